@@ -1,0 +1,21 @@
+// Mac Roman text inside the program, UTF-8 at its boundary (drawing, clipboard, file names,
+// exchange formats that declare UTF-8).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+std::string MacRomanToUtf8(std::string_view macRoman);
+// Characters with no Mac Roman form become `replacement`.
+std::string Utf8ToMacRoman(std::string_view utf8, char replacement = '?');
+// The Unicode code point of one Mac Roman byte.
+char32_t MacRomanToUnicode(uint8_t c);
+
+uint8_t MacRomanUpper(uint8_t c);
+uint8_t MacRomanLower(uint8_t c);
+// The letter without its accent (é -> e, Å -> A); other characters are returned unchanged.
+uint8_t MacRomanBaseLetter(uint8_t c);
+
+// Pascal-string helpers: a length byte followed by up to 255 bytes.
+std::string PToStd(const unsigned char* p);
+void StdToP(std::string_view s, unsigned char* p, size_t slot = 256);  // clamps to slot - 1 bytes
