@@ -1,0 +1,18 @@
+// The port object behind GrafPtr, for the platform's own drawing code (windows, off-screen
+// worlds, pictures, printing). Only platform/ includes this header: it brings in cairo.
+#pragma once
+#include <cairo.h>
+
+#include "platform/QuickDraw.h"
+
+// A port over an existing cairo surface (a window's backing image, a PostScript or PDF page).
+// The port holds its own reference to the surface. Exclusive-or drawing needs an image surface;
+// on other surfaces it draws like patOr. Null when the surface is in an error state.
+GrafPtr NewSurfacePort(cairo_surface_t* surface);
+
+cairo_surface_t* PortSurface(GrafPtr port);
+// The port's context with its clip and local-to-image translation applied; for drawing that
+// the classic calls do not cover. Callers leave it as they found it (cairo_save/restore).
+cairo_t* PortCairo(GrafPtr port);
+// After drawing into the surface behind the port's back (CopyBits, direct pixel access).
+void PortSurfaceChanged(GrafPtr port);
