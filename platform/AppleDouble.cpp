@@ -1,0 +1,100 @@
+#include "platform/AppleDouble.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/FileIO.h"
+
+namespace {
+
+constexpr uint32_t kMagic = 0x00051607;
+constexpr uint32_t kVersion = 0x00020000;
+constexpr size_t kHeaderSize = 26;
+constexpr size_t kDescriptorSize = 12;
+constexpr uint32_t kResourceForkEntry = 2;
+constexpr uint32_t kFinderInfoEntry = 9;
+constexpr size_t kFinderInfoSize = 32;  // FInfo and the extended Finder information
+
+void WriteFInfo(be::Writer& w, const FInfo& f) {
+  w.U32(f.fdType);
+  w.U32(f.fdCreator);
+  w.U16(f.fdFlags);
+  w.S16(f.fdLocation.v);
+  w.S16(f.fdLocation.h);
+  w.S16(f.fdFldr);
+}
+
+FInfo ReadFInfo(be::Reader& r) {
+  FInfo f;
+  f.fdType = r.U32();
+  f.fdCreator = r.U32();
+  f.fdFlags = r.U16();
+  f.fdLocation.v = r.S16();
+  f.fdLocation.h = r.S16();
+  f.fdFldr = r.S16();
+  return f;
+}
+
+}  // namespace
+
+std::filesystem::path CompanionPath(const std::filesystem::path& file) {
+  return file.parent_path() / ("._" + file.filename().string());
+}
+
+std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad) {
+  std::vector<uint8_t> out;
+  be::Writer w(out);
+  w.U32(kMagic);
+  w.U32(kVersion);
+  w.Zeros(16);
+  w.U16(2);
+  uint32_t finderOffset = kHeaderSize + 2 * kDescriptorSize;
+  uint32_t forkOffset = finderOffset + kFinderInfoSize;
+  w.U32(kFinderInfoEntry);
+  w.U32(finderOffset);
+  w.U32(kFinderInfoSize);
+  w.U32(kResourceForkEntry);
+  w.U32(forkOffset);
+  w.U32(uint32_t(ad.resourceFork.size()));
+  WriteFInfo(w, ad.finderInfo);
+  w.Zeros(kFinderInfoSize - 16);
+  w.Bytes(ad.resourceFork.data(), ad.resourceFork.size());
+  return out;
+}
+
+bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad) {
+  be::Reader r(bytes);
+  if (r.U32() != kMagic || r.U32() != kVersion || !r.Skip(16)) return false;
+  uint16_t count = r.U16();
+  if (!r.ok() || count > (bytes.size() - kHeaderSize) / kDescriptorSize) return false;
+  AppleDouble result;
+  for (uint16_t i = 0; i < count; ++i) {
+    uint32_t id = r.U32(), offset = r.U32(), length = r.U32();
+    if (offset > bytes.size() || length > bytes.size() - offset) return false;
+    auto entry = bytes.subspan(offset, length);
+    if (id == kFinderInfoEntry) {
+      if (length < 16) return false;
+      be::Reader fr(entry);
+      result.finderInfo = ReadFInfo(fr);
+      result.hasFinderInfo = true;
+    } else if (id == kResourceForkEntry) {
+      result.resourceFork.assign(entry.begin(), entry.end());
+    }
+  }
+  if (!r.ok()) return false;
+  *ad = std::move(result);
+  return true;
+}
+
+OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad) {
+  std::vector<uint8_t> bytes;
+  OSErr err = fileio::ReadWholeFile(CompanionPath(file), &bytes);
+  if (err) return err;
+  return DecodeAppleDouble(bytes, ad) ? OSErr(noErr) : OSErr(mapReadErr);
+}
+
+OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad) {
+  return fileio::WriteWholeFileSafely(CompanionPath(file), EncodeAppleDouble(ad));
+}

@@ -1,0 +1,28 @@
+// The AppleDouble companion (RFC 1740) that keeps a file's Finder information and resource
+// fork in "._NAME" beside it. Big-endian: a 26-byte header (magic 0x00051607, version
+// 0x00020000, 16 filler bytes, entry count), 12-byte entry descriptors (id, offset, length),
+// then the entries. We write entry 9 (Finder information, 32 bytes) and entry 2 (resource fork).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "platform/Files.h"
+
+struct AppleDouble {
+  bool hasFinderInfo = false;
+  FInfo finderInfo;
+  std::vector<uint8_t> resourceFork;
+};
+
+std::filesystem::path CompanionPath(const std::filesystem::path& file);
+
+std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad);
+// False for bytes that are not a sound AppleDouble file (every entry must lie inside them).
+bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad);
+
+// fnfErr when there is no companion; mapReadErr when it is damaged.
+OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad);
+// Replaces the companion as a whole (written beside it, then renamed over it).
+OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad);

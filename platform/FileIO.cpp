@@ -1,0 +1,111 @@
+#include "platform/FileIO.h"
+
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fileio {
+
+OSErr ErrnoToOSErr(int error) {
+  switch (error) {
+    case 0: return noErr;
+    case ENOENT: return fnfErr;
+    case ENOTDIR: return dirNFErr;
+    case EACCES:
+    case EPERM: return permErr;
+    case EROFS: return vLckdErr;
+    case ENOSPC:
+    case EDQUOT: return dskFulErr;
+    case EEXIST: return dupFNErr;
+    case EMFILE:
+    case ENFILE: return tmfoErr;
+    case ENAMETOOLONG: return bdNamErr;
+    case ENOTEMPTY:
+    case EBUSY: return fBsyErr;
+    case ENOMEM: return memFullErr;
+    default: return ioErr;
+  }
+}
+
+OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrnoToOSErr(errno);
+  struct stat st;
+  OSErr err = noErr;
+  if (fstat(fd, &st) != 0) {
+    err = ErrnoToOSErr(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    err = notAFileErr;
+  } else {
+    bytes->resize(size_t(st.st_size));
+    size_t done = 0;
+    while (done < bytes->size()) {
+      ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
+        break;
+      }
+      done += size_t(n);
+    }
+  }
+  close(fd);
+  return err;
+}
+
+int MakeTempBeside(const std::filesystem::path& path, std::filesystem::path* tempPath, OSErr* err) {
+  std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    *err = ErrnoToOSErr(errno);
+    return -1;
+  }
+  *tempPath = pattern;
+  *err = noErr;
+  return fd;
+}
+
+OSErr CommitTemp(int fd, const std::filesystem::path& tempPath, const std::filesystem::path& path) {
+  struct stat st;
+  mode_t mode;
+  if (stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd, mode) != 0 || fsync(fd) != 0) return ErrnoToOSErr(errno);
+  if (rename(tempPath.c_str(), path.c_str()) != 0) return ErrnoToOSErr(errno);
+  int dir = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return noErr;
+}
+
+OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path temp;
+  OSErr err;
+  int fd = MakeTempBeside(path, &temp, &err);
+  if (fd < 0) return err;
+  size_t done = 0;
+  while (done < bytes.size() && !err) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
+    else done += size_t(n);
+  }
+  if (!err) err = CommitTemp(fd, temp, path);
+  close(fd);
+  if (err) unlink(temp.c_str());
+  return err;
+}
+
+}  // namespace fileio
