@@ -1,0 +1,131 @@
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/PStrings.h"
+#include "foundation/TextCompare.h"
+#include "platform/MacRoman.h"
+
+namespace {
+
+struct P {
+  Str255 s;
+  explicit P(const std::string& text) { StdToP(text, s); }
+  std::string str() const { return PToStd(s); }
+};
+
+TEST(PStrings, CopyAndConcatenateStopAt255) {
+  P dst("old");
+  P src("hello");
+  CopyPString(dst.s, src.s);
+  EXPECT_EQ(dst.str(), "hello");
+  CopyPStringN(dst.s, src.s, 3);
+  EXPECT_EQ(dst.str(), "hel");
+  CopyPStringN(dst.s, src.s, 99);
+  EXPECT_EQ(dst.str(), "hello");
+  CopyPStringN(dst.s, src.s, -1);
+  EXPECT_EQ(dst.str(), "");
+
+  P longer(std::string(250, 'x'));
+  ConcatPString(longer.s, P("0123456789").s);
+  EXPECT_EQ(longer.str(), std::string(250, 'x') + "01234");
+
+  P self("ab");
+  ConcatPString(self.s, self.s);
+  EXPECT_EQ(self.str(), "abab");
+}
+
+TEST(PStrings, InsertAtPositions) {
+  const struct {
+    short position;
+    const char* expected;
+  } cases[] = {
+      {3, "abXYcdef"}, {0, "XYabcdef"}, {1, "XYabcdef"}, {-5, "XYabcdef"}, {7, "abcdefXY"}, {9, "abcdefXY"},
+  };
+  for (const auto& c : cases) {
+    P s("abcdef");
+    InsertPString(s.s, P("XY").s, c.position);
+    EXPECT_EQ(s.str(), c.expected) << c.position;
+  }
+}
+
+TEST(PStrings, InsertKeepsWhatFitsOfTheTail) {
+  P s(std::string(250, 'a') + "bcdef");
+  InsertPString(s.s, P("XYZ").s, 251);
+  EXPECT_EQ(s.str(), std::string(250, 'a') + "XYZbc");
+
+  P full(std::string(200, 'a'));
+  InsertPString(full.s, P(std::string(100, 'Z')).s, 11);
+  EXPECT_EQ(full.str(), std::string(10, 'a') + std::string(100, 'Z') + std::string(145, 'a'));
+
+  P self("abc");
+  InsertPString(self.s, self.s, 2);
+  EXPECT_EQ(self.str(), "aabcbc");
+}
+
+TEST(PStrings, DeleteLastSpaceRemovesOnlyTrailingBlanks) {
+  P s(" a b \t  ");
+  DeleteLastSpace(s.s);
+  EXPECT_EQ(s.str(), " a b \t");
+  P blanks("   ");
+  EXPECT_EQ(DeleteLastSpace(blanks.s)[0], 0);
+}
+
+TEST(PStrings, ZeroTerminatedConversionsRespectTheirLimits) {
+  EXPECT_EQ(StrLen(nullptr), 0);
+  EXPECT_EQ(StrLen("abc"), 3);
+
+  P p("");
+  TCLctopstrncpy(p.s, "20261214", 10);
+  EXPECT_EQ(p.str(), "20261214");
+  TCLctopstrncpy(p.s, "abcdef", 4);
+  EXPECT_EQ(p.str(), "abcd");
+  const std::string huge(400, 'q');
+  TCLctopstrncpy(p.s, huge.c_str(), 32767);
+  EXPECT_EQ(p.str(), std::string(255, 'q'));
+
+  char c[11];
+  std::memset(c, '#', sizeof c);
+  TCLptocstrncpy(c, P("0123456789ABC").s, 10);
+  EXPECT_STREQ(c, "0123456789");
+  TCLptocstrncpy(c, P("ab").s, 10);
+  EXPECT_STREQ(c, "ab");
+}
+
+TEST(TextCompare, EqualityWithAndWithoutCaseAndDiacritics) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool caseSensitive, diacSensitive, equal;
+  } cases[] = {
+      {"Custom", "custom", false, false, true},
+      {"Custom", "custom", true, false, false},
+      {"caf\x8E", "CAFE", false, false, true},   // café
+      {"caf\x8E", "CAFE", false, true, false},
+      {"caf\x8E", "CAF\x83", false, true, true},  // café, CAFÉ
+      {"caf\x8E", "CAF\x83", true, true, false},
+      {"caf\x8E", "cafe", true, false, true},
+      {"abc", "abcd", false, false, false},
+      {"", "", true, true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EqualString(P(c.a).s, P(c.b).s, c.caseSensitive, c.diacSensitive), c.equal)
+        << c.a << " / " << c.b << " case " << c.caseSensitive << " diac " << c.diacSensitive;
+  }
+}
+
+TEST(TextCompare, OrderingPutsLetterBeforeAccentBeforeCase) {
+  // Accented letters sort with their plain letter, not after "z" as their byte values would.
+  EXPECT_LT(RelString(P("\x8E" "clair").s, P("zebra").s, false, false), 0);  // éclair
+  EXPECT_GT(RelString(P("zebra").s, P("\x83" "clair").s, true, true), 0);
+  EXPECT_LT(RelString(P("ab").s, P("abc").s, false, false), 0);
+  EXPECT_EQ(RelString(P("ABC").s, P("abc").s, false, false), 0);
+  EXPECT_LT(RelString(P("ABC").s, P("abc").s, true, false), 0);        // upper case first
+  EXPECT_LT(RelString(P("cote").s, P("c\x99te").s, false, true), 0);   // côte after cote
+  // A difference of letter later in the text outranks one of accent or case earlier.
+  EXPECT_LT(RelString(P("\x8E" "a").s, P("eb").s, true, true), 0);
+  EXPECT_GT(RelString(P("Ab").s, P("aa").s, true, true), 0);
+}
+
+}  // namespace
