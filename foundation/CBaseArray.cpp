@@ -23,6 +23,8 @@ SInt32 CBaseArray::CalkCountArrayH() {
 }
 
 void CBaseArray::InitArray(Handle block, SInt32 itemSize) {
+  // The block being replaced (the empty one of the sized constructor) is ours to free.
+  if (itsArrayH && itsArrayH != block) DisposeHandle(itsArrayH);
   itsArrayH = block;
   itsItemSize = itemSize;
   CalkCountArrayH();

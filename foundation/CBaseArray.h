@@ -15,7 +15,8 @@ class CBaseArray {
 
   // Recounts the whole items the block holds (0 without a block) and returns the count.
   SInt32 CalkCountArrayH();
-  // Adopts `block` (the array now owns it) as the item store. A null block gives an empty array.
+  // Adopts `block` (the array now owns it) as the item store, disposing of the block it held
+  // before. A null block gives an empty array.
   void InitArray(Handle block, SInt32 itemSize);
   // Forgets the block without disposing of it: the caller keeps it.
   void DisposeArray();

@@ -146,6 +146,14 @@ TEST(BaseArray, InitArrayCountsWholeItemsAndNextInsertTrimsTheRemainder) {
   ASSERT_EQ(array.InsertItem(6, item), 0);
   EXPECT_EQ(GetHandleSize(array.GetArrayH()), 112);
   EXPECT_EQ(std::memcmp(*array.GetArrayH() + 96, item, 16), 0);
+
+  // Adopting a block in a sized array frees the empty block it started with (the leak checker
+  // of the sanitizer build watches this); adopting the block it holds keeps it.
+  CBaseArray sized(4);
+  sized.InitArray(NewHandleClear(8), 4);
+  EXPECT_EQ(sized.GetCount(), 2);
+  sized.InitArray(sized.GetArrayH(), 2);
+  EXPECT_EQ(sized.GetCount(), 4);
 }
 
 TEST(BaseArray, WithoutABlockOrItemSizeNothingHappensUnsafely) {
