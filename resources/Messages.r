@@ -1,0 +1,84 @@
+# Message texts shown through the note, warning and error alerts, by list and index.
+# Items no operation shows are left empty.
+
+resource 'STR#' 900 "Database" {
+  ""                                                                     #  1
+  "This database file is damaged and cannot be opened."                  #  2
+  "This database was made by a newer version of the program and cannot be opened."  #  3
+  "The date is not valid."                                               #  4
+  "The ZIP code is not valid."                                           #  5
+  "The state is not valid."                                              #  6
+  "The database could not be saved."                                     #  7
+  "" "" "" "" "" "" "" "" # 8 to 15
+  "The databases could not be merged."                                   # 16
+  "The database could not be split."                                     # 17
+  "No records were found to split off."                                  # 18
+  ""                                                                     # 19
+  "The records could not be exported."                                   # 20
+  "" ""                                                                  # 21, 22
+  "The report could not be made."                                        # 23
+  "" ""                                                                  # 24, 25
+  "The database's settings are incomplete. Open it with default settings?"  # 26
+  "This presort needs at least 500 records."                             # 27
+  "This presort needs at least 200 records."                             # 28
+  ""                                                                     # 29
+  "The database's settings are not valid."                               # 30
+  "The record could not be updated."                                     # 31
+}
+
+resource 'STR#' 2060 "File notes" {
+  ""                                                                     #  1
+  "The file is already open."                                            #  2
+  "The file is locked."                                                  #  3
+  "The disk is locked."                                                  #  4
+}
+
+resource 'STR#' 4000 "Frames" {
+  "The page cannot hold any more frames."                                #  1
+  "The group cannot hold any more frames."                               #  2
+  "The frame could not be created."                                      #  3
+  "The frame could not be deleted."                                      #  4
+  "" "" "" ""                                                            #  5 to 8
+  "The list of frames could not be written."                             #  9
+  ""                                                                     # 10
+  "Delete the selected frames?"                                          # 11
+}
+
+resource 'STR#' 4010 "Printing" {
+  "" "" ""                                                               #  1 to 3
+  "The EPS picture could not be printed."                                #  4
+}
+
+resource 'STR#' 4011 "Pages" {
+  "The current page could not be stored."                                #  1
+  ""                                                                     #  2
+  "The frames on the page could not be divided."                         #  3
+}
+
+resource 'STR#' 4020 "Documents" {
+  "" ""                                                                  #  1, 2
+  "The label document could not be opened."                              #  3
+  "The label document could not be saved."                               #  4
+  "The label document could not be read."                                #  5
+  "The swap file has no free room left."                                 #  6
+  "The swap file could not be created."                                  #  7
+}
+
+resource 'STR#' 4021 "Document file" {
+  "The label document file is damaged."                                  #  1
+  "The label document was made by a newer version of the program."       #  2
+  "The label document file is incomplete."                               #  3
+}
+
+resource 'STR#' 4023 "Start-up" {
+  ""                                                                     #  1
+  "Pictures and movies are not available. The program starts without them."  #  2
+}
+
+resource 'STR#' 4030 "Texts" {
+  ""                                                                     #  1
+  "The text change cannot be undone."                                    #  2
+  "The spelling check could not be made."                                #  3
+  "The text is full. No more characters can be typed."                   #  4
+  "The text could not be pasted."                                        #  5
+}

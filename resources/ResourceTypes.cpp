@@ -1,0 +1,57 @@
+#include "resources/ResourceTypes.h"
+
+namespace rescomp {
+
+namespace {
+
+void PutPString(be::Writer& out, const std::string& s) {
+  out.U8(uint8_t(s.size()));
+  out.Bytes(s.data(), s.size());
+}
+
+// 'STR#': a list of texts. Stored: count (16 bits), then each text length-prefixed.
+void StringList(Body& body, be::Writer& out) {
+  std::vector<std::string> items;
+  while (!body.AtEnd()) items.push_back(body.String());
+  if (items.size() > 0x7FFF) body.Fail("too many texts");
+  out.U16(uint16_t(items.size()));
+  for (const auto& s : items) PutPString(out, s);
+}
+
+// 'STR ': one text, length-prefixed.
+void String(Body& body, be::Writer& out) { PutPString(out, body.String()); }
+
+// 'ALRT': an alert: kind (note, caution or stop), message template with ^0 to ^3, and its
+// buttons, item 1 first. Stored: kind (16 bits), message, button count (16 bits), buttons.
+void Alert(Body& body, be::Writer& out) {
+  static const std::map<std::string, uint16_t> kKinds = {{"note", 0}, {"caution", 1}, {"stop", 2}};
+  std::string keyword = body.Word();
+  if (keyword != "kind") body.Fail("an alert starts with its kind");
+  std::string kind = body.Word();
+  if (!kKinds.count(kind)) body.Fail("alert kind is note, caution or stop");
+  if (body.Word() != "message") body.Fail("expected message after the kind");
+  std::string message = body.String();
+  std::vector<std::string> buttons;
+  while (!body.AtEnd()) {
+    if (body.Word() != "button") body.Fail("expected button");
+    buttons.push_back(body.String());
+  }
+  if (buttons.empty()) body.Fail("an alert needs at least one button");
+  out.U16(kKinds.at(kind));
+  PutPString(out, message);
+  out.U16(uint16_t(buttons.size()));
+  for (const auto& b : buttons) PutPString(out, b);
+}
+
+}  // namespace
+
+const std::map<ResType, TypeCompiler>& TypeCompilers() {
+  static const std::map<ResType, TypeCompiler> kCompilers = {
+      {FourCC("STR#"), StringList},
+      {FourCC("STR "), String},
+      {FourCC("ALRT"), Alert},
+  };
+  return kCompilers;
+}
+
+}  // namespace rescomp
