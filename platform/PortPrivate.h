@@ -16,3 +16,8 @@ cairo_surface_t* PortSurface(GrafPtr port);
 cairo_t* PortCairo(GrafPtr port);
 // After drawing into the surface behind the port's back (CopyBits, direct pixel access).
 void PortSurfaceChanged(GrafPtr port);
+
+// The rectangle set behind a region handle.
+cairo_region_t* RgnCairo(RgnHandle rgn);
+// Gives a region a new rectangle set, taking ownership of it.
+void SetRgnCairo(RgnHandle rgn, cairo_region_t* set);

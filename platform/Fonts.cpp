@@ -1,0 +1,120 @@
+// Font numbers for the installed families, from fontconfig.
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/Fonts.h"
+#include "platform/MacRoman.h"
+#include "platform/PortImpl.h"
+
+namespace {
+
+constexpr short kFirstDerivedNumber = 1024;
+
+struct FontTable {
+  std::string interfaceFamily;
+  std::map<short, std::string> byNumber;  // UTF-8 family names
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+// FNV-1a of the lower-case name: the same number for the same family on every machine.
+uint32_t NameHash(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : Lower(name)) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+std::string MatchFamily(const char* request) {
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(request));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  std::string family = "DejaVu Sans";
+  FcChar8* name = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) family = reinterpret_cast<char*>(name);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pat);
+  return family;
+}
+
+std::set<std::string> ListFamilies() {
+  std::set<std::string> families;
+  FcPattern* pat = FcPatternCreate();
+  FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pat, os);
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
+      families.insert(reinterpret_cast<char*>(name));
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(os);
+  FcPatternDestroy(pat);
+  return families;
+}
+
+FontTable BuildTable() {
+  FontTable table;
+  table.interfaceFamily = MatchFamily("sans-serif");
+  table.byNumber = {{systemFont, table.interfaceFamily},
+                    {applFont, table.interfaceFamily},
+                    {kFontDejaVuSans, "DejaVu Sans"},
+                    {kFontDejaVuSansMono, "DejaVu Sans Mono"},
+                    {kFontLiberationSerif, "Liberation Serif"},
+                    {kFontLiberationSans, "Liberation Sans"},
+                    {kFontLiberationMono, "Liberation Mono"}};
+  std::set<std::string> fixed;
+  for (const auto& [number, name] : table.byNumber)
+    if (number > applFont) fixed.insert(Lower(name));
+  constexpr uint32_t span = 32767 - kFirstDerivedNumber + 1;
+  for (const std::string& family : ListFamilies()) {  // sorted, so collisions resolve the same way
+    if (fixed.count(Lower(family))) continue;
+    uint32_t slot = NameHash(family) % span;
+    while (table.byNumber.count(short(kFirstDerivedNumber + slot))) slot = (slot + 1) % span;
+    table.byNumber[short(kFirstDerivedNumber + slot)] = family;
+  }
+  return table;
+}
+
+const FontTable& Table() {
+  static const FontTable table = BuildTable();
+  return table;
+}
+
+}  // namespace
+
+std::string FontFamilyUtf8(short font) {
+  const FontTable& table = Table();
+  auto it = table.byNumber.find(font);
+  return it != table.byNumber.end() ? it->second : table.interfaceFamily;
+}
+
+void GetFNum(ConstStr255Param name, short* familyID) {
+  std::string wanted = Lower(MacRomanToUtf8(PToStd(name)));
+  *familyID = 0;
+  for (const auto& [number, family] : Table().byNumber) {
+    if (number > applFont && Lower(family) == wanted) {
+      *familyID = number;
+      return;
+    }
+  }
+}
+
+void GetFontName(short familyID, Str255 name) {
+  const FontTable& table = Table();
+  auto it = table.byNumber.find(familyID);
+  StdToP(it != table.byNumber.end() ? Utf8ToMacRoman(it->second) : std::string(), name);
+}
+
+std::vector<std::string> InstalledFontFamilies() {
+  std::vector<std::string> names;
+  for (const std::string& family : ListFamilies()) names.push_back(Utf8ToMacRoman(family));
+  return names;
+}

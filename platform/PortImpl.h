@@ -1,0 +1,89 @@
+// Inside the drawing port: its state and the one routine every drawing call ends in.
+// Included only by the port's own source files.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/PortPrivate.h"
+
+// Appends a path, in local coordinates, to a context.
+using PathBuilder = std::function<void(cairo_t*)>;
+
+// What a drawing call puts where its shape covers: a pattern in a pattern mode (8-15), or an
+// inversion of every pixel.
+struct Ink {
+  Pattern pat;
+  short mode = patCopy;
+  bool invert = false;
+};
+
+// The outlines gathered between OpenRgn and CloseRgn.
+struct RegionRecording {
+  std::vector<PathBuilder> shapes;
+  std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
+};
+
+struct OpaqueGrafPtr {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  bool isImage = false;
+  int width = 0;  // image ports: the image's size in pixels
+  int height = 0;
+
+  Point origin;         // local coordinates of the image's top-left pixel
+  RgnHandle clip = nullptr;
+  bool antialias = true;
+
+  PenState pen;
+  double penFraction = 0;  // text advance not yet shown in pen.pnLoc.h
+  int penHidden = 0;
+  Pattern backPat;
+  RGBColor fore{0, 0, 0};
+  RGBColor back{0xFFFF, 0xFFFF, 0xFFFF};
+
+  short txFont = 0;
+  short txSize = 0;
+  Style txFace = 0;
+  short txMode = srcOr;
+
+  PolyHandle openPoly = nullptr;
+  RegionRecording* openRgn = nullptr;
+};
+
+GrafPtr CurrentPort();
+
+// Re-applies the origin and clip to the port's context after either changed.
+void ApplyPortClip(GrafPtr port);
+
+Ink PenInk(GrafPtr port);
+Ink EraseInk(GrafPtr port);
+Ink FillInk(const Pattern* pat);
+Ink InvertInk();
+
+// Fills a path with an ink, honouring the clip, the antialias switch and exclusive-or modes.
+// Does nothing while the pen is hidden.
+void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink);
+// Same for a rectangle set in local coordinates (drawn exactly, never antialiased).
+void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
+
+// The whole pixels a path covers (sampled at pixel centres), within `limit` (local coordinates).
+cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule, const cairo_rectangle_int_t& limit);
+
+// True while the pen is hidden (HidePen, or a polygon or region being recorded).
+bool PenIsHidden(GrafPtr port);
+
+// Sets the source of `cr` to draw an ink's pattern in the port's colours; false when the ink
+// draws nothing at all (a transparent mode over an empty pattern).
+bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink);
+// Inverts the pixels of `set` (local coordinates) where the ink's pattern has 1 bits.
+void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
+bool InkIsXor(const Ink& ink);
+
+// Adds a line's points to a polygon being recorded: its start when that differs from the last
+// point, then its end.
+void RecordPolyLine(PolyHandle poly, Point from, Point to);
+
+// The fontconfig family (UTF-8) that draws a font number; unknown numbers draw in the
+// interface font.
+std::string FontFamilyUtf8(short font);

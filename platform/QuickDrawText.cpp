@@ -1,0 +1,210 @@
+// Text in the port's font, size, face and mode, through cairo's FreeType fonts.
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/MacRoman.h"
+#include "platform/PortImpl.h"
+
+namespace {
+
+constexpr short kDefaultSize = 12;
+
+short EffectiveSize(short size) { return size > 0 ? size : kDefaultSize; }
+
+// Fonts are made once per font, size, face and antialias setting and kept for the program's life.
+cairo_scaled_font_t* ScaledFont(short font, short size, Style face, bool antialias) {
+  static std::map<std::tuple<short, short, int, bool>, cairo_scaled_font_t*> cache;
+  size = EffectiveSize(size);
+  int styleBits = face & (bold | italic);
+  auto key = std::make_tuple(font, size, styleBits, antialias);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  FcPattern* pat = FcPatternCreate();
+  std::string family = FontFamilyUtf8(font);
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pat, FC_WEIGHT, (face & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, (face & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_pattern(pat);
+  FcPatternDestroy(pat);
+
+  cairo_matrix_t fontMatrix, ctm;
+  cairo_matrix_init_scale(&fontMatrix, size, size);
+  cairo_matrix_init_identity(&ctm);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);  // fractional widths
+  cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_scaled_font_t* scaled = cairo_scaled_font_create(fontFace, &fontMatrix, &ctm, options);
+  cairo_font_options_destroy(options);
+  cairo_font_face_destroy(fontFace);
+  cache[key] = scaled;
+  return scaled;
+}
+
+cairo_scaled_font_t* PortFont(GrafPtr port) {
+  return ScaledFont(port->txFont, port->txSize, port->txFace, port->antialias);
+}
+
+// Condensed and extended faces take one pixel off or add one to every character.
+double ExtraPerChar(Style face) { return (face & extend) ? 1.0 : (face & condense) ? -1.0 : 0.0; }
+
+// Glyphs of Mac Roman text laid out from (x, y), and the distance to the next character.
+struct Run {
+  std::vector<cairo_glyph_t> glyphs;
+  double advance = 0;
+};
+
+Run Layout(GrafPtr port, const uint8_t* text, int count, double x, double y) {
+  Run run;
+  if (count <= 0) return run;
+  cairo_scaled_font_t* font = PortFont(port);
+  std::string utf8 = MacRomanToUtf8(std::string_view(reinterpret_cast<const char*>(text), size_t(count)));
+  cairo_glyph_t* glyphs = nullptr;
+  int n = 0;
+  if (cairo_scaled_font_text_to_glyphs(font, x, y, utf8.data(), int(utf8.size()), &glyphs, &n, nullptr, nullptr,
+                                       nullptr) != CAIRO_STATUS_SUCCESS ||
+      n == 0) {
+    cairo_glyph_free(glyphs);
+    return run;
+  }
+  double extra = ExtraPerChar(port->txFace);
+  run.glyphs.assign(glyphs, glyphs + n);
+  cairo_glyph_free(glyphs);
+  for (int i = 0; i < n; ++i) run.glyphs[i].x += i * extra;
+  cairo_glyph_t last = run.glyphs.back();
+  last.x = 0;
+  last.y = 0;
+  cairo_text_extents_t ext;
+  cairo_scaled_font_glyph_extents(font, &last, 1, &ext);
+  run.advance = run.glyphs.back().x + ext.x_advance + extra - x;
+  return run;
+}
+
+double MeasureText(GrafPtr port, const uint8_t* text, int count) { return Layout(port, text, count, 0, 0).advance; }
+
+void ShowRun(GrafPtr port, const Run& run, double x, double y) {
+  cairo_t* cr = port->cr;
+  cairo_scaled_font_t* font = PortFont(port);
+  short mode = port->txMode == transparent ? short(srcOr) : short(port->txMode & 3);
+  if (mode == srcXor && port->isImage) {
+    std::vector<cairo_glyph_t> glyphs = run.glyphs;
+    cairo_region_t* set = ScanConvert(
+        [&](cairo_t* m) {
+          cairo_set_scaled_font(m, font);
+          cairo_glyph_path(m, glyphs.data(), int(glyphs.size()));
+        },
+        CAIRO_FILL_RULE_WINDING, {port->origin.h, port->origin.v, port->width, port->height});
+    Pattern black;
+    XorRegionSet(port, set, Ink{*GetQDGlobalsBlack(&black), patXor, false});
+    cairo_region_destroy(set);
+    return;
+  }
+  cairo_font_extents_t fe;
+  cairo_scaled_font_extents(font, &fe);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  if (mode == srcCopy) {
+    const RGBColor& b = port->back;
+    cairo_set_source_rgb(cr, b.red / 65535.0, b.green / 65535.0, b.blue / 65535.0);
+    cairo_rectangle(cr, x, y - std::ceil(fe.ascent), run.advance, std::ceil(fe.ascent) + std::ceil(fe.descent));
+    cairo_fill(cr);
+  }
+  const RGBColor& c = mode == srcBic ? port->back : port->fore;
+  cairo_set_source_rgb(cr, c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
+  cairo_set_scaled_font(cr, font);
+  if (port->txFace & (outline | shadow)) {
+    cairo_set_line_width(cr, 1);
+    if (port->txFace & shadow) {
+      cairo_save(cr);
+      cairo_translate(cr, 1, 1);
+      cairo_glyph_path(cr, run.glyphs.data(), int(run.glyphs.size()));
+      cairo_restore(cr);
+    }
+    cairo_glyph_path(cr, run.glyphs.data(), int(run.glyphs.size()));
+    cairo_stroke(cr);
+  } else {
+    cairo_show_glyphs(cr, run.glyphs.data(), int(run.glyphs.size()));
+  }
+  if (port->txFace & underline) {
+    double thickness = std::max(1.0, std::round(EffectiveSize(port->txSize) / 12.0));
+    cairo_rectangle(cr, x, y + 1, run.advance, thickness);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void DrawBytes(const uint8_t* text, int count) {
+  GrafPtr port = CurrentPort();
+  if (!port || count <= 0) return;
+  double x = port->pen.pnLoc.h + port->penFraction, y = port->pen.pnLoc.v;
+  Run run = Layout(port, text, count, x, y);
+  if (!PenIsHidden(port) && !run.glyphs.empty()) ShowRun(port, run, x, y);
+  double end = x + run.advance;
+  port->pen.pnLoc.h = short(std::lround(end));
+  port->penFraction = end - port->pen.pnLoc.h;
+}
+
+short RoundWidth(double w) { return short(std::lround(w)); }
+
+}  // namespace
+
+void TextFont(short font) {
+  if (GrafPtr port = CurrentPort()) port->txFont = font;
+}
+void TextSize(short size) {
+  if (GrafPtr port = CurrentPort()) port->txSize = size;
+}
+void TextFace(StyleParameter face) {
+  if (GrafPtr port = CurrentPort()) port->txFace = Style(face);
+}
+void TextMode(short mode) {
+  if (GrafPtr port = CurrentPort()) port->txMode = mode;
+}
+
+short GetPortTextFont(CGrafPtr port) { return port->txFont; }
+short GetPortTextSize(CGrafPtr port) { return port->txSize; }
+Style GetPortTextFace(CGrafPtr port) { return port->txFace; }
+short GetPortTextMode(CGrafPtr port) { return port->txMode; }
+
+void DrawString(ConstStr255Param s) { DrawBytes(s + 1, s[0]); }
+
+void DrawChar(short ch) {
+  uint8_t c = uint8_t(ch);
+  DrawBytes(&c, 1);
+}
+
+void DrawText(const void* textBuf, short firstByte, short byteCount) {
+  DrawBytes(static_cast<const uint8_t*>(textBuf) + firstByte, byteCount);
+}
+
+short StringWidth(ConstStr255Param s) {
+  GrafPtr port = CurrentPort();
+  return port ? RoundWidth(MeasureText(port, s + 1, s[0])) : 0;
+}
+
+short CharWidth(short ch) {
+  GrafPtr port = CurrentPort();
+  uint8_t c = uint8_t(ch);
+  return port ? RoundWidth(MeasureText(port, &c, 1)) : 0;
+}
+
+short TextWidth(const void* textBuf, short firstByte, short byteCount) {
+  GrafPtr port = CurrentPort();
+  if (!port || byteCount <= 0) return 0;
+  return RoundWidth(MeasureText(port, static_cast<const uint8_t*>(textBuf) + firstByte, byteCount));
+}
+
+void GetFontInfo(FontInfo* info) {
+  *info = FontInfo{};
+  GrafPtr port = CurrentPort();
+  if (!port) return;
+  cairo_font_extents_t fe;
+  cairo_scaled_font_extents(PortFont(port), &fe);
+  info->ascent = short(std::ceil(fe.ascent));
+  info->descent = short(std::ceil(fe.descent));
+  info->widMax = short(std::ceil(fe.max_x_advance));
+  info->leading = short(std::max(0L, std::lround(fe.height - fe.ascent - fe.descent)));
+}
