@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/MacRoman.h"
+#include "foundation/TextCompare.h"
 
 namespace {
 
@@ -122,12 +122,8 @@ void AppendUserName(unsigned char* out, SInt32 fieldID) {
   }
 }
 
-unsigned char Fold(unsigned char c) { return MacRomanUpper(MacRomanBaseLetter(c)); }
-
 bool MatchesAt(const unsigned char* text, int pos, const unsigned char* needle) {
-  for (int i = 0; i < needle[0]; ++i)
-    if (Fold(text[pos + i]) != Fold(needle[1 + i])) return false;
-  return true;
+  return CompareText(text + pos, needle[0], needle + 1, needle[0], false, false) == 0;
 }
 
 }  // namespace
