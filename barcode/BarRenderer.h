@@ -1,0 +1,33 @@
+// The barcode renderer: the symbology dispatcher, the symbol rectangle, the size of the
+// human-readable text and the placeholder for data that cannot be encoded. Symbols are drawn
+// in dots of 288 per inch (gPrintRes) into the current port.
+#pragma once
+#include <optional>
+
+#include "barcode/BarInfo.h"
+#include "barcode/BarSymbol.h"
+
+// The symbol of a record, without a port: false when the data cannot be encoded. Codes 0 and
+// above 15 give an empty symbol.
+bool BuildBarSymbol(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out);
+// The symbol rectangle at `res` for valid data; nothing when the placeholder is to be sized.
+std::optional<Rect> BarSymbolRect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
+
+// Draws the symbol into the current port at the record's origin: 1 when the data could be
+// encoded, 0 when not. The record is left unchanged.
+short Draw(TBarInfo& info);
+// The symbol rectangle at `res` with the margin all round, also stored in the record. With
+// `checkFont` a missing placeholder font falls back to font 21.
+Rect GetBarRect(TBarInfo& info, short res, uint8_t checkFont);
+// Sets the record's text size, and the room of EAN/UPC digits, from the current port's font
+// and text size.
+void GetTextSize(TBarInfo& info);
+// The room the last GetTextSize found.
+BarTextRoom CurrentTextRoom();
+// The symbology's name as the placeholder shows it ("EAN-8 "); empty for codes outside 1 to 15.
+void GetBarMark(short code, Str255 name);
+// The framed placeholder box naming the symbology, centred in `box`.
+void DrawBarPlaceholder(const TBarInfo& info, const Rect& box);
+
+// The record with every double in a range that converts to dots without overflow.
+TBarInfo BoundedBarInfo(const TBarInfo& info);
