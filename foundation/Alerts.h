@@ -24,3 +24,5 @@ short ZorNewHandle(Handle* h, Size size, bool warn);
 // Busy cursor brackets; nested calls only count.
 void SetAutoWatchCursor();
 void SetArrowCursor();
+short BusyCursorNesting();
+Boolean IsBusyCursorSpinning();
