@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/FileUtils.h"
 #include "platform/BigEndian.h"
 #include "platform/Memory.h"
 
@@ -24,10 +25,7 @@ Z_CFileMemo::~Z_CFileMemo() { close(); }
 
 OSErr Z_CFileMemo::create(const FSSpec* spec) {
   close();
-  OSErr err = FSpDelete(spec);
-  if (err != noErr && err != fnfErr) return err;
-  err = FSpCreate(spec, kMemoFileCreator, kMemoFileType, 0);
-  if (err == noErr) err = FSpOpenDF(spec, fsRdWrPerm, &itsRefNum);
+  OSErr err = CreateOpenFile(spec, kMemoFileCreator, kMemoFileType, fsRdWrPerm, &itsRefNum);
   if (err != noErr) {
     itsRefNum = -1;
     return err;
@@ -45,10 +43,10 @@ OSErr Z_CFileMemo::create(const FSSpec* spec) {
 OSErr Z_CFileMemo::open(const FSSpec* spec) {
   close();
   itsWritable = 1;
-  OSErr err = FSpOpenDF(spec, fsRdWrPerm, &itsRefNum);
+  OSErr err = OpenFile(spec, fsRdWrPerm, &itsRefNum);
   if (err != noErr) {
     itsWritable = 0;
-    err = FSpOpenDF(spec, fsRdPerm, &itsRefNum);
+    err = OpenFile(spec, fsRdPerm, &itsRefNum);
   }
   if (err != noErr) {
     itsRefNum = -1;
@@ -61,7 +59,7 @@ OSErr Z_CFileMemo::open(const FSSpec* spec) {
 }
 
 OSErr Z_CFileMemo::close(unsigned char) {
-  if (IsOpen()) FSClose(itsRefNum);
+  if (IsOpen()) CloseFile(itsRefNum);
   itsRefNum = -1;
   itsSpec = FSSpec{};
   itsWritable = 0;
@@ -230,15 +228,9 @@ SInt32 Z_CFileMemo::packUnused() {
 
 // --- File access ---
 
-OSErr Z_CFileMemo::read_(void* buffer, SInt32 count) {
-  SInt32 n = count;
-  return FSRead(itsRefNum, &n, buffer);
-}
+OSErr Z_CFileMemo::read_(void* buffer, SInt32 count) { return ReadSome(itsRefNum, buffer, count); }
 
-OSErr Z_CFileMemo::write_(const void* buffer, SInt32 count) {
-  SInt32 n = count;
-  return FSWrite(itsRefNum, &n, buffer);
-}
+OSErr Z_CFileMemo::write_(const void* buffer, SInt32 count) { return WriteSome(itsRefNum, buffer, count); }
 
 OSErr Z_CFileMemo::setfpos_(SInt16 mode, SInt32 offset) { return SetFPos(itsRefNum, mode, offset); }
 
