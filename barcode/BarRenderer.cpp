@@ -102,7 +102,7 @@ std::optional<Rect> BarSymbolRect(const TBarInfo& record, int16_t res, const Bar
 short Draw(TBarInfo& info) {
   BarSymbol symbol;
   if (!BuildBarSymbol(info, CurrentTextRoom(), symbol)) return 0;
-  DrawBarSymbol(symbol, BarTurn{});
+  DrawBarSymbol(symbol);
   return 1;
 }
 
