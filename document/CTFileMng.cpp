@@ -1,0 +1,269 @@
+#include "document/CTFileMng.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "foundation/Alerts.h"
+#include "platform/BigEndian.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr short kSwapErrorList = 4020;
+constexpr short kDiskFullIndex = 6;
+constexpr short kCannotCreateIndex = 7;
+
+// A folder of our own: a real folder owned by this user that nobody else may enter.
+bool UsePrivateFolder(const fs::path& dir) {
+  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  if (lstat(dir.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+// The user's runtime folder first, then a per-user folder in the system's temporary folder.
+bool FindSwapFolder(fs::path* folder) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') {
+    fs::path dir = fs::path(runtime) / "moravella-labels";
+    if (UsePrivateFolder(dir)) {
+      *folder = dir;
+      return true;
+    }
+  }
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  if (ec) return false;
+  fs::path dir = temp / ("moravella-labels-" + std::to_string(getuid()));
+  if (!UsePrivateFolder(dir)) return false;
+  *folder = dir;
+  return true;
+}
+
+bool IsReadOnly(const fs::path& dir) {
+  struct statvfs vs;
+  return statvfs(dir.c_str(), &vs) == 0 && (vs.f_flag & ST_RDONLY);
+}
+
+// The document's name makes the file recognisable; mkstemp makes it unique, so a file that
+// another running copy owns is never touched.
+std::string SwapFileTemplate(ConstStr255Param name) {
+  std::string stem = MacRomanToUtf8(PToStd(name));
+  for (char& c : stem)
+    if (c == '/' || (unsigned char)c < ' ') c = '_';
+  if (stem.empty() || stem[0] == '.') stem.insert(stem.begin(), '_');
+  return stem + ".XXXXXX";
+}
+
+}  // namespace
+
+CTFileMng::CTFileMng() : CBaseArray(kFreeBlockSize) {}
+
+CTFileMng::~CTFileMng() {
+  if (itsRefNum != -1) FSClose(itsRefNum);
+  if (itsFileMade) FSpDelete(&itsFile);
+}
+
+UInt8 CTFileMng::CreateTFile(ConstStr255Param name) {
+  itsState = kReady;
+  fs::path folder;
+  if (!FindSwapFolder(&folder)) {
+    itsState = kNoTempFolder;
+  } else if (IsReadOnly(folder)) {
+    DoMsg(2060, 4);
+    itsState = kVolumeLocked;
+  } else {
+    std::string path = (folder / SwapFileTemplate(name)).string();
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.push_back('\0');
+    int fd = mkstemp(buffer.data());
+    if (fd < 0 || FSMakeFSSpecFromPath(fs::path(buffer.data()), &itsFile) != noErr) {
+      if (fd >= 0) unlink(buffer.data());
+      itsState = kCannotCreate;
+    } else {
+      itsFileMade = true;
+      if (FSpOpenDF(&itsFile, fsRdWrPerm, &itsRefNum) != noErr) {
+        itsRefNum = -1;
+        itsState = kCannotOpen;
+      }
+    }
+    if (fd >= 0) close(fd);
+  }
+  if (itsState != kReady) DoError(kSwapErrorList, kCannotCreateIndex, 0);
+  return itsState;
+}
+
+SInt32 CTFileMng::GetSizeSwap() {
+  SInt32 eof = 0;
+  if (!IsActive() || GetEOF(itsRefNum, &eof) != noErr) return 0;
+  return eof;
+}
+
+int64_t CTFileMng::VolumeFreeBytes() {
+  VolumeInfo info;
+  // A volume that cannot be asked counts as having room.
+  if (GetForkVolumeInfo(itsRefNum, &info) != noErr) return std::numeric_limits<int64_t>::max();
+  return info.freeBytes > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                         : int64_t(info.freeBytes);
+}
+
+bool CTFileMng::IsFreeDisk(SInt32 bytes) { return VolumeFreeBytes() > bytes; }
+
+short CTFileMng::SetPos(SInt32 pos) {
+  if (!IsActive() || pos == -1) return 1;
+  OSErr err = SetFPos(itsRefNum, fsFromStart, pos);
+  return err == noErr || err == eofErr ? 0 : 1;
+}
+
+SInt32 CTFileMng::GetPos() {
+  SInt32 pos = -1;
+  if (!IsActive()) return -1;
+  OSErr err = GetFPos(itsRefNum, &pos);
+  return err == noErr || err == eofErr ? pos : -1;
+}
+
+short CTFileMng::ClearSwap(short mode) {
+  if (!IsActive()) return 1;
+  short result = 0;
+  if (mode & 1) result = SetEOF(itsRefNum, 0);
+  if (mode & 2) RemoveItems(0, itsCount);
+  return result;
+}
+
+bool CTFileMng::HoldsRange(SInt32 offset, SInt32 length) {
+  return offset >= 0 && length >= 0 && int64_t(offset) + length <= GetSizeSwap();
+}
+
+short CTFileMng::LoadData(SInt32 offset, SInt32 length, void* buffer) {
+  if (!IsActive() || !HoldsRange(offset, length)) return 1;
+  if (length == 0) return 0;
+  if (SetFPos(itsRefNum, fsFromStart, offset) != noErr) return 1;
+  SInt32 count = length;
+  return FSRead(itsRefNum, &count, buffer) == noErr && count == length ? 0 : 1;
+}
+
+short CTFileMng::SaveData(SInt32 offset, SInt32 length, const void* buffer) {
+  if (!IsActive() || offset < 0 || length < 0) return 1;
+  if (length == 0) return 0;
+  // A free block may lie past the end after the file was cut: the file grows to reach it.
+  if (offset > GetSizeSwap() && SetEOF(itsRefNum, offset) != noErr) return 1;
+  if (SetFPos(itsRefNum, fsFromStart, offset) != noErr) return 1;
+  SInt32 count = length;
+  return FSWrite(itsRefNum, &count, buffer) == noErr && count == length ? 0 : 1;
+}
+
+CTFileMng::FreeBlock CTFileMng::GetFreeBlockAt(SInt32 index) {
+  uint8_t image[kFreeBlockSize] = {0};
+  PeekItemSize(index, image, kFreeBlockSize);
+  return {be::GetS32(image), be::GetS32(image + 4)};
+}
+
+void CTFileMng::PutFreeBlockAt(SInt32 index, const FreeBlock& block) {
+  uint8_t image[kFreeBlockSize];
+  be::PutU32(image, uint32_t(block.offset));
+  be::PutU32(image + 4, uint32_t(block.length));
+  PokeItemSize(index, image, kFreeBlockSize);
+}
+
+void CTFileMng::SetFreeBlock(SInt32 offset, SInt32 length) {
+  if (length < 1 || offset < 0 || int64_t(offset) + length > std::numeric_limits<SInt32>::max()) return;
+  SInt32 index = 0;
+  while (index < itsCount && GetFreeBlockAt(index).offset <= offset) ++index;
+  uint8_t image[kFreeBlockSize];
+  be::PutU32(image, uint32_t(offset));
+  be::PutU32(image + 4, uint32_t(length));
+  InsertItem(index, image);
+  HandleUpdater();
+}
+
+// Joins every block with the next one when they touch or overlap, so that no byte is listed
+// twice and can never be handed out to two items.
+void CTFileMng::HandleUpdater() {
+  SInt32 index = 0;
+  while (index + 1 < itsCount) {
+    FreeBlock block = GetFreeBlockAt(index);
+    FreeBlock next = GetFreeBlockAt(index + 1);
+    int64_t end = int64_t(block.offset) + block.length;
+    if (end < next.offset) {
+      ++index;
+      continue;
+    }
+    int64_t nextEnd = int64_t(next.offset) + next.length;
+    block.length = SInt32((end > nextEnd ? end : nextEnd) - block.offset);
+    PutFreeBlockAt(index, block);
+    RemoveItem(index + 1);
+  }
+}
+
+SInt32 CTFileMng::GetMinBlock(SInt32 length) {
+  SInt32 best = -1;
+  SInt32 bestLength = 0;
+  for (SInt32 i = 0; i < itsCount; ++i) {
+    SInt32 l = GetFreeBlockAt(i).length;
+    if (l >= length && (best < 0 || l < bestLength)) {
+      best = i;
+      bestLength = l;
+    }
+  }
+  return best;
+}
+
+SInt32 CTFileMng::GetFreeBlock(SInt32 length) {
+  if (length < 0) return -1;
+  SInt32 index = GetMinBlock(length);
+  if (index >= 0) {
+    FreeBlock block = GetFreeBlockAt(index);
+    if (block.length > length) {
+      PutFreeBlockAt(index, {block.offset + length, block.length - length});
+    } else {
+      RemoveItem(index);
+    }
+    return block.offset;
+  }
+  SInt32 end = GetSizeSwap();
+  if (VolumeFreeBytes() < length || int64_t(end) + length > std::numeric_limits<SInt32>::max()) {
+    if (itsAlertArmed) DoError(kSwapErrorList, kDiskFullIndex, 0);
+    itsAlertArmed = 0;
+    return -1;
+  }
+  itsAlertArmed = 1;
+  return end;
+}
+
+SInt32 CTFileMng::SaveHandle(Handle block, SInt32& length) {
+  if (!block) {
+    length = 0;
+    return -1;
+  }
+  length = GetHandleSize(block);
+  SInt32 offset = GetFreeBlock(length);
+  if (SaveData(offset, length, *block) != 0) {
+    SetFreeBlock(offset, length);
+    return -1;
+  }
+  return offset;
+}
+
+short CTFileMng::LoadHandle(Handle& block, SInt32 length, SInt32 offset) {
+  block = nullptr;
+  if (!IsActive() || !HoldsRange(offset, length)) return 1;
+  if (ZorNewHandle(&block, length, false) != 0) return 1;
+  if (LoadData(offset, length, *block) != 0) {
+    DisposeHandle(block);
+    block = nullptr;
+    return 1;
+  }
+  return 0;
+}

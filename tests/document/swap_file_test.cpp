@@ -1,0 +1,232 @@
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SwapTestSupport.h"
+#include "document/CTFileMng.h"
+#include "platform/Files.h"
+#include "platform/Memory.h"
+
+namespace {
+
+const unsigned char kDocName[] = "\x03" "Doc";
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+  return files;
+}
+
+struct FreeCase {
+  const char* name;
+  FreeList given;  // in the order they are given back
+  FreeList expected;
+};
+
+class FreeBlockGiving : public SwapFileTest, public ::testing::WithParamInterface<FreeCase> {};
+
+TEST_P(FreeBlockGiving, KeepsTheListOrderedAndDisjoint) {
+  for (auto [offset, length] : GetParam().given) swap.SetFreeBlock(offset, length);
+  EXPECT_EQ(FreeBlocks(swap), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FreeBlockGiving,
+    ::testing::Values(FreeCase{"MiddleJoinsBothNeighbours", {{0, 10}, {20, 10}, {10, 10}}, {{0, 30}}},
+                      FreeCase{"OrderedByOffset", {{40, 5}, {0, 5}, {20, 5}}, {{0, 5}, {20, 5}, {40, 5}}},
+                      FreeCase{"TouchingFollowerMerges", {{10, 10}, {0, 10}}, {{0, 20}}},
+                      FreeCase{"OverlapMergesIntoOne", {{0, 10}, {5, 10}}, {{0, 15}}},
+                      FreeCase{"ContainedBlockDisappears", {{0, 40}, {10, 5}}, {{0, 40}}},
+                      FreeCase{"SpanningBlockSwallowsSeveral", {{0, 10}, {30, 10}, {60, 10}, {5, 40}}, {{0, 45}, {60, 10}}},
+                      FreeCase{"SameOffsetTwice", {{8, 4}, {8, 12}}, {{8, 12}}},
+                      FreeCase{"EmptyAndNegativeIgnored", {{0, 0}, {5, -3}, {-4, 8}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+  const char* name;
+  FreeList before;
+  SInt32 request;
+  SInt32 offset;  // -2: the end of the file
+  FreeList after;
+};
+
+class BestFit : public SwapFileTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(BestFit, TakesTheSmallestBlockThatFitsOrAppends) {
+  std::vector<char> filler(300, 'x');
+  ASSERT_EQ(swap.SaveData(0, 300, filler.data()), 0);
+  for (auto [offset, length] : GetParam().before) swap.SetFreeBlock(offset, length);
+  SInt32 expected = GetParam().offset == -2 ? swap.GetSizeSwap() : GetParam().offset;
+  EXPECT_EQ(swap.GetFreeBlock(GetParam().request), expected);
+  EXPECT_EQ(FreeBlocks(swap), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BestFit,
+    ::testing::Values(FitCase{"ExactFitRemovesFirstOfEqual", {{0, 40}, {100, 16}, {200, 16}}, 16, 100, {{0, 40}, {200, 16}}},
+                      FitCase{"LargerBlockKeepsRemainder", {{0, 40}, {100, 16}, {200, 16}}, 10, 100, {{0, 40}, {110, 6}, {200, 16}}},
+                      FitCase{"OnlyTheLargestFits", {{0, 40}, {100, 16}}, 30, 0, {{30, 10}, {100, 16}}},
+                      FitCase{"NothingFitsAppends", {{0, 40}, {100, 16}}, 41, -2, {{0, 40}, {100, 16}}},
+                      FitCase{"EmptyListAppends", {}, 8, -2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwapFileTest, AppendsGrowTheFileAndADiskTooFullGivesNoBlock) {
+  SInt32 length = 0;
+  Handle block = NewHandle(64);
+  std::memset(*block, 7, 64);
+  EXPECT_EQ(swap.SaveHandle(block, length), 0);
+  EXPECT_EQ(swap.SaveHandle(block, length), 64);
+  EXPECT_EQ(length, 64);
+  EXPECT_EQ(swap.GetSizeSwap(), 128);
+
+  swap.freeBytes = 63;
+  EXPECT_EQ(swap.GetFreeBlock(64), -1);
+  EXPECT_EQ(swap.SaveHandle(block, length), -1);
+  EXPECT_EQ(swap.GetSizeSwap(), 128);
+  EXPECT_TRUE(FreeBlocks(swap).empty());
+
+  swap.freeBytes = 64;  // exactly enough for the append, yet not "more than" 64
+  EXPECT_FALSE(swap.IsFreeDisk(64));
+  EXPECT_TRUE(swap.IsFreeDisk(63));
+  EXPECT_EQ(swap.GetFreeBlock(64), 128);
+  DisposeHandle(block);
+}
+
+TEST_F(SwapFileTest, TheDiskFullAlertIsShownOncePerRunOfFailedAppends) {
+  const std::string kDiskFull = "The swap file has no free room left.";
+  AlertsSaying(kDiskFull);
+  swap.freeBytes = 10;
+  EXPECT_EQ(swap.GetFreeBlock(20), -1);
+  EXPECT_EQ(AlertsSaying(kDiskFull), 1);
+  EXPECT_EQ(swap.GetFreeBlock(20), -1);
+  EXPECT_EQ(swap.GetFreeBlock(30), -1);
+  EXPECT_EQ(AlertsSaying(kDiskFull), 0);
+  swap.SetFreeBlock(0, 20);
+  EXPECT_EQ(swap.GetFreeBlock(20), 0);  // a free block needs no room on the disk
+  EXPECT_EQ(AlertsSaying(kDiskFull), 0);
+
+  // The next successful append re-arms the alert.
+  EXPECT_EQ(swap.GetFreeBlock(5), 0);
+  EXPECT_EQ(swap.GetFreeBlock(40), -1);
+  EXPECT_EQ(AlertsSaying(kDiskFull), 1);
+}
+
+TEST_F(SwapFileTest, HandlesRoundTripAndReadsStayInsideTheFile) {
+  Handle block = NewHandle(5);
+  std::memcpy(*block, "hello", 5);
+  SInt32 length = 0;
+  SInt32 offset = swap.SaveHandle(block, length);
+  ASSERT_EQ(offset, 0);
+  DisposeHandle(block);
+
+  Handle back = nullptr;
+  ASSERT_EQ(swap.LoadHandle(back, length, offset), 0);
+  ASSERT_EQ(GetHandleSize(back), 5);
+  EXPECT_EQ(std::memcmp(*back, "hello", 5), 0);
+  DisposeHandle(back);
+
+  // A length or offset the file does not hold is refused before any block is made.
+  for (auto [len, off] : std::vector<std::pair<SInt32, SInt32>>{{6, 0}, {5, 1}, {1, -1}, {-1, 0}, {0x7fffffff, 0}}) {
+    Handle none = reinterpret_cast<Handle>(1);
+    EXPECT_EQ(swap.LoadHandle(none, len, off), 1) << len << " at " << off;
+    EXPECT_EQ(none, nullptr);
+  }
+  SInt32 zero = 99;
+  EXPECT_EQ(swap.SaveHandle(nullptr, zero), -1);
+  EXPECT_EQ(zero, 0);
+}
+
+TEST_F(SwapFileTest, AFailedWriteGivesItsBlockBack) {
+  std::vector<char> filler(100, 'x');
+  ASSERT_EQ(swap.SaveData(0, 100, filler.data()), 0);
+  swap.SetFreeBlock(40, 30);
+  FSClose(swap.GetRefNum());  // every later write fails
+
+  Handle block = NewHandle(10);
+  SInt32 length = 0;
+  EXPECT_EQ(swap.SaveHandle(block, length), -1);
+  EXPECT_EQ(FreeBlocks(swap), (FreeList{{40, 30}}));
+  DisposeHandle(block);
+}
+
+TEST_F(SwapFileTest, PositionsAndClearing) {
+  std::vector<char> filler(50, 'x');
+  ASSERT_EQ(swap.SaveData(0, 50, filler.data()), 0);
+  swap.SetFreeBlock(10, 10);
+  EXPECT_EQ(swap.SetPos(20), 0);
+  EXPECT_EQ(swap.GetPos(), 20);
+  EXPECT_EQ(swap.SetPos(-1), 1);
+
+  EXPECT_EQ(swap.ClearSwap(2), 0);
+  EXPECT_TRUE(FreeBlocks(swap).empty());
+  EXPECT_EQ(swap.GetSizeSwap(), 50);
+  swap.SetFreeBlock(10, 10);
+  EXPECT_EQ(swap.ClearSwap(3), 0);
+  EXPECT_EQ(swap.GetSizeSwap(), 0);
+  EXPECT_TRUE(FreeBlocks(swap).empty());
+
+  // A block listed past the end of a cut file can still be written: the file grows to it.
+  swap.SetFreeBlock(30, 8);
+  EXPECT_EQ(swap.ClearSwap(1), 0);
+  SInt32 at = swap.GetFreeBlock(8);
+  ASSERT_EQ(at, 30);
+  EXPECT_EQ(swap.SaveData(at, 8, "abcdefgh"), 0);
+  char back[8];
+  EXPECT_EQ(swap.LoadData(30, 8, back), 0);
+  EXPECT_EQ(std::memcmp(back, "abcdefgh", 8), 0);
+}
+
+TEST(SwapFileCreation, MakesPrivateUniqueFilesAndLeavesOthersAlone) {
+  ScopedRuntimeDir runtime;
+  std::filesystem::path someoneElses;
+  {
+    TestSwapFile first, second;
+    ASSERT_EQ(first.CreateTFile(kDocName), 0);
+    // Another program's file that carries the same name is never replaced.
+    someoneElses = runtime.SwapFolder() / "Doc";
+    testsupport::WriteFileBytes(someoneElses, {1, 2, 3});
+    ASSERT_EQ(second.CreateTFile(kDocName), 0);
+
+    struct stat st;
+    ASSERT_EQ(stat(runtime.SwapFolder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(FilesIn(runtime.SwapFolder()).size(), 3u);
+    EXPECT_FALSE(first.GetFileSpec().name[0] == second.GetFileSpec().name[0] &&
+                 std::memcmp(first.GetFileSpec().name, second.GetFileSpec().name, first.GetFileSpec().name[0] + 1) == 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.GetFileSpec().name) + 1, 4), "Doc.");
+    EXPECT_TRUE(first.IsActive());
+  }
+  // Each manager deletes its own file and nothing else.
+  EXPECT_EQ(FilesIn(runtime.SwapFolder()), std::vector<std::filesystem::path>{someoneElses});
+  EXPECT_EQ(testsupport::ReadFileBytes(someoneElses), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(SwapFileCreation, AFolderOthersMayEnterIsNotUsed) {
+  ScopedRuntimeDir runtime;
+  std::filesystem::create_directory(runtime.SwapFolder());
+  chmod(runtime.SwapFolder().c_str(), 0777);
+  TestSwapFile swap;
+  ASSERT_EQ(swap.CreateTFile(kDocName), 0);
+  // The swap file went to the per-user folder under the temporary folder instead.
+  EXPECT_TRUE(FilesIn(runtime.SwapFolder()).empty());
+  EXPECT_NE(FSSpecToPath(swap.GetFileSpec()).parent_path(), runtime.SwapFolder());
+}
+
+TEST(SwapFileCreation, AManagerWithoutFileRefusesEverything) {
+  TestSwapFile swap;
+  char buffer[4] = {0};
+  EXPECT_FALSE(swap.IsActive());
+  EXPECT_EQ(swap.GetState(), CTFileMng::kNotCreated);
+  EXPECT_EQ(swap.SaveData(0, 4, buffer), 1);
+  EXPECT_EQ(swap.LoadData(0, 4, buffer), 1);
+  EXPECT_EQ(swap.SetPos(0), 1);
+  EXPECT_EQ(swap.GetPos(), -1);
+  EXPECT_EQ(swap.ClearSwap(3), 1);
+  EXPECT_EQ(swap.GetSizeSwap(), 0);
+}
+
+}  // namespace
