@@ -1,0 +1,78 @@
+// The sort index of a database: a balanced tree of variable-length entries in 2048-byte
+// blocks of the index file, walked with a cursor. Entries are ordered by key, then by
+// sequence number (the order in which equal keys were added).
+#pragma once
+#include <array>
+
+#include "database/IndexCache.h"
+#include "database/IndexFile.h"
+#include "database/IndexFormat.h"
+
+class CBplus {
+ public:
+  CBplus() = default;
+  ~CBplus();
+  CBplus(const CBplus&) = delete;
+  CBplus& operator=(const CBplus&) = delete;
+
+  int make_index(const FSSpec& spec, int duplicates);
+  // 0 when the file was not closed cleanly or its header is damaged; the file is deleted.
+  int open_index(const FSSpec& spec, int duplicates);
+  void close_index();
+  void remove_index(bool remove) { removeAtClose_ = remove; }
+  bool IsOpen() const { return file_.IsOpen(); }
+
+  // Cursor walks: 1, or -2 past either end.
+  int first_key();
+  int next_key(ENTRY* e);
+  int prev_key(ENTRY* e);
+
+  int add_key(ENTRY* e);
+  int add_updated_key(ENTRY* e);
+  int add_updated_key1(ENTRY* e, SInt32 recordPos);
+  int find_exact(ENTRY* e);
+  int locate_key(ENTRY* e);
+  int delete_key(ENTRY* e);
+
+  void SetDescending(bool descending) { descending_ = descending; }
+  void SetIgnoreSequence(bool ignore) { ignoreSequence_ = ignore; }
+
+ private:
+  struct Step {
+    SInt32 block = 0;
+    SInt32 offset = -1;
+  };
+  struct Cursor {
+    std::array<Step, kIndexMaxLevels> path;
+    int level = 0;
+  };
+
+  BLOCK LoadAt(int level, SInt32 pos);
+  BLOCK Load(int level) { return LoadAt(level, cursor_.path[level].block); }
+  void Store(const BLOCK& b);
+  SInt32 TakeBlock();
+  void FreeBlock(SInt32 pos);
+
+  int Compare(const ENTRY& e, const BLOCK& b, SInt32 off) const;
+  SInt32 Scan(const BLOCK& b, const ENTRY& e, bool* equal) const;
+  bool Search(const ENTRY& e, bool stopAtEqual);
+  void GoToEnd();
+  ENTRY CursorEntry();
+  bool FindRecordAmongEqualKeys(ENTRY* e, bool forward);
+
+  bool InsertAt(int level, ENTRY e);
+  void Split(BLOCK& b, SInt32 at, const ENTRY& e, ENTRY* up);
+  void GrowRoot(const ENTRY& up);
+  bool ReplaceAt(int level, ENTRY e);
+  bool Rebalance(int level, BLOCK b);
+  void CollapseRoot();
+
+  IndexFile file_;
+  IndexCache cache_{file_};
+  IndexHeader header_;
+  Cursor cursor_;
+  bool duplicates_ = true;
+  bool removeAtClose_ = false;
+  bool ignoreSequence_ = false;
+  bool descending_ = false;
+};

@@ -1,0 +1,68 @@
+#include "database/IndexCache.h"
+
+IndexCache::Slot* IndexCache::Find(SInt32 pos) {
+  for (int i = 0; i < kSlots; ++i) {
+    if (slots_[i].pos == pos) {
+      recent_ = i;
+      return &slots_[i];
+    }
+  }
+  return nullptr;
+}
+
+IndexCache::Slot& IndexCache::TakeSlot() {
+  recent_ = (recent_ + 1) % kSlots;
+  Slot& s = slots_[recent_];
+  if (s.dirty) file_.WriteBlock(s.pos, s.block);
+  s.dirty = false;
+  s.pos = -1;
+  return s;
+}
+
+BLOCK IndexCache::GetTreeBlock(SInt32 pos) {
+  if (Slot* s = Find(pos)) {
+    // A block freed and still cached is no tree block: the same test as on reading.
+    if (s->block.position != pos || !s->block.IsValidTreeBlock()) file_.Damaged(pos);
+    return s->block;
+  }
+  BLOCK b = file_.ReadTreeBlock(pos);
+  Slot& s = TakeSlot();
+  s.pos = pos;
+  s.block = b;
+  return b;
+}
+
+BLOCK IndexCache::GetFreeBlock(SInt32 pos) {
+  if (Slot* s = Find(pos)) {
+    if (s->block.leftChild != kFreeBlockMark) file_.Damaged(pos);
+    return s->block;
+  }
+  BLOCK b = file_.ReadFreeBlock(pos);
+  Slot& s = TakeSlot();
+  s.pos = pos;
+  s.block = b;
+  return b;
+}
+
+void IndexCache::Put(SInt32 pos, const BLOCK& block, bool writeNow) {
+  Slot* s = Find(pos);
+  if (!s) {
+    s = &TakeSlot();
+    s->pos = pos;
+  }
+  s->block = block;
+  s->dirty = !writeNow;
+  if (writeNow) file_.WriteBlock(pos, block);
+}
+
+void IndexCache::Flush() {
+  for (Slot& s : slots_) {
+    if (s.dirty) file_.WriteBlock(s.pos, s.block);
+    s.dirty = false;
+  }
+}
+
+void IndexCache::Clear() {
+  for (Slot& s : slots_) s = Slot{};
+  recent_ = kSlots - 1;
+}

@@ -1,0 +1,136 @@
+#include "database/IndexFormat.h"
+
+#include <limits>
+
+#include "platform/BigEndian.h"
+
+bool IsIndexBlockPosition(SInt32 pos) {
+  return pos >= kIndexHeaderSize && (pos - kIndexHeaderSize) % kIndexBlockSize == 0 &&
+         pos <= std::numeric_limits<SInt32>::max() - kIndexBlockSize;
+}
+
+void ENTRY::SetKey(const char* text) {
+  size_t n = strnlen(text, kIndexKeySize - 1);
+  std::memcpy(key, text, n);
+  std::memset(key + n, 0, kIndexKeySize - n);
+}
+
+SInt32 BLOCK::SizeAt(SInt32 off) const {
+  return kIndexEntryFixedSize + SInt32(strnlen(KeyAt(off), size_t(used - off - 12)));
+}
+
+SInt32 BLOCK::NextOffset(SInt32 off) const {
+  if (off < 0) return 0;
+  if (off >= used) return used;
+  return off + SizeAt(off);
+}
+
+SInt32 BLOCK::PrevOffset(SInt32 off) const {
+  SInt32 prev = -1;
+  for (SInt32 cur = 0; cur < off && cur < used; cur = NextOffset(cur)) prev = cur;
+  return prev;
+}
+
+SInt32 BLOCK::LastStartBefore(SInt32 n) const {
+  SInt32 last = 0;
+  for (SInt32 cur = 0; cur < n && cur < used; cur = NextOffset(cur)) last = cur;
+  return last;
+}
+
+SInt32 BLOCK::ChildAt(SInt32 off) const { return be::GetS32(&entries[off]); }
+void BLOCK::SetChildAt(SInt32 off, SInt32 child) { be::PutU32(&entries[off], UInt32(child)); }
+void BLOCK::SetRecordAt(SInt32 off, SInt32 recordPos) { be::PutU32(&entries[off + 4], UInt32(recordPos)); }
+SInt32 BLOCK::SequenceAt(SInt32 off) const { return be::GetS32(&entries[off + 8]); }
+
+ENTRY BLOCK::EntryAt(SInt32 off) const {
+  ENTRY e;
+  e.child = ChildAt(off);
+  e.recordPos = be::GetS32(&entries[off + 4]);
+  e.sequence = SequenceAt(off);
+  std::memcpy(e.key, KeyAt(off), size_t(SizeAt(off) - kIndexEntryFixedSize));
+  return e;
+}
+
+void BLOCK::Insert(SInt32 off, const ENTRY& e) {
+  SInt32 size = e.StoredSize();
+  std::memmove(&entries[off + size], &entries[off], size_t(used - off));
+  be::PutU32(&entries[off], UInt32(e.child));
+  be::PutU32(&entries[off + 4], UInt32(e.recordPos));
+  be::PutU32(&entries[off + 8], UInt32(e.sequence));
+  std::memcpy(&entries[off + 12], e.key, size_t(size - 12 - 1));
+  entries[off + size - 1] = 0;
+  used += size;
+}
+
+void BLOCK::Remove(SInt32 off) {
+  SInt32 size = SizeAt(off);
+  std::memmove(&entries[off], &entries[off + size], size_t(used - off - size));
+  used -= size;
+  std::memset(&entries[used], 0, size_t(size));
+}
+
+void BLOCK::MoveTail(SInt32 off, BLOCK& to) {
+  SInt32 n = used - off;
+  std::memcpy(&to.entries[to.used], &entries[off], size_t(n));
+  to.used += n;
+  std::memset(&entries[off], 0, size_t(n));
+  used = off;
+}
+
+void BLOCK::Encode(UInt8* out) const {
+  be::PutU32(out, UInt32(position));
+  be::PutU32(out + 4, UInt32(used));
+  be::PutU32(out + 8, UInt32(leftChild));
+  std::memcpy(out + 12, entries.data(), entries.size());
+}
+
+BLOCK BLOCK::Decode(const UInt8* in) {
+  BLOCK b;
+  b.position = be::GetS32(in);
+  b.used = be::GetS32(in + 4);
+  b.leftChild = be::GetS32(in + 8);
+  std::memcpy(b.entries.data(), in + 12, b.entries.size());
+  return b;
+}
+
+bool BLOCK::IsValidTreeBlock() const {
+  if (used < 0 || used > kIndexSplitSize) return false;
+  if (leftChild != kNoBlock && !IsIndexBlockPosition(leftChild)) return false;
+  for (SInt32 off = 0; off < used;) {
+    if (used - off < kIndexEntryFixedSize) return false;
+    const void* nul = std::memchr(&entries[off + 12], 0, size_t(used - off - 12));
+    if (!nul) return false;
+    SInt32 keyLength = SInt32(static_cast<const UInt8*>(nul) - &entries[off + 12]);
+    if (keyLength >= kIndexKeySize) return false;
+    SInt32 child = ChildAt(off);
+    if (IsLeaf() ? child != kNoBlock : !IsIndexBlockPosition(child)) return false;
+    off += kIndexEntryFixedSize + keyLength;
+  }
+  return true;
+}
+
+void IndexHeader::Encode(UInt8* out) const {
+  root.Encode(out);
+  be::PutU32(out + 2048, UInt32(freeHead));
+  be::PutU32(out + 2052, UInt32(nextSequence));
+  out[2056] = clean;
+  out[2057] = 0;
+  be::PutU32(out + 2058, UInt32(levels));
+}
+
+IndexHeader IndexHeader::Decode(const UInt8* in) {
+  IndexHeader h;
+  h.root = BLOCK::Decode(in);
+  h.freeHead = be::GetS32(in + 2048);
+  h.nextSequence = be::GetS32(in + 2052);
+  h.clean = in[2056];
+  h.levels = be::GetS32(in + 2058);
+  return h;
+}
+
+bool IndexHeader::IsValid() const {
+  if (levels < 1 || levels > kIndexMaxLevels) return false;
+  if (freeHead != kNoBlock && !IsIndexBlockPosition(freeHead)) return false;
+  if (!root.IsValidTreeBlock()) return false;
+  return root.IsLeaf() == (levels == 1);
+}
