@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/RectUtils.h"
+
 namespace {
 
 bool IsUnrotated(const ERect& er) { return er.corners[0].v == er.corners[1].v && er.angle == 0.0f; }
 
 Rect Normalized(Rect r) {
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  if (r.left > r.right) std::swap(r.left, r.right);
+  RightRect(&r);
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/RectUtils.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -15,8 +16,7 @@ double Radians(double degrees) { return degrees * kPi / 180.0; }
 short TruncShort(double x) { return short(TruncToLong(x)); }
 
 Rect Normalized(Rect r) {
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  if (r.left > r.right) std::swap(r.left, r.right);
+  RightRect(&r);
   return r;
 }
 

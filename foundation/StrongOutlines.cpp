@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "foundation/LineStyles.h"
+#include "foundation/RectUtils.h"
 #include "foundation/UnderlayPen.h"
 #include "platform/QuickDraw.h"
 
 namespace {
 
 Rect Normalized(Rect r) {
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  if (r.left > r.right) std::swap(r.left, r.right);
+  RightRect(&r);
   return r;
 }
 
