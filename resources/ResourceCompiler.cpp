@@ -53,7 +53,7 @@ void ResourceCompiler::AddSource(const std::string& file, const std::string& tex
         Body body(file, std::move(inner), t.line);
         be::Writer out(rec.data);
         compiler->second(body, out);
-        if (!body.AtEnd()) body.Fail("unexpected text in the resource");
+        if (!body.AtEnd()) body.FailAtNext("unexpected text in the resource");
         break;
       }
       inner.push_back(t);

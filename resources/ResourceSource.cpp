@@ -132,12 +132,16 @@ const char* KindName(Token::Kind kind) {
 std::vector<Token> Tokenize(const std::string& file, const std::string& text) { return Lexer(file, text).Run(); }
 
 void Body::Fail(const std::string& message) const {
-  int line = AtEnd() ? closeLine_ : tokens_[pos_].line;
-  throw SourceError(file_, line, message);
+  if (pos_ == 0) FailAtNext(message);
+  throw SourceError(file_, tokens_[pos_ - 1].line, message);
+}
+
+void Body::FailAtNext(const std::string& message) const {
+  throw SourceError(file_, AtEnd() ? closeLine_ : tokens_[pos_].line, message);
 }
 
 const Token& Body::Take(Token::Kind kind, const char* what) {
-  if (!NextIs(kind)) Fail(std::string("expected ") + what + (AtEnd() ? " before '}'" : ""));
+  if (!NextIs(kind)) FailAtNext(std::string("expected ") + what + (AtEnd() ? " before '}'" : ""));
   return tokens_[pos_++];
 }
 
@@ -145,19 +149,13 @@ std::string Body::Word() { return Take(Token::kWord, KindName(Token::kWord)).tex
 
 long Body::Number(long min, long max) {
   const Token& t = Take(Token::kNumber, KindName(Token::kNumber));
-  if (t.number < min || t.number > max) {
-    --pos_;
-    Fail("number out of range " + std::to_string(min) + " to " + std::to_string(max));
-  }
+  if (t.number < min || t.number > max) Fail("number out of range " + std::to_string(min) + " to " + std::to_string(max));
   return t.number;
 }
 
 std::string Body::String(size_t maxLength) {
   const Token& t = Take(Token::kString, KindName(Token::kString));
-  if (t.text.size() > maxLength) {
-    --pos_;
-    Fail("text longer than " + std::to_string(maxLength) + " characters");
-  }
+  if (t.text.size() > maxLength) Fail("text longer than " + std::to_string(maxLength) + " characters");
   return t.text;
 }
 

@@ -42,7 +42,9 @@ class Body {
   OSType Code();
   void Open();   // '{' of a nested group
   void Close();  // its '}'
+  // A fault in what was just read, or in what comes next (or its absence).
   [[noreturn]] void Fail(const std::string& message) const;
+  [[noreturn]] void FailAtNext(const std::string& message) const;
 
  private:
   const Token& Take(Token::Kind kind, const char* what);

@@ -36,7 +36,7 @@ void Alert(Body& body, be::Writer& out) {
     if (body.Word() != "button") body.Fail("expected button");
     buttons.push_back(body.String());
   }
-  if (buttons.empty()) body.Fail("an alert needs at least one button");
+  if (buttons.empty()) body.FailAtNext("an alert needs at least one button");
   out.U16(kKinds.at(kind));
   PutPString(out, message);
   out.U16(uint16_t(buttons.size()));

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/ResourceFork.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ResourceCompiler : public ::testing::Test {
+ protected:
+  // Runs the compiler on one source; its exit status, and its messages in *output.
+  int Compile(const std::string& source, std::string* output) {
+    testsupport::WriteFileBytes(dir / "test.r", std::vector<uint8_t>(source.begin(), source.end()));
+    return testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + (dir / "out.rsrc").string() +
+                                       " " + (dir / "test.r").string(),
+                                   output);
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(ResourceCompiler, CompilesStringsListsAndAlerts) {
+  std::string output;
+  ASSERT_EQ(Compile("# comment\n"
+                    "resource 'STR#' 900 \"Database\" {\n  \"one\" \"Caf\xc3\xa9\"  # trailing comment\n}\n"
+                    "resource 'STR ' -4 { \"quote \\\" here\" }\n"
+                    "resource 'ALRT' 2061 { kind caution message \"^0\" button \"OK\" button \"Cancel\" }\n",
+                    &output),
+            0)
+      << output;
+  std::vector<ResourceRecord> res;
+  ASSERT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "out.rsrc"), &res), noErr);
+  ASSERT_EQ(res.size(), 3u);
+  EXPECT_EQ(res[0].type, FourCC("STR#"));
+  EXPECT_EQ(res[0].name, "Database");
+  EXPECT_EQ(res[0].data, (std::vector<uint8_t>{0, 2, 3, 'o', 'n', 'e', 4, 'C', 'a', 'f', 0x8E}));  // Mac Roman
+  EXPECT_EQ(res[1].id, -4);
+  EXPECT_EQ(res[1].data, (std::vector<uint8_t>{12, 'q', 'u', 'o', 't', 'e', ' ', '"', ' ', 'h', 'e', 'r', 'e'}));
+  EXPECT_EQ(res[2].data, (std::vector<uint8_t>{0, 1, 2, '^', '0', 0, 2, 2, 'O', 'K', 6, 'C', 'a', 'n', 'c', 'e', 'l'}));
+}
+
+TEST_F(ResourceCompiler, ErrorsNameTheFileAndLineAndWriteNothing) {
+  struct Case {
+    std::string source;
+    int line;
+    std::string message;
+  } cases[] = {
+      {"resource 'STR#' 1 {\n \"a\"\n 12\n}\n", 3, "expected a text"},
+      {"resource 'STR#' 1 {\n \"unterminated\n}\n", 2, "unterminated text"},
+      {"\n\nresource 'XYZW' 1 { }\n", 3, "unknown resource type 'XYZW'"},
+      {"resource 'STR ' 1 { \"a\" }\n\nresource 'STR ' 1 { \"b\" }\n", 3, "already defined at"},
+      {"resource 'STR ' 1 { \"\xe2\x98\x83\" }\n", 1, "outside Mac Roman"},
+      {"resource 'STR ' 1 {\n \"a\"\n", 1, "without its closing"},
+      {"resource 'STR ' 99999 { \"a\" }\n", 1, "id out of range"},
+      {"resource 'ALRT' 5 {\n kind loud\n}\n", 2, "note, caution or stop"},
+      {"resource 'ALRT' 5 {\n kind note\n message \"m\"\n}\n", 4, "at least one button"},
+      {"resource 'STR ' 1 { \"a\" \"b\" }\n", 1, "unexpected text"},
+      {"resouce 'STR ' 1 { }\n", 1, "expected resource"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "out.rsrc");
+    std::string output;
+    EXPECT_NE(Compile(c.source, &output), 0) << c.source;
+    std::string where = (dir / "test.r").string() + ":" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(output.rfind(where, 0), 0u) << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.rsrc"));
+  }
+}
+
+}  // namespace
