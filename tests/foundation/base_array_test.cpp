@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CBaseArray.h"
+#include "platform/AlertPresenter.h"
 #include "platform/Memory.h"
 
 namespace {
@@ -154,6 +155,18 @@ TEST(BaseArray, InitArrayCountsWholeItemsAndNextInsertTrimsTheRemainder) {
   EXPECT_EQ(sized.GetCount(), 2);
   sized.InitArray(sized.GetArrayH(), 2);
   EXPECT_EQ(sized.GetCount(), 4);
+}
+
+TEST(BaseArray, InitArrayWithoutABlockWarnsAndLeavesAnEmptyArray) {
+  HeadlessAlerts().shown.clear();
+  CBaseArray array(4);
+  array.InitArray(nullptr, 4);
+  EXPECT_EQ(array.GetCount(), 0);
+  EXPECT_EQ(array.GetArrayH(), nullptr);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2060);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find(" InitArray"), std::string::npos);
+  HeadlessAlerts().shown.clear();
 }
 
 TEST(BaseArray, WithoutABlockOrItemSizeNothingHappensUnsafely) {
