@@ -187,6 +187,8 @@ TEST_F(MemoFile, PlacesANewMemoByBestFit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    memo_.close();
+    std::filesystem::remove(path_);  // a file being replaced is only in place once closed
     ASSERT_EQ(memo_.create(&spec_), noErr);
     std::vector<SInt32> holes = MakeHoles(memo_, c.holes);
     SInt32 eof = SInt32(FileSize());
