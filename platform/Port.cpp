@@ -80,7 +80,6 @@ GrafPtr NewSurfacePort(cairo_surface_t* surface) {
 void DisposePort(GrafPtr port) {
   if (!port) return;
   if (gCurrentPort == port) gCurrentPort = nullptr;
-  KillPoly(port->openPoly);
   delete port->openRgn;
   DisposeRgn(port->clip);
   cairo_destroy(port->cr);

@@ -337,6 +337,19 @@ TEST_F(PortTest, ExclusiveOrInvertsOnlyInsideTheClip) {
   InvertRect(&big);
   EXPECT_TRUE(IsBlack(9, 9));
   EXPECT_TRUE(IsWhite(10, 10));
+
+  // With the origin moved, the clip and the shape stay in local coordinates.
+  SetOrigin(100, 100);
+  Rect clip2 = R(100, 100, 105, 105), shape = R(102, 102, 120, 120);
+  ClipRect(&clip2);
+  InvertRect(&shape);
+  EXPECT_TRUE(IsWhite(102, 102)) << "image pixel (2,2) was black and is inverted back";
+  EXPECT_TRUE(IsWhite(104, 104));
+  EXPECT_TRUE(IsBlack(101, 101)) << "outside the shape";
+  EXPECT_TRUE(IsBlack(105, 103)) << "outside the clip";
+  SetOrigin(0, 0);
+  EXPECT_TRUE(IsWhite(4, 4));
+  EXPECT_TRUE(IsBlack(5, 5));
 }
 
 TEST_F(PortTest, RecordingARegionHidesThePenAndScanConvertsOutlines) {
