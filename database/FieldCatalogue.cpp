@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/TextCompare.h"
+#include "platform/QuickDraw.h"
 
 namespace {
 
@@ -330,4 +331,9 @@ bool IsDigit(const unsigned char* text, short from, short to, unsigned char flag
     if (!ok) return false;
   }
   return true;
+}
+
+void ShowStr(const Rect* r, const unsigned char* text) {
+  MoveTo(r->left, r->bottom);
+  DrawString(text);
 }

@@ -113,3 +113,6 @@ short SeekChr(const unsigned char* text, short start, char ch, short mode);
 // Whether [from, to) is a non-empty run of digits; flag bits let more characters pass:
 // any bit '-' and '.', 2 '/', 4 letters.
 bool IsDigit(const unsigned char* text, short from, short to, unsigned char flags);
+// Draws a length-prefixed string in the current port with its base line at the rectangle's
+// bottom-left corner.
+void ShowStr(const Rect* r, const unsigned char* text);

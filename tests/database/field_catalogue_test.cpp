@@ -5,6 +5,7 @@
 
 #include "database/FieldCatalogue.h"
 #include "platform/MacRoman.h"
+#include "platform/QuickDraw.h"
 
 namespace {
 
@@ -276,6 +277,37 @@ TEST(IsDigit, ChecksARangeWithOptionalExtras) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(IsDigit(text, c.from, c.to, c.flags), c.want) << c.from << ".." << c.to << " flags " << int(c.flags);
+}
+
+TEST(ShowStr, DrawsOnTheBaseLineAtTheBottomLeft) {
+  GrafPtr port = NewImagePort(120, 40);
+  ASSERT_NE(port, nullptr);
+  SetPort(port);
+  TextFont(4);
+  TextSize(12);
+  Rect r;
+  SetRect(&r, 10, 5, 110, 25);
+  PStr text("Records");
+  ShowStr(&r, text);
+  Point pen;
+  GetPortPenLocation(port, &pen);
+  EXPECT_EQ(pen.v, 25);
+  EXPECT_EQ(pen.h, 10 + StringWidth(text));
+  int inked = 0, below = 0, left = 0;
+  for (short v = 0; v < 40; ++v) {
+    for (short h = 0; h < 120; ++h) {
+      RGBColor c;
+      GetCPixel(h, v, &c);
+      if (c == RGBColor{0xFFFF, 0xFFFF, 0xFFFF}) continue;
+      ++inked;
+      if (v > 25 + 3) ++below;  // nothing in "Records" descends
+      if (h < 10) ++left;
+    }
+  }
+  EXPECT_GT(inked, 20);
+  EXPECT_EQ(below, 0);
+  EXPECT_EQ(left, 0);
+  DisposePort(port);
 }
 
 }  // namespace
