@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "foundation/FileUtils.h"
 #include "platform/BigEndian.h"
@@ -89,7 +90,11 @@ SInt32 Z_CFileMemo::getMemo(SInt32 pos, std::vector<UInt8>* data, SInt32* kind, 
   TMemoInfo info;
   if (readSoundBlock(pos, &info) != noErr) return 0;
   if (data) {
-    data->resize(size_t(info.length));
+    try {
+      data->resize(size_t(info.length));
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
     if (read_(data->data(), info.length) != noErr) {
       data->clear();
       return 0;
