@@ -53,7 +53,7 @@ void DrawStyleStrongRect(const Rect* rect, unsigned char sides, short style, sho
              left = sides & kBorderLeft;
   const bool all = top && right && bottom && left;
   if (underlay != kNoUnderlay) {
-    UnderlayPen pen(long(whiteColor));
+    UnderlayPen pen{long(whiteColor)};
     PenSize(width, width);
     if (all) {
       FrameRect(&r);
@@ -103,7 +103,7 @@ void FrameStyleStrongRRect(const RectInfo& ri) {
 
 void DrawStyleStrongRRect(const RectInfo& ri, long underlay) {
   if (underlay != kNoUnderlay) {
-    UnderlayPen pen(long(whiteColor));
+    UnderlayPen pen{long(whiteColor)};
     RectInfo solid = ri;
     solid.lineStyle = kStyleSolid;
     FrameStyleStrongRRect(solid);
@@ -117,7 +117,7 @@ void FrameStyleStrongOval(const Rect* r, short style, short width) {
 
 void DrawStyleStrongOval(const Rect* r, short style, short width, long underlay) {
   if (underlay != kNoUnderlay) {
-    UnderlayPen pen(long(whiteColor));
+    UnderlayPen pen{long(whiteColor)};
     PenSize(width, width);
     FrameOval(r);
   }
@@ -131,7 +131,7 @@ void FrameStyleStrongArc(const ArcInfo& arc) {
 
 void DrawStyleStrongArc(const ArcInfo& arc, long underlay) {
   if (underlay != kNoUnderlay) {
-    UnderlayPen pen(long(whiteColor));
+    UnderlayPen pen{long(whiteColor)};
     ArcInfo solid = arc;
     solid.lineStyle = kStyleSolid;
     FrameStyleStrongArc(solid);
@@ -176,7 +176,7 @@ void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, sh
       UnderlayPen pen(kLineGreen);
       solid();
     } else {
-      UnderlayPen pen(long(whiteColor));
+      UnderlayPen pen{long(whiteColor)};
       solid();
     }
     if (underlay == -3) return;

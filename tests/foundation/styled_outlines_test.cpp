@@ -123,6 +123,31 @@ TEST_F(Outline, SomeSides) {
   EXPECT_EQ(canvas.RowRuns(140), (std::vector<std::pair<int, int>>{{100, 101}, {106, 107}, {172, 173}, {178, 179}}));
 }
 
+TEST_F(Outline, UnderlaysOfOvalsAndRoundedRectangles) {
+  const RGBColor ovalGreen{0xEF00, 0xFFFF, 0xFF00}, white{0xFFFF, 0xFFFF, 0xFFFF};
+  auto same = [](const RGBColor& a, const RGBColor& b) { return a.red >> 8 == b.red >> 8 && a.green >> 8 == b.green >> 8 && a.blue >> 8 == b.blue >> 8; };
+  const struct {
+    long code;
+    RGBColor under;
+    bool outline;
+  } cases[] = {{-2, white, false}, {-4, ovalGreen, false}, {-3, ovalGreen, true}, {33, {0, 0, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Rect all{0, 0, 300, 300};
+    Pattern gray;
+    FillRect(&all, GetQDGlobalsGray(&gray));
+    RectInfo ri = Frame(50, 50, 100, 200, 20, 10, kStyleDouble);
+    DrawStyledOval(ri, 1, c.code);
+    // The underlay covers the gap of the double stroke; the strokes come only with an outline.
+    const double a = 20 * M_PI / 180;
+    const auto [ch, cv] = TurnedCentre(ri);
+    const double gapH = ch - 45 * std::sin(a), gapV = cv - 45 * std::cos(a);  // 5 inside the top
+    EXPECT_TRUE(same(canvas.Pixel(int(gapH), int(gapV)), c.under));
+    const double edgeH = ch - 49.5 * std::sin(a), edgeV = cv - 49.5 * std::cos(a);
+    EXPECT_EQ(canvas.Black(int(edgeH), int(edgeV)), c.outline);
+  }
+}
+
 TEST(RghtERect, SquaresUpQuarterTurns) {
   ERect er;
   er.corners[0] = Point{10, 10}, er.corners[1] = Point{9, 60}, er.corners[2] = Point{40, 61}, er.corners[3] = Point{41, 11};
