@@ -327,6 +327,20 @@ TEST_F(MemoFile, PackRefusesADamagedChainAndChangesNothing) {
   EXPECT_EQ(memo_.getPackedFpos(b), 0);
 }
 
+TEST_F(MemoFile, PackWithoutMemoryForABlockStopsBeforeReadingIt) {
+  ASSERT_EQ(memo_.create(&spec_), noErr);
+  SInt32 a = Add(Data(40, 1));
+  Add(Data(5000, 2));
+  memo_.delMemo(a);
+  Bytes before = File();
+  SetAllocationLimitForTesting(1000);
+  EXPECT_EQ(memo_.pack(), memFullErr);
+  SetAllocationLimitForTesting(-1);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(memo_.pack(), noErr);
+  EXPECT_EQ(Get(memo_.getPackedFpos(a + 56)), Data(5000, 2));
+}
+
 TEST_F(MemoFile, ReadOnlyFileReadsButNeverWrites) {
   ASSERT_EQ(memo_.create(&spec_), noErr);
   SInt32 pos = Add(Data(12, 1));
