@@ -224,6 +224,30 @@ TEST(InvalidDataTest, GivesNoSymbol) {
   }
 }
 
+// Records from a damaged file: every byte value in the data, extreme doubles and modules. Run
+// under the sanitizers, this catches reads past the tables and overflowing conversions.
+TEST(InvalidDataTest, DamagedRecordsAreHandledSafely) {
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += char(b);
+  const double doubles[] = {std::nan(""), 1e300, -1e300, 0.0};
+  const int16_t modules[] = {-5, 0, 32767};
+  for (int16_t code = 0; code <= 16; ++code)
+    for (double d : doubles)
+      for (int16_t m : modules) {
+        TBarInfo info = Record(code, everyByte, m);
+        info.barHeight = info.textSize = d;
+        info.showText = info.checkChar = info.bearerBars = 1;
+        info.isbnPrefix = 255;
+        BarSymbol symbol;
+        BuildBarSymbol(info, {d, d}, symbol);
+        BarSymbolRect(info, 288, {d, d});
+        for (int b = 0; b < 256; b += 3) {
+          StdToP(std::string(1, char(b)) + "12345678901", info.data);
+          BuildBarSymbol(info, {}, symbol);
+        }
+      }
+}
+
 TEST(InvalidDataTest, IsbnPrefixChoosesTheFirstThreeDigits) {
   for (uint8_t prefix : {0, 1, 2}) {
     TBarInfo isbn = Record(kBarISBN, "123456789");
