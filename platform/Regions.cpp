@@ -166,6 +166,7 @@ void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, i
 int CountRgnRects(RgnHandle rgn) { return cairo_region_num_rectangles(rgn->set); }
 
 Rect GetRgnRect(RgnHandle rgn, int index) {
+  if (index < 0 || index >= cairo_region_num_rectangles(rgn->set)) return Rect{};
   cairo_rectangle_int_t c;
   cairo_region_get_rectangle(rgn->set, index, &c);
   return Rect{Clamp16(c.y), Clamp16(c.x), Clamp16(c.y + c.height), Clamp16(c.x + c.width)};

@@ -35,6 +35,6 @@ Rect* GetRegionBounds(RgnHandle rgn, Rect* bounds);  // (0,0,0,0) for an empty r
 void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, int rowBytes, Point topLeft,
                     uint8_t threshold = 128);
 
-// The region's rectangles, top to bottom, left to right within a band.
+// The region's rectangles, top to bottom, left to right within a band; (0,0,0,0) past the end.
 int CountRgnRects(RgnHandle rgn);
 Rect GetRgnRect(RgnHandle rgn, int index);

@@ -145,5 +145,6 @@ TEST(Regions, MaskBecomesBandedRectangles) {
       EXPECT_EQ(PtInRgn(Point{short(10 + v), short(20 + h)}, rgn), mask[v][h] >= 128) << h << "," << v;
   EXPECT_EQ(CountRgnRects(rgn), 4);
   EXPECT_EQ(GetRgnRect(rgn, 0), (Rect{10, 21, 11, 23}));
+  EXPECT_EQ(GetRgnRect(rgn, 4), Rect{});
   DisposeRgn(rgn);
 }
