@@ -26,6 +26,13 @@ struct ResFile {
   bool writable = false;
   bool dirty = false;      // resources were added or removed since the last write
   std::vector<Resource> resources;
+
+  ResFile() = default;
+  ResFile(const ResFile&) = delete;
+  ResFile& operator=(const ResFile&) = delete;
+  ~ResFile() {
+    for (auto& r : resources) DisposeHandle(r.handle);
+  }
 };
 
 struct Manager {
@@ -288,7 +295,6 @@ void CloseResFile(SInt16 refNum) {
   ResFile* f = FindFile(refNum);
   if (!f || refNum == m.application) return SetError(f ? OSErr(noErr) : OSErr(rfNumErr));
   OSErr err = NeedsWrite(*f) ? Persist(*f) : OSErr(noErr);
-  for (auto& r : f->resources) DisposeHandle(r.handle);
   m.chain.erase(std::find_if(m.chain.begin(), m.chain.end(), [&](auto& p) { return p.get() == f; }));
   if (m.current == refNum) m.current = m.chain.empty() ? 0 : m.chain.front()->refNum;
   SetError(err);

@@ -184,8 +184,10 @@ TEST_F(ResourceFiles, WrittenResourcesComeBackWithTheirNames) {
   Handle h = NewData("aardvark");
   AddResource(h, FourCC("DICT"), 300, name);
   ASSERT_EQ(ResError(), noErr);
-  AddResource(NewData("x"), FourCC("DICT"), 300, nullptr);
+  Handle refused = NewData("x");
+  AddResource(refused, FourCC("DICT"), 300, nullptr);
   EXPECT_EQ(ResError(), addResFailed);  // that type and id are taken
+  DisposeHandle(refused);
   Handle gone = NewData("zz");
   AddResource(gone, FourCC("DICT"), 301, nullptr);
   EXPECT_EQ(Unique1ID(FourCC("DICT")), 128);
