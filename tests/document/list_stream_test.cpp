@@ -17,6 +17,8 @@ std::string Contents(Handle h) { return h ? std::string(*h, size_t(GetHandleSize
 
 class ListStreamTest : public SwapFileTest {
  protected:
+  void TearDown() override { list.DeleteAllData(); }
+
   UInt16 AddItem(CListMng& target, const std::string& text, UInt8 listBits = 0) {
     UInt16 n = target.AddData(0);
     SInt32 index = target.FindItem(n);

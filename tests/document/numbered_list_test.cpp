@@ -30,6 +30,9 @@ Handle EntriesNumbered(const std::vector<UInt16>& numbers) {
 
 class ListTest : public SwapFileTest {
  protected:
+  // The items' data is the owner's to free, as the document's lists do.
+  void TearDown() override { list.DeleteAllData(); }
+
   TMem Entry(UInt16 number) {
     TMem e;
     for (SInt32 i = 0; i < list.GetCount(); ++i) {
