@@ -63,7 +63,6 @@ class CTFileMng : public CBaseArray {
   bool HoldsRange(SInt32 offset, SInt32 length);
 
   UInt8 itsState = kNotCreated;
-  UInt8 itsSpare[2] = {0, 0};
   FSSpec itsFile;
   SInt16 itsRefNum = -1;
   UInt8 itsAlertArmed = 1;
