@@ -1,0 +1,119 @@
+#include "platform/Folders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/FileIO.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderName = "moravella-labels";
+fs::path gInstalledData;
+
+fs::path Home() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? fs::path(home) : fs::path("/");
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the fallback.
+fs::path XdgFolder(const char* variable, const fs::path& fallback) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? fs::path(value) : fallback;
+}
+
+// XDG_MUSIC_DIR from user-dirs.dirs: a line XDG_MUSIC_DIR="$HOME/Music".
+fs::path MusicFolder() {
+  std::ifstream dirs(XdgFolder("XDG_CONFIG_HOME", Home() / ".config") / "user-dirs.dirs");
+  std::string line;
+  const std::string key = "XDG_MUSIC_DIR=\"";
+  while (std::getline(dirs, line)) {
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) return Home() / value.substr(value.size() > 5 ? 6 : 5);
+    if (!value.empty() && value[0] == '/') return value;
+  }
+  return Home() / "Music";
+}
+
+fs::path TemporaryFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/' && fs::is_directory(runtime)) return fs::path(runtime) / kFolderName;
+  return fs::temp_directory_path() / (std::string(kFolderName) + "-" + std::to_string(getuid()));
+}
+
+// The temporary folder must be ours alone, or other users could see or swap our files.
+OSErr CheckPrivate(const fs::path& folder) {
+  struct stat st;
+  if (lstat(folder.c_str(), &st) != 0) return fileio::ErrnoToOSErr(errno);
+  if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0) return permErr;
+  return noErr;
+}
+
+OSErr Found(const fs::path& folder, SInt16* vRefNum, SInt32* dirID) {
+  *vRefNum = kLinuxVolume;
+  *dirID = FolderIDForPath(folder);
+  return noErr;
+}
+
+OSErr Ensure(const fs::path& folder, bool create, mode_t mode) {
+  if (fs::is_directory(folder)) return noErr;
+  if (!create) return fnfErr;
+  std::error_code ec;
+  fs::create_directories(folder.parent_path(), ec);
+  if (mkdir(folder.c_str(), mode) != 0 && errno != EEXIST) return fileio::ErrnoToOSErr(errno);
+  return noErr;
+}
+
+fs::path ExecutableFolder() {
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+}  // namespace
+
+OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
+                 SInt32* foundDirID) {
+  if (vRefNum != 0 && vRefNum != kLinuxVolume) return nsvErr;
+  fs::path folder;
+  if (folderType == kPreferencesFolderType) {
+    folder = XdgFolder("XDG_CONFIG_HOME", Home() / ".config") / kFolderName;
+  } else if (folderType == kMusicDocumentsFolderType) {
+    folder = MusicFolder();
+  } else if (folderType == kTemporaryFolderType) {
+    folder = TemporaryFolder();
+    if (OSErr err = Ensure(folder, createFolder, 0700)) return err;
+    if (OSErr err = CheckPrivate(folder)) return err;
+    return Found(folder, foundVRefNum, foundDirID);
+  } else {
+    return fnfErr;
+  }
+  if (OSErr err = Ensure(folder, createFolder, 0777)) return err;
+  return Found(folder, foundVRefNum, foundDirID);
+}
+
+OSErr FindApplicationFolder(SInt16* foundVRefNum, SInt32* foundDirID) {
+  fs::path exe = ExecutableFolder();
+  if (fs::is_directory(exe / "Databases")) return Found(exe, foundVRefNum, foundDirID);
+  fs::path data = XdgFolder("XDG_DATA_HOME", Home() / ".local" / "share") / kFolderName;
+  if (!fs::is_directory(data)) {
+    fs::path installed = gInstalledData.empty() ? exe / ".." / "share" / kFolderName : gInstalledData;
+    // Seeded beside its place and renamed in, so an interrupted copy is made again next time.
+    fs::path partial = data.string() + ".partial";
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    fs::create_directories(partial, ec);
+    if (!ec && fs::is_directory(installed)) fs::copy(installed, partial, fs::copy_options::recursive, ec);
+    if (!ec) fs::rename(partial, data, ec);
+    if (ec) return fileio::ErrnoToOSErr(ec.value());
+  }
+  return Found(data, foundVRefNum, foundDirID);
+}
+
+namespace folders_testing {
+void SetInstalledDataFolder(const fs::path& folder) { gInstalledData = folder; }
+}  // namespace folders_testing
