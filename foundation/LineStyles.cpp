@@ -110,7 +110,7 @@ void GeneratePolyFrame(const Point* points, short count, Rect* bounds) {
 
 namespace {
 
-unsigned char ValidShape(unsigned char code) { return code <= kEndLargeDot ? code : kEndPlain; }
+unsigned char ValidShape(unsigned char code) { return code <= kEndLargeDot ? code : uint8_t(kEndPlain); }
 
 short S(long v) { return short(v); }
 
@@ -223,8 +223,8 @@ short StartSide(const Layout& l, unsigned char code, Point* p) {
 
 void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char what, Point* points, short* count,
                       short inset) {
-  const unsigned char startShape = plain ? kEndPlain : ValidShape(li.startShape);
-  const unsigned char endShape = plain ? kEndPlain : ValidShape(li.endShape);
+  const unsigned char startShape = plain ? uint8_t(kEndPlain) : ValidShape(li.startShape);
+  const unsigned char endShape = plain ? uint8_t(kEndPlain) : ValidShape(li.endShape);
   const Layout l = Lay(li, plain, inset, startShape, endShape);
   short n = 0;
   switch (what) {
