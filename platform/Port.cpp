@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Memory.h"
+#include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 
 namespace {
@@ -81,6 +82,7 @@ void DisposePort(GrafPtr port) {
   if (!port) return;
   if (gCurrentPort == port) gCurrentPort = nullptr;
   delete port->openRgn;
+  DropPortPicture(port);
   DisposeRgn(port->clip);
   cairo_destroy(port->cr);
   cairo_surface_destroy(port->surface);

@@ -19,6 +19,8 @@ struct Ink {
 };
 
 // The outlines gathered between OpenRgn and CloseRgn.
+struct PictureRecorder;  // the picture being recorded (platform/PictWriter.cpp)
+
 struct RegionRecording {
   std::vector<PathBuilder> shapes;
   std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
@@ -49,6 +51,7 @@ struct OpaqueGrafPtr {
 
   PolyHandle openPoly = nullptr;
   RegionRecording* openRgn = nullptr;
+  PictureRecorder* openPicture = nullptr;
 };
 
 GrafPtr CurrentPort();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/Memory.h"
+#include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 
 namespace {
@@ -95,10 +96,18 @@ void FramePoly(PolyHandle poly) {
 }
 
 void PaintPoly(PolyHandle poly) {
+  PictRecordPoly(CurrentPort(), PicVerb::paint, poly, nullptr);
   if (GrafPtr port = CurrentPort()) SolidPoly(poly, PenInk(port));
 }
 void ErasePoly(PolyHandle poly) {
+  PictRecordPoly(CurrentPort(), PicVerb::erase, poly, nullptr);
   if (GrafPtr port = CurrentPort()) SolidPoly(poly, EraseInk(port));
 }
-void InvertPoly(PolyHandle poly) { SolidPoly(poly, InvertInk()); }
-void FillPoly(PolyHandle poly, const Pattern* pat) { SolidPoly(poly, FillInk(pat)); }
+void InvertPoly(PolyHandle poly) {
+  PictRecordPoly(CurrentPort(), PicVerb::invert, poly, nullptr);
+  SolidPoly(poly, InvertInk());
+}
+void FillPoly(PolyHandle poly, const Pattern* pat) {
+  PictRecordPoly(CurrentPort(), PicVerb::fill, poly, pat);
+  SolidPoly(poly, FillInk(pat));
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 
 namespace {
@@ -96,6 +97,8 @@ void FrameShape(const Rect& r, const PathBuilder& outline, const std::function<P
 
 enum class Verb { paint, erase, invert, fill };
 
+PicVerb PictureVerb(Verb verb) { return PicVerb(int(verb) + 1); }
+
 Ink InkFor(GrafPtr port, Verb verb, const Pattern* pat) {
   switch (verb) {
     case Verb::paint: return PenInk(port);
@@ -113,21 +116,25 @@ void SolidShape(const Rect& r, Verb verb, const Pattern* pat, const PathBuilder&
 }
 
 void RectShape(const Rect* r, Verb verb, const Pattern* pat) {
+  PictRecordRect(CurrentPort(), PictureVerb(verb), *r, pat);
   Box b = ToBox(*r);
   SolidShape(*r, verb, pat, [b](cairo_t* cr) { AppendRect(cr, b); });
 }
 
 void RoundRectShape(const Rect* r, short ow, short oh, Verb verb, const Pattern* pat) {
+  PictRecordRoundRect(CurrentPort(), PictureVerb(verb), *r, ow, oh, pat);
   Box b = ToBox(*r);
   SolidShape(*r, verb, pat, [=](cairo_t* cr) { AppendRoundRect(cr, b, ow, oh); });
 }
 
 void OvalShape(const Rect* r, Verb verb, const Pattern* pat) {
+  PictRecordOval(CurrentPort(), PictureVerb(verb), *r, pat);
   Box b = ToBox(*r);
   SolidShape(*r, verb, pat, [b](cairo_t* cr) { AppendOval(cr, b); });
 }
 
 void ArcShape(const Rect* r, short start, short arc, Verb verb, const Pattern* pat) {
+  PictRecordArc(CurrentPort(), PictureVerb(verb), *r, start, arc, pat);
   Box b = ToBox(*r);
   SolidShape(*r, verb, pat, [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); });
 }
@@ -135,6 +142,7 @@ void ArcShape(const Rect* r, short start, short arc, Verb verb, const Pattern* p
 void RgnShape(RgnHandle rgn, Verb verb, const Pattern* pat) {
   GrafPtr port = CurrentPort();
   if (!port || !rgn) return;
+  PictRecordRgn(port, PictureVerb(verb), rgn, pat);
   DrawRegionSet(port, RgnCairo(rgn), InkFor(port, verb, pat));
 }
 
@@ -228,6 +236,7 @@ void LineTo(short h, short v) {
   GrafPtr port = CurrentPort();
   if (!port) return;
   Point from = port->pen.pnLoc, to{v, h};
+  PictRecordLine(port, from, to);
   if (port->openPoly) RecordPolyLine(port->openPoly, from, to);
   if (port->openRgn) RecordLine(port->openRgn, from, to);
   DrawPenLine(port, from, to);
@@ -242,6 +251,7 @@ void Line(short dh, short dv) {
 // ---- Rectangles, rounded rectangles, ovals, arcs -------------------------------------------
 
 void FrameRect(const Rect* r) {
+  PictRecordRect(CurrentPort(), PicVerb::frame, *r, nullptr);
   Box b = ToBox(*r);
   FrameShape(*r, [b](cairo_t* cr) { AppendRect(cr, b); }, [b](const Box& in) -> PathBuilder {
     return [b, in](cairo_t* cr) {
@@ -256,6 +266,7 @@ void InvertRect(const Rect* r) { RectShape(r, Verb::invert, nullptr); }
 void FillRect(const Rect* r, const Pattern* pat) { RectShape(r, Verb::fill, pat); }
 
 void FrameRoundRect(const Rect* r, short ow, short oh) {
+  PictRecordRoundRect(CurrentPort(), PicVerb::frame, *r, ow, oh, nullptr);
   Box b = ToBox(*r);
   GrafPtr port = CurrentPort();
   Point pen = port ? port->pen.pnSize : Point{};
@@ -274,6 +285,7 @@ void FillRoundRect(const Rect* r, short ow, short oh, const Pattern* pat) {
 }
 
 void FrameOval(const Rect* r) {
+  PictRecordOval(CurrentPort(), PicVerb::frame, *r, nullptr);
   Box b = ToBox(*r);
   FrameShape(*r, [b](cairo_t* cr) { AppendOval(cr, b); }, [b](const Box& in) -> PathBuilder {
     return [b, in](cairo_t* cr) {
@@ -288,6 +300,7 @@ void InvertOval(const Rect* r) { OvalShape(r, Verb::invert, nullptr); }
 void FillOval(const Rect* r, const Pattern* pat) { OvalShape(r, Verb::fill, pat); }
 
 void FrameArc(const Rect* r, short start, short arc) {
+  PictRecordArc(CurrentPort(), PicVerb::frame, *r, start, arc, nullptr);
   Box b = ToBox(*r);
   FrameShape(*r, [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); }, [=](const Box& in) -> PathBuilder {
     return [=](cairo_t* cr) {
@@ -310,6 +323,7 @@ void FillArc(const Rect* r, short start, short arc, const Pattern* pat) {
 void FrameRgn(RgnHandle rgn) {
   GrafPtr port = CurrentPort();
   if (!port || !rgn) return;
+  PictRecordRgn(port, PicVerb::frame, rgn, nullptr);
   if (port->openRgn) {
     cairo_region_t* copy = cairo_region_copy(RgnCairo(rgn));
     port->openRgn->shapes.push_back([copy = std::shared_ptr<cairo_region_t>(copy, cairo_region_destroy)](

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/MacRoman.h"
+#include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 
 namespace {
@@ -139,6 +140,7 @@ void ShowRun(GrafPtr port, const Run& run, double x, double y) {
 void DrawBytes(const uint8_t* text, int count) {
   GrafPtr port = CurrentPort();
   if (!port || count <= 0) return;
+  PictRecordText(port, text, count);
   double x = port->pen.pnLoc.h + port->penFraction, y = port->pen.pnLoc.v;
   Run run = Layout(port, text, count, x, y);
   if (!PenIsHidden(port) && !run.glyphs.empty()) ShowRun(port, run, x, y);

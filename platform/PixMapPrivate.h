@@ -1,0 +1,46 @@
+// Whole-row pixel conversion between pixel maps and cairo's 32-bit pixels, for the platform's
+// own off-screen worlds, CopyBits and pictures. Only platform/ includes this header.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/PixMaps.h"
+
+// Opaque 0xFFRRGGBB colour of a table entry or an RGBColor.
+inline uint32_t PackARGB(const RGBColor& c) {
+  return 0xFF000000u | (uint32_t(c.red >> 8) << 16) | (uint32_t(c.green >> 8) << 8) | uint32_t(c.blue >> 8);
+}
+inline RGBColor UnpackARGB(uint32_t p) {
+  auto wide = [](uint32_t c) { return uint16_t((c & 0xFF) * 0x101); };
+  return RGBColor{wide(p >> 16), wide(p >> 8), wide(p)};
+}
+
+// Reads and writes the pixels of one pixel map as 0xFFRRGGBB colours. Indexed depths look up
+// their table; writing an indexed depth goes through an inverse table built once here.
+class PixelCodec {
+ public:
+  explicit PixelCodec(PixMapHandle pm);
+  bool ok() const { return ok_; }
+  int width() const { return width_; }
+  int height() const { return height_; }  // rows the block really holds, at most the bounds'
+  short depth() const { return depth_; }
+
+  uint32_t Get(int x, int y) const;  // 0 <= x < width, 0 <= y < height
+  void Set(int x, int y, uint32_t argb);
+  // The raw pixel value (index, 5-5-5 or x-R-G-B) and its colour.
+  uint32_t GetValue(int x, int y) const;
+  uint32_t ValueColor(uint32_t value) const;
+
+ private:
+  uint8_t* Row(int y) const { return base_ + size_t(y) * size_t(rowBytes_); }
+  uint32_t Encode(uint32_t argb);
+
+  bool ok_ = false;
+  uint8_t* base_ = nullptr;
+  int rowBytes_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  short depth_ = 0;
+  std::vector<uint32_t> palette_;  // indexed depths: colour of each index
+  const std::vector<uint8_t>* inverse_ = nullptr;  // 15-bit colour to index, found on first write
+};
