@@ -93,14 +93,18 @@ PixelBinding* BindingOf(PixMapHandle pm, GrafPtr* port) {
   return nullptr;
 }
 
-// An image port with local coordinates equal to `bounds`, mirroring `pm`.
+// An image port with local coordinates equal to `bounds`, mirroring `pm`: a world's pixel map
+// takes the fresh white image, a given pixel map shows its pixels in the image.
 GrafPtr BindPort(PixMapHandle pm, const Rect& bounds, bool isWorld) {
   GrafPtr port = NewImagePort(short(bounds.right - bounds.left), short(bounds.bottom - bounds.top));
   if (!port) return nullptr;
   port->origin = Point{bounds.top, bounds.left};
   ApplyPortClip(port);
   PixelBinding b{pm, isWorld, 0, 0};
-  PixelsToImage(pm, port);
+  if (isWorld)
+    ImageToPixels(port, pm);
+  else
+    PixelsToImage(pm, port);
   b.pixelsHash = PixelsHash(pm);
   b.imageHash = ImageHash(port);
   Bindings()[port] = b;
@@ -171,8 +175,6 @@ QDErr NewGWorld(GWorldPtr* world, short depth, const Rect* bounds, CTabHandle ta
     DisposePixMap(pm);
     return memFullErr;
   }
-  ImageToPixels(port, pm);  // the white of a fresh image, in the table's terms
-  Bindings()[port].pixelsHash = PixelsHash(pm);
   *world = port;
   return noErr;
 }

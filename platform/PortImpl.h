@@ -18,9 +18,9 @@ struct Ink {
   bool invert = false;
 };
 
-// The outlines gathered between OpenRgn and CloseRgn.
 struct PictureRecorder;  // the picture being recorded (platform/PictWriter.cpp)
 
+// The outlines gathered between OpenRgn and CloseRgn.
 struct RegionRecording {
   std::vector<PathBuilder> shapes;
   std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
