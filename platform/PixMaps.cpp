@@ -259,7 +259,7 @@ bool PixMapIsSound(PixMapHandle pm) {
   if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 32) return false;
   if (h.bounds.left >= h.bounds.right || h.bounds.top >= h.bounds.bottom) return false;
   long rowBytes = GetPixRowBytes(pm);
-  if (rowBytes < MinimalRowBytes(short(depth), h.bounds.right - h.bounds.left)) return false;
+  if (rowBytes < ((h.bounds.right - h.bounds.left) * depth + 7) / 8) return false;
   return GetPixMapPixelBytes(pm) >= rowBytes * (h.bounds.bottom - h.bounds.top);
 }
 
@@ -324,7 +324,7 @@ PixelCodec::PixelCodec(PixMapHandle pm) {
   if (depth_ != 1 && depth_ != 2 && depth_ != 4 && depth_ != 8 && depth_ != 16 && depth_ != 32) return;
   width_ = h.bounds.right - h.bounds.left;
   rowBytes_ = h.rowBytes & 0x3FFF;
-  if (width_ <= 0 || rowBytes_ < MinimalRowBytes(depth_, width_)) return;
+  if (width_ <= 0 || rowBytes_ < (width_ * depth_ + 7) / 8) return;
   int rowsHeld = int(GetPixMapPixelBytes(pm) / rowBytes_);
   height_ = std::min(h.bounds.bottom - h.bounds.top, rowsHeld);
   if (height_ <= 0) return;

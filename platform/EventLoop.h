@@ -1,0 +1,22 @@
+// The turn of the event loop: events go to the window under the mouse (clicks), the target
+// commander (keys, menu commands) or the window to draw (updates); idlers and repeaters get
+// their time; the menus are refreshed when command status became stale.
+#pragma once
+#include "platform/Events.h"
+
+class Window;
+
+// Sends one event where it belongs. Clicks carry their click count (Pane::GetClickCount).
+void DispatchEvent(const EventRecord& event);
+// Tells the pane under the mouse it is there (enter, within, leave) and lets it set the cursor.
+void AdjustCursor(const EventRecord& event);
+// One turn: cursor, wait for an event (up to `sleep` ticks), attachments of the top commander
+// see it first (msg_Event), then dispatch or idle time, then repeaters and menu status.
+void ProcessOneEvent(UInt32 sleep);
+// The same turn while `modal` runs modally: clicks in other windows beep, and its close box
+// acts like the Escape key.
+void ProcessModalEvent(Window* modal);
+
+// The mouse wheel goes to the program's own handler (none: ignored).
+using WheelHandler = void (*)(const EventRecord& event);
+void SetWheelHandler(WheelHandler handler);

@@ -1,0 +1,59 @@
+#include "platform/Events.h"
+
+#include "platform/Clock.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+
+Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
+  WindowSystem& system = CurrentWindowSystem();
+  if (system.NextEvent(event, 0)) return true;
+  if (Window* w = Window::FindNeedingUpdate()) {
+    *event = EventRecord{updateEvt, w->GetSerial(), TickCount(), system.MouseLocation(), system.Modifiers()};
+    return true;
+  }
+  if (system.NextEvent(event, sleep)) return true;
+  *event = EventRecord{nullEvent, 0, TickCount(), system.MouseLocation(), system.Modifiers()};
+  return false;
+}
+
+void FlushEvents(EventMask, EventMask) { CurrentWindowSystem().DiscardInput(); }
+
+void GetMouse(Point* where) {
+  *where = CurrentWindowSystem().MouseLocation();
+  GrafPtr port;
+  GetPort(&port);
+  Window* w = Window::FindByPort(port);
+  if (!w) return;
+  w->GlobalToPortPoint(*where);
+  Rect bounds;
+  GetPortBounds(port, &bounds);
+  where->h = SInt16(where->h + bounds.left);
+  where->v = SInt16(where->v + bounds.top);
+}
+
+Boolean StillDown() {
+  WindowSystem& system = CurrentWindowSystem();
+  system.Pump();
+  return system.MouseButtonDown() && !system.MouseUpWaiting();
+}
+
+Boolean Button() { return StillDown(); }
+
+void Delay(UInt32 ticks, UInt32* finalTicks) {
+  UInt32 start = TickCount();
+  while (TickCount() - start < ticks) CurrentWindowSystem().Pump();
+  if (finalTicks) *finalTicks = TickCount();
+}
+
+void GetKeys(KeyMap keys) { CurrentWindowSystem().GetKeyMap(keys); }
+
+Boolean KeyIsDown(short keyCode) {
+  if (keyCode < 0 || keyCode > 127) return false;
+  KeyMap keys;
+  GetKeys(keys);
+  return (keys[keyCode / 8] >> (keyCode % 8)) & 1;
+}
+
+UInt16 GetCurrentKeyModifiers() { return CurrentWindowSystem().Modifiers(); }
+
+UInt32 GetDblTime() { return 30; }

@@ -1,0 +1,171 @@
+#include "platform/HeadlessWindowSystem.h"
+
+#include "platform/Clock.h"
+
+namespace {
+
+// Headless windows are their backing images; there is nothing more to show.
+class HeadlessPeer : public WindowPeer {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  void Select() override {}
+  void SetTitle(const std::string&) override {}
+  void BoundsChanged() override {}
+  void Present(const Rect&) override {}
+};
+
+void SetKeyBit(UInt8* keys, UInt8 code, bool down) {
+  UInt8 bit = UInt8(1 << (code % 8));
+  keys[code / 8] = down ? UInt8(keys[code / 8] | bit) : UInt8(keys[code / 8] & ~bit);
+}
+
+bool KeyBit(const UInt8* keys, UInt8 code) { return keys[code / 8] & (1 << (code % 8)); }
+
+}  // namespace
+
+void HeadlessWindowSystem::Post(UInt16 what, UInt32 message, Point where, UInt16 modifiers,
+                                std::optional<UInt32> atTick) {
+  EventRecord e;
+  e.what = what;
+  e.message = message;
+  e.where = where;
+  e.modifiers = modifiers;
+  input_.push_back({e, atTick});
+}
+
+void HeadlessWindowSystem::PostMouseDown(Point global, UInt16 modifiers, std::optional<UInt32> atTick) {
+  Post(mouseDown, 0, global, modifiers, atTick);
+}
+
+void HeadlessWindowSystem::PostMouseUp(Point global, UInt16 modifiers, std::optional<UInt32> atTick) {
+  Post(mouseUp, 0, global, modifiers, atTick);
+}
+
+void HeadlessWindowSystem::PostMouseMove(Point global, std::optional<UInt32> atTick) {
+  Post(nullEvent, 0, global, 0, atTick);
+}
+
+void HeadlessWindowSystem::PostClick(Point global, UInt16 modifiers) {
+  PostMouseDown(global, modifiers);
+  PostMouseUp(global, modifiers);
+}
+
+void HeadlessWindowSystem::PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers, std::optional<UInt32> atTick) {
+  Post(keyDown, UInt32(keyCode) << 8 | charCode, mouse_, modifiers, atTick);
+}
+
+void HeadlessWindowSystem::PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers, std::optional<UInt32> atTick) {
+  Post(keyUp, UInt32(keyCode) << 8 | charCode, mouse_, modifiers, atTick);
+}
+
+void HeadlessWindowSystem::PostKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers) {
+  PostKeyDown(charCode, keyCode, modifiers);
+  PostKeyUp(charCode, keyCode, modifiers);
+}
+
+void HeadlessWindowSystem::PostMenuChoice(SInt16 menuID, SInt16 item) {
+  Post(kMenuChoiceEvent, UInt32(UInt16(menuID)) << 16 | UInt16(item), mouse_, 0, {});
+}
+
+void HeadlessWindowSystem::PostCloseBox(UInt32 windowSerial) { Post(kCloseBoxEvent, windowSerial, mouse_, 0, {}); }
+
+void HeadlessWindowSystem::PostWheel(Point global, SInt32 lines) { Post(kWheelEvent, UInt32(lines), global, 0, {}); }
+
+void HeadlessWindowSystem::Reset() {
+  input_.clear();
+  button_ = false;
+  std::fill(std::begin(keys_), std::end(keys_), 0);
+  cursor_.reset();
+  popUpAnswers.clear();
+  popUps.clear();
+}
+
+std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(Window&) { return std::make_unique<HeadlessPeer>(); }
+
+bool HeadlessWindowSystem::FrontIsDue() const {
+  return !input_.empty() && (!input_.front().atTick || *input_.front().atTick <= TickCount());
+}
+
+void HeadlessWindowSystem::Apply(const EventRecord& e) {
+  if (e.what == mouseDown || e.what == mouseUp || e.what == nullEvent || e.what == kWheelEvent) mouse_ = e.where;
+  if (e.what == mouseDown) button_ = true;
+  if (e.what == mouseUp) button_ = false;
+  if (e.what == keyDown || e.what == keyUp) SetKeyBit(keys_, UInt8((e.message & keyCodeMask) >> 8), e.what == keyDown);
+}
+
+void HeadlessWindowSystem::Wait(UInt32 ticks) {
+  ticks = std::max<UInt32>(ticks, 1);
+  if (!input_.empty() && input_.front().atTick) {
+    UInt32 now = TickCount();
+    UInt32 due = *input_.front().atTick;
+    if (due > now) ticks = std::min(ticks, due - now);
+  }
+  clock_testing::AdvanceTicks(ticks);
+}
+
+bool HeadlessWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
+  for (;;) {
+    if (!FrontIsDue()) {
+      if (sleep == 0) return false;
+      UInt32 start = TickCount();
+      Wait(sleep);
+      UInt32 waited = TickCount() - start;
+      sleep = waited >= sleep || waited == 0 ? 0 : sleep - waited;
+      continue;
+    }
+    Input in = input_.front();
+    input_.pop_front();
+    Apply(in.event);
+    if (in.event.what == nullEvent) continue;  // a move only changes where the mouse is
+    *event = in.event;
+    event->when = TickCount();
+    event->modifiers = UInt16(event->modifiers | Modifiers());
+    return true;
+  }
+}
+
+void HeadlessWindowSystem::Pump() {
+  if (FrontIsDue() && input_.front().event.what == nullEvent) {
+    Apply(input_.front().event);
+    input_.pop_front();
+  }
+  Wait(1);
+}
+
+void HeadlessWindowSystem::DiscardInput() {
+  auto mouseOrKey = [](UInt16 what) { return what <= keyUp; };
+  while (FrontIsDue() && mouseOrKey(input_.front().event.what)) {
+    Apply(input_.front().event);
+    input_.pop_front();
+  }
+}
+
+bool HeadlessWindowSystem::MouseUpWaiting() { return FrontIsDue() && input_.front().event.what == mouseUp; }
+
+void HeadlessWindowSystem::GetKeyMap(KeyMap keys) { std::copy(std::begin(keys_), std::end(keys_), keys); }
+
+UInt16 HeadlessWindowSystem::Modifiers() {
+  UInt16 m = button_ ? btnState : 0;
+  if (KeyBit(keys_, kVKCommand)) m |= cmdKey;
+  if (KeyBit(keys_, kVKShift)) m |= shiftKey;
+  if (KeyBit(keys_, kVKOption)) m |= optionKey;
+  if (KeyBit(keys_, kVKControl)) m |= controlKey;
+  return m;
+}
+
+void HeadlessWindowSystem::SetCursorImage(const CursorImage* cursor) {
+  if (cursor) {
+    cursor_ = *cursor;
+  } else {
+    cursor_.reset();
+  }
+}
+
+SInt32 HeadlessWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) {
+  popUps.push_back({menu ? menu->id : SInt16(0), globalTopLeft, popUpItem});
+  if (popUpAnswers.empty()) return 0;
+  SInt32 answer = popUpAnswers.front();
+  popUpAnswers.pop_front();
+  return answer;
+}

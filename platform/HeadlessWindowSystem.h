@@ -1,0 +1,79 @@
+// The window system of the tests: windows live only as their backing images, input comes from
+// a script of events, and time is the tick clock (a virtual clock moves only as the program
+// waits or polls: one tick per poll, or the sleep of a wait).
+#pragma once
+#include <deque>
+#include <optional>
+
+#include "platform/Cursors.h"
+#include "platform/WindowSystem.h"
+
+class HeadlessWindowSystem : public WindowSystem {
+ public:
+  // ---- The input script: taken in order; one given a tick waits until the clock reaches it ----
+  void PostMouseDown(Point global, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
+  void PostMouseUp(Point global, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
+  void PostMouseMove(Point global, std::optional<UInt32> atTick = {});
+  void PostClick(Point global, UInt16 modifiers = 0);  // down and up at one point
+  void PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
+  void PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
+  void PostKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0);  // down and up
+  void PostMenuChoice(SInt16 menuID, SInt16 item);
+  void PostCloseBox(UInt32 windowSerial);
+  void PostWheel(Point global, SInt32 lines);
+  size_t PendingInput() const { return input_.size(); }
+  // Forgets the script and the held keys and button.
+  void Reset();
+
+  // ---- What the program did ----
+  const std::optional<CursorImage>& CurrentCursor() const { return cursor_; }  // empty: the arrow
+  long BeepCount() const { return beeps_; }
+  long MenuBarChanges() const { return menuBarChanges_; }
+  // Answers for pop-up menus (menu id << 16 | item, 0 for none), taken in turn; 0 when empty.
+  std::deque<SInt32> popUpAnswers;
+  struct PopUp {
+    SInt16 menuID;
+    Point where;
+    SInt16 item;
+  };
+  std::vector<PopUp> popUps;
+  Rect desktop{0, 0, 768, 1024};
+
+  // ---- WindowSystem ----
+  std::unique_ptr<WindowPeer> MakePeer(Window& window) override;
+  bool NextEvent(EventRecord* event, UInt32 sleep) override;
+  void Pump() override;
+  void DiscardInput() override;
+  bool MouseUpWaiting() override;
+  Point MouseLocation() override { return mouse_; }
+  bool MouseButtonDown() override { return button_; }
+  void GetKeyMap(KeyMap keys) override;
+  UInt16 Modifiers() override;
+  void SetCursorImage(const CursorImage* cursor) override;
+  void Beep() override { ++beeps_; }
+  Rect DesktopBounds() override { return desktop; }
+  void MenuBarChanged() override { ++menuBarChanges_; }
+  SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
+
+ private:
+  struct Input {
+    EventRecord event;  // nullEvent: a mouse move
+    std::optional<UInt32> atTick;
+  };
+  void Post(UInt16 what, UInt32 message, Point where, UInt16 modifiers, std::optional<UInt32> atTick);
+  bool FrontIsDue() const;
+  void Apply(const EventRecord& e);
+  // Moves the clock toward the next timed input by at most `ticks` (at least one).
+  void Wait(UInt32 ticks);
+
+  std::deque<Input> input_;
+  Point mouse_;
+  bool button_ = false;
+  UInt8 keys_[16] = {};
+  std::optional<CursorImage> cursor_;
+  long beeps_ = 0;
+  long menuBarChanges_ = 0;
+};
+
+// The headless window system, in force until another is installed.
+HeadlessWindowSystem& Headless();

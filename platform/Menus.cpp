@@ -1,0 +1,294 @@
+#include "platform/Menus.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/BigEndian.h"
+#include "platform/Commander.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+struct MenuList {
+  std::map<SInt16, std::unique_ptr<MenuInfo>> loaded;
+  std::vector<MenuHandle> bar;
+  std::set<SInt16> submenus;
+};
+
+MenuList& Menus() {
+  static MenuList list;
+  return list;
+}
+
+std::string ReadPString(be::Reader& r) {
+  UInt8 len = r.U8();
+  std::string s(len, '\0');
+  r.Bytes(s.data(), len);
+  return s;
+}
+
+MenuItemInfo* Item(MenuHandle menu, SInt16 item) {
+  if (!menu || item < 1 || item > SInt16(menu->items.size())) return nullptr;
+  return &menu->items[size_t(item - 1)];
+}
+
+std::span<const uint8_t> HandleBytes(Handle h) {
+  return {reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))};
+}
+
+void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
+  if (!menu || !seen.insert(menu->id).second) return;
+  Commander* target = Commander::GetTarget();
+  for (SInt16 i = 1; i <= SInt16(menu->items.size()); ++i) {
+    MenuItemInfo& item = menu->items[size_t(i - 1)];
+    if (item.IsSeparator()) continue;
+    if (item.submenu) {
+      UpdateMenuItems(GetMenuHandle(item.submenu), seen);
+      continue;
+    }
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = noMark;
+    Str255 name = {0};
+    if (target) target->ProcessCommandStatus(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
+    item.enabled = enabled;
+    if (usesMark) item.mark = UInt8(mark);
+    if (name[0]) item.text = PToStd(name);
+  }
+}
+
+}  // namespace
+
+bool DecodeMenu(std::span<const uint8_t> bytes, MenuInfo* menu) {
+  be::Reader r(bytes);
+  MenuInfo m;
+  m.id = r.S16();
+  m.title = ReadPString(r);
+  m.enabled = r.U8() != 0;
+  UInt16 count = r.U16();
+  // Each item takes at least 11 bytes, so a count the bytes cannot hold is refused at once.
+  if (!r.ok() || count > r.remaining() / 11) return false;
+  for (UInt16 i = 0; i < count; ++i) {
+    MenuItemInfo item;
+    item.text = ReadPString(r);
+    item.command = r.S32();
+    item.keyChar = r.U8();
+    item.keyModifiers = r.U8();
+    item.mark = r.U8();
+    item.style = r.U8();
+    item.enabled = r.U8() != 0;
+    item.submenu = r.S16();
+    m.items.push_back(std::move(item));
+  }
+  if (!r.ok() || r.remaining() != 0) return false;
+  *menu = std::move(m);
+  return true;
+}
+
+bool DecodeMenuBar(std::span<const uint8_t> bytes, std::vector<SInt16>* menuIDs) {
+  be::Reader r(bytes);
+  UInt16 count = r.U16();
+  if (!r.ok() || r.remaining() != size_t(count) * 2) return false;
+  menuIDs->clear();
+  for (UInt16 i = 0; i < count; ++i) menuIDs->push_back(r.S16());
+  return true;
+}
+
+MenuHandle GetMenu(SInt16 menuID) {
+  auto& loaded = Menus().loaded;
+  if (auto it = loaded.find(menuID); it != loaded.end()) return it->second.get();
+  Handle h = GetResource(FourCC("MENU"), menuID);
+  if (!h) return nullptr;
+  auto menu = std::make_unique<MenuInfo>();
+  if (!DecodeMenu(HandleBytes(h), menu.get())) return nullptr;
+  menu->id = menuID;
+  return (loaded[menuID] = std::move(menu)).get();
+}
+
+MenuHandle NewMenu(SInt16 menuID, ConstStr255Param title) {
+  auto menu = std::make_unique<MenuInfo>();
+  menu->id = menuID;
+  menu->title = PToStd(title);
+  return (Menus().loaded[menuID] = std::move(menu)).get();
+}
+
+void DisposeMenu(MenuHandle menu) {
+  if (!menu) return;
+  SInt16 id = menu->id;
+  DeleteMenu(id);
+  auto& loaded = Menus().loaded;
+  if (auto it = loaded.find(id); it != loaded.end() && it->second.get() == menu) loaded.erase(it);
+}
+
+void InsertMenu(MenuHandle menu, SInt16 beforeID) {
+  if (!menu) return;
+  MenuList& list = Menus();
+  if (beforeID == hierMenu) {
+    list.submenus.insert(menu->id);
+    return;
+  }
+  if (std::find(list.bar.begin(), list.bar.end(), menu) != list.bar.end()) return;
+  auto at = std::find_if(list.bar.begin(), list.bar.end(), [&](MenuHandle m) { return m->id == beforeID; });
+  list.bar.insert(beforeID ? at : list.bar.end(), menu);
+}
+
+void DeleteMenu(SInt16 menuID) {
+  MenuList& list = Menus();
+  list.submenus.erase(menuID);
+  list.bar.erase(std::remove_if(list.bar.begin(), list.bar.end(), [&](MenuHandle m) { return m->id == menuID; }),
+                 list.bar.end());
+}
+
+MenuHandle GetMenuHandle(SInt16 menuID) {
+  MenuList& list = Menus();
+  for (MenuHandle m : list.bar)
+    if (m->id == menuID) return m;
+  if (list.submenus.count(menuID)) {
+    auto it = list.loaded.find(menuID);
+    return it == list.loaded.end() ? nullptr : it->second.get();
+  }
+  return nullptr;
+}
+
+const std::vector<MenuHandle>& GetMenuBarMenus() { return Menus().bar; }
+
+bool SetMenuBarFromResource(SInt16 mbarID) {
+  Handle h = GetResource(FourCC("MBAR"), mbarID);
+  std::vector<SInt16> ids;
+  if (!h || !DecodeMenuBar(HandleBytes(h), &ids)) return false;
+  std::vector<MenuHandle> menus;
+  for (SInt16 id : ids) {
+    MenuHandle m = GetMenu(id);
+    if (!m) return false;
+    menus.push_back(m);
+  }
+  Menus().bar = menus;
+  for (MenuHandle m : menus)
+    for (const auto& item : m->items)
+      if (item.submenu && GetMenu(item.submenu)) Menus().submenus.insert(item.submenu);
+  DrawMenuBar();
+  return true;
+}
+
+void ClearMenuBar() {
+  Menus().bar.clear();
+  Menus().submenus.clear();
+  DrawMenuBar();
+}
+
+void DrawMenuBar() { CurrentWindowSystem().MenuBarChanged(); }
+void InvalMenuBar() { DrawMenuBar(); }
+
+SInt16 GetMenuID(MenuHandle menu) { return menu ? menu->id : 0; }
+SInt16 CountMenuItems(MenuHandle menu) { return menu ? SInt16(menu->items.size()) : 0; }
+
+void AppendMenuItemText(MenuHandle menu, ConstStr255Param text) {
+  InsertMenuItemText(menu, text, CountMenuItems(menu));
+}
+
+void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem) {
+  if (!menu) return;
+  MenuItemInfo item;
+  item.text = PToStd(text);
+  size_t at = size_t(std::clamp<SInt16>(afterItem, 0, CountMenuItems(menu)));
+  menu->items.insert(menu->items.begin() + long(at), item);
+}
+
+void DeleteMenuItem(MenuHandle menu, SInt16 item) {
+  if (Item(menu, item)) menu->items.erase(menu->items.begin() + (item - 1));
+}
+
+void GetMenuItemText(MenuHandle menu, SInt16 item, Str255 text) {
+  MenuItemInfo* i = Item(menu, item);
+  StdToP(i ? i->text : std::string(), text);
+}
+
+void SetMenuItemText(MenuHandle menu, SInt16 item, ConstStr255Param text) {
+  if (MenuItemInfo* i = Item(menu, item)) i->text = PToStd(text);
+}
+
+void EnableMenuItem(MenuHandle menu, SInt16 item) {
+  if (menu && item == 0) menu->enabled = true;
+  if (MenuItemInfo* i = Item(menu, item)) i->enabled = true;
+}
+
+void DisableMenuItem(MenuHandle menu, SInt16 item) {
+  if (menu && item == 0) menu->enabled = false;
+  if (MenuItemInfo* i = Item(menu, item)) i->enabled = false;
+}
+
+Boolean IsMenuItemEnabled(MenuHandle menu, SInt16 item) {
+  if (!menu || !menu->enabled) return false;
+  MenuItemInfo* i = Item(menu, item);
+  return item == 0 || (i && i->enabled);
+}
+
+void CheckMenuItem(MenuHandle menu, SInt16 item, Boolean checked) {
+  SetItemMark(menu, item, checked ? checkMark : noMark);
+}
+
+void SetItemMark(MenuHandle menu, SInt16 item, UInt16 mark) {
+  if (MenuItemInfo* i = Item(menu, item)) i->mark = UInt8(mark);
+}
+
+void GetItemMark(MenuHandle menu, SInt16 item, UInt16* mark) {
+  MenuItemInfo* i = Item(menu, item);
+  *mark = i ? i->mark : noMark;
+}
+
+void SetItemCmd(MenuHandle menu, SInt16 item, UInt8 keyChar) {
+  if (MenuItemInfo* i = Item(menu, item)) i->keyChar = keyChar;
+}
+
+void SetMenuItemCommandID(MenuHandle menu, SInt16 item, CommandT command) {
+  if (MenuItemInfo* i = Item(menu, item)) i->command = command;
+}
+
+void SetMenuItemHierarchicalID(MenuHandle menu, SInt16 item, SInt16 submenuID) {
+  if (MenuItemInfo* i = Item(menu, item)) i->submenu = submenuID;
+}
+
+SInt32 PopUpMenuSelect(MenuHandle menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
+  if (!menu) return 0;
+  return CurrentWindowSystem().PopUpMenu(menu, Point{top, left}, popUpItem);
+}
+
+CommandT MenuItemCommand(SInt16 menuID, SInt16 item) {
+  MenuHandle menu = GetMenuHandle(menuID);
+  if (!menu) menu = GetMenu(menuID);
+  MenuItemInfo* i = Item(menu, item);
+  return i && i->command != cmd_Nothing ? i->command : SyntheticCommand(menuID, item);
+}
+
+CommandT FindKeyCommand(const EventRecord& keyEvent) {
+  if (!(keyEvent.modifiers & cmdKey)) return cmd_Nothing;
+  UInt8 key = MacRomanUpper(UInt8(keyEvent.message & charCodeMask));
+  UInt8 wanted = UInt8(((keyEvent.modifiers & shiftKey) ? kMenuShiftModifier : 0) |
+                       ((keyEvent.modifiers & optionKey) ? kMenuOptionModifier : 0) |
+                       ((keyEvent.modifiers & controlKey) ? kMenuControlModifier : 0));
+  UpdateMenus();
+  std::vector<MenuHandle> menus = GetMenuBarMenus();
+  for (size_t m = 0; m < menus.size(); ++m) {
+    MenuHandle menu = menus[m];
+    if (!menu->enabled) continue;
+    for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
+      const MenuItemInfo& item = menu->items[size_t(i - 1)];
+      if (item.submenu && item.enabled)
+        if (MenuHandle sub = GetMenuHandle(item.submenu); sub && sub->enabled) menus.push_back(sub);
+      if (item.keyChar && MacRomanUpper(item.keyChar) == key && item.keyModifiers == wanted)
+        return item.enabled ? MenuItemCommand(menu->id, i) : cmd_Nothing;
+    }
+  }
+  return cmd_Nothing;
+}
+
+void UpdateMenus() {
+  std::set<SInt16> seen;
+  for (MenuHandle menu : GetMenuBarMenus()) UpdateMenuItems(menu, seen);
+  DrawMenuBar();
+}

@@ -1,0 +1,93 @@
+// Menus from menu resources, the menu bar, and the link from menu items to command numbers.
+//
+// A stored 'MENU': menu id (16), title (length-prefixed), enabled (8), item count (16), then
+// per item: text (length-prefixed; "-" is a separator), command (32; 0 for none), key
+// equivalent (8; the character pressed with Command, 0 for none), key modifiers (8: 1 Shift,
+// 2 Option, 4 Control, needed besides Command), mark (8), style (8), enabled (8), submenu id
+// (16; 0 for none). A stored 'MBAR': count (16), then the menu ids (16 each), left to right.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Events.h"
+#include "platform/FrameworkTypes.h"
+#include "platform/QuickDraw.h"
+
+enum : UInt8 { kMenuShiftModifier = 1, kMenuOptionModifier = 2, kMenuControlModifier = 4 };
+
+struct MenuItemInfo {
+  std::string text;  // Mac Roman
+  CommandT command = cmd_Nothing;
+  UInt8 keyChar = 0;
+  UInt8 keyModifiers = 0;
+  UInt8 mark = noMark;
+  Style style = normal;
+  bool enabled = true;
+  SInt16 submenu = 0;
+  bool IsSeparator() const { return text == "-"; }
+};
+
+struct MenuInfo {
+  SInt16 id = 0;
+  std::string title;  // Mac Roman
+  bool enabled = true;
+  std::vector<MenuItemInfo> items;
+};
+using MenuHandle = MenuInfo*;
+
+bool DecodeMenu(std::span<const uint8_t> bytes, MenuInfo* menu);
+bool DecodeMenuBar(std::span<const uint8_t> bytes, std::vector<SInt16>* menuIDs);
+
+// Menus live in one list for the whole run; GetMenu loads 'MENU' id into it once (null when
+// missing or damaged) and returns the same menu afterwards.
+MenuHandle GetMenu(SInt16 menuID);
+MenuHandle NewMenu(SInt16 menuID, ConstStr255Param title);
+void DisposeMenu(MenuHandle menu);  // also takes it out of the menu bar
+constexpr SInt16 hierMenu = -1;
+// Puts a menu in the bar before menu `beforeID` (0: at the end), or among the submenus (hierMenu).
+void InsertMenu(MenuHandle menu, SInt16 beforeID);
+void DeleteMenu(SInt16 menuID);  // out of the bar and the submenus; the menu stays loaded
+// A menu in the bar or among the submenus; null otherwise.
+MenuHandle GetMenuHandle(SInt16 menuID);
+const std::vector<MenuHandle>& GetMenuBarMenus();
+// Replaces the bar by the menus of 'MBAR' id; false when it is missing or damaged.
+bool SetMenuBarFromResource(SInt16 mbarID);
+void ClearMenuBar();
+void DrawMenuBar();  // shows changes made to the bar's menus
+void InvalMenuBar();
+
+SInt16 GetMenuID(MenuHandle menu);
+SInt16 CountMenuItems(MenuHandle menu);
+// Item numbers count from 1; item 0 is the whole menu where it makes sense.
+void AppendMenuItemText(MenuHandle menu, ConstStr255Param text);
+void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem);
+void DeleteMenuItem(MenuHandle menu, SInt16 item);
+void GetMenuItemText(MenuHandle menu, SInt16 item, Str255 text);
+void SetMenuItemText(MenuHandle menu, SInt16 item, ConstStr255Param text);
+void EnableMenuItem(MenuHandle menu, SInt16 item);
+void DisableMenuItem(MenuHandle menu, SInt16 item);
+Boolean IsMenuItemEnabled(MenuHandle menu, SInt16 item);
+void CheckMenuItem(MenuHandle menu, SInt16 item, Boolean checked);
+void SetItemMark(MenuHandle menu, SInt16 item, UInt16 mark);
+void GetItemMark(MenuHandle menu, SInt16 item, UInt16* mark);
+void SetItemCmd(MenuHandle menu, SInt16 item, UInt8 keyChar);
+void SetMenuItemCommandID(MenuHandle menu, SInt16 item, CommandT command);
+void SetMenuItemHierarchicalID(MenuHandle menu, SInt16 item, SInt16 submenuID);
+
+// Pops the menu up with its top-left at a global point; menu id << 16 | item, 0 when the user
+// chose nothing.
+SInt32 PopUpMenuSelect(MenuHandle menu, SInt16 top, SInt16 left, SInt16 popUpItem);
+
+// ---- Commands of menu items ----
+// An item without a command number stands for a synthetic command made of its menu and item.
+constexpr CommandT SyntheticCommand(SInt16 menuID, SInt16 item) {
+  return -((CommandT(menuID) << 16) | CommandT(UInt16(item)));
+}
+constexpr bool IsSyntheticCommand(CommandT command) { return command < 0; }
+CommandT MenuItemCommand(SInt16 menuID, SInt16 item);
+// The command of the enabled bar item whose key equivalent the key event (with Command) is.
+CommandT FindKeyCommand(const EventRecord& keyEvent);
+// Asks the target's commander chain for the status of every item of the bar's menus and
+// their submenus: enabled, mark, and a new text when one is given.
+void UpdateMenus();

@@ -1,0 +1,28 @@
+#include "platform/WindowSystem.h"
+
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/Sound.h"
+
+namespace {
+
+std::unique_ptr<WindowSystem> gInstalled;
+
+void BeepThroughWindowSystem(short) { CurrentWindowSystem().Beep(); }
+
+}  // namespace
+
+HeadlessWindowSystem& Headless() {
+  static HeadlessWindowSystem headless;
+  return headless;
+}
+
+WindowSystem& CurrentWindowSystem() {
+  if (gInstalled) return *gInstalled;
+  SetBeepHandler(BeepThroughWindowSystem);
+  return Headless();
+}
+
+void UseWindowSystem(std::unique_ptr<WindowSystem> system) {
+  gInstalled = std::move(system);
+  SetBeepHandler(BeepThroughWindowSystem);
+}
