@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/AppCursors.h"
 #include "foundation/MemUtils.h"
 #include "platform/AlertPresenter.h"
 #include "platform/MacRoman.h"
@@ -78,7 +79,10 @@ short ZorNewHandle(Handle* h, Size size, bool warn) {
 }
 
 void SetAutoWatchCursor() {
-  if (gCountSpin == 0) gSpinning = true;
+  if (gCountSpin == 0) {
+    gSpinning = true;
+    SpinStart(1);
+  }
   ++gCountSpin;
 }
 
@@ -86,6 +90,7 @@ void SetArrowCursor() {
   if (--gCountSpin <= 0) {
     gCountSpin = 0;
     gSpinning = false;
+    SpinStop();
   }
 }
 
