@@ -65,6 +65,9 @@ class CQWRecord {
   SInt32 GetDateFormat() const { return itsDateFormat; }
 
   void Erase();
+  // The raw image (the buffer's size: every field at its maximum).
+  const UInt8* GetImage() const { return itsImage.data(); }
+  SInt32 GetBufferSize() const { return SInt32(itsImage.size()); }
 
   // The image as stored (GetBCSize bytes, slack and trailing bytes zero), and back: LoadImage
   // refuses, changing nothing, bytes that are no sound image.

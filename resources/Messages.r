@@ -9,7 +9,10 @@ resource 'STR#' 900 "Database" {
   "The ZIP code is not valid."                                           #  5
   "The state is not valid."                                              #  6
   "The database could not be saved."                                     #  7
-  "" "" "" "" "" "" "" "" # 8 to 15
+  "The database is damaged. Close it and open it again to repair it."   #  8
+  "A record is missing from the sort index. The index will be rebuilt."  #  9
+  "The database is full: it cannot hold more than 32,000 records."      # 10
+  "" "" "" "" ""                                                         # 11 to 15
   "The databases could not be merged."                                   # 16
   "The database could not be split."                                     # 17
   "No records were found to split off."                                  # 18

@@ -1,0 +1,35 @@
+// The registry of open database documents and the active one, with the three flags by which
+// printing and the print preview steer where merge fields take their values from.
+#pragma once
+#include <array>
+
+#include "platform/MacTypes.h"
+
+class CQWBase;
+class QWBaseDocument;
+
+class UActiveBase {
+ public:
+  static constexpr int kSlots = 10;
+
+  // Merge lookups answer from the preview sample.
+  static inline bool itsReturnDataInfo = false;
+  // The print run in progress presorts the records for bulk mail first.
+  static inline bool itsBulkMail = false;
+  // The general getters report no active database; merge lookups still read it.
+  static inline bool itsPreview = false;
+  static inline std::array<QWBaseDocument*, kSlots> itsBaseDoc{};
+  static inline QWBaseDocument* sActiveBase = nullptr;
+
+  static QWBaseDocument* GetActiveBaseDoc();
+  static CQWBase* GetActiveBase();
+  static SInt32 GetNumRecords();
+  // Reads the record numbered n of the active selection into the work record; 0 when there
+  // is no active database or no such row.
+  static short GoToRecord(long n);
+  // The slot taken, -1 when all are taken.
+  static short AddBaseDoc(QWBaseDocument* doc);
+  static short DeleteBaseDoc(QWBaseDocument* doc);
+  // 0 when no bulk-mail print runs or the records were presorted.
+  static short SortBulkMail();
+};

@@ -1,0 +1,351 @@
+// The engine's files: creating, opening and closing the records, index and memo files, the
+// counts in the configuration prefix, and packing at close.
+#include "database/QWBase.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <filesystem>
+#include <system_error>
+
+#include "database/BaseProgress.h"
+#include "database/RecordsScan.h"
+#include "foundation/Alerts.h"
+#include "foundation/FileUtils.h"
+#include "platform/AppleDouble.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr SInt32 kPackDeletedThreshold = 100;
+constexpr SInt32 kPackMemoThreshold = 100000;
+constexpr SInt32 kProgressThreshold = 500;
+constexpr unsigned char kPackingText[] = "\x0APacking...";
+
+// Packing writes the packed memo file and then the packed records file beside the old ones.
+// The packed records file appears only once it is complete: from then on the pack counts as
+// done, and the renames that follow are finished by the next open if they were cut short.
+constexpr const char* kPackedMemoEnding = ".pkm";
+constexpr const char* kPackedRecordsEnding = ".pkd";
+
+SInt32 ImageBufferSize() {
+  SInt32 size = kRecordMinSize;
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) size += BaseFieldID2Len(id);
+  return size;
+}
+
+FSSpec Sibling(const FSSpec& spec, const char* ending) {
+  Str255 name;
+  int base = spec.name[0];
+  for (int i = spec.name[0]; i >= 1; --i) {
+    if (spec.name[i] == '.') {
+      base = i - 1;
+      break;
+    }
+  }
+  int endingLength = int(std::strlen(ending));
+  base = std::min(base, 63 - endingLength);
+  name[0] = UInt8(base + endingLength);
+  std::memcpy(name + 1, spec.name + 1, size_t(base));
+  std::memcpy(name + 1 + base, ending, size_t(endingLength));
+  FSSpec out;
+  FSMakeFSSpec(spec.vRefNum, spec.parID, name, &out);
+  return out;
+}
+
+bool Exists(const FSSpec& spec) {
+  std::error_code ec;
+  return std::filesystem::exists(FSSpecToPath(spec), ec);
+}
+
+void RemoveFile(const FSSpec& spec) {
+  std::error_code ec;
+  std::filesystem::path path = FSSpecToPath(spec);
+  std::filesystem::remove(path, ec);
+  std::filesystem::remove(CompanionPath(path), ec);
+}
+
+// Puts `from` in the place of `to`; the old file's companion stays, the new one's goes.
+OSErr MoveOver(const FSSpec& from, const FSSpec& to) {
+  std::error_code ec;
+  std::filesystem::path source = FSSpecToPath(from);
+  std::filesystem::rename(source, FSSpecToPath(to), ec);
+  if (ec) return ioErr;
+  std::filesystem::remove(CompanionPath(source), ec);
+  return noErr;
+}
+
+// Finishes a pack that was cut short after its packed files were complete, or throws away
+// the pieces of one that was not.
+void FinishPack(const FSSpec& records) {
+  FSSpec memo = Sibling(records, ".mbl");
+  FSSpec packedMemo = Sibling(records, kPackedMemoEnding);
+  FSSpec packedRecords = Sibling(records, kPackedRecordsEnding);
+  if (!Exists(packedRecords)) {
+    RemoveFile(packedMemo);
+    return;
+  }
+  if (Exists(packedMemo) && MoveOver(packedMemo, memo) != noErr) return;
+  MoveOver(packedRecords, records);
+}
+
+// Makes `copy` a complete copy of the file `original`.
+OSErr CopyFile(const FSSpec& original, const FSSpec& copy) {
+  SInt16 from = 0, to = 0;
+  OSErr err = OpenFile(&original, fsRdPerm, &from);
+  if (err != noErr) return err;
+  err = CreateOpenFile(&copy, kMemoFileCreator, kMemoFileType, fsRdWrPerm, &to);
+  if (err == noErr) {
+    err = CopyFiles(from, -1, to, 64, false);
+    OSErr closed = CloseFile(to);
+    if (err == noErr) err = closed;
+  }
+  CloseFile(from);
+  return err;
+}
+
+OSErr FlushFile(const FSSpec& spec) {
+  SInt16 ref = 0;
+  OSErr err = OpenFile(&spec, fsRdWrPerm, &ref);
+  if (err != noErr) return err;
+  err = FSFlushFork(ref);
+  CloseFile(ref);
+  return err;
+}
+
+}  // namespace
+
+CQWBase::CQWBase(QWBaseDocument* doc)
+    : itsDoc(doc), itsImageSize(ImageBufferSize()), itsCache(*this, ImageBufferSize()) {
+  for (CQWRecord* r : {&itsCurrent, &itsWork, &itsScratch, &itsBrowser}) r->SetMemoFile(&itsMemo);
+  itsImageBuffer.assign(size_t(itsImageSize), 0);
+  itsCache.Init_cache();
+}
+
+CQWBase::~CQWBase() { Close(true, true); }
+
+FSSpec CQWBase::SiblingSpec(const char* ending) const { return Sibling(itsSpec, ending); }
+
+void CQWBase::SetDateFormat(SInt32 format) {
+  itsDateFormat = format;
+  for (CQWRecord* r : {&itsCurrent, &itsWork, &itsScratch, &itsBrowser}) r->SetDateFormat(format);
+}
+
+void CQWBase::Title(Str255 title) const { std::memcpy(title, itsSpec.name, size_t(itsSpec.name[0]) + 1); }
+
+OSErr CQWBase::New(const FSSpec& spec) {
+  Close(true, false);
+  FSpDelete(&spec);
+  FSpCreateResFile(&spec, kBaseCreator, kBaseFileType, 0);
+  OSErr err = ResError();
+  if (err == noErr) err = FSpOpenDF(&spec, fsRdWrPerm, &itsRefNum);
+  if (err != noErr) return err;
+  itsSpec = spec;
+  itsPermission = fsRdWrPerm;
+  itsOpen = true;
+  CreateIndex(spec);
+  return CreateMemo(spec);
+}
+
+OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
+  Close(true, false);
+  FinishPack(spec);
+  OSErr err = FSpOpenDF(&spec, permission, &itsRefNum);
+  if (err != noErr) return err;
+  itsSpec = spec;
+  itsPermission = permission;
+  if (indexMode == 2 && CreateIndex(spec) != 0) {
+    FSClose(itsRefNum);
+    return 1;
+  }
+  itsOpen = true;
+  if (OpenMemo(spec) != noErr) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "The ( %.*s.mbl )  database file not found. Create a new one? \n( In this case some "
+                  "database data will be lost ).",
+                  int(SiblingSpec("").name[0]), reinterpret_cast<const char*>(SiblingSpec("").name + 1));
+    Str255 message;
+    message[0] = UInt8(std::strlen(text));
+    std::memcpy(message + 1, text, message[0]);
+    if (DoAlrtMessage(128, message, nullptr, nullptr, nullptr) == 1) CreateMemo(spec);
+  }
+  return noErr;
+}
+
+void CQWBase::CloseFiles() {
+  if (itsRefNum > 0) FSClose(itsRefNum);
+  itsRefNum = 0;
+  itsOpen = false;
+}
+
+void CQWBase::Close(bool removeIndex, bool busy) {
+  if (!itsOpen) return;
+  {
+    std::unique_ptr<CQWBaseWorking> working;
+    if (busy && itsDoc) working = std::make_unique<CQWBaseWorking>(kBaseTextClosing, true);
+    if (FileLength() > itsFirstPos) {
+      itsCache.Save_cache();
+      Pack();
+    }
+  }
+  itsCache.Del_cache(-2);
+  CloseFiles();
+  // After a pack or a failed index operation the index no longer matches the records.
+  CloseIndex(removeIndex || itsIndexRebuild);
+  CloseMemo();
+  itsCurrPos = itsCurrNum = itsWorkPos = itsWorkNum = itsBrowserPos = itsBrowserNum = -1;
+}
+
+short CQWBase::CreateIndex(const FSSpec& spec) {
+  itsIndex.make_index(Sibling(spec, ".idx"), 1);
+  itsIndex.SetDescending(itsSort.descending != 0);
+  return 0;
+}
+
+short CQWBase::OpenIndex(const FSSpec& spec) {
+  FSSpec index = Sibling(spec, ".idx");
+  if (!Exists(index) || itsIndex.open_index(index, 1) == 0) return 1;
+  itsIndex.SetDescending(itsSort.descending != 0);
+  return 0;
+}
+
+void CQWBase::CloseIndex(bool remove) {
+  itsIndex.remove_index(remove);
+  itsIndex.close_index();
+}
+
+OSErr CQWBase::CreateMemo(const FSSpec& spec) {
+  FSSpec memo = Sibling(spec, ".mbl");
+  return itsMemo.create(&memo);
+}
+
+OSErr CQWBase::OpenMemo(const FSSpec& spec) {
+  FSSpec memo = Sibling(spec, ".mbl");
+  if (!Exists(memo)) return fnfErr;
+  return itsMemo.open(&memo);
+}
+
+void CQWBase::CloseMemo() { itsMemo.close(); }
+
+void CQWBase::BasePrefix(short direction, TBasePrefix& prefix) {
+  if (direction == 1) {
+    itsAllRecords = prefix.allRecords;
+    itsLiveRecords = prefix.liveRecords;
+    itsDeletedRecords = prefix.deletedRecords;
+    itsEmptyRecords = prefix.emptyRecords;
+    itsCurrNum = prefix.currentRecord;
+    itsDamaged = itsIndexRebuild = false;
+    return;
+  }
+  prefix.damaged = itsDamaged ? 1 : 0;
+  prefix.indexRebuild = itsIndexRebuild ? 1 : 0;
+  prefix.allRecords = itsAllRecords;
+  prefix.liveRecords = itsLiveRecords;
+  prefix.deletedRecords = itsDeletedRecords;
+  prefix.emptyRecords = itsEmptyRecords;
+  prefix.currentRecord = itsWorkNum;
+}
+
+SInt32 CQWBase::FileLength() {
+  SInt32 eof = 0;
+  return itsRefNum > 0 && GetEOF(itsRefNum, &eof) == noErr ? eof : 0;
+}
+
+short CQWBase::IsFreeDisk(SInt32 bytes) { return ::IsFreeDisk(itsRefNum, UInt64(std::max<SInt32>(bytes, 0))) ? 0 : 1; }
+
+// ---- Packing ----
+
+bool CQWBase::NeedsPacking() {
+  if (itsDamaged) return false;
+  bool memoNeeds = itsMemo.IsOpen() && (itsMemo.getFreeMemoAllSize() > kPackMemoThreshold ||
+                                        itsMemoGarbage > kPackMemoThreshold);
+  return itsDeletedRecords >= kPackDeletedThreshold || memoNeeds;
+}
+
+// Writes the configuration block and every record that is neither deleted nor empty, without
+// slack and with its memo links moved to the packed memo file, into the file `target`.
+OSErr CQWBase::WritePackedRecords(Z_CFileMemo& packedMemo, const FSSpec& target, SInt32* written) {
+  SInt16 out = 0;
+  OSErr err = CreateOpenFile(&target, kBaseCreator, kBaseFileType, fsRdWrPerm, &out);
+  if (err != noErr) return err;
+  auto block = std::vector<UInt8>(size_t(itsFirstPos));
+  SInt32 count = itsFirstPos;
+  err = SetFPos(itsRefNum, fsFromStart, 0);
+  if (err == noErr) err = FSRead(itsRefNum, &count, block.data());
+  if (err == noErr) err = WriteSome(out, block.data(), itsFirstPos);
+
+  Str255 title;
+  Title(title);
+  CQWBaseProgress progress(title, kPackingText, itsAllRecords, kProgressThreshold);
+  RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
+  SInt32 pos = 0, size = 0;
+  const UInt8* image = nullptr;
+  std::vector<UInt8> stored;
+  *written = 0;
+  while (err == noErr && scan.Next(&pos, &image, &size)) {
+    progress.Show();
+    if (image[1] & (kRecordDeleted | kRecordEmpty)) continue;
+    itsScratch.LoadImage(image, size_t(size));
+    for (SInt32 id : {kFieldImage, kFieldNote})
+      itsScratch.setMemoFPos(id, packedMemo.getPackedFpos(itsScratch.getMemoFPos(id)));
+    itsScratch.SetSlack(0);
+    itsScratch.SetFlags(UInt8(itsScratch.GetFlags() & ~(kRecordGrown | kRecordChanged)));
+    stored.clear();
+    itsScratch.StoreImage(&stored);
+    err = WriteSome(out, stored.data(), SInt32(stored.size()));
+    ++*written;
+  }
+  if (err == noErr) err = scan.Error();
+  if (err == noErr && scan.IsBad()) err = ioErr;
+  if (err != noErr) {
+    CloseFile(out);
+    RemoveFile(target);
+    return err;
+  }
+  packedMemo.packUnused();
+  packedMemo.close();
+  err = FlushFile(Sibling(itsSpec, kPackedMemoEnding));
+  OSErr closed = CloseFile(out);  // the packed records file appears here, complete
+  return err != noErr ? err : closed;
+}
+
+OSErr CQWBase::ReopenAfterPack() {
+  FSClose(itsRefNum);
+  itsRefNum = 0;
+  OSErr err = FSpOpenDF(&itsSpec, itsPermission, &itsRefNum);
+  if (err != noErr) {
+    itsOpen = false;
+    return err;
+  }
+  return OpenMemo(itsSpec);
+}
+
+void CQWBase::Pack() {
+  if (!NeedsPacking() || !itsMemo.IsOpen() || !itsMemo.IsWritable()) return;
+  itsCache.Save_cache();
+  itsCache.Del_cache(-2);
+  FSSpec memoSpec = SiblingSpec(".mbl");
+  FSSpec packedMemoSpec = SiblingSpec(kPackedMemoEnding);
+  FSSpec packedRecordsSpec = SiblingSpec(kPackedRecordsEnding);
+  RemoveFile(packedRecordsSpec);
+  if (CopyFile(memoSpec, packedMemoSpec) != noErr) {
+    RemoveFile(packedMemoSpec);
+    return;
+  }
+  Z_CFileMemo packedMemo;
+  SInt32 written = 0;
+  if (packedMemo.open(&packedMemoSpec) != noErr || packedMemo.pack() != noErr ||
+      WritePackedRecords(packedMemo, packedRecordsSpec, &written) != noErr) {
+    packedMemo.close();
+    RemoveFile(packedMemoSpec);
+    return;
+  }
+  CloseMemo();
+  FinishPack(itsSpec);
+  if (ReopenAfterPack() != noErr) return;
+  itsAllRecords = written;
+  itsDeletedRecords = itsEmptyRecords = 0;
+  itsMemoGarbage = 0;
+  itsIndexRebuild = true;
+}

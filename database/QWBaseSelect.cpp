@@ -1,0 +1,459 @@
+// The selection: sort keys, rebuilding the index under the category selection and the find
+// settings, the record tests, the find walks, quick find and the category operations.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "database/BaseProgress.h"
+#include "database/QWBase.h"
+#include "database/QWBaseDocument.h"
+#include "database/RecordsScan.h"
+#include "foundation/Numbers.h"
+#include "foundation/TextCompare.h"
+#include "platform/MacRoman.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr SInt32 kSetupSpare = 50000;
+constexpr SInt32 kProgressThreshold = 500;
+constexpr SInt32 kPrefixProgressThreshold = 63000;
+constexpr short kFinderMessages = 950;
+constexpr SInt32 kCategoryMask = (1 << kCategoryBits) - 1;
+
+using FoldTable = std::array<UInt8, 256>;
+
+// Case and accents ignored: the plain upper-case letter.
+const FoldTable& FoldLetters() {
+  static const FoldTable table = [] {
+    FoldTable t;
+    for (int c = 0; c < 256; ++c) t[size_t(c)] = MacRomanUpper(MacRomanBaseLetter(UInt8(c)));
+    return t;
+  }();
+  return table;
+}
+
+// Case ignored, accents kept.
+const FoldTable& FoldCase() {
+  static const FoldTable table = [] {
+    FoldTable t;
+    for (int c = 0; c < 256; ++c) t[size_t(c)] = MacRomanUpper(UInt8(c));
+    return t;
+  }();
+  return table;
+}
+
+bool EqualAt(const UInt8* text, const UInt8* needle, int n, const FoldTable& fold) {
+  for (int i = 0; i < n; ++i)
+    if (fold[text[i]] != fold[needle[i]]) return false;
+  return true;
+}
+
+bool Contains(const unsigned char* value, const unsigned char* needle, const FoldTable& fold) {
+  int n = needle[0], len = value[0];
+  if (n == 0) return true;
+  UInt8 first = fold[needle[1]];
+  for (int i = 1; i + n - 1 <= len; ++i)
+    if (fold[value[i]] == first && EqualAt(value + i, needle + 1, n, fold)) return true;
+  return false;
+}
+
+bool BeginsWith(const unsigned char* value, const unsigned char* t, const FoldTable& fold) {
+  return value[0] >= t[0] && EqualAt(value + 1, t + 1, t[0], fold);
+}
+
+bool EndsWith(const unsigned char* value, const unsigned char* t, const FoldTable& fold) {
+  return value[0] >= t[0] && EqualAt(value + 1 + value[0] - t[0], t + 1, t[0], fold);
+}
+
+// The fields of the data-entry view, which find and search look at.
+const std::vector<SInt32>& EntryFields() {
+  static const std::vector<SInt32> fields = [] {
+    std::vector<SInt32> ids;
+    for (SInt32 id = 1; id <= kBaseFieldCount; ++id)
+      if (getBaseFieldAttr(id)->orderV1 != 0) ids.push_back(id);
+    return ids;
+  }();
+  return fields;
+}
+
+bool OnlyBlanks(const unsigned char* value) {
+  return std::all_of(value + 1, value + 1 + value[0], [](unsigned char c) { return c == ' '; });
+}
+
+void CopyText(char* key, const unsigned char* text) {
+  std::memcpy(key, text + 1, text[0]);
+  key[text[0]] = 0;
+}
+
+}  // namespace
+
+// ---- Keys ----
+
+void CQWBase::SetSortField(const TBaseSort& sort) {
+  itsSort = sort;
+  itsIndex.SetDescending(sort.descending != 0);
+}
+
+SInt32 CQWBase::GetKeyLen() const {
+  SInt32 sum = 0;
+  for (SInt32 id : itsSort.fields)
+    if (id > 0) sum += BaseFieldID2Len(id);
+  return 2 * (sum + 14);
+}
+
+void CQWBase::MakeIndexStr(std::string& key, SInt32 fieldID, const CQWRecord& record) const {
+  if (fieldID <= 0 || fieldID > kBaseFieldCount) return;
+  Str255 value;
+  record.GetField(fieldID, value);
+  if (value[0] < BaseFieldID2Len(fieldID)) value[++value[0]] = ' ';
+  size_t room = size_t(kMaxKeyLength) - std::min(key.size(), size_t(kMaxKeyLength));
+  key.append(reinterpret_cast<const char*>(value + 1), std::min<size_t>(value[0], room));
+}
+
+void CQWBase::BuildKey(const CQWRecord& record, char* out) const {
+  std::string key;
+  if (itsSort.mailSort != 0) {
+    Str255 zip, state;
+    record.GetField(kFieldZipCode, zip);
+    record.GetField(kFieldState, state);
+    char mail[1 + 13 + 4];
+    std::memset(mail, ' ', sizeof mail);
+    std::memcpy(mail + 1, zip + 1, std::min<size_t>(zip[0], 13));
+    std::memcpy(mail + 14, state + 1, std::min<size_t>(state[0], 4));
+    key.assign(mail, sizeof mail);
+  } else {
+    for (SInt32 id : itsSort.fields) {
+      MakeIndexStr(key, id, record);
+      if (!key.empty() && UInt8(key[0]) < 128) key[0] = char(std::tolower(UInt8(key[0])));
+    }
+  }
+  std::memcpy(out, key.data(), key.size());
+  out[key.size()] = 0;
+}
+
+void CQWBase::MakeIndexEntry(bool useCurrent) {
+  BuildKey(useCurrent ? itsCurrent : itsWork, itsEntry.key);
+  itsEntry.recordPos = useCurrent ? itsCurrPos : itsWorkPos;
+}
+
+// ---- Categories ----
+
+SInt32 CQWBase::CalcOperationMask(const CategorySelection& selection) {
+  SInt32 mask = 0;
+  for (int i = 1; i <= kCategoryCount; ++i)
+    if (selection[size_t(i)] != 0) mask |= 1 << (i - 1);
+  return mask;
+}
+
+SInt32 CQWBase::InvertMask(SInt32 bits, SInt32 mask) { return bits ^ (mask & kCategoryMask); }
+
+bool CQWBase::RangeKey(short mode, SInt32 mask) const {
+  SInt32 bits = itsCurrent.GetProp();
+  bool selected = (bits & 1) != 0, other = (bits & mask) != 0;
+  switch (mode) {
+    case 0: return true;
+    case 1: return selected;
+    case 2: return other;
+    case 3: return other && selected;
+    default: return false;
+  }
+}
+
+bool CQWBase::FindCategories(const CategorySelection& selection) const {
+  SInt32 bits = CalcOperationMask(selection);
+  if (selection[0] != 0 || bits == 0) return RangeKey(0, 0);
+  SInt32 others = bits & ~1;
+  short mode = (bits & 1) ? (others ? 3 : 1) : 2;
+  return RangeKey(mode, others);
+}
+
+// ---- Record tests ----
+
+short CQWBase::FindData(const TFindData& find, short set) {
+  const auto& strings = set == 0 ? find.findStrings : find.selectStrings;
+  Str255 value;
+  for (SInt32 id : EntryFields()) {
+    const unsigned char* needle = strings[size_t(id - 1)].data();
+    if (needle[0] == 0) continue;
+    itsCurrent.GetField(id, value);
+    if (!Contains(value, needle, FoldLetters())) return 0;
+  }
+  return FindCategories(set == 0 ? find.findCategories : find.selectCategories) ? 1 : 0;
+}
+
+short CQWBase::SeachData(const TFindData& find, short) {
+  const unsigned char* needle = find.searchText.data();
+  if (needle[0] == 0) return 1;
+  Str255 value;
+  for (SInt32 id : EntryFields()) {
+    itsCurrent.GetField(id, value);
+    if (Contains(value, needle, FoldLetters())) return 1;
+  }
+  return 0;
+}
+
+short CQWBase::QueryData(const TFindData& find) {
+  Str255 v;
+  itsCurrent.GetField(find.queryField, v);
+  const unsigned char* t = find.queryText.data();
+  SInt32 number = 0;
+  if (find.queryCondition >= 6 && find.queryCondition <= 9) ZorStringToNum(t, &number);
+  bool pass = true;
+  switch (find.queryCondition) {
+    case 0: pass = BeginsWith(v, t, FoldCase()); break;
+    case 1: pass = EndsWith(v, t, FoldCase()); break;
+    case 2: pass = Contains(v, t, FoldCase()); break;
+    case 3: pass = !Contains(v, t, FoldCase()); break;
+    case 4: pass = CompareText(v + 1, v[0], t + 1, t[0], true, true) > 0; break;
+    case 5: pass = CompareText(v + 1, v[0], t + 1, t[0], true, true) < 0; break;
+    case 6: pass = v[0] == number; break;
+    case 7: pass = v[0] != number; break;
+    case 8: pass = v[0] > number; break;
+    case 9: pass = v[0] < number; break;
+    case 10: pass = OnlyBlanks(v); break;
+    case 11: pass = !OnlyBlanks(v); break;
+    default: break;
+  }
+  return pass && FindCategories(find.queryCategories) ? 1 : 0;
+}
+
+bool CQWBase::PassesFindDigits(const TFindData& find) {
+  for (SInt32 digits = find.operation; digits > 0; digits /= 10) {
+    short pass = 1;
+    switch (digits % 10) {
+      case 1: pass = FindData(find, 1); break;
+      case 2: pass = SeachData(find, 1); break;
+      case 3: pass = QueryData(find); break;
+      default: break;
+    }
+    if (!pass) return false;
+  }
+  return true;
+}
+
+// ---- Rebuilding the selection ----
+
+void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
+  CQWBaseWorking busy(kBaseTextRebuilding, true);
+  itsCache.Save_cache();
+  itsCache.Del_cache(-2);
+  EraseCurrent();
+  itsWorkNum = itsWorkPos = -1;
+  CreateIndex(itsSpec);
+  itsDeletedRecords = itsLiveRecords = itsEmptyRecords = 0;
+  if (IsFreeDisk(std::max<SInt32>(itsAllRecords, 0) * GetKeyLen() + kSetupSpare)) return;
+
+  bool countGarbage = itsMemoGarbage < 0;
+  SInt32 garbage = 0;
+  itsAllRecords = 0;
+  RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
+  SInt32 pos = 0, size = 0;
+  const UInt8* image = nullptr;
+  while (scan.Next(&pos, &image, &size)) {
+    ++itsAllRecords;
+    UInt8 flags = image[1];
+    if (flags & kRecordDeleted) {
+      ++itsDeletedRecords;
+      if (countGarbage) {
+        itsScratch.LoadImage(image, size_t(size));
+        garbage += itsScratch.getMemoSize(kFieldImage) + itsScratch.getMemoSize(kFieldNote);
+      }
+      continue;
+    }
+    if ((flags & kRecordEmpty) && itsEmptyToDeleted) {
+      const UInt8 head[2] = {image[0], UInt8(flags | kRecordDeleted)};
+      Write_if(pos, head, 2);
+      ++itsDeletedRecords;
+      continue;
+    }
+    if (flags & kRecordEmpty) ++itsEmptyRecords;
+    itsCurrent.LoadImage(image, size_t(size));
+    itsCurrPos = pos;
+    if (!FindCategories(selection) || !PassesFindDigits(find)) continue;
+    if (AddKeys(pos)) ++itsLiveRecords;
+  }
+  EraseCurrent();
+  if (scan.IsBad() || scan.Error() != noErr) {
+    MarkDamageBase();
+    return;
+  }
+  if (countGarbage) itsMemoGarbage = garbage;
+
+  if (itsSort.mailSort != 0) {
+    bool modeOne = itsSort.mailSort == 1;
+    if (itsLiveRecords < (modeOne ? 500 : 200)) {
+      // A refused presort keeps the records selected in the order of the sort fields.
+      BaseAlrt(nullptr, modeOne ? kBaseMsgPresort500 : kBaseMsgPresort200);
+      itsSort.mailSort = 0;
+      Setup(selection, find);
+      return;
+    }
+    Presort();
+  }
+  if (itsLiveRecords > 0) {
+    Num2Pos(0, false);
+    Read(itsEntry.recordPos, 0, false, true);
+  }
+}
+
+// ---- Walks ----
+
+bool CQWBase::RecordTest(short kind, const TFindData& find) {
+  switch (kind) {
+    case kWalkFind: return FindData(find, 0) != 0;
+    case kWalkSearch: return SeachData(find, 1) != 0;
+    case kWalkQuery: return QueryData(find) != 0;
+    default: return false;
+  }
+}
+
+SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& find) {
+  Work2Curr(true);
+  Str255 title, message;
+  Title(title);
+  GetIndString(message, kFinderMessages, kBaseTextFinding);
+  SInt32 total = direction == 0 ? itsLiveRecords : direction == 1 ? itsLiveRecords - itsCurrNum : itsCurrNum;
+  CQWBaseProgress progress(title, message, total,
+                           kind == kWalkKeyPrefix ? kPrefixProgressThreshold : kProgressThreshold);
+  itsCache.Save_cache();
+  if (!itsIndex.IsOpen()) return -1;
+
+  SInt32 number = -1;
+  if (direction == 0) {
+    itsIndex.first_key();
+  } else {
+    if (SetEntry(true) != 1) return -1;
+    number = itsCurrNum;
+  }
+  auto image = std::vector<UInt8>(size_t(itsImageSize));
+  while (!BaseCommandPeriod()) {
+    int step = direction == 2 ? itsIndex.prev_key(&itsEntry) : itsIndex.next_key(&itsEntry);
+    if (step != 1) break;
+    progress.Show();
+    number += direction == 2 ? -1 : 1;
+    SInt32 pos = itsEntry.recordPos;
+    if (kind == kWalkKeyPrefix) {
+      ENTRY wanted;
+      CopyText(wanted.key, find.prefixText.data());
+      wanted.sequence = 0;
+      if (itsIndex.locate_key(&wanted) == -2) break;
+      pos = wanted.recordPos;
+      number = Pos2Num(false);
+    } else {
+      Read_if(pos, image.data(), -1);
+      if (!itsCurrent.LoadImage(image.data(), image.size()) || !RecordTest(kind, find)) continue;
+    }
+    Read(pos, number, false, true);
+    return number;
+  }
+  Work2Curr(true);
+  return -1;
+}
+
+short CQWBase::FastFindData(const TFastFindData& data, SInt32 keyField) {
+  Str255 value;
+  if (keyField > 0) {
+    const unsigned char* prefix = data.prefix[size_t(keyField - 1)].data();
+    itsCurrent.GetField(keyField, value);
+    value[0] = std::min(value[0], prefix[0]);
+    if (CompareText(value + 1, value[0], prefix + 1, prefix[0], false, false) != 0) return -1;
+  }
+  SInt32 count = getCountBaseFields(kViewEntry);
+  for (SInt32 n = 1; n <= count; ++n) {
+    SInt32 id = itsDoc ? itsDoc->GetFFindFieldsOrder(n) : order2FieldID(n, kViewEntry);
+    if (id < 1 || id > kBaseFieldCount || !data.on[size_t(id - 1)]) continue;
+    const unsigned char* prefix = data.prefix[size_t(id - 1)].data();
+    if (prefix[0] == 0) continue;
+    itsCurrent.GetField(id, value);
+    if (!BeginsWith(value, prefix, FoldLetters())) return 0;
+  }
+  return 1;
+}
+
+SInt32 CQWBase::Fast_Find(const TFastFindData& data, bool onlyByKey) {
+  if (!itsIndex.IsOpen()) return -1;
+  SInt32 keyField = -1;
+  for (SInt32 id : itsSort.fields) {
+    if (id != -1) {
+      keyField = id;
+      break;
+    }
+  }
+  bool byKey = keyField > 0 && keyField <= kBaseFieldCount && data.on[size_t(keyField - 1)];
+  ENTRY e;
+  if (byKey) {
+    CopyText(e.key, data.prefix[size_t(keyField - 1)].data());
+    if (UInt8(e.key[0]) < 128) e.key[0] = char(std::tolower(UInt8(e.key[0])));
+    e.sequence = 0;
+    if (itsIndex.locate_key(&e) == -2) return -1;
+  } else {
+    if (onlyByKey) return -1;
+    itsIndex.first_key();
+    if (itsIndex.next_key(&e) != 1) return -1;
+  }
+  for (;;) {
+    ReadCurrent(e.recordPos, -1);
+    itsCurrPos = e.recordPos;
+    short found = FastFindData(data, byKey ? keyField : -1);
+    if (found == 1) {
+      itsEntry = e;
+      itsCurrNum = Pos2Num(false);
+      return itsCurrNum;
+    }
+    if (found == -1) return -1;
+    int step = itsSort.descending ? itsIndex.prev_key(&e) : itsIndex.next_key(&e);
+    if (step != 1) return -1;
+  }
+}
+
+// ---- Category operations ----
+
+void CQWBase::RewriteCategories(SInt32 pos, SInt32 bits) {
+  itsCurrent.SetProp(bits);
+  itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordChanged));
+  if (!(itsCurrent.GetFlags() & kRecordGrown)) {
+    Write_if(pos, itsCurrent.GetImage(), -1);
+    return;
+  }
+  // The new text outgrew the record's slack: it moves to the end of the file, as an update
+  // of a grown record does.
+  itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordGrown));
+  SInt32 newPos = FileLength();
+  ENTRY entry = itsEntry;
+  OverRecord(pos);
+  Write_if(newPos, itsCurrent.GetImage(), -1);
+  itsIndex.add_updated_key1(&entry, newPos);
+  itsEntry = entry;
+  if (itsWorkPos == pos) itsWorkPos = newPos;
+}
+
+void CQWBase::OperCategories(const CategorySelection& selection, short operation) {
+  Str255 title, message;
+  Title(title);
+  GetIndString(message, kFinderMessages, short(operation + 10));
+  CQWBaseProgress progress(title, message, itsLiveRecords, kProgressThreshold);
+  itsCache.Save_cache();
+  if (!itsIndex.IsOpen()) return;
+  SInt32 mask = CalcOperationMask(selection);
+  auto image = std::vector<UInt8>(size_t(itsImageSize));
+  itsIndex.first_key();
+  while (itsIndex.next_key(&itsEntry) == 1) {
+    progress.Show();
+    SInt32 pos = itsEntry.recordPos;
+    Read_if(pos, image.data(), -1);
+    if (!itsCurrent.LoadImage(image.data(), image.size())) continue;
+    SInt32 bits = itsCurrent.GetProp();
+    switch (operation) {
+      case kCategorySet: bits |= mask; break;
+      case kCategoryClear: bits &= ~mask; break;
+      case kCategoryInvert: bits = InvertMask(bits, mask); break;
+      default: break;
+    }
+    RewriteCategories(pos, bits);
+  }
+  itsCache.Update_cache();
+  Read(itsWorkPos, itsWorkNum, false, true);
+}

@@ -1,0 +1,31 @@
+# The address database engine's alerts and the titles and messages of its progress and busy
+# windows.
+
+resource 'ALRT' 128 "Database question" {
+  kind caution
+  message "^0"
+  button "OK"
+  button "Cancel"
+}
+
+resource 'ALRT' 900 "Database message" {
+  kind note
+  message "^0"
+  button "OK"
+}
+
+resource 'STR#' 950 "Database progress" {
+  "" ""                                                                  #  1, 2
+  "Building the record list"                                             #  3
+  ""                                                                     #  4
+  "Closing the database"                                                 #  5
+  "" ""                                                                  #  6, 7
+  "Finding records..."                                                   #  8
+  "" ""                                                                  #  9, 10
+  "Setting categories..."                                                # 11
+  "Clearing categories..."                                               # 12
+  "Inverting categories..."                                              # 13
+  "" "" "" ""                                                            # 14 to 17
+  "Presorting for bulk mail"                                             # 18
+  "Marking presort groups"                                               # 19
+}
