@@ -64,10 +64,10 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
 
 }  // namespace
 
-bool DecodeMenu(std::span<const uint8_t> bytes, MenuInfo* menu) {
+bool DecodeMenu(std::span<const uint8_t> bytes, SInt16 menuID, MenuInfo* menu) {
   be::Reader r(bytes);
   MenuInfo m;
-  m.id = r.S16();
+  m.id = menuID;
   m.title = ReadPString(r);
   m.enabled = r.U8() != 0;
   UInt16 count = r.U16();
@@ -105,8 +105,7 @@ MenuHandle GetMenu(SInt16 menuID) {
   Handle h = GetResource(FourCC("MENU"), menuID);
   if (!h) return nullptr;
   auto menu = std::make_unique<MenuInfo>();
-  if (!DecodeMenu(HandleBytes(h), menu.get())) return nullptr;
-  menu->id = menuID;
+  if (!DecodeMenu(HandleBytes(h), menuID, menu.get())) return nullptr;
   return (loaded[menuID] = std::move(menu)).get();
 }
 
@@ -273,13 +272,15 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
                        ((keyEvent.modifiers & controlKey) ? kMenuControlModifier : 0));
   UpdateMenus();
   std::vector<MenuHandle> menus = GetMenuBarMenus();
+  std::set<MenuHandle> seen(menus.begin(), menus.end());
   for (size_t m = 0; m < menus.size(); ++m) {
     MenuHandle menu = menus[m];
     if (!menu->enabled) continue;
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
       const MenuItemInfo& item = menu->items[size_t(i - 1)];
       if (item.submenu && item.enabled)
-        if (MenuHandle sub = GetMenuHandle(item.submenu); sub && sub->enabled) menus.push_back(sub);
+        if (MenuHandle sub = GetMenuHandle(item.submenu); sub && sub->enabled && seen.insert(sub).second)
+          menus.push_back(sub);
       if (item.keyChar && MacRomanUpper(item.keyChar) == key && item.keyModifiers == wanted)
         return item.enabled ? MenuItemCommand(menu->id, i) : cmd_Nothing;
     }

@@ -1,6 +1,6 @@
 // Menus from menu resources, the menu bar, and the link from menu items to command numbers.
 //
-// A stored 'MENU': menu id (16), title (length-prefixed), enabled (8), item count (16), then
+// A stored 'MENU' (its id is the resource's): title (length-prefixed), enabled (8), item count (16), then
 // per item: text (length-prefixed; "-" is a separator), command (32; 0 for none), key
 // equivalent (8; the character pressed with Command, 0 for none), key modifiers (8: 1 Shift,
 // 2 Option, 4 Control, needed besides Command), mark (8), style (8), enabled (8), submenu id
@@ -36,7 +36,7 @@ struct MenuInfo {
 };
 using MenuHandle = MenuInfo*;
 
-bool DecodeMenu(std::span<const uint8_t> bytes, MenuInfo* menu);
+bool DecodeMenu(std::span<const uint8_t> bytes, SInt16 menuID, MenuInfo* menu);
 bool DecodeMenuBar(std::span<const uint8_t> bytes, std::vector<SInt16>* menuIDs);
 
 // Menus live in one list for the whole run; GetMenu loads 'MENU' id into it once (null when

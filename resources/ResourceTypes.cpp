@@ -1,5 +1,7 @@
 #include "resources/ResourceTypes.h"
 
+#include "resources/InterfaceTypes.h"
+
 namespace rescomp {
 
 namespace {
@@ -50,6 +52,17 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("STR#"), StringList},
       {FourCC("STR "), String},
       {FourCC("ALRT"), Alert},
+      {FourCC("Layo"), Layout},
+      {FourCC("RidL"), ListenerList},
+      {FourCC("MENU"), Menu},
+      {FourCC("MBAR"), MenuBar},
+      {FourCC("CURS"), BlackWhiteCursor},
+      {FourCC("crsr"), ColorCursor},
+      {FourCC("acur"), AnimatedCursor},
+      {FourCC("cicn"), ColorIcon},
+      {FourCC("ICN#"), IconFamily},
+      {FourCC("SICN"), SmallIcons},
+      {FourCC("PAT#"), PatternList},
   };
   return kCompilers;
 }
