@@ -286,7 +286,7 @@ class Walker {
 
   // Colour tables inside pixel maps and patterns: entry values are the indexes, unless the
   // device flag says the entries stand in order.
-  bool ReadColorTable(PixMapHandle pm, short depth, uint16_t op) {
+  bool ReadColorTable(PixMapHandle pm, short depth, int* stored, uint16_t op) {
     r_.U32();
     uint16_t flags = r_.U16();
     int16_t ctSize = r_.S16();
@@ -305,6 +305,7 @@ class Walker {
       if (index >= 0 && index < entries) (**table).ctTable[index].rgb = c;
     }
     SetPixMapCTable(pm, table);
+    *stored = ctSize + 1;
     return true;
   }
 
@@ -315,6 +316,7 @@ class Walker {
     short packType = 0;
     short pixelSize = 1;
     short cmpCount = 1;
+    int tableEntries = 0;  // colours the stored table gives (indexed pixel maps)
   };
 
   bool ReadBitsHeader(BitsHeader* b, bool direct, uint16_t op) {
@@ -359,13 +361,43 @@ class Walker {
     return r_.Skip(count);
   }
 
+  // The largest pixel value in `n` bytes of rows at a depth.
+  static int LargestValue(const uint8_t* p, size_t n, int depth) {
+    int largest = 0;
+    for (size_t i = 0; i < n; ++i)
+      for (int shift = 8 - depth; shift >= 0; shift -= depth) largest = std::max(largest, (p[i] >> shift) & ((1 << depth) - 1));
+    return largest;
+  }
+
+  // Rows shorter than 8 bytes are stored unpacked, yet some writers pack them anyway. They are
+  // taken as packed only when every row unpacks exactly and only the packed reading keeps to
+  // the colours of the table.
+  bool ShortRowsArePacked(const BitsHeader& b) const {
+    int h = b.bounds.bottom - b.bounds.top;
+    if (b.pixelSize > 8 || b.tableEntries == 0) return false;
+    size_t rawBytes = size_t(b.rowBytes) * h;
+    if (rawBytes <= r_.remaining() &&
+        LargestValue(bytes_ + r_.pos(), rawBytes, b.pixelSize) < b.tableEntries)
+      return false;
+    size_t at = r_.pos();
+    std::vector<uint8_t> row(size_t(b.rowBytes));
+    for (int y = 0; y < h; ++y) {
+      if (at >= size_) return false;
+      size_t count = bytes_[at++];
+      if (count > size_ - at || !UnpackRow(bytes_ + at, count, row.data(), row.size())) return false;
+      if (LargestValue(row.data(), row.size(), b.pixelSize) >= b.tableEntries) return false;
+      at += count;
+    }
+    return true;
+  }
+
   bool ReadPixels(const BitsHeader& b, PixMapHandle pm, uint16_t op) {
     int w = b.bounds.right - b.bounds.left, h = b.bounds.bottom - b.bounds.top;
     uint8_t* base = reinterpret_cast<uint8_t*>(GetPixBaseAddr(pm));
     long ourRowBytes = GetPixRowBytes(pm);
     bool shortRows = b.rowBytes < 8;
     if (b.pixelSize <= 16) {
-      bool raw = shortRows || b.packType == 1;
+      bool raw = b.packType == 1 || (shortRows && !ShortRowsArePacked(b));
       std::vector<uint8_t> row(size_t(b.rowBytes));
       for (int y = 0; y < h; ++y) {
         if (!ReadRow(b, raw, row.size(), row.data(), b.pixelSize == 16, op)) return false;
@@ -403,7 +435,7 @@ class Walker {
     int ourRowBytes = b.pixelSize == 32 ? 4 * w : b.rowBytes;
     OwnedPixMap pm(NewPixMapBlock(b.bounds, b.pixelSize, ourRowBytes, h));
     if (!pm) return FailAt("no memory for a pixel map", op);
-    if (!direct && b.isPixMap && !ReadColorTable(pm.get(), b.pixelSize, op)) return false;
+    if (!direct && b.isPixMap && !ReadColorTable(pm.get(), b.pixelSize, &b.tableEntries, op)) return false;
     if (!direct && !b.isPixMap) SetPixMapCTable(pm.get(), GetCTable(1));
     pending_ = b;
     *out = std::move(pm);

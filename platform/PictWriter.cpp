@@ -223,6 +223,13 @@ void WritePixMapOp(Emitter& e, PixMapHandle src, const Rect& srcRect, const Rect
 
 PictureRecorder* Recorder(GrafPtr port) { return port ? port->openPicture : nullptr; }
 
+// Pen drawing is recorded only where it would show: not while the pen is hidden beyond the
+// picture's own hiding, nor while a polygon or region is being gathered.
+PictureRecorder* PenRecorder(GrafPtr port) {
+  PictureRecorder* rec = Recorder(port);
+  return rec && port->penHidden <= 1 && !port->openPoly && !port->openRgn ? rec : nullptr;
+}
+
 }  // namespace
 
 // ---- Opening and closing -------------------------------------------------------------------
@@ -300,7 +307,7 @@ void PicComment(short kind, short dataSize, Handle data) {
 }
 
 void PictRecordLine(GrafPtr port, Point from, Point to) {
-  if (!Recorder(port)) return;
+  if (!PenRecorder(port)) return;
   Emitter e(port);
   e.Common();
   e.Pen();
@@ -308,14 +315,14 @@ void PictRecordLine(GrafPtr port, Point from, Point to) {
 }
 
 void PictRecordRect(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat) {
-  if (!Recorder(port)) return;
+  if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.Op(uint16_t(kFrameRect + int(verb))), e.R(r);
 }
 
 void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, short oh, const Pattern* fillPat) {
-  if (!Recorder(port)) return;
+  if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.OvalSize(ow, oh);
@@ -323,14 +330,14 @@ void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, sh
 }
 
 void PictRecordOval(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat) {
-  if (!Recorder(port)) return;
+  if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.Op(uint16_t(kFrameOval + int(verb))), e.R(r);
 }
 
 void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short start, short arc, const Pattern* fillPat) {
-  if (!Recorder(port)) return;
+  if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.Op(uint16_t(kFrameArc + int(verb))), e.R(r), e.w().S16(start), e.w().S16(arc);
@@ -338,7 +345,7 @@ void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short start, short
 
 void PictRecordPoly(GrafPtr port, PicVerb verb, PolyHandle poly, const Pattern* fillPat) {
   int n = PolyPointCount(poly);
-  if (!Recorder(port) || n == 0) return;
+  if (!PenRecorder(port) || n == 0) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.Op(uint16_t(kFramePoly + int(verb)));
@@ -348,7 +355,7 @@ void PictRecordPoly(GrafPtr port, PicVerb verb, PolyHandle poly, const Pattern* 
 }
 
 void PictRecordRgn(GrafPtr port, PicVerb verb, RgnHandle rgn, const Pattern* fillPat) {
-  if (!Recorder(port) || !rgn) return;
+  if (!PenRecorder(port) || !rgn) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
   e.Op(uint16_t(kFrameRgn + int(verb)));
@@ -356,7 +363,7 @@ void PictRecordRgn(GrafPtr port, PicVerb verb, RgnHandle rgn, const Pattern* fil
 }
 
 void PictRecordText(GrafPtr port, const uint8_t* text, int count) {
-  if (!Recorder(port) || count <= 0) return;
+  if (!PenRecorder(port) || count <= 0) return;
   double x = port->pen.pnLoc.h + port->penFraction;
   double whole = std::floor(x);
   Emitter e(port);
