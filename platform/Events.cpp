@@ -33,8 +33,9 @@ void GetMouse(Point* where) {
 
 Boolean StillDown() {
   WindowSystem& system = CurrentWindowSystem();
-  system.Pump();
-  return system.MouseButtonDown() && !system.MouseUpWaiting();
+  bool down = system.MouseButtonDown() && !system.MouseUpWaiting();
+  system.Pump();  // the mouse may move on; the caller asks GetMouse next
+  return down;
 }
 
 Boolean Button() { return StillDown(); }

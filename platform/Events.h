@@ -97,7 +97,8 @@ void FlushEvents(EventMask mask, EventMask stopMask);
 
 // The mouse in the current port's local coordinates (global when no port is current).
 void GetMouse(Point* where);
-// True while the button is down and no button release waits in the queue.
+// True while the button is down and no button release waits in the queue; then lets the
+// window system move the mouse on (one step of a scripted drag).
 Boolean StillDown();
 Boolean Button();
 // Waits until the tick count has moved by `ticks`, pumping the window system.

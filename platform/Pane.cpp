@@ -45,7 +45,14 @@ void Pane::InitPane(const PaneInfo& info) {
   visible_ = info.visible ? State::Latent : State::Off;
   enabled_ = info.enabled ? State::Latent : State::Off;
   active_ = State::Latent;
-  if (info.superView) PutInside(info.superView);
+  if (info.superView) {
+    PutInside(info.superView);
+  } else {
+    // A pane at the top has nobody to wait for.
+    visible_ = info.visible ? State::On : State::Off;
+    enabled_ = info.enabled ? State::On : State::Off;
+    active_ = State::On;
+  }
 }
 
 Pane::~Pane() {
