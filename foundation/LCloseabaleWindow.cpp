@@ -1,0 +1,6 @@
+#include "foundation/LCloseabaleWindow.h"
+
+void LCloseabaleWindow::DeactivateSelf() {
+  Window::DeactivateSelf();
+  DoClose();
+}

@@ -1,0 +1,14 @@
+// A window that goes away as soon as another window comes to the front.
+#pragma once
+#include "platform/Window.h"
+
+class LCloseabaleWindow : public Window {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("WnCl");
+
+  explicit LCloseabaleWindow(LayoutStream& stream) : Window(stream) {}
+  LCloseabaleWindow(const WindowInfo& info, Commander* super) : Window(info, super) {}
+
+ protected:
+  void DeactivateSelf() override;
+};
