@@ -1,0 +1,523 @@
+#include "platform/GtkWindowSystem.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/Clock.h"
+#include "platform/Cursors.h"
+#include "platform/MacRoman.h"
+#include "platform/PortPrivate.h"
+#include "platform/Window.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+class GtkWindowSystem;
+GtkWindowSystem* gSystem = nullptr;
+
+// Virtual key codes of the letters, digits and punctuation by their US keyboard position.
+UInt8 KeyCodeOfChar(gunichar c) {
+  static const std::map<gunichar, UInt8> kCodes = {
+      {'a', 0},  {'s', 1},  {'d', 2},  {'f', 3},  {'h', 4},  {'g', 5},  {'z', 6},  {'x', 7},  {'c', 8},
+      {'v', 9},  {'b', 11}, {'q', 12}, {'w', 13}, {'e', 14}, {'r', 15}, {'y', 16}, {'t', 17}, {'1', 18},
+      {'2', 19}, {'3', 20}, {'4', 21}, {'6', 22}, {'5', 23}, {'=', 24}, {'9', 25}, {'7', 26}, {'-', 27},
+      {'8', 28}, {'0', 29}, {']', 30}, {'o', 31}, {'u', 32}, {'[', 33}, {'i', 34}, {'p', 35}, {'l', 37},
+      {'j', 38}, {'\'', 39}, {'k', 40}, {';', 41}, {'\\', 42}, {',', 43}, {'/', 44}, {'n', 45}, {'m', 46},
+      {'.', 47}, {'`', 50}, {' ', 49}};
+  auto it = kCodes.find(g_unichar_tolower(c));
+  return it == kCodes.end() ? 0 : it->second;
+}
+
+struct SpecialKey {
+  guint keyval;
+  UInt8 ch;
+  UInt8 code;
+};
+constexpr SpecialKey kSpecialKeys[] = {
+    {GDK_KEY_Return, kReturnChar, kVKReturn},        {GDK_KEY_KP_Enter, kEnterChar, kVKEnter},
+    {GDK_KEY_Escape, kEscapeChar, kVKEscape},        {GDK_KEY_Tab, kTabChar, kVKTab},
+    {GDK_KEY_ISO_Left_Tab, kTabChar, kVKTab},        {GDK_KEY_BackSpace, kBackspaceChar, kVKDelete},
+    {GDK_KEY_Delete, kDeleteChar, kVKForwardDelete}, {GDK_KEY_Home, kHomeChar, kVKHome},
+    {GDK_KEY_End, kEndChar, kVKEnd},                 {GDK_KEY_Page_Up, kPageUpChar, kVKPageUp},
+    {GDK_KEY_Page_Down, kPageDownChar, kVKPageDown}, {GDK_KEY_Left, kLeftArrowChar, kVKLeftArrow},
+    {GDK_KEY_Right, kRightArrowChar, kVKRightArrow}, {GDK_KEY_Up, kUpArrowChar, kVKUpArrow},
+    {GDK_KEY_Down, kDownArrowChar, kVKDownArrow},    {GDK_KEY_Clear, kEscapeChar, kVKClear},
+    {GDK_KEY_Control_L, 0, kVKCommand},              {GDK_KEY_Control_R, 0, kVKCommand},
+    {GDK_KEY_Shift_L, 0, kVKShift},                  {GDK_KEY_Shift_R, 0, kVKShift},
+    {GDK_KEY_Alt_L, 0, kVKOption},                   {GDK_KEY_Alt_R, 0, kVKOption},
+    {GDK_KEY_Super_L, 0, kVKControl},                {GDK_KEY_Super_R, 0, kVKControl},
+};
+
+UInt16 ModifiersOf(guint state) {
+  UInt16 m = 0;
+  if (state & GDK_CONTROL_MASK) m |= cmdKey;
+  if (state & GDK_SHIFT_MASK) m |= shiftKey;
+  if (state & GDK_MOD1_MASK) m |= optionKey;
+  if (state & (GDK_SUPER_MASK | GDK_MOD4_MASK)) m |= controlKey;
+  if (state & GDK_LOCK_MASK) m |= alphaLock;
+  if (state & GDK_BUTTON1_MASK) m |= btnState;
+  return m;
+}
+
+std::string MenuLabel(const MenuItemInfo& item) {
+  std::string label = MacRomanToUtf8(item.text);
+  if (item.mark == checkMark) return "\u2713 " + label;
+  if (item.mark) return MacRomanToUtf8(std::string(1, char(item.mark))) + " " + label;
+  return label;
+}
+
+class GtkPeer;
+
+class GtkWindowSystem : public WindowSystem {
+ public:
+  std::unique_ptr<WindowPeer> MakePeer(Window& window) override;
+  bool NextEvent(EventRecord* event, UInt32 sleep) override;
+  void Pump() override;
+  void DiscardInput() override;
+  bool MouseUpWaiting() override;
+  Point MouseLocation() override {
+    Pump();
+    return mouse_;
+  }
+  bool MouseButtonDown() override { return button_; }
+  void GetKeyMap(KeyMap keys) override { std::copy(std::begin(keys_), std::end(keys_), keys); }
+  UInt16 Modifiers() override { return UInt16(modifiers_ | (button_ ? btnState : 0)); }
+  void SetCursorImage(const CursorImage* cursor) override;
+  void Beep() override { gdk_display_beep(gdk_display_get_default()); }
+  Rect DesktopBounds() override;
+  void MenuBarChanged() override;
+  SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
+
+  void Post(const EventRecord& e) { queue_.push_back(e); }
+  void NoteMouse(Point where, bool button) {
+    mouse_ = where;
+    button_ = button;
+  }
+  void NoteKey(UInt8 code, bool down, UInt16 modifiers) {
+    UInt8 bit = UInt8(1 << (code % 8));
+    keys_[code / 8] = down ? UInt8(keys_[code / 8] | bit) : UInt8(keys_[code / 8] & ~bit);
+    modifiers_ = UInt16(modifiers & ~btnState);
+  }
+  void AddPeer(GtkPeer* peer) { peers_.insert(peer); }
+  void RemovePeer(GtkPeer* peer) { peers_.erase(peer); }
+  GdkCursor* Cursor() const { return cursor_; }
+  bool InMenuUpdate() const { return inMenuUpdate_; }
+  void UpdateMenusNow();
+
+ private:
+  std::deque<EventRecord> queue_;
+  std::set<GtkPeer*> peers_;
+  Point mouse_;
+  bool button_ = false;
+  UInt8 keys_[16] = {};
+  UInt16 modifiers_ = 0;
+  GdkCursor* cursor_ = nullptr;
+  bool cursorIsArrow_ = true;
+  bool inMenuUpdate_ = false;
+};
+
+// One program window: a GTK window holding an optional menu bar over a drawing area that shows
+// the window's backing image.
+class GtkPeer : public WindowPeer {
+ public:
+  explicit GtkPeer(Window& window) : window_(window) {
+    top_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    g_object_ref_sink(top_);
+    gtk_window_set_resizable(GTK_WINDOW(top_), window.HasAttribute(kWindowAttrResizable));
+    gtk_window_set_deletable(GTK_WINDOW(top_), window.HasAttribute(kWindowAttrCloseBox));
+    if (window.GetLayer() == kWindowLayerFloating) {
+      gtk_window_set_type_hint(GTK_WINDOW(top_), GDK_WINDOW_TYPE_HINT_UTILITY);
+      gtk_window_set_keep_above(GTK_WINDOW(top_), true);
+    }
+    box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(top_), box_);
+    if (window.HasAttribute(kWindowAttrMenuBar)) {
+      menuBar_ = gtk_menu_bar_new();
+      gtk_box_pack_start(GTK_BOX(box_), menuBar_, false, false, 0);
+    }
+    area_ = gtk_drawing_area_new();
+    gtk_widget_set_can_focus(area_, true);
+    gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                     GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                     GDK_STRUCTURE_MASK);
+    gtk_box_pack_start(GTK_BOX(box_), area_, true, true, 0);
+    g_signal_connect(area_, "draw", G_CALLBACK(OnDraw), this);
+    g_signal_connect(area_, "button-press-event", G_CALLBACK(OnButton), this);
+    g_signal_connect(area_, "button-release-event", G_CALLBACK(OnButton), this);
+    g_signal_connect(area_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(area_, "scroll-event", G_CALLBACK(OnScroll), this);
+    g_signal_connect(top_, "key-press-event", G_CALLBACK(OnKey), this);
+    g_signal_connect(top_, "key-release-event", G_CALLBACK(OnKey), this);
+    g_signal_connect(top_, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(top_, "configure-event", G_CALLBACK(OnConfigure), this);
+    g_signal_connect(area_, "size-allocate", G_CALLBACK(OnAllocate), this);
+    SetTitle(window.GetTitle());
+    BoundsChanged();
+    RebuildMenuBar();
+    gSystem->AddPeer(this);
+  }
+
+  ~GtkPeer() override {
+    gSystem->RemovePeer(this);
+    gtk_widget_destroy(top_);
+    g_object_unref(top_);
+  }
+
+  void Show() override {
+    gtk_widget_show_all(top_);
+    Rect b = window_.GetGlobalBounds();
+    gtk_window_move(GTK_WINDOW(top_), b.left, b.top);
+    ApplyCursor();
+  }
+  void Hide() override { gtk_widget_hide(top_); }
+  void Select() override {
+    if (gtk_widget_get_visible(top_)) gtk_window_present(GTK_WINDOW(top_));
+  }
+  void SetTitle(const std::string& macRoman) override {
+    gtk_window_set_title(GTK_WINDOW(top_), MacRomanToUtf8(macRoman).c_str());
+  }
+  void BoundsChanged() override {
+    Rect b = window_.GetGlobalBounds();
+    int width = b.right - b.left, height = b.bottom - b.top;
+    allocated_ = {width, height};
+    gtk_widget_set_size_request(area_, width, height);
+    gtk_window_move(GTK_WINDOW(top_), b.left, b.top);
+    gtk_widget_queue_draw(area_);
+  }
+  void Present(const Rect& r) override {
+    gtk_widget_queue_draw_area(area_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+
+  void ShowAll() {
+    if (gtk_widget_get_visible(top_)) gtk_widget_queue_draw(area_);
+  }
+  void ApplyCursor() {
+    if (GdkWindow* w = gtk_widget_get_window(area_)) gdk_window_set_cursor(w, gSystem->Cursor());
+  }
+  GdkWindow* AreaWindow() { return gtk_widget_get_window(area_); }
+  Window& GetWindow() { return window_; }
+
+  // Rebuilds the menus when the bar's structure changed; otherwise brings texts, enabling and
+  // marks up to date in place, so an open menu stays open.
+  void RebuildMenuBar() {
+    if (!menuBar_) return;
+    std::string shape = MenuShape();
+    if (shape != shape_) {
+      shape_ = shape;
+      items_.clear();
+      GList* children = gtk_container_get_children(GTK_CONTAINER(menuBar_));
+      for (GList* c = children; c; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+      g_list_free(children);
+      for (MenuHandle menu : GetMenuBarMenus()) {
+        GtkWidget* title = gtk_menu_item_new_with_label(MacRomanToUtf8(menu->title).c_str());
+        g_signal_connect(title, "select", G_CALLBACK(OnMenuOpening), nullptr);
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), BuildMenu(menu, items_, 0, true));
+        gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), title);
+      }
+      gtk_widget_show_all(menuBar_);
+    }
+    SyncItems(items_);
+  }
+
+  struct ItemWidget {
+    MenuHandle menu;
+    SInt16 item;
+    GtkWidget* widget;
+  };
+  // A GTK menu of a program menu; its items (and those of its submenus) are listed in `items`.
+  // Items of the menu bar post their choice as a menu event; those of a pop-up do not.
+  static GtkWidget* BuildMenu(MenuHandle menu, std::vector<ItemWidget>& items, int depth, bool postChoices) {
+    GtkWidget* gtkMenu = gtk_menu_new();
+    for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
+      const MenuItemInfo& info = menu->items[size_t(i - 1)];
+      if (info.IsSeparator()) {
+        gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), gtk_separator_menu_item_new());
+        continue;
+      }
+      GtkWidget* item = gtk_menu_item_new_with_label("");
+      MenuHandle sub = info.submenu && depth < 8 ? GetMenuHandle(info.submenu) : nullptr;
+      if (!sub && info.submenu) sub = depth < 8 ? GetMenu(info.submenu) : nullptr;
+      if (sub) {
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), BuildMenu(sub, items, depth + 1, postChoices));
+      } else {
+        g_object_set_data(G_OBJECT(item), "choice", GINT_TO_POINTER((SInt32(menu->id) << 16) | i));
+        if (postChoices) g_signal_connect(item, "activate", G_CALLBACK(OnItemChosen), nullptr);
+      }
+      if (info.keyChar) {
+        guint mods = GDK_CONTROL_MASK | ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
+                     ((info.keyModifiers & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
+                     ((info.keyModifiers & kMenuControlModifier) ? GDK_SUPER_MASK : 0);
+        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))),
+                                  gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))),
+                                  GdkModifierType(mods));
+      }
+      items.push_back({menu, i, item});
+      gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), item);
+    }
+    gtk_widget_show_all(gtkMenu);
+    return gtkMenu;
+  }
+
+  static void SyncItems(const std::vector<ItemWidget>& items) {
+    for (const ItemWidget& w : items) {
+      const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
+      gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info).c_str());
+      gtk_widget_set_sensitive(w.widget, info.enabled && w.menu->enabled);
+    }
+  }
+
+ private:
+  static std::string MenuShape() {
+    std::string shape;
+    std::set<SInt16> seen;
+    std::function<void(MenuHandle)> add = [&](MenuHandle m) {
+      if (!m || !seen.insert(m->id).second) return;
+      shape += std::to_string(m->id) + ":" + m->title + "(";
+      for (const auto& item : m->items) {
+        shape += std::to_string(item.submenu) + (item.IsSeparator() ? "-" : ",");
+        if (item.submenu) add(GetMenuHandle(item.submenu));
+      }
+      shape += ")";
+    };
+    for (MenuHandle m : GetMenuBarMenus()) add(m);
+    return shape;
+  }
+
+  static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
+    if (cairo_surface_t* surface = PortSurface(self->window_.GetWindowPort())) {
+      cairo_surface_flush(surface);
+      cairo_set_source_surface(cr, surface, 0, 0);
+      cairo_paint(cr);
+    }
+    return true;
+  }
+
+  static gboolean OnButton(GtkWidget* widget, GdkEventButton* e, GtkPeer* self) {
+    if (e->button != 1 || e->type == GDK_2BUTTON_PRESS || e->type == GDK_3BUTTON_PRESS) return true;
+    gtk_widget_grab_focus(widget);
+    EventRecord r;
+    r.what = e->type == GDK_BUTTON_PRESS ? mouseDown : mouseUp;
+    r.where = {SInt16(e->y_root), SInt16(e->x_root)};
+    r.when = TickCount();
+    r.modifiers = ModifiersOf(e->state);
+    gSystem->NoteMouse(r.where, r.what == mouseDown);
+    gSystem->Post(r);
+    return true;
+  }
+
+  static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, GtkPeer*) {
+    gSystem->NoteMouse({SInt16(e->y_root), SInt16(e->x_root)}, e->state & GDK_BUTTON1_MASK);
+    return true;
+  }
+
+  static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, GtkPeer*) {
+    SInt32 lines = e->direction == GDK_SCROLL_UP ? -1 : e->direction == GDK_SCROLL_DOWN ? 1 : 0;
+    if (e->direction == GDK_SCROLL_SMOOTH) lines = SInt32(e->delta_y);
+    if (lines == 0) return false;
+    gSystem->Post(EventRecord{kWheelEvent, UInt32(lines), TickCount(), {SInt16(e->y_root), SInt16(e->x_root)},
+                              ModifiersOf(e->state)});
+    return true;
+  }
+
+  static gboolean OnKey(GtkWidget*, GdkEventKey* e, GtkPeer*) {
+    UInt8 ch = 0, code = 0;
+    bool special = false;
+    for (const SpecialKey& k : kSpecialKeys) {
+      if (k.keyval == e->keyval) {
+        ch = k.ch;
+        code = k.code;
+        special = true;
+        break;
+      }
+    }
+    if (!special) {
+      gunichar u = gdk_keyval_to_unicode(e->keyval);
+      if (!u) return false;
+      char utf8[8] = {};
+      g_unichar_to_utf8(u, utf8);
+      std::string mac = Utf8ToMacRoman(utf8, '\0');
+      if (mac.size() != 1 || mac[0] == '\0') return false;
+      ch = UInt8(mac[0]);
+      code = KeyCodeOfChar(u);
+    }
+    bool down = e->type == GDK_KEY_PRESS;
+    UInt16 modifiers = ModifiersOf(e->state);
+    gSystem->NoteKey(code, down, modifiers);
+    if (ch == 0) return true;  // a modifier key alone
+    gSystem->Post(EventRecord{down ? keyDown : keyUp, UInt32(code) << 8 | ch, TickCount(), {}, modifiers});
+    return true;
+  }
+
+  static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkPeer* self) {
+    gSystem->Post(EventRecord{kCloseBoxEvent, self->window_.GetSerial(), TickCount(), {}, 0});
+    return true;
+  }
+
+  static gboolean OnConfigure(GtkWidget*, GdkEvent*, GtkPeer* self) {
+    if (GdkWindow* w = self->AreaWindow()) {
+      int x = 0, y = 0;
+      gdk_window_get_origin(w, &x, &y);
+      self->window_.NoteMovedTo(Point{SInt16(y), SInt16(x)});
+    }
+    return false;
+  }
+
+  static void OnAllocate(GtkWidget*, GdkRectangle* a, GtkPeer* self) {
+    if (a->width == self->allocated_.first && a->height == self->allocated_.second) return;
+    self->allocated_ = {a->width, a->height};
+    Rect b = self->window_.GetGlobalBounds();
+    b.right = SInt16(b.left + a->width);
+    b.bottom = SInt16(b.top + a->height);
+    self->window_.DoSetBounds(b);
+  }
+
+  static void OnMenuOpening(GtkMenuItem*, gpointer) {
+    if (!gSystem->InMenuUpdate()) gSystem->UpdateMenusNow();
+  }
+
+  static void OnItemChosen(GtkMenuItem* item, gpointer) {
+    auto choice = UInt32(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "choice")));
+    gSystem->Post(EventRecord{kMenuChoiceEvent, choice, TickCount(), {}, 0});
+  }
+
+  Window& window_;
+  GtkWidget* top_ = nullptr;
+  GtkWidget* box_ = nullptr;
+  GtkWidget* menuBar_ = nullptr;
+  GtkWidget* area_ = nullptr;
+  std::pair<int, int> allocated_;
+  std::string shape_;
+  std::vector<ItemWidget> items_;
+};
+
+std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(Window& window) { return std::make_unique<GtkPeer>(window); }
+
+void GtkWindowSystem::Pump() {
+  for (GtkPeer* p : peers_) p->ShowAll();
+  bool any = false;
+  while (gtk_events_pending()) {
+    gtk_main_iteration_do(false);
+    any = true;
+  }
+  if (!any) g_usleep(2000);
+}
+
+bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
+  for (GtkPeer* p : peers_) p->ShowAll();
+  gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
+  while (queue_.empty()) {
+    if (gtk_events_pending()) {
+      gtk_main_iteration_do(false);
+      continue;
+    }
+    gint64 left = deadline - g_get_monotonic_time();
+    if (left <= 0) break;
+    bool fired = false;
+    guint id = g_timeout_add(guint(std::max<gint64>(1, left / 1000)), [](gpointer f) -> gboolean {
+      *static_cast<bool*>(f) = true;
+      return G_SOURCE_REMOVE;
+    }, &fired);
+    gtk_main_iteration_do(true);
+    if (!fired) g_source_remove(id);
+  }
+  if (queue_.empty()) return false;
+  *event = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void GtkWindowSystem::DiscardInput() {
+  Pump();
+  std::erase_if(queue_, [](const EventRecord& e) { return e.what <= keyUp; });
+}
+
+bool GtkWindowSystem::MouseUpWaiting() {
+  return std::any_of(queue_.begin(), queue_.end(), [](const EventRecord& e) { return e.what == mouseUp; });
+}
+
+void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
+  if (!cursor && cursorIsArrow_) return;
+  if (cursor_) g_object_unref(cursor_);
+  cursor_ = nullptr;
+  cursorIsArrow_ = !cursor;
+  if (cursor) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cursor->width, cursor->height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int v = 0; v < cursor->height; ++v)
+      for (int h = 0; h < cursor->width; ++h)
+        reinterpret_cast<UInt32*>(data + v * stride)[h] = cursor->argb[size_t(v * cursor->width + h)];
+    cairo_surface_mark_dirty(s);
+    cursor_ = gdk_cursor_new_from_surface(gdk_display_get_default(), s, cursor->hotSpot.h, cursor->hotSpot.v);
+    cairo_surface_destroy(s);
+  }
+  for (GtkPeer* p : peers_) p->ApplyCursor();
+}
+
+Rect GtkWindowSystem::DesktopBounds() {
+  GdkRectangle area{0, 0, 1024, 768};
+  if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default())) gdk_monitor_get_workarea(m, &area);
+  return Rect{SInt16(area.y), SInt16(area.x), SInt16(area.y + area.height), SInt16(area.x + area.width)};
+}
+
+void GtkWindowSystem::MenuBarChanged() {
+  for (GtkPeer* p : peers_) p->RebuildMenuBar();
+}
+
+void GtkWindowSystem::UpdateMenusNow() {
+  inMenuUpdate_ = true;
+  UpdateMenus();
+  inMenuUpdate_ = false;
+}
+
+SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) {
+  GtkPeer* host = nullptr;
+  Window* front = Window::FrontWindow();
+  for (GtkPeer* p : peers_)
+    if (!host || &p->GetWindow() == front) host = p;
+  if (!host || !host->AreaWindow()) return 0;
+  UpdateMenusNow();
+  std::vector<GtkPeer::ItemWidget> items;
+  GtkWidget* gtkMenu = GtkPeer::BuildMenu(menu, items, 0, false);
+  GtkPeer::SyncItems(items);
+  g_object_ref_sink(gtkMenu);
+  struct State {
+    SInt32 choice = 0;
+    bool open = true;
+  } state;
+  for (const auto& w : items)
+    g_signal_connect(w.widget, "activate", G_CALLBACK(+[](GtkMenuItem* item, State* s) {
+                       s->choice = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "choice"));
+                     }),
+                     &state);
+  g_signal_connect(gtkMenu, "deactivate", G_CALLBACK(+[](GtkMenuShell*, State* s) { s->open = false; }), &state);
+  Point local = globalTopLeft;
+  host->GetWindow().GlobalToPortPoint(local);
+  GdkRectangle at{local.h, local.v, 1, 1};
+  gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), host->AreaWindow(), &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                         nullptr);
+  while (state.open) gtk_main_iteration();
+  while (gtk_events_pending()) gtk_main_iteration_do(false);  // the chosen item's activation
+  gtk_widget_destroy(gtkMenu);
+  g_object_unref(gtkMenu);
+  button_ = false;
+  return state.choice;
+}
+
+}  // namespace
+
+bool StartGtk() {
+  if (gSystem) return true;
+  if (!gtk_init_check(nullptr, nullptr)) return false;
+  auto system = std::make_unique<GtkWindowSystem>();
+  gSystem = system.get();
+  UseWindowSystem(std::move(system));
+  InstallGtkDialogs();
+  return true;
+}

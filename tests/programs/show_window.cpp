@@ -1,0 +1,42 @@
+// show_window RESOURCE_FILE LAYOUT_ID: shows a layout in a real GTK window and runs it as a
+// modal dialog until its OK or Cancel button is pressed (Return, Escape, Ctrl+period or a
+// click). Exits 0 on OK, 1 on Cancel, 2 when it cannot start.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/DialogHandler.h"
+#include "platform/GtkWindowSystem.h"
+#include "platform/Layout.h"
+#include "platform/Resources.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: show_window RESOURCE_FILE LAYOUT_ID\n";
+    return 2;
+  }
+  if (!StartGtk()) {
+    std::cerr << "show_window: no display\n";
+    return 2;
+  }
+  if (OpenResourceContainer(argv[1], 1) == kResFileNotOpened) {
+    std::cerr << "show_window: cannot open " << argv[1] << "\n";
+    return 2;
+  }
+  RegisterFrameworkClasses();
+  Application app;
+  Commander::SwitchTarget(&app);
+  DialogHandler handler(ResIDT(std::atoi(argv[2])), &app);
+  Window* window = handler.GetDialog();
+  if (!window) {
+    std::cerr << "show_window: " << LastLayoutError() << "\n";
+    return 2;
+  }
+  window->Show();
+  window->Select();
+  std::cout << "shown" << std::endl;
+  MessageT message = msg_Nothing;
+  while (message != msg_OK && message != msg_Cancel) message = handler.DoDialog();
+  return message == msg_OK ? 0 : 1;
+}
