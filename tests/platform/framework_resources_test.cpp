@@ -1,0 +1,114 @@
+// The stored forms of the interface resources, as the resource compiler writes them and the
+// platform reads them.
+#include <gtest/gtest.h>
+
+#include "platform/Cursors.h"
+#include "platform/Icons.h"
+#include "platform/Menus.h"
+#include "platform/ResourceFork.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class InterfaceResources : public ::testing::Test {
+ protected:
+  // Compiles one source; the data of its single resource (empty on failure, with the messages).
+  std::vector<uint8_t> Compile(const std::string& source, std::string* messages = nullptr) {
+    testsupport::WriteFileBytes(dir / "t.r", std::vector<uint8_t>(source.begin(), source.end()));
+    std::string out;
+    int status = testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " +
+                                             (dir / "t.rsrc").string() + " " + (dir / "t.r").string(),
+                                         &out);
+    if (messages) *messages = out;
+    if (status != 0) return {};
+    std::vector<ResourceRecord> res;
+    EXPECT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "t.rsrc"), &res), noErr);
+    return res.size() == 1 ? res[0].data : std::vector<uint8_t>{};
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(InterfaceResources, MenusKeepTheirItemsCommandsAndKeys) {
+  auto bytes = Compile(
+      "resource 'MENU' 131 { title \"Edit\" item \"Copy\" { command 13 key \"C\" } separator "
+      "item \"Grid\" { command 40 shift option checked disabled style 1 } item \"More\" { submenu 140 } }");
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7), (std::vector<uint8_t>{4, 'E', 'd', 'i', 't', 1, 0}));
+  MenuInfo menu;
+  ASSERT_TRUE(DecodeMenu(bytes, 131, &menu));
+  EXPECT_EQ(menu.id, 131);
+  ASSERT_EQ(menu.items.size(), 4u);
+  EXPECT_EQ(menu.items[0].command, 13);
+  EXPECT_EQ(menu.items[0].keyChar, 'C');
+  EXPECT_TRUE(menu.items[1].IsSeparator());
+  EXPECT_EQ(menu.items[2].keyModifiers, kMenuShiftModifier | kMenuOptionModifier);
+  EXPECT_EQ(menu.items[2].mark, checkMark);
+  EXPECT_FALSE(menu.items[2].enabled);
+  EXPECT_EQ(menu.items[2].style, 1);
+  EXPECT_EQ(menu.items[3].submenu, 140);
+  // Every shortened form is refused.
+  for (size_t len = 0; len < bytes.size(); ++len)
+    EXPECT_FALSE(DecodeMenu(std::span(bytes.data(), len), 131, &menu)) << len;
+}
+
+TEST_F(InterfaceResources, FixedLayoutsOfListsCursorsAndPatterns) {
+  EXPECT_EQ(Compile("resource 'acur' 29000 { 29000 29001 }"),
+            (std::vector<uint8_t>{0, 2, 0, 0, 0x71, 0x48, 0, 0, 0x71, 0x49, 0, 0}));
+  EXPECT_EQ(Compile("resource 'RidL' 5 { 4 'BtCn' }"),
+            (std::vector<uint8_t>{0, 2, 0, 0, 0, 4, 'B', 't', 'C', 'n'}));
+  EXPECT_EQ(Compile("resource 'MBAR' 128 { 128 129 }"), (std::vector<uint8_t>{0, 2, 0, 128, 0, 129}));
+  EXPECT_EQ(Compile("resource 'PAT#' 128 { rows { \"#.#.#.#.\" \".#.#.#.#\" \"########\" \"........\" "
+                    "\"#.......\" \".......#\" \"##......\" \"......##\" } }"),
+            (std::vector<uint8_t>{0, 1, 0xAA, 0x55, 0xFF, 0x00, 0x80, 0x01, 0xC0, 0x03}));
+
+  std::string rows;
+  for (int i = 0; i < 16; ++i) rows += i == 0 ? "\"#ox.............\" " : "\"................\" ";
+  auto cursor = Compile("resource 'CURS' 201 { hotspot 3 5 rows { " + rows + " } }");
+  ASSERT_EQ(cursor.size(), 68u);
+  Cursor c;
+  ASSERT_TRUE(DecodeCursor(cursor, &c));
+  EXPECT_EQ(c.data[0], 0x8000 | 0x2000);
+  EXPECT_EQ(c.mask[0], 0x8000 | 0x4000);
+  EXPECT_EQ(c.hotSpot, (Point{5, 3}));
+  CursorImage image = CursorImageOf(c);
+  EXPECT_EQ(image.argb[0], 0xFF000000u);  // black
+  EXPECT_EQ(image.argb[1], 0xFFFFFFFFu);  // white
+  EXPECT_EQ(image.argb[3], 0u);           // transparent
+}
+
+TEST_F(InterfaceResources, ColourImagesAreCheckedBeforeUse) {
+  auto bytes = Compile("resource 'cicn' 7104 { palette { \"r\" 0xFFFF 0 0  \"b\" 0 0 0xFFFF } rows { \"rb.\" \"..r\" } }");
+  ASSERT_FALSE(bytes.empty());
+  ColorImage image;
+  size_t used = 0;
+  ASSERT_TRUE(DecodeColorImage(bytes, &image, &used));
+  EXPECT_EQ(used, bytes.size());
+  EXPECT_EQ(image.width, 3);
+  EXPECT_EQ(image.height, 2);
+  EXPECT_EQ(image.pixels, (std::vector<UInt8>{0, 1, kTransparentPixel, kTransparentPixel, kTransparentPixel, 0}));
+  for (size_t len = 0; len < bytes.size(); ++len) EXPECT_FALSE(DecodeColorImage(std::span(bytes.data(), len), &image, &used));
+  auto bad = bytes;
+  bad[bad.size() - 1] = 7;  // an index past the palette
+  EXPECT_FALSE(DecodeColorImage(bad, &image, &used));
+}
+
+TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
+  struct {
+    std::string source;
+    std::string message;
+  } cases[] = {
+      {"resource 'Layo' 1 {\n object 'wind' {\n pane { colour 3 }\n }\n}", ":3: unknown pane setting 'colour'"},
+      {"resource 'Layo' 1 {\n object 'wind' { object 'pane' { } \n window { } } }", ":3: an object's data comes before"},
+      {"resource 'CURS' 1 { hotspot 1 1 rows { \"....\" } }", "a row has 4 characters"},
+      {"resource 'MENU' 1 { item \"x\" }", "starts with its title"},
+      {"resource 'MENU' 1 { title \"T\"\n item \"x\" { key \"ab\" } }", ":2: a key equivalent is one character"},
+      {"resource 'Layo' 1 { object 'wind' { data { u8 300 } } }", "number out of range"},
+  };
+  for (const auto& c : cases) {
+    std::string messages;
+    EXPECT_TRUE(Compile(c.source, &messages).empty()) << c.source;
+    EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+}
+
+}  // namespace
