@@ -28,22 +28,28 @@ const struct {
     {&gFieldCurs, 231},        {&gQuickITunesCurs, 232},
 };
 
-// Gives the spinning cursor its turns from the main loop.
-class SpinRepeater : public Periodical {
- public:
-  void SpendTime(const EventRecord&) override {
-    if (TickCount() - primedAt >= kSpinTicks) SpinTask();
-  }
-  UInt32 primedAt = 0;
-  SInt16 direction = 1;
-  SInt16 frame = 0;
-};
-
 SInt16 gBaseSpinCurs = 0;
 SInt16 gNumSpinCurs = 0;
 CursHandle gSpinCursors[kSpinCursorCount] = {};
 bool gCursInited = false;
 bool gCursInstalled = false;
+// Gives the spinning cursor its turns from the main loop.
+class SpinRepeater : public Periodical {
+ public:
+  // The loop sets the cursor at the start of each turn; the frame shown is set again after it.
+  void SpendTime(const EventRecord&) override {
+    if (TickCount() - primedAt >= kSpinTicks) {
+      SpinTask();
+    } else if (shown >= 0) {
+      SetCursor(*gSpinCursors[shown]);
+    }
+  }
+  UInt32 primedAt = 0;
+  SInt16 shown = -1;
+  SInt16 direction = 1;
+  SInt16 frame = 0;
+};
+
 // Made once and never destroyed: the repeaters' list may be gone before static objects are.
 SpinRepeater& CursTask() {
   static SpinRepeater* task = new SpinRepeater;
@@ -77,6 +83,7 @@ OSErr SpinStart(SInt16 direction) {
   if (gCursInstalled) return noErr;
   CursTask().direction = direction >= 0 ? 1 : -1;
   CursTask().primedAt = TickCount();
+  CursTask().shown = -1;
   CursTask().StartRepeating();
   gCursInstalled = true;
   return noErr;
@@ -85,6 +92,7 @@ OSErr SpinStart(SInt16 direction) {
 void SpinTask() {
   SpinRepeater& task = CursTask();
   SetCursor(*gSpinCursors[task.frame]);
+  task.shown = task.frame;
   task.frame = SInt16((task.frame + task.direction + gNumSpinCurs) % gNumSpinCurs);
   task.primedAt = TickCount();
 }

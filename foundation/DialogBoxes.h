@@ -1,0 +1,37 @@
+// The program's dialog and window classes on the theme's background: C3DDialogBox, CDialogBox
+// (the program's keyboard and command protocol) and the plain C3DWindow.
+#pragma once
+#include "platform/DialogBox.h"
+
+class C3DDialogBox : public DialogBox {
+ public:
+  explicit C3DDialogBox(LayoutStream& stream);
+  C3DDialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super);
+
+ private:
+  void UseThemeBackground();
+};
+
+// Return and Enter click the default button, Escape and Command-period the cancel button;
+// only Close is enabled, and no other command passes this dialog.
+class CDialogBox : public C3DDialogBox {
+ public:
+  explicit CDialogBox(LayoutStream& stream);
+  // The maker the layout registry calls: controls measure themselves in the system font.
+  static Pane* CreateFromStream(LayoutStream& stream);
+
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
+  Boolean ObeyCommand(CommandT command, void* param) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
+                         Str255 outName) override;
+  void ListenToMessage(MessageT message, void* param) override;
+  void DoClose() override;
+};
+
+class C3DWindow : public Window {
+ public:
+  explicit C3DWindow(LayoutStream& stream) : Window(stream) {}
+};
+
+// The port's text as dialogs measure it: the system font, plain, 12 points.
+void UseSystemFontText();
