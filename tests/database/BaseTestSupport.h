@@ -1,0 +1,112 @@
+// A database on disk driven the way the database document drives it: created with its
+// configuration block, closed with its counts saved, opened with the selection rebuilt.
+#pragma once
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "database/BaseConfig.h"
+#include "database/FieldCatalogue.h"
+#include "database/IndexFatal.h"
+#include "database/QWBase.h"
+#include "database/RecoverDataBase.h"
+#include "platform/AlertPresenter.h"
+#include "support/TestSupport.h"
+
+namespace basetest {
+
+inline void SetText(unsigned char* out, const std::string& text) {
+  out[0] = UInt8(std::min<size_t>(text.size(), 255));
+  std::memcpy(out + 1, text.data(), out[0]);
+}
+
+inline std::string Field(const CQWRecord& r, SInt32 id) {
+  Str255 v;
+  r.GetField(id, v);
+  return std::string(reinterpret_cast<const char*>(v + 1), v[0]);
+}
+
+inline void SetField(CQWRecord& r, SInt32 id, const std::string& text) {
+  Str255 v;
+  SetText(v, text);
+  r.SetField(id, v);
+}
+
+inline FSSpec SpecFor(const std::filesystem::path& path) {
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  return spec;
+}
+
+class TestBase {
+ public:
+  explicit TestBase(const std::string& name = "Addresses.dbl") : spec(SpecFor(dir / name)) {
+    SetIndexFatalHandler([](const IndexFailure& f) {
+      ADD_FAILURE() << "index failure: " << f.message;
+      std::abort();
+    });
+  }
+  ~TestBase() {
+    if (base && base->IsOpen()) Close();
+  }
+
+  void Create() {
+    base = std::make_unique<CQWBase>();
+    ASSERT_EQ(base->New(spec), noErr);
+    cfg = NewBaseCfg();
+    ASSERT_EQ(SaveBaseCfg(base->GetRefNum(), cfg), noErr);
+    base->SetFirstPosition(kBaseCfgAreaSize);
+  }
+
+  void Close() {
+    base->BasePrefix(0, cfg.prefix);
+    SaveBaseCfg(base->GetRefNum(), cfg);
+    base->Close(cfg.prefix.indexNotKept != 0, false);
+  }
+
+  // Opens as the document does; false when the configuration refuses it.
+  bool Open() {
+    base = std::make_unique<CQWBase>();
+    if (base->Open(spec, fsRdWrPerm, 0) != noErr) return false;
+    if (LoadBaseCfg(base->GetRefNum(), cfg, true) != kBaseCfgAreaSize) return false;
+    base->BasePrefix(1, cfg.prefix);
+    if (cfg.prefix.indexNotKept || base->OpenIndex(spec) != 0) base->CreateIndex(spec);
+    base->SetFirstPosition(kBaseCfgAreaSize);
+    BaseCfgCheck check = CheckBaseCfg(cfg);
+    if (check == BaseCfgCheck::damaged) {
+      if (RecoverDataBase(base->GetRefNum(), spec, kBaseCfgAreaSize) != 0) return false;
+      cfg.find.operation = 0;
+      cfg.viewCategories = CategorySelection{1};
+    } else if (check != BaseCfgCheck::usable) {
+      return false;
+    }
+    cfg.prefix.damaged = 0;
+    base->SetSortField(cfg.sort);
+    base->SetEmptyToDeleted(true);
+    base->Setup(cfg.viewCategories, cfg.find);
+    base->SetEmptyToDeleted(false);
+    return true;
+  }
+
+  void Rebuild() { base->Setup(cfg.viewCategories, cfg.find); }
+
+  std::filesystem::path Path(const char* ending) const {
+    std::filesystem::path p = dir / "Addresses.dbl";
+    return p.replace_extension(ending);
+  }
+
+  testsupport::TempDir dir;
+  FSSpec spec;
+  std::unique_ptr<CQWBase> base;
+  TBaseData cfg;
+};
+
+// The texts of the alerts shown since the last call.
+inline std::vector<std::string> TakeAlerts() {
+  std::vector<std::string> texts;
+  for (const AlertRequest& a : HeadlessAlerts().shown) texts.push_back(a.text);
+  HeadlessAlerts().shown.clear();
+  return texts;
+}
+
+}  // namespace basetest
