@@ -42,7 +42,10 @@ void CWellView::DrawSelf() {
   RectRgn(wellClip, &clip);
   SectRgn(wellClip, saved, wellClip);
   SetClip(wellClip);
-  DrawThemeEditTextFrame(&frame, IsActive() && IsEnabled());
+  // Our well's edge is 1 pixel wide: drawn just inside the clip so that it shows.
+  Rect well = well_;
+  InsetRect(&well, 1, 1);
+  DrawThemeEditTextFrame(&well, IsActive() && IsEnabled());
   SetClip(saved);
   DisposeRgn(wellClip);
   DisposeRgn(saved);
