@@ -8,6 +8,12 @@ namespace {
 
 bool DepthAccepted(short depth) { return depth == 1 || (depth > 0 && depth <= 32 && depth % 2 == 0); }
 
+bool HasWhite(CTabHandle table) {
+  for (int i = 0, n = CTabEntryCount(table); i < n; ++i)
+    if ((**table).ctTable[i].rgb == RGBColor{0xFFFF, 0xFFFF, 0xFFFF}) return true;
+  return false;
+}
+
 }  // namespace
 
 UPixMap::UPixMap(Rect* bounds, short depth, CTabHandle table) {
@@ -192,9 +198,11 @@ PixMapHandle UPixMap::Pict2PixMap(PicHandle picture) {
   Rect r = info.sourceRect;
   OffsetRect(&r, short(-r.left), short(-r.top));
   short depth = info.depth;
-  long n = info.uniqueColors & 0xFFFF;
+  // The picture is drawn on white, so white is one of the colours even where the picture
+  // does not put it down; without it a two-colour drawing would lose one of them.
+  long n = (info.uniqueColors & 0xFFFF) + (HasWhite(info.theColorTable) ? 0 : 1);
   if (depth == 0) depth = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
-  CTabHandle table = n > 0 ? UpgradeCTab(info.theColorTable) : MakeBiCTab();
+  CTabHandle table = info.uniqueColors > 0 ? UpgradeCTab(info.theColorTable) : MakeBiCTab();
   DisposeCTable(info.theColorTable);
   PixMapHandle pm = DrawIntoNewPixMap(picture, r, depth, table);
   DisposeCTable(table);
