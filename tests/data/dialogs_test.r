@@ -1,4 +1,4 @@
-# Layouts, menus and icons for the dialog, field and theme control tests.
+# Layouts and menus for the dialog, field and theme control tests.
 
 resource 'Layo' 300 "Tabbed dialog" {
   object '3Ddt' {
@@ -83,24 +83,3 @@ resource 'Layo' 303 "Fields and controls" {
 }
 
 resource 'MENU' 140 { title "Empty" }
-
-resource 'SICN' 128 "Corner" {
-  rows {
-    "##.............."
-    "##.............."
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "................"
-    "...............#"
-    "..............##"
-  }
-}

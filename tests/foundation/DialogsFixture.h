@@ -8,6 +8,7 @@
 
 #include "foundation/ClassRegistration.h"
 #include "foundation/DialogBoxes.h"
+#include "foundation/EditFields.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -32,7 +33,8 @@ class DialogsTest : public ::testing::Test {
     RegisterFrameworkClasses();
     RegisterAll3DClasses();
     RegisterVqmClasses();
-    RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);
+    RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);  // the application registers these two
+    RegisterClass<CEditPaste>(FourCC("PSTE"));
     clock_testing::UseVirtualClock(1000);
     Headless().Reset();
     app = std::make_unique<Application>();
