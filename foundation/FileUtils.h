@@ -52,7 +52,7 @@ OSErr CloseFile(SInt16 refNum);
 
 // *folderID is the new folder's id, or spec->parID on failure.
 OSErr CreateNewFolder(const FSSpec* spec, SInt32* folderID);
-// For a folder: its id becomes the spec's parent id (the spec now addresses its contents).
+// For a folder: its id becomes the specification's parent id (it now addresses its contents).
 // dirNFErr for a missing item or a file.
 OSErr Z_GetDownFolder(FSSpec* spec);
 // The full colon-separated path ("Volume:folder:name", a folder with a trailing colon),

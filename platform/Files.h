@@ -86,7 +86,7 @@ struct CatInfo {
 
 // Makes a specification from a name in the folder dirID. The name may also be a partial path
 // (":sub:name", "::up"), a full path ("Linux:home:name") or empty (the folder itself).
-// Returns fnfErr when the item does not exist but its folder does (the spec is then valid),
+// Returns fnfErr when the item does not exist but its folder does (the specification is then valid),
 // dirNFErr when the folder is missing, bdNamErr for an unusable name, nsvErr for another volume.
 OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec);
 // The same from a Linux path (UTF-8).
