@@ -1,0 +1,229 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BaseTestSupport.h"
+#include "database/ActiveBase.h"
+#include "database/MergeValues.h"
+#include "database/PreferenceResources.h"
+#include "database/QWBaseDocument.h"
+#include "platform/Memory.h"
+
+using namespace basetest;
+
+namespace {
+
+std::string P(const unsigned char* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+
+void SetSample(SInt32 id, const std::string& value) {
+  Str255 text;
+  SetText(text, value);
+  BaseFieldID2Preview(id, 1, text);
+}
+
+class FakeDocument : public QWBaseDocument {
+ public:
+  void DamageBaseCfg(SInt16) override {}
+  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
+  CQWBase* GetBase() override { return base; }
+  SInt32 GetRowCount() override { return base ? base->GetNumRecords() : 0; }
+  short SortBase(short, short) override { return sortResult; }
+  const Str31* GetUserFieldNames() override { return nullptr; }
+  CQWBase* base = nullptr;
+  short sortResult = 0;
+};
+
+// The preferences file's resources, in memory.
+class FakePreferences : public PreferenceResources {
+ public:
+  Handle GetResourceFromPref(ResType type, SInt16 id) override {
+    auto it = store.find({type, id});
+    if (it == store.end()) return nullptr;
+    Handle h = NewHandle(Size(it->second.size()));
+    std::memcpy(*h, it->second.data(), it->second.size());
+    return h;
+  }
+  OSErr SetResourceToPref(Handle data, ResType type, SInt16 id, ConstStr255Param name) override {
+    store[{type, id}] = std::vector<UInt8>(*data, *data + GetHandleSize(data));
+    names[id] = P(name);
+    return noErr;
+  }
+  std::map<std::pair<ResType, SInt16>, std::vector<UInt8>> store;
+  std::map<SInt16, std::string> names;
+};
+
+TEST(DeliveryPoint, TakesTheLastTwoDigitsOfTheHouseOrBoxNumber) {
+  struct Case {
+    const char* street;
+    const char* city;
+    const char* point;
+  };
+  const Case cases[] = {
+      {"123 Main St", "Springfield", "23"}, {"5 Oak Road", "", "05"},        {"123B Elm Street", "", "23"},
+      {"PO BOX 4567", "", "67"},            {"Main", "", "99"},              {"Main Street", "", "99"},
+      {"123 Main St", "APO", "99"},         {"123 Main St", "fpo AE", "99"}, {"", "", "99"},
+      {"12/14 Main St", "", "99"},          {"  77 Lane", "", "77"},         {"5A 12 Main", "", "12"},
+      {"123-45 Park Ave", "", "45"},        {"Rural Route BOX 9 Road", "", "09"},
+  };
+  for (const Case& c : cases) {
+    Str255 street, city, out;
+    SetText(street, c.street);
+    SetText(city, c.city);
+    FindLast2Num(street, city, out);
+    EXPECT_EQ(P(out), c.point) << c.street << " / " << c.city;
+  }
+}
+
+TEST(Postnet, DigitsOfTheSampleZipCode) {
+  struct Case {
+    const char* zip;
+    const char* street;
+    const char* digits;
+  };
+  const Case cases[] = {
+      {"12345-6789", "123 Main St", "12345678923"}, {"12345", "123 Main St", "12345"},
+      {"1234567", "123 Main St", ""},                {"", "123 Main St", ""},
+      {"12345-6789", "", "12345678999"},             {"12345-6789-01", "5 Oak Road", "12345678901"},
+  };
+  for (const Case& c : cases) {
+    SetSample(kFieldZipCode, c.zip);
+    SetSample(kFieldStreet, c.street);
+    SetSample(kFieldCity, "Springfield");
+    Str255 out;
+    GetPostnet(nullptr, out);
+    EXPECT_EQ(P(out), c.digits) << c.zip;
+    BaseFieldID2Preview(kFieldPostnet, 0, out);
+    EXPECT_EQ(P(out), c.digits) << c.zip;
+  }
+}
+
+class MergeSources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Create();
+    doc.base = db.base.get();
+    Add("Doe", "12345-6789", "123 Main St", "20240131");
+    Add("Roe", "54321", "9 Elm St", "");
+    db.base->SetSortField(TBaseSort{});
+    db.Rebuild();
+    UActiveBase::sActiveBase = &doc;
+    SetSample(kFieldLastName, "Sample");
+    SetSample(kFieldZipCode, "99999");
+  }
+  void TearDown() override {
+    UActiveBase::sActiveBase = nullptr;
+    UActiveBase::itsReturnDataInfo = UActiveBase::itsPreview = UActiveBase::itsBulkMail = false;
+  }
+  void Add(const char* last, const char* zip, const char* street, const char* date) {
+    db.base->Read(-1, -1, false, false);
+    SetField(db.base->Current(), kFieldLastName, last);
+    SetField(db.base->Current(), kFieldZipCode, zip);
+    SetField(db.base->Current(), kFieldStreet, street);
+    SetField(db.base->Current(), kFieldDate, date);
+    ASSERT_EQ(db.base->Update(false, false), kUpdateAppended);
+  }
+  std::string Merge(short id) {
+    Str255 out;
+    GetBaseOrPreviewField(id, out, 0);
+    return P(out);
+  }
+  TestBase db;
+  FakeDocument doc;
+};
+
+TEST_F(MergeSources, DatabaseSampleAndUnknownFields) {
+  EXPECT_EQ(Merge(kFieldLastName), "Doe");
+  EXPECT_EQ(Merge(kFieldPostnet), "12345678923");
+  EXPECT_EQ(Merge(kFieldDeliveryPoint), "23");
+  EXPECT_EQ(Merge(kFieldDate), "01/31/2024");  // packed date in the database's order
+  EXPECT_EQ(Merge(150), "");  // neither a catalogue field nor 100
+
+  UActiveBase::itsReturnDataInfo = true;
+  EXPECT_EQ(Merge(kFieldLastName), "Sample");
+  EXPECT_EQ(Merge(kFieldPostnet), "99999");
+  EXPECT_EQ(Merge(150), "[???]");
+  UActiveBase::itsReturnDataInfo = false;
+
+  // The preview flag hides the database from everybody but the merge lookups.
+  UActiveBase::itsPreview = true;
+  EXPECT_EQ(UActiveBase::GetActiveBase(), nullptr);
+  EXPECT_EQ(Merge(kFieldLastName), "Doe");
+  UActiveBase::itsPreview = false;
+
+  UActiveBase::sActiveBase = nullptr;
+  EXPECT_EQ(Merge(kFieldLastName), "Sample");
+  Handle block = GetBaseOrPreviewHandleField(kFieldLastName);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(std::string(*block, size_t(GetHandleSize(block))), "Sample");
+  DisposeHandle(block);
+  SetSample(kFieldCompany, "");
+  EXPECT_EQ(GetBaseOrPreviewHandleField(kFieldCompany), nullptr);
+}
+
+TEST_F(MergeSources, GoToRecordMovesTheWorkRecordWithinTheRows) {
+  EXPECT_EQ(UActiveBase::GoToRecord(1), 1);
+  EXPECT_EQ(Merge(kFieldLastName), "Roe");
+  EXPECT_EQ(Merge(kFieldPostnet), "54321");
+  EXPECT_EQ(UActiveBase::GoToRecord(-1), 0);
+  EXPECT_EQ(UActiveBase::GoToRecord(2), 0);
+  EXPECT_EQ(Merge(kFieldLastName), "Roe");
+  EXPECT_EQ(UActiveBase::GetNumRecords(), 2);
+  Handle postnet = GetBaseOrPreviewHandleField(kFieldPostnet);
+  ASSERT_NE(postnet, nullptr);
+  EXPECT_EQ(std::string(*postnet, size_t(GetHandleSize(postnet))), "54321");
+  DisposeHandle(postnet);
+}
+
+TEST(Registry, TenSlotsAndTheBulkMailRequest) {
+  std::vector<FakeDocument> docs(11);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[size_t(i)]), i);
+  EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[10]), -1);
+  EXPECT_EQ(UActiveBase::DeleteBaseDoc(&docs[10]), 0);
+  EXPECT_EQ(UActiveBase::DeleteBaseDoc(&docs[3]), 1);
+  EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[10]), 3);
+  for (FakeDocument& d : docs) UActiveBase::DeleteBaseDoc(&d);
+
+  EXPECT_EQ(UActiveBase::SortBulkMail(), 0);
+  UActiveBase::itsBulkMail = true;
+  EXPECT_EQ(UActiveBase::SortBulkMail(), 1);  // no active database
+  docs[0].sortResult = 7;
+  UActiveBase::sActiveBase = &docs[0];
+  EXPECT_EQ(UActiveBase::SortBulkMail(), 7);
+  UActiveBase::sActiveBase = nullptr;
+  UActiveBase::itsBulkMail = false;
+}
+
+TEST(PreviewSample, StoresAndLoadsTheSampleValues) {
+  FakePreferences prefs;
+  SetPreferenceResources(&prefs);
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) SetSample(id, "");
+  SetSample(kFieldLastName, "Mustermann   ");
+  SetSample(kFieldState, "Bavaria");  // longer than the field's 4 characters
+  SetSample(kFieldUser6, "Not kept");
+  EXPECT_EQ(InitPreview(kPreviewFirstResource, 1), noErr);
+  EXPECT_EQ(prefs.store.size(), 23u);
+  EXPECT_EQ(prefs.names[kPreviewFirstResource], "Preview");
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) SetSample(id, "x");
+  EXPECT_EQ(InitPreview(kPreviewFirstResource, 0), 0);
+  Str255 out;
+  BaseFieldID2Preview(kFieldLastName, 0, out);
+  EXPECT_EQ(P(out), "Mustermann");
+  BaseFieldID2Preview(kFieldState, 0, out);
+  EXPECT_EQ(P(out), "Bava");
+  BaseFieldID2Preview(kFieldUser6, 0, out);
+  EXPECT_EQ(P(out), "x");  // never stored
+  BaseFieldID2Preview(kFieldCompany, 0, out);
+  EXPECT_EQ(P(out), "");
+
+  // A missing resource is made, empty.
+  prefs.store.erase({FourCC("STR "), SInt16(kPreviewFirstResource + kFieldCity - 1)});
+  EXPECT_EQ(InitPreview(kPreviewFirstResource, 0), 0);
+  BaseFieldID2Preview(kFieldCity, 0, out);
+  EXPECT_EQ(P(out), "");
+  EXPECT_EQ(prefs.store.size(), 23u);
+  SetPreferenceResources(nullptr);
+}
+
+}  // namespace
