@@ -155,6 +155,7 @@ void C3DEditField::DrawFocusRing() {
   if (!super || !super->FocusView()) return;
   Rect ring;
   CalcLocalFrameRect(ring);
+  InsetRect(&ring, 1, 1);  // around the edit-text frame
   DrawThemeFocusRing(&ring, IsTarget() && IsActive());
   FocusDraw();
 }

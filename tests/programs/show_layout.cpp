@@ -1,0 +1,94 @@
+// show_layout LAYOUT_ID | --alert ALERT_ID [TEXT...]: shows one of the application's layouts
+// or alerts in a real window. A layout runs as a modal dialog until OK or Cancel (exit 0 on
+// OK, 1 on Cancel); layout 2015 runs as the "Other..." dialog on a sample record. An alert
+// shows the texts as ^0, ^1, ... (by default a file error and its number) and exits with the
+// item chosen minus 1. Exit 2 when it cannot start.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "foundation/AlertWindows.h"
+#include "foundation/Alerts.h"
+#include "foundation/CDOtherValue.h"
+#include "foundation/ClassRegistration.h"
+#include "foundation/EditFields.h"
+#include "platform/AlertPresenter.h"
+#include "platform/Application.h"
+#include "platform/DialogHandler.h"
+#include "platform/GtkWindowSystem.h"
+#include "platform/Layout.h"
+#include "platform/MacRoman.h"
+#include "platform/Resources.h"
+
+namespace {
+
+int ShowAlert(SInt16 alertID, int count, char** texts) {
+  Str255 p[4] = {};
+  if (count == 0) {
+    GetIndString(p[0], 2061, GetSTRIndexIO(fnfErr));
+    StdToP("[ -43 ]", p[1]);
+  }
+  for (int i = 0; i < count && i < 4; ++i) StdToP(texts[i], p[i]);
+  WindowAlertPresenter presenter;
+  SetAlertPresenter(&presenter);
+  std::cout << "shown" << std::endl;
+  short item = DoAlrtMessage(alertID, p[0], p[1], p[2], p[3]);
+  SetAlertPresenter(nullptr);
+  if (item < 1) {
+    std::cerr << "show_layout: alert " << alertID << " is missing\n";
+    return 2;
+  }
+  return item - 1;
+}
+
+int ShowOtherValue(Commander* super) {
+  TData data{};
+  StdToP("Other Size", data.title, sizeof data.title);
+  StdToP("Font size in points:", data.prompt, sizeof data.prompt);
+  data.value = 12;
+  data.minimum = 1;
+  data.maximum = 500;
+  data.step = 1;
+  std::cout << "shown" << std::endl;
+  return DialogOtherValueRun(super, &data) == msg_OK ? 0 : 1;
+}
+
+int ShowLayout(ResIDT layoutID, Commander* super) {
+  DialogHandler handler(layoutID, super);
+  Window* window = handler.GetDialog();
+  if (!window) {
+    std::cerr << "show_layout: " << LastLayoutError() << "\n";
+    return 2;
+  }
+  window->Show();
+  window->Select();
+  std::cout << "shown" << std::endl;
+  MessageT message = msg_Nothing;
+  while (message != msg_OK && message != msg_Cancel) message = handler.DoDialog();
+  return message == msg_OK ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool alert = argc >= 3 && std::strcmp(argv[1], "--alert") == 0;
+  if (argc < 2 || (!alert && argc != 2)) {
+    std::cerr << "usage: show_layout LAYOUT_ID | --alert ALERT_ID [TEXT...]\n";
+    return 2;
+  }
+  if (!StartGtk()) {
+    std::cerr << "show_layout: no display\n";
+    return 2;
+  }
+  RegisterFrameworkClasses();
+  RegisterAll3DClasses();
+  RegisterVqmClasses();
+  RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);
+  RegisterClass<CEditPaste>(FourCC("PSTE"));
+  Application app;
+  Commander::SwitchTarget(&app);
+  if (alert) return ShowAlert(SInt16(std::atoi(argv[2])), argc - 3, argv + 3);
+  ResIDT id = ResIDT(std::atoi(argv[1]));
+  return id == kOtherValueLayout ? ShowOtherValue(&app) : ShowLayout(id, &app);
+}
