@@ -1,19 +1,17 @@
 #include "database/IndexCache.h"
 
 IndexCache::Slot* IndexCache::Find(SInt32 pos) {
-  for (int i = 0; i < kSlots; ++i) {
-    if (slots_[i].pos == pos) {
-      recent_ = i;
-      return &slots_[i];
-    }
-  }
-  return nullptr;
+  auto it = where_.find(pos);
+  if (it == where_.end()) return nullptr;
+  recent_ = it->second;
+  return &slots_[size_t(recent_)];
 }
 
 IndexCache::Slot& IndexCache::TakeSlot() {
   recent_ = (recent_ + 1) % kSlots;
-  Slot& s = slots_[recent_];
+  Slot& s = slots_[size_t(recent_)];
   if (s.dirty) file_.WriteBlock(s.pos, s.block);
+  if (s.pos != -1) where_.erase(s.pos);
   s.dirty = false;
   s.pos = -1;
   return s;
@@ -28,6 +26,7 @@ BLOCK IndexCache::GetTreeBlock(SInt32 pos) {
   BLOCK b = file_.ReadTreeBlock(pos);
   Slot& s = TakeSlot();
   s.pos = pos;
+  where_[pos] = recent_;
   s.block = b;
   return b;
 }
@@ -40,6 +39,7 @@ BLOCK IndexCache::GetFreeBlock(SInt32 pos) {
   BLOCK b = file_.ReadFreeBlock(pos);
   Slot& s = TakeSlot();
   s.pos = pos;
+  where_[pos] = recent_;
   s.block = b;
   return b;
 }
@@ -49,6 +49,7 @@ void IndexCache::Put(SInt32 pos, const BLOCK& block, bool writeNow) {
   if (!s) {
     s = &TakeSlot();
     s->pos = pos;
+    where_[pos] = recent_;
   }
   s->block = block;
   s->dirty = !writeNow;
@@ -64,5 +65,6 @@ void IndexCache::Flush() {
 
 void IndexCache::Clear() {
   for (Slot& s : slots_) s = Slot{};
+  where_.clear();
   recent_ = kSlots - 1;
 }

@@ -1,8 +1,9 @@
-// The index's cache of 8 blocks. A miss takes the slot after the most recently used one,
+// The index's cache of 256 blocks, found by position. A miss takes the slot after the most recently used one,
 // writing it first when it is dirty; changed blocks reach the file when their slot is reused
 // or at Flush.
 #pragma once
-#include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "database/IndexFile.h"
 
@@ -18,7 +19,8 @@ class IndexCache {
   void Clear();  // empties every slot without writing
 
  private:
-  static constexpr int kSlots = 8;
+  // Enough for the index of a full database, so that building it rarely reads a block back.
+  static constexpr int kSlots = 256;
   struct Slot {
     bool dirty = false;
     SInt32 pos = -1;  // -1: empty
@@ -28,6 +30,7 @@ class IndexCache {
   Slot& TakeSlot();
 
   IndexFile& file_;
-  std::array<Slot, kSlots> slots_;
+  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+  std::unordered_map<SInt32, int> where_;  // position -> slot
   int recent_ = kSlots - 1;
 };

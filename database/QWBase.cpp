@@ -2,6 +2,7 @@
 // counts in the configuration prefix, and packing at close.
 #include "database/QWBase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -136,6 +137,7 @@ void CQWBase::Title(Str255 title) const { std::memcpy(title, itsSpec.name, size_
 OSErr CQWBase::New(const FSSpec& spec) {
   Close(true, false);
   FSpDelete(&spec);
+  ForgetFile();
   FSpCreateResFile(&spec, kBaseCreator, kBaseFileType, 0);
   OSErr err = ResError();
   if (err == noErr) err = FSpOpenDF(&spec, fsRdWrPerm, &itsRefNum);
@@ -150,6 +152,7 @@ OSErr CQWBase::New(const FSSpec& spec) {
 OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
   Close(true, false);
   FinishPack(spec);
+  ForgetFile();
   OSErr err = FSpOpenDF(&spec, permission, &itsRefNum);
   if (err != noErr) return err;
   itsSpec = spec;
@@ -174,6 +177,7 @@ OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
 }
 
 void CQWBase::CloseFiles() {
+  ForgetFile();
   if (itsRefNum > 0) FSClose(itsRefNum);
   itsRefNum = 0;
   itsOpen = false;
@@ -248,11 +252,70 @@ void CQWBase::BasePrefix(short direction, TBasePrefix& prefix) {
 }
 
 SInt32 CQWBase::FileLength() {
-  SInt32 eof = 0;
-  return itsRefNum > 0 && GetEOF(itsRefNum, &eof) == noErr ? eof : 0;
+  if (itsEnd < 0 && (itsRefNum <= 0 || GetEOF(itsRefNum, &itsEnd) != noErr)) itsEnd = -1;
+  return std::max<SInt32>(itsEnd, 0);
 }
 
-short CQWBase::IsFreeDisk(SInt32 bytes) { return ::IsFreeDisk(itsRefNum, UInt64(std::max<SInt32>(bytes, 0))) ? 0 : 1; }
+// The volume is asked again only when the free bytes it reported last are used up.
+short CQWBase::IsFreeDisk(SInt32 bytes) {
+  UInt64 need = UInt64(std::max<SInt32>(bytes, 0));
+  if (need > itsFreeBytes) {
+    VolumeInfo volume;
+    itsFreeBytes = GetForkVolumeInfo(itsRefNum, &volume) == noErr ? volume.freeBytes : 0;
+  }
+  if (need > itsFreeBytes) {
+    itsFreeBytes = 0;
+    return ::IsFreeDisk(itsRefNum, need) ? 0 : 1;
+  }
+  itsFreeBytes -= need;
+  return 0;
+}
+
+void CQWBase::ForgetFile() {
+  itsPages.clear();
+  itsEnd = -1;
+  itsFreeBytes = 0;
+}
+
+namespace {
+
+constexpr SInt32 kPageSize = 64 * 1024;
+constexpr size_t kMaxPages = 256;
+
+}  // namespace
+
+OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
+  SInt32 wanted = std::clamp<SInt32>(std::min(*count, FileLength() - pos), 0, *count);
+  *count = 0;
+  while (*count < wanted) {
+    SInt32 at = pos + *count, index = at / kPageSize;
+    auto page = itsPages.find(index);
+    if (page == itsPages.end()) {
+      if (itsPages.size() >= kMaxPages) itsPages.clear();
+      std::vector<UInt8> bytes(size_t(std::min(kPageSize, FileLength() - index * kPageSize)));
+      SInt32 n = SInt32(bytes.size());
+      OSErr err = SetFPos(itsRefNum, fsFromStart, index * kPageSize);
+      if (err == noErr) err = FSRead(itsRefNum, &n, bytes.data());
+      if (err != noErr) return err;
+      page = itsPages.emplace(index, std::move(bytes)).first;
+    }
+    SInt32 offset = at - index * kPageSize;
+    SInt32 n = std::min(wanted - *count, SInt32(page->second.size()) - offset);
+    if (n <= 0) return eofErr;
+    std::memcpy(buffer + *count, page->second.data() + offset, size_t(n));
+    *count += n;
+  }
+  return noErr;
+}
+
+OSErr CQWBase::WriteBytes(SInt32 pos, const UInt8* data, SInt32 count) {
+  for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index) itsPages.erase(index);
+  OSErr err = SetFPos(itsRefNum, fsFromStart, pos);
+  if (err == noErr) err = WriteSome(itsRefNum, data, count);
+  if (err == noErr && itsEnd >= 0) itsEnd = std::max(itsEnd, pos + count);
+  if (err != noErr) itsEnd = -1;
+  return err;
+}
 
 // ---- Packing ----
 
@@ -311,6 +374,7 @@ OSErr CQWBase::WritePackedRecords(Z_CFileMemo& packedMemo, const FSSpec& target,
 }
 
 OSErr CQWBase::ReopenAfterPack() {
+  ForgetFile();
   FSClose(itsRefNum);
   itsRefNum = 0;
   OSErr err = FSpOpenDF(&itsSpec, itsPermission, &itsRefNum);

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/BaseConfig.h"
@@ -170,7 +171,11 @@ class CQWBase : private RecordCacheHost {
   SInt32 NextIndexPosition() override;
   SInt32 WorkPosition() override { return itsWorkPos; }
 
-  // Files
+  // Files. Reads of the records area go through pages kept in memory; every write goes to
+  // the file at once and drops the pages it touches.
+  OSErr ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count);
+  OSErr WriteBytes(SInt32 pos, const UInt8* data, SInt32 count);
+  void ForgetFile();
   FSSpec SiblingSpec(const char* ending) const;
   void CloseFiles();
   bool NeedsPacking();
@@ -218,6 +223,9 @@ class CQWBase : private RecordCacheHost {
   Z_CFileMemo itsMemo;
   CRecordCache itsCache;
   std::vector<UInt8> itsImageBuffer;  // one raw image, for reads through the cache
+  std::unordered_map<SInt32, std::vector<UInt8>> itsPages;
+  SInt32 itsEnd = -1;       // the records file's length, -1 until asked
+  UInt64 itsFreeBytes = 0;  // free bytes on its volume not yet promised to appends
 
   SInt32 itsAllRecords = 0, itsLiveRecords = 0, itsDeletedRecords = 0, itsEmptyRecords = 0;
   SInt32 itsMemoGarbage = -1;

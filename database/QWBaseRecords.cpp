@@ -24,14 +24,13 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
   SInt32 eof = FileLength();
   if (size != -1) {
     SInt32 count = std::clamp<SInt32>(std::min(size, eof - pos), 0, itsImageSize);
-    if (SetFPos(itsRefNum, fsFromStart, pos) == noErr) FSRead(itsRefNum, &count, buffer);
+    ReadBytes(pos, buffer, &count);
     return pos + size;
   }
   // One read of as much as the largest image can need; the header then says how much is the
   // record's.
   SInt32 count = std::clamp<SInt32>(eof - pos, 0, itsImageSize);
-  OSErr err = SetFPos(itsRefNum, fsFromStart, pos);
-  if (err == noErr) err = FSRead(itsRefNum, &count, buffer);
+  OSErr err = ReadBytes(pos, buffer, &count);
   SInt32 stored = err == noErr ? SoundImageSize(buffer, count, itsImageSize) : -1;
   if (stored < 0) {
     std::memset(buffer, 0, size_t(itsImageSize));
@@ -46,8 +45,7 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
 OSErr CQWBase::Write_if(SInt32 pos, const UInt8* buffer, SInt32 size) {
   if (pos == -1) return noErr;
   if (size == -1) size = SInt32(BCSize(buffer));
-  OSErr err = SetFPos(itsRefNum, fsFromStart, pos);
-  return err == noErr ? WriteSome(itsRefNum, buffer, size) : err;
+  return WriteBytes(pos, buffer, size);
 }
 
 OSErr CQWBase::ReadImage(SInt32 pos, UInt8* image) {

@@ -240,6 +240,7 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
   CQWBaseWorking busy(kBaseTextRebuilding, true);
   itsCache.Save_cache();
   itsCache.Del_cache(-2);
+  ForgetFile();  // the records file may have been repaired behind the engine's back
   EraseCurrent();
   itsWorkNum = itsWorkPos = -1;
   CreateIndex(itsSpec);
