@@ -8,7 +8,7 @@
 #include "platform/WindowSystem.h"
 
 void CScroller::FinishCreateSelf() {
-  View::FinishCreateSelf();
+  Scroller::FinishCreateSelf();
   host_ = dynamic_cast<SplitterHost*>(GetWindow());
 }
 
@@ -38,7 +38,7 @@ void CScroller::ClickSelf(const MouseDownEvent& event) {
     StartIdling();
     return;
   }
-  View::ClickSelf(event);
+  Scroller::ClickSelf(event);
 }
 
 void CScroller::SpendTime(const EventRecord&) {
@@ -58,6 +58,7 @@ void CScroller::SpendTime(const EventRecord&) {
     list->ResizeFrameBy(SInt16(-delta), 0, true);
   }
   Refresh();
+  AdjustScrollBars();
   lastH_ = mouse.h;
 }
 
@@ -67,7 +68,7 @@ void CScroller::EventMouseUp(const EventRecord& event) {
     StopIdling();
     if (FocusDraw()) DrawSplitter();
   }
-  View::EventMouseUp(event);
+  Scroller::EventMouseUp(event);
 }
 
 void CScroller::DrawSelf() { DrawSplitter(); }

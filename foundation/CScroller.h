@@ -1,20 +1,21 @@
 // A scroller whose left edge is a splitter: dragging the 10-pixel strip right of the database
 // window's pane 101 widens that pane (and pane 221) and narrows the record list beside it. In
-// any other window it is a plain view.
+// any other window it is a plain scroller.
 #pragma once
 #include "platform/Periodical.h"
-#include "platform/View.h"
+#include "platform/Scroller.h"
 
 class SplitterHost;
 
-class CScroller : public View, public Periodical {
+class CScroller : public Scroller, public Periodical {
  public:
   static constexpr ClassIDT class_ID = FourCC("cscl");
   static constexpr SInt16 kSplitterCursor = 200;
   static constexpr SInt16 kGripIcon = 7104;
 
-  explicit CScroller(LayoutStream& stream) : View(stream) {}
-  CScroller(const PaneInfo& pane, const ViewInfo& view) : View(pane, view) {}
+  explicit CScroller(LayoutStream& stream) : Scroller(stream) {}
+  CScroller(const PaneInfo& pane, const ViewInfo& view, const ScrollerInfo& scroller = {})
+      : Scroller(pane, view, scroller) {}
   ~CScroller() override = default;
 
   bool IsDragging() const { return dragging_; }

@@ -3,7 +3,6 @@
 #include "foundation/ControlRules.h"
 #include "foundation/UText.h"
 #include "platform/Fonts.h"
-#include "platform/ThemePainter.h"
 
 namespace {
 
@@ -21,12 +20,12 @@ ControlRules::CaptionMetrics MeasureCaption(SInt16 size) {
 // ---- CWellView ----
 
 CWellView::CWellView(LayoutStream& stream) : View(stream) {
-  if (!CalcLocalFrameRect(well_)) SetRect(&well_, 0, 0, GetFrameSize().width, GetFrameSize().height);
+  if (!CalcLocalFrameRect(well_.bounds)) SetRect(&well_.bounds, 0, 0, GetFrameSize().width, GetFrameSize().height);
 }
 
 void CWellView::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
-  well_.right = SInt16(well_.right + dh);
-  well_.bottom = SInt16(well_.bottom + dv);
+  well_.bounds.right = SInt16(well_.bounds.right + dh);
+  well_.bounds.bottom = SInt16(well_.bounds.bottom + dv);
   View::ResizeFrameBy(dh, dv, refresh);
 }
 
@@ -43,9 +42,9 @@ void CWellView::DrawSelf() {
   SectRgn(wellClip, saved, wellClip);
   SetClip(wellClip);
   // Our well's edge is 1 pixel wide: drawn just inside the clip so that it shows.
-  Rect well = well_;
-  InsetRect(&well, 1, 1);
-  DrawThemeEditTextFrame(&well, IsActive() && IsEnabled());
+  ImageWellControl shown = well_;
+  InsetRect(&shown.bounds, 1, 1);
+  shown.Draw(IsActive() && IsEnabled());
   SetClip(saved);
   DisposeRgn(wellClip);
   DisposeRgn(saved);

@@ -1,6 +1,7 @@
 // A view framed as a sunken image well, and the clipboard well, which writes a large faint
 // "Clipboard" into itself when there is room for it.
 #pragma once
+#include "platform/ThemeParts.h"
 #include "platform/View.h"
 
 class CWellView : public View {
@@ -10,14 +11,14 @@ class CWellView : public View {
   explicit CWellView(LayoutStream& stream);
 
   // The well control's bounds (local coordinates).
-  const Rect& GetWellBounds() const { return well_; }
+  const Rect& GetWellBounds() const { return well_.bounds; }
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
 
  protected:
   void DrawSelf() override;
 
  private:
-  Rect well_;
+  ImageWellControl well_;
 };
 
 class CWellViewClip : public CWellView {

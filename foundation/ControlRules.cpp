@@ -67,8 +67,8 @@ SInt16 PictControlPart(SInt16 frameLeft, SInt16 frameRight, SInt16 h) {
   return 1;
 }
 
-SInt32 StepPercent(SInt32 value, SInt16 part) {
-  return part == kDownArrowPart ? std::max<SInt32>(0, value - 5) : std::min<SInt32>(100, value + 5);
+SInt32 StepPercent(SInt32 value, bool down) {
+  return down ? std::max<SInt32>(0, value - 5) : std::min<SInt32>(100, value + 5);
 }
 
 Rect CenteredIconBox(const Rect& bounds) {

@@ -85,9 +85,8 @@ SInt16 FontMenuItem(std::span<const SInt16> itemFonts, SInt16 font);
 // right: 2 past 82 pixels up to 140, 3 past 140 up to the right edge, 1 elsewhere.
 SInt16 PictControlPart(SInt16 frameLeft, SInt16 frameRight, SInt16 h);
 
-// A percentage stepped by the little arrows: part 20 lowers it by 5, any other part raises it.
-SInt32 StepPercent(SInt32 value, SInt16 part);
-constexpr SInt16 kDownArrowPart = 20;
+// A percentage stepped by 5 by the little arrows, kept within 0 and 100.
+SInt32 StepPercent(SInt32 value, bool down);
 
 // A 32 by 32 icon box centred in `bounds` (it overhangs a smaller frame).
 Rect CenteredIconBox(const Rect& bounds);

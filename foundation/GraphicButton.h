@@ -1,5 +1,5 @@
 // A button drawn from graphic resources: a normal and a pushed graphic of one type ('ICN#',
-// 'cicn' or 'PICT'), the pushed one shown while the mouse is held inside. Its layout data follow
+// 'cicn' or 'PICT'), the pushed one shown while the mouse is held inside; a click broadcasts the value message. Its layout data follow
 // the control's: graphics type (32), normal graphic id (16), pushed graphic id (16).
 #pragma once
 #include "platform/Control.h"
@@ -20,6 +20,8 @@ class GraphicButton : public Control {
  protected:
   void DrawSelf() override;
   void HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) override;
+  // A click broadcasts the value message.
+  void HotSpotResult(SInt16 part) override { BroadcastValueMessage(); }
   // Draws one of the two graphics into the frame (the pane focused).
   virtual void DrawGraphic(SInt16 graphicID);
 

@@ -107,6 +107,17 @@ void PlotCIcon(const Rect* r, CIconHandle icon, IconTransform transform) {
   PaintPixels(r, image.width, image.height, argb, transform);
 }
 
+bool PlotIconBW(const Rect* r, SInt16 iconID) {
+  Handle h = GetResource(FourCC("ICON"), iconID);
+  if (!h || Bytes(h).size() != 128) return false;
+  const auto bits = Bytes(h);
+  std::vector<UInt32> argb;
+  for (int v = 0; v < 32; ++v)
+    for (int x = 0; x < 32; ++x) argb.push_back(Bit(bits.data(), 4, x, v) ? 0xFF000000u : 0xFFFFFFFFu);
+  PaintPixels(r, 32, 32, argb, kTransformNone);
+  return true;
+}
+
 bool PlotIconID(const Rect* r, SInt16 iconID, IconTransform transform) {
   Handle h = GetResource(FourCC("ICN#"), iconID);
   IconFamily icon;

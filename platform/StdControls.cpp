@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Clock.h"
 #include "platform/ThemePainter.h"
 #include "platform/Window.h"
 
@@ -81,6 +82,37 @@ Boolean StdControl::PointInHotSpot(Point localPt, SInt16 part) const {
   return Control::PointInHotSpot(localPt, part) && FindHotSpot(localPt) == part;
 }
 
+SInt16 StdControl::TrackControl(SInt16 part, Point localPt, SInt32* outValue) {
+  constexpr UInt32 kRepeatTicks = 6;
+  const SInt32 step = kind_ != ControlKind::LittleArrows ? 0
+                      : part == kControlUpButtonPart     ? 1
+                      : part == kControlDownButtonPart   ? -1
+                                                         : 0;
+  SInt32 value = GetValue();
+  auto stepValue = [&] {
+    value = std::clamp(value + step, std::min(GetMinValue(), GetMaxValue()), std::max(GetMinValue(), GetMaxValue()));
+  };
+  bool inside = PointInHotSpot(localPt, part);
+  HiliteControl(inside ? part : SInt16(kControlNoPart));
+  if (inside) stepValue();
+  UInt32 nextStep = TickCount() + kRepeatTicks;
+  while (StillDown()) {
+    if (!FocusDraw()) break;
+    Point pt;
+    GetMouse(&pt);
+    const bool now = PointInHotSpot(pt, part);
+    if (now != inside) HiliteControl(now ? part : SInt16(kControlNoPart));
+    inside = now;
+    if (inside && TickCount() >= nextStep) {
+      stepValue();
+      nextStep = TickCount() + kRepeatTicks;
+    }
+  }
+  HiliteControl(kControlNoPart);
+  *outValue = value;
+  return inside ? part : SInt16(kControlNoPart);
+}
+
 StdCheckBox::StdCheckBox(const PaneInfo& pane, const ControlInfo& control)
     : StdControl(pane, OnOff(control), ControlKind::CheckBox) {}
 
@@ -111,17 +143,24 @@ void StdPopupMenu::SetMacMenuH(MenuHandle menu) {
   Refresh();
 }
 
-Boolean StdPopupMenu::TrackHotSpot(SInt16, Point, SInt16) {
-  if (!menu_ || !FocusDraw()) return false;
+SInt16 StdPopupMenu::TrackControl(SInt16, Point, SInt32* outValue) {
+  *outValue = GetValue();
+  if (!menu_ || !FocusDraw()) return kControlNoPart;
   Rect frame;
   CalcPortFrameRect(frame);
   Point where{frame.top, frame.left};
   if (Window* w = GetWindow()) w->PortToGlobalPoint(where);
   HiliteControl(kControlButtonPart);
-  SInt32 choice = PopUpMenuSelect(menu_, where.v, where.h, SInt16(GetValue()));
+  const SInt32 choice = PopUpMenuSelect(menu_, where.v, where.h, SInt16(GetValue()));
   HiliteControl(kControlNoPart);
-  if ((choice & 0xFFFF) == 0) return false;
-  SetValue(choice & 0xFFFF);
+  if ((choice & 0xFFFF) == 0) return kControlNoPart;
+  *outValue = choice & 0xFFFF;
+  return kControlButtonPart;
+}
+
+Boolean StdPopupMenu::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
+  SInt32 value;
+  if (TrackControl(part, localPt, &value) != kControlNoPart) SetValue(value);
   return false;
 }
 

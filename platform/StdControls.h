@@ -24,6 +24,11 @@ class StdControl : public Control {
   void SetTabTitles(const std::vector<std::string>& titles);
   const std::vector<std::string>& GetTabTitles() const { return tabs_; }
 
+  // Tracks a click on `part` the way the platform control does by itself, without changing the
+  // pane's value: little arrows step *outValue by one while held in their part. The part the
+  // mouse was released in (kControlNoPart for none); *outValue is the control's value after.
+  virtual SInt16 TrackControl(SInt16 part, Point localPt, SInt32* outValue);
+
  protected:
   void DrawSelf() override;
   SInt16 FindHotSpot(Point localPt) const override;
@@ -72,6 +77,8 @@ class StdPopupMenu : public StdControl {
 
   MenuHandle GetMacMenuH() const { return menu_; }
   void SetMacMenuH(MenuHandle menu);
+  // Pops the menu up over the control; the chosen item is the value after.
+  SInt16 TrackControl(SInt16 part, Point localPt, SInt32* outValue) override;
 
  protected:
   Boolean TrackHotSpot(SInt16 part, Point localPt, SInt16 modifiers) override;

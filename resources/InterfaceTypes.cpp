@@ -439,6 +439,9 @@ void IconFamily(Body& body, be::Writer& out) {
   PutBits(out, rows, "#o");
 }
 
+// 'ICON': 32 rows of 32 '.' and '#', the image without a mask.
+void BlackWhiteIcon(Body& body, be::Writer& out) { PutBits(out, Rows(body, 32, 32, ".#"), "#"); }
+
 // 'SICN': one or more `rows { 16 rows of 16 }` of '.' and '#'.
 void SmallIcons(Body& body, be::Writer& out) {
   do {

@@ -15,6 +15,7 @@ void ColorCursor(Body& body, be::Writer& out);
 void AnimatedCursor(Body& body, be::Writer& out);
 void ColorIcon(Body& body, be::Writer& out);
 void IconFamily(Body& body, be::Writer& out);
+void BlackWhiteIcon(Body& body, be::Writer& out);
 void SmallIcons(Body& body, be::Writer& out);
 void PatternList(Body& body, be::Writer& out);
 

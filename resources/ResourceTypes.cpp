@@ -61,6 +61,7 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("acur"), AnimatedCursor},
       {FourCC("cicn"), ColorIcon},
       {FourCC("ICN#"), IconFamily},
+      {FourCC("ICON"), BlackWhiteIcon},
       {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
   };

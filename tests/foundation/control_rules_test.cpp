@@ -143,11 +143,10 @@ TEST(PictControlTest, PartsByHorizontalPosition) {
 TEST(StepPercentTest, StaysWithinZeroAndHundred) {
   struct Case {
     SInt32 value;
-    SInt16 part;
+    bool down;
     SInt32 result;
-  } cases[] = {{50, kDownArrowPart, 45}, {3, kDownArrowPart, 0},  {0, kDownArrowPart, 0},
-               {50, 21, 55},             {100, 21, 100},          {97, 21, 100}};
-  for (const Case& c : cases) EXPECT_EQ(StepPercent(c.value, c.part), c.result);
+  } cases[] = {{50, true, 45}, {3, true, 0}, {0, true, 0}, {50, false, 55}, {100, false, 100}, {97, false, 100}};
+  for (const Case& c : cases) EXPECT_EQ(StepPercent(c.value, c.down), c.result);
 }
 
 TEST(IconBoxTest, CentredBoxesAndGrips) {

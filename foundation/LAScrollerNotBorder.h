@@ -1,0 +1,15 @@
+// An active scroller drawn without a frame: only a line along the inner edge of each scroll bar,
+// and blank bars while it is inactive.
+#pragma once
+#include "platform/Scroller.h"
+
+class LAScrollerNotBorder : public ActiveScroller {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("AsNb");
+  explicit LAScrollerNotBorder(LayoutStream& stream) : ActiveScroller(stream) {}
+  LAScrollerNotBorder(const PaneInfo& pane, const ViewInfo& view, const ScrollerInfo& scroller)
+      : ActiveScroller(pane, view, scroller) {}
+
+ protected:
+  void DrawSelf() override;
+};

@@ -1,0 +1,52 @@
+// Standard controls re-made as theme bevel buttons (one showing a colour icon, one its title),
+// a control whose value follows the platform control while it is tracked, and little arrows
+// that step a percentage by 5.
+#pragma once
+#include "platform/StdControls.h"
+
+// The layout control's reference value names the colour icon its bevel shows (0: none).
+class CStdButton : public StdControl {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("bSTD");
+  explicit CStdButton(LayoutStream& stream);
+
+  SInt16 GetIconID() const { return iconID_; }
+
+ protected:
+  void DrawSelf() override;
+  void HotSpotResult(SInt16 part) override { BroadcastValueMessage(); }
+
+ private:
+  SInt16 iconID_;
+};
+
+// A bevel button showing its title; it speaks only while its value is 0.
+class CStdTextButton : public StdControl {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("bSTT");
+  explicit CStdTextButton(LayoutStream& stream) : StdControl(stream, ControlKind::BevelButton) {}
+
+ protected:
+  void DrawSelf() override;
+  void HotSpotResult(SInt16 part) override;
+};
+
+// Little arrows tracked by the platform control itself; a changed value is taken afterwards.
+class CStdLiveControl : public StdControl {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("lvcl");
+  explicit CStdLiveControl(LayoutStream& stream) : StdControl(stream, ControlKind::LittleArrows) {}
+
+ protected:
+  Boolean TrackHotSpot(SInt16 part, Point localPt, SInt16 modifiers) override;
+};
+
+// Little arrows for a percentage: each click steps it by 5 within 0 and 100.
+class CVScroll : public StdControl {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("vscr");
+  explicit CVScroll(LayoutStream& stream) : StdControl(stream, ControlKind::LittleArrows) {}
+
+ protected:
+  void ClickSelf(const MouseDownEvent& event) override;
+};
