@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/Alerts.h"
+#include "platform/Cursors.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ CQWBaseWorking::~CQWBaseWorking() {
 }
 
 short BaseAlrt(ConstStr255Param, short n) {
+  InitCursor();
   if (n <= 0) return DoAlrtMessage(900, nullptr, nullptr, nullptr, nullptr);
   return DoAlrtMessage1(900, 900, n, nullptr, nullptr, nullptr);
 }

@@ -1,7 +1,8 @@
-// The only user interface of the engine's long loops: the progress window (DLOG 555) that
-// counts steps, the busy window (DLOG 556), the message alert of the engine, and the
-// Command-period test the loops poll between steps. The windows are drawn by the window
-// system behind BaseWindows; without one nothing is shown (headless runs).
+// The only user interface of the engine's long loops: the progress window (layout 555) that
+// counts steps, the busy window (layout 556), the message alert of the engine, and the
+// Command-period test the loops poll between steps. The windows are drawn by the
+// implementation of BaseWindows installed (database/BaseProgressWindows.h); without one
+// nothing is shown.
 #pragma once
 #include <string>
 
@@ -74,6 +75,6 @@ class CQWBaseWorking {
   bool watch_;
 };
 
-// Alert 900 with item n of STR# 900 as its text (empty for n <= 0); the item hit. The first
-// argument plays no part.
+// Alert 900 with item n of STR# 900 as its text (empty for n <= 0), shown with the arrow
+// cursor; the item hit. The first argument plays no part.
 short BaseAlrt(ConstStr255Param text, short n);

@@ -1,0 +1,118 @@
+#include "database/BaseProgressWindows.h"
+
+#include <cstring>
+#include <string>
+
+#include "database/FieldCatalogue.h"
+#include "foundation/DialogBoxes.h"
+#include "foundation/InputMenus.h"
+#include "foundation/ThemePanes.h"
+#include "platform/EventLoop.h"
+#include "platform/Layout.h"
+#include "platform/MacRoman.h"
+#include "platform/Resources.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr ResIDT kProgressLayout = 555;
+constexpr ResIDT kBusyLayout = 556;
+constexpr SInt16 kBaseTextsList = 950;
+enum : PaneIDT { kItemTitle = 2, kItemMessage = 4, kItemTotal = 6, kItemCount = 8 };
+
+Window* OpenWindow(ResIDT layoutID) {
+  Window* window = Window::CreateWindow(layoutID, Commander::GetTarget());
+  if (window) {
+    window->Show();
+    window->Select();
+  }
+  return window;
+}
+
+void CloseLast(std::vector<Window*>& windows) {
+  if (windows.empty()) return;
+  if (Window* window = windows.back()) window->DoClose();
+  windows.pop_back();
+}
+
+void SetItemText(Window* window, PaneIDT item, ConstStr255Param text) {
+  if (Pane* pane = window->FindPaneByID(item)) pane->SetDescriptor(text);
+}
+
+void SetItemNumber(Window* window, PaneIDT item, SInt32 number) {
+  Str255 text;
+  StdToP(std::to_string(number), text);
+  SetItemText(window, item, text);
+}
+
+bool IsCommandPeriodKey(const EventRecord& event) {
+  return (event.what == keyDown || event.what == autoKey) && (event.modifiers & cmdKey) &&
+         UInt8(event.message & charCodeMask) == '.';
+}
+
+}  // namespace
+
+StringPtr CBaseTextItem::GetDescriptor(Str255 outDescriptor) const {
+  std::memcpy(outDescriptor, text_, size_t(text_[0]) + 1);
+  return outDescriptor;
+}
+
+void CBaseTextItem::SetDescriptor(ConstStr255Param text) {
+  std::memcpy(text_, text, size_t(text[0]) + 1);
+  Refresh();
+}
+
+void CBaseTextItem::DrawSelf() {
+  DrawInSavedState(*this, [this](const Rect& frame, bool) {
+    UseSystemFontText();
+    ShowStr(&frame, text_);
+  });
+}
+
+void CQWBaseWindows::OpenProgress(ConstStr255Param title, ConstStr255Param message, SInt32 total) {
+  Window* window = OpenWindow(kProgressLayout);
+  progress_.push_back(window);
+  if (!window) return;
+  SetItemText(window, kItemTitle, title);
+  SetItemText(window, kItemMessage, message);
+  SetItemNumber(window, kItemTotal, total);
+  window->UpdatePort();
+}
+
+void CQWBaseWindows::ShowProgressCount(SInt32 count) {
+  if (progress_.empty() || !progress_.back()) return;
+  SetItemNumber(progress_.back(), kItemCount, count);
+  progress_.back()->UpdatePort();
+}
+
+void CQWBaseWindows::CloseProgress() { CloseLast(progress_); }
+
+void CQWBaseWindows::OpenBusy(short titleIndex) {
+  Window* window = OpenWindow(kBusyLayout);
+  busy_.push_back(window);
+  if (!window) return;
+  Str255 title;
+  GetIndString(title, kBaseTextsList, titleIndex);
+  window->SetDescriptor(title);
+  window->UpdatePort();
+}
+
+void CQWBaseWindows::CloseBusy() { CloseLast(busy_); }
+
+bool CQWBaseWindows::CommandPeriod() {
+  EventRecord event;
+  while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
+    if (event.what == updateEvt) {
+      DispatchEvent(event);
+    } else if (IsCommandPeriodKey(event)) {
+      return true;
+    }
+  }
+  return CommandPoint();
+}
+
+void InstallBaseProgressWindows() {
+  static CQWBaseWindows windows;
+  RegisterClass<CBaseTextItem>(CBaseTextItem::kClassID);
+  SetBaseWindows(&windows);
+}

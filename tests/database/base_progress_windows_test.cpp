@@ -1,0 +1,205 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "database/BaseProgressWindows.h"
+#include "foundation/Alerts.h"
+#include "foundation/ClassRegistration.h"
+#include "platform/AlertPresenter.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Cursors.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/Layout.h"
+#include "platform/MacRoman.h"
+#include "platform/Resources.h"
+#include "platform/Window.h"
+
+namespace {
+
+const unsigned char kTitle[] = "\x0d" "Addresses.dbl";
+const unsigned char kMessage[] = "\x0a" "Packing...";
+
+std::string Text(Pane* pane) {
+  Str255 text;
+  pane->GetDescriptor(text);
+  return PToStd(text);
+}
+
+class BaseProgressWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterFrameworkClasses();
+    RegisterAll3DClasses();
+    InstallBaseProgressWindows();
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    HeadlessAlerts().shown.clear();
+    app = std::make_unique<Application>();
+    Commander::SwitchTarget(app.get());
+  }
+
+  void TearDown() override {
+    SetBaseWindows(nullptr);
+    app.reset();
+    while (!Window::GetWindowList().empty()) delete Window::GetWindowList().front();
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+
+  static Window* OnlyWindow() {
+    EXPECT_EQ(Window::GetWindowList().size(), 1u);
+    return Window::GetWindowList().empty() ? nullptr : Window::GetWindowList().front();
+  }
+
+  // The pixels of a pane's frame as its window shows them now.
+  static std::vector<UInt32> Pixels(Pane* pane) {
+    Rect r;
+    pane->CalcPortFrameRect(r);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(pane->GetWindow()->GetWindowPort());
+    SetOrigin(0, 0);
+    std::vector<UInt32> pixels;
+    for (short v = r.top; v < r.bottom; ++v)
+      for (short h = r.left; h < r.right; ++h) {
+        RGBColor c;
+        GetCPixel(h, v, &c);
+        pixels.push_back(UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | (c.blue >> 8));
+      }
+    SetPort(saved);
+    return pixels;
+  }
+
+  // How many pixels of the frame differ from its first (background) pixel.
+  static int Ink(Pane* pane) {
+    std::vector<UInt32> pixels = Pixels(pane);
+    int ink = 0;
+    for (UInt32 p : pixels) ink += p != pixels.front();
+    return ink;
+  }
+
+  std::unique_ptr<Application> app;
+};
+
+TEST_F(BaseProgressWindows, ProgressWindowOpensAtTheThresholdWithItsTexts) {
+  {
+    CQWBaseProgress progress(kTitle, kMessage, 1200, 500);
+    for (int i = 0; i < 499; ++i) progress.Show();
+    EXPECT_TRUE(Window::GetWindowList().empty());
+    progress.Show();
+    Window* window = OnlyWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetTitle(), "Progress");
+    EXPECT_EQ(Window::FrontWindow(), window);
+    const std::pair<PaneIDT, std::string> items[] = {
+        {1, "Database:"}, {2, "Addresses.dbl"}, {3, "Working on:"}, {4, "Packing..."},
+        {5, "Records:"},  {6, "1200"},          {7, "Done:"},       {8, "500"}};
+    for (const auto& [id, text] : items) {
+      Pane* item = window->FindPaneByID(id);
+      ASSERT_TRUE(item) << id;
+      EXPECT_EQ(Text(item), text) << id;
+      EXPECT_GT(Ink(item), 10) << "item " << id << " is drawn";
+    }
+    EXPECT_FALSE(window->NeedsUpdate());
+  }
+  EXPECT_TRUE(Window::GetWindowList().empty());
+}
+
+TEST_F(BaseProgressWindows, TheDrawnCounterFollowsEveryStep) {
+  CQWBaseProgress progress(kTitle, kMessage, 30, 0);
+  progress.Show();
+  Pane* counter = OnlyWindow()->FindPaneByID(8);
+  std::vector<UInt32> one = Pixels(counter);
+  for (int i = 0; i < 10; ++i) progress.Show();
+  EXPECT_EQ(Text(counter), "11");
+  std::vector<UInt32> eleven = Pixels(counter);
+  EXPECT_NE(one, eleven);
+  EXPECT_GT(Ink(counter), 10);
+  std::vector<UInt32> total = Pixels(OnlyWindow()->FindPaneByID(6));
+  progress.Show();
+  EXPECT_NE(Pixels(counter), eleven) << "drawn at once, without waiting for an update";
+  EXPECT_EQ(Pixels(OnlyWindow()->FindPaneByID(6)), total);
+}
+
+TEST_F(BaseProgressWindows, BusyWindowIsTitledFromTheProgressTexts) {
+  {
+    CQWBaseWorking busy(kBaseTextClosing, true);
+    Window* window = OnlyWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetTitle(), "Closing the database");
+    EXPECT_GT(Ink(window->FindPaneByID(1)), 10);
+    {
+      CQWBaseWorking inner(kBaseTextPresort1, false);
+      EXPECT_EQ(Window::FrontWindow()->GetTitle(), "Presorting for bulk mail");
+    }
+    EXPECT_EQ(OnlyWindow(), window) << "closing the inner window leaves the outer one";
+  }
+  EXPECT_TRUE(Window::GetWindowList().empty());
+}
+
+// A loop as the engine runs it: one tick of work per step, polling before each step.
+int StepsUntilStopped(CQWBaseProgress& progress) {
+  int steps = 0;
+  while (steps < 200 && !BaseCommandPeriod()) {
+    progress.Show();
+    clock_testing::AdvanceTicks(1);
+    ++steps;
+  }
+  return steps;
+}
+
+TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<UInt8, UInt8>> keysDown;  // character, key code; held with Command when given
+    bool release;
+    int steps;
+  };
+  const Case cases[] = {
+      {"Command-period typed", {{0, kVKCommand}, {'.', kVKPeriod}}, true, 40},
+      {"Command-period held", {{0, kVKCommand}, {'.', kVKPeriod}}, false, 40},
+      {"period, then Command, both held", {{'.', kVKPeriod}, {0, kVKCommand}}, false, 40},
+      {"period alone", {{'.', kVKPeriod}}, true, 200},
+      {"Command alone", {{0, kVKCommand}}, false, 200},
+  };
+  for (const Case& c : cases) {
+    Headless().Reset();
+    UInt32 at = TickCount() + 40;
+    Headless().PostClick(Point{300, 400});  // input meanwhile is dropped, not taken as a stop
+    for (auto [ch, code] : c.keysDown) Headless().PostKeyDown(ch, code, 0, at);
+    if (c.release)
+      for (auto [ch, code] : c.keysDown) Headless().PostKeyUp(ch, code, 0, at);
+    CQWBaseProgress progress(kTitle, kMessage, 200, 0);
+    EXPECT_EQ(StepsUntilStopped(progress), c.steps) << c.name;
+    EXPECT_EQ(progress.Count(), c.steps) << c.name;
+  }
+}
+
+TEST_F(BaseProgressWindows, PollingDrawsWindowsThatWaitForAnUpdate) {
+  CQWBaseProgress progress(kTitle, kMessage, 10, 0);
+  progress.Show();
+  Window* window = OnlyWindow();
+  window->Refresh();
+  ASSERT_TRUE(window->NeedsUpdate());
+  EXPECT_FALSE(BaseCommandPeriod());
+  EXPECT_FALSE(window->NeedsUpdate());
+}
+
+TEST_F(BaseProgressWindows, EngineMessagesShowWithTheArrow) {
+  SetCursor(*GetCursor(4));
+  ASSERT_TRUE(Headless().CurrentCursor().has_value());
+  HeadlessAlerts().answers = {1};
+  EXPECT_EQ(BaseAlrt(nullptr, 2), 1);
+  EXPECT_FALSE(Headless().CurrentCursor().has_value());
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  Str255 text;
+  GetIndString(text, 900, 2);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 900);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text, PToStd(text));
+  EXPECT_GT(text[0], 0);
+}
+
+}  // namespace
