@@ -1,9 +1,12 @@
 #include "barcode/BarCodeDrawing.h"
 
-#include "barcode/BarBitmap.h"
-#include "barcode/BarGeometry.h"
 #include "barcode/BarRenderer.h"
+#include "foundation/Geometry.h"
+#include "foundation/LineStyles.h"
+#include "foundation/PixMapRotate.h"
+#include "foundation/UPixMap.h"
 #include "platform/QuickDraw.h"
+#include "platform/Sound.h"
 
 namespace {
 
@@ -13,52 +16,65 @@ Rect FrameAt(TBarInfo& info, short res, Point topLeft) {
   return r;
 }
 
-// The frame drawn upright into a scratch image in the port's text settings, then painted
-// turned, as the picture's one-bit pixel map would be.
-short DrawTurnedFrame(TBarInfo& copy, short drawRes, Point where) {
-  GrafPtr port;
-  GetPort(&port);
-  Rect frame = FrameAt(copy, drawRes, Point{0, 0});
-  GrafPtr scratch = NewImagePort(std::max<short>(frame.right, 1), std::max<short>(frame.bottom, 1));
-  if (!scratch) return DrawBarCodeFrame(copy, drawRes, where);
-  short font = GetPortTextFont(port), size = GetPortTextSize(port);
-  Style face = GetPortTextFace(port);
-  SetPort(scratch);
-  SetPortAntialias(scratch, false);
-  TextFont(font), TextSize(size), TextFace(face);
-  short drawn = DrawBarCodeFrame(copy, drawRes, Point{0, 0});
-  BarBitmap bitmap = CaptureDarkPixels(scratch, frame);
-  SetPort(port);
-  DisposePort(scratch);
-  double wholeDegrees = double(int(copy.angle));
-  Rect turned = TurnedBounds(frame, wholeDegrees);
-  PaintTurnedBitmap(bitmap, 0, 0, Point{short(where.v - turned.top), short(where.h - turned.left)}, wholeDegrees);
-  return drawn;
+// The bounding box of `r` turned counter-clockwise by `degrees` about its top-left corner.
+Rect TurnedBounds(const Rect& r, double degrees) {
+  RectInfo ri;
+  RectAlfa2RI(r, degrees, ri);
+  ERect er;
+  RI2ERect(ri, er);
+  Rect bounds;
+  GeneratePolyFrame(er.corners, 4, &bounds);
+  return bounds;
+}
+
+// The picture turned counter-clockwise by the whole degrees of `degrees` through a one-bit
+// pixel map and recorded again in transparent mode, so that only the symbol's dark pixels
+// cover what lies under it. `outRect` is turned with it. When a step fails, the picture and
+// `outRect` stay as they are, so that the rectangle always fits the picture returned.
+PicHandle TurnedPicture(PicHandle upright, double degrees, Rect& outRect) {
+  PixMapHandle pixels = UPixMap::Pict2PixMap(upright);
+  if (!pixels) return upright;
+  PixMapHandle turned = RotatePixMap_1(pixels, short(int(-degrees)));
+  UPixMap::KillPixMap(pixels);
+  if (!turned) return upright;
+  UPixMap::LockPixMap(turned);
+  PicHandle picture = UPixMap::PixMap2Pict(turned, transparent);
+  UPixMap::KillPixMap(turned);
+  if (!picture) return upright;
+  KillPicture(upright);
+  outRect = TurnedBounds(outRect, degrees);
+  return picture;
 }
 
 }  // namespace
 
-short DrawBarCodeFrame(TBarInfo& info, short drawRes, Point frameTopLeft) {
-  Rect frame = FrameAt(info, drawRes, frameTopLeft);
-  RgnHandle savedClip = NewRgn();
-  GetClip(savedClip);
+short DrawBarCodeFrame(TBarInfo& info, short drawRes, const Rect& frame) {
   ClipRect(&frame);
   short m = short(drawRes / 18);
-  info.origin = Point{short(frameTopLeft.v + m), short(frameTopLeft.h + m)};
+  info.origin = Point{short(frame.top + m), short(frame.left + m)};
   short drawn = Draw(info);
   if (!drawn) DrawBarPlaceholder(info, frame);
-  PenNormal();
-  SetClip(savedClip);
-  DisposeRgn(savedClip);
   return drawn;
 }
 
-short DrawBarCodeInPort(const TBarInfo& info, short drawRes, short placeRes, Point where, Rect& outRect) {
+PicHandle DrawBarCode(TBarInfo& info, short drawRes, short placeRes, Rect& outRect, RGBColor&) {
   TBarInfo copy = BoundedBarInfo(info);
+  RgnHandle savedClip = NewRgn();
+  GetClip(savedClip);
   GetTextSize(copy);
-  short drawn = copy.angle == 0 ? DrawBarCodeFrame(copy, drawRes, where) : DrawTurnedFrame(copy, drawRes, where);
-  TBarInfo placed = info;
-  outRect = FrameAt(placed, placeRes, info.origin);
-  if (copy.angle != 0) outRect = TurnedBounds(outRect, copy.angle);
-  return drawn;
+  Rect frame = FrameAt(copy, drawRes, Point{0, 0});
+  PicHandle picture = OpenPicture(&frame);
+  if (!picture) {
+    SysBeep(1);
+    DisposeRgn(savedClip);
+    return nullptr;
+  }
+  DrawBarCodeFrame(copy, drawRes, frame);
+  ClosePicture();
+  outRect = FrameAt(info, placeRes, info.origin);
+  if (copy.angle != 0) picture = TurnedPicture(picture, copy.angle, outRect);
+  PenNormal();
+  SetClip(savedClip);
+  DisposeRgn(savedClip);
+  return picture;
 }

@@ -1,5 +1,6 @@
-// The renderer in a port: text sizing, the placeholder and its rectangle, the turned
-// rectangle, and what Draw leaves in the port and the record.
+// The renderer in a port: text sizing, the placeholder and its rectangle, what Draw leaves in
+// the port and the record, and DrawBarCode's picture: its frame, its pixels upright and turned,
+// the turned rectangle, and the beep when no picture can be opened.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include "barcode/BarRenderer.h"
 #include "foundation/UText.h"
 #include "platform/Fonts.h"
+#include "platform/Memory.h"
 #include "platform/QuickDraw.h"
+#include "platform/Regions.h"
+#include "platform/Sound.h"
 
 using bartest::Record;
 
@@ -34,6 +38,30 @@ class RendererTest : public ::testing::Test {
     short width = StringWidth(s);
     UText::Restore();
     return width;
+  }
+  // DrawBarCode at 288 and 72 dots per inch.
+  PicHandle Render(TBarInfo& info, Rect* outRect) {
+    RGBColor black{};
+    return DrawBarCode(info, 288, 72, *outRect, black);
+  }
+  // The picture drawn on white at its own size with its top-left at (0, 0); its frame.
+  Rect Show(PicHandle picture) {
+    Rect all, frame;
+    EraseRect(GetPortBounds(port_, &all));
+    QDGetPictureBounds(picture, &frame);
+    OffsetRect(&frame, short(-frame.left), short(-frame.top));
+    DrawPicture(picture, &frame);
+    return frame;
+  }
+  std::vector<bool> Dark(const Rect& r) {
+    std::vector<bool> dark;
+    for (short v = r.top; v < r.bottom; ++v)
+      for (short h = r.left; h < r.right; ++h) {
+        RGBColor c;
+        GetCPixel(h, v, &c);
+        dark.push_back(c.red < 0x8000);
+      }
+    return dark;
   }
   int DarkPixels(const Rect& r) {
     int dark = 0;
@@ -110,17 +138,19 @@ TEST_F(RendererTest, PlaceholderNamesTheSymbology) {
     TBarInfo info = Record(kBarCode39, data);
     info.origin = {20, 20};
     Rect outRect;
-    EraseRect(&(*GetPortBounds(port_, &outRect)));
-    EXPECT_EQ(DrawBarCodeInPort(info, 288, 72, Point{0, 0}, outRect), 0);
+    PicHandle picture = Render(info, &outRect);
+    ASSERT_NE(picture, nullptr);
+    Rect frame = Show(picture);
+    KillPicture(picture);
     std::string text = data == "AB*" ? "Code39 Incorrect Data" : "Code39 Counter Based";
-    Rect frame = GetBarRect(info, 288, 0);
-    OffsetRect(&frame, short(-frame.left), short(-frame.top));
-    // The framed box with the text centred inside it.
+    // The framed box, sized for the text of bad data, with the text centred inside it.
+    EXPECT_EQ(frame.right, PlaceholderWidth("Code39 Incorrect Data") + 32) << data;
     short width = PlaceholderWidth(text);
     short left = short((frame.right - width) / 2);
     EXPECT_GT(DarkPixels(Rect{short(frame.bottom / 2 - 20), left, short(frame.bottom / 2 + 20), short(left + width)}), 200)
         << data;
-    EXPECT_GT(DarkPixels(Rect{0, 0, 1, frame.right}), frame.right - 2);
+    EXPECT_EQ(DarkPixels(Rect{0, 0, 1, frame.right}), frame.right);
+    EXPECT_EQ(DarkPixels(Rect{0, 0, frame.bottom, 1}), frame.bottom);
   }
 }
 
@@ -147,14 +177,15 @@ TEST_F(RendererTest, TurnedRectangleIsTheBoundsOfTheTurnedSymbol) {
   info.barHeight = 0.5;
   info.origin = {100, 200};
   Rect upright, turned;
-  DrawBarCodeInPort(info, 288, 72, Point{0, 0}, upright);
+  KillPicture(Render(info, &upright));
   EXPECT_EQ(upright, (Rect{100, 200, 100 + 36 + 8, 200 + 95 + 8}));
+  EXPECT_EQ(info.symbolRect, (Rect{-4, -4, 36 + 4, 95 + 4}));  // unmoved, at 72
   info.angle = 90;
-  DrawBarCodeInPort(info, 288, 72, Point{0, 0}, turned);
+  KillPicture(Render(info, &turned));
   EXPECT_EQ(turned, (Rect{100 - 103, 200, 100, 200 + 44}));
   // Half a degree turns the rectangle but not the pixels.
   info.angle = 0.5;
-  DrawBarCodeInPort(info, 288, 72, Point{0, 0}, turned);
+  KillPicture(Render(info, &turned));
   EXPECT_EQ(turned.left, 200);
   // Corners are turned about the top-left and truncated toward zero.
   double c = std::cos(0.5 * M_PI / 180), s = std::sin(0.5 * M_PI / 180);
@@ -163,24 +194,107 @@ TEST_F(RendererTest, TurnedRectangleIsTheBoundsOfTheTurnedSymbol) {
   EXPECT_EQ(turned.right, 200 + int(103 * c + 44 * s));
 }
 
+// The picture's frame at 288 dots per inch for symbols and angles: upright pictures are the
+// symbol rectangle drawn as shapes, turned ones a one-bit image of the turned frame's bounds.
+TEST_F(RendererTest, PictureFrameFollowsTheSymbolAndTheAngle) {
+  struct Case {
+    TBarInfo info;
+    double angle;
+    bool swapped;  // width and height exchanged
+  };
+  TBarInfo ean = Record(kBarEAN_13, "590123412345", 4);
+  ean.showText = 1;
+  TBarInfo code39 = Record(kBarCode39, "CODE-39", 3);
+  TBarInfo invalid = Record(kBarEAN_8, "12");
+  TBarInfo postnet = Record(kBarPostnet, "12345");
+  const Case cases[] = {
+      {ean, 0, false},      {ean, 90, true},      {ean, 180, false},     {ean, 270, true},
+      {ean, -90, true},     {ean, 450, true},     {ean, 0.5, false},     {code39, 90, true},
+      {invalid, 0, false},  {invalid, 270, true}, {postnet, 180, false}, {postnet, -270, true},
+  };
+  for (const Case& c : cases) {
+    TBarInfo info = c.info;
+    info.angle = c.angle;
+    SCOPED_TRACE(std::to_string(info.symbology) + " at " + std::to_string(c.angle));
+    TBarInfo sizing = info;
+    GetTextSize(sizing);
+    Rect upright = GetBarRect(sizing, 288, 0);
+    short w = short(upright.right - upright.left), h = short(upright.bottom - upright.top);
+    Rect outRect;
+    PicHandle picture = Render(info, &outRect);
+    ASSERT_NE(picture, nullptr);
+    Rect frame;
+    QDGetPictureBounds(picture, &frame);
+    EXPECT_EQ(frame, c.swapped ? (Rect{0, 0, w, h}) : (Rect{0, 0, h, w}));
+    PictInfo pict;
+    ASSERT_EQ(GetPictInfo(picture, &pict, 0, 0, 0, 0), noErr);
+    EXPECT_EQ(pict.bitMapCount, c.angle == 0 ? 0 : 1);
+    EXPECT_EQ(pict.depth, c.angle == 0 ? 0 : 1);
+    KillPicture(picture);
+  }
+  // Other angles: the bounds of the turned frame, its corners truncated.
+  TBarInfo info = ean;
+  info.angle = 30;
+  GetTextSize(info);
+  Rect upright = GetBarRect(info, 288, 0);
+  double w = upright.right - upright.left, h = upright.bottom - upright.top;
+  double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  Rect outRect, frame;
+  PicHandle picture = Render(info, &outRect);
+  QDGetPictureBounds(picture, &frame);
+  EXPECT_NEAR(frame.right, w * c + h * s, 2);
+  EXPECT_NEAR(frame.bottom, w * s + h * c, 2);
+  KillPicture(picture);
+}
+
+// Replaying the upright picture gives exactly what drawing its content straight into the port
+// gives, text included.
+TEST_F(RendererTest, UprightPictureDrawsWhatDirectDrawingDraws) {
+  TBarInfo ean = Record(kBarEAN_13, "590123412345", 4);
+  ean.showText = ean.outerLeadingDigit = 1;
+  TBarInfo code128 = Record(kBarCode128, "HI345678", 3);
+  code128.showText = 1;
+  TBarInfo interleaved = Record(kBarInterleaved25, "12345678", 4);
+  interleaved.showText = interleaved.bearerBars = 1;
+  for (const TBarInfo& record : {ean, code128, interleaved, Record(kBarEAN_8, "12"), Record(kBarCode39, "[Counter]")}) {
+    for (bool antialias : {true, false}) {
+      SCOPED_TRACE(std::to_string(record.symbology) + (antialias ? " antialiased" : " whole pixels"));
+      SetPortAntialias(port_, antialias);
+      TBarInfo info = record;
+      Rect outRect;
+      PicHandle picture = Render(info, &outRect);
+      ASSERT_NE(picture, nullptr);
+      Rect frame = Show(picture);
+      KillPicture(picture);
+      std::vector<bool> replayed = Dark(frame);
+      Rect all;
+      EraseRect(GetPortBounds(port_, &all));
+      TBarInfo copy = record;
+      GetTextSize(copy);
+      DrawBarCodeFrame(copy, 288, frame);
+      ClipRect(&all);
+      EXPECT_EQ(Dark(frame), replayed);
+      EXPECT_GT(DarkPixels(frame), 100);
+    }
+  }
+}
+
+// Counter-clockwise: the upright pixel (x, v) lands at (v, w - 1 - x), except the first row and
+// column of the upright image, which the one-bit turn leaves out (they are margin).
 TEST_F(RendererTest, QuarterTurnMovesEveryPixelExactly) {
   TBarInfo info = Record(kBarCode39, "T", 2);
   info.barHeight = 0.25;
-  Rect outRect, frame = GetBarRect(info, 288, 0);
-  short w = short(frame.right - frame.left), h = short(frame.bottom - frame.top);
-  DrawBarCodeInPort(info, 288, 72, Point{0, 0}, outRect);
-  std::vector<bool> upright;
-  for (short v = 0; v < h; ++v)
-    for (short x = 0; x < w; ++x) {
-      RGBColor c;
-      GetCPixel(x, v, &c);
-      upright.push_back(c.red < 0x8000);
-    }
-  Rect all;
-  EraseRect(GetPortBounds(port_, &all));
+  Rect outRect;
+  PicHandle picture = Render(info, &outRect);
+  Rect frame = Show(picture);
+  KillPicture(picture);
+  short w = frame.right, h = frame.bottom;
+  std::vector<bool> upright = Dark(frame);
   info.angle = 90;
-  DrawBarCodeInPort(info, 288, 72, Point{0, 0}, outRect);
-  // Counter-clockwise: the upright pixel (x, v) lands at (v, w - 1 - x).
+  picture = Render(info, &outRect);
+  Rect turned = Show(picture);
+  KillPicture(picture);
+  ASSERT_EQ(turned, (Rect{0, 0, w, h}));
   int mismatches = 0;
   for (short v = 0; v < h; ++v)
     for (short x = 0; x < w; ++x) {
@@ -189,6 +303,105 @@ TEST_F(RendererTest, QuarterTurnMovesEveryPixelExactly) {
       mismatches += (c.red < 0x8000) != upright[size_t(v) * w + x];
     }
   EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(DarkPixels(turned), 100);
+}
+
+// A turned picture covers only where the symbol is dark: its white leaves the port as it was.
+TEST_F(RendererTest, TurnedPictureIsTransparent) {
+  TBarInfo info = Record(kBarCode128, "HI345678", 3);
+  info.angle = 90;
+  Rect outRect, frame;
+  PicHandle picture = Render(info, &outRect);
+  ASSERT_NE(picture, nullptr);
+  QDGetPictureBounds(picture, &frame);
+  RGBColor red{0xFFFF, 0, 0};
+  RGBForeColor(&red);
+  PaintRect(&frame);
+  ForeColor(blackColor);
+  DrawPicture(picture, &frame);
+  KillPicture(picture);
+  int black = 0, kept = 0;
+  for (short v = frame.top; v < frame.bottom; ++v)
+    for (short h = frame.left; h < frame.right; ++h) {
+      RGBColor c;
+      GetCPixel(h, v, &c);
+      black += c.red < 0x8000;
+      kept += c == red;
+    }
+  EXPECT_GT(black, 100);
+  EXPECT_EQ(black + kept, (frame.right - frame.left) * (frame.bottom - frame.top));
+}
+
+// Without memory for the pixel map the upright picture comes back with the upright rectangle.
+TEST_F(RendererTest, TurnWithoutMemoryKeepsTheUprightPicture) {
+  TBarInfo info = Record(kBarCode39, "AB", 2);
+  info.barHeight = 4;
+  info.angle = 90;
+  info.origin = {10, 20};
+  Rect outRect;
+  SetAllocationLimitForTesting(16000);  // the picture's bytes fit, the pixel map's do not
+  PicHandle picture = Render(info, &outRect);
+  SetAllocationLimitForTesting(-1);
+  ASSERT_NE(picture, nullptr);
+  Rect frame;
+  QDGetPictureBounds(picture, &frame);
+  EXPECT_EQ(frame.bottom, 4 * 288 + 32);
+  PictInfo pict;
+  ASSERT_EQ(GetPictInfo(picture, &pict, 0, 0, 0, 0), noErr);
+  EXPECT_EQ(pict.bitMapCount, 0);
+  EXPECT_EQ(outRect.top, 10);
+  EXPECT_EQ(outRect.bottom, 10 + 4 * 72 + 8);
+  KillPicture(picture);
+}
+
+// Codes outside 1 to 15: an empty picture as large as the rectangle the record already has.
+TEST_F(RendererTest, UnknownCodeGivesAnEmptyPictureOfTheRecordsRectangle) {
+  TBarInfo info = Record(0, "123");
+  info.symbolRect = {-16, -16, 100, 200};
+  Rect outRect;
+  PicHandle picture = Render(info, &outRect);
+  ASSERT_NE(picture, nullptr);
+  Rect frame = Show(picture);
+  KillPicture(picture);
+  EXPECT_EQ(frame, (Rect{0, 0, 116, 216}));
+  EXPECT_EQ(DarkPixels(frame), 0);
+}
+
+// The port's clip comes back and the pen is normal after rendering; a port already recording a
+// picture cannot open another: one beep, no picture, the rectangle untouched.
+TEST_F(RendererTest, DrawBarCodeKeepsThePortAndBeepsWithoutAPicture) {
+  Rect clip{5, 6, 70, 80};
+  ClipRect(&clip);
+  PenSize(3, 3);
+  RgnHandle before = NewRgn(), after = NewRgn();
+  GetClip(before);
+  TBarInfo info = Record(kBarCode39, "AB", 2);
+  Rect outRect;
+  for (double angle : {0.0, 90.0}) {
+    info.angle = angle;
+    KillPicture(Render(info, &outRect));
+    GetClip(after);
+    EXPECT_TRUE(EqualRgn(before, after)) << angle;
+    PenState pen;
+    GetPenState(&pen);
+    EXPECT_EQ(pen.pnSize, (Point{1, 1})) << angle;
+  }
+
+  Rect all;
+  PicHandle outer = OpenPicture(GetPortBounds(port_, &all));
+  ASSERT_NE(outer, nullptr);
+  long beeps = SysBeepCount();
+  Rect untouched{1, 2, 3, 4};
+  outRect = untouched;
+  EXPECT_EQ(Render(info, &outRect), nullptr);
+  EXPECT_EQ(SysBeepCount(), beeps + 1);
+  EXPECT_EQ(outRect, untouched);
+  GetClip(after);
+  EXPECT_TRUE(EqualRgn(before, after));
+  ClosePicture();
+  KillPicture(outer);
+  DisposeRgn(before);
+  DisposeRgn(after);
 }
 
 }  // namespace

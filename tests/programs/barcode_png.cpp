@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "barcode/BarBitmap.h"
 #include "barcode/BarCodeDrawing.h"
 #include "barcode/BarRenderer.h"
 #include "platform/Fonts.h"
@@ -51,11 +50,22 @@ bool ParseOptions(int argc, char** argv, TBarInfo& info) {
   return true;
 }
 
-// The size of the turned frame at 288 dots per inch, measured in the frame's font.
-Rect TurnedFrame(TBarInfo info) {
-  GetTextSize(info);
-  Rect frame = GetBarRect(info, 288, 0);
-  return TurnedBounds(frame, info.angle);
+// The symbol's picture recorded in a scratch port with the barcode frame's own font; whether
+// its data could be encoded.
+PicHandle RecordSymbol(TBarInfo& info, bool* encoded) {
+  GrafPtr scratch = NewImagePort(1, 1);
+  if (!scratch) return nullptr;
+  SetPort(scratch);
+  TextFont(kFontLiberationSans);
+  TextSize(12);
+  Rect outRect;
+  RGBColor black{};
+  PicHandle picture = DrawBarCode(info, 288, 72, outRect, black);
+  BarSymbol symbol;
+  *encoded = BuildBarSymbol(info, CurrentTextRoom(), symbol);
+  SetPort(nullptr);
+  DisposePort(scratch);
+  return picture;
 }
 
 }  // namespace
@@ -70,27 +80,23 @@ int main(int argc, char** argv) {
   info.showStartStop = 1;
   if (!ParseOptions(argc, argv, info)) return Usage();
 
-  // Measure in a scratch port with the barcode frame's own font, then draw in the real one.
-  GrafPtr measure = NewImagePort(1, 1);
-  if (!measure) return 1;
-  SetPort(measure);
-  TextFont(kFontLiberationSans);
-  TextSize(12);
-  Rect frame = TurnedFrame(info);
-  SetPort(nullptr);
-  DisposePort(measure);
-
-  GrafPtr port = NewImagePort(short(frame.right - frame.left + 2 * kQuietZone),
-                              short(frame.bottom - frame.top + 2 * kQuietZone));
-  if (!port) return 1;
+  bool encoded = false;
+  PicHandle picture = RecordSymbol(info, &encoded);
+  if (!picture) return 1;
+  Rect frame;
+  QDGetPictureBounds(picture, &frame);
+  OffsetRect(&frame, short(kQuietZone - frame.left), short(kQuietZone - frame.top));
+  GrafPtr port = NewImagePort(short(frame.right + kQuietZone), short(frame.bottom + kQuietZone));
+  if (!port) {
+    KillPicture(picture);
+    return 1;
+  }
   SetPort(port);
   SetPortAntialias(port, false);
-  TextFont(kFontLiberationSans);
-  TextSize(12);
-  Rect outRect;
-  short drawn = DrawBarCodeInPort(info, 288, 72, Point{kQuietZone, kQuietZone}, outRect);
+  DrawPicture(picture, &frame);
+  KillPicture(picture);
   OSErr err = WritePortPNG(port, argv[3]);
   DisposePort(port);
   if (err != noErr) return 1;
-  return drawn ? 0 : 3;
+  return encoded ? 0 : 3;
 }
