@@ -6,6 +6,7 @@
 #include "foundation/InputMenus.h"
 #include "platform/AlertPresenter.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Periodical.h"
@@ -173,6 +174,27 @@ TEST(MenuHelpers, AdjustMenuChecksOneItemAfterTheFixedOnes) {
     EXPECT_EQ(mark, item == 3 ? checkMark : noMark) << item;
   }
   DeleteMenu(131);
+  DisposeMenu(menu);
+}
+
+TEST(MenuHelpers, TheFontMenuListsTheInstalledFamilies) {
+  EXPECT_EQ(LoadFontMenu(31998, false), nullptr);
+  Str255 title;
+  StdToP("Font", title);
+  MenuHandle menu = NewMenu(136, title);
+  DisableMenuItem(menu, 0);
+  ASSERT_EQ(LoadFontMenu(136, false), menu);
+  std::vector<std::string> families = InstalledFontFamilies();
+  ASSERT_FALSE(families.empty());
+  ASSERT_EQ(CountMenuItems(menu), SInt16(families.size()));
+  Str255 item;
+  GetMenuItemText(menu, 1, item);
+  EXPECT_EQ(PToStd(item), families.front());
+  EXPECT_TRUE(IsMenuItemEnabled(menu, 0));
+  EXPECT_EQ(GetMenuHandle(136), menu) << "among the submenus";
+  EXPECT_EQ(LoadFontMenu(136, true), menu);
+  EXPECT_EQ(CountMenuItems(menu), SInt16(families.size())) << "kept as it was";
+  DeleteMenu(136);
   DisposeMenu(menu);
 }
 
