@@ -20,7 +20,6 @@ class AlertWindow : public Window, public Listener {
 
   // Shows the alert and runs the modal loop until an item is chosen; the item.
   short Run();
-  short GetChosenItem() const { return chosen_; }
   const std::vector<std::string>& GetMessageLines() const { return lines_; }
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
