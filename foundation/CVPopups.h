@@ -29,6 +29,8 @@ class CVPopup : public GraphicButton {
   void DrawGraphic(SInt16 graphicID) override;
   // While the button is held, its menu pops up under it.
   void HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) override;
+  // The menu's choice is the click's result.
+  void HotSpotResult(SInt16 part) override {}
   Pane* FindLinkedPane() const;
 
  private:

@@ -52,10 +52,8 @@ void C3DStdCDEFRadioButton::SetValue(SInt32 value) {
 // ---- Pop-up menu ----
 
 C3DStdCDEFPopupMenu::C3DStdCDEFPopupMenu(LayoutStream& stream) : StdPopupMenu(stream) {
-  SInt16 menuID = SInt16(GetMinValue());
-  MenuHandle menu = GetMenuHandle(menuID);
-  if (!menu) menu = GetMenu(menuID);
-  SetMacMenuH(menu);
+  // The base has loaded the menu the layout's minimum names; its minimum is now 1.
+  MenuHandle menu = GetMacMenuH();
   StopBroadcasting();
   SInt16 count = CountMenuItems(menu);
   SetMaxValue(count > 0 ? count : 32767);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ButtonClasses.h"
+#include "ButtonsFixture.h"
 #include "foundation/CMButton.h"
 #include "foundation/CPopButtons.h"
 #include "foundation/CScroller.h"
@@ -27,16 +27,6 @@
 
 namespace {
 
-class Recorder : public Listener {
- public:
-  void ListenToMessage(MessageT message, void* param) override {
-    messages.push_back(message);
-    values.push_back(param ? *static_cast<SInt32*>(param) : -1);
-  }
-  std::vector<MessageT> messages;
-  std::vector<SInt32> values;
-};
-
 class FakePalette : public Pane, public EditPaletteLink {
  public:
   explicit FakePalette(const PaneInfo& info) : Pane(info) {}
@@ -51,60 +41,9 @@ class FakePalette : public Pane, public EditPaletteLink {
   SInt16 menuItem = 1;
 };
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ButtonWindowTest {
  protected:
-  void SetUp() override {
-    std::string output;
-    const std::string rsrc = (dir / "buttons_test.rsrc").string();
-    ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc + " " +
-                                          testsupport::TestData("buttons_test.r").string(),
-                                      &output),
-              0)
-        << output;
-    refNum = OpenResourceContainer(rsrc, 1);
-    ASSERT_NE(refNum, kResFileNotOpened);
-    RegisterFrameworkClasses();
-    RegisterButtonClasses();
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    app = std::make_unique<Application>();
-    Commander::SwitchTarget(app.get());
-    window = Window::CreateWindow(300, app.get());
-    ASSERT_TRUE(window) << LastLayoutError();
-    window->Show();
-    window->Select();
-    window->UpdatePort();
-  }
-
-  void TearDown() override {
-    app.reset();
-    while (!Window::GetWindowList().empty()) delete Window::GetWindowList().front();
-    if (refNum != kResFileNotOpened) CloseResFile(refNum);
-    clock_testing::UseRealClock();
-    Headless().Reset();
-    Headless().popUpAnswers.clear();
-    Headless().popUps.clear();
-  }
-
-  template <class T>
-  T* Find(PaneIDT id) {
-    auto* p = dynamic_cast<T*>(window->FindPaneByID(id));
-    EXPECT_TRUE(p) << "pane " << id;
-    return p;
-  }
-
-  Point GlobalPoint(const Pane* pane, SInt16 dh, SInt16 dv) {
-    Rect r;
-    pane->CalcPortFrameRect(r);
-    Point p{SInt16(r.top + dv), SInt16(r.left + dh)};
-    window->PortToGlobalPoint(p);
-    return p;
-  }
-
-  testsupport::TempDir dir;
-  SInt16 refNum = kResFileNotOpened;
-  std::unique_ptr<Application> app;
-  Window* window = nullptr;
+  ButtonTest() : ButtonWindowTest(300) {}
 };
 
 TEST_F(ButtonTest, ToggleBroadcastsOneThenZeroAndSwapsItsIcons) {
