@@ -10,6 +10,7 @@
 
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
+#include "foundation/ButtonClasses.h"
 #include "foundation/CDOtherValue.h"
 #include "foundation/ClassRegistration.h"
 #include "foundation/EditFields.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   RegisterFrameworkClasses();
   RegisterAll3DClasses();
   RegisterVqmClasses();
+  RegisterButtonClasses();
   RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);
   RegisterClass<CEditPaste>(FourCC("PSTE"));
   Application app;
