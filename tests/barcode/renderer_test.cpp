@@ -241,6 +241,7 @@ TEST_F(RendererTest, PictureFrameFollowsTheSymbolAndTheAngle) {
   double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   Rect outRect, frame;
   PicHandle picture = Render(info, &outRect);
+  ASSERT_NE(picture, nullptr);
   QDGetPictureBounds(picture, &frame);
   EXPECT_NEAR(frame.right, w * c + h * s, 2);
   EXPECT_NEAR(frame.bottom, w * s + h * c, 2);
@@ -286,6 +287,7 @@ TEST_F(RendererTest, QuarterTurnMovesEveryPixelExactly) {
   info.barHeight = 0.25;
   Rect outRect;
   PicHandle picture = Render(info, &outRect);
+  ASSERT_NE(picture, nullptr);
   Rect frame = Show(picture);
   KillPicture(picture);
   short w = frame.right, h = frame.bottom;
