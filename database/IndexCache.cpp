@@ -4,12 +4,16 @@ IndexCache::Slot* IndexCache::Find(SInt32 pos) {
   auto it = where_.find(pos);
   if (it == where_.end()) return nullptr;
   recent_ = it->second;
-  return &slots_[size_t(recent_)];
+  return &slots_[recent_];
 }
 
 IndexCache::Slot& IndexCache::TakeSlot() {
+  if (slots_.size() < kSlots) {
+    recent_ = slots_.size();
+    return slots_.emplace_back();
+  }
   recent_ = (recent_ + 1) % kSlots;
-  Slot& s = slots_[size_t(recent_)];
+  Slot& s = slots_[recent_];
   if (s.dirty) file_.WriteBlock(s.pos, s.block);
   if (s.pos != -1) where_.erase(s.pos);
   s.dirty = false;
@@ -64,7 +68,7 @@ void IndexCache::Flush() {
 }
 
 void IndexCache::Clear() {
-  for (Slot& s : slots_) s = Slot{};
+  slots_.clear();
   where_.clear();
-  recent_ = kSlots - 1;
+  recent_ = 0;
 }

@@ -1,9 +1,9 @@
-// The index's cache of 256 blocks, found by position. A miss takes the slot after the most recently used one,
-// writing it first when it is dirty; changed blocks reach the file when their slot is reused
-// or at Flush.
+// The index's block cache, found by position. A miss takes the slot after the most recently
+// used one, writing it first when it is dirty; changed blocks reach the file when their slot is
+// reused or at Flush. Slots are added as blocks are met, so a small index costs little memory.
 #pragma once
+#include <deque>
 #include <unordered_map>
-#include <vector>
 
 #include "database/IndexFile.h"
 
@@ -19,8 +19,9 @@ class IndexCache {
   void Clear();  // empties every slot without writing
 
  private:
-  // Enough for the index of a full database, so that building it rarely reads a block back.
-  static constexpr int kSlots = 256;
+  // Enough for the whole index of a full database with long keys (about 8 MB), so that walking
+  // and changing it never reads a block back from the file.
+  static constexpr size_t kSlots = 4096;
   struct Slot {
     bool dirty = false;
     SInt32 pos = -1;  // -1: empty
@@ -30,7 +31,7 @@ class IndexCache {
   Slot& TakeSlot();
 
   IndexFile& file_;
-  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
-  std::unordered_map<SInt32, int> where_;  // position -> slot
-  int recent_ = kSlots - 1;
+  std::deque<Slot> slots_;  // grows up to kSlots; slots never move
+  std::unordered_map<SInt32, size_t> where_;  // position -> slot
+  size_t recent_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "database/IndexFile.h"
 
+#include <algorithm>
+
 #include "database/IndexFatal.h"
 
 namespace {
@@ -25,11 +27,13 @@ void IndexFile::Create(const FSSpec& spec) {
   if (err == noErr || err == fnfErr) err = FSpCreate(&spec, kIndexCreator, kIndexFileType, 0);
   if (err == noErr) err = FSpOpenDF(&spec, fsRdWrPerm, &refNum_);
   if (err != noErr || refNum_ <= 0) Fail(kIndexOpenCloseError, err, 0);
+  end_ = 0;
 }
 
 void IndexFile::Open(const FSSpec& spec) {
   spec_ = spec;
   OSErr err = FSpOpenDF(&spec, fsRdWrPerm, &refNum_);
+  if (err == noErr && refNum_ > 0) err = GetEOF(refNum_, &end_);
   if (err != noErr || refNum_ <= 0) Fail(kIndexOpenCloseError, err, 0);
 }
 
@@ -46,18 +50,17 @@ void IndexFile::Delete() { FSpDelete(&spec_); }
 
 void IndexFile::ReadAt(SInt32 pos, UInt8* buffer, SInt32 count) {
   SInt32 n = count;
-  OSErr err = SetFPos(refNum_, fsFromStart, pos);
-  if (err == noErr) err = FSRead(refNum_, &n, buffer);
+  OSErr err = FSReadAt(refNum_, pos, &n, buffer);
   if (err == noErr && n != count) err = eofErr;
   if (err != noErr) Fail(kIndexReadError, err, pos);
 }
 
 void IndexFile::WriteAt(SInt32 pos, const UInt8* buffer, SInt32 count) {
   SInt32 n = count;
-  OSErr err = SetFPos(refNum_, fsFromStart, pos);
-  if (err == noErr) err = FSWrite(refNum_, &n, buffer);
+  OSErr err = FSWriteAt(refNum_, pos, &n, buffer);
   if (err == noErr && n != count) err = ioErr;
   if (err != noErr) Fail(kIndexWriteError, err, pos);
+  end_ = std::max(end_, pos + count);
 }
 
 BLOCK IndexFile::ReadTreeBlock(SInt32 pos) {
@@ -86,10 +89,7 @@ void IndexFile::WriteBlock(SInt32 pos, const BLOCK& block) {
 }
 
 bool IndexFile::ReadHeader(IndexHeader* header) {
-  SInt32 eof = 0;
-  OSErr err = GetEOF(refNum_, &eof);
-  if (err != noErr) Fail(kIndexReadError, err, 0);
-  if (eof < kIndexHeaderSize) return false;
+  if (end_ < kIndexHeaderSize) return false;
   UInt8 bytes[kIndexHeaderSize];
   ReadAt(0, bytes, kIndexHeaderSize);
   *header = IndexHeader::Decode(bytes);
@@ -103,10 +103,7 @@ void IndexFile::WriteHeader(const IndexHeader& header) {
 }
 
 SInt32 IndexFile::End() {
-  SInt32 eof = 0;
-  OSErr err = GetEOF(refNum_, &eof);
-  if (err != noErr) Fail(kIndexReadError, err, 0);
-  // A file whose end is not on a block boundary has been cut or padded by something else.
-  if (!IsIndexBlockPosition(eof)) Fail(kIndexReadError, ioErr, eof);
-  return eof;
+  // A file whose end is not on a block boundary was cut or padded by something else.
+  if (!IsIndexBlockPosition(end_)) Fail(kIndexReadError, ioErr, end_);
+  return end_;
 }

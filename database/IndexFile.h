@@ -22,7 +22,8 @@ class IndexFile {
   // False when the file is too short to hold a header.
   bool ReadHeader(IndexHeader* header);
   void WriteHeader(const IndexHeader& header);
-  // Where a block appended to the file goes.
+  // Where a block appended to the file goes. Only this object writes the open file, so its
+  // length is read once at opening and then followed.
   SInt32 End();
 
   // Ends the program over a block that is not what the tree expects there.
@@ -37,4 +38,5 @@ class IndexFile {
 
   FSSpec spec_;
   SInt16 refNum_ = 0;
+  SInt32 end_ = 0;  // the file's length
 };

@@ -294,9 +294,7 @@ OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
       if (itsPages.size() >= kMaxPages) itsPages.clear();
       std::vector<UInt8> bytes(size_t(std::min(kPageSize, FileLength() - index * kPageSize)));
       SInt32 n = SInt32(bytes.size());
-      OSErr err = SetFPos(itsRefNum, fsFromStart, index * kPageSize);
-      if (err == noErr) err = FSRead(itsRefNum, &n, bytes.data());
-      if (err != noErr) return err;
+      if (OSErr err = FSReadAt(itsRefNum, index * kPageSize, &n, bytes.data())) return err;
       page = itsPages.emplace(index, std::move(bytes)).first;
     }
     SInt32 offset = at - index * kPageSize;
@@ -310,8 +308,8 @@ OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
 
 OSErr CQWBase::WriteBytes(SInt32 pos, const UInt8* data, SInt32 count) {
   for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index) itsPages.erase(index);
-  OSErr err = SetFPos(itsRefNum, fsFromStart, pos);
-  if (err == noErr) err = WriteSome(itsRefNum, data, count);
+  SInt32 n = count;
+  OSErr err = FSWriteAt(itsRefNum, pos, &n, data);
   if (err == noErr && itsEnd >= 0) itsEnd = std::max(itsEnd, pos + count);
   if (err != noErr) itsEnd = -1;
   return err;

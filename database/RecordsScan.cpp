@@ -34,8 +34,7 @@ bool RecordsScan::Fill(SInt32 need) {
   windowLen_ = keep;
   SInt32 count = std::min<SInt32>(SInt32(window_.size()) - keep, end_ - (pos_ + keep));
   if (count <= 0) return true;
-  err_ = SetFPos(refNum_, fsFromStart, pos_ + keep);
-  if (err_ == noErr) err_ = FSRead(refNum_, &count, window_.data() + keep);
+  err_ = FSReadAt(refNum_, pos_ + keep, &count, window_.data() + keep);
   if (err_ == eofErr) err_ = noErr;
   windowLen_ += count;
   return err_ == noErr;

@@ -583,6 +583,54 @@ OSErr FSWrite(SInt16 refNum, SInt32* count, const void* buffer) {
   return noErr;
 }
 
+OSErr FSReadAt(SInt16 refNum, SInt32 position, SInt32* count, void* buffer) {
+  Fork* fork = FindFork(refNum);
+  if (!fork) return rfNumErr;
+  if (!count || *count < 0) return paramErr;
+  if (position < 0) return posErr;
+  SInt32 done = 0;
+  while (done < *count) {
+    ssize_t n = pread(fork->fd, static_cast<char*>(buffer) + done, size_t(*count - done), off_t(position) + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *count = done;
+      return ioErr;
+    }
+    if (n == 0) break;
+    done += SInt32(n);
+  }
+  bool shortRead = done < *count;
+  *count = done;
+  return shortRead ? eofErr : noErr;
+}
+
+OSErr FSWriteAt(SInt16 refNum, SInt32 position, SInt32* count, const void* buffer) {
+  Fork* fork = FindFork(refNum);
+  if (!fork) return rfNumErr;
+  if (!count || *count < 0) return paramErr;
+  if (position < 0) return posErr;
+  if (!fork->canWrite) {
+    *count = 0;
+    return wrPermErr;
+  }
+  if (int64_t(position) + *count > INT32_MAX) {
+    *count = 0;
+    return dskFulErr;
+  }
+  SInt32 done = 0;
+  while (done < *count) {
+    ssize_t n = pwrite(fork->fd, static_cast<const char*>(buffer) + done, size_t(*count - done),
+                       off_t(position) + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *count = done;
+      return n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
+    }
+    done += SInt32(n);
+  }
+  return noErr;
+}
+
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;

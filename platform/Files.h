@@ -125,6 +125,11 @@ OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, SInt16* refNum);
 // count in: bytes asked; out: bytes done. A short read gives eofErr.
 OSErr FSRead(SInt16 refNum, SInt32* count, void* buffer);
 OSErr FSWrite(SInt16 refNum, SInt32* count, const void* buffer);
+// The same at a position from the start of the file, leaving the mark where it is: one call
+// into the system instead of a seek and a transfer. Writers keep the position at or before
+// the end of the file; a write beyond it would leave a gap of zero bytes.
+OSErr FSReadAt(SInt16 refNum, SInt32 position, SInt32* count, void* buffer);
+OSErr FSWriteAt(SInt16 refNum, SInt32 position, SInt32* count, const void* buffer);
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset);
 OSErr GetFPos(SInt16 refNum, SInt32* position);
 OSErr GetEOF(SInt16 refNum, SInt32* logEOF);

@@ -110,6 +110,36 @@ TEST_F(FilesTest, MakeSpecFollowsPartialAndFullPaths) {
   }
 }
 
+TEST_F(FilesTest, PositionedTransfersLeaveTheMark) {
+  SInt16 ref = Create("data", "hello world");
+  ASSERT_EQ(SetFPos(ref, fsFromStart, 2), noErr);
+  SInt32 n = 5;
+  EXPECT_EQ(FSWriteAt(ref, 6, &n, "WORLD"), noErr);
+  n = 3;
+  EXPECT_EQ(FSWriteAt(ref, 11, &n, "!!!"), noErr);  // at the end: the file grows
+  char buf[16] = {};
+  n = 10;
+  EXPECT_EQ(FSReadAt(ref, 4, &n, buf), noErr);
+  EXPECT_STREQ(buf, "o WORLD!!!");
+  n = 10;
+  EXPECT_EQ(FSReadAt(ref, 10, &n, buf), eofErr);  // short read: count says what came
+  EXPECT_EQ(n, 4);
+  n = 1;
+  EXPECT_EQ(FSReadAt(ref, -1, &n, buf), posErr);
+  SInt32 pos = 0;
+  GetFPos(ref, &pos);
+  EXPECT_EQ(pos, 2);
+  FSClose(ref);
+  FSSpec spec = Spec("data");
+  ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &ref), noErr);
+  n = 1;
+  EXPECT_EQ(FSWriteAt(ref, 0, &n, "x"), wrPermErr);
+  n = 1;
+  EXPECT_EQ(FSReadAt(4321, 0, &n, buf), rfNumErr);
+  FSClose(ref);
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "data").size(), 14u);
+}
+
 TEST_F(FilesTest, ReadWriteMarkAndEndOfFile) {
   SInt16 ref = Create("data", "hello world");
   SInt32 eof = 0, pos = 0;
