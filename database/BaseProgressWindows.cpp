@@ -7,11 +7,13 @@
 #include "foundation/DialogBoxes.h"
 #include "foundation/InputMenus.h"
 #include "foundation/ThemePanes.h"
+#include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ Window* OpenWindow(ResIDT layoutID) {
     window->Select();
   }
   return window;
+}
+
+// The loops draw without giving the window system time, so it gets some here to show the
+// drawing; at most once a tick, because a window system with nothing to do waits a little.
+void LetWindowSystemShow(bool always) {
+  static UInt32 lastTick = 0;
+  if (!always && TickCount() == lastTick) return;
+  CurrentWindowSystem().Pump();
+  lastTick = TickCount();
 }
 
 void CloseLast(std::vector<Window*>& windows) {
@@ -77,12 +88,14 @@ void CQWBaseWindows::OpenProgress(ConstStr255Param title, ConstStr255Param messa
   SetItemText(window, kItemMessage, message);
   SetItemNumber(window, kItemTotal, total);
   window->UpdatePort();
+  LetWindowSystemShow(true);
 }
 
 void CQWBaseWindows::ShowProgressCount(SInt32 count) {
   if (progress_.empty() || !progress_.back()) return;
   SetItemNumber(progress_.back(), kItemCount, count);
   progress_.back()->UpdatePort();
+  LetWindowSystemShow(false);
 }
 
 void CQWBaseWindows::CloseProgress() { CloseLast(progress_); }
@@ -95,6 +108,7 @@ void CQWBaseWindows::OpenBusy(short titleIndex) {
   GetIndString(title, kBaseTextsList, titleIndex);
   window->SetDescriptor(title);
   window->UpdatePort();
+  LetWindowSystemShow(true);
 }
 
 void CQWBaseWindows::CloseBusy() { CloseLast(busy_); }

@@ -141,14 +141,24 @@ TEST_F(BaseProgressWindows, BusyWindowIsTitledFromTheProgressTexts) {
 }
 
 // A loop as the engine runs it: one tick of work per step, polling before each step.
-int StepsUntilStopped(CQWBaseProgress& progress) {
+struct LoopRun {
   int steps = 0;
-  while (steps < 200 && !BaseCommandPeriod()) {
+  UInt32 stopPoll = 0;      // the tick of the poll that stopped it (0: never stopped)
+  UInt32 previousPoll = 0;  // the tick of the poll before
+};
+LoopRun RunUntilStopped(CQWBaseProgress& progress) {
+  LoopRun run;
+  for (; run.steps < 200; ++run.steps) {
+    UInt32 polled = TickCount();
+    if (BaseCommandPeriod()) {
+      run.stopPoll = polled;
+      break;
+    }
+    run.previousPoll = polled;
     progress.Show();
     clock_testing::AdvanceTicks(1);
-    ++steps;
   }
-  return steps;
+  return run;
 }
 
 TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
@@ -156,14 +166,14 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
     const char* name;
     std::vector<std::pair<UInt8, UInt8>> keysDown;  // character, key code; held with Command when given
     bool release;
-    int steps;
+    bool stops;
   };
   const Case cases[] = {
-      {"Command-period typed", {{0, kVKCommand}, {'.', kVKPeriod}}, true, 40},
-      {"Command-period held", {{0, kVKCommand}, {'.', kVKPeriod}}, false, 40},
-      {"period, then Command, both held", {{'.', kVKPeriod}, {0, kVKCommand}}, false, 40},
-      {"period alone", {{'.', kVKPeriod}}, true, 200},
-      {"Command alone", {{0, kVKCommand}}, false, 200},
+      {"Command-period typed", {{0, kVKCommand}, {'.', kVKPeriod}}, true, true},
+      {"Command-period held", {{0, kVKCommand}, {'.', kVKPeriod}}, false, true},
+      {"period, then Command, both held", {{'.', kVKPeriod}, {0, kVKCommand}}, false, true},
+      {"period alone", {{'.', kVKPeriod}}, true, false},
+      {"Command alone", {{0, kVKCommand}}, false, false},
   };
   for (const Case& c : cases) {
     Headless().Reset();
@@ -173,8 +183,15 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
     if (c.release)
       for (auto [ch, code] : c.keysDown) Headless().PostKeyUp(ch, code, 0, at);
     CQWBaseProgress progress(kTitle, kMessage, 200, 0);
-    EXPECT_EQ(StepsUntilStopped(progress), c.steps) << c.name;
-    EXPECT_EQ(progress.Count(), c.steps) << c.name;
+    LoopRun run = RunUntilStopped(progress);
+    EXPECT_EQ(progress.Count(), run.steps) << c.name;
+    if (c.stops) {
+      EXPECT_GE(run.stopPoll, at) << c.name;
+      EXPECT_LT(run.previousPoll, at) << c.name << ": stops at the first poll once the keys came";
+      EXPECT_GT(run.steps, 10) << c.name;
+    } else {
+      EXPECT_EQ(run.steps, 200) << c.name;
+    }
   }
 }
 
