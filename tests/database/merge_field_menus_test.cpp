@@ -23,10 +23,11 @@ std::vector<std::string> ItemTexts(SInt16 menuID) {
 }
 
 const std::vector<std::string> kMergeOrder = {
-    "Date",      "Salutation", "FirstName",  "LastName",  "Title",      "Company",    "Street",
-    "City",      "State",      "ZipCode",    "Country",   "PhoneHome",  "PhoneWork",  "PhoneMobile",
-    "PhoneFax",  "WWW",        "EMail",      "Note",      "Image",      "DeliveryPoint", "UserField1",
-    "UserField2", "UserField3", "UserField4", "UserField5", "UserField6"};
+    "Date",       "Salutation", "FirstName",  "LastName",   "Title",       "Company",
+    "Street",     "City",       "State",      "ZipCode",    "Country",     "PhoneHome",
+    "PhoneWork",  "PhoneMobile", "PhoneFax",  "WWW",        "EMail",       "Note",
+    "Image",      "DeliveryPoint", "UserField1", "UserField2", "UserField3", "UserField4",
+    "UserField5", "UserField6"};
 
 Str31 gSlots[6];
 const Str31* ActiveSlots() { return gSlots; }
