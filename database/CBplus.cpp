@@ -1,6 +1,9 @@
 #include "database/CBplus.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "database/IndexBuild.h"
 
 namespace {
 
@@ -266,6 +269,38 @@ int CBplus::add_key(ENTRY* e) {
   if (!add_updated_key(e)) return 0;
   ++header_.nextSequence;
   return 1;
+}
+
+void CBplus::add_keys(std::vector<ENTRY>& entries) {
+  if (!IsNew() || !duplicates_) {
+    for (ENTRY& e : entries) add_key(&e);
+    return;
+  }
+  for (ENTRY& e : entries) {
+    Terminate(&e);
+    e.sequence = header_.nextSequence++;
+  }
+  Build(entries);
+  first_key();
+}
+
+// The order of Compare, between two entries.
+bool CBplus::Before(const ENTRY& a, const ENTRY& b) const {
+  int c = std::strcmp(a.key, b.key);
+  if (c == 0) c = (a.sequence > b.sequence) - (a.sequence < b.sequence);
+  return descending_ ? c > 0 : c < 0;
+}
+
+void CBplus::Build(const std::vector<ENTRY>& entries) {
+  std::vector<const ENTRY*> order;
+  order.reserve(entries.size());
+  for (const ENTRY& e : entries) order.push_back(&e);
+  std::sort(order.begin(), order.end(), [this](const ENTRY* a, const ENTRY* b) { return Before(*a, *b); });
+  BuiltTree tree = BuildTree(order);
+  file_.WriteBlocks(file_.End(), tree.blocks);
+  for (const BLOCK& b : tree.blocks) cache_.Keep(b.position, b);
+  header_.root = tree.root;
+  header_.levels = tree.levels;
 }
 
 int CBplus::add_updated_key(ENTRY* e) {

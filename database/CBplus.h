@@ -3,6 +3,7 @@
 // sequence number (the order in which equal keys were added).
 #pragma once
 #include <array>
+#include <vector>
 
 #include "database/IndexCache.h"
 #include "database/IndexFile.h"
@@ -28,6 +29,9 @@ class CBplus {
   int prev_key(ENTRY* e);
 
   int add_key(ENTRY* e);
+  // Adds many entries, numbered in the order given as add_key numbers them. An empty index
+  // is built whole, bottom-up, instead of one insertion at a time.
+  void add_keys(std::vector<ENTRY>& entries);
   int add_updated_key(ENTRY* e);
   int add_updated_key1(ENTRY* e, SInt32 recordPos);
   int find_exact(ENTRY* e);
@@ -60,6 +64,10 @@ class CBplus {
   ENTRY CursorEntry();
   bool FindRecordAmongEqualKeys(ENTRY* e, bool forward);
 
+  // Nothing added yet, nothing beyond the header in the file.
+  bool IsNew() { return header_.levels == 1 && header_.root.used == 0 && file_.End() == kIndexHeaderSize; }
+  bool Before(const ENTRY& a, const ENTRY& b) const;
+  void Build(const std::vector<ENTRY>& entries);
   bool InsertAt(int level, ENTRY e);
   void Split(BLOCK& b, SInt32 at, const ENTRY& e, ENTRY* up);
   void GrowRoot(const ENTRY& up);

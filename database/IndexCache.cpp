@@ -23,8 +23,9 @@ IndexCache::Slot& IndexCache::TakeSlot() {
 
 BLOCK IndexCache::GetTreeBlock(SInt32 pos) {
   if (Slot* s = Find(pos)) {
-    // A block freed and still cached is no tree block: the same test as on reading.
-    if (s->block.position != pos || !s->block.IsValidTreeBlock()) file_.Damaged(pos);
+    // Cached blocks were checked when read and are changed only by the tree itself; a block
+    // freed and still cached is the one thing to catch here.
+    if (s->block.position != pos || s->block.leftChild == kFreeBlockMark) file_.Damaged(pos);
     return s->block;
   }
   BLOCK b = file_.ReadTreeBlock(pos);
@@ -49,6 +50,13 @@ BLOCK IndexCache::GetFreeBlock(SInt32 pos) {
 }
 
 void IndexCache::Put(SInt32 pos, const BLOCK& block, bool writeNow) {
+  Hold(pos, block, !writeNow);
+  if (writeNow) file_.WriteBlock(pos, block);
+}
+
+void IndexCache::Keep(SInt32 pos, const BLOCK& block) { Hold(pos, block, false); }
+
+void IndexCache::Hold(SInt32 pos, const BLOCK& block, bool dirty) {
   Slot* s = Find(pos);
   if (!s) {
     s = &TakeSlot();
@@ -56,8 +64,7 @@ void IndexCache::Put(SInt32 pos, const BLOCK& block, bool writeNow) {
     where_[pos] = recent_;
   }
   s->block = block;
-  s->dirty = !writeNow;
-  if (writeNow) file_.WriteBlock(pos, block);
+  s->dirty = dirty;
 }
 
 void IndexCache::Flush() {

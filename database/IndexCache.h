@@ -15,6 +15,8 @@ class IndexCache {
   BLOCK GetFreeBlock(SInt32 pos);
   // Keeps a changed block; with writeNow it also goes to the file at once.
   void Put(SInt32 pos, const BLOCK& block, bool writeNow);
+  // Keeps a block that the file already holds.
+  void Keep(SInt32 pos, const BLOCK& block);
   void Flush();  // writes every dirty block
   void Clear();  // empties every slot without writing
 
@@ -29,6 +31,7 @@ class IndexCache {
   };
   Slot* Find(SInt32 pos);
   Slot& TakeSlot();
+  void Hold(SInt32 pos, const BLOCK& block, bool dirty);
 
   IndexFile& file_;
   std::deque<Slot> slots_;  // grows up to kSlots; slots never move

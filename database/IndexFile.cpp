@@ -88,6 +88,12 @@ void IndexFile::WriteBlock(SInt32 pos, const BLOCK& block) {
   WriteAt(pos, bytes, kIndexBlockSize);
 }
 
+void IndexFile::WriteBlocks(SInt32 pos, const std::vector<BLOCK>& blocks) {
+  std::vector<UInt8> bytes(blocks.size() * size_t(kIndexBlockSize));
+  for (size_t i = 0; i < blocks.size(); ++i) blocks[i].Encode(&bytes[i * size_t(kIndexBlockSize)]);
+  WriteAt(pos, bytes.data(), SInt32(bytes.size()));
+}
+
 bool IndexFile::ReadHeader(IndexHeader* header) {
   if (end_ < kIndexHeaderSize) return false;
   UInt8 bytes[kIndexHeaderSize];

@@ -1,6 +1,8 @@
 // The open index file: block and header transfers. Every failure is fatal (IndexFatal), so
 // callers only ever see complete, well-formed data.
 #pragma once
+#include <vector>
+
 #include "database/IndexFatal.h"
 #include "database/IndexFormat.h"
 #include "platform/Files.h"
@@ -19,6 +21,8 @@ class IndexFile {
   BLOCK ReadTreeBlock(SInt32 pos);
   BLOCK ReadFreeBlock(SInt32 pos);  // checks the free mark and the link
   void WriteBlock(SInt32 pos, const BLOCK& block);
+  // Blocks one after another from pos, in one transfer.
+  void WriteBlocks(SInt32 pos, const std::vector<BLOCK>& blocks);
   // False when the file is too short to hold a header.
   bool ReadHeader(IndexHeader* header);
   void WriteHeader(const IndexHeader& header);

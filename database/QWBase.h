@@ -133,6 +133,8 @@ class CQWBase : private RecordCacheHost {
 
   // ---- Index maintenance ----
   short AddKeys(SInt32 pos);
+  // The keys of a rebuilt selection; how many were added.
+  SInt32 AddAllKeys(std::vector<ENTRY>& keys);
   short DeleteKeys();
   short UpdateKeys();
   short UpdateKeys1();

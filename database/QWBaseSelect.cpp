@@ -253,6 +253,7 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
   RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
   SInt32 pos = 0, size = 0;
   const UInt8* image = nullptr;
+  std::vector<ENTRY> keys;  // added together, so that the index is built in one go
   while (scan.Next(&pos, &image, &size)) {
     ++itsAllRecords;
     UInt8 flags = image[1];
@@ -274,13 +275,15 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
     itsCurrent.LoadImage(image, size_t(size));
     itsCurrPos = pos;
     if (!FindCategories(selection) || !PassesFindDigits(find)) continue;
-    if (AddKeys(pos)) ++itsLiveRecords;
+    MakeIndexEntry(true);
+    keys.push_back(itsEntry);
   }
   EraseCurrent();
   if (scan.IsBad() || scan.Error() != noErr) {
     MarkDamageBase();
     return;
   }
+  itsLiveRecords = AddAllKeys(keys);
   if (countGarbage) itsMemoGarbage = garbage;
 
   if (itsSort.mailSort != 0) {

@@ -1,6 +1,7 @@
 #include "database/QWRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,16 @@ UInt8 KindOf(SInt32 fieldID) {
     case kFieldCategories: return kFieldKindCategories;
     default: return kFieldKindText;
   }
+}
+
+// The fields' maximum lengths, fixed by the catalogue; looked up once, for the image checks.
+const std::array<UInt8, kBaseFieldCount>& MaxLengths() {
+  static const std::array<UInt8, kBaseFieldCount> lengths = [] {
+    std::array<UInt8, kBaseFieldCount> l{};
+    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) l[size_t(id - 1)] = UInt8(BaseFieldID2Len(id));
+    return l;
+  }();
+  return lengths;
 }
 
 SInt32 ExpectedMemoKind(SInt32 fieldID) { return fieldID == kFieldNote ? kMemoText : kMemoPicture; }
@@ -58,8 +69,9 @@ bool IsSoundImage(const UInt8* image, size_t size) {
   if (size < size_t(kRecordHeaderSize)) return false;
   if (image[0] != kRecordMarker || be::GetU16(image + 2) != kBaseFieldCount || be::GetS32(image + 4) < 0)
     return false;
-  for (SInt32 id = 1; id <= kBaseFieldCount; ++id)
-    if (image[8 + id - 1] > BaseFieldID2Len(id)) return false;
+  const auto& maxLengths = MaxLengths();
+  for (size_t i = 0; i < maxLengths.size(); ++i)
+    if (image[8 + i] > maxLengths[i]) return false;
   return size_t(kRecordHeaderSize) + size_t(SumLengths(image)) <= size;
 }
 

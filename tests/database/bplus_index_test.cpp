@@ -251,19 +251,9 @@ std::string RandomKey(std::mt19937& rng) {
   return k;
 }
 
-class BplusRandom : public BplusIndex, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
-  const bool descending = GetParam();
-  std::mt19937 rng(descending ? 7 : 11);
-  // Keys in insertion order per key; record positions are unique, so they name entries.
-  std::multimap<std::string, SInt32> model;
-  SInt32 nextPos = 8000;
-  auto ix = std::make_unique<CBplus>();
-  ix->make_index(spec_, 1);
-  ix->SetDescending(descending);
-
-  auto check = [&](const char* phase) {
+class BplusRandom : public BplusIndex, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Check(const char* phase) {
     std::vector<std::pair<std::string, SInt32>> expected(model.begin(), model.end());
     if (descending) std::reverse(expected.begin(), expected.end());
     auto [forward, backward] = WalkBothWays(*ix);
@@ -274,8 +264,8 @@ TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
       ASSERT_EQ(forward[i].recordPos, expected[i].second) << phase << " at " << i;
       ASSERT_EQ(backward[i].recordPos, expected[i].second) << phase << " backwards at " << i;
     }
-  };
-  auto insert = [&](int n) {
+  }
+  void Insert(int n) {
     for (int i = 0; i < n; ++i) {
       std::string k = RandomKey(rng);
       ENTRY e = Entry(k, nextPos);
@@ -283,8 +273,8 @@ TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
       model.emplace(k, nextPos);
       nextPos += 40;
     }
-  };
-  auto erase = [&](size_t n) {
+  }
+  void Erase(size_t n) {
     for (size_t i = 0; i < n && !model.empty(); ++i) {
       auto it = std::next(model.begin(), std::uniform_int_distribution<size_t>(0, model.size() - 1)(rng));
       ENTRY e = Entry(it->first, it->second);
@@ -294,21 +284,33 @@ TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
       ASSERT_EQ(ix->delete_key(&e), 1);
       model.erase(it);
     }
-  };
+  }
 
-  insert(10000);
-  check("after inserting");
-  erase(6000);
-  check("after deleting");
+  const bool descending = GetParam();
+  std::mt19937 rng{descending ? 7u : 11u};
+  // Keys in insertion order per key; record positions are unique, so they name entries.
+  std::multimap<std::string, SInt32> model;
+  SInt32 nextPos = 8000;
+  std::unique_ptr<CBplus> ix;
+};
+
+TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
+  ix = std::make_unique<CBplus>();
+  ix->make_index(spec_, 1);
+  ix->SetDescending(descending);
+  Insert(10000);
+  Check("after inserting");
+  Erase(6000);
+  Check("after deleting");
   ix.reset();  // closed cleanly and read back
   ix = std::make_unique<CBplus>();
   ASSERT_EQ(ix->open_index(spec_, 1), 1);
   ix->SetDescending(descending);
-  check("after reopening");
-  insert(3000);
-  check("after inserting again");
-  erase(model.size());
-  check("after deleting everything");
+  Check("after reopening");
+  Insert(3000);
+  Check("after inserting again");
+  Erase(model.size());
+  Check("after deleting everything");
   uintmax_t size = FileSize();
   ix->close_index();
 
@@ -330,9 +332,58 @@ TEST_P(BplusRandom, MatchesAMultimapThroughInsertsAndDeletes) {
   ix = std::make_unique<CBplus>();
   ASSERT_EQ(ix->open_index(spec_, 1), 1);
   ix->SetDescending(descending);
-  insert(2000);
-  check("after refilling");
+  Insert(2000);
+  Check("after refilling");
   EXPECT_EQ(FileSize(), size);
+}
+
+TEST_P(BplusRandom, BuiltAtOnceMatchesAMultimapThroughInsertsAndDeletes) {
+  ix = std::make_unique<CBplus>();
+  ix->make_index(spec_, 1);
+  ix->SetDescending(descending);
+  std::vector<ENTRY> entries;
+  for (int i = 0; i < 10000; ++i) {
+    std::string k = RandomKey(rng);
+    entries.push_back(Entry(k, nextPos));
+    model.emplace(k, nextPos);
+    nextPos += 40;
+  }
+  ix->add_keys(entries);
+  for (size_t i = 0; i < entries.size(); ++i) ASSERT_EQ(entries[i].sequence, SInt32(i));
+  Check("after building");
+  // Full blocks behind the header, nothing on the free list; every block is read back and
+  // checked on the way.
+  ix.reset();
+  Bytes f = File();
+  StoredHeader h = ReadStoredHeader(f);
+  EXPECT_EQ(h.nextSequence, 10000);
+  EXPECT_EQ(h.freeHead, -1);
+  EXPECT_GE(h.levels, 3);
+  EXPECT_EQ((f.size() - 2062) % 2048, 0u);
+  ix = std::make_unique<CBplus>();
+  ASSERT_EQ(ix->open_index(spec_, 1), 1);
+  ix->SetDescending(descending);
+  Check("after reopening");
+  Insert(3000);
+  Check("after inserting");
+  Erase(8000);
+  Check("after deleting");
+  Erase(model.size());
+  Check("after deleting everything");
+}
+
+TEST_F(BplusIndex, AddingManyToAFilledIndexAddsThemOneByOne) {
+  CBplus ix;
+  ix.make_index(spec_, 1);
+  ENTRY first = Entry("m", 1);
+  ix.add_key(&first);
+  std::vector<ENTRY> more = {Entry("z", 2), Entry("a", 3), Entry("m", 4)};
+  ix.add_keys(more);
+  EXPECT_EQ(more[2].sequence, 3);
+  auto [forward, backward] = WalkBothWays(ix);
+  std::vector<SInt32> positions;
+  for (const ENTRY& e : forward) positions.push_back(e.recordPos);
+  EXPECT_EQ(positions, (std::vector<SInt32>{3, 1, 4, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, BplusRandom, ::testing::Values(false, true),

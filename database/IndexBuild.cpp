@@ -1,0 +1,83 @@
+#include "database/IndexBuild.h"
+
+namespace {
+
+SInt32 BlockPosition(size_t id) { return kIndexHeaderSize + SInt32(id) * kIndexBlockSize; }
+
+// One level of the tree: the blocks made from `items`, and between every two neighbouring
+// blocks the entry that goes up to the parent level, its child the block to its right.
+class LevelBuilder {
+ public:
+  LevelBuilder(std::vector<BLOCK>& tree, SInt32 firstChild) : tree_(tree) { Start(firstChild); }
+
+  void Add(const ENTRY& e) {
+    BLOCK& b = tree_.back();
+    if (b.used + e.StoredSize() <= kIndexSplitSize) {
+      b.Insert(b.used, e);
+      return;
+    }
+    ENTRY up = e;
+    Start(e.child);
+    up.child = tree_.back().position;
+    ups_.push_back(up);
+  }
+
+  // A last block left short takes entries from its left neighbour through the parent entry
+  // between them, as deletion balances blocks, so that no block other than the root is empty.
+  std::vector<ENTRY> Finish() {
+    if (ups_.empty() || tree_.back().used >= kIndexMergeSize) return std::move(ups_);
+    BLOCK& last = tree_.back();
+    BLOCK& left = tree_[tree_.size() - 2];
+    ENTRY& separator = ups_.back();
+    SInt32 lastPos = separator.child;
+    while (last.used + separator.StoredSize() < left.used) {
+      ENTRY down = separator;
+      down.child = last.leftChild;
+      last.Insert(0, down);
+      SInt32 moving = left.LastOffset();
+      separator = left.EntryAt(moving);
+      left.Remove(moving);
+      last.leftChild = separator.child;
+      separator.child = lastPos;
+    }
+    return std::move(ups_);
+  }
+
+ private:
+  void Start(SInt32 leftChild) {
+    BLOCK b;
+    b.position = BlockPosition(tree_.size());
+    b.leftChild = leftChild;
+    tree_.push_back(b);
+  }
+
+  std::vector<BLOCK>& tree_;
+  std::vector<ENTRY> ups_;
+};
+
+}  // namespace
+
+BuiltTree BuildTree(const std::vector<const ENTRY*>& entries) {
+  BuiltTree out;
+  std::vector<ENTRY> items;
+  items.reserve(entries.size());
+  for (const ENTRY* e : entries) {
+    items.push_back(*e);
+    items.back().child = kNoBlock;
+  }
+  SInt32 firstChild = kNoBlock;
+  for (;;) {
+    size_t first = out.blocks.size();
+    LevelBuilder level(out.blocks, firstChild);
+    for (const ENTRY& e : items) level.Add(e);
+    items = level.Finish();
+    if (items.empty()) break;
+    firstChild = BlockPosition(first);
+    ++out.levels;
+  }
+  // The single block of the top level, made last, is the root.
+  out.root = out.blocks.back();
+  out.root.position = 0;
+  out.blocks.pop_back();
+  return out;
+}
