@@ -143,6 +143,8 @@ class Lite {
     std::string columns;
     for (const char* c : kColumns) columns += std::string(columns.empty() ? "" : ", ") + c + " TEXT";
     Exec("CREATE TABLE people (" + columns + ")");
+    // Our engine keeps its records in sort order as they are appended; so does SQLite here.
+    CreateSortIndex();
   }
   void AppendAll() {
     Exec("BEGIN");
@@ -170,8 +172,9 @@ class Lite {
     Close();
     Open();
     Exec("DROP INDEX IF EXISTS by_name");
-    Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)");
+    CreateSortIndex();
   }
+  void CreateSortIndex() { Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)"); }
   int Walk() { return Count("SELECT * FROM people ORDER BY lower(substr(last, 1, 1)) || substr(last, 2), first"); }
   int Search() {
     std::string where;
@@ -318,6 +321,7 @@ LABELS_DB_BENCH(BM_SqliteSearch);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  Addresses();  // generated before any timing, not inside the first one
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const char* op : {"append", "reopen", "walk", "search"}) {
