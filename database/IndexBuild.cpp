@@ -10,16 +10,18 @@ class LevelBuilder {
  public:
   LevelBuilder(std::vector<BLOCK>& tree, SInt32 firstChild) : tree_(tree) { Start(firstChild); }
 
-  void Add(const ENTRY& e) {
+  // An entry whose child is `child`: -1 in a leaf, else the block to its right one level down.
+  void Add(const ENTRY& e, SInt32 child) {
     BLOCK& b = tree_.back();
     if (b.used + e.StoredSize() <= kIndexSplitSize) {
-      b.Insert(b.used, e);
+      SInt32 at = b.used;
+      b.Insert(at, e);
+      b.SetChildAt(at, child);
       return;
     }
-    ENTRY up = e;
-    Start(e.child);
-    up.child = tree_.back().position;
-    ups_.push_back(up);
+    Start(child);
+    ups_.push_back(e);
+    ups_.back().child = tree_.back().position;
   }
 
   // A last block left short takes entries from its left neighbour through the parent entry
@@ -59,21 +61,15 @@ class LevelBuilder {
 
 BuiltTree BuildTree(const std::vector<const ENTRY*>& entries) {
   BuiltTree out;
-  std::vector<ENTRY> items;
-  items.reserve(entries.size());
-  for (const ENTRY* e : entries) {
-    items.push_back(*e);
-    items.back().child = kNoBlock;
-  }
-  SInt32 firstChild = kNoBlock;
-  for (;;) {
-    size_t first = out.blocks.size();
+  LevelBuilder leaves(out.blocks, kNoBlock);
+  for (const ENTRY* e : entries) leaves.Add(*e, kNoBlock);
+  std::vector<ENTRY> items = leaves.Finish();
+  for (size_t first = 0; !items.empty(); ++out.levels) {
+    SInt32 firstChild = out.blocks[first].position;
+    first = out.blocks.size();
     LevelBuilder level(out.blocks, firstChild);
-    for (const ENTRY& e : items) level.Add(e);
+    for (const ENTRY& e : items) level.Add(e, e.child);
     items = level.Finish();
-    if (items.empty()) break;
-    firstChild = BlockPosition(first);
-    ++out.levels;
   }
   // The single block of the top level, made last, is the root.
   out.root = out.blocks.back();

@@ -249,11 +249,14 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
 
   bool countGarbage = itsMemoGarbage < 0;
   SInt32 garbage = 0;
+  std::vector<ENTRY> keys;  // added together, so that the index is built in one go
+  // Room for the count known so far, which the file's length bounds, as does the limit.
+  SInt32 expected = std::min({itsAllRecords, kMaxLiveRecords, (FileLength() - itsFirstPos) / kRecordMinSize});
+  keys.reserve(size_t(std::max<SInt32>(expected, 0)));
   itsAllRecords = 0;
   RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
   SInt32 pos = 0, size = 0;
   const UInt8* image = nullptr;
-  std::vector<ENTRY> keys;  // added together, so that the index is built in one go
   while (scan.Next(&pos, &image, &size)) {
     ++itsAllRecords;
     UInt8 flags = image[1];
