@@ -66,10 +66,10 @@ void CBplus::close_index() {
 
 // ---- Blocks ----
 
-BLOCK CBplus::LoadAt(int level, SInt32 pos) {
+const BLOCK& CBplus::LoadAt(int level, SInt32 pos) {
   if (level == 0) return header_.root;
   if (level >= header_.levels) file_.Damaged(pos);
-  BLOCK b = cache_.GetTreeBlock(pos);
+  const BLOCK& b = cache_.GetTreeBlock(pos);
   if (b.IsLeaf() != (level == header_.levels - 1)) file_.Damaged(pos);
   return b;
 }
@@ -127,7 +127,7 @@ bool CBplus::Search(const ENTRY& e, bool stopAtEqual) {
   bool found = false;
   SInt32 pos = 0;
   for (int level = 0;; ++level) {
-    BLOCK b = LoadAt(level, pos);
+    const BLOCK& b = LoadAt(level, pos);
     bool equal = false;
     SInt32 off = Scan(b, e, &equal);
     cursor_.path[level] = {pos, off};
@@ -139,14 +139,14 @@ bool CBplus::Search(const ENTRY& e, bool stopAtEqual) {
 }
 
 ENTRY CBplus::CursorEntry() {
-  BLOCK b = Load(cursor_.level);
+  const BLOCK& b = Load(cursor_.level);
   return b.EntryAt(cursor_.path[cursor_.level].offset);
 }
 
 int CBplus::first_key() {
   SInt32 pos = 0;
   for (int level = 0;; ++level) {
-    BLOCK b = LoadAt(level, pos);
+    const BLOCK& b = LoadAt(level, pos);
     cursor_.path[level] = {pos, -1};
     cursor_.level = level;
     if (b.IsLeaf()) return 1;
@@ -157,7 +157,7 @@ int CBplus::first_key() {
 void CBplus::GoToEnd() {
   SInt32 pos = 0;
   for (int level = 0;; ++level) {
-    BLOCK b = LoadAt(level, pos);
+    const BLOCK& b = LoadAt(level, pos);
     cursor_.level = level;
     SInt32 last = b.LastOffset();
     if (b.IsLeaf()) {
@@ -171,47 +171,47 @@ void CBplus::GoToEnd() {
 
 int CBplus::next_key(ENTRY* e) {
   Cursor& c = cursor_;
-  BLOCK b = Load(c.level);
+  const BLOCK* b = &Load(c.level);
   SInt32 off = c.path[c.level].offset;
-  if (!b.IsLeaf() && off < b.used) {
+  if (!b->IsLeaf() && off < b->used) {
     // Down to the leftmost leaf of the entries after the current one.
-    SInt32 pos = off == -1 ? b.leftChild : b.ChildAt(off);
+    SInt32 pos = off == -1 ? b->leftChild : b->ChildAt(off);
     do {
       ++c.level;
-      b = LoadAt(c.level, pos);
+      b = &LoadAt(c.level, pos);
       c.path[c.level] = {pos, -1};
-      pos = b.leftChild;
-    } while (!b.IsLeaf());
+      pos = b->leftChild;
+    } while (!b->IsLeaf());
   }
-  c.path[c.level].offset = b.NextOffset(c.path[c.level].offset);
-  while (c.path[c.level].offset >= b.used) {
+  c.path[c.level].offset = b->NextOffset(c.path[c.level].offset);
+  while (c.path[c.level].offset >= b->used) {
     if (c.level == 0) {
       GoToEnd();
       return -2;
     }
     --c.level;
-    b = Load(c.level);
-    c.path[c.level].offset = b.NextOffset(c.path[c.level].offset);
+    b = &Load(c.level);
+    c.path[c.level].offset = b->NextOffset(c.path[c.level].offset);
   }
-  *e = b.EntryAt(c.path[c.level].offset);
+  *e = b->EntryAt(c.path[c.level].offset);
   return 1;
 }
 
 int CBplus::prev_key(ENTRY* e) {
   Cursor& c = cursor_;
-  BLOCK b = Load(c.level);
-  SInt32 off = b.PrevOffset(c.path[c.level].offset);
+  const BLOCK* b = &Load(c.level);
+  SInt32 off = b->PrevOffset(c.path[c.level].offset);
   c.path[c.level].offset = off;
-  if (!b.IsLeaf()) {
+  if (!b->IsLeaf()) {
     // Down to the rightmost leaf of the entries before the current one.
-    SInt32 pos = off == -1 ? b.leftChild : b.ChildAt(off);
+    SInt32 pos = off == -1 ? b->leftChild : b->ChildAt(off);
     do {
       ++c.level;
-      b = LoadAt(c.level, pos);
-      SInt32 last = b.LastOffset();
+      b = &LoadAt(c.level, pos);
+      SInt32 last = b->LastOffset();
       c.path[c.level] = {pos, last};
-      pos = last == -1 ? b.leftChild : b.ChildAt(last);
-    } while (!b.IsLeaf());
+      pos = last == -1 ? b->leftChild : b->ChildAt(last);
+    } while (!b->IsLeaf());
   }
   while (c.path[c.level].offset == -1) {
     if (c.level == 0) {

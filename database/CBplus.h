@@ -51,8 +51,9 @@ class CBplus {
     int level = 0;
   };
 
-  BLOCK LoadAt(int level, SInt32 pos);
-  BLOCK Load(int level) { return LoadAt(level, cursor_.path[level].block); }
+  // Valid until the next block is loaded or stored; callers that change a block copy it.
+  const BLOCK& LoadAt(int level, SInt32 pos);
+  const BLOCK& Load(int level) { return LoadAt(level, cursor_.path[level].block); }
   void Store(const BLOCK& b);
   SInt32 TakeBlock();
   void FreeBlock(SInt32 pos);

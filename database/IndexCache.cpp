@@ -21,7 +21,7 @@ IndexCache::Slot& IndexCache::TakeSlot() {
   return s;
 }
 
-BLOCK IndexCache::GetTreeBlock(SInt32 pos) {
+const BLOCK& IndexCache::GetTreeBlock(SInt32 pos) {
   if (Slot* s = Find(pos)) {
     // Cached blocks were checked when read and are changed only by the tree itself; a block
     // freed and still cached is the one thing to catch here.
@@ -33,7 +33,7 @@ BLOCK IndexCache::GetTreeBlock(SInt32 pos) {
   s.pos = pos;
   where_[pos] = recent_;
   s.block = b;
-  return b;
+  return s.block;
 }
 
 BLOCK IndexCache::GetFreeBlock(SInt32 pos) {

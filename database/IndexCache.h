@@ -11,7 +11,8 @@ class IndexCache {
  public:
   explicit IndexCache(IndexFile& file) : file_(file) {}
 
-  BLOCK GetTreeBlock(SInt32 pos);
+  // Valid until the cache is next used.
+  const BLOCK& GetTreeBlock(SInt32 pos);
   BLOCK GetFreeBlock(SInt32 pos);
   // Keeps a changed block; with writeNow it also goes to the file at once.
   void Put(SInt32 pos, const BLOCK& block, bool writeNow);
