@@ -85,8 +85,10 @@ class Ours {
     base_->SetFirstPosition(kBaseCfgAreaSize);
     base_->SetSortField(sort_);
   }
+  // All in one go, as SQLite's side is one transaction.
   void AppendAll() {
     Str255 text;
+    base_->BeginAppends();
     for (const Address& a : Addresses()) {
       base_->Read(-1, -1, false, false);
       for (int c = 0; c < kColumnCount; ++c) {
@@ -96,6 +98,7 @@ class Ours {
       }
       base_->Update(false, false);
     }
+    base_->EndAppends();
   }
   void Close() {
     base_->BasePrefix(0, cfg_.prefix);

@@ -185,6 +185,7 @@ void CQWBase::CloseFiles() {
 
 void CQWBase::Close(bool removeIndex, bool busy) {
   if (!itsOpen) return;
+  EndAppends();
   {
     std::unique_ptr<CQWBaseWorking> working;
     if (busy && itsDoc) working = std::make_unique<CQWBaseWorking>(kBaseTextClosing, true);
@@ -272,6 +273,7 @@ short CQWBase::IsFreeDisk(SInt32 bytes) {
 }
 
 void CQWBase::ForgetFile() {
+  FlushAppends();
   itsPages.clear();
   itsEnd = -1;
   itsFreeBytes = 0;
@@ -281,10 +283,12 @@ namespace {
 
 constexpr SInt32 kPageSize = 64 * 1024;
 constexpr size_t kMaxPages = 256;
+constexpr size_t kMaxAppends = 256 * 1024;  // bytes of appends held back at most
 
 }  // namespace
 
 OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
+  if (OSErr err = FlushAppends()) return err;
   SInt32 wanted = std::clamp<SInt32>(std::min(*count, FileLength() - pos), 0, *count);
   *count = 0;
   while (*count < wanted) {
@@ -308,10 +312,39 @@ OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
 
 OSErr CQWBase::WriteBytes(SInt32 pos, const UInt8* data, SInt32 count) {
   for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index) itsPages.erase(index);
+  bool append = itsBatching && pos == FileLength();
+  if (!append || itsAppends.size() + size_t(count) > kMaxAppends) {
+    if (OSErr err = FlushAppends()) return err;
+  }
+  if (append) {
+    itsAppends.insert(itsAppends.end(), data, data + count);
+    itsEnd = pos + count;
+    return noErr;
+  }
   SInt32 n = count;
   OSErr err = FSWriteAt(itsRefNum, pos, &n, data);
   if (err == noErr && itsEnd >= 0) itsEnd = std::max(itsEnd, pos + count);
   if (err != noErr) itsEnd = -1;
+  return err;
+}
+
+OSErr CQWBase::FlushAppends() {
+  if (itsAppends.empty()) return noErr;
+  SInt32 count = SInt32(itsAppends.size());
+  OSErr err = FSWriteAt(itsRefNum, itsEnd - count, &count, itsAppends.data());
+  itsAppends.clear();
+  if (err != noErr) {
+    itsEnd = -1;
+    if (itsAppendsError == noErr) itsAppendsError = err;
+  }
+  return err;
+}
+
+OSErr CQWBase::EndAppends() {
+  itsBatching = false;
+  FlushAppends();
+  OSErr err = itsAppendsError;
+  itsAppendsError = noErr;
   return err;
 }
 

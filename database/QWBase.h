@@ -117,6 +117,11 @@ class CQWBase : private RecordCacheHost {
   SInt32 WorkPos() const { return itsWorkPos; }
 
   // ---- Record changes ----
+  // Records appended between these two calls (by an import, say) go to the file together: at
+  // EndAppends, before the file is next read or written elsewhere, and at Close. EndAppends
+  // returns the first error of those writes.
+  void BeginAppends() { itsBatching = true; }
+  OSErr EndAppends();
   SInt32 Append(bool number, bool copy);
   short Update(bool number, bool copy);
   short Delete(bool copy);
@@ -177,6 +182,7 @@ class CQWBase : private RecordCacheHost {
   // the file at once and drops the pages it touches.
   OSErr ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count);
   OSErr WriteBytes(SInt32 pos, const UInt8* data, SInt32 count);
+  OSErr FlushAppends();
   void ForgetFile();
   FSSpec SiblingSpec(const char* ending) const;
   void CloseFiles();
@@ -227,6 +233,9 @@ class CQWBase : private RecordCacheHost {
   std::vector<UInt8> itsImageBuffer;  // one raw image, for reads through the cache
   std::unordered_map<SInt32, std::vector<UInt8>> itsPages;
   SInt32 itsEnd = -1;       // the records file's length, -1 until asked
+  bool itsBatching = false;
+  std::vector<UInt8> itsAppends;  // appended images not yet written; they end at itsEnd
+  OSErr itsAppendsError = noErr;
   UInt64 itsFreeBytes = 0;  // free bytes on its volume not yet promised to appends
 
   SInt32 itsAllRecords = 0, itsLiveRecords = 0, itsDeletedRecords = 0, itsEmptyRecords = 0;

@@ -470,6 +470,41 @@ TEST_F(Engine, FirstRecordLandsAtTheFirstPositionWithNumberZero) {
   EXPECT_EQ(Field(db.base->Current(), kFieldLastName), "Baker");
 }
 
+TEST_F(Engine, AppendsHeldTogetherReachTheFileBeforeAnyReadAndAtTheirEnd) {
+  auto onDisk = [&] { return SInt32(std::filesystem::file_size(db.dir / "Addresses.dbl")); };
+  Add("Adams", "Ann");
+  EXPECT_EQ(onDisk(), db.base->FileLength());  // one append on its own is written at once
+
+  db.base->BeginAppends();
+  SInt32 first = db.base->FileLength();
+  for (int i = 0; i < 50; ++i) Add("Name" + std::to_string(i), "x");
+  EXPECT_LT(onDisk(), db.base->FileLength());
+  std::vector<UInt8> image(static_cast<size_t>(db.base->Current().GetBufferSize()));
+  db.base->Read_if(first, image.data(), -1);
+  EXPECT_EQ(image[0], kRecordMarker);
+  EXPECT_EQ(onDisk(), db.base->FileLength());  // written before the read
+
+  for (int i = 50; i < 100; ++i) Add("Name" + std::to_string(i), "x");
+  SInt32 last = db.base->CurrentPosition();
+  EXPECT_EQ(db.base->EndAppends(), noErr);
+  // A second opening of the file sees the last record whole.
+  SInt16 ref = 0;
+  ASSERT_EQ(FSpOpenDF(&db.spec, fsRdPerm, &ref), noErr);
+  SInt32 count = db.base->FileLength() - last;
+  std::vector<UInt8> stored(static_cast<size_t>(count));
+  EXPECT_EQ(FSReadAt(ref, last, &count, stored.data()), noErr);
+  FSClose(ref);
+  EXPECT_EQ(stored[0], kRecordMarker);
+  EXPECT_EQ(BCSize(stored.data()), SInt64(stored.size()));
+
+  db.base->BeginAppends();
+  Add("Zimmer", "Zoe");  // held back until the close
+  db.Close();
+  ASSERT_TRUE(db.Open());
+  EXPECT_EQ(db.base->GetNumRecords(), 102);
+  EXPECT_EQ(Walk(*db.base, kFieldLastName).back(), "Zimmer");
+}
+
 TEST_F(Engine, UpdateReportsWhatChanged) {
   for (const char* name : {"Adams", "Baker", "Clark"}) Add(name, "x");
   db.base->Read_n(0, false, true);
@@ -677,7 +712,7 @@ TEST_F(Packing, FewerThanAHundredDeletedRecordsAreKept) {
   // Restore 21 of them: 99 deleted stay.
   SInt32 pos = kBaseCfgAreaSize;
   int restored = 0;
-  std::vector<UInt8> image(size_t(db.base->Current().GetBufferSize()));
+  std::vector<UInt8> image(static_cast<size_t>(db.base->Current().GetBufferSize()));
   while (restored < 21) {
     SInt32 next = db.base->Read_if(pos, image.data(), -1);
     if (image[1] & kRecordDeleted) restored += db.base->UnDelete(pos);
