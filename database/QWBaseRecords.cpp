@@ -27,10 +27,16 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
     ReadBytes(pos, buffer, &count);
     return pos + size;
   }
-  // One read of as much as the largest image can need; the header then says how much is the
-  // record's.
-  SInt32 count = std::clamp<SInt32>(eof - pos, 0, itsImageSize);
+  // The header first; it says how much more is the record's, as far as the file and the
+  // buffer allow.
+  SInt32 available = std::clamp<SInt32>(eof - pos, 0, itsImageSize);
+  SInt32 count = std::min(available, kRecordHeaderSize);
   OSErr err = ReadBytes(pos, buffer, &count);
+  if (err == noErr && count == kRecordHeaderSize) {
+    SInt32 rest = SInt32(std::clamp<SInt64>(BCSize(buffer), kRecordHeaderSize, available)) - kRecordHeaderSize;
+    err = ReadBytes(pos + kRecordHeaderSize, buffer + kRecordHeaderSize, &rest);
+    count += rest;
+  }
   SInt32 stored = err == noErr ? SoundImageSize(buffer, count, itsImageSize) : -1;
   if (stored < 0) {
     std::memset(buffer, 0, size_t(itsImageSize));

@@ -51,13 +51,17 @@ bool EqualAt(const UInt8* text, const UInt8* needle, int n, const FoldTable& fol
   return true;
 }
 
-bool Contains(const unsigned char* value, const unsigned char* needle, const FoldTable& fold) {
-  int n = needle[0], len = value[0];
+bool Contains(const UInt8* text, int len, const unsigned char* needle, const FoldTable& fold) {
+  int n = needle[0];
   if (n == 0) return true;
   UInt8 first = fold[needle[1]];
-  for (int i = 1; i + n - 1 <= len; ++i)
-    if (fold[value[i]] == first && EqualAt(value + i, needle + 1, n, fold)) return true;
+  for (int i = 0; i + n <= len; ++i)
+    if (fold[text[i]] == first && EqualAt(text + i, needle + 1, n, fold)) return true;
   return false;
+}
+
+bool Contains(const unsigned char* value, const unsigned char* needle, const FoldTable& fold) {
+  return Contains(value + 1, value[0], needle, fold);
 }
 
 bool BeginsWith(const unsigned char* value, const unsigned char* t, const FoldTable& fold) {
@@ -77,6 +81,16 @@ const std::vector<SInt32>& EntryFields() {
     return ids;
   }();
   return fields;
+}
+
+// The same as a table by field id.
+const std::array<bool, kBaseFieldCount + 1>& IsEntryField() {
+  static const std::array<bool, kBaseFieldCount + 1> table = [] {
+    std::array<bool, kBaseFieldCount + 1> t{};
+    for (SInt32 id : EntryFields()) t[size_t(id)] = true;
+    return t;
+  }();
+  return table;
 }
 
 bool OnlyBlanks(const unsigned char* value) {
@@ -187,12 +201,11 @@ short CQWBase::FindData(const TFindData& find, short set) {
 short CQWBase::SeachData(const TFindData& find, short) {
   const unsigned char* needle = find.searchText.data();
   if (needle[0] == 0) return 1;
-  Str255 value;
-  for (SInt32 id : EntryFields()) {
-    itsCurrent.GetField(id, value);
-    if (Contains(value, needle, FoldLetters())) return 1;
-  }
-  return 0;
+  const auto& entry = IsEntryField();
+  const FoldTable& fold = FoldLetters();
+  return itsCurrent.AnyField([&](SInt32 id, const UInt8* text, UInt8 length) {
+    return entry[size_t(id)] && Contains(text, length, needle, fold);
+  }) ? 1 : 0;
 }
 
 short CQWBase::QueryData(const TFindData& find) {

@@ -84,6 +84,17 @@ class CQWRecord {
   const TFieldDesc& GetDesc(SInt32 fieldID) const { return itsDesc[fieldID - 1]; }
 
   short GetField(SInt32 fieldID, unsigned char* out) const;
+  // Calls test(fieldID, bytes, length) on the fields in id order, without copying them, until
+  // it returns true; whether one did.
+  template <typename Test>
+  bool AnyField(Test test) const {
+    const UInt8* bytes = itsImage.data() + kRecordHeaderSize;
+    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
+      if (test(id, bytes, Length(id))) return true;
+      bytes += Length(id);
+    }
+    return false;
+  }
   // The stored length, or 1 when the record outgrew its slack.
   short SetField(SInt32 fieldID, const unsigned char* value);
   SInt32 GetProp() const;
