@@ -3,18 +3,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "foundation/ButtonClasses.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/HeadlessWindowSystem.h"
-#include "platform/Layout.h"
-#include "platform/Resources.h"
-#include "platform/Window.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessFixture.h"
 
 class Recorder : public Listener {
  public:
@@ -26,48 +18,28 @@ class Recorder : public Listener {
   std::vector<SInt32> values;
 };
 
-class ButtonWindowTest : public ::testing::Test {
+class ButtonWindowTest : public testsupport::HeadlessTest {
  protected:
-  explicit ButtonWindowTest(ResIDT layoutID) : layoutID_(layoutID) {}
+  explicit ButtonWindowTest(ResIDT layoutID) : HeadlessTest("buttons_test.r"), layoutID_(layoutID) {}
+
+  void RegisterClasses() override { RegisterButtonClasses(); }
 
   void SetUp() override {
-    std::string output;
-    const std::string rsrc = (dir / "buttons_test.rsrc").string();
-    ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc + " " +
-                                          testsupport::TestData("buttons_test.r").string(),
-                                      &output),
-              0)
-        << output;
-    refNum = OpenResourceContainer(rsrc, 1);
-    ASSERT_NE(refNum, kResFileNotOpened);
-    RegisterFrameworkClasses();
-    RegisterButtonClasses();
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    app = std::make_unique<Application>();
-    Commander::SwitchTarget(app.get());
-    window = Window::CreateWindow(layoutID_, app.get());
-    ASSERT_TRUE(window) << LastLayoutError();
-    window->Show();
-    window->Select();
-    window->UpdatePort();
+    HeadlessTest::SetUp();
+    if (HasFatalFailure()) return;
+    window = Open(layoutID_);
+    ASSERT_TRUE(window);
   }
 
   void TearDown() override {
-    app.reset();
-    while (!Window::GetWindowList().empty()) delete Window::GetWindowList().front();
-    if (refNum != kResFileNotOpened) CloseResFile(refNum);
-    clock_testing::UseRealClock();
-    Headless().Reset();
+    HeadlessTest::TearDown();
     Headless().popUpAnswers.clear();
     Headless().popUps.clear();
   }
 
   template <class T>
   T* Find(PaneIDT id) {
-    auto* p = dynamic_cast<T*>(window->FindPaneByID(id));
-    EXPECT_TRUE(p) << "pane " << id;
-    return p;
+    return FindPane<T>(window, id);
   }
 
   Point GlobalPoint(const Pane* pane, SInt16 dh, SInt16 dv) {
@@ -91,22 +63,8 @@ class ButtonWindowTest : public ::testing::Test {
   }
 
   // The window's pixel at (dh, dv) in the pane's frame.
-  RGBColor PixelAt(const Pane* pane, SInt16 dh, SInt16 dv) {
-    Rect r;
-    pane->CalcPortFrameRect(r);
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(window->GetWindowPort());
-    SetOrigin(0, 0);
-    RGBColor c;
-    GetCPixel(SInt16(r.left + dh), SInt16(r.top + dv), &c);
-    SetPort(saved);
-    return c;
-  }
+  RGBColor PixelAt(const Pane* pane, SInt16 dh, SInt16 dv) { return HeadlessTest::PixelAt(window, pane, dh, dv); }
 
-  testsupport::TempDir dir;
-  SInt16 refNum = kResFileNotOpened;
-  std::unique_ptr<Application> app;
   Window* window = nullptr;
 
  private:

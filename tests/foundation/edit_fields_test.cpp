@@ -15,8 +15,7 @@ class EditFields : public DialogsTest {
   }
   template <class T>
   T* Field(PaneIDT id) {
-    auto* field = dynamic_cast<T*>(window->FindPaneByID(id));
-    EXPECT_TRUE(field) << id;
+    auto* field = FindPane<T>(window, id);
     if (field) Commander::SwitchTarget(field);
     return field;
   }

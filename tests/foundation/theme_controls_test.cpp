@@ -15,9 +15,7 @@ class ThemeControls : public DialogsTest {
   }
   template <class T>
   T* Find(PaneIDT id) {
-    auto* pane = dynamic_cast<T*>(window->FindPaneByID(id));
-    EXPECT_TRUE(pane) << id;
-    return pane;
+    return FindPane<T>(window, id);
   }
   void Click(Pane* pane) {
     Headless().PostClick(GlobalCenter(pane));
@@ -25,16 +23,7 @@ class ThemeControls : public DialogsTest {
   }
   RGBColor PixelAt(Pane* pane, short dh, short dv) {
     window->UpdatePort();
-    Rect r;
-    pane->CalcPortFrameRect(r);
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(window->GetWindowPort());
-    SetOrigin(0, 0);
-    RGBColor c;
-    GetCPixel(short(r.left + dh), short(r.top + dv), &c);
-    SetPort(saved);
-    return c;
+    return DialogsTest::PixelAt(window, pane, dh, dv);
   }
   Window* window = nullptr;
 };

@@ -1,0 +1,67 @@
+#include "support/HeadlessFixture.h"
+
+#include "platform/Events.h"
+
+namespace testsupport {
+
+void HeadlessTest::SetUp() {
+  std::string output;
+  const std::string rsrc = (dir / (std::filesystem::path(layouts_).stem().string() + ".rsrc")).string();
+  ASSERT_EQ(RunCommand(ProgramPath("rescomp").string() + " -o " + rsrc + " " + TestData(layouts_).string(), &output),
+            0)
+      << output;
+  refNum = OpenResourceContainer(rsrc, 1);
+  ASSERT_NE(refNum, kResFileNotOpened);
+  RegisterFrameworkClasses();
+  RegisterClasses();
+  clock_testing::UseVirtualClock(1000);
+  Headless().Reset();
+  app = std::make_unique<Application>();
+  Commander::SwitchTarget(app.get());
+}
+
+void HeadlessTest::TearDown() {
+  app.reset();
+  while (!Window::GetWindowList().empty()) delete Window::GetWindowList().front();
+  if (refNum != kResFileNotOpened) CloseResFile(refNum);
+  clock_testing::UseRealClock();
+  Headless().Reset();
+}
+
+Window* HeadlessTest::Open(ResIDT layoutID, Commander* super) {
+  Window* w = Window::CreateWindow(layoutID, super ? super : app.get());
+  EXPECT_TRUE(w) << LastLayoutError();
+  if (w) {
+    w->Show();
+    w->Select();
+    w->UpdatePort();
+  }
+  return w;
+}
+
+Point HeadlessTest::GlobalCenter(const Pane* pane, short dh, short dv) {
+  Rect r;
+  pane->CalcPortFrameRect(r);
+  Point p{SInt16((r.top + r.bottom) / 2 + dv), SInt16((r.left + r.right) / 2 + dh)};
+  pane->GetWindow()->PortToGlobalPoint(p);
+  return p;
+}
+
+RGBColor HeadlessTest::PixelAt(Window* window, const Pane* pane, SInt16 dh, SInt16 dv) {
+  Rect r;
+  pane->CalcPortFrameRect(r);
+  GrafPtr saved;
+  GetPort(&saved);
+  SetPort(window->GetWindowPort());
+  SetOrigin(0, 0);
+  RGBColor c;
+  GetCPixel(SInt16(r.left + dh), SInt16(r.top + dv), &c);
+  SetPort(saved);
+  return c;
+}
+
+void HeadlessTest::RunScript(Window* modal) {
+  for (int turns = 0; Headless().PendingInput() > 0 && turns < 1000; ++turns) ProcessModalEvent(modal);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,60 @@
+// A headless window system for one test: a layout file of tests/data compiled and opened in front
+// of the application's resources, the framework's classes registered, a virtual clock, an
+// application as the top commander and a clean input script; all undone after the test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/Layout.h"
+#include "platform/Resources.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+
+namespace testsupport {
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  // `layouts`: the name of a resource source in tests/data.
+  explicit HeadlessTest(std::string layouts) : layouts_(std::move(layouts)) {}
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Classes the tests register besides the framework's, before the application is made.
+  virtual void RegisterClasses() {}
+
+  // A shown, selected window of a layout.
+  Window* Open(ResIDT layoutID, Commander* super = nullptr);
+
+  // The pane of a window with this ID, as a T.
+  template <class T>
+  static T* FindPane(Window* window, PaneIDT id) {
+    auto* pane = dynamic_cast<T*>(window->FindPaneByID(id));
+    EXPECT_TRUE(pane) << "pane " << id;
+    return pane;
+  }
+
+  // The global point at the middle of a pane, moved by (dh, dv).
+  static Point GlobalCenter(const Pane* pane, short dh = 0, short dv = 0);
+
+  // The window's pixel at (dh, dv) in the pane's frame.
+  static RGBColor PixelAt(Window* window, const Pane* pane, SInt16 dh, SInt16 dv);
+
+  // Gives the event loop turns until the script is used up.
+  static void RunScript(Window* modal = nullptr);
+
+  testsupport::TempDir dir;
+  SInt16 refNum = kResFileNotOpened;
+  std::unique_ptr<Application> app;
+
+ private:
+  std::string layouts_;
+};
+
+}  // namespace testsupport
