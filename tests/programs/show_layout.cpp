@@ -16,11 +16,11 @@
 #include "foundation/EditFields.h"
 #include "platform/AlertPresenter.h"
 #include "platform/Application.h"
-#include "platform/DialogHandler.h"
 #include "platform/GtkWindowSystem.h"
 #include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
+#include "ShowDialog.h"
 
 namespace {
 
@@ -55,21 +55,6 @@ int ShowOtherValue(Commander* super) {
   return DialogOtherValueRun(super, &data) == msg_OK ? 0 : 1;
 }
 
-int ShowLayout(ResIDT layoutID, Commander* super) {
-  DialogHandler handler(layoutID, super);
-  Window* window = handler.GetDialog();
-  if (!window) {
-    std::cerr << "show_layout: " << LastLayoutError() << "\n";
-    return 2;
-  }
-  window->Show();
-  window->Select();
-  std::cout << "shown" << std::endl;
-  MessageT message = msg_Nothing;
-  while (message != msg_OK && message != msg_Cancel) message = handler.DoDialog();
-  return message == msg_OK ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,5 +77,5 @@ int main(int argc, char** argv) {
   Commander::SwitchTarget(&app);
   if (alert) return ShowAlert(SInt16(std::atoi(argv[2])), argc - 3, argv + 3);
   ResIDT id = ResIDT(std::atoi(argv[1]));
-  return id == kOtherValueLayout ? ShowOtherValue(&app) : ShowLayout(id, &app);
+  return id == kOtherValueLayout ? ShowOtherValue(&app) : RunLayoutDialog(id, &app, "show_layout");
 }

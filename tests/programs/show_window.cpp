@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "platform/DialogHandler.h"
 #include "platform/GtkWindowSystem.h"
 #include "platform/Layout.h"
 #include "platform/Resources.h"
+#include "ShowDialog.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -27,16 +27,5 @@ int main(int argc, char** argv) {
   RegisterFrameworkClasses();
   Application app;
   Commander::SwitchTarget(&app);
-  DialogHandler handler(ResIDT(std::atoi(argv[2])), &app);
-  Window* window = handler.GetDialog();
-  if (!window) {
-    std::cerr << "show_window: " << LastLayoutError() << "\n";
-    return 2;
-  }
-  window->Show();
-  window->Select();
-  std::cout << "shown" << std::endl;
-  MessageT message = msg_Nothing;
-  while (message != msg_OK && message != msg_Cancel) message = handler.DoDialog();
-  return message == msg_OK ? 0 : 1;
+  return RunLayoutDialog(ResIDT(std::atoi(argv[2])), &app, "show_window");
 }
