@@ -166,17 +166,22 @@ void CMButton::DrawCntrl() {
   if (bevel_) bevel_->Draw();
 }
 
-void CMButton::DrawIconItem(SInt16 graphicID) {
-  Rect frame;
-  if (!CalcLocalFrameRect(frame)) return;
+bool CMButton::BeginGraphicItem(SInt16& graphicID, Rect& frame) {
+  if (!CalcLocalFrameRect(frame)) return false;
   PenNormal();
   ForeColor(blackColor);
   BackColor(whiteColor);
   if (graphicID == kEmptySlotGraphic) {
     DrawEmptySlot(frame);
-    return;
+    return false;
   }
   if (state_.IsToggle() && state_.IsOn()) graphicID = GetPushedGraphicID();
+  return true;
+}
+
+void CMButton::DrawIconItem(SInt16 graphicID) {
+  Rect frame;
+  if (!BeginGraphicItem(graphicID, frame)) return;
   PlotIconID(&frame, graphicID, IsActive() && IsEnabled() ? kTransformNone : kTransformDisabled);
   const bool normal = graphicID == GetNormalGraphicID();
   if (CIconHandle icon = GetCIcon(state_.OverlayIcon(normal))) {
@@ -188,15 +193,7 @@ void CMButton::DrawIconItem(SInt16 graphicID) {
 
 void CMButton::DrawPictItem(SInt16 graphicID) {
   Rect frame;
-  if (!CalcLocalFrameRect(frame)) return;
-  PenNormal();
-  ForeColor(blackColor);
-  BackColor(whiteColor);
-  if (graphicID == kEmptySlotGraphic) {
-    DrawEmptySlot(frame);
-    return;
-  }
-  if (state_.IsToggle() && state_.IsOn()) graphicID = GetPushedGraphicID();
+  if (!BeginGraphicItem(graphicID, frame)) return;
   const bool normal = graphicID == GetNormalGraphicID();
   for (SInt16 id : {graphicID, state_.OverlayIcon(normal)}) {
     if (Handle pict = GetResource(kPictureType, id)) DrawPicture(reinterpret_cast<PicHandle>(pict), &frame);

@@ -58,6 +58,9 @@ class CMButton : public GraphicButton {
 
  private:
   void TakeValueQuietly(SInt32 value);
+  // Readies the port and the frame for an icon or picture item; false when there is nothing
+  // more to draw (no frame, or the empty slot drawn). A toggle that is on shows its pushed graphic.
+  bool BeginGraphicItem(SInt16& graphicID, Rect& frame);
 
   ControlRules::MButtonState state_;
   SInt16 offset_;
