@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/MacRoman.h"
 
@@ -98,6 +99,27 @@ Boolean Control::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
     inside = now;
   }
   if (inside) HotSpotAction(part, false, true);
+  return inside;
+}
+
+bool Control::TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks, const std::function<void()>& step) {
+  bool inside = PointInHotSpot(localPt, part);
+  HiliteControl(inside ? part : SInt16(kControlNoPart));
+  if (inside) step();
+  UInt32 next = TickCount() + repeatTicks;
+  while (StillDown()) {
+    if (!FocusDraw()) break;
+    Point pt;
+    GetMouse(&pt);
+    const bool now = PointInHotSpot(pt, part);
+    if (now != inside) HiliteControl(now ? part : SInt16(kControlNoPart));
+    inside = now;
+    if (inside && TickCount() >= next) {
+      step();
+      next = TickCount() + repeatTicks;
+    }
+  }
+  HiliteControl(kControlNoPart);
   return inside;
 }
 

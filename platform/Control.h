@@ -1,6 +1,8 @@
 // Controls: panes with a value between a minimum and a maximum that broadcast their value
 // message when the value changes, and that track clicks on their hot spots (parts).
 #pragma once
+#include <functional>
+
 #include "platform/Broadcaster.h"
 #include "platform/Pane.h"
 
@@ -53,6 +55,11 @@ class Control : public Pane, public Broadcaster {
   virtual void HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside);
   // A click on the part is complete.
   virtual void HotSpotResult(SInt16 part) {}
+  // Follows the mouse on a repeating part (an arrow, a page of a track) while the button is down:
+  // the part is highlighted while the mouse is in it, and `step` runs on a press inside and
+  // every `repeatTicks` after while the mouse stays inside. Ends unhighlighted; true when the
+  // mouse was inside the part at the end.
+  bool TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks, const std::function<void()>& step);
   void ActivateSelf() override { Refresh(); }
   void DeactivateSelf() override { Refresh(); }
   void EnableSelf() override { Refresh(); }

@@ -61,24 +61,8 @@ Boolean ScrollBar::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
     TrackThumb(localPt);
     return false;
   }
-  bool inside = PointInHotSpot(localPt, part);
-  HiliteControl(inside ? part : SInt16(kControlNoPart));
-  if (inside) Step(part);
-  UInt32 next = TickCount() + kRepeatTicks;
-  while (StillDown()) {
-    if (!FocusDraw()) break;
-    Point pt;
-    GetMouse(&pt);
-    // The track shrinks under the thumb as it moves: only the part first hit repeats.
-    const bool now = PointInHotSpot(pt, part);
-    if (now != inside) HiliteControl(now ? part : SInt16(kControlNoPart));
-    inside = now;
-    if (inside && TickCount() >= next) {
-      Step(part);
-      next = TickCount() + kRepeatTicks;
-    }
-  }
-  HiliteControl(kControlNoPart);
+  // The track shrinks under the thumb as it moves: only the part first hit repeats.
+  TrackRepeatingPart(part, localPt, kRepeatTicks, [&] { Step(part); });
   return false;
 }
 

@@ -92,23 +92,7 @@ SInt16 StdControl::TrackControl(SInt16 part, Point localPt, SInt32* outValue) {
   auto stepValue = [&] {
     value = std::clamp(value + step, std::min(GetMinValue(), GetMaxValue()), std::max(GetMinValue(), GetMaxValue()));
   };
-  bool inside = PointInHotSpot(localPt, part);
-  HiliteControl(inside ? part : SInt16(kControlNoPart));
-  if (inside) stepValue();
-  UInt32 nextStep = TickCount() + kRepeatTicks;
-  while (StillDown()) {
-    if (!FocusDraw()) break;
-    Point pt;
-    GetMouse(&pt);
-    const bool now = PointInHotSpot(pt, part);
-    if (now != inside) HiliteControl(now ? part : SInt16(kControlNoPart));
-    inside = now;
-    if (inside && TickCount() >= nextStep) {
-      stepValue();
-      nextStep = TickCount() + kRepeatTicks;
-    }
-  }
-  HiliteControl(kControlNoPart);
+  const bool inside = TrackRepeatingPart(part, localPt, kRepeatTicks, stepValue);
   *outValue = value;
   return inside ? part : SInt16(kControlNoPart);
 }
