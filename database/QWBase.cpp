@@ -296,15 +296,17 @@ OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
     auto page = itsPages.find(index);
     if (page == itsPages.end()) {
       if (itsPages.size() >= kMaxPages) itsPages.clear();
-      std::vector<UInt8> bytes(size_t(std::min(kPageSize, FileLength() - index * kPageSize)));
-      SInt32 n = SInt32(bytes.size());
-      if (OSErr err = FSReadAt(itsRefNum, index * kPageSize, &n, bytes.data())) return err;
-      page = itsPages.emplace(index, std::move(bytes)).first;
+      // Not cleared first: the read fills it whole or fails.
+      Page fresh{std::make_unique_for_overwrite<UInt8[]>(size_t(kPageSize)),
+                 std::min(kPageSize, FileLength() - index * kPageSize)};
+      SInt32 n = fresh.size;
+      if (OSErr err = FSReadAt(itsRefNum, index * kPageSize, &n, fresh.bytes.get())) return err;
+      page = itsPages.emplace(index, std::move(fresh)).first;
     }
     SInt32 offset = at - index * kPageSize;
-    SInt32 n = std::min(wanted - *count, SInt32(page->second.size()) - offset);
+    SInt32 n = std::min(wanted - *count, page->second.size - offset);
     if (n <= 0) return eofErr;
-    std::memcpy(buffer + *count, page->second.data() + offset, size_t(n));
+    std::memcpy(buffer + *count, page->second.bytes.get() + offset, size_t(n));
     *count += n;
   }
   return noErr;

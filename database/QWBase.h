@@ -4,6 +4,7 @@
 // records of the current selection.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -231,7 +232,11 @@ class CQWBase : private RecordCacheHost {
   Z_CFileMemo itsMemo;
   CRecordCache itsCache;
   std::vector<UInt8> itsImageBuffer;  // one raw image, for reads through the cache
-  std::unordered_map<SInt32, std::vector<UInt8>> itsPages;
+  struct Page {
+    std::unique_ptr<UInt8[]> bytes;
+    SInt32 size = 0;
+  };
+  std::unordered_map<SInt32, Page> itsPages;
   SInt32 itsEnd = -1;       // the records file's length, -1 until asked
   bool itsBatching = false;
   std::vector<UInt8> itsAppends;  // appended images not yet written; they end at itsEnd
