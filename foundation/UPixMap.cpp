@@ -157,10 +157,7 @@ void UPixMap::RestoreScreenCGrafPort() {
   }
 }
 
-PicHandle UPixMap::PixMap2Pict(PixMapHandle pm, short mode) {
-  UPixMap wrapper(pm);
-  wrapper.SetOffscreenCGrafPort();
-  if (!wrapper.mPort) return nullptr;
+PicHandle UPixMap::RecordPixMap(PixMapHandle pm, CGrafPtr port, short mode) {
   PixMapHeader h = GetPixMapHeader(pm);
   OpenCPicParams params;
   params.srcRect = h.bounds;
@@ -169,9 +166,17 @@ PicHandle UPixMap::PixMap2Pict(PixMapHandle pm, short mode) {
   PicHandle picture = OpenCPicture(&params);
   if (picture) {
     ClipRect(&h.bounds);
-    CopyBits(pm, wrapper.mPort, &h.bounds, &h.bounds, mode, nullptr);
+    CopyBits(pm, port, &h.bounds, &h.bounds, mode, nullptr);
     ClosePicture();
   }
+  return picture;
+}
+
+PicHandle UPixMap::PixMap2Pict(PixMapHandle pm, short mode) {
+  UPixMap wrapper(pm);
+  wrapper.SetOffscreenCGrafPort();
+  if (!wrapper.mPort) return nullptr;
+  PicHandle picture = RecordPixMap(pm, wrapper.mPort, mode);
   wrapper.RestoreScreenCGrafPort();
   Rect frame;
   if (picture && !IsCorrectRect(QDGetPictureBounds(picture, &frame))) {

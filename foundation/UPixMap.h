@@ -43,6 +43,9 @@ class UPixMap {
 
   // The pixel map recorded as a picture of its bounds (the caller's); null on failure.
   static PicHandle PixMap2Pict(PixMapHandle pm, short mode);
+  // Records a new picture of the pixel map's bounds at its resolution, drawn by copying the
+  // whole map into `port` (the current port) with `mode`; null when none could be opened.
+  static PicHandle RecordPixMap(PixMapHandle pm, CGrafPtr port, short mode);
   // A picture drawn into a new pixel map of its frame's size (the caller's); null on failure.
   static PixMapHandle Pict2PixMap(PicHandle picture);
   static PixMapHandle Pict2PixMap2(PicHandle picture, const Rect* r);

@@ -2,6 +2,7 @@
 #include "foundation/UZorGWorld.h"
 
 #include "foundation/MemUtils.h"
+#include "foundation/UPixMap.h"
 
 GWorldPtr UZorGWorld::sMacGWorld = nullptr;
 Rect UZorGWorld::sBounds;
@@ -79,17 +80,7 @@ PicHandle UZorGWorld::Convert2Pict() {
   ForeColor(blackColor);
   BackColor(whiteColor);
   PixMapHandle pm = GetGWorldPixMap(sMacGWorld);
-  PixMapHeader h = GetPixMapHeader(pm);
-  OpenCPicParams params;
-  params.srcRect = h.bounds;
-  params.hRes = h.hRes;
-  params.vRes = h.vRes;
-  PicHandle picture = OpenCPicture(&params);
-  if (picture) {
-    ClipRect(&h.bounds);
-    CopyBits(pm, sMacGWorld, &h.bounds, &h.bounds, srcCopy, nullptr);
-    ClosePicture();
-  }
+  PicHandle picture = UPixMap::RecordPixMap(pm, sMacGWorld, srcCopy);
   EndDrawing();
   Rect frame;
   if (picture && !IsRectCorrect(QDGetPictureBounds(picture, &frame))) {
