@@ -42,16 +42,20 @@ void C3DEditField::ParamSetDescriptor(ConstStr255Param text, SInt16 mode) {
   }
 }
 
-void C3DEditField::ForceSetDescriptor(ConstStr255Param text, const RGBColor* color) {
-  SetText(PToStd(text));
-  if (!IsVisible() || !FocusDraw()) return;
+void C3DEditField::DrawInColor(const RGBColor* color, void (C3DEditField::*draw)()) {
   RGBColor fore;
   GetForeColor(&fore);
   TextTraits traits = GetTextTraits();
   if (color) SetTextTraits(TextTraits{traits.font, traits.size, traits.face, traits.justification, *color});
-  DrawSelf();
+  (this->*draw)();
   SetTextTraits(traits);
   RGBForeColor(&fore);
+}
+
+void C3DEditField::ForceSetDescriptor(ConstStr255Param text, const RGBColor* color) {
+  SetText(PToStd(text));
+  if (!IsVisible() || !FocusDraw()) return;
+  DrawInColor(color, &C3DEditField::DrawSelf);
 }
 
 void C3DEditField::ForceSetLimitDescriptor(ConstStr255Param text, const RGBColor* color) {
@@ -65,13 +69,7 @@ void C3DEditField::ForceSetLimitDescriptor(ConstStr255Param text, const RGBColor
   RgnHandle saved = NewRgn();
   GetClip(saved);
   ClipRect(&limit);
-  RGBColor fore;
-  GetForeColor(&fore);
-  TextTraits traits = GetTextTraits();
-  if (color) SetTextTraits(TextTraits{traits.font, traits.size, traits.face, traits.justification, *color});
-  DrawText();
-  SetTextTraits(traits);
-  RGBForeColor(&fore);
+  DrawInColor(color, &C3DEditField::DrawText);
   SetClip(saved);
   DisposeRgn(saved);
 }

@@ -53,6 +53,8 @@ class C3DEditField : public TextField, public Broadcaster {
   void MarkChanged() { changed_ = true; }
 
  private:
+  // Runs `draw` with the text in `color` (when given), then restores the traits and the pen.
+  void DrawInColor(const RGBColor* color, void (C3DEditField::*draw)());
   void DrawFocusRing();
   void RedrawIfVisible();
 
