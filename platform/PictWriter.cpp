@@ -230,6 +230,15 @@ PictureRecorder* PenRecorder(GrafPtr port) {
   return rec && port->penHidden <= 1 && !port->openPoly && !port->openRgn ? rec : nullptr;
 }
 
+// A rectangle or an oval: the verb's pen or fill state, then the verb's opcode of the family
+// starting at `frameOp` with the shape's rectangle.
+void RecordRectShape(GrafPtr port, PicVerb verb, uint16_t frameOp, const Rect& r, const Pattern* fillPat) {
+  if (!PenRecorder(port)) return;
+  Emitter e(port);
+  e.ForVerb(verb, fillPat);
+  e.Op(uint16_t(frameOp + int(verb))), e.R(r);
+}
+
 }  // namespace
 
 // ---- Opening and closing -------------------------------------------------------------------
@@ -315,10 +324,7 @@ void PictRecordLine(GrafPtr port, Point from, Point to) {
 }
 
 void PictRecordRect(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat) {
-  if (!PenRecorder(port)) return;
-  Emitter e(port);
-  e.ForVerb(verb, fillPat);
-  e.Op(uint16_t(kFrameRect + int(verb))), e.R(r);
+  RecordRectShape(port, verb, kFrameRect, r, fillPat);
 }
 
 void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, short oh, const Pattern* fillPat) {
@@ -330,10 +336,7 @@ void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, sh
 }
 
 void PictRecordOval(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat) {
-  if (!PenRecorder(port)) return;
-  Emitter e(port);
-  e.ForVerb(verb, fillPat);
-  e.Op(uint16_t(kFrameOval + int(verb))), e.R(r);
+  RecordRectShape(port, verb, kFrameOval, r, fillPat);
 }
 
 void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short start, short arc, const Pattern* fillPat) {
