@@ -20,6 +20,14 @@ namespace {
 
 void Replace(RgnHandle rgn, cairo_region_t* set) { SetRgnCairo(rgn, set); }
 
+// dst = a combined with b by one of cairo's region operations.
+void Combine(RgnHandle a, RgnHandle b, RgnHandle dst,
+             cairo_status_t (*op)(cairo_region_t*, const cairo_region_t*)) {
+  cairo_region_t* out = cairo_region_copy(a->set);
+  op(out, b->set);
+  Replace(dst, out);
+}
+
 cairo_rectangle_int_t ToCairo(const Rect& r) {
   return {r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top)};
 }
@@ -87,29 +95,13 @@ void CopyRgn(RgnHandle src, RgnHandle dst) {
   if (src != dst) Replace(dst, cairo_region_copy(src->set));
 }
 
-void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
-  cairo_region_t* out = cairo_region_copy(a->set);
-  cairo_region_union(out, b->set);
-  Replace(dst, out);
-}
+void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_union); }
 
-void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
-  cairo_region_t* out = cairo_region_copy(a->set);
-  cairo_region_subtract(out, b->set);
-  Replace(dst, out);
-}
+void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_subtract); }
 
-void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
-  cairo_region_t* out = cairo_region_copy(a->set);
-  cairo_region_intersect(out, b->set);
-  Replace(dst, out);
-}
+void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_intersect); }
 
-void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
-  cairo_region_t* out = cairo_region_copy(a->set);
-  cairo_region_xor(out, b->set);
-  Replace(dst, out);
-}
+void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_xor); }
 
 void InsetRgn(RgnHandle rgn, short dh, short dv) {
   if (cairo_region_is_empty(rgn->set)) return;
