@@ -121,17 +121,22 @@ class Tracker : public Pane {
   }
 };
 
-using Mouse = FrameworkTest;
-
-TEST_F(Mouse, TrackingLoopsPollTheInjectedMoves) {
-  Window* w = Open(100);
-  ASSERT_TRUE(w);
+// A 50 x 50 tracker at (200, 20) in the window.
+Tracker* NewTracker(Window* w) {
   PaneInfo info;
   info.width = info.height = 50;
   info.left = 200;
   info.top = 20;
   info.superView = w;
-  auto* tracker = new Tracker(info);
+  return new Tracker(info);
+}
+
+using Mouse = FrameworkTest;
+
+TEST_F(Mouse, TrackingLoopsPollTheInjectedMoves) {
+  Window* w = Open(100);
+  ASSERT_TRUE(w);
+  auto* tracker = NewTracker(w);
   tracker->Show();
   Point at{SInt16(80 + 30), SInt16(100 + 210)};  // the window's content starts at 100, 80
   Headless().PostMouseDown(at);
@@ -162,12 +167,7 @@ TEST_F(Mouse, HeldButtonKeepsStillDownUntilItsTimedRelease) {
 TEST_F(Mouse, ClickCountsGrowWithinTheDoubleClickTime) {
   Window* w = Open(100);
   ASSERT_TRUE(w);
-  PaneInfo info;
-  info.width = info.height = 50;
-  info.left = 200;
-  info.top = 20;
-  info.superView = w;
-  auto* tracker = new Tracker(info);
+  auto* tracker = NewTracker(w);
   Point at = GlobalCenter(tracker);
   std::vector<SInt16> counts;
   for (UInt32 gap : {0u, 10u, 10u, 40u}) {
