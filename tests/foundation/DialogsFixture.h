@@ -24,3 +24,20 @@ class DialogsTest : public testsupport::HeadlessTest {
     for (char c : keys) Headless().PostKey(UInt8(c), 0);
   }
 };
+
+// A dialog test with the window of one of the test layouts open.
+class DialogWindowTest : public DialogsTest {
+ protected:
+  explicit DialogWindowTest(ResIDT layoutID) : layoutID_(layoutID) {}
+
+  void SetUp() override {
+    DialogsTest::SetUp();
+    window = Open(layoutID_);
+    ASSERT_TRUE(window);
+  }
+
+  Window* window = nullptr;
+
+ private:
+  ResIDT layoutID_;
+};

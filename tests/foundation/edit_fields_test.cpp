@@ -6,13 +6,9 @@
 
 namespace {
 
-class EditFields : public DialogsTest {
+class EditFields : public DialogWindowTest {
  protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    window = Open(303);
-    ASSERT_TRUE(window);
-  }
+  EditFields() : DialogWindowTest(303) {}
   template <class T>
   T* Field(PaneIDT id) {
     auto* field = FindPane<T>(window, id);
@@ -37,7 +33,6 @@ class EditFields : public DialogsTest {
     }
     std::vector<PaneIDT> ids;
   };
-  Window* window = nullptr;
 };
 
 TEST_F(EditFields, AFieldSitsInsideItsFramePanel) {

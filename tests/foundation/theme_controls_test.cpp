@@ -6,13 +6,9 @@
 
 namespace {
 
-class ThemeControls : public DialogsTest {
+class ThemeControls : public DialogWindowTest {
  protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    window = Open(303);
-    ASSERT_TRUE(window);
-  }
+  ThemeControls() : DialogWindowTest(303) {}
   template <class T>
   T* Find(PaneIDT id) {
     return FindPane<T>(window, id);
@@ -23,9 +19,8 @@ class ThemeControls : public DialogsTest {
   }
   RGBColor PixelAt(Pane* pane, short dh, short dv) {
     window->UpdatePort();
-    return DialogsTest::PixelAt(window, pane, dh, dv);
+    return DialogWindowTest::PixelAt(window, pane, dh, dv);
   }
-  Window* window = nullptr;
 };
 
 TEST_F(ThemeControls, AThreeStateBoxCyclesThroughMixed) {
