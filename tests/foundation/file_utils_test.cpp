@@ -214,7 +214,7 @@ TEST_F(FileUtilsTest, ExistenceOpenStateAndFolders) {
   FSSpec file = Spec("file");
   EXPECT_EQ(Z_GetDownFolder(&file), dirNFErr);
 
-  // GetListFile lists the files of the folder the spec's parent id names, as 70-byte records.
+  // GetListFile lists the files of the folder the specification's parent id names, as 70-byte records.
   for (const char* name : {"b", "a"}) testsupport::WriteFileBytes(dir / "Sub" / name, {1});
   fs::create_directory(dir / "Sub" / "inner");
   Handle list = NewHandle(0);
