@@ -17,4 +17,5 @@ short DrawBarCodeFrame(TBarInfo& info, short drawRes, const Rect& frame);
 // top-left corner; the record's symbol rectangle is set to it unmoved. A turned picture holds
 // a one-bit image turned by whole degrees, drawn in transparent mode. The caller owns the
 // picture. The port's clip is kept and its pen is left normal.
-PicHandle DrawBarCode(TBarInfo& info, short drawRes, short placeRes, Rect& outRect, RGBColor& color);
+PicHandle DrawBarCode(TBarInfo& info, short drawRes, short placeRes, Rect& outRect,
+                      RGBColor& color);

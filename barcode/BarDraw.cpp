@@ -17,7 +17,8 @@ int32_t TextLeft(const BarText& text, int32_t width) {
 
 void DrawBarSymbol(const BarSymbol& symbol) {
   for (const BarBox& box : symbol.bars) {
-    Rect r{ClampToShort(box.top), ClampToShort(box.left), ClampToShort(box.bottom), ClampToShort(box.right)};
+    Rect r{ClampToShort(box.top), ClampToShort(box.left), ClampToShort(box.bottom),
+           ClampToShort(box.right)};
     PaintRect(&r);
   }
   if (symbol.texts.empty()) return;

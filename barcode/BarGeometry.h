@@ -12,15 +12,20 @@ constexpr int16_t gPrintRes = 288;
 constexpr double gBarRectMargin = 1.0 / 18;
 
 // Inches to whole dots (or units of `res`), truncated toward zero.
-inline int32_t InchesToDots(double inches, int32_t res = gPrintRes) { return int32_t(inches * res); }
+inline int32_t InchesToDots(double inches, int32_t res = gPrintRes) {
+  return int32_t(inches * res);
+}
 
-inline int16_t ClampToShort(int64_t v) { return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+inline int16_t ClampToShort(int64_t v) {
+  return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
+}
 
 // The symbol rectangle at `res` for a symbol `widthDots` wide at 288 dots per inch and
 // `heightAtRes` high at `res`, its top-left at (0, 0) inside the margin.
 inline Rect SymbolRect(int32_t res, int64_t widthDots, int64_t heightAtRes) {
   int32_t m = res / 18;  // gBarRectMargin at res
-  return Rect{ClampToShort(-m), ClampToShort(-m), ClampToShort(m + heightAtRes), ClampToShort(m + widthDots * res / gPrintRes)};
+  return Rect{ClampToShort(-m), ClampToShort(-m), ClampToShort(m + heightAtRes),
+              ClampToShort(m + widthDots * res / gPrintRes)};
 }
 
 inline std::string BarData(const TBarInfo& info) { return PToStd(info.data); }

@@ -27,12 +27,12 @@ enum EBarCodeType : int16_t {
 };
 
 struct TBarInfo {
-  Str255 data = {0};          // Mac Roman text to encode
-  double barHeight = 1.0;     // inches
-  int16_t narrowWidth = 4;    // bar module, dots at 288 per inch
-  int16_t spaceWidth = 4;     // EAN/UPC narrow space, dots
-  int16_t charGap = 4;        // Code 39 gap between characters, dots
-  double angle = 0.0;         // degrees, counter-clockwise
+  Str255 data = {0};        // Mac Roman text to encode
+  double barHeight = 1.0;   // inches
+  int16_t narrowWidth = 4;  // bar module, dots at 288 per inch
+  int16_t spaceWidth = 4;   // EAN/UPC narrow space, dots
+  int16_t charGap = 4;      // Code 39 gap between characters, dots
+  double angle = 0.0;       // degrees, counter-clockwise
   int16_t symbology = kBarPostnet;
   uint8_t showText = 1;
   uint8_t outerLeadingDigit = 1;
@@ -41,7 +41,7 @@ struct TBarInfo {
   uint8_t checkChar = 1;
   uint8_t bearerBars = 0;
   uint8_t rebuild = 0;        // the frame's; the renderer ignores it
-  uint8_t isbnPrefix = 0;    // ISBN: 0 "977", 1 "978", 2 "979"
+  uint8_t isbnPrefix = 0;     // ISBN: 0 "977", 1 "978", 2 "979"
   Rect symbolRect;            // written by GetBarRect
   Point origin;               // top-left of the symbol in the drawing
   double textSize = 1.0 / 6;  // inches

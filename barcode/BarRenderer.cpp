@@ -20,9 +20,9 @@ namespace {
 double gTop = 0;
 double gBottom = 0;
 
-constexpr const char* kBarMarks[15] = {"Postnet ", "",        "",       "",       "",
+constexpr const char* kBarMarks[15] = {"Postnet ",     "",        "",         "",       "",
                                        "Interleaved ", "Code39 ", "Code128 ", "UPC-A ", "UPC-E ",
-                                       "EAN-13 ", "EAN-8 ", "ISBN ", "ISSN ", "Codabar "};
+                                       "EAN-13 ",      "EAN-8 ",  "ISBN ",    "ISSN ",  "Codabar "};
 constexpr short kPlaceholderFont = 9;
 constexpr short kPlaceholderSize = gPrintRes / 8;
 constexpr double kMaxInches = 32767.0 / gPrintRes;
@@ -67,7 +67,9 @@ bool BuildBarSymbol(const TBarInfo& record, const BarTextRoom& room, BarSymbol& 
   TBarInfo info = BoundedBarInfo(record);
   switch (info.symbology) {
     case kBarPostnet: return DrawPNetBarcode(info, out);
-    case kBarFimA: case kBarFimB: case kBarFimC: DrawFIMBarCode(info, out); return true;
+    case kBarFimA:
+    case kBarFimB:
+    case kBarFimC: DrawFIMBarCode(info, out); return true;
     case kBarHorizontal: DrawHorBars(info, out); return true;
     case kBarInterleaved25: return DrawIntLvBarcode(info, out);
     case kBarCode39: return DrawCode39(info, out);
@@ -76,7 +78,8 @@ bool BuildBarSymbol(const TBarInfo& record, const BarTextRoom& room, BarSymbol& 
     case kBarUPC_E: return DrawUPC_EBarCode(info, room, out);
     case kBarEAN_13: return DrawEAN_13BarCode(info, room, out);
     case kBarEAN_8: return DrawEAN_8BarCode(info, room, out);
-    case kBarISBN: case kBarISSN: return Draw_ISSN_ISN_BarCode(info, room, out);
+    case kBarISBN:
+    case kBarISSN: return Draw_ISSN_ISN_BarCode(info, room, out);
     case kBarCodabar: return DrawCodaBar(info, out);
     default: return true;
   }
@@ -86,7 +89,9 @@ std::optional<Rect> BarSymbolRect(const TBarInfo& record, int16_t res, const Bar
   TBarInfo info = BoundedBarInfo(record);
   switch (info.symbology) {
     case kBarPostnet: return GetPostNetRect(info, res);
-    case kBarFimA: case kBarFimB: case kBarFimC: return GetFIMRect(res);
+    case kBarFimA:
+    case kBarFimB:
+    case kBarFimC: return GetFIMRect(res);
     case kBarHorizontal: return GetHorBarsRect(info, res);
     case kBarInterleaved25: return GetInt2_5Rect(info, res);
     case kBarCode39: return GetCode39Rect(info, res);
@@ -94,7 +99,10 @@ std::optional<Rect> BarSymbolRect(const TBarInfo& record, int16_t res, const Bar
     case kBarUPC_E: return GetUPC_ERect(info, res, room);
     case kBarEAN_8: return GetEAN_8Rect(info, res, room);
     case kBarCodabar: return GetCodaBarRect(info, res);
-    case kBarUPC_A: case kBarEAN_13: case kBarISBN: case kBarISSN: return GetUPC_ARect(info, res, room);
+    case kBarUPC_A:
+    case kBarEAN_13:
+    case kBarISBN:
+    case kBarISSN: return GetUPC_ARect(info, res, room);
     default: return info.symbolRect;
   }
 }

@@ -9,9 +9,10 @@ namespace {
 
 constexpr char kOrder[] = "0123456789-$:/.+ABCD";
 // Bar, space, bar, space, bar, space, bar; 1 = wide. A narrow gap follows every character.
-constexpr const char* kPatterns[20] = {"0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001",
-                                       "0100100", "0110000", "1001000", "0001100", "0011000", "1000101", "1010001",
-                                       "1010100", "0010101", "0011010", "0101001", "0001011", "0001110"};
+constexpr const char* kPatterns[20] = {"0000011", "0000110", "0001001", "1100000", "0010010",
+                                       "1000010", "0100001", "0100100", "0110000", "1001000",
+                                       "0001100", "0011000", "1000101", "1010001", "1010100",
+                                       "0010101", "0011010", "0101001", "0001011", "0001110"};
 
 int CodabarIndex(char c) {
   if (c >= 'a' && c <= 'd') c = char(c - 'a' + 'A');
@@ -27,7 +28,8 @@ int32_t CharacterModules(char c) {
   return 8 + 2 * int32_t(std::count(pattern, pattern + 7, '1'));
 }
 
-void DrawCodabarSymbol(int32_t& x, int index, const TBarInfo& info, int32_t bottom, BarSymbol& out) {
+void DrawCodabarSymbol(int32_t& x, int index, const TBarInfo& info, int32_t bottom,
+                       BarSymbol& out) {
   const char* pattern = kPatterns[index];
   for (int e = 0; e < 8; ++e) {
     int32_t width = (e < 7 && pattern[e] == '1' ? 3 : 1) * info.narrowWidth;

@@ -11,12 +11,13 @@ constexpr char kTableOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. *$/+%";
 constexpr char kValueOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // Bar, space, bar, space, bar, space, bar, space, bar; 1 = wide.
 constexpr const char* kPatterns[44] = {
-    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101",
-    "100100100", "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000",
-    "000001101", "100001100", "001001100", "000011100", "100000011", "001000011", "101000010", "000010011",
-    "100010010", "001010010", "000000111", "100000110", "001000110", "000010110", "110000001", "011000001",
-    "111000000", "010010001", "110010000", "011010000", "010000101", "110000100", "011000100", "010010100",
-    "010101000", "010100010", "010001010", "000101010"};
+    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000",
+    "000100101", "100100100", "001100100", "100001001", "001001001", "101001000", "000011001",
+    "100011000", "001011000", "000001101", "100001100", "001001100", "000011100", "100000011",
+    "001000011", "101000010", "000010011", "100010010", "001010010", "000000111", "100000110",
+    "001000110", "000010110", "110000001", "011000001", "111000000", "010010001", "110010000",
+    "011010000", "010000101", "110000100", "011000100", "010010100", "010101000", "010100010",
+    "010001010", "000101010"};
 
 int IndexIn(const char* table, char c) {
   const char* p = c ? std::strchr(table, c) : nullptr;
@@ -72,14 +73,17 @@ std::optional<Rect> GetCode39Rect(const TBarInfo& info, int16_t res) {
   std::optional<std::string> text = Code39Characters(info);
   if (!text) return std::nullopt;
   int64_t n = int64_t(text->size());
-  return SymbolRect(res, info.charGap * (n - 1) + 12 * info.narrowWidth * n, InchesToDots(info.barHeight, res));
+  return SymbolRect(res, info.charGap * (n - 1) + 12 * info.narrowWidth * n,
+                    InchesToDots(info.barHeight, res));
 }
 
-void Draw39HRT(const TBarInfo& info, const std::string& text, int32_t start, int32_t cell, BarSymbol& out) {
+void Draw39HRT(const TBarInfo& info, const std::string& text, int32_t start, int32_t cell,
+               BarSymbol& out) {
   int32_t baseline = info.origin.v + InchesToDots(info.barHeight);
   int32_t size = InchesToDots(info.textSize);
   for (size_t i = 0; i < text.size(); ++i) {
     bool end = i == 0 || i + 1 == text.size();
-    if (!end || info.showStartStop) out.Text(text.substr(i, 1), start + int32_t(i) * cell, cell, baseline, size);
+    if (!end || info.showStartStop)
+      out.Text(text.substr(i, 1), start + int32_t(i) * cell, cell, baseline, size);
   }
 }

@@ -15,7 +15,8 @@ std::optional<std::string> Code39Characters(const TBarInfo& info);
 
 // The drawn characters under the bars, one per cell of `cell` dots from `start`, on the
 // baseline v + H; the first and the last only when the start-and-stop byte is on.
-void Draw39HRT(const TBarInfo& info, const std::string& text, int32_t start, int32_t cell, BarSymbol& out);
+void Draw39HRT(const TBarInfo& info, const std::string& text, int32_t start, int32_t cell,
+               BarSymbol& out);
 
 // Bottom of the bars of Code 39, Code 128, Codabar and Interleaved 2 of 5: the text takes
 // its size off the bottom.

@@ -6,8 +6,9 @@ namespace {
 
 // Module widths of number set A (space, bar, space, bar) by digit; set C draws the same widths
 // as bar, space, bar, space, and set B is set C mirrored.
-constexpr uint8_t kSetAWidths[10][4] = {{3, 2, 1, 1}, {2, 2, 2, 1}, {2, 1, 2, 2}, {1, 4, 1, 1}, {1, 1, 3, 2},
-                                        {1, 2, 3, 1}, {1, 1, 1, 4}, {1, 3, 1, 2}, {1, 2, 1, 3}, {3, 1, 1, 2}};
+constexpr uint8_t kSetAWidths[10][4] = {{3, 2, 1, 1}, {2, 2, 2, 1}, {2, 1, 2, 2}, {1, 4, 1, 1},
+                                        {1, 1, 3, 2}, {1, 2, 3, 1}, {1, 1, 1, 4}, {1, 3, 1, 2},
+                                        {1, 2, 1, 3}, {3, 1, 1, 2}};
 // Number sets of EAN-13 digits 2 to 7 by the leading digit.
 constexpr const char* kEan13Parity[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                           "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
@@ -31,8 +32,14 @@ bool ValidDigits(const std::string& s, std::initializer_list<size_t> lengths) {
 class EanPen {
  public:
   EanPen(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out)
-      : info_(info), room_(room), out_(out), m_(info.narrowWidth), s_(info.spaceWidth), v_(info.origin.v),
-        x_(info.origin.h), H_(InchesToDots(info.barHeight)) {}
+      : info_(info),
+        room_(room),
+        out_(out),
+        m_(info.narrowWidth),
+        s_(info.spaceWidth),
+        v_(info.origin.v),
+        x_(info.origin.h),
+        H_(InchesToDots(info.barHeight)) {}
 
   void Advance(int modules) { x_ += modules * m_; }
 
@@ -68,8 +75,9 @@ class EanPen {
   void DrawEANSupplement(const std::string& digits, bool text) {
     Advance(10);
     DrawSupplStartSymbl(text);
-    const char* parity = digits.size() == 2 ? kAddOn2Parity[(10 * Digit(digits[0]) + Digit(digits[1])) % 4]
-                                            : kAddOn5Parity[AddOn5Checksum(digits)];
+    const char* parity = digits.size() == 2
+                             ? kAddOn2Parity[(10 * Digit(digits[0]) + Digit(digits[1])) % 4]
+                             : kAddOn5Parity[AddOn5Checksum(digits)];
     for (size_t i = 0; i < digits.size(); ++i) {
       DrawEAN_13Symbol(Digit(digits[i]), parity[i], true, text);
       if (i + 1 < digits.size()) Advance(1), AddOnBar(1, text), Advance(1);
@@ -81,7 +89,9 @@ class EanPen {
   static int AddOn5Checksum(const std::string& d) {
     return (3 * (Digit(d[0]) + Digit(d[2]) + Digit(d[4])) + 9 * (Digit(d[1]) + Digit(d[3]))) % 10;
   }
-  void DrawSupplStartSymbl(bool text) { AddOnBar(1, text), Advance(2), AddOnBar(2, text), Advance(2); }
+  void DrawSupplStartSymbl(bool text) {
+    AddOnBar(1, text), Advance(2), AddOnBar(2, text), Advance(2);
+  }
 
   void Space(int modules) { x_ += modules * s_; }
   void Bar(int modules, int32_t top, int32_t bottom) {
@@ -108,7 +118,9 @@ class EanText {
  public:
   // `outsideDigits`: the symbology may print its leading digit left of the symbol.
   EanText(const TBarInfo& info, BarSymbol& out, bool outsideDigits = true)
-      : out_(out), m_(info.narrowWidth), h_(info.origin.h),
+      : out_(out),
+        m_(info.narrowWidth),
+        h_(info.origin.h),
         L_(outsideDigits && info.outerLeadingDigit ? 10 * info.narrowWidth : 0),
         T_(info.textSize * gPrintRes),
         mainBaseline_(int32_t(info.origin.v + gPrintRes * (info.barHeight + info.textSize / 2))),
@@ -127,7 +139,8 @@ class EanText {
   }
   // A digit whose right edge stands `modules` into the (shifted) symbol.
   void OutsideRight(const std::string& digit, double modules) {
-    out_.Text(digit, h_ + L_ + modules * m_, 0, mainBaseline_, int32_t(0.8 * T_), TextAnchor::kRight);
+    out_.Text(digit, h_ + L_ + modules * m_, 0, mainBaseline_, int32_t(0.8 * T_),
+              TextAnchor::kRight);
   }
 
  private:
@@ -200,7 +213,9 @@ char EanCheckDigit(std::string_view digits, int firstWeight) {
 std::string ExpandUPC_E(std::string_view d) {
   std::string s(d);
   switch (d[5]) {
-    case '0': case '1': case '2': return "0" + s.substr(0, 2) + s[5] + "0000" + s.substr(2, 3);
+    case '0':
+    case '1':
+    case '2': return "0" + s.substr(0, 2) + s[5] + "0000" + s.substr(2, 3);
     case '3': return "0" + s.substr(0, 3) + "00000" + s.substr(3, 2);
     case '4': return "0" + s.substr(0, 4) + "00000" + s[4];
     default: return "0" + s.substr(0, 5) + "0000" + s[5];

@@ -22,7 +22,8 @@ std::optional<Rect> GetUPC_ARect(const TBarInfo& info, int16_t res, const BarTex
 std::optional<Rect> GetUPC_ERect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
 std::optional<Rect> GetEAN_8Rect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
 
-// The check digit of a digit string weighted firstWeight, 4 - firstWeight, ... from its first digit.
+// The check digit of a digit string weighted firstWeight, 4 - firstWeight, ... from its first
+// digit.
 char EanCheckDigit(std::string_view digits, int firstWeight);
 // The 11-digit UPC-A number (number system 0) a 6-digit UPC-E number stands for.
 std::string ExpandUPC_E(std::string_view six);

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kPatterns[10] = {"00110", "10001", "01001", "11000", "00101",
                                        "10100", "01100", "00011", "10010", "01010"};
 
-int32_t ElementWidth(char wide, const TBarInfo& info) { return (wide == '1' ? 3 : 1) * info.narrowWidth; }
+int32_t ElementWidth(char wide, const TBarInfo& info) {
+  return (wide == '1' ? 3 : 1) * info.narrowWidth;
+}
 
 void DrawStartCode(const TBarInfo& info, int32_t& x, int32_t bottom, BarSymbol& out) {
   for (int i = 0; i < 2; ++i) {
@@ -52,7 +54,8 @@ std::optional<std::string> Interleaved25Digits(const TBarInfo& info) {
   if (!AllDigits(digits)) return std::nullopt;
   if (info.checkChar) {
     int sum = 0, weight = 3;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight) sum += (*it - '0') * weight;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight)
+      sum += (*it - '0') * weight;
     digits += char('0' + (10 - sum % 10) % 10);
   }
   if (digits.size() % 2) digits.insert(digits.begin(), '0');
@@ -66,7 +69,8 @@ bool DrawIntLvBarcode(const TBarInfo& info, BarSymbol& out) {
   int32_t m = info.narrowWidth, x = info.origin.h + m, bottom = LinearBarsBottom(info);
   DrawStartCode(info, x, bottom, out);
   if (info.showText) Draw39HRT(info, *digits, info.origin.h + 4 * m, 9 * m, out);
-  for (size_t i = 0; i + 1 < digits->size(); i += 2) DrawIntLvBarSymbol(x, (*digits)[i], (*digits)[i + 1], info, bottom, out);
+  for (size_t i = 0; i + 1 < digits->size(); i += 2)
+    DrawIntLvBarSymbol(x, (*digits)[i], (*digits)[i + 1], info, bottom, out);
   DrawEndCode(info, x, bottom, out);
   return true;
 }

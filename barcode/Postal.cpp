@@ -60,8 +60,8 @@ void DrawFIMBarCode(const TBarInfo& info, BarSymbol& out) {
                                                                 : std::span<const int>(kFimC);
   int32_t v = info.origin.v;
   for (int p : positions)
-    out.VerticalLine(int32_t(info.origin.h + gPrintRes * p / 300.0), v, v + InchesToDots(kFimHeight),
-                     InchesToDots(0.03));
+    out.VerticalLine(int32_t(info.origin.h + gPrintRes * p / 300.0), v,
+                     v + InchesToDots(kFimHeight), InchesToDots(0.03));
 }
 
 Rect GetFIMRect(int16_t res) {

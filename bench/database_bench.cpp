@@ -20,9 +20,11 @@ namespace {
 constexpr int kRecords = 32000;
 constexpr const char* kNeedle = "zq-unique";
 
-const char* const kColumns[] = {"first", "last", "company", "street", "city", "state", "zip", "phone", "email"};
-const SInt32 kFields[] = {kFieldFirstName, kFieldLastName, kFieldCompany, kFieldStreet, kFieldCity,
-                          kFieldState,     kFieldZipCode,  kFieldPhoneHome, kFieldEMail};
+const char* const kColumns[] = {"first", "last", "company", "street", "city",
+                                "state", "zip",  "phone",   "email"};
+const SInt32 kFields[] = {kFieldFirstName, kFieldLastName,  kFieldCompany,
+                          kFieldStreet,    kFieldCity,      kFieldState,
+                          kFieldZipCode,   kFieldPhoneHome, kFieldEMail};
 constexpr int kColumnCount = 9;
 
 struct Address {
@@ -30,9 +32,12 @@ struct Address {
 };
 
 std::vector<Address> Generate() {
-  const char* first[] = {"Anna", "Ben", "Carla", "David", "Eva", "Frank", "Greta", "Hugo", "Ines", "Jon"};
-  const char* last[] = {"Smith", "Jones", "Miller", "Brown", "Davis", "Garcia", "Wilson", "Moore", "Taylor", "Clark"};
-  const char* city[] = {"Springfield", "Portland", "Austin", "Salem", "Madison", "Denver", "Boston"};
+  const char* first[] = {"Anna",  "Ben",   "Carla", "David", "Eva",
+                         "Frank", "Greta", "Hugo",  "Ines",  "Jon"};
+  const char* last[] = {"Smith",  "Jones",  "Miller", "Brown",  "Davis",
+                        "Garcia", "Wilson", "Moore",  "Taylor", "Clark"};
+  const char* city[] = {"Springfield", "Portland", "Austin", "Salem",
+                        "Madison",     "Denver",   "Boston"};
   const char* state[] = {"CA", "OR", "TX", "NY", "WA", "MA", "IL", "CO"};
   std::vector<Address> out(kRecords);
   unsigned seed = 12345;
@@ -60,7 +65,8 @@ const std::vector<Address>& Addresses() {
 
 std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / ("database_bench_" + std::to_string(getpid()));
+    std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("database_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(p);
     return p;
   }();
@@ -144,7 +150,8 @@ class Lite {
     std::filesystem::remove(Path());
     Open();
     std::string columns;
-    for (const char* c : kColumns) columns += std::string(columns.empty() ? "" : ", ") + c + " TEXT";
+    for (const char* c : kColumns)
+      columns += std::string(columns.empty() ? "" : ", ") + c + " TEXT";
     Exec("CREATE TABLE people (" + columns + ")");
     // Our engine keeps its records in sort order as they are appended; so does SQLite here.
     CreateSortIndex();
@@ -152,10 +159,12 @@ class Lite {
   void AppendAll() {
     Exec("BEGIN");
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db_, "INSERT INTO people VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT INTO people VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert,
+                       nullptr);
     for (const Address& a : Addresses()) {
       for (int c = 0; c < kColumnCount; ++c)
-        sqlite3_bind_text(insert, c + 1, a.values[c].data(), int(a.values[c].size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, c + 1, a.values[c].data(), int(a.values[c].size()),
+                          SQLITE_STATIC);
       sqlite3_step(insert);
       sqlite3_reset(insert);
     }
@@ -177,8 +186,13 @@ class Lite {
     Exec("DROP INDEX IF EXISTS by_name");
     CreateSortIndex();
   }
-  void CreateSortIndex() { Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)"); }
-  int Walk() { return Count("SELECT * FROM people ORDER BY lower(substr(last, 1, 1)) || substr(last, 2), first"); }
+  void CreateSortIndex() {
+    Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)");
+  }
+  int Walk() {
+    return Count(
+        "SELECT * FROM people ORDER BY lower(substr(last, 1, 1)) || substr(last, 2), first");
+  }
   int Search() {
     std::string where;
     for (const char* c : kColumns)
@@ -310,7 +324,8 @@ void BM_SqliteSearch(benchmark::State& state) {
   }
 }
 
-#define LABELS_DB_BENCH(fn) BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
+#define LABELS_DB_BENCH(fn) \
+  BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
 LABELS_DB_BENCH(BM_OursAppend);
 LABELS_DB_BENCH(BM_SqliteAppend);
 LABELS_DB_BENCH(BM_OursReopen);
@@ -328,7 +343,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const char* op : {"append", "reopen", "walk", "search"}) {
-    auto ours = Means().find(std::string("ours ") + op), lite = Means().find(std::string("sqlite ") + op);
+    auto ours = Means().find(std::string("ours ") + op),
+         lite = Means().find(std::string("sqlite ") + op);
     if (ours != Means().end() && lite != Means().end() && lite->second > 0)
       std::printf("ratio %s %.2f\n", op, ours->second / lite->second);
   }

@@ -53,8 +53,9 @@ CategorySelection AllCategories() {
 }  // namespace
 
 void TBasePrefix::write_(be::Writer& w) const {
-  for (SInt32 v : {damaged, indexRebuild, version, SInt32(fileType), SInt32(creator), allRecords, liveRecords,
-                   deletedRecords, emptyRecords, currentRecord, indexNotKept, kBaseValidMark})
+  for (SInt32 v :
+       {damaged, indexRebuild, version, SInt32(fileType), SInt32(creator), allRecords, liveRecords,
+        deletedRecords, emptyRecords, currentRecord, indexNotKept, kBaseValidMark})
     w.S32(v);
   WriteWords(w, reserved);
 }
@@ -63,8 +64,8 @@ void TBasePrefix::read_(be::Reader& r) {
   for (SInt32* v : {&damaged, &indexRebuild, &version}) *v = r.S32();
   fileType = r.U32();
   creator = r.U32();
-  for (SInt32* v : {&allRecords, &liveRecords, &deletedRecords, &emptyRecords, &currentRecord, &indexNotKept,
-                    &validMark})
+  for (SInt32* v : {&allRecords, &liveRecords, &deletedRecords, &emptyRecords, &currentRecord,
+                    &indexNotKept, &validMark})
     *v = r.S32();
   ReadWords(r, reserved);
 }
@@ -107,7 +108,8 @@ void TBaseData::write_(be::Writer& w) const {
   WriteWords(w, viewCategories);
   w.S32(listFieldItem);
   w.S32(listFieldID);
-  for (const FieldOrder* o : {&fillOrder, &exportOrder, &reportOrder, &importOrder}) WriteWords(w, *o);
+  for (const FieldOrder* o : {&fillOrder, &exportOrder, &reportOrder, &importOrder})
+    WriteWords(w, *o);
   w.S32(exportSeparator);
   sort.write_(w);
   find.write_(w);
@@ -222,7 +224,8 @@ SInt32 LoadBaseCfg(SInt16 refNum, TBaseData& cfg, bool create) {
 
 OSErr SaveBaseCfg(SInt16 refNum, const TBaseData& cfg) {
   VolumeInfo volume;
-  if (GetForkVolumeInfo(refNum, &volume) == noErr && volume.freeBytes < UInt64(kBaseCfgAreaSize)) return dskFulErr;
+  if (GetForkVolumeInfo(refNum, &volume) == noErr && volume.freeBytes < UInt64(kBaseCfgAreaSize))
+    return dskFulErr;
   SInt32 mark = 0;
   OSErr err = GetFPos(refNum, &mark);
   if (err != noErr) return err;
@@ -239,7 +242,8 @@ OSErr SaveBaseCfg(SInt16 refNum, const TBaseData& cfg) {
 BaseCfgCheck CheckBaseCfg(const TBaseData& cfg) {
   const TBasePrefix& p = cfg.prefix;
   if (p.fileType != kBaseFileType || p.creator != kBaseCreator) return BaseCfgCheck::wrongIdentity;
-  if (p.version == kBaseVersion) return p.damaged != 0 ? BaseCfgCheck::damaged : BaseCfgCheck::usable;
+  if (p.version == kBaseVersion)
+    return p.damaged != 0 ? BaseCfgCheck::damaged : BaseCfgCheck::usable;
   if (p.version == 17) return BaseCfgCheck::version17;
   return p.version < 17 ? BaseCfgCheck::olderVersion : BaseCfgCheck::otherVersion;
 }

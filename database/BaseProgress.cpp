@@ -20,7 +20,8 @@ void SetBaseWindows(BaseWindows* windows) { gBaseWindows = windows; }
 
 bool BaseCommandPeriod() { return gBaseWindows && gBaseWindows->CommandPeriod(); }
 
-CQWBaseProgress::CQWBaseProgress(ConstStr255Param title, ConstStr255Param message, SInt32 total, SInt32 threshold)
+CQWBaseProgress::CQWBaseProgress(ConstStr255Param title, ConstStr255Param message, SInt32 total,
+                                 SInt32 threshold)
     : total_(total), threshold_(threshold) {
   CopyText(title_, title);
   CopyText(message_, message);

@@ -226,7 +226,8 @@ int CBplus::prev_key(ENTRY* e) {
 
 bool CBplus::FindRecordAmongEqualKeys(ENTRY* e, bool forward) {
   ENTRY other;
-  while ((forward ? next_key(&other) : prev_key(&other)) == 1 && std::strcmp(other.key, e->key) == 0) {
+  while ((forward ? next_key(&other) : prev_key(&other)) == 1 &&
+         std::strcmp(other.key, e->key) == 0) {
     if (other.recordPos == e->recordPos) {
       *e = other;
       return true;
@@ -295,7 +296,8 @@ void CBplus::Build(const std::vector<ENTRY>& entries) {
   std::vector<const ENTRY*> order;
   order.reserve(entries.size());
   for (const ENTRY& e : entries) order.push_back(&e);
-  std::sort(order.begin(), order.end(), [this](const ENTRY* a, const ENTRY* b) { return Before(*a, *b); });
+  std::sort(order.begin(), order.end(),
+            [this](const ENTRY* a, const ENTRY* b) { return Before(*a, *b); });
   BuiltTree tree = BuildTree(order);
   file_.WriteBlocks(file_.End(), tree.blocks);
   for (const BLOCK& b : tree.blocks) cache_.Keep(b.position, b);

@@ -66,7 +66,9 @@ class CBplus {
   bool FindRecordAmongEqualKeys(ENTRY* e, bool forward);
 
   // Nothing added yet, nothing beyond the header in the file.
-  bool IsNew() { return header_.levels == 1 && header_.root.used == 0 && file_.End() == kIndexHeaderSize; }
+  bool IsNew() {
+    return header_.levels == 1 && header_.root.used == 0 && file_.End() == kIndexHeaderSize;
+  }
   bool Before(const ENTRY& a, const ENTRY& b) const;
   void Build(const std::vector<ENTRY>& entries);
   bool InsertAt(int level, ENTRY e);

@@ -149,8 +149,7 @@ TBaseFieldAttr* getBaseFieldAttr(SInt32 position) {
 SInt32 order2FieldID(SInt32 place, ETypeFields view) {
   if (place < 1 || place > kBaseFieldCount) return kFieldNone;
   switch (view) {
-    case kViewCatalogue:
-      return gBaseFieldAttr[place - 1].fieldID;
+    case kViewCatalogue: return gBaseFieldAttr[place - 1].fieldID;
     case kViewEditors: {
       SInt32 rank = 0;
       for (const TBaseFieldAttr& a : gBaseFieldAttr)
@@ -168,8 +167,7 @@ SInt32 order2FieldID(SInt32 place, ETypeFields view) {
         if (a.*column == place) return a.fieldID;
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -326,7 +324,8 @@ bool IsDigit(const unsigned char* text, short from, short to, unsigned char flag
   if (from < 1 || to <= from || to > text[0] + 1) return false;
   for (int pos = from; pos < to; ++pos) {
     unsigned char c = text[pos];
-    bool ok = (c >= '0' && c <= '9') || (flags && (c == '-' || c == '.')) || ((flags & 2) && c == '/') ||
+    bool ok = (c >= '0' && c <= '9') || (flags && (c == '-' || c == '.')) ||
+              ((flags & 2) && c == '/') ||
               ((flags & 4) && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')));
     if (!ok) return false;
   }

@@ -33,8 +33,8 @@ enum : SInt32 {
   kFieldImage = 26,
   kFieldDeliveryPoint = 27,
   kFieldCategories = 28,
-  kFieldPostnet = 100,   // merge-only: computed from the ZIP code
-  kFieldUnset = -1111,   // the inspectors' unset marker
+  kFieldPostnet = 100,  // merge-only: computed from the ZIP code
+  kFieldUnset = -1111,  // the inspectors' unset marker
 };
 
 constexpr SInt32 kBaseFieldCount = 28;
@@ -50,7 +50,7 @@ enum ETypeFields : SInt32 {
   kViewEditors = 5,    // fields with an editor in the database window
   kViewImport = 6,
   kViewExport = 7,
-  kViewUser = 8,       // the six user fields
+  kViewUser = 8,  // the six user fields
 };
 
 struct TBaseFieldAttr {

@@ -35,7 +35,7 @@ class IndexCache {
   void Hold(SInt32 pos, const BLOCK& block, bool dirty);
 
   IndexFile& file_;
-  std::deque<Slot> slots_;  // grows up to kSlots; slots never move
+  std::deque<Slot> slots_;                    // grows up to kSlots; slots never move
   std::unordered_map<SInt32, size_t> where_;  // position -> slot
   size_t recent_ = 0;
 };

@@ -28,14 +28,10 @@ IndexFatalHandler& Handler() {
 
 std::string IndexFailure::Text(int n) const {
   switch (n) {
-    case 0:
-      return error != noErr ? message + " " + std::to_string(error) : message;
-    case 1:
-      return "  Record Number " + std::to_string(position);
-    case 2:
-      return "  File: " + fileName;
-    default:
-      return " Please remove index file";
+    case 0: return error != noErr ? message + " " + std::to_string(error) : message;
+    case 1: return "  Record Number " + std::to_string(position);
+    case 2: return "  File: " + fileName;
+    default: return " Please remove index file";
   }
 }
 

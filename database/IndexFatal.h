@@ -7,9 +7,9 @@
 #include "platform/MacTypes.h"
 
 struct IndexFailure {
-  std::string message;  // "Error while reading index file", ...
-  OSErr error = noErr;  // system error, shown when non-zero
-  SInt32 position = 0;  // file position being read or written
+  std::string message;   // "Error while reading index file", ...
+  OSErr error = noErr;   // system error, shown when non-zero
+  SInt32 position = 0;   // file position being read or written
   std::string fileName;  // Mac Roman
 
   // The alert's four parameter texts ^0 to ^3, Mac Roman.

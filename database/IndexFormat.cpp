@@ -39,7 +39,9 @@ SInt32 BLOCK::LastStartBefore(SInt32 n) const {
 
 SInt32 BLOCK::ChildAt(SInt32 off) const { return be::GetS32(&entries[off]); }
 void BLOCK::SetChildAt(SInt32 off, SInt32 child) { be::PutU32(&entries[off], UInt32(child)); }
-void BLOCK::SetRecordAt(SInt32 off, SInt32 recordPos) { be::PutU32(&entries[off + 4], UInt32(recordPos)); }
+void BLOCK::SetRecordAt(SInt32 off, SInt32 recordPos) {
+  be::PutU32(&entries[off + 4], UInt32(recordPos));
+}
 SInt32 BLOCK::SequenceAt(SInt32 off) const { return be::GetS32(&entries[off + 8]); }
 
 ENTRY BLOCK::EntryAt(SInt32 off) const {

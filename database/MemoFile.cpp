@@ -12,7 +12,9 @@ namespace {
 
 constexpr SInt32 kSearchChunk = 64 * 1024;
 
-TMemoInfo FreeHeader(SInt32 size) { return {SInt32(kMemoTag), kMemoFree, 0, size - kMemoHeaderSize}; }
+TMemoInfo FreeHeader(SInt32 size) {
+  return {SInt32(kMemoTag), kMemoFree, 0, size - kMemoHeaderSize};
+}
 
 SInt64 BlockEnd(SInt32 pos, SInt32 length) { return SInt64(pos) + kMemoHeaderSize + length; }
 
@@ -120,7 +122,8 @@ Handle Z_CFileMemo::getMemoH(SInt32 pos, SInt32* kind, OSType* type) {
   return h;
 }
 
-SInt32 Z_CFileMemo::changeMemo(SInt32 pos, const void* data, SInt32 length, SInt32 kind, OSType type) {
+SInt32 Z_CFileMemo::changeMemo(SInt32 pos, const void* data, SInt32 length, SInt32 kind,
+                               OSType type) {
   if (!IsOpen() || !IsWritable()) return pos;
   if (pos == 0) return 0;
   TMemoInfo info;
@@ -194,7 +197,8 @@ OSErr Z_CFileMemo::pack() {
         if (err == noErr) err = write_(*scratch, info.length);
       }
       TMemoPack moved = {src, dst, 0};
-      if (err == noErr && itsPackMap.InsertItem(itsPackMap.GetCount(), &moved) != 0) err = memFullErr;
+      if (err == noErr && itsPackMap.InsertItem(itsPackMap.GetCount(), &moved) != 0)
+        err = memFullErr;
       dst += kMemoHeaderSize + info.length;
     }
     src = next;
@@ -235,7 +239,9 @@ SInt32 Z_CFileMemo::packUnused() {
 
 OSErr Z_CFileMemo::read_(void* buffer, SInt32 count) { return ReadSome(itsRefNum, buffer, count); }
 
-OSErr Z_CFileMemo::write_(const void* buffer, SInt32 count) { return WriteSome(itsRefNum, buffer, count); }
+OSErr Z_CFileMemo::write_(const void* buffer, SInt32 count) {
+  return WriteSome(itsRefNum, buffer, count);
+}
 
 OSErr Z_CFileMemo::setfpos_(SInt16 mode, SInt32 offset) { return SetFPos(itsRefNum, mode, offset); }
 
@@ -274,7 +280,9 @@ OSErr Z_CFileMemo::writeMemoInfo(SInt32 pos, const TMemoInfo& info) {
   return err;
 }
 
-OSErr Z_CFileMemo::writeFreeInfo(const TMemoFree& entry) { return writeMemoInfo(entry.pos, FreeHeader(entry.size)); }
+OSErr Z_CFileMemo::writeFreeInfo(const TMemoFree& entry) {
+  return writeMemoInfo(entry.pos, FreeHeader(entry.size));
+}
 
 OSErr Z_CFileMemo::readMemoFileInfo() {
   std::fill(std::begin(itsFileInfo), std::end(itsFileInfo), 0);
@@ -363,7 +371,8 @@ OSErr Z_CFileMemo::RepairLength(SInt32 pos, TMemoInfo* info, SInt32 eof) {
 // The first position from `from` on whose 16 bytes start with the tag, 0 when none does.
 SInt32 Z_CFileMemo::FindNextTag(SInt32 from, SInt32 eof, OSErr* err) {
   *err = noErr;
-  const UInt8 tag[4] = {UInt8(kMemoTag >> 24), UInt8(kMemoTag >> 16), UInt8(kMemoTag >> 8), UInt8(kMemoTag)};
+  const UInt8 tag[4] = {UInt8(kMemoTag >> 24), UInt8(kMemoTag >> 16), UInt8(kMemoTag >> 8),
+                        UInt8(kMemoTag)};
   SInt32 last = eof - kMemoHeaderSize;  // the last position that can hold a header
   std::vector<UInt8> chunk;
   for (SInt32 start = from; start <= last; start += kSearchChunk) {
@@ -388,8 +397,7 @@ SInt32 Z_CFileMemo::RecoverMemoInfo(SInt32 pos, SInt32 previous) {
   SInt32 next = FindNextTag(pos + 1, eof, &err);
   if (err != noErr) return -1;
   if (next == 0) return seteof_(pos) == noErr ? pos : -1;
-  if (next >= pos + kMemoHeaderSize)
-    return writeFreeInfo({pos, next - pos}) == noErr ? pos : -1;
+  if (next >= pos + kMemoHeaderSize) return writeFreeInfo({pos, next - pos}) == noErr ? pos : -1;
   if (previous == 0) return -1;
   TMemoInfo info;
   if (readMemoInfo(previous, &info) != noErr || info.tag != SInt32(kMemoTag)) return -1;
@@ -425,7 +433,9 @@ TMemoFree Z_CFileMemo::FreeAt(SInt32 index) {
   return entry;
 }
 
-void Z_CFileMemo::SetFreeAt(SInt32 index, const TMemoFree& entry) { PokeItemSize(index, &entry, sizeof entry); }
+void Z_CFileMemo::SetFreeAt(SInt32 index, const TMemoFree& entry) {
+  PokeItemSize(index, &entry, sizeof entry);
+}
 
 // Best fit: an exact fit, or a block that leaves room for a free header behind the memo.
 SInt32 Z_CFileMemo::getMinFreeMemo(SInt32 length) {

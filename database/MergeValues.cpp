@@ -58,8 +58,14 @@ CQWBase* MergeSource() {
 
 void FindLast2Num(const unsigned char* street, const unsigned char* city, unsigned char* out) {
   SetText(out, "99");
-  if (SeekStr(city, reinterpret_cast<const unsigned char*>("\x03" "APO"), true) > 0 ||
-      SeekStr(city, reinterpret_cast<const unsigned char*>("\x03" "FPO"), true) > 0)
+  if (SeekStr(city,
+              reinterpret_cast<const unsigned char*>("\x03"
+                                                     "APO"),
+              true) > 0 ||
+      SeekStr(city,
+              reinterpret_cast<const unsigned char*>("\x03"
+                                                     "FPO"),
+              true) > 0)
     return;
   short start = 0, end = 0, second = 0, secondEnd = 0;
   if (!WordAt(street, 1, &start, &end)) return;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "database/BaseProgress.h"
@@ -132,7 +132,9 @@ void CQWBase::SetDateFormat(SInt32 format) {
   for (CQWRecord* r : {&itsCurrent, &itsWork, &itsScratch, &itsBrowser}) r->SetDateFormat(format);
 }
 
-void CQWBase::Title(Str255 title) const { std::memcpy(title, itsSpec.name, size_t(itsSpec.name[0]) + 1); }
+void CQWBase::Title(Str255 title) const {
+  std::memcpy(title, itsSpec.name, size_t(itsSpec.name[0]) + 1);
+}
 
 OSErr CQWBase::New(const FSSpec& spec) {
   Close(true, false);
@@ -164,10 +166,11 @@ OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
   itsOpen = true;
   if (OpenMemo(spec) != noErr) {
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "The ( %.*s.mbl )  database file not found. Create a new one? \n( In this case some "
-                  "database data will be lost ).",
-                  int(SiblingSpec("").name[0]), reinterpret_cast<const char*>(SiblingSpec("").name + 1));
+    std::snprintf(
+        text, sizeof text,
+        "The ( %.*s.mbl )  database file not found. Create a new one? \n( In this case some "
+        "database data will be lost ).",
+        int(SiblingSpec("").name[0]), reinterpret_cast<const char*>(SiblingSpec("").name + 1));
     Str255 message;
     message[0] = UInt8(std::strlen(text));
     std::memcpy(message + 1, text, message[0]);
@@ -313,7 +316,8 @@ OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
 }
 
 OSErr CQWBase::WriteBytes(SInt32 pos, const UInt8* data, SInt32 count) {
-  for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index) itsPages.erase(index);
+  for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index)
+    itsPages.erase(index);
   bool append = itsBatching && pos == FileLength();
   if (!append || itsAppends.size() + size_t(count) > kMaxAppends) {
     if (OSErr err = FlushAppends()) return err;

@@ -237,7 +237,7 @@ class CQWBase : private RecordCacheHost {
     SInt32 size = 0;
   };
   std::unordered_map<SInt32, Page> itsPages;
-  SInt32 itsEnd = -1;       // the records file's length, -1 until asked
+  SInt32 itsEnd = -1;  // the records file's length, -1 until asked
   bool itsBatching = false;
   std::vector<UInt8> itsAppends;  // appended images not yet written; they end at itsEnd
   OSErr itsAppendsError = noErr;

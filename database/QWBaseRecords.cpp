@@ -33,7 +33,8 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
   SInt32 count = std::min(available, kRecordHeaderSize);
   OSErr err = ReadBytes(pos, buffer, &count);
   if (err == noErr && count == kRecordHeaderSize) {
-    SInt32 rest = SInt32(std::clamp<SInt64>(BCSize(buffer), kRecordHeaderSize, available)) - kRecordHeaderSize;
+    SInt32 rest = SInt32(std::clamp<SInt64>(BCSize(buffer), kRecordHeaderSize, available)) -
+                  kRecordHeaderSize;
     err = ReadBytes(pos + kRecordHeaderSize, buffer + kRecordHeaderSize, &rest);
     count += rest;
   }
@@ -76,7 +77,9 @@ SInt32 CQWBase::LocateNumber(SInt32 number) {
   return found;
 }
 
-SInt32 CQWBase::NextIndexPosition() { return itsIndex.next_key(&itsEntry) == 1 ? itsEntry.recordPos : -1; }
+SInt32 CQWBase::NextIndexPosition() {
+  return itsIndex.next_key(&itsEntry) == 1 ? itsEntry.recordPos : -1;
+}
 
 // ---- Reading ----
 
@@ -87,7 +90,8 @@ void CQWBase::EraseCurrent() {
 
 bool CQWBase::ReadCurrent(SInt32 pos, SInt32 number) {
   OSErr err = itsCache.Read_cache(pos, number, itsImageBuffer.data());
-  if (err == noErr && itsCurrent.LoadImage(itsImageBuffer.data(), itsImageBuffer.size())) return true;
+  if (err == noErr && itsCurrent.LoadImage(itsImageBuffer.data(), itsImageBuffer.size()))
+    return true;
   itsCurrent.Erase();
   itsCurrent.SetFlags(0xFF);
   return false;
@@ -301,7 +305,8 @@ short CQWBase::Updated() {
     for (SInt32 id : itsSort.fields)
       if (id != -1 && IsFieldChange(id, false)) result = 2;
     // A presorted index is keyed by ZIP code and State, not by the sort fields.
-    if (itsSort.mailSort != 0 && (IsFieldChange(kFieldZipCode, false) || IsFieldChange(kFieldState, false)))
+    if (itsSort.mailSort != 0 &&
+        (IsFieldChange(kFieldZipCode, false) || IsFieldChange(kFieldState, false)))
       result = 2;
   }
   if (result != 0 && (flags & kRecordGrown)) {
@@ -317,7 +322,8 @@ bool CQWBase::IsLastInFile(SInt32 pos, SInt32 size) { return pos + size >= FileL
 short CQWBase::Update(bool number, bool copy) {
   SetDPoint();
   if (itsCurrPos == -1) {
-    if (itsCurrent.GetFlags() & kRecordChanged) itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordEmpty));
+    if (itsCurrent.GetFlags() & kRecordChanged)
+      itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordEmpty));
     return Append(number, copy) == -1 ? kUpdateNone : kUpdateAppended;
   }
   short result = Updated();
@@ -359,7 +365,8 @@ short CQWBase::Delete(bool copy) {
   if (itsCurrPos == -1 || !DeleteKeys()) return 0;
   ++itsDeletedRecords;
   itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() | kRecordDeleted));
-  if (itsMemoGarbage >= 0) itsMemoGarbage += itsCurrent.getMemoSize(kFieldImage) + itsCurrent.getMemoSize(kFieldNote);
+  if (itsMemoGarbage >= 0)
+    itsMemoGarbage += itsCurrent.getMemoSize(kFieldImage) + itsCurrent.getMemoSize(kFieldNote);
   Write_if(itsCurrPos, itsCurrent.GetImage(), -1);
   itsCache.Del_cache(itsCurrPos);
   itsCache.Correct_n_cache(itsCurrNum, false);
@@ -387,8 +394,8 @@ short CQWBase::UnDelete(SInt32 pos) {
   itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordDeleted));
   SetDPoint();
   if (itsMemoGarbage >= 0)
-    itsMemoGarbage = std::max<SInt32>(
-        0, itsMemoGarbage - itsCurrent.getMemoSize(kFieldImage) - itsCurrent.getMemoSize(kFieldNote));
+    itsMemoGarbage = std::max<SInt32>(0, itsMemoGarbage - itsCurrent.getMemoSize(kFieldImage) -
+                                             itsCurrent.getMemoSize(kFieldNote));
   if (!AddKeys(pos)) return 0;
   itsCurrPos = pos;
   itsCurrent.SetFlags(UInt8((itsCurrent.GetFlags() & ~kRecordGrown) | kRecordChanged));
@@ -460,7 +467,8 @@ short CQWBase::DeleteKeys() {
 
 short CQWBase::UpdateKeys() {
   if (!itsIndex.IsOpen()) return IndexFailure(kBaseMsgKeyMissing);
-  if (SetEntry(false) != 1 || !itsIndex.delete_key(&itsEntry)) return IndexFailure(kBaseMsgKeyMissing);
+  if (SetEntry(false) != 1 || !itsIndex.delete_key(&itsEntry))
+    return IndexFailure(kBaseMsgKeyMissing);
   SInt32 sequence = itsEntry.sequence;
   MakeIndexEntry(true);
   itsEntry.sequence = sequence;

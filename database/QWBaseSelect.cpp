@@ -205,7 +205,9 @@ short CQWBase::SeachData(const TFindData& find, short) {
   const FoldTable& fold = FoldLetters();
   return itsCurrent.AnyField([&](SInt32 id, const UInt8* text, UInt8 length) {
     return entry[size_t(id)] && Contains(text, length, needle, fold);
-  }) ? 1 : 0;
+  })
+             ? 1
+             : 0;
 }
 
 short CQWBase::QueryData(const TFindData& find) {
@@ -264,7 +266,8 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
   SInt32 garbage = 0;
   std::vector<ENTRY> keys;  // added together, so that the index is built in one go
   // Room for the count known so far, which the file's length bounds, as does the limit.
-  SInt32 expected = std::min({itsAllRecords, kMaxLiveRecords, (FileLength() - itsFirstPos) / kRecordMinSize});
+  SInt32 expected =
+      std::min({itsAllRecords, kMaxLiveRecords, (FileLength() - itsFirstPos) / kRecordMinSize});
   keys.reserve(size_t(std::max<SInt32>(expected, 0)));
   itsAllRecords = 0;
   RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
@@ -335,7 +338,9 @@ SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& f
   Str255 title, message;
   Title(title);
   GetIndString(message, kFinderMessages, kBaseTextFinding);
-  SInt32 total = direction == 0 ? itsLiveRecords : direction == 1 ? itsLiveRecords - itsCurrNum : itsCurrNum;
+  SInt32 total = direction == 0   ? itsLiveRecords
+                 : direction == 1 ? itsLiveRecords - itsCurrNum
+                                  : itsCurrNum;
   CQWBaseProgress progress(title, message, total,
                            kind == kWalkKeyPrefix ? kPrefixProgressThreshold : kProgressThreshold);
   itsCache.Save_cache();

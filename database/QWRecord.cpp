@@ -67,7 +67,8 @@ void Erase(UInt8* image) {
 
 bool IsSoundImage(const UInt8* image, size_t size) {
   if (size < size_t(kRecordHeaderSize)) return false;
-  if (image[0] != kRecordMarker || be::GetU16(image + 2) != kBaseFieldCount || be::GetS32(image + 4) < 0)
+  if (image[0] != kRecordMarker || be::GetU16(image + 2) != kBaseFieldCount ||
+      be::GetS32(image + 4) < 0)
     return false;
   const auto& maxLengths = MaxLengths();
   for (size_t i = 0; i < maxLengths.size(); ++i)
@@ -145,7 +146,8 @@ short CQWRecord::SetField(SInt32 fieldID, const unsigned char* value) {
   SInt32 oldLen = Length(fieldID);
   SInt32 newLen = std::min<SInt32>(value[0], GetDesc(fieldID).maxLen);
   UInt8* image = itsImage.data();
-  if (newLen != oldLen || std::memcmp(image + pos, value + 1, size_t(newLen)) != 0) image[1] |= kRecordChanged;
+  if (newLen != oldLen || std::memcmp(image + pos, value + 1, size_t(newLen)) != 0)
+    image[1] |= kRecordChanged;
 
   SInt32 tail = GetDCSize(fieldID) - oldLen;
   std::memmove(image + pos + newLen, image + pos + oldLen, size_t(tail));
@@ -192,7 +194,9 @@ void CQWRecord::SetProp(SInt32 bits) { SetNumber(kFieldCategories, bits); }
 
 // --- Memo links ---
 
-SInt32 CQWRecord::getMemoFPos(SInt32 fieldID) const { return IsMemo(fieldID) ? FieldNumber(fieldID) : 0; }
+SInt32 CQWRecord::getMemoFPos(SInt32 fieldID) const {
+  return IsMemo(fieldID) ? FieldNumber(fieldID) : 0;
+}
 
 void CQWRecord::setMemoFPos(SInt32 fieldID, SInt32 pos) {
   if (!IsMemo(fieldID)) return;
@@ -286,11 +290,13 @@ Handle CQWRecord::getFieldValue(SInt32 fieldID, SInt32* length, bool blank) {
   if (!h) return nullptr;
   *length = GetHandleSize(h);
   if (blank && !picture)
-    std::replace_if(*h, *h + *length, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::replace_if(
+        *h, *h + *length, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
   return h;
 }
 
-void CQWRecord::setFieldValue(SInt32 fieldID, const void* value, SInt32 length, SInt32 kind, OSType type) {
+void CQWRecord::setFieldValue(SInt32 fieldID, const void* value, SInt32 length, SInt32 kind,
+                              OSType type) {
   if (!IsField(fieldID)) return;
   UInt8 fieldKind = GetDesc(fieldID).kind;
   if (fieldKind == kFieldKindCategories && length == kValueNumber) {
@@ -310,7 +316,8 @@ void CQWRecord::setFieldValue(SInt32 fieldID, const void* value, SInt32 length, 
     bytes = h ? *h : nullptr;
     count = h ? size_t(GetHandleSize(h)) : 0;
   } else if (length == kValueNumber) {
-    int n = std::snprintf(number, sizeof number, "%d", value ? int(*static_cast<const SInt32*>(value)) : 0);
+    int n = std::snprintf(number, sizeof number, "%d",
+                          value ? int(*static_cast<const SInt32*>(value)) : 0);
     bytes = number;
     count = size_t(n);
   } else if (length == kValueCString) {

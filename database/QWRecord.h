@@ -15,7 +15,7 @@ constexpr SInt32 kRecordHeaderSize = 36;  // `DSC`
 // Flag byte of the header.
 enum : UInt8 {
   kRecordDeleted = 0x80,
-  kRecordEmpty = 0x40,   // never filled in
+  kRecordEmpty = 0x40,    // never filled in
   kRecordChanged = 0x20,  // since it was read
   kRecordGrown = 0x10,    // beyond its slack
 };
@@ -116,7 +116,9 @@ class CQWRecord {
  private:
   static bool IsField(SInt32 fieldID) { return fieldID >= 1 && fieldID <= kBaseFieldCount; }
   UInt8 Length(SInt32 fieldID) const { return itsImage[8 + fieldID - 1]; }
-  bool IsMemo(SInt32 fieldID) const { return IsField(fieldID) && GetDesc(fieldID).kind == kFieldKindMemo; }
+  bool IsMemo(SInt32 fieldID) const {
+    return IsField(fieldID) && GetDesc(fieldID).kind == kFieldKindMemo;
+  }
   SInt32 FieldNumber(SInt32 fieldID) const;
   void SetFieldText(SInt32 fieldID, const void* text, size_t length);
   void SetNumber(SInt32 fieldID, SInt32 number);

@@ -61,7 +61,9 @@ class CRecordCache {
     SInt32 number = -1;
     SInt32 pos = -1;  // -1: free
   };
-  UInt8* Image(int slot) const { return reinterpret_cast<UInt8*>(images_) + size_t(slot) * size_t(imageSize_); }
+  UInt8* Image(int slot) const {
+    return reinterpret_cast<UInt8*>(images_) + size_t(slot) * size_t(imageSize_);
+  }
   OSErr TakeSlot(int* slot);
   OSErr FillSlot(int slot, SInt32 pos, SInt32 number);
   void FreeSlot(int slot) { slots_[slot] = Slot{}; }

@@ -28,7 +28,7 @@ class RecordsScan {
   SInt32 end_;
   SInt32 bufferSize_;
   std::vector<UInt8> window_;
-  SInt32 windowPos_;   // file position of window_[0]
+  SInt32 windowPos_;  // file position of window_[0]
   SInt32 windowLen_ = 0;
   bool bad_ = false;
   OSErr err_ = noErr;

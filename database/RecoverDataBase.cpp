@@ -15,7 +15,9 @@ namespace {
 constexpr SInt32 kMinImage = kRecordHeaderSize + 1;
 constexpr SInt32 kWindowRecords = 5;
 constexpr short kFileErrors = 2061;
-constexpr unsigned char kFixingText[] = "\x12" "Fixing Database...";
+constexpr unsigned char kFixingText[] =
+    "\x12"
+    "Fixing Database...";
 
 SInt32 BufferSize() {
   SInt32 size = kMinImage;

@@ -35,7 +35,7 @@ class CRecoverDataBase {
   SInt32 itsCandidateLength = 0;
   SInt32 itsWritePos;
   SInt32 itsEOF = 0;
-  std::vector<UInt8> itsImage;   // the candidate, blanks behind it
+  std::vector<UInt8> itsImage;  // the candidate, blanks behind it
   std::vector<UInt8> itsWindow;
   bool itsError = false;
   bool itsEnd = false;

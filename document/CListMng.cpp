@@ -21,7 +21,8 @@ void DisposeData(Handle& data) {
 
 CListMng::CListMng(CTFileMng* fileMng) : CListMng(kTMemSize, fileMng) {}
 
-CListMng::CListMng(SInt32 itemSize, CTFileMng* fileMng) : CBaseArray(itemSize), CStoreMng(fileMng) {}
+CListMng::CListMng(SInt32 itemSize, CTFileMng* fileMng)
+    : CBaseArray(itemSize), CStoreMng(fileMng) {}
 
 CListMng::~CListMng() {
   if (!itsOwnsArray) DisposeArray();
@@ -101,8 +102,10 @@ void CListMng::SetInitListTM(const TMem& entry) { itsInitial = entry; }
 bool CListMng::AreEntriesInside(Handle entries, SInt32 streamLength) const {
   const SInt32 count = GetHandleSize(entries) / itsItemSize;
   for (SInt32 i = 0; i < count; ++i) {
-    TMem entry = GetTMemFromStream(reinterpret_cast<const uint8_t*>(*entries) + size_t(i) * itsItemSize);
-    if (entry.size < 0 || entry.offset < 0 || int64_t(entry.offset) + entry.size > streamLength) return false;
+    TMem entry =
+        GetTMemFromStream(reinterpret_cast<const uint8_t*>(*entries) + size_t(i) * itsItemSize);
+    if (entry.size < 0 || entry.offset < 0 || int64_t(entry.offset) + entry.size > streamLength)
+      return false;
   }
   return true;
 }
@@ -110,7 +113,8 @@ bool CListMng::AreEntriesInside(Handle entries, SInt32 streamLength) const {
 short CListMng::Read(SInt16 refNum, SInt32 position) {
   if (position != -1 && SetFPos(refNum, fsFromStart, position) != noErr) return kStreamReadFailed;
   SInt32 streamLength = 0;
-  if (itsItemSize < kTMemSize || itsCurrent.size % itsItemSize != 0 || GetEOF(refNum, &streamLength) != noErr)
+  if (itsItemSize < kTMemSize || itsCurrent.size % itsItemSize != 0 ||
+      GetEOF(refNum, &streamLength) != noErr)
     return kStreamReadFailed;
 
   // Read into a block of its own, so that a damaged file leaves the list as it was.
@@ -391,7 +395,8 @@ short CListMng::PasteClipboard(SInt16 refNum, UInt16& number) {
   number = entry.number;
   uint8_t image[kTMemSize];
   SInt32 count = kTMemSize;
-  short result = FSRead(refNum, &count, image) == noErr && count == kTMemSize ? 0 : kStreamReadFailed;
+  short result =
+      FSRead(refNum, &count, image) == noErr && count == kTMemSize ? 0 : kStreamReadFailed;
   if (result == 0) {
     const TMem stored = GetTMemFromStream(image);
     entry.size = stored.size;

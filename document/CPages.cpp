@@ -121,7 +121,8 @@ OSErr CPages::Write(SInt16 refNum, SInt32 position) {
   if (position != -1) result = SetFPos(refNum, fsFromStart, position);
   std::vector<uint8_t> bytes(4 + itsPages.size() * kPageAtrSize);
   be::PutU32(bytes.data(), uint32_t(itsPages.size() * kPageAtrSize));
-  for (size_t i = 0; i < itsPages.size(); ++i) PutPageAtr(bytes.data() + 4 + i * kPageAtrSize, itsPages[i]);
+  for (size_t i = 0; i < itsPages.size(); ++i)
+    PutPageAtr(bytes.data() + 4 + i * kPageAtrSize, itsPages[i]);
   SInt32 head = 4;
   result += FSWrite(refNum, &head, bytes.data());
   SInt32 body = SInt32(bytes.size() - 4);

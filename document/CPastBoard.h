@@ -14,8 +14,8 @@ concept PastBoardFrame = requires(Frame& frame, Point& offset, Rect* rect) {
   frame.SetOrder(SInt16(0), UInt8(0));  // which 0: the position in its page's stacking order
   { frame.GetGroup(SInt16(-1)) } -> std::convertible_to<SInt32>;  // -1: the outermost group; 0 none
   { frame.GetFrameNumber() } -> std::convertible_to<UInt16>;
-  frame.GetRect(rect, UInt8(0), UInt8(0));     // unscaled bounds of the stored geometry
-  frame.Move(offset, UInt8(0), UInt8(0));      // stored geometry, lock respected
+  frame.GetRect(rect, UInt8(0), UInt8(0));  // unscaled bounds of the stored geometry
+  frame.Move(offset, UInt8(0), UInt8(0));   // stored geometry, lock respected
 };
 
 template <PastBoardFrame Frame>
@@ -31,7 +31,9 @@ class CPastBoard {
 
   SInt16 GetFrameCount() const { return itsFrameCount; }
   SInt16 GetGroupCount() const { return itsGroupCount; }
-  Frame* GetFrame(SInt16 index) const { return index >= 0 && index < itsFrameCount ? itsFrames[index] : nullptr; }
+  Frame* GetFrame(SInt16 index) const {
+    return index >= 0 && index < itsFrameCount ? itsFrames[index] : nullptr;
+  }
   Frame* GetGroupFrame(SInt16 index) const {
     return index >= 0 && index < itsGroupCount ? itsGroupFrames[index] : nullptr;
   }
@@ -82,11 +84,13 @@ class CPastBoard {
 
   // The horizontal move that takes `rect` off the first shown page it overlaps: left of
   // slot 0's page, right of slot 1's. 0 (and no move) when it overlaps none.
-  static short GetMovePoint(const SInt32 pageIds[2], const Rect pageRects[2], const Rect& rect, Point& offset) {
+  static short GetMovePoint(const SInt32 pageIds[2], const Rect pageRects[2], const Rect& rect,
+                            Point& offset) {
     offset = Point();
     for (int slot = 0; slot < 2; ++slot) {
       if (pageIds[slot] == -1 || !Overlap(pageRects[slot], rect)) continue;
-      offset.h = slot == 0 ? SInt16(pageRects[0].left - rect.right) : SInt16(pageRects[1].right - rect.left);
+      offset.h = slot == 0 ? SInt16(pageRects[0].left - rect.right)
+                           : SInt16(pageRects[1].right - rect.left);
       return 1;
     }
     return 0;
@@ -94,7 +98,8 @@ class CPastBoard {
 
  private:
   static bool Overlap(const Rect& a, const Rect& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) && std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
   }
   static Rect BoundsOf(Frame& frame) {
     Rect r;

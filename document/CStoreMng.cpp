@@ -102,7 +102,8 @@ short CStoreMng::ReadData(SInt16 refNum) {
   if (PrepareHandle() != 0) return kStreamReadFailed;
   SInt32 count = itsTM->size;
   if (count == 0) return 0;
-  return FSRead(refNum, &count, *itsTM->data) == noErr && count == itsTM->size ? 0 : kStreamReadFailed;
+  return FSRead(refNum, &count, *itsTM->data) == noErr && count == itsTM->size ? 0
+                                                                               : kStreamReadFailed;
 }
 
 short CStoreMng::WriteData(SInt16 refNum) {
@@ -116,7 +117,9 @@ short CStoreMng::WriteData(SInt16 refNum) {
   if (itsTM->size < 0 || itsTM->size > GetHandleSize(itsTM->data)) return kStreamWriteFailed;
   SInt32 count = itsTM->size;
   if (count == 0) return 0;
-  return FSWrite(refNum, &count, *itsTM->data) == noErr && count == itsTM->size ? 0 : kStreamWriteFailed;
+  return FSWrite(refNum, &count, *itsTM->data) == noErr && count == itsTM->size
+             ? 0
+             : kStreamWriteFailed;
 }
 
 short CStoreMng::DeleteTM() {

@@ -115,8 +115,9 @@ int64_t CTFileMng::VolumeFreeBytes() {
   VolumeInfo info;
   // A volume that cannot be asked counts as having room.
   if (GetForkVolumeInfo(itsRefNum, &info) != noErr) return std::numeric_limits<int64_t>::max();
-  return info.freeBytes > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                         : int64_t(info.freeBytes);
+  return info.freeBytes > uint64_t(std::numeric_limits<int64_t>::max())
+             ? std::numeric_limits<int64_t>::max()
+             : int64_t(info.freeBytes);
 }
 
 bool CTFileMng::IsFreeDisk(SInt32 bytes) { return VolumeFreeBytes() > bytes; }
@@ -178,7 +179,8 @@ void CTFileMng::PutFreeBlockAt(SInt32 index, const FreeBlock& block) {
 }
 
 void CTFileMng::SetFreeBlock(SInt32 offset, SInt32 length) {
-  if (length < 1 || offset < 0 || int64_t(offset) + length > std::numeric_limits<SInt32>::max()) return;
+  if (length < 1 || offset < 0 || int64_t(offset) + length > std::numeric_limits<SInt32>::max())
+    return;
   SInt32 index = 0;
   while (index < itsCount && GetFreeBlockAt(index).offset <= offset) ++index;
   uint8_t image[kFreeBlockSize];

@@ -28,7 +28,9 @@ void PutImage(uint8_t* image, const TMem& entry, uint32_t key) {
 
 }  // namespace
 
-void PutTMem(uint8_t* image, const TMem& entry) { PutImage(image, entry, itemdata::KeyOf(entry.data)); }
+void PutTMem(uint8_t* image, const TMem& entry) {
+  PutImage(image, entry, itemdata::KeyOf(entry.data));
+}
 
 void PutTMemForStream(uint8_t* image, const TMem& entry) { PutImage(image, entry, 0); }
 

@@ -38,7 +38,8 @@ class AlertIcon : public Pane {
   void DrawSelf() override {
     DrawInSavedState(*this, [this](const Rect& frame, bool) {
       static const RGBColor kBlue{0x3535, 0x8484, 0xE4E4}, kAmber{0xF5F5, 0xC2C2, 0x1111},
-          kRed{0xE0E0, 0x1B1B, 0x2424}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kDark{0x2E2E, 0x3434, 0x3636};
+          kRed{0xE0E0, 0x1B1B, 0x2424}, kWhite{0xFFFF, 0xFFFF, 0xFFFF},
+          kDark{0x2E2E, 0x3434, 0x3636};
       const RGBColor* ink = &kWhite;
       if (kind_ == kCautionAlert) {
         RGBForeColor(&kAmber);
@@ -79,7 +80,8 @@ class AlertIcon : public Pane {
 // The message, one line under another.
 class AlertMessage : public Pane {
  public:
-  AlertMessage(const PaneInfo& info, const std::vector<std::string>& lines) : Pane(info), lines_(lines) {}
+  AlertMessage(const PaneInfo& info, const std::vector<std::string>& lines)
+      : Pane(info), lines_(lines) {}
 
  protected:
   void DrawSelf() override {
@@ -138,12 +140,14 @@ std::vector<std::string> WrapAlertText(const std::string& text, short width) {
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find_first_of("\r\n", start);
-    std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string paragraph =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::string line;
     size_t at = 0;
     while (at < paragraph.size()) {
       size_t next = paragraph.find(' ', at);
-      std::string word = paragraph.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      std::string word =
+          paragraph.substr(at, next == std::string::npos ? std::string::npos : next - at);
       std::string tried = line.empty() ? word : line + " " + word;
       if (!line.empty() && WidthOf(tried) > width) {
         lines.push_back(line);
@@ -169,7 +173,8 @@ AlertWindow::AlertWindow(const AlertRequest& request, Commander* super)
   RGBColor text = GetThemeColor(ThemeColor::Text), back = GetThemeColor(ThemeColor::Background);
   SetForeAndBackColors(&text, &back);
 
-  new AlertIcon(InfoAt(kIconPane, kMargin, kMargin, kIconSide, kIconSide, this), request.alert.kind);
+  new AlertIcon(InfoAt(kIconPane, kMargin, kMargin, kIconSide, kIconSide, this),
+                request.alert.kind);
   new AlertMessage(InfoAt(kMessagePane, kTextLeft, short(kMargin + (bodyHeight - textHeight) / 2),
                           short(kWidth - kTextLeft - kMargin), textHeight, this),
                    lines_);
@@ -185,7 +190,8 @@ AlertWindow::AlertWindow(const AlertRequest& request, Commander* super)
     ControlInfo control;
     control.valueMessage = kItemMessageBase + MessageT(i + 1);
     control.title = title;
-    auto* button = new StdButton(InfoAt(PaneIDT(i + 1), short(right - width), top, width, kButtonHeight, this), control);
+    auto* button = new StdButton(
+        InfoAt(PaneIDT(i + 1), short(right - width), top, width, kButtonHeight, this), control);
     button->SetDefaultFlag(i == 0);
     button->AddListener(this);
     right = short(right - width - kButtonGap);
@@ -200,7 +206,8 @@ Boolean AlertWindow::HandleKeyPress(const EventRecord& keyEvent) {
 }
 
 void AlertWindow::ListenToMessage(MessageT message, void*) {
-  if (message > kItemMessageBase && message <= kItemMessageBase + 0xFF) chosen_ = short(message - kItemMessageBase);
+  if (message > kItemMessageBase && message <= kItemMessageBase + 0xFF)
+    chosen_ = short(message - kItemMessageBase);
 }
 
 short AlertWindow::Run() {

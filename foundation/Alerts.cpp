@@ -13,20 +13,22 @@
 namespace {
 
 // File-system errors in the order of their texts in string list 2061, from item 2 on.
-constexpr OSErr kFileErrors[] = {-33,   -34,   -35,   -36,   -37,   -38,   -39,   -40,   -41,
-                                 -42,   -43,   -44,   -45,   -46,   -47,   -48,   -49,   -51,
-                                 -52,   -53,   -54,   -55,   -56,   -57,   -58,   -59,   -60,
-                                 -61,   -1300, -1301, -1302, -1303, -1304, -1305, -1306, -1307};
+constexpr OSErr kFileErrors[] = {-33, -34,   -35,   -36,   -37,   -38,   -39,   -40,   -41,
+                                 -42, -43,   -44,   -45,   -46,   -47,   -48,   -49,   -51,
+                                 -52, -53,   -54,   -55,   -56,   -57,   -58,   -59,   -60,
+                                 -61, -1300, -1301, -1302, -1303, -1304, -1305, -1306, -1307};
 constexpr short kOtherFileError = 38;
 
-short gCountSpin = 0;   // nesting of SetAutoWatchCursor
+short gCountSpin = 0;    // nesting of SetAutoWatchCursor
 bool gSpinning = false;  // the busy cursor runs
 
 }  // namespace
 
 void Alrt(ConstStr255Param text) { DoAlrtMessage(2060, text, nullptr, nullptr, nullptr); }
 
-short AlrtWarn(ConstStr255Param text) { return DoAlrtMessage(2061, text, nullptr, nullptr, nullptr); }
+short AlrtWarn(ConstStr255Param text) {
+  return DoAlrtMessage(2061, text, nullptr, nullptr, nullptr);
+}
 
 short DoAlrt(short alertId) { return DoAlrtMessage(alertId, nullptr, nullptr, nullptr, nullptr); }
 
@@ -38,8 +40,8 @@ short DoAlrtMessage(short alertId, ConstStr255Param p0, ConstStr255Param p1, Con
   return item;
 }
 
-short DoAlrtMessage1(short alertId, short list, short index, ConstStr255Param p1, ConstStr255Param p2,
-                     ConstStr255Param p3) {
+short DoAlrtMessage1(short alertId, short list, short index, ConstStr255Param p1,
+                     ConstStr255Param p2, ConstStr255Param p3) {
   Str255 text;
   GetIndString(text, list, index);
   return DoAlrtMessage(alertId, text, p1, p2, p3);

@@ -3,13 +3,13 @@
 #pragma once
 #include "platform/MacTypes.h"
 
-void Alrt(ConstStr255Param text);           // note alert 2060
-short AlrtWarn(ConstStr255Param text);      // warning alert 2061; the item hit
-short DoAlrt(short alertId);                // all parameters empty
+void Alrt(ConstStr255Param text);       // note alert 2060
+short AlrtWarn(ConstStr255Param text);  // warning alert 2061; the item hit
+short DoAlrt(short alertId);            // all parameters empty
 short DoAlrtMessage(short alertId, ConstStr255Param p0, ConstStr255Param p1, ConstStr255Param p2,
                     ConstStr255Param p3);
-short DoAlrtMessage1(short alertId, short list, short index, ConstStr255Param p1, ConstStr255Param p2,
-                     ConstStr255Param p3);
+short DoAlrtMessage1(short alertId, short list, short index, ConstStr255Param p1,
+                     ConstStr255Param p2, ConstStr255Param p3);
 short DoAlrtMessage2(short alertId, short list, short index);
 void DoError(short list, short index, long errorNumber);  // alert 2062
 short DoMsg(short list, short index);                     // alert 2060

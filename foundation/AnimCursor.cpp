@@ -52,5 +52,6 @@ void AnimCursor::ReleaseAnimatedCursors() {
 }
 
 SInt16 AnimCursor::FrameCursorID(SInt16 frame) {
-  return be::GetS16(reinterpret_cast<const uint8_t*>(*itsFrameList) + kListHeadBytes + frame * kFrameBytes);
+  return be::GetS16(reinterpret_cast<const uint8_t*>(*itsFrameList) + kListHeadBytes +
+                    frame * kFrameBytes);
 }

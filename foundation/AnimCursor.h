@@ -16,10 +16,10 @@ class AnimCursor {
   static void SpinCursor(bool force = false);
   static void ReleaseAnimatedCursors();
 
-  static SInt16 itsFlag;         // nesting of the brackets
-  static Handle itsFrameList;    // the loaded list, kept for the run
-  static SInt16 itsNNcur;        // frames in the list
-  static SInt16 itsNcur;         // the frame shown next
+  static SInt16 itsFlag;       // nesting of the brackets
+  static Handle itsFrameList;  // the loaded list, kept for the run
+  static SInt16 itsNNcur;      // frames in the list
+  static SInt16 itsNcur;       // the frame shown next
   static UInt32 itsTickInterval;
   static UInt32 itsLastTick;
 

@@ -6,10 +6,10 @@
 #include "platform/Periodical.h"
 #include "platform/Resources.h"
 
-CursHandle gFrameArrowCurs, gFrameInsideCurs, gFrameFingerCurs, gFrameMoveCurs, gFrameCursLock, gFrameResizeCurs,
-    gTextCurs, gTextCurs1, gZoomCurs, gZoomCurs1, gGrafCurs, gGuideVertCursor, gGuideHorizCursor, gLinkCurs,
-    gLinkCurs1, gUnLinkCurs, gCounterCurs, gBarcodeCurs, gEqualCurs, gEqualCurs1, gRotateCurs, gPictCurs,
-    gQuickAddressCurs, gViewCurs, gFieldCurs, gQuickITunesCurs;
+CursHandle gFrameArrowCurs, gFrameInsideCurs, gFrameFingerCurs, gFrameMoveCurs, gFrameCursLock,
+    gFrameResizeCurs, gTextCurs, gTextCurs1, gZoomCurs, gZoomCurs1, gGrafCurs, gGuideVertCursor,
+    gGuideHorizCursor, gLinkCurs, gLinkCurs1, gUnLinkCurs, gCounterCurs, gBarcodeCurs, gEqualCurs,
+    gEqualCurs1, gRotateCurs, gPictCurs, gQuickAddressCurs, gViewCurs, gFieldCurs, gQuickITunesCurs;
 
 namespace {
 

@@ -4,10 +4,11 @@
 #pragma once
 #include "platform/Cursors.h"
 
-extern CursHandle gFrameArrowCurs, gFrameInsideCurs, gFrameFingerCurs, gFrameMoveCurs, gFrameCursLock,
-    gFrameResizeCurs, gTextCurs, gTextCurs1, gZoomCurs, gZoomCurs1, gGrafCurs, gGuideVertCursor,
-    gGuideHorizCursor, gLinkCurs, gLinkCurs1, gUnLinkCurs, gCounterCurs, gBarcodeCurs, gEqualCurs,
-    gEqualCurs1, gRotateCurs, gPictCurs, gQuickAddressCurs, gViewCurs, gFieldCurs, gQuickITunesCurs;
+extern CursHandle gFrameArrowCurs, gFrameInsideCurs, gFrameFingerCurs, gFrameMoveCurs,
+    gFrameCursLock, gFrameResizeCurs, gTextCurs, gTextCurs1, gZoomCurs, gZoomCurs1, gGrafCurs,
+    gGuideVertCursor, gGuideHorizCursor, gLinkCurs, gLinkCurs1, gUnLinkCurs, gCounterCurs,
+    gBarcodeCurs, gEqualCurs, gEqualCurs1, gRotateCurs, gPictCurs, gQuickAddressCurs, gViewCurs,
+    gFieldCurs, gQuickITunesCurs;
 
 constexpr SInt16 kSpinCursorBase = 29000;
 constexpr SInt16 kSpinCursorCount = 8;

@@ -84,7 +84,8 @@ void C3DDialogTab::Draw(RgnHandle region) {
   for (Pane* pane : panes) {
     Rect paneFrame, common;
     FocusDraw();
-    if (pane->CalcPortFrameRect(paneFrame) && tab_ && pane != tab_ && SectRect(&paneFrame, &tabFrame, &common)) {
+    if (pane->CalcPortFrameRect(paneFrame) && tab_ && pane != tab_ &&
+        SectRect(&paneFrame, &tabFrame, &common)) {
       RGBBackColor(&tabBack);
     } else {
       ApplyForeAndBackColors();

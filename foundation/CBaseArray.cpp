@@ -7,7 +7,8 @@
 
 CBaseArray::CBaseArray() : itsItemSize(0), itsCount(0), itsArrayH(nullptr) {}
 
-CBaseArray::CBaseArray(SInt32 itemSize) : itsItemSize(itemSize), itsCount(0), itsArrayH(NewHandle(0)) {}
+CBaseArray::CBaseArray(SInt32 itemSize)
+    : itsItemSize(itemSize), itsCount(0), itsArrayH(NewHandle(0)) {}
 
 CBaseArray::~CBaseArray() {
   if (itsArrayH) DisposeHandle(itsArrayH);
@@ -63,7 +64,8 @@ void CBaseArray::RemoveItems(SInt32 index, SInt32 number) {
   const SInt32 following = itsCount - index;
   if (number < following) {
     char* to = *itsArrayH + int64_t(index) * itsItemSize;
-    BlockMove(to + int64_t(number) * itsItemSize, to, Size(int64_t(following - number) * itsItemSize));
+    BlockMove(to + int64_t(number) * itsItemSize, to,
+              Size(int64_t(following - number) * itsItemSize));
   } else {
     number = following;
   }

@@ -42,7 +42,8 @@ void CFontPopupMenu::BroadcastValueMessage() {
 void CPopupMenu::SetInitialValue(short font) { SetValue(FontItem(GetMacMenuH(), font)); }
 
 void CPopupMenu::SetValue(SInt32 value) {
-  value = std::clamp(value, std::min(GetMinValue(), GetMaxValue()), std::max(GetMinValue(), GetMaxValue()));
+  value = std::clamp(value, std::min(GetMinValue(), GetMaxValue()),
+                     std::max(GetMinValue(), GetMaxValue()));
   if (value == GetValue()) {
     BroadcastValueMessage();
     return;

@@ -37,9 +37,7 @@ ControlRules::MButtonState ReadState(LayoutStream& stream, bool enabled) {
 // ---- CMButton ----
 
 CMButton::CMButton(LayoutStream& stream)
-    : GraphicButton(stream),
-      state_(ReadState(stream, IsEnabled())),
-      offset_(stream.ReadS16()) {
+    : GraphicButton(stream), state_(ReadState(stream, IsEnabled())), offset_(stream.ReadS16()) {
   // The value is the toggle's state (0 or 1) or 1 after a click.
   if (GetMaxValue() < 1) SetMaxValue(1);
   if (GetGraphicsType() != kPictureType) {
@@ -150,14 +148,17 @@ void CMButton::SetState(bool on) {
   TakeValueQuietly(value);
 }
 
-void CMButton::DrawSelf() { DrawGraphic(GetHilite() == kControlButtonPart ? GetPushedGraphicID() : StateGraphic()); }
+void CMButton::DrawSelf() {
+  DrawGraphic(GetHilite() == kControlButtonPart ? GetPushedGraphicID() : StateGraphic());
+}
 
 void CMButton::DrawGraphic(SInt16 graphicID) {
   if (!bevel_) return;
   const ControlRules::BevelLook look = state_.Look(IsEnabled(), graphicID, GetPushedGraphicID());
   bevel_->hilite = look.hilite;
   // The look names the icon by its role; the icon getters may be overridden.
-  if (look.setsIcon) bevel_->iconID = look.iconID == state_.FirstIcon() ? GetNormalIcon() : GetPushedIcon();
+  if (look.setsIcon)
+    bevel_->iconID = look.iconID == state_.FirstIcon() ? GetNormalIcon() : GetPushedIcon();
   DrawCntrl();
 }
 
@@ -196,7 +197,8 @@ void CMButton::DrawPictItem(SInt16 graphicID) {
   if (!BeginGraphicItem(graphicID, frame)) return;
   const bool normal = graphicID == GetNormalGraphicID();
   for (SInt16 id : {graphicID, state_.OverlayIcon(normal)}) {
-    if (Handle pict = GetResource(kPictureType, id)) DrawPicture(reinterpret_cast<PicHandle>(pict), &frame);
+    if (Handle pict = GetResource(kPictureType, id))
+      DrawPicture(reinterpret_cast<PicHandle>(pict), &frame);
   }
 }
 
@@ -248,8 +250,9 @@ void CPopButton::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   }
 
   const SInt16 itemHeight = 18;  // the theme's menu item height
-  const Point where = ControlRules::PopupMenuTopLeft(global, GetMenuOffset(), SInt16(count * itemHeight), count,
-                                                     CurrentWindowSystem().DesktopBounds().bottom);
+  const Point where =
+      ControlRules::PopupMenuTopLeft(global, GetMenuOffset(), SInt16(count * itemHeight), count,
+                                     CurrentWindowSystem().DesktopBounds().bottom);
   const SInt32 choice = PopUpMenuSelect(menu_, where.v, where.h, 0);
   const SInt16 item = SInt16(choice & 0xFFFF);
   if (item != 0) Change_Item(item);

@@ -4,7 +4,9 @@
 
 // ---- CPopTextButton ----
 
-EditPaletteLink* CPopTextButton::LinkedPalette() const { return dynamic_cast<EditPaletteLink*>(FindLinkedPane()); }
+EditPaletteLink* CPopTextButton::LinkedPalette() const {
+  return dynamic_cast<EditPaletteLink*>(FindLinkedPane());
+}
 
 void CPopTextButton::ItemText(SInt16 item, Str255 text) const {
   text[0] = 0;
@@ -41,7 +43,9 @@ void CPopTextSpecialButton::Change_Item(SInt16 item) {
 
 // ---- CPopPaneButton ----
 
-ValuePaneLink* CPopPaneButton::LinkedValuePane() const { return dynamic_cast<ValuePaneLink*>(FindLinkedPane()); }
+ValuePaneLink* CPopPaneButton::LinkedValuePane() const {
+  return dynamic_cast<ValuePaneLink*>(FindLinkedPane());
+}
 
 void CPopPaneButton::Change_Item(SInt16 item) {
   if (ValuePaneLink* pane = LinkedValuePane()) {

@@ -18,13 +18,15 @@ bool CScroller::CalcSplitterRect(Rect& portRect) const {
   Pane* left = SplitPane(SplitterHost::kLeftPane);
   Rect frame;
   if (!left || !left->CalcPortFrameRect(frame)) return false;
-  SetRect(&portRect, frame.right, frame.top, SInt16(frame.right + ControlRules::kSplitterWidth), frame.bottom);
+  SetRect(&portRect, frame.right, frame.top, SInt16(frame.right + ControlRules::kSplitterWidth),
+          frame.bottom);
   return true;
 }
 
 void CScroller::AdjustMouseSelf(Point portPt, const EventRecord& event) {
   Rect strip;
-  if (!CurrentWindowSystem().MouseButtonDown() && CalcSplitterRect(strip) && PtInRect(portPt, &strip))
+  if (!CurrentWindowSystem().MouseButtonDown() && CalcSplitterRect(strip) &&
+      PtInRect(portPt, &strip))
     SetCCursor(GetCCursor(kSplitterCursor));
   else
     InitCursor();
@@ -48,11 +50,13 @@ void CScroller::SpendTime(const EventRecord&) {
   Point mouse = CurrentWindowSystem().MouseLocation();
   window->GlobalToPortPoint(mouse);
   if (mouse.h == lastH_) return;
-  const SInt32 delta = ControlRules::LimitSplitterDelta(mouse.h - lastH_, left->GetFrameSize().width);
+  const SInt32 delta =
+      ControlRules::LimitSplitterDelta(mouse.h - lastH_, left->GetFrameSize().width);
   if (delta == 0) return;
   DrawSplitter();
   left->ResizeFrameBy(SInt16(delta), 0, true);
-  if (Pane* widened = SplitPane(SplitterHost::kWidenedPane)) widened->ResizeFrameBy(SInt16(delta), 0, true);
+  if (Pane* widened = SplitPane(SplitterHost::kWidenedPane))
+    widened->ResizeFrameBy(SInt16(delta), 0, true);
   if (Pane* list = SplitPane(SplitterHost::kRecordListPane)) {
     list->MoveBy(delta, 0, true);
     list->ResizeFrameBy(SInt16(-delta), 0, true);

@@ -7,7 +7,9 @@
 
 namespace {
 
-SplitterGripOwner* OwnerOf(const Pane& pane) { return dynamic_cast<SplitterGripOwner*>(pane.GetSuperView()); }
+SplitterGripOwner* OwnerOf(const Pane& pane) {
+  return dynamic_cast<SplitterGripOwner*>(pane.GetSuperView());
+}
 
 }  // namespace
 

@@ -48,4 +48,6 @@ Boolean CVCtrlPalette::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
 
 void CVCtrlPalette::HotSpotResult(SInt16 part) { BroadcastMessage(part, nullptr); }
 
-CVCtrlPaletteN::CVCtrlPaletteN(LayoutStream& stream) : CVCtrlPalette(stream) { step_ = stream.ReadS16(); }
+CVCtrlPaletteN::CVCtrlPaletteN(LayoutStream& stream) : CVCtrlPalette(stream) {
+  step_ = stream.ReadS16();
+}

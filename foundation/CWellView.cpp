@@ -20,7 +20,8 @@ ControlRules::CaptionMetrics MeasureCaption(SInt16 size) {
 // ---- CWellView ----
 
 CWellView::CWellView(LayoutStream& stream) : View(stream) {
-  if (!CalcLocalFrameRect(well_.bounds)) SetRect(&well_.bounds, 0, 0, GetFrameSize().width, GetFrameSize().height);
+  if (!CalcLocalFrameRect(well_.bounds))
+    SetRect(&well_.bounds, 0, 0, GetFrameSize().width, GetFrameSize().height);
 }
 
 void CWellView::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {

@@ -19,7 +19,8 @@ CTabHandle EmptCTab(long countMinusOne, short seed, short flags) {
     (**table).ctSize = 0;
     return table;
   }
-  if (countMinusOne != 1 && countMinusOne != 3 && countMinusOne != 15 && countMinusOne != 255) return nullptr;
+  if (countMinusOne != 1 && countMinusOne != 3 && countMinusOne != 15 && countMinusOne != 255)
+    return nullptr;
   auto table = reinterpret_cast<CTabHandle>(NewHandleClear(Size(countMinusOne * 8 + 24)));
   if (!table) return nullptr;
   (**table).ctSeed = seed > 0 ? seed : GetCTSeed();

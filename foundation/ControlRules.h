@@ -27,7 +27,8 @@ constexpr SInt16 kEmptySlotGraphic = 32767;  // a graphic id drawn as an empty g
 // one shown at rest.
 class MButtonState {
  public:
-  MButtonState(bool toggle, bool broadcastOnPress, SInt16 firstIcon, SInt16 secondIcon, bool enabled)
+  MButtonState(bool toggle, bool broadcastOnPress, SInt16 firstIcon, SInt16 secondIcon,
+               bool enabled)
       : toggle_(toggle),
         broadcastOnPress_(broadcastOnPress),
         firstIcon_(firstIcon),

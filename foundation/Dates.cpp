@@ -16,8 +16,12 @@ bool IsSeparator(UInt8 c) { return c == '/' || c == '-' || c == ':'; }
 
 bool ReadOrder(SInt8 order, bool* monthFirst) {
   switch (order) {
-    case 0: case 'A': case 'a': *monthFirst = true; return true;
-    case 1: case 'E': case 'e': *monthFirst = false; return true;
+    case 0:
+    case 'A':
+    case 'a': *monthFirst = true; return true;
+    case 1:
+    case 'E':
+    case 'e': *monthFirst = false; return true;
     default: return false;
   }
 }
@@ -27,15 +31,19 @@ void PutDigits(char* at, int value, int width) {
   for (int i = width - 1; i >= 0; --i, value /= 10) at[i] = char('0' + value % 10);
 }
 
-short TwoDigits(ConstStr255Param s, int at) { return short((s[at] - '0') * 10 + (s[at + 1] - '0')); }
+short TwoDigits(ConstStr255Param s, int at) {
+  return short((s[at] - '0') * 10 + (s[at + 1] - '0'));
+}
 
 // A two-digit year typed or stored without its century: the year ending in those digits that
 // lies nearest today's year, the earlier one on a tie (in 2026: 99 is 1999, 27 is 2027).
 short NearestYear(int twoDigits) {
   const int today = Today().year;
   int year = today - today % 100 + twoDigits;
-  if (year - today >= 50) year -= 100;
-  else if (today - year > 50) year += 100;
+  if (year - today >= 50)
+    year -= 100;
+  else if (today - year > 50)
+    year += 100;
   return short(year);
 }
 
@@ -65,24 +73,27 @@ bool ValidStringDate(ConstStr255Param date) {
   return true;
 }
 
-bool StringDateToNumDate(ConstStr255Param date, short* day, short* month, short* year, SInt8 order) {
+bool StringDateToNumDate(ConstStr255Param date, short* day, short* month, short* year,
+                         SInt8 order) {
   *day = *month = *year = 0;
   bool monthFirst;
   if (date[0] == 0 || !ReadOrder(order, &monthFirst) || !ValidStringDate(date)) return false;
   *month = TwoDigits(date, monthFirst ? 1 : 4);
   *day = TwoDigits(date, monthFirst ? 4 : 1);
-  *year = date[0] == 10 ? short(TwoDigits(date, 7) * 100 + TwoDigits(date, 9)) : NearestYear(TwoDigits(date, 7));
+  *year = date[0] == 10 ? short(TwoDigits(date, 7) * 100 + TwoDigits(date, 9))
+                        : NearestYear(TwoDigits(date, 7));
   return true;
 }
 
 bool NumDateToStringDate(StringPtr date, short day, short month, short year, SInt8 order) {
   bool monthFirst;
-  if (!ReadOrder(order, &monthFirst) || !ValidDate(day, month, year) || year < 0 || year > 9999) return false;
+  if (!ReadOrder(order, &monthFirst) || !ValidDate(day, month, year) || year < 0 || year > 9999)
+    return false;
   int first, second;
   OrderedGroups(monthFirst, month, day, &first, &second);
   char text[16];
-  const int length = std::snprintf(text, sizeof text, year > 99 ? "%02d/%02d/%04d" : "%02d/%02d/%02d", first,
-                                   second, int(year));
+  const int length = std::snprintf(
+      text, sizeof text, year > 99 ? "%02d/%02d/%04d" : "%02d/%02d/%02d", first, second, int(year));
   date[0] = UInt8(length);
   std::memcpy(date + 1, text, size_t(length));
   return true;
@@ -112,7 +123,8 @@ bool DateToStringDate(StringPtr date, const char* packed, SInt8 order) {
   const char* day = packed + 6;
   const char* first = monthFirst ? month : day;
   const char* second = monthFirst ? day : month;
-  const char text[10] = {first[0], first[1], '/', second[0], second[1], '/', packed[0], packed[1], packed[2], packed[3]};
+  const char text[10] = {first[0], first[1],  '/',       second[0], second[1],
+                         '/',      packed[0], packed[1], packed[2], packed[3]};
   date[0] = 10;
   std::memcpy(date + 1, text, 10);
   return true;

@@ -46,8 +46,8 @@ Boolean CDialogBox::ObeyCommand(CommandT command, void*) {
   return true;
 }
 
-void CDialogBox::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                   Str255) {
+void CDialogBox::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                   UInt16& outMark, Str255) {
   outEnabled = command == cmd_Close;
   outUsesMark = false;
   outMark = noMark;

@@ -22,8 +22,8 @@ class CDialogBox : public C3DDialogBox {
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   Boolean ObeyCommand(CommandT command, void* param) override;
-  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                         Str255 outName) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
   void ListenToMessage(MessageT message, void* param) override;
   void DoClose() override;
 };

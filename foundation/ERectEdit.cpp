@@ -37,7 +37,8 @@ void InsetUnrotated(ERect& er, short dh, short dv) {
   er.corners[3] = Offset(er.corners[3], short(-dv), dh);
 }
 
-void Inset1Unrotated(ERect& er, short dh, short dv, short handle, const ERect& reference, unsigned char mode) {
+void Inset1Unrotated(ERect& er, short dh, short dv, short handle, const ERect& reference,
+                     unsigned char mode) {
   if (handle < 1 || handle > 8) return;
   if (mode == kInsetProportional && handle <= 4) {
     Point corner, opposite;
@@ -104,7 +105,10 @@ void RptERect(const ERect& er, short handle, Point& point) {
     return Point{short((p.v + q.v) >> 1), short((p.h + q.h) >> 1)};
   };
   switch (handle) {
-    case 1: case 2: case 3: case 4: point = er.corners[handle - 1]; break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: point = er.corners[handle - 1]; break;
     case 5: point = middle(0, 1); break;
     case 6: point = middle(1, 2); break;
     case 7: point = middle(2, 3); break;
@@ -127,7 +131,8 @@ void RightERect(ERect& er, short handle) {
   er.angle = angle;
 }
 
-void SetERect(ERect& er, short anchor, short width, short height, double angle, const ERect& reference) {
+void SetERect(ERect& er, short anchor, short width, short height, double angle,
+              const ERect& reference) {
   Rect r;
   if (anchor >= 1 && anchor <= 4) {
     const Point a = er.corners[anchor - 1];
@@ -151,7 +156,8 @@ void SetERect(ERect& er, short anchor, short width, short height, double angle, 
   er.angle = float(angle);
 }
 
-void Inset1ERect(ERect& er, short dh, short dv, short handle, const ERect& reference, unsigned char mode) {
+void Inset1ERect(ERect& er, short dh, short dv, short handle, const ERect& reference,
+                 unsigned char mode) {
   ERect ref = reference;
   ERect2ERect0(ref);
   if (IsUnrotated(er)) {

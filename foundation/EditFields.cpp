@@ -46,7 +46,8 @@ void C3DEditField::DrawInColor(const RGBColor* color, void (C3DEditField::*draw)
   RGBColor fore;
   GetForeColor(&fore);
   TextTraits traits = GetTextTraits();
-  if (color) SetTextTraits(TextTraits{traits.font, traits.size, traits.face, traits.justification, *color});
+  if (color)
+    SetTextTraits(TextTraits{traits.font, traits.size, traits.face, traits.justification, *color});
   (this->*draw)();
   SetTextTraits(traits);
   RGBForeColor(&fore);

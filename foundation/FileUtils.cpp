@@ -89,7 +89,9 @@ OSErr IsFileOpened(const FSSpec* spec, Boolean alert) {
   return noErr;
 }
 
-OSErr WriteSome(SInt16 refNum, const void* data, SInt32 count) { return FSWrite(refNum, &count, data); }
+OSErr WriteSome(SInt16 refNum, const void* data, SInt32 count) {
+  return FSWrite(refNum, &count, data);
+}
 
 OSErr ReadSome(SInt16 refNum, void* buffer, SInt32 count) { return FSRead(refNum, &count, buffer); }
 
@@ -180,7 +182,8 @@ OSErr GetListFile(const FSSpec* folder, Handle block, SInt32* count) {
   return noErr;
 }
 
-OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobytes, Boolean watchCursor) {
+OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobytes,
+                Boolean watchCursor) {
   if (srcRefNum == 0 || dstRefNum == 0) return rfNumErr;
   SInt32 size = (kilobytes < 0 ? -SInt32(kilobytes) : SInt32(kilobytes)) * 1024;
   Ptr buffer = nullptr;
@@ -206,7 +209,8 @@ OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobyt
   return err;
 }
 
-OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission, SInt16* refNum) {
+OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission,
+                     SInt16* refNum) {
   CatInfo info;
   OSErr err = FSpGetCatInfo(spec, &info);
   if (err == noErr) {
@@ -227,9 +231,12 @@ OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 perm
   return FSpOpenDF(spec, permission, refNum);
 }
 
-OSErr OpenFile(const FSSpec* spec, SInt8 permission, SInt16* refNum) { return FSpOpenDF(spec, permission, refNum); }
+OSErr OpenFile(const FSSpec* spec, SInt8 permission, SInt16* refNum) {
+  return FSpOpenDF(spec, permission, refNum);
+}
 
-OSErr OpenCreateFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission, SInt16* refNum) {
+OSErr OpenCreateFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission,
+                     SInt16* refNum) {
   FInfo info;
   if (FSpGetFInfo(spec, &info) != noErr) {
     if (OSErr err = FSpCreate(spec, creator, type, 0)) return err;

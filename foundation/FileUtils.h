@@ -3,7 +3,8 @@
 #pragma once
 #include "platform/Files.h"
 
-// Free bytes of a volume (-1 or 0: the default volume) in 64 bits; an unreadable volume is an error.
+// Free bytes of a volume (-1 or 0: the default volume) in 64 bits; an unreadable volume is an
+// error.
 OSErr GetDiskFreeSpace(SInt16 vRefNum, UInt64* freeBytes);
 // True when the volume holding the open file has at least `bytes` free; otherwise shows the
 // disk-full alert 2065 (or, when the volume cannot be read, the file-error alert) and is false.
@@ -39,15 +40,18 @@ OSErr HRead(const FSSpec* spec, SInt16 refNum, SInt32 offset, SInt32* length, Ha
 OSErr GetListFile(const FSSpec* folder, Handle block, SInt32* count);
 // Copies `count` bytes (-1: the whole source from its start) through a buffer of |kilobytes|
 // KB, halved until it can be had; 1 when not even one byte can be allocated.
-OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobytes, Boolean watchCursor);
+OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobytes,
+                Boolean watchCursor);
 
 // Creates the file (both forks, type and creator set) and opens its data fork. An existing
 // file of that name is replaced only when the new one is closed with CloseFile: until then the
 // new file is written beside it, so the old file survives any failure.
-OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission, SInt16* refNum);
+OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission,
+                     SInt16* refNum);
 OSErr OpenFile(const FSSpec* spec, SInt8 permission, SInt16* refNum);
 // Creates the file only when its Finder information cannot be read, then opens its data fork.
-OSErr OpenCreateFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission, SInt16* refNum);
+OSErr OpenCreateFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission,
+                     SInt16* refNum);
 OSErr CloseFile(SInt16 refNum);
 
 // *folderID is the new folder's id, or spec->parID on failure.

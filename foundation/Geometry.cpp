@@ -31,7 +31,9 @@ Rect Bounds(const ERect& er) {
   return r;
 }
 
-double Distance(const Point& a, const Point& b) { return std::hypot(double(b.h - a.h), double(b.v - a.v)); }
+double Distance(const Point& a, const Point& b) {
+  return std::hypot(double(b.h - a.h), double(b.v - a.v));
+}
 
 bool IsUnrotated(const ERect& er) { return er.corners[0].v == er.corners[1].v && er.angle == 0.0f; }
 
@@ -65,8 +67,8 @@ void EmptyRI(RectInfo& ri) {
   ri.pad = pad;
 }
 
-void SetRI(RectInfo& ri, const Point& origin, short width, short height, short angle, short penWidth,
-           short lineStyle) {
+void SetRI(RectInfo& ri, const Point& origin, short width, short height, short angle,
+           short penWidth, short lineStyle) {
   ri.origin = origin;
   ri.size = Point{height, width};
   ri.angle = float(angle);
@@ -84,7 +86,8 @@ void RectAlfa2RI(const Rect& r, double angle, RectInfo& ri) {
 }
 
 void RI2Rect0(const RectInfo& ri, Rect& r) {
-  r = Rect{ri.origin.v, ri.origin.h, short(ri.origin.v + ri.size.v), short(ri.origin.h + ri.size.h)};
+  r = Rect{ri.origin.v, ri.origin.h, short(ri.origin.v + ri.size.v),
+           short(ri.origin.h + ri.size.h)};
 }
 
 void RI2Rect(const RectInfo& ri, Rect& r) {
@@ -110,7 +113,9 @@ void RI2ERect(const RectInfo& ri, ERect& er) {
   const double s = std::sin(Radians(ri.angle)), c = std::cos(Radians(ri.angle));
   const double w = ri.size.h, ht = ri.size.v;
   const Point o = ri.origin;
-  auto corner = [&](double v, double h) { return Point{short(o.v + TruncShort(v)), short(o.h + TruncShort(h))}; };
+  auto corner = [&](double v, double h) {
+    return Point{short(o.v + TruncShort(v)), short(o.h + TruncShort(h))};
+  };
   er.corners[0] = o;
   er.corners[1] = corner(-s * w, c * w);
   er.corners[2] = corner(c * ht - s * w, c * w + s * ht);
@@ -276,7 +281,7 @@ void InsetRI(RectInfo& ri, short dh, short dv) {
 namespace {
 
 struct BorderShift {
-  short w;  // the border width after limiting it to half the frame
+  short w;      // the border width after limiting it to half the frame
   Point shift;  // the origin's shift (v, h) in the frame's own axes
 };
 

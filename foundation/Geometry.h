@@ -7,13 +7,13 @@
 // The geometry of every frame; stored as the first 22 bytes of its attribute block
 // (see RectInfoRecord.h).
 struct RectInfo {
-  Point origin;         // top-left of the unrotated frame and centre of rotation
-  Point size;           // v height, h width; for a line the end minus the start
-  float angle = 0;      // degrees, counter-clockwise
-  float length = 0;     // a line's length; an arc frame's quarter number
+  Point origin;      // top-left of the unrotated frame and centre of rotation
+  Point size;        // v height, h width; for a line the end minus the start
+  float angle = 0;   // degrees, counter-clockwise
+  float length = 0;  // a line's length; an arc frame's quarter number
   int16_t penWidth = 0;
   int16_t lineStyle = 0;
-  uint8_t sides = 0;    // side flags, or for a line start shape << 4 | end shape
+  uint8_t sides = 0;  // side flags, or for a line start shape << 4 | end shape
   uint8_t pad = 0;
   friend bool operator==(const RectInfo&, const RectInfo&) = default;
 };
@@ -37,15 +37,21 @@ struct ERect {
 
 // A set of rectangle sides.
 using Borders = unsigned char;
-enum : Borders { kBorderTop = 1, kBorderRight = 2, kBorderBottom = 4, kBorderLeft = 8, kBorderAll = 255 };
+enum : Borders {
+  kBorderTop = 1,
+  kBorderRight = 2,
+  kBorderBottom = 4,
+  kBorderLeft = 8,
+  kBorderAll = 255
+};
 
 // Conversion to an integer toward zero; NaN gives 0 and huge values saturate.
 long TruncToLong(double x);
 
 // RectInfo construction and conversion.
 void EmptyRI(RectInfo& ri);
-void SetRI(RectInfo& ri, const Point& origin, short width, short height, short angle, short penWidth,
-           short lineStyle);
+void SetRI(RectInfo& ri, const Point& origin, short width, short height, short angle,
+           short penWidth, short lineStyle);
 void Rect2RI(const Rect& r, RectInfo& ri);
 void RectAlfa2RI(const Rect& r, double angle, RectInfo& ri);
 void RI2Rect0(const RectInfo& ri, Rect& r);

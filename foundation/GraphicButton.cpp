@@ -12,11 +12,13 @@ GraphicButton::GraphicButton(LayoutStream& stream) : Control(stream) {
   pushedID_ = stream.ReadS16();
 }
 
-GraphicButton::GraphicButton(const PaneInfo& pane, const ControlInfo& control, ResType type, SInt16 normalID,
-                             SInt16 pushedID)
+GraphicButton::GraphicButton(const PaneInfo& pane, const ControlInfo& control, ResType type,
+                             SInt16 normalID, SInt16 pushedID)
     : Control(pane, control), type_(type), normalID_(normalID), pushedID_(pushedID) {}
 
-void GraphicButton::DrawSelf() { DrawGraphic(GetHilite() == kControlNoPart ? normalID_ : pushedID_); }
+void GraphicButton::DrawSelf() {
+  DrawGraphic(GetHilite() == kControlNoPart ? normalID_ : pushedID_);
+}
 
 void GraphicButton::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   Control::HotSpotAction(part, inside, wasInside);
@@ -30,7 +32,8 @@ void GraphicButton::DrawGraphic(SInt16 graphicID) {
   if (type_ == kColorIconType) {
     if (CIconHandle icon = GetCIcon(graphicID)) PlotCIcon(&frame, icon, transform);
   } else if (type_ == kPictureType) {
-    if (Handle pict = GetResource(kPictureType, graphicID)) DrawPicture(reinterpret_cast<PicHandle>(pict), &frame);
+    if (Handle pict = GetResource(kPictureType, graphicID))
+      DrawPicture(reinterpret_cast<PicHandle>(pict), &frame);
   } else {
     PlotIconID(&frame, graphicID, transform);
   }

@@ -1,6 +1,7 @@
 // A button drawn from graphic resources: a normal and a pushed graphic of one type ('ICN#',
-// 'cicn' or 'PICT'), the pushed one shown while the mouse is held inside; a click broadcasts the value message. Its layout data follow
-// the control's: graphics type (32), normal graphic id (16), pushed graphic id (16).
+// 'cicn' or 'PICT'), the pushed one shown while the mouse is held inside; a click broadcasts the
+// value message. Its layout data follow the control's: graphics type (32), normal graphic id (16),
+// pushed graphic id (16).
 #pragma once
 #include "platform/Control.h"
 
@@ -11,7 +12,8 @@ class GraphicButton : public Control {
   static constexpr ResType kPictureType = FourCC("PICT");
 
   explicit GraphicButton(LayoutStream& stream);
-  GraphicButton(const PaneInfo& pane, const ControlInfo& control, ResType type, SInt16 normalID, SInt16 pushedID);
+  GraphicButton(const PaneInfo& pane, const ControlInfo& control, ResType type, SInt16 normalID,
+                SInt16 pushedID);
 
   ResType GetGraphicsType() const { return type_; }
   SInt16 GetNormalGraphicID() const { return normalID_; }

@@ -76,7 +76,9 @@ SInt16 CCicnButton::FindHotSpot(Point localPt) const {
   return PtInRect(localPt, &hot) ? 1 : kControlNoPart;
 }
 
-Boolean CCicnButton::PointInHotSpot(Point localPt, SInt16 part) const { return FindHotSpot(localPt) == part; }
+Boolean CCicnButton::PointInHotSpot(Point localPt, SInt16 part) const {
+  return FindHotSpot(localPt) == part;
+}
 
 void CCicnButton::HotSpotAction(SInt16, Boolean inside, Boolean wasInside) {
   pressed_ = inside;
@@ -124,7 +126,9 @@ CTButton::CTButton(LayoutStream& stream) : CMButton(stream) {
 void CTButton::DrawGraphic(SInt16 graphicID) {
   if (!Bevel()) return;
   const bool pushed = (IsToggle() && IsOn()) || graphicID == GetPushedGraphicID();
-  Bevel()->hilite = !IsEnabled() ? ControlRules::kHiliteInactive : pushed ? ControlRules::kHilitePushed : SInt16(0);
+  Bevel()->hilite = !IsEnabled() ? ControlRules::kHiliteInactive
+                    : pushed     ? ControlRules::kHilitePushed
+                                 : SInt16(0);
   DrawCntrl();
   DrawButtonIcon(graphicID);
 }
@@ -148,20 +152,22 @@ void CTButton::DisableSelf() {
 
 // ---- CButton ----
 
-void CButton::drawCallback(const Rect* bounds, UInt16, const ThemeButtonDrawInfo* info, UInt32 userData, SInt16,
-                           Boolean) {
+void CButton::drawCallback(const Rect* bounds, UInt16, const ThemeButtonDrawInfo* info,
+                           UInt32 userData, SInt16, Boolean) {
   const SInt16 iconID = SInt16(userData);
   if (iconID == 0) return;
   PenNormal();
   const Rect box = ControlRules::CenteredIconBox(*bounds);
-  PlotCIcon(&box, GetCIcon(iconID), info->state == kThemeStateActive ? kTransformNone : kTransformDisabled);
+  PlotCIcon(&box, GetCIcon(iconID),
+            info->state == kThemeStateActive ? kTransformNone : kTransformDisabled);
 }
 
 void CButton::DrawButton(const ThemeButtonDrawInfo& look) {
   Rect frame;
   if (!CalcLocalFrameRect(frame)) return;
   EraseRect(&frame);
-  DrawThemeButton(&frame, kThemeRoundedBevelButton, &look, &drawInfo_, callback_, UInt32(UInt16(GetNormalGraphicID())));
+  DrawThemeButton(&frame, kThemeRoundedBevelButton, &look, &drawInfo_, callback_,
+                  UInt32(UInt16(GetNormalGraphicID())));
 }
 
 void CButton::DrawGraphic(SInt16) {

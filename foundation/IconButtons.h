@@ -73,8 +73,8 @@ class CButton : public GraphicButton {
   explicit CButton(LayoutStream& stream) : GraphicButton(stream) {}
 
   const ThemeButtonDrawInfo& GetDrawInfo() const { return drawInfo_; }
-  static void drawCallback(const Rect* bounds, UInt16 kind, const ThemeButtonDrawInfo* info, UInt32 userData,
-                           SInt16 depth, Boolean isColorDev);
+  static void drawCallback(const Rect* bounds, UInt16 kind, const ThemeButtonDrawInfo* info,
+                           UInt32 userData, SInt16 depth, Boolean isColorDev);
 
  protected:
   void DrawGraphic(SInt16 graphicID) override;

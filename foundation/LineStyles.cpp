@@ -15,9 +15,7 @@ void CalkLineParam(short style, short width, short* p) {
     case kStyleSolid:
     case kStyleLongDashes:
     case kStyleShortDashes:
-    case kStyleRoundDots:
-      p[0] = short(w);
-      break;
+    case kStyleRoundDots: p[0] = short(w); break;
     case kStyleDouble: {
       const int s = (w >> 3) + 1;
       p[0] = short(s), p[1] = short(std::max(w - 2 * s, 0)), p[2] = short(s);
@@ -39,18 +37,19 @@ void CalkLineParam(short style, short width, short* p) {
       const int t = (w >> 4) + 1;
       const int u = w > 4 ? t : 0;
       const int g = (w - t - u) / 3;
-      p[0] = short(t), p[1] = short(g), p[2] = short(std::max(w - 2 * g - t - u, 0)), p[3] = short(g), p[4] = short(u);
+      p[0] = short(t), p[1] = short(g), p[2] = short(std::max(w - 2 * g - t - u, 0)),
+      p[3] = short(g), p[4] = short(u);
       break;
     }
     case kStyleThickThinThick: {
       const int t = w <= 4 ? 0 : (w >> 4) + 1;
       const int k = (w - t) / 3;
       const int r = w - 2 * k - t;
-      p[0] = short(k == 0 ? 1 : k), p[1] = short(r >> 1), p[2] = short(t), p[3] = short(r - (r >> 1)), p[4] = short(k);
+      p[0] = short(k == 0 ? 1 : k), p[1] = short(r >> 1), p[2] = short(t),
+      p[3] = short(r - (r >> 1)), p[4] = short(k);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -110,7 +109,9 @@ void GeneratePolyFrame(const Point* points, short count, Rect* bounds) {
 
 namespace {
 
-unsigned char ValidShape(unsigned char code) { return code <= kEndLargeDot ? code : uint8_t(kEndPlain); }
+unsigned char ValidShape(unsigned char code) {
+  return code <= kEndLargeDot ? code : uint8_t(kEndPlain);
+}
 
 short S(long v) { return short(v); }
 
@@ -125,13 +126,14 @@ DotHalves Halves(long w) {
 
 // The laid-out line: its edges and the numbers the end shapes are built from.
 struct Layout {
-  long sv, sh;       // start point
-  long w, hw;        // width and half width
-  long a;            // arrow size
+  long sv, sh;  // start point
+  long w, hw;   // width and half width
+  long a;       // arrow size
   long vTop, vBot, hFrom, hTo, xe;
 };
 
-Layout Lay(const LineInfo& li, bool plain, short inset, unsigned char startShape, unsigned char endShape) {
+Layout Lay(const LineInfo& li, bool plain, short inset, unsigned char startShape,
+           unsigned char endShape) {
   double len = std::hypot(double(li.end.h - li.start.h), double(li.end.v - li.start.v));
   Layout l;
   l.sv = li.start.v;
@@ -166,7 +168,8 @@ short EndSide(const Layout& l, unsigned char code, Point* p) {
   switch (code) {
     case kEndDot:
     case kEndLargeDot:
-      add(l.sv - b, l.hTo - a), add(l.sv - b, l.hTo + b), add(l.sv + a, l.hTo + b), add(l.sv + a, l.hTo - a);
+      add(l.sv - b, l.hTo - a), add(l.sv - b, l.hTo + b), add(l.sv + a, l.hTo + b),
+          add(l.sv + a, l.hTo - a);
       break;
     case kEndArrow:
     case kEndSweptArrow: {
@@ -179,10 +182,10 @@ short EndSide(const Layout& l, unsigned char code, Point* p) {
           add(l.vBot + c, l.hTo + c);
       break;
     case kEndBlock:
-      add(l.vTop - c, l.hTo + c), add(l.vTop - c, l.xe), add(l.vBot + c, l.xe), add(l.vBot + c, l.hTo + c);
+      add(l.vTop - c, l.hTo + c), add(l.vTop - c, l.xe), add(l.vBot + c, l.xe),
+          add(l.vBot + c, l.hTo + c);
       break;
-    default:
-      break;
+    default: break;
   }
   add(l.vBot, l.hTo);
   return n;
@@ -197,7 +200,8 @@ short StartSide(const Layout& l, unsigned char code, Point* p) {
   switch (code) {
     case kEndDot:
     case kEndLargeDot:
-      add(l.sv + a, l.hFrom + a), add(l.sv + a, l.hFrom - b), add(l.sv - b, l.hFrom - b), add(l.sv - b, l.hFrom + a);
+      add(l.sv + a, l.hFrom + a), add(l.sv + a, l.hFrom - b), add(l.sv - b, l.hFrom - b),
+          add(l.sv - b, l.hFrom + a);
       break;
     case kEndArrow:
     case kEndSweptArrow: {
@@ -206,14 +210,14 @@ short StartSide(const Layout& l, unsigned char code, Point* p) {
       break;
     }
     case kEndNotchedBlock:
-      add(l.vBot + c, l.hFrom - c), add(l.vBot + c, l.sh), add(l.sv, l.sh + d), add(l.vTop - c, l.sh),
-          add(l.vTop - c, l.hFrom - c);
+      add(l.vBot + c, l.hFrom - c), add(l.vBot + c, l.sh), add(l.sv, l.sh + d),
+          add(l.vTop - c, l.sh), add(l.vTop - c, l.hFrom - c);
       break;
     case kEndBlock:
-      add(l.vBot + c, l.hFrom - c), add(l.vBot + c, l.sh), add(l.vTop - c, l.sh), add(l.vTop - c, l.hFrom - c);
+      add(l.vBot + c, l.hFrom - c), add(l.vBot + c, l.sh), add(l.vTop - c, l.sh),
+          add(l.vTop - c, l.hFrom - c);
       break;
-    default:
-      break;
+    default: break;
   }
   add(l.vTop, l.hFrom);
   return n;
@@ -221,8 +225,8 @@ short StartSide(const Layout& l, unsigned char code, Point* p) {
 
 }  // namespace
 
-void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char what, Point* points, short* count,
-                      short inset) {
+void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char what, Point* points,
+                      short* count, short inset) {
   const unsigned char startShape = plain ? uint8_t(kEndPlain) : ValidShape(li.startShape);
   const unsigned char endShape = plain ? uint8_t(kEndPlain) : ValidShape(li.endShape);
   const Layout l = Lay(li, plain, inset, startShape, endShape);
@@ -248,8 +252,7 @@ void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char wha
       n = short(n + StartSide(l, startShape, points + n));
       points[n++] = points[0];
       break;
-    default:
-      break;
+    default: break;
   }
   *count = n;
 }
@@ -259,7 +262,8 @@ namespace {
 // The body of a laid-out line and the turn that puts it in place.
 class LineBands {
  public:
-  LineBands(const LineInfo& li, unsigned char plain, double angle) : start_(li.start), angle_(angle) {
+  LineBands(const LineInfo& li, unsigned char plain, double angle)
+      : start_(li.start), angle_(angle) {
     Point body[kMaxAroundPoints];
     short n;
     CalckAroundPoint(li, plain, kAroundBody, body, &n, 0);
@@ -364,9 +368,7 @@ void DrawStyleDiagonalLine(const LineInfo& li, unsigned char plain, long underla
   CalkLineParam(li.lineStyle, li.penWidth, p);
   const LineBands bands(li, plain, angle);
   switch (li.lineStyle) {
-    case kStyleSolid:
-      bands.Band(0, w);
-      break;
+    case kStyleSolid: bands.Band(0, w); break;
     case kStyleDouble:
     case kStyleThinThick:
     case kStyleThickThin:
@@ -379,9 +381,7 @@ void DrawStyleDiagonalLine(const LineInfo& li, unsigned char plain, long underla
       bands.Band(w - p[0], p[0]);
       bands.Band(p[0] + p[1], p[2], true);
       break;
-    default:
-      DrawBroken(bands, li.lineStyle, w);
-      break;
+    default: DrawBroken(bands, li.lineStyle, w); break;
   }
   if (plain) return;  // sides of rectangles have no end shapes
   DrawEndShape(li, kAroundEnd, li.endShape, angle);

@@ -47,15 +47,20 @@ void OutlinePoint(const Point* points, short count);
 void GeneratePolyFrame(const Point* points, short count, Rect* bounds);
 
 // What CalckAroundPoint builds.
-enum AroundPart : unsigned char { kAroundBody = 0, kAroundEnd = 1, kAroundStart = 2, kAroundWhole = 3 };
+enum AroundPart : unsigned char {
+  kAroundBody = 0,
+  kAroundEnd = 1,
+  kAroundStart = 2,
+  kAroundWhole = 3
+};
 constexpr short kMaxAroundPoints = 16;
 
 // The outline points of a line laid horizontally from its start to the right (callers turn them
 // about the start by the line's direction). `points` has room for kMaxAroundPoints. With `plain`
 // the body lies below the line and the end shapes count as plain. End-shape codes above 6 count
 // as plain.
-void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char what, Point* points, short* count,
-                      short inset);
+void CalckAroundPoint(const LineInfo& li, unsigned char plain, unsigned char what, Point* points,
+                      short* count, short inset);
 
 // Draws a line in its style and width with its end shapes, after the underlay.
 void DrawStyleDiagonalLine(const LineInfo& li, unsigned char plain, long underlay);

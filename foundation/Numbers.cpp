@@ -28,7 +28,8 @@ void ZorStringToNum(ConstStr255Param s, SInt32* out) {
   bool negative = false;
   if (i <= s[0] && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
   int64_t value = 0;
-  for (; i <= s[0] && IsDigit(s[i]); ++i) value = std::min<int64_t>(value * 10 + (s[i] - '0'), int64_t(INT32_MAX) + 1);
+  for (; i <= s[0] && IsDigit(s[i]); ++i)
+    value = std::min<int64_t>(value * 10 + (s[i] - '0'), int64_t(INT32_MAX) + 1);
   if (negative) value = -value;
   *out = SInt32(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
@@ -67,7 +68,8 @@ void DoubleToString(double value, StringPtr out, short decimals) {
   std::snprintf(digits, sizeof digits, "%.*f", int(decimals), std::fabs(value));
   std::string shown = digits;
   const size_t dot = shown.find('.');
-  if (dot != std::string::npos && shown.find_first_not_of('0', dot + 1) == std::string::npos) shown.erase(dot);
+  if (dot != std::string::npos && shown.find_first_not_of('0', dot + 1) == std::string::npos)
+    shown.erase(dot);
   StdToP(text + shown, out);
 }
 
@@ -91,7 +93,8 @@ void NumToStingAlp(short number, StringPtr out) {
 void NumToStingRom(short number, StringPtr out) {
   static const char* const kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
   static const char* const kTens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
-  static const char* const kHundreds[] = {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"};
+  static const char* const kHundreds[] = {"",  "C",  "CC",  "CCC",  "CD",
+                                          "D", "DC", "DCC", "DCCC", "CM"};
   static const char* const kThousands[] = {"", "M", "MM", "MMM", "MMMM", "", "", "", "", ""};
   int n = number;
   std::string text = number < 0 ? "-" : "";

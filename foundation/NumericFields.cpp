@@ -16,7 +16,8 @@ constexpr UInt32 kCorrectionTicks = 30;
 
 bool IsWholeNumber(const std::string& text, bool signAllowed) {
   size_t digits = signAllowed && !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  return std::all_of(text.begin() + long(digits), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin() + long(digits), text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

@@ -20,23 +20,18 @@ bool OutsideSelection(const FieldText& field, const char* chars) {
 KeyClass IntegerKeyClass(const EventRecord& key) {
   UInt8 ch = CharOf(key);
   switch (ch) {
-    case kBackspaceChar:
-      return KeyClass::Delete;
+    case kBackspaceChar: return KeyClass::Delete;
     case kLeftArrowChar:
     case kRightArrowChar:
     case kUpArrowChar:
-    case kDownArrowChar:
-      return KeyClass::Cursor;
+    case kDownArrowChar: return KeyClass::Cursor;
     case kHomeChar:
     case kEndChar:
     case kPageUpChar:
     case kPageDownChar:
-    case kDeleteChar:
-      return KeyClass::ExtraEdit;
-    case kEscapeChar:
-      return KeyCodeOf(key) == kVKClear ? KeyClass::ExtraEdit : KeyClass::PassUp;
-    default:
-      break;
+    case kDeleteChar: return KeyClass::ExtraEdit;
+    case kEscapeChar: return KeyCodeOf(key) == kVKClear ? KeyClass::ExtraEdit : KeyClass::PassUp;
+    default: break;
   }
   if (ch < 32) return KeyClass::PassUp;
   if (ch >= '0' && ch <= '9') return KeyClass::Input;

@@ -7,7 +7,9 @@ namespace {
 constexpr int kMaxLength = 255;
 }
 
-void CopyPString(StringPtr dst, ConstStr255Param src) { std::memmove(dst, src, size_t(src[0]) + 1); }
+void CopyPString(StringPtr dst, ConstStr255Param src) {
+  std::memmove(dst, src, size_t(src[0]) + 1);
+}
 
 void CopyPStringN(StringPtr dst, ConstStr255Param src, short n) {
   const int count = std::clamp<int>(n, 0, src[0]);

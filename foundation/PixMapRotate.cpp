@@ -21,11 +21,11 @@
 namespace {
 
 struct Turn {
-  Rect turned;      // the bounding box of the turned source, about its top-left corner
-  Rect box;         // the same moved to (0, 0)
-  Point start;      // where the source's first pixel lands
-  Point edge;       // the turned left edge (one step per source row)
-  Point line;       // the turned top edge (one step per source column)
+  Rect turned;  // the bounding box of the turned source, about its top-left corner
+  Rect box;     // the same moved to (0, 0)
+  Point start;  // where the source's first pixel lands
+  Point edge;   // the turned left edge (one step per source row)
+  Point line;   // the turned top edge (one step per source column)
 };
 
 short CounterClockwise(short angle) { return short(-angle + 360 < 360 ? -angle + 360 : -angle); }
@@ -136,8 +136,8 @@ struct Pixels {
 Pixels PixelsOf(PixMapHandle pm) {
   Rect b;
   GetPixBounds(pm, &b);
-  return Pixels{reinterpret_cast<uint8_t*>(GetPixBaseAddr(pm)), GetPixRowBytes(pm), b.right - b.left,
-                b.bottom - b.top};
+  return Pixels{reinterpret_cast<uint8_t*>(GetPixBaseAddr(pm)), GetPixRowBytes(pm),
+                b.right - b.left, b.bottom - b.top};
 }
 
 bool SourceAccepted(PixMapHandle src, short depth) {
@@ -159,9 +159,11 @@ void ScanCopy(const Pixels& src, const Pixels& dst, const Turn& t, int bytes) {
     Walk(Point{int16_t(qy), int16_t(qx)}, t.line, [&](int j, int x, int y, bool both) {
       if (col >= cols) return false;
       const uint8_t* pixel = srcRow + size_t(col) * bytes;
-      if (dst.Inside(x, y)) std::copy(pixel, pixel + bytes, dst.base + size_t(y) * dst.rowBytes + size_t(x) * bytes);
+      if (dst.Inside(x, y))
+        std::copy(pixel, pixel + bytes, dst.base + size_t(y) * dst.rowBytes + size_t(x) * bytes);
       if (j > 0 && both && dst.Inside(lastX, y))
-        std::copy(pixel, pixel + bytes, dst.base + size_t(y) * dst.rowBytes + size_t(lastX) * bytes);
+        std::copy(pixel, pixel + bytes,
+                  dst.base + size_t(y) * dst.rowBytes + size_t(lastX) * bytes);
       lastX = x;
       col += colSkip.Advance(j);
       return true;
@@ -171,7 +173,9 @@ void ScanCopy(const Pixels& src, const Pixels& dst, const Turn& t, int bytes) {
   });
 }
 
-bool Bit(const Pixels& p, int x, int y) { return (p.base[size_t(y) * p.rowBytes + (x >> 3)] >> (7 - (x & 7))) & 1; }
+bool Bit(const Pixels& p, int x, int y) {
+  return (p.base[size_t(y) * p.rowBytes + (x >> 3)] >> (7 - (x & 7))) & 1;
+}
 void SetBit(const Pixels& p, int x, int y) {
   if (p.Inside(x, y)) p.base[size_t(y) * p.rowBytes + (x >> 3)] |= uint8_t(0x80 >> (x & 7));
 }
@@ -237,15 +241,16 @@ bool FillTentTables(CTabHandle table, TentTables* t) {
   if (!inverse) return false;
   bool ok = MakeITable(table, inverse, 4) == noErr;
   if (ok) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(*reinterpret_cast<Handle>(inverse)) + kITabHeaderBytes;
+    const uint8_t* p =
+        reinterpret_cast<const uint8_t*>(*reinterpret_cast<Handle>(inverse)) + kITabHeaderBytes;
     t->inverse.assign(p, p + 4096);
   }
   DisposeHandle(reinterpret_cast<Handle>(inverse));
   return ok;
 }
 
-// Destination pixel (h, v) in turned coordinates: its centre's source position through the inverse map,
-// the four source pixels around it (clamped into the source) weighted by 14-bit fractions.
+// Destination pixel (h, v) in turned coordinates: its centre's source position through the inverse
+// map, the four source pixels around it (clamped into the source) weighted by 14-bit fractions.
 uint8_t TentPixel(const Pixels& src, const XMap& inv, const TentTables& t, int h, int v) {
   Fixed ch = (Fixed(h) << 16) + 0x8000, cv = (Fixed(v) << 16) + 0x8000;  // pixel centres
   Fixed xs = FixMul(inv.c, cv) + FixMul(inv.a, ch) - 0x8000;

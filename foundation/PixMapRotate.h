@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/GWorlds.h"
 
-PixMapHandle RotatePixMap_1(PixMapHandle src, short angle);      // dispose with UPixMap::KillPixMap
+PixMapHandle RotatePixMap_1(PixMapHandle src, short angle);  // dispose with UPixMap::KillPixMap
 PixMapHandle RotatePixMap_8(PixMapHandle src, short angle);
 PixMapHandle RotatePixMapTent_8(PixMapHandle src, short angle);
 // A new world of the source's depth, made with UZorGWorld::ZorNewGWorld (so it is also the

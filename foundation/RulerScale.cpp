@@ -42,8 +42,7 @@ RulerStep GetRulerStep(short unit, float z) {
       }
       return {s, short(z <= 1.0f ? 9 : 18), 12};
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -72,8 +71,7 @@ void DrawTick(short unit, float z, long k, short outH, short outV) {
       line(2);
       if (k % 3 == 0) line(2);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -143,7 +141,8 @@ void DrawLabelVert(float x, float x0, float zoom, short unitValue, short directi
   DrawString(text);
 }
 
-void DrawScaleHor(short left, short top, short width, short height, short zero, short unit, long num, long den) {
+void DrawScaleHor(short left, short top, short width, short height, short zero, short unit,
+                  long num, long den) {
   const float z = Zoom(num, den);
   const float x0 = zero * z;
   const short bottom = short(top + height);
@@ -156,7 +155,8 @@ void DrawScaleHor(short left, short top, short width, short height, short zero, 
   Hor(unit, z, left, bottom, x0, -1);
 }
 
-void DrawScaleVer(short left, short top, short width, short height, short zero, short unit, long num, long den) {
+void DrawScaleVer(short left, short top, short width, short height, short zero, short unit,
+                  long num, long den) {
   const float z = Zoom(num, den);
   const float x0 = zero * z;
   const short right = short(left + width);

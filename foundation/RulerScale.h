@@ -17,8 +17,10 @@ struct RulerStep {
 RulerStep GetRulerStep(short unit, float zoom);
 
 // left, top, width, height of the ruler area, zero position in unzoomed units, unit, zoom.
-void DrawScaleHor(short left, short top, short width, short height, short zero, short unit, long num, long den);
-void DrawScaleVer(short left, short top, short width, short height, short zero, short unit, long num, long den);
+void DrawScaleHor(short left, short top, short width, short height, short zero, short unit,
+                  long num, long den);
+void DrawScaleVer(short left, short top, short width, short height, short zero, short unit,
+                  long num, long den);
 // The ticks on one side of the zero point x0 (pixels), out to `end`; direction +1 or -1.
 void Hor(short unit, float zoom, short end, short base, float x0, short direction);
 void Vert(short unit, float zoom, short end, short base, float x0, short direction);

@@ -20,7 +20,8 @@ void CStdButton::DrawSelf() {
   Rect frame;
   CalcLocalFrameRect(frame);
   const Rect box = ControlRules::CenteredIconBox(frame);
-  PlotCIcon(&box, GetCIcon(iconID_), IsActive() && IsEnabled() ? kTransformNone : kTransformDisabled);
+  PlotCIcon(&box, GetCIcon(iconID_),
+            IsActive() && IsEnabled() ? kTransformNone : kTransformDisabled);
 }
 
 // ---- CStdTextButton ----

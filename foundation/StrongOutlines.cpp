@@ -41,13 +41,15 @@ void FrameStyleStrongRect(const Rect* rect, short style, short width) {
     DrawStyleStrongLine(r.left, r.top, r.right, r.top, style, width, kNoUnderlay, 1, 1);
     DrawStyleStrongLine(r.left, r.top, r.left, r.bottom, style, width, kNoUnderlay, 1, 1);
     DrawStyleStrongLine(r.right, r.top, r.right, r.bottom, style, short(-width), kNoUnderlay, 1, 1);
-    DrawStyleStrongLine(r.left, r.bottom, r.right, r.bottom, style, short(-width), kNoUnderlay, 1, 1);
+    DrawStyleStrongLine(r.left, r.bottom, r.right, r.bottom, style, short(-width), kNoUnderlay, 1,
+                        1);
     return;
   }
   FrameConcentric(r, style, width, [](const Rect& s) { FrameRect(&s); });
 }
 
-void DrawStyleStrongRect(const Rect* rect, unsigned char sides, short style, short width, long underlay) {
+void DrawStyleStrongRect(const Rect* rect, unsigned char sides, short style, short width,
+                         long underlay) {
   const Rect r = *rect;
   const bool top = sides & kBorderTop, right = sides & kBorderRight, bottom = sides & kBorderBottom,
              left = sides & kBorderLeft;
@@ -71,9 +73,14 @@ void DrawStyleStrongRect(const Rect* rect, unsigned char sides, short style, sho
   }
   const short w = width;
   if (top) DrawStyleStrongLine(r.left, r.top, r.right, r.top, style, w, kNoUnderlay, left, right);
-  if (left) DrawStyleStrongLine(r.left, r.top, r.left, r.bottom, style, w, kNoUnderlay, top, bottom);
-  if (right) DrawStyleStrongLine(r.right, r.top, r.right, r.bottom, style, short(-w), kNoUnderlay, top, bottom);
-  if (bottom) DrawStyleStrongLine(r.left, r.bottom, r.right, r.bottom, style, short(-w), kNoUnderlay, left, right);
+  if (left)
+    DrawStyleStrongLine(r.left, r.top, r.left, r.bottom, style, w, kNoUnderlay, top, bottom);
+  if (right)
+    DrawStyleStrongLine(r.right, r.top, r.right, r.bottom, style, short(-w), kNoUnderlay, top,
+                        bottom);
+  if (bottom)
+    DrawStyleStrongLine(r.left, r.bottom, r.right, r.bottom, style, short(-w), kNoUnderlay, left,
+                        right);
 }
 
 void FrameStyleStrongRRect(const RectInfo& ri) {
@@ -83,7 +90,8 @@ void FrameStyleStrongRRect(const RectInfo& ri) {
   if (p[0] == kNoStroke) return;
   Rect r;
   RI2Rect0(ri, r);
-  const short d = std::max<short>(short(std::min((r.bottom - r.top) / 2, (r.right - r.left) / 2)), ri.penWidth);
+  const short d =
+      std::max<short>(short(std::min((r.bottom - r.top) / 2, (r.right - r.left) / 2)), ri.penWidth);
   PenSize(p[0], p[0]);
   FrameRoundRect(&r, d, d);
   if (p[1] != kNoStroke) {
@@ -159,8 +167,8 @@ struct StrongLine {
 
 }  // namespace
 
-void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, short width, long underlay,
-                         unsigned char joinStart, unsigned char joinEnd) {
+void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, short width,
+                         long underlay, unsigned char joinStart, unsigned char joinEnd) {
   const short m = short(std::abs(int(width)));
   if (m == 0) return;
   if (style == -1) style = kStyleSolid;
@@ -200,7 +208,8 @@ void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, sh
     const short at = width > 0 ? short(line.at + o) : short(line.at - o - s + 1);
     // On vertical lines the second stroke of a double line (and of thin-thick drawn inward)
     // reaches one row further.
-    const bool longer = vertical && k == 1 && (style == kStyleDouble || (style == kStyleThinThick && width < 0));
+    const bool longer =
+        vertical && k == 1 && (style == kStyleDouble || (style == kStyleThinThick && width < 0));
     line.Stroke(s, at, joinStart ? o : short(0), short(s - (longer ? 1 : 0) + (joinEnd ? o : 0)));
   }
 }
@@ -223,7 +232,8 @@ void DrawStyleStrongLine1(short hS, short vS, short hE, short vE, short style, s
   if (style == kStyleRoundDots) {
     const short step = vertical ? short(g + g / 2) : short(2 * g);
     auto dot = [&](short a) {
-      const Rect r = vertical ? Rect{a, at, short(a + g), short(at + g)} : Rect{at, a, short(at + g), short(a + g)};
+      const Rect r = vertical ? Rect{a, at, short(a + g), short(at + g)}
+                              : Rect{at, a, short(at + g), short(a + g)};
       PaintOval(&r);
     };
     const int count = (end - start) / step;
@@ -246,7 +256,9 @@ void DrawStyleStrongLine1(short hS, short vS, short hE, short vE, short style, s
   seg(short(p - back), short(end - 1));
 }
 
-short GetConerWidth(const Rect& r) { return short(std::min(r.bottom - r.top, r.right - r.left) >> 1); }
+short GetConerWidth(const Rect& r) {
+  return short(std::min(r.bottom - r.top, r.right - r.left) >> 1);
+}
 
 short GetArcAngle(short quarter, Rect& rect, short& startAngle, short& arcAngle) {
   const Rect q = Normalized(rect);
@@ -270,4 +282,6 @@ short Rect2ArcQuarta(const Rect& r) {
   return 0;
 }
 
-short Angle2ArcQuatra(double angle) { return short(TruncToLong((angle < 0 ? angle + 360 : angle) / 90)); }
+short Angle2ArcQuatra(double angle) {
+  return short(TruncToLong((angle < 0 ? angle + 360 : angle) / 90));
+}

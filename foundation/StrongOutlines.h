@@ -6,7 +6,7 @@
 #include "foundation/Geometry.h"
 
 struct ArcInfo {
-  Rect bounds;      // the full oval
+  Rect bounds;       // the full oval
   short startAngle;  // 0 at twelve o'clock, clockwise
   short arcAngle;
   short penWidth;
@@ -14,7 +14,8 @@ struct ArcInfo {
 };
 
 // Underlays of these functions (any code but -1) are white, drawn before the outline.
-void DrawStyleStrongRect(const Rect* r, unsigned char sides, short style, short width, long underlay);
+void DrawStyleStrongRect(const Rect* r, unsigned char sides, short style, short width,
+                         long underlay);
 void FrameStyleStrongRect(const Rect* r, short style, short width);
 void DrawStyleStrongRRect(const RectInfo& ri, long underlay);
 void FrameStyleStrongRRect(const RectInfo& ri);
@@ -26,11 +27,11 @@ void FrameStyleStrongArc(const ArcInfo& arc);
 // A horizontal (vS = vE) or vertical line; a negative width lays the strokes on the other side;
 // style -1 counts as 1. Underlay: -2 light green then the line, -3 light green alone, others
 // white then the line. The joins shorten the strokes where two lines meet at a corner.
-void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, short width, long underlay,
-                         unsigned char joinStart, unsigned char joinEnd);
+void DrawStyleStrongLine(short hS, short vS, short hE, short vE, short style, short width,
+                         long underlay, unsigned char joinStart, unsigned char joinEnd);
 // Styles 7-9 of DrawStyleStrongLine (underlay and joins unused).
-void DrawStyleStrongLine1(short hS, short vS, short hE, short vE, short style, short width, long underlay,
-                          unsigned char joinStart, unsigned char joinEnd);
+void DrawStyleStrongLine1(short hS, short vS, short hE, short vE, short style, short width,
+                          long underlay, unsigned char joinStart, unsigned char joinEnd);
 
 short GetConerWidth(const Rect& r);
 // Widens the quarter's rectangle to the full oval and gives its arc angles; returns the

@@ -15,7 +15,9 @@ constexpr Fixed kFlatEnough = 0x4FFFF;  // chords under 5 pixels are drawn strai
 // The middle of two Fixed values, an arithmetic shift of their sum, without overflowing.
 Fixed Half(Fixed a, Fixed b) { return Fixed((int64_t(a) + b) >> 1); }
 
-FixPoint Mid(const FixPoint& a, const FixPoint& b) { return FixPoint{Half(a.h, b.h), Half(a.v, b.v)}; }
+FixPoint Mid(const FixPoint& a, const FixPoint& b) {
+  return FixPoint{Half(a.h, b.h), Half(a.v, b.v)};
+}
 
 FixPoint ToFix(const Point& p) {
   FixPoint f;
@@ -23,9 +25,12 @@ FixPoint ToFix(const Point& p) {
   return f;
 }
 
-Point MidPoint(const Point& a, const Point& b) { return Point{short((a.v + b.v) >> 1), short((a.h + b.h) >> 1)}; }
+Point MidPoint(const Point& a, const Point& b) {
+  return Point{short((a.v + b.v) >> 1), short((a.h + b.h) >> 1)};
+}
 
-void DrawPiece(const Point& start, const Point& corner, const Point& end, const FixPoint& centre, Fixed angle) {
+void DrawPiece(const Point& start, const Point& corner, const Point& end, const FixPoint& centre,
+               Fixed angle) {
   const FixPoint pts[3] = {ToFix(start), ToFix(corner), ToFix(end)};
   DrawStyledArc(pts, centre, angle);
 }
@@ -45,13 +50,15 @@ void FixMoveTo(Fixed h, Fixed v) { MoveTo(FixRound(h), FixRound(v)); }
 void FixLineTo(Fixed h, Fixed v) { LineTo(FixRound(h), FixRound(v)); }
 
 void FrameTestCurve(const TPSCurve* c) {
-  const int64_t chord = std::llabs(int64_t(c->start.h) - c->end.h) + std::llabs(int64_t(c->start.v) - c->end.v);
+  const int64_t chord =
+      std::llabs(int64_t(c->start.h) - c->end.h) + std::llabs(int64_t(c->start.v) - c->end.v);
   if (chord <= kFlatEnough) {
     FixLineTo(c->end.h, c->end.v);
     return;
   }
   // de Casteljau at t = 1/2.
-  const FixPoint ab = Mid(c->start, c->control1), bc = Mid(c->control1, c->control2), cd = Mid(c->control2, c->end);
+  const FixPoint ab = Mid(c->start, c->control1), bc = Mid(c->control1, c->control2),
+                 cd = Mid(c->control2, c->end);
   const FixPoint abc = Mid(ab, bc), bcd = Mid(bc, cd);
   const FixPoint middle = Mid(abc, bcd);
   const TPSCurve first{c->start, ab, abc, middle};
@@ -74,7 +81,8 @@ void DrawStyledArc(const FixPoint* points, FixPoint centre, Fixed angle) {
   FrameTestCurve(&curve);
 }
 
-void RotateOval(const RectInfo* ri, short reverse, short quarter, Point centre, unsigned char, unsigned char) {
+void RotateOval(const RectInfo* ri, short reverse, short quarter, Point centre, unsigned char,
+                unsigned char) {
   ERect er;
   RI2ERect0(*ri, er);
   const Point* c = er.corners;
@@ -119,9 +127,9 @@ void FRI2SmRect(RectInfo* ri, short dh, short dv, short mode) {
   sz.h = short(sz.h - dh), sz.v = short(sz.v - dv);
   switch (mode) {
     case 0:
-    case -1: o.h = short(o.h + dh); break;  // left and bottom
-    case -2: break;                          // right and bottom
-    case -3: o.v = short(o.v + dv); break;  // top and right
+    case -1: o.h = short(o.h + dh); break;                         // left and bottom
+    case -2: break;                                                // right and bottom
+    case -3: o.v = short(o.v + dv); break;                         // top and right
     case -4: o.v = short(o.v + dv), o.h = short(o.h + dh); break;  // top and left
     default: break;
   }
@@ -186,8 +194,9 @@ void DrawStyledOval(RectInfo& ri, unsigned char whole, long underlay) {
     if (underlay == -2 || underlay == -4) return;
   }
   RectInfo copy = ri;
-  const short style = copy.lineStyle >= kStyleLongDashes && copy.lineStyle <= kStyleRoundDots ? short(kStyleSolid)
-                                                                                             : copy.lineStyle;
+  const short style = copy.lineStyle >= kStyleLongDashes && copy.lineStyle <= kStyleRoundDots
+                          ? short(kStyleSolid)
+                          : copy.lineStyle;
   short p[5];
   CalkLineParam(style, copy.penWidth, p);
   if (p[0] == kNoStroke) return;  // style 0 or no pen: no outline

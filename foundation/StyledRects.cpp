@@ -34,7 +34,8 @@ void DrawSidesAsLines(const RectInfo& ri, const ERect& er) {
   }
 }
 
-void PaintStroke(const RectInfo& inner, const RectInfo& outer, Borders sides, short n, Point centre) {
+void PaintStroke(const RectInfo& inner, const RectInfo& outer, Borders sides, short n,
+                 Point centre) {
   Point pts[10];
   CalckStyleRectRgn(inner, outer, sides, n, pts, centre);
   FillingPoly(pts, short(2 * (n + 1)), 0);
@@ -108,8 +109,8 @@ void FillingRect(RectInfo& ri, short w, Borders sides, Point centre) {
   KillPoly(poly);
 }
 
-void CalckStyleRectRgn(const RectInfo& inner, const RectInfo& outer, Borders sides, short n, Point* points,
-                       Point centre) {
+void CalckStyleRectRgn(const RectInfo& inner, const RectInfo& outer, Borders sides, short n,
+                       Point* points, Point centre) {
   RectInfo in = inner;
   in.angle = outer.angle;
   const ERect o = TurnedCorners(outer, centre), i = TurnedCorners(in, centre);
@@ -148,7 +149,8 @@ void FrameStyleRect(RectInfo& ri) {
     return;
   }
   const int count = std::popcount(unsigned(sides));
-  const bool opposite = sides == (kBorderTop | kBorderBottom) || sides == (kBorderRight | kBorderLeft);
+  const bool opposite =
+      sides == (kBorderTop | kBorderBottom) || sides == (kBorderRight | kBorderLeft);
   if (count == 1 || opposite) {
     ERect er;
     RI2ERect0(ri, er);
@@ -188,7 +190,10 @@ void BuildRCRectRgn(const RectInfo* ri, short inset, short) {
   }
   const short top = copy.origin.v, left = copy.origin.h;
   const short bottom = short(top + copy.size.v), right = short(left + copy.size.h);
-  Point p[4] = {{short(bottom - r), left}, {bottom, short(right - r)}, {short(top + r), right}, {top, short(left + r)}};
+  Point p[4] = {{short(bottom - r), left},
+                {bottom, short(right - r)},
+                {short(top + r), right},
+                {top, short(left + r)}};
   RotatePoint(p, 4, ri->origin, ri->angle);
   for (int i = 0; i < 4; ++i) {
     RectInfo corner;

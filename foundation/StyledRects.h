@@ -10,8 +10,8 @@ void FrameStyleRect(RectInfo& ri);
 void FillingRect(RectInfo& ri, short w, Borders sides, Point centre);
 // The 2(n + 1) points of one stroke along n (2 or 3) adjacent sides, between the inner and outer
 // records' edges.
-void CalckStyleRectRgn(const RectInfo& inner, const RectInfo& outer, Borders sides, short n, Point* points,
-                       Point centre);
+void CalckStyleRectRgn(const RectInfo& inner, const RectInfo& outer, Borders sides, short n,
+                       Point* points, Point centre);
 // Lines from corner 1 round to corner 1; inside an open polygon this records the rectangle.
 void DrawFrame(const ERect& er, unsigned char = 0);
 // Squares up corners turned by exactly 0, 90, 180 or 270 degrees.

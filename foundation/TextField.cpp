@@ -25,8 +25,8 @@ TextField::TextField(LayoutStream& stream)
   InitField(text);
 }
 
-TextField::TextField(const PaneInfo& info, const TextTraits& traits, const std::string& text, SInt16 maxChars,
-                     Commander* super)
+TextField::TextField(const PaneInfo& info, const TextTraits& traits, const std::string& text,
+                     SInt16 maxChars, Commander* super)
     : Pane(info), Commander(super), traits_(traits), maxChars_(maxChars) {
   InitField(text);
 }
@@ -131,8 +131,12 @@ Boolean TextField::HandleKeyPress(const EventRecord& keyEvent) {
   switch (ch) {
     case kBackspaceChar: DeleteBackward(); break;
     case kDeleteChar: DeleteForward(); break;
-    case kLeftArrowChar: MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret - 1) : selStart_, shift); break;
-    case kRightArrowChar: MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret + 1) : selEnd_, shift); break;
+    case kLeftArrowChar:
+      MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret - 1) : selStart_, shift);
+      break;
+    case kRightArrowChar:
+      MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret + 1) : selEnd_, shift);
+      break;
     case kUpArrowChar:
     case kHomeChar: MoveCaret(0, shift); break;
     case kDownArrowChar:
@@ -172,8 +176,8 @@ Boolean TextField::ObeyCommand(CommandT command, void* param) {
   return true;
 }
 
-void TextField::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                  Str255 outName) {
+void TextField::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                  UInt16& outMark, Str255 outName) {
   switch (command) {
     case cmd_Cut:
     case cmd_Copy:
@@ -210,8 +214,10 @@ void TextField::SpendTime(const EventRecord&) {
 
 void TextField::AlignTextEditRects() {
   CalcLocalFrameRect(viewRect_);
-  if (hasBox_) InsetRect(&viewRect_, kTextInset + 1, 1);
-  else InsetRect(&viewRect_, kTextInset, 0);
+  if (hasBox_)
+    InsetRect(&viewRect_, kTextInset + 1, 1);
+  else
+    InsetRect(&viewRect_, kTextInset, 0);
 }
 
 void TextField::DrawBox() {
@@ -245,7 +251,8 @@ void TextField::DrawText() {
   short top = short(viewRect_.top + (viewRect_.bottom - viewRect_.top - height) / 2);
   short left = short(viewRect_.left - scroll_);
   if (IsTarget() && selStart_ != selEnd_) {
-    Rect sel{top, short(left + TextWidthTo(selStart_)), short(top + height), short(left + TextWidthTo(selEnd_))};
+    Rect sel{top, short(left + TextWidthTo(selStart_)), short(top + height),
+             short(left + TextWidthTo(selEnd_))};
     RGBColor hilite = GetThemeColor(active ? ThemeColor::Accent : ThemeColor::Frame);
     RGBForeColor(&hilite);
     PaintRect(&sel);

@@ -14,8 +14,8 @@
 class TextField : public Pane, public Commander, public Periodical {
  public:
   explicit TextField(LayoutStream& stream);
-  TextField(const PaneInfo& info, const TextTraits& traits, const std::string& text, SInt16 maxChars,
-            Commander* super);
+  TextField(const PaneInfo& info, const TextTraits& traits, const std::string& text,
+            SInt16 maxChars, Commander* super);
 
   const std::string& GetText() const { return text_; }
   // Replaces the text and places the caret at its end.
@@ -40,8 +40,8 @@ class TextField : public Pane, public Commander, public Periodical {
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   Boolean ObeyCommand(CommandT command, void* param) override;
-  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                         Str255 outName) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
   void SpendTime(const EventRecord& event) override;
 
   static std::string& Clipboard();

@@ -42,7 +42,9 @@ void C3DStdCDEFCheckBox::HotSpotResult(SInt16) {
 
 // ---- Radio button ----
 
-C3DStdCDEFRadioButton::C3DStdCDEFRadioButton(LayoutStream& stream) : StdRadioButton(stream) { SetMaxValue(2); }
+C3DStdCDEFRadioButton::C3DStdCDEFRadioButton(LayoutStream& stream) : StdRadioButton(stream) {
+  SetMaxValue(2);
+}
 
 void C3DStdCDEFRadioButton::SetValue(SInt32 value) {
   StdRadioButton::SetValue(value);
@@ -64,15 +66,18 @@ C3DStdCDEFPopupMenu::C3DStdCDEFPopupMenu(LayoutStream& stream) : StdPopupMenu(st
 
 // ---- Tab control ----
 
-C3DStdCDEFTabControl::C3DStdCDEFTabControl(LayoutStream& stream) : StdControl(stream, ControlKind::Tabs) {
+C3DStdCDEFTabControl::C3DStdCDEFTabControl(LayoutStream& stream)
+    : StdControl(stream, ControlKind::Tabs) {
   SetTabTitles(SplitTitles(GetTitle()));
   SetMinValue(1);
   SetMaxValue(std::max<SInt32>(1, SInt32(GetTabTitles().size())));
   current_ = previous_ = SInt16(GetValue());
 }
 
-C3DStdCDEFTabControl::C3DStdCDEFTabControl(const PaneInfo& pane, const std::vector<std::string>& titles)
-    : StdControl(pane, ControlInfo{msg_Nothing, 1, 1, std::max<SInt32>(1, SInt32(titles.size())), "", 0},
+C3DStdCDEFTabControl::C3DStdCDEFTabControl(const PaneInfo& pane,
+                                           const std::vector<std::string>& titles)
+    : StdControl(pane,
+                 ControlInfo{msg_Nothing, 1, 1, std::max<SInt32>(1, SInt32(titles.size())), "", 0},
                  ControlKind::Tabs) {
   SetTabTitles(titles);
   current_ = previous_ = SInt16(GetValue());

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/StdControls.h"
 
-constexpr MessageT msg_RadioOn = 203;            // parameter: the radio button
+constexpr MessageT msg_RadioOn = 203;              // parameter: the radio button
 constexpr MessageT msg_TabPanel = FourCC("mTbP");  // parameter: the tab control
 
 class C3DStdCDEFButton : public StdButton {

@@ -32,7 +32,8 @@ void C3DPanel::DrawSelf() {
 C3DFrame::C3DFrame(LayoutStream& stream) : Pane(stream), data_(stream.ReadU8()) {}
 
 void C3DFrame::DrawSelf() {
-  DrawInSavedState(*this, [](const Rect& frame, bool active) { DrawThemeGroupBox(&frame, true, active); });
+  DrawInSavedState(*this,
+                   [](const Rect& frame, bool active) { DrawThemeGroupBox(&frame, true, active); });
 }
 
 CThreeDPanel::CThreeDPanel(LayoutStream& stream) : Pane(stream) {
@@ -56,5 +57,6 @@ CThreeDFrame::CThreeDFrame(LayoutStream& stream) : Pane(stream) {
 }
 
 void CThreeDFrame::DrawSelf() {
-  DrawInSavedState(*this, [](const Rect& frame, bool active) { DrawThemeGroupBox(&frame, true, active); });
+  DrawInSavedState(*this,
+                   [](const Rect& frame, bool active) { DrawThemeGroupBox(&frame, true, active); });
 }

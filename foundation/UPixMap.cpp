@@ -6,7 +6,9 @@
 
 namespace {
 
-bool DepthAccepted(short depth) { return depth == 1 || (depth > 0 && depth <= 32 && depth % 2 == 0); }
+bool DepthAccepted(short depth) {
+  return depth == 1 || (depth > 0 && depth <= 32 && depth % 2 == 0);
+}
 
 bool HasWhite(CTabHandle table) {
   for (int i = 0, n = CTabEntryCount(table); i < n; ++i)
@@ -199,7 +201,8 @@ PixMapHandle UPixMap::DrawIntoNewPixMap(PicHandle picture, Rect r, short depth, 
 
 PixMapHandle UPixMap::Pict2PixMap(PicHandle picture) {
   PictInfo info;
-  if (!picture || GetPictInfo(picture, &info, returnColorTable, 256, medianMethod, 0) != noErr) return nullptr;
+  if (!picture || GetPictInfo(picture, &info, returnColorTable, 256, medianMethod, 0) != noErr)
+    return nullptr;
   Rect r = info.sourceRect;
   OffsetRect(&r, short(-r.left), short(-r.top));
   short depth = info.depth;
@@ -216,7 +219,8 @@ PixMapHandle UPixMap::Pict2PixMap(PicHandle picture) {
 
 PixMapHandle UPixMap::Pict2PixMap2(PicHandle picture, const Rect* rect) {
   PictInfo info;
-  if (!picture || !IsCorrectRect(rect) || GetPictInfo(picture, &info, returnColorTable, 256, medianMethod, 0) != noErr)
+  if (!picture || !IsCorrectRect(rect) ||
+      GetPictInfo(picture, &info, returnColorTable, 256, medianMethod, 0) != noErr)
     return nullptr;
   Rect r = *rect;
   OffsetRect(&r, short(-r.left), short(-r.top));

@@ -20,7 +20,8 @@ short UText::itsFace = 0;
 short UText::itsMode = 0;
 RGBColor UText::itsRGBColor;
 
-void SetTextAttr(short font, short size, short face, short mode, const RGBColor* color, bool check) {
+void SetTextAttr(short font, short size, short face, short mode, const RGBColor* color,
+                 bool check) {
   TextFace(face);
   TextFont(check ? InstalledOrFallback(font) : font);
   TextSize(size);

@@ -10,8 +10,8 @@ CGrafPtr UZorGWorld::sSavePort = nullptr;
 GDHandle UZorGWorld::sSaveDevice = nullptr;
 bool UZorGWorld::sBeginDrawing = false;
 
-GWorldPtr UZorGWorld::ZorNewGWorld(const Rect& bounds, short depth, unsigned long flags, CTabHandle table,
-                                   GDHandle device) {
+GWorldPtr UZorGWorld::ZorNewGWorld(const Rect& bounds, short depth, unsigned long flags,
+                                   CTabHandle table, GDHandle device) {
   GetGWorld(&sSavePort, &sSaveDevice);
   sBounds = bounds;
   sMacGWorld = nullptr;
@@ -72,7 +72,9 @@ void UZorGWorld::CopyPixMapImage(PixMapHandle& pm, const Rect& dst, short mode) 
   CopyBits(pm, port, &src, &dst, mode, nullptr);
 }
 
-bool UZorGWorld::IsRectCorrect(const Rect* r) { return r && r->left < r->right && r->top < r->bottom; }
+bool UZorGWorld::IsRectCorrect(const Rect* r) {
+  return r && r->left < r->right && r->top < r->bottom;
+}
 
 PicHandle UZorGWorld::Convert2Pict() {
   if (!sMacGWorld) return nullptr;

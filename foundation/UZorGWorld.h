@@ -17,8 +17,8 @@ class UZorGWorld {
 
   // A world of the rectangle (its local coordinates), erased to white, which becomes the shared
   // one; null when memory is short (flags 0) or the platform refuses it.
-  static GWorldPtr ZorNewGWorld(const Rect& bounds, short depth, unsigned long flags, CTabHandle table,
-                                GDHandle device);
+  static GWorldPtr ZorNewGWorld(const Rect& bounds, short depth, unsigned long flags,
+                                CTabHandle table, GDHandle device);
   static void DeleteGWorld(GWorldPtr& world);
   static void DeletePixMap(PixMapHandle& pm);
   static void BeginDrawing();

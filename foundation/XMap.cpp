@@ -18,14 +18,17 @@ void InitXMap(XMap* map) {
   if (map) *map = XMap{};
 }
 
-bool IdentityXMap(const XMap* map) { return map->a == fixed1 && map->d == fixed1 && map->b == 0 && map->c == 0; }
+bool IdentityXMap(const XMap* map) {
+  return map->a == fixed1 && map->d == fixed1 && map->b == 0 && map->c == 0;
+}
 
 Fixed DtrmXMap(const XMap* map) { return Sub(FixMul(map->a, map->d), FixMul(map->b, map->c)); }
 
 void InvertXMap(XMap* map) {
   const Fixed det = DtrmXMap(map);
   if (det == 0) return;
-  *map = XMap{FixDiv(map->d, det), FixDiv(Sub(0, map->b), det), FixDiv(Sub(0, map->c), det), FixDiv(map->a, det)};
+  *map = XMap{FixDiv(map->d, det), FixDiv(Sub(0, map->b), det), FixDiv(Sub(0, map->c), det),
+              FixDiv(map->a, det)};
 }
 
 void RotateXMap(XMap* map, Fixed angle) {
@@ -41,8 +44,9 @@ void RotateXMap(XMap* map, Fixed angle) {
 }
 
 void ConcateXMap(XMap* m, const XMap* n) {
-  const XMap r{Add(FixMul(m->a, n->a), FixMul(m->b, n->c)), Add(FixMul(m->a, n->b), FixMul(m->b, n->d)),
-               Add(FixMul(m->c, n->a), FixMul(m->d, n->c)), Add(FixMul(m->c, n->b), FixMul(m->d, n->d))};
+  const XMap r{
+      Add(FixMul(m->a, n->a), FixMul(m->b, n->c)), Add(FixMul(m->a, n->b), FixMul(m->b, n->d)),
+      Add(FixMul(m->c, n->a), FixMul(m->d, n->c)), Add(FixMul(m->c, n->b), FixMul(m->d, n->d))};
   *m = r;
 }
 
@@ -75,7 +79,8 @@ void ExtendRect(Rect* r, Point p) {
 
 void RotateRect(const XMap* map, Rect* r, Point* c1, Point* c2, Point* c3, Point* c4) {
   if (!map || !r) return;
-  Point corners[4] = {{r->top, r->left}, {r->top, r->right}, {r->bottom, r->right}, {r->bottom, r->left}};
+  Point corners[4] = {
+      {r->top, r->left}, {r->top, r->right}, {r->bottom, r->right}, {r->bottom, r->left}};
   Point* out[4] = {c1, c2, c3, c4};
   for (int i = 0; i < 4; ++i) {
     RotateShortPt(map, &corners[i].h, &corners[i].v);
@@ -91,7 +96,8 @@ void SetE_Rect(E_Rect* er, const Rect* source, short angle) {
   er->angle = angle;
   InitXMap(&er->map);
   RotateXMap(&er->map, Fixed(angle) * fixed1);
-  RotateRect(&er->map, &er->bounds, &er->corners[0], &er->corners[1], &er->corners[2], &er->corners[3]);
+  RotateRect(&er->map, &er->bounds, &er->corners[0], &er->corners[1], &er->corners[2],
+             &er->corners[3]);
 }
 
 void Pt2FixPt(const Point& p, FixPoint& fp) {

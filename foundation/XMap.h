@@ -17,7 +17,7 @@ struct FixPoint {
 
 struct E_Rect {
   Rect source;
-  Rect bounds;  // bounding box of the turned source
+  Rect bounds;        // bounding box of the turned source
   int16_t angle = 0;  // whole degrees
   XMap map;
   Point corners[4];  // the turned top-left, top-right, bottom-right and bottom-left

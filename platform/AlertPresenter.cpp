@@ -54,7 +54,8 @@ void ParamText(ConstStr255Param p0, ConstStr255Param p1, ConstStr255Param p2, Co
 std::string FillAlertText(const std::string& message) {
   std::string out;
   for (size_t i = 0; i < message.size(); ++i) {
-    if (message[i] == '^' && i + 1 < message.size() && message[i + 1] >= '0' && message[i + 1] <= '3') {
+    if (message[i] == '^' && i + 1 < message.size() && message[i + 1] >= '0' &&
+        message[i + 1] <= '3') {
       out += gParams[size_t(message[++i] - '0')];
     } else {
       out += message[i];
@@ -68,7 +69,8 @@ short ShowAlert(SInt16 alertId) {
   if (!h) return -1;
   AlertRequest request;
   request.alertId = alertId;
-  if (!DecodeAlertTemplate({reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))}, &request.alert)) {
+  if (!DecodeAlertTemplate({reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))},
+                           &request.alert)) {
     return -1;
   }
   request.text = FillAlertText(request.alert.message);

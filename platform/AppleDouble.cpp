@@ -1,9 +1,9 @@
 #include "platform/AppleDouble.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "platform/FileIO.h"
 

@@ -38,8 +38,8 @@ Boolean Application::ObeyCommand(CommandT command, void* param) {
   return Commander::ObeyCommand(command, param);
 }
 
-void Application::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                    Str255 outName) {
+void Application::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                    UInt16& outMark, Str255 outName) {
   if (command == cmd_Quit) {
     outEnabled = true;
     return;

@@ -18,8 +18,8 @@ class Application : public Commander {
   virtual void DoQuit() { state_ = State::Quitting; }
 
   Boolean ObeyCommand(CommandT command, void* param) override;
-  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                         Str255 outName) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
 
   // Ticks WaitNextEvent may sleep when no event waits.
   UInt32 GetSleepTime() const { return sleepTime_; }

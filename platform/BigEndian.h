@@ -1,8 +1,8 @@
 // Big-endian reading and writing of stored records, field by field. Every stored record
 // goes through these; a reader never reads past the bytes it was given.
 #pragma once
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>

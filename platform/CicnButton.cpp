@@ -7,7 +7,8 @@ CicnButton::CicnButton(LayoutStream& stream) : Control(stream) {
   pushedID_ = stream.ReadS16();
 }
 
-CicnButton::CicnButton(const PaneInfo& pane, const ControlInfo& control, SInt16 normalID, SInt16 pushedID)
+CicnButton::CicnButton(const PaneInfo& pane, const ControlInfo& control, SInt16 normalID,
+                       SInt16 pushedID)
     : Control(pane, control), normalID_(normalID), pushedID_(pushedID) {}
 
 void CicnButton::DrawSelf() {

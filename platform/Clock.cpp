@@ -13,7 +13,8 @@ const auto gStart = std::chrono::steady_clock::now();
 uint32_t TickCount() {
   if (gVirtualTicks) return *gVirtualTicks;
   auto elapsed = std::chrono::steady_clock::now() - gStart;
-  return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() * 60 / 1000);
+  return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() * 60 /
+                  1000);
 }
 
 DateParts Today() {
@@ -21,7 +22,8 @@ DateParts Today() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_wday + 1};
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,    tm.tm_hour,
+          tm.tm_min,         tm.tm_sec,     tm.tm_wday + 1};
 }
 
 namespace clock_testing {

@@ -6,7 +6,8 @@
 uint32_t TickCount();
 
 struct DateParts {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, dayOfWeek = 0;  // dayOfWeek 1 = Sunday
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0,
+      dayOfWeek = 0;  // dayOfWeek 1 = Sunday
 };
 DateParts Today();  // local time
 

@@ -43,8 +43,8 @@ Boolean Commander::ObeyCommand(CommandT command, void* param) {
   return super_ ? super_->ProcessCommand(command, param) : false;
 }
 
-void Commander::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                  Str255 outName) {
+void Commander::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                  UInt16& outMark, Str255 outName) {
   if (super_) super_->ProcessCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
@@ -57,8 +57,8 @@ Boolean Commander::ProcessCommand(CommandT command, void* param) {
   return ObeyCommand(command, param);
 }
 
-void Commander::ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                     Str255 outName) {
+void Commander::ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                     UInt16& outMark, Str255 outName) {
   FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
@@ -100,7 +100,9 @@ Boolean Commander::SwitchTarget(Commander* newTarget) {
   if (sTarget && newTarget && !sTarget->AllowBeTarget(newTarget)) return false;
   std::vector<Commander*> newChain;  // the new target first
   for (Commander* c = newTarget; c; c = c->super_) newChain.push_back(c);
-  auto inNewChain = [&](Commander* c) { return std::find(newChain.begin(), newChain.end(), c) != newChain.end(); };
+  auto inNewChain = [&](Commander* c) {
+    return std::find(newChain.begin(), newChain.end(), c) != newChain.end();
+  };
   Commander* old = sTarget;
   sTarget = newTarget;
   sUpdateCommandStatus = true;

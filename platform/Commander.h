@@ -20,15 +20,15 @@ class Commander : public virtual Attachable {
   virtual Boolean ObeyCommand(CommandT command, void* param);
   // Fills in whether the command is enabled and its mark (and name, left empty to keep the
   // item's text); passes to the super commander when it does not know the command.
-  virtual void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                                 Str255 outName);
+  virtual void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                 UInt16& outMark, Str255 outName);
   // Handles the key and returns true, or passes it to the super commander.
   virtual Boolean HandleKeyPress(const EventRecord& keyEvent);
 
   // Entry points: attachments see the key or the posted action first.
   Boolean ProcessCommand(CommandT command, void* param = nullptr);
-  void ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                            Str255 outName);
+  void ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                            UInt16& outMark, Str255 outName);
   Boolean ProcessKeyPress(const EventRecord& keyEvent);
   // Offers an undoable action up the chain; the top deletes an action nobody took.
   virtual void PostAction(Action* action);

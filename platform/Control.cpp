@@ -6,8 +6,7 @@
 #include "platform/Events.h"
 #include "platform/MacRoman.h"
 
-Control::Control(const PaneInfo& pane, const ControlInfo& control)
-    : Pane(pane) {
+Control::Control(const PaneInfo& pane, const ControlInfo& control) : Pane(pane) {
   InitControl(control);
 }
 
@@ -75,7 +74,8 @@ void Control::SimulateHotSpotClick(SInt16 part) {
 
 void Control::ClickSelf(const MouseDownEvent& event) {
   SInt16 part = FindHotSpot(event.whereLocal);
-  if (part != kControlNoPart && TrackHotSpot(part, event.whereLocal, SInt16(event.macEvent.modifiers)))
+  if (part != kControlNoPart &&
+      TrackHotSpot(part, event.whereLocal, SInt16(event.macEvent.modifiers)))
     HotSpotResult(part);
 }
 
@@ -102,7 +102,8 @@ Boolean Control::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
   return inside;
 }
 
-bool Control::TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks, const std::function<void()>& step) {
+bool Control::TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks,
+                                 const std::function<void()>& step) {
   bool inside = PointInHotSpot(localPt, part);
   HiliteControl(inside ? part : SInt16(kControlNoPart));
   if (inside) step();
@@ -123,4 +124,6 @@ bool Control::TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks,
   return inside;
 }
 
-void Control::HotSpotAction(SInt16 part, Boolean inside, Boolean) { HiliteControl(inside ? part : SInt16(kControlNoPart)); }
+void Control::HotSpotAction(SInt16 part, Boolean inside, Boolean) {
+  HiliteControl(inside ? part : SInt16(kControlNoPart));
+}

@@ -59,7 +59,8 @@ class Control : public Pane, public Broadcaster {
   // the part is highlighted while the mouse is in it, and `step` runs on a press inside and
   // every `repeatTicks` after while the mouse stays inside. Ends unhighlighted; true when the
   // mouse was inside the part at the end.
-  bool TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks, const std::function<void()>& step);
+  bool TrackRepeatingPart(SInt16 part, Point localPt, UInt32 repeatTicks,
+                          const std::function<void()>& step);
   void ActivateSelf() override { Refresh(); }
   void DeactivateSelf() override { Refresh(); }
   void EnableSelf() override { Refresh(); }

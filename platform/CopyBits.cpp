@@ -21,8 +21,8 @@ struct Source {
 uint32_t Channel(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
 
 uint32_t PerChannel(uint32_t s, uint32_t d, const std::function<uint32_t(uint32_t, uint32_t)>& f) {
-  return 0xFF000000u | (f(Channel(s, 16), Channel(d, 16)) << 16) | (f(Channel(s, 8), Channel(d, 8)) << 8) |
-         f(Channel(s, 0), Channel(d, 0));
+  return 0xFF000000u | (f(Channel(s, 16), Channel(d, 16)) << 16) |
+         (f(Channel(s, 8), Channel(d, 8)) << 8) | f(Channel(s, 0), Channel(d, 0));
 }
 
 uint32_t Invert(uint32_t p) { return 0xFF000000u | (~p & 0xFFFFFF); }
@@ -50,7 +50,8 @@ bool Transfer(short mode, uint32_t s, uint32_t d, uint32_t fore, uint32_t back, 
       *out = Colorize(s, fore, back);
       return true;
     case srcXor:  // ink exclusive-or: black inverts, white keeps
-      *out = PerChannel(s, d, [](uint32_t sc, uint32_t dc) { return 255 - ((255 - dc) ^ (255 - sc)); });
+      *out = PerChannel(s, d,
+                        [](uint32_t sc, uint32_t dc) { return 255 - ((255 - dc) ^ (255 - sc)); });
       return true;
     case srcBic:
       if (s == kWhite) return false;
@@ -69,7 +70,8 @@ bool EmptyRect(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 // The destination pixels to write: the port's clip, the mask, the destination rectangle and
 // the image, in local coordinates.
 cairo_region_t* TargetArea(GrafPtr port, const Rect& dstRect, RgnHandle mask, bool withImage) {
-  cairo_rectangle_int_t r = {dstRect.left, dstRect.top, dstRect.right - dstRect.left, dstRect.bottom - dstRect.top};
+  cairo_rectangle_int_t r = {dstRect.left, dstRect.top, dstRect.right - dstRect.left,
+                             dstRect.bottom - dstRect.top};
   cairo_region_t* area = cairo_region_create_rectangle(&r);
   cairo_region_intersect(area, RgnCairo(port->clip));
   if (mask) cairo_region_intersect(area, RgnCairo(mask));
@@ -85,8 +87,8 @@ int Scale(int d, int dFrom, int dLen, int sFrom, int sLen) {
   return sFrom + int((long long)(d - dFrom) * sLen / dLen);
 }
 
-void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect, short mode,
-                 RgnHandle mask, uint32_t fore, uint32_t back) {
+void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
+                 short mode, RgnHandle mask, uint32_t fore, uint32_t back) {
   cairo_region_t* area = TargetArea(port, dstRect, mask, true);
   cairo_surface_flush(port->surface);
   uint8_t* data = cairo_image_surface_get_data(port->surface);
@@ -114,8 +116,8 @@ void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rec
 }
 
 // Ports without pixels: the copy as an image painted through cairo.
-void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect, short mode,
-                   RgnHandle mask, uint32_t fore, uint32_t back) {
+void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
+                   short mode, RgnHandle mask, uint32_t fore, uint32_t back) {
   if (mode == srcXor || mode == notSrcXor) mode = short(mode - 1);  // no pixels to invert: srcOr
   int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
@@ -126,7 +128,8 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
     for (int x = 0; x < sw; ++x) {
       int sx = srcRect.left + x, sy = srcRect.top + y;
       uint32_t out = 0;
-      bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top && sy < src.bounds.bottom;
+      bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top &&
+                    sy < src.bounds.bottom;
       row[x] = inside && Transfer(mode, src.color(sx, sy), kWhite, fore, back, &out) ? out : 0;
     }
   }
@@ -142,7 +145,8 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
   }
   cairo_clip(cr);
   cairo_translate(cr, dstRect.left, dstRect.top);
-  cairo_scale(cr, double(dstRect.right - dstRect.left) / sw, double(dstRect.bottom - dstRect.top) / sh);
+  cairo_scale(cr, double(dstRect.right - dstRect.left) / sw,
+              double(dstRect.bottom - dstRect.top) / sh);
   cairo_set_source_surface(cr, image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
@@ -151,7 +155,8 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
   cairo_surface_destroy(image);
 }
 
-void Copy(const Source& src, GrafPtr dst, const Rect& srcRect, const Rect& dstRect, short mode, RgnHandle mask) {
+void Copy(const Source& src, GrafPtr dst, const Rect& srcRect, const Rect& dstRect, short mode,
+          RgnHandle mask) {
   if (EmptyRect(srcRect) || EmptyRect(dstRect)) return;
   uint32_t fore = PackARGB(dst->fore), back = PackARGB(dst->back);
   if (dst->isImage)
@@ -168,7 +173,8 @@ PixMapHandle PortPixels(const Source& src, const Rect& r) {
   for (int y = 0; y < codec.height(); ++y)
     for (int x = 0; x < codec.width(); ++x) {
       int sx = r.left + x, sy = r.top + y;
-      bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top && sy < src.bounds.bottom;
+      bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top &&
+                    sy < src.bounds.bottom;
       codec.Set(x, y, inside ? src.color(sx, sy) : kWhite);
     }
   return pm;
@@ -186,15 +192,18 @@ void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* d
   Rect bounds;
   GetPixBounds(src, &bounds);
   Source s{[&](int x, int y) { return codec.Get(x - bounds.left, y - bounds.top); },
-           Rect{bounds.top, bounds.left, short(bounds.top + codec.height()), short(bounds.left + codec.width())}};
+           Rect{bounds.top, bounds.left, short(bounds.top + codec.height()),
+                short(bounds.left + codec.width())}};
   Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
 }
 
-void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode, RgnHandle maskRgn) {
+void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode,
+              RgnHandle maskRgn) {
   if (!src || !dst || !srcRect || !dstRect || !src->isImage) return;
   cairo_surface_flush(src->surface);
   // Copied first, so that a port may copy onto itself.
-  cairo_surface_t* snapshot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, src->width, src->height);
+  cairo_surface_t* snapshot =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, src->width, src->height);
   cairo_t* cr = cairo_create(snapshot);
   cairo_set_source_surface(cr, src->surface, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -209,7 +218,9 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
              uint32_t a = p >> 24;  // seen on white
              if (a == 255) return p;
-             auto c = [&](int shift) { return std::min<uint32_t>(255, Channel(p, shift) + 255 - a); };
+             auto c = [&](int shift) {
+               return std::min<uint32_t>(255, Channel(p, shift) + 255 - a);
+             };
              return 0xFF000000u | (c(16) << 16) | (c(8) << 8) | c(0);
            },
            Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}};

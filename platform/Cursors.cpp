@@ -18,19 +18,22 @@ struct Kept {
 };
 
 template <typename T, typename Decode>
-T** Load(std::map<SInt16, std::unique_ptr<Kept<T>>>& cache, ResType type, SInt16 id, Decode decode) {
+T** Load(std::map<SInt16, std::unique_ptr<Kept<T>>>& cache, ResType type, SInt16 id,
+         Decode decode) {
   if (auto it = cache.find(id); it != cache.end()) return &it->second->ptr;
   Handle h = GetResource(type, id);
   if (!h) return nullptr;
   auto kept = std::make_unique<Kept<T>>();
-  if (!decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))),
-              &kept->value))
+  if (!decode(
+          std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))),
+          &kept->value))
     return nullptr;
   return &(cache[id] = std::move(kept))->ptr;
 }
 
 UInt32 Argb(const RGBColor& c) {
-  return 0xFF000000u | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | UInt32(c.blue >> 8);
+  return 0xFF000000u | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) |
+         UInt32(c.blue >> 8);
 }
 
 }  // namespace

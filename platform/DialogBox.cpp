@@ -13,7 +13,8 @@ Boolean IsDefaultKey(const EventRecord& keyEvent) {
   return ch == kReturnChar || ch == kEnterChar;
 }
 
-DialogBox::DialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super) : Window(window, super) {
+DialogBox::DialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super)
+    : Window(window, super) {
   defaultID_ = dialog.defaultButton;
   cancelID_ = dialog.cancelButton;
 }
@@ -30,7 +31,8 @@ void DialogBox::FinishCreateSelf() {
 }
 
 void DialogBox::SetDefaultButton(PaneIDT buttonID) {
-  if (auto* old = dynamic_cast<StdControl*>(FindPaneByID(defaultID_)); old && defaultID_ != buttonID)
+  if (auto* old = dynamic_cast<StdControl*>(FindPaneByID(defaultID_));
+      old && defaultID_ != buttonID)
     old->SetDefaultFlag(false);
   defaultID_ = buttonID;
   if (auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID))) {

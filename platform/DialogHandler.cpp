@@ -9,7 +9,8 @@ DialogHandler::DialogHandler(ResIDT layoutID, Commander* super) : Commander(supe
   LinkListenerToControls(this, dialog_, layoutID);
   if (auto* box = dynamic_cast<DialogBox*>(dialog_)) {
     for (PaneIDT id : {box->GetDefaultButton(), box->GetCancelButton()})
-      if (auto* b = dynamic_cast<Broadcaster*>(box->FindPaneByID(id)); b && id) b->AddListener(this);
+      if (auto* b = dynamic_cast<Broadcaster*>(box->FindPaneByID(id)); b && id)
+        b->AddListener(this);
   }
 }
 
@@ -21,7 +22,9 @@ MessageT DialogHandler::DoDialog() {
 
 void DialogHandler::ListenToMessage(MessageT message, void*) { message_ = message; }
 
-void DialogHandler::FindCommandStatus(CommandT, Boolean& outEnabled, Boolean&, UInt16&, Str255) { outEnabled = false; }
+void DialogHandler::FindCommandStatus(CommandT, Boolean& outEnabled, Boolean&, UInt16&, Str255) {
+  outEnabled = false;
+}
 
 Boolean DialogHandler::ObeyCommand(CommandT command, void*) {
   if (command == msg_OK || command == msg_Cancel) message_ = command;

@@ -19,8 +19,8 @@ class DialogHandler : public Commander, public Listener {
   void ListenToMessage(MessageT message, void* param) override;
 
   // While a modal dialog runs, only the target's own commands are enabled.
-  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                         Str255 outName) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
   Boolean ObeyCommand(CommandT command, void* param) override;
 
  private:

@@ -26,7 +26,9 @@ void CountClick(const EventRecord& event) {
   gLastClickWhere = event.where;
 }
 
-bool BlockedByModal(const Window* w) { return gModal && w != gModal && w->GetLayer() != kWindowLayerFloating; }
+bool BlockedByModal(const Window* w) {
+  return gModal && w != gModal && w->GetLayer() != kWindowLayerFloating;
+}
 
 void MouseDown(const EventRecord& event) {
   CountClick(event);
@@ -54,7 +56,8 @@ void MenuChoice(const EventRecord& event) {
   SInt16 menuID = SInt16(event.message >> 16), item = SInt16(event.message & 0xFFFF);
   UpdateMenus();
   Commander* target = Commander::GetTarget();
-  if (target && IsMenuItemEnabled(GetMenuHandle(menuID), item)) target->ProcessCommand(MenuItemCommand(menuID, item));
+  if (target && IsMenuItemEnabled(GetMenuHandle(menuID), item))
+    target->ProcessCommand(MenuItemCommand(menuID, item));
 }
 
 void CloseBox(const EventRecord& event) {

@@ -8,7 +8,8 @@ Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
   WindowSystem& system = CurrentWindowSystem();
   if (system.NextEvent(event, 0)) return true;
   if (Window* w = Window::FindNeedingUpdate()) {
-    *event = EventRecord{updateEvt, w->GetSerial(), TickCount(), system.MouseLocation(), system.Modifiers()};
+    *event = EventRecord{updateEvt, w->GetSerial(), TickCount(), system.MouseLocation(),
+                         system.Modifiers()};
     return true;
   }
   if (system.NextEvent(event, sleep)) return true;

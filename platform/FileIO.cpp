@@ -2,12 +2,12 @@
 
 #include "platform/Files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fileio {
 
@@ -59,7 +59,8 @@ OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byt
 }
 
 int MakeTempBeside(const std::filesystem::path& path, std::filesystem::path* tempPath, OSErr* err) {
-  std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string pattern =
+      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     *err = ErrnoToOSErr(errno);
@@ -99,8 +100,10 @@ OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<
   while (done < bytes.size() && !err) {
     ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
-    else done += size_t(n);
+    if (n <= 0)
+      err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
+    else
+      done += size_t(n);
   }
   if (!err) err = CommitTemp(fd, temp, path);
   close(fd);

@@ -1,17 +1,17 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "platform/AppleDouble.h"
 #include "platform/FileIO.h"
@@ -49,7 +49,9 @@ bool MacNameFromLinux(std::string linuxName, unsigned char* out) {
   return true;
 }
 
-void SetPName(unsigned char* dst, const unsigned char* src) { std::memcpy(dst, src, size_t(src[0]) + 1); }
+void SetPName(unsigned char* dst, const unsigned char* src) {
+  std::memcpy(dst, src, size_t(src[0]) + 1);
+}
 
 // --- Folder ids ---
 
@@ -158,7 +160,8 @@ bool IsOpen(const fs::path& path) {
   if (stat(path.c_str(), &st) != 0) return false;
   for (const auto& [ref, fork] : Forks()) {
     struct stat fst;
-    if (fstat(fork.fd, &fst) == 0 && fst.st_dev == st.st_dev && fst.st_ino == st.st_ino) return true;
+    if (fstat(fork.fd, &fst) == 0 && fst.st_dev == st.st_dev && fst.st_ino == st.st_ino)
+      return true;
   }
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -238,7 +241,8 @@ OSErr ResolvePartialPath(fs::path folder, const std::string& rest, FSSpec* spec)
   size_t start = 0;
   for (;;) {
     size_t colon = rest.find(':', start);
-    tokens.push_back(rest.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+    tokens.push_back(
+        rest.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
@@ -428,11 +432,11 @@ void TypeCreatorForName(ConstStr255Param name, OSType* type, OSType* creator) {
     OSType type, creator;
   };
   static const Ending kEndings[] = {
-      {".lbl", FourCC("MVld"), FourCC("DU_2")},   {".dbl", FourCC("MVdb"), FourCC("DU_2")},
-      {".mbl", FourCC("MVmm"), FourCC("DU_2")},   {".idx", FourCC("MVix"), FourCC("DU_2")},
-      {".swp", FourCC("TsSw"), FourCC("TsLk")},   {".prefs", FourCC("Pref"), FourCC("DU_2")},
-      {".txt", FourCC("TEXT"), FourCC("EDIT")},   {".eps", FourCC("EPSF"), FourCC("????")},
-      {".pict", FourCC("PICT"), FourCC("????")},  {".pct", FourCC("PICT"), FourCC("????")},
+      {".lbl", FourCC("MVld"), FourCC("DU_2")},  {".dbl", FourCC("MVdb"), FourCC("DU_2")},
+      {".mbl", FourCC("MVmm"), FourCC("DU_2")},  {".idx", FourCC("MVix"), FourCC("DU_2")},
+      {".swp", FourCC("TsSw"), FourCC("TsLk")},  {".prefs", FourCC("Pref"), FourCC("DU_2")},
+      {".txt", FourCC("TEXT"), FourCC("EDIT")},  {".eps", FourCC("EPSF"), FourCC("????")},
+      {".pict", FourCC("PICT"), FourCC("????")}, {".pct", FourCC("PICT"), FourCC("????")},
   };
   *type = *creator = 0;
   std::string n = PToStd(name);
@@ -484,7 +488,9 @@ OSErr FSpDelete(const FSSpec* spec) {
   if (spec->parID == fsRtParID) return fBsyErr;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return ErrnoToOSErr(errno);
-  if (S_ISDIR(st.st_mode)) return rmdir(path.c_str()) == 0 ? OSErr(noErr) : ErrnoToOSErr(errno == EEXIST ? ENOTEMPTY : errno);
+  if (S_ISDIR(st.st_mode))
+    return rmdir(path.c_str()) == 0 ? OSErr(noErr)
+                                    : ErrnoToOSErr(errno == EEXIST ? ENOTEMPTY : errno);
   if (IsOpen(path)) return fBsyErr;
   if (unlink(path.c_str()) != 0) return ErrnoToOSErr(errno);
   unlink(CompanionPath(path).c_str());
@@ -590,7 +596,8 @@ OSErr FSReadAt(SInt16 refNum, SInt32 position, SInt32* count, void* buffer) {
   if (position < 0) return posErr;
   SInt32 done = 0;
   while (done < *count) {
-    ssize_t n = pread(fork->fd, static_cast<char*>(buffer) + done, size_t(*count - done), off_t(position) + done);
+    ssize_t n = pread(fork->fd, static_cast<char*>(buffer) + done, size_t(*count - done),
+                      off_t(position) + done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       *count = done;
@@ -760,7 +767,8 @@ OSErr ReplaceFile::Commit(OSType creator, OSType fileType, bool keepOpen) {
   OSErr err = noErr;
   if (creator || fileType) {
     FInfo info;
-    if (FSpGetFInfo(&target_, &info) == noErr && (info.fdCreator != creator || info.fdType != fileType)) {
+    if (FSpGetFInfo(&target_, &info) == noErr &&
+        (info.fdCreator != creator || info.fdType != fileType)) {
       info.fdCreator = creator;
       info.fdType = fileType;
       err = FSpSetFInfo(&target_, &info);

@@ -86,8 +86,9 @@ struct CatInfo {
 
 // Makes a specification from a name in the folder dirID. The name may also be a partial path
 // (":sub:name", "::up"), a full path ("Linux:home:name") or empty (the folder itself).
-// Returns fnfErr when the item does not exist but its folder does (the specification is then valid),
-// dirNFErr when the folder is missing, bdNamErr for an unusable name, nsvErr for another volume.
+// Returns fnfErr when the item does not exist but its folder does (the specification is then
+// valid), dirNFErr when the folder is missing, bdNamErr for an unusable name, nsvErr for another
+// volume.
 OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec);
 // The same from a Linux path (UTF-8).
 OSErr FSMakeFSSpecFromPath(const std::filesystem::path& path, FSSpec* spec);
@@ -145,9 +146,9 @@ OSErr FSFlushFork(SInt16 refNum);
 struct VolumeInfo {
   SInt16 vRefNum = kLinuxVolume;
   Str63 name = {0};
-  UInt64 freeBytes = 0;   // available to this user
+  UInt64 freeBytes = 0;  // available to this user
   UInt64 totalBytes = 0;
-  bool locked = false;    // mounted read-only
+  bool locked = false;  // mounted read-only
 };
 // The default volume's figures are those of the file system of the current folder.
 OSErr GetVolumeInfo(SInt16 vRefNum, VolumeInfo* info);

@@ -14,7 +14,7 @@ Fixed FixDiv(Fixed a, Fixed b);
 Fixed FixRatio(short numer, short denom);
 // The nearest whole number, halves away from zero.
 short FixRound(Fixed x);
-Fixed X2Fix(double x);   // NaN gives 0
+Fixed X2Fix(double x);  // NaN gives 0
 double Fix2X(Fixed x);
 
 Fract FracMul(Fract a, Fract b);  // also Fixed × Fract = Fixed

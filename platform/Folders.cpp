@@ -1,10 +1,10 @@
 #include "platform/Folders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/FileIO.h"
 
@@ -42,7 +42,8 @@ fs::path MusicFolder() {
 
 fs::path TemporaryFolder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/' && fs::is_directory(runtime)) return fs::path(runtime) / kFolderName;
+  if (runtime && runtime[0] == '/' && fs::is_directory(runtime))
+    return fs::path(runtime) / kFolderName;
   return fs::temp_directory_path() / (std::string(kFolderName) + "-" + std::to_string(getuid()));
 }
 
@@ -101,13 +102,15 @@ OSErr FindApplicationFolder(SInt16* foundVRefNum, SInt32* foundDirID) {
   if (fs::is_directory(exe / "Databases")) return Found(exe, foundVRefNum, foundDirID);
   fs::path data = XdgFolder("XDG_DATA_HOME", Home() / ".local" / "share") / kFolderName;
   if (!fs::is_directory(data)) {
-    fs::path installed = gInstalledData.empty() ? exe / ".." / "share" / kFolderName : gInstalledData;
+    fs::path installed =
+        gInstalledData.empty() ? exe / ".." / "share" / kFolderName : gInstalledData;
     // Seeded beside its place and renamed in, so an interrupted copy is made again next time.
     fs::path partial = data.string() + ".partial";
     std::error_code ec;
     fs::remove_all(partial, ec);
     fs::create_directories(partial, ec);
-    if (!ec && fs::is_directory(installed)) fs::copy(installed, partial, fs::copy_options::recursive, ec);
+    if (!ec && fs::is_directory(installed))
+      fs::copy(installed, partial, fs::copy_options::recursive, ec);
     if (!ec) fs::rename(partial, data, ec);
     if (ec) return fileio::ErrnoToOSErr(ec.value());
   }

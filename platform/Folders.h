@@ -13,7 +13,9 @@
 
 constexpr OSType kPreferencesFolderType = FourCC("pref");
 constexpr OSType kTemporaryFolderType = FourCC("temp");
-constexpr OSType kMusicDocumentsFolderType = FourCC("\xB5" "doc");  // Mac Roman micro sign
+constexpr OSType kMusicDocumentsFolderType = FourCC(
+    "\xB5"
+    "doc");  // Mac Roman micro sign
 
 enum : Boolean { kDontCreateFolder = false, kCreateFolder = true };
 

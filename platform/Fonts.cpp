@@ -19,7 +19,8 @@ struct FontTable {
 };
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   return s;
 }
 
@@ -38,7 +39,8 @@ std::string MatchFamily(const char* request) {
   FcPattern* match = FcFontMatch(nullptr, pat, &result);
   std::string family = "DejaVu Sans";
   FcChar8* name = nullptr;
-  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) family = reinterpret_cast<char*>(name);
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+    family = reinterpret_cast<char*>(name);
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pat);
   return family;
@@ -63,13 +65,11 @@ std::set<std::string> ListFamilies() {
 FontTable BuildTable() {
   FontTable table;
   table.interfaceFamily = MatchFamily("sans-serif");
-  table.byNumber = {{systemFont, table.interfaceFamily},
-                    {applFont, table.interfaceFamily},
-                    {kFontDejaVuSans, "DejaVu Sans"},
-                    {kFontDejaVuSansMono, "DejaVu Sans Mono"},
-                    {kFontLiberationSerif, "Liberation Serif"},
-                    {kFontLiberationSans, "Liberation Sans"},
-                    {kFontLiberationMono, "Liberation Mono"}};
+  table.byNumber = {
+      {systemFont, table.interfaceFamily},        {applFont, table.interfaceFamily},
+      {kFontDejaVuSans, "DejaVu Sans"},           {kFontDejaVuSansMono, "DejaVu Sans Mono"},
+      {kFontLiberationSerif, "Liberation Serif"}, {kFontLiberationSans, "Liberation Sans"},
+      {kFontLiberationMono, "Liberation Mono"}};
   std::set<std::string> fixed;
   for (const auto& [number, name] : table.byNumber)
     if (number > applFont) fixed.insert(Lower(name));

@@ -152,10 +152,12 @@ void SetDeviceAttribute(GDHandle device, short attribute, Boolean value) {
 
 // ---- Worlds --------------------------------------------------------------------------------
 
-QDErr NewGWorld(GWorldPtr* world, short depth, const Rect* bounds, CTabHandle table, GDHandle, GWorldFlags) {
+QDErr NewGWorld(GWorldPtr* world, short depth, const Rect* bounds, CTabHandle table, GDHandle,
+                GWorldFlags) {
   *world = nullptr;
   if (depth == 0) depth = 32;
-  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 32) return cDepthErr;
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 32)
+    return cDepthErr;
   if (!bounds || bounds->left >= bounds->right || bounds->top >= bounds->bottom) return paramErr;
   int width = bounds->right - bounds->left, height = bounds->bottom - bounds->top;
   int rowBytes = MinimalRowBytes(depth, width);

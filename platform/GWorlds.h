@@ -50,8 +50,8 @@ enum : OSErr { cDepthErr = -157 };
 // Depth 0 means 32; 1, 2, 4, 8 (with a copy of `table`, or the depth's standard table when it is
 // null), 16 and 32 are accepted; others give cDepthErr. paramErr for an empty rectangle,
 // memFullErr when the image cannot be made.
-QDErr NewGWorld(GWorldPtr* world, short depth, const Rect* bounds, CTabHandle table, GDHandle device,
-                GWorldFlags flags);
+QDErr NewGWorld(GWorldPtr* world, short depth, const Rect* bounds, CTabHandle table,
+                GDHandle device, GWorldFlags flags);
 // Disposes a world; the current port becomes null if it was this world.
 void DisposeGWorld(GWorldPtr world);
 void GetGWorld(CGrafPtr* port, GDHandle* device);
@@ -83,4 +83,5 @@ PixMapHandle GetPortPixMap(CGrafPtr port);
 void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode,
               RgnHandle maskRgn);
 // The same from another port's image (srcRect in that port's local coordinates).
-void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode, RgnHandle maskRgn);
+void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode,
+              RgnHandle maskRgn);

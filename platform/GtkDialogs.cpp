@@ -11,7 +11,8 @@ namespace {
 // Ctrl+period and Ctrl+W answer item 2, as Escape does.
 gboolean OnAlertKey(GtkWidget* dialog, GdkEventKey* e, gpointer) {
   bool command = e->state & GDK_CONTROL_MASK;
-  if (command && (e->keyval == GDK_KEY_period || e->keyval == GDK_KEY_w || e->keyval == GDK_KEY_W)) {
+  if (command &&
+      (e->keyval == GDK_KEY_period || e->keyval == GDK_KEY_w || e->keyval == GDK_KEY_W)) {
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
     return true;
   }
@@ -24,8 +25,8 @@ class GtkAlertPresenter : public AlertPresenter {
     GtkMessageType type = request.alert.kind == kStopAlert      ? GTK_MESSAGE_ERROR
                           : request.alert.kind == kCautionAlert ? GTK_MESSAGE_WARNING
                                                                 : GTK_MESSAGE_INFO;
-    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s",
-                                               MacRomanToUtf8(request.text).c_str());
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
+                                               "%s", MacRomanToUtf8(request.text).c_str());
     const auto& buttons = request.alert.buttons;
     // GTK puts the last button added at the right, where the default belongs.
     for (size_t i = buttons.size(); i-- > 0;)
@@ -42,24 +43,27 @@ class GtkAlertPresenter : public AlertPresenter {
 
 class GtkNativeDialogs : public NativeDialogs {
  public:
-  FileChoice ChooseFileToOpen(const std::string& prompt, const std::vector<std::string>& nameEndings) override {
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(MacRomanToUtf8(prompt).c_str(), nullptr,
-                                                    GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel", GTK_RESPONSE_CANCEL,
-                                                    "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  FileChoice ChooseFileToOpen(const std::string& prompt,
+                              const std::vector<std::string>& nameEndings) override {
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
+        MacRomanToUtf8(prompt).c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+        GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     if (!nameEndings.empty()) {
       GtkFileFilter* filter = gtk_file_filter_new();
-      for (const auto& ending : nameEndings) gtk_file_filter_add_pattern(filter, ("*" + MacRomanToUtf8(ending)).c_str());
+      for (const auto& ending : nameEndings)
+        gtk_file_filter_add_pattern(filter, ("*" + MacRomanToUtf8(ending)).c_str());
       gtk_file_chooser_set_filter(GTK_FILE_CHOOSER(dialog), filter);
     }
     return Run(dialog);
   }
 
   FileChoice ChooseFileToSave(const std::string& prompt, const std::string& defaultName) override {
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(MacRomanToUtf8(prompt).c_str(), nullptr,
-                                                    GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel", GTK_RESPONSE_CANCEL,
-                                                    "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(
+        MacRomanToUtf8(prompt).c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+        GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), true);
-    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), MacRomanToUtf8(defaultName).c_str());
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog),
+                                      MacRomanToUtf8(defaultName).c_str());
     return Run(dialog);
   }
 
@@ -70,7 +74,8 @@ class GtkNativeDialogs : public NativeDialogs {
     std::optional<RGBColor> chosen;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK) {
       gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
-      chosen = RGBColor{UInt16(rgba.red * 65535 + 0.5), UInt16(rgba.green * 65535 + 0.5), UInt16(rgba.blue * 65535 + 0.5)};
+      chosen = RGBColor{UInt16(rgba.red * 65535 + 0.5), UInt16(rgba.green * 65535 + 0.5),
+                        UInt16(rgba.blue * 65535 + 0.5)};
     }
     gtk_widget_destroy(dialog);
     while (gtk_events_pending()) gtk_main_iteration_do(false);

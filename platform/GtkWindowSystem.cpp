@@ -23,12 +23,12 @@ GtkWindowSystem* gSystem = nullptr;
 // Virtual key codes of the letters, digits and punctuation by their US keyboard position.
 UInt8 KeyCodeOfChar(gunichar c) {
   static const std::map<gunichar, UInt8> kCodes = {
-      {'a', 0},  {'s', 1},  {'d', 2},  {'f', 3},  {'h', 4},  {'g', 5},  {'z', 6},  {'x', 7},  {'c', 8},
-      {'v', 9},  {'b', 11}, {'q', 12}, {'w', 13}, {'e', 14}, {'r', 15}, {'y', 16}, {'t', 17}, {'1', 18},
-      {'2', 19}, {'3', 20}, {'4', 21}, {'6', 22}, {'5', 23}, {'=', 24}, {'9', 25}, {'7', 26}, {'-', 27},
-      {'8', 28}, {'0', 29}, {']', 30}, {'o', 31}, {'u', 32}, {'[', 33}, {'i', 34}, {'p', 35}, {'l', 37},
-      {'j', 38}, {'\'', 39}, {'k', 40}, {';', 41}, {'\\', 42}, {',', 43}, {'/', 44}, {'n', 45}, {'m', 46},
-      {'.', 47}, {'`', 50}, {' ', 49}};
+      {'a', 0},   {'s', 1},  {'d', 2},  {'f', 3},  {'h', 4},  {'g', 5},   {'z', 6},  {'x', 7},
+      {'c', 8},   {'v', 9},  {'b', 11}, {'q', 12}, {'w', 13}, {'e', 14},  {'r', 15}, {'y', 16},
+      {'t', 17},  {'1', 18}, {'2', 19}, {'3', 20}, {'4', 21}, {'6', 22},  {'5', 23}, {'=', 24},
+      {'9', 25},  {'7', 26}, {'-', 27}, {'8', 28}, {'0', 29}, {']', 30},  {'o', 31}, {'u', 32},
+      {'[', 33},  {'i', 34}, {'p', 35}, {'l', 37}, {'j', 38}, {'\'', 39}, {'k', 40}, {';', 41},
+      {'\\', 42}, {',', 43}, {'/', 44}, {'n', 45}, {'m', 46}, {'.', 47},  {'`', 50}, {' ', 49}};
   auto it = kCodes.find(g_unichar_tolower(c));
   return it == kCodes.end() ? 0 : it->second;
 }
@@ -39,18 +39,30 @@ struct SpecialKey {
   UInt8 code;
 };
 constexpr SpecialKey kSpecialKeys[] = {
-    {GDK_KEY_Return, kReturnChar, kVKReturn},        {GDK_KEY_KP_Enter, kEnterChar, kVKEnter},
-    {GDK_KEY_Escape, kEscapeChar, kVKEscape},        {GDK_KEY_Tab, kTabChar, kVKTab},
-    {GDK_KEY_ISO_Left_Tab, kTabChar, kVKTab},        {GDK_KEY_BackSpace, kBackspaceChar, kVKDelete},
-    {GDK_KEY_Delete, kDeleteChar, kVKForwardDelete}, {GDK_KEY_Home, kHomeChar, kVKHome},
-    {GDK_KEY_End, kEndChar, kVKEnd},                 {GDK_KEY_Page_Up, kPageUpChar, kVKPageUp},
-    {GDK_KEY_Page_Down, kPageDownChar, kVKPageDown}, {GDK_KEY_Left, kLeftArrowChar, kVKLeftArrow},
-    {GDK_KEY_Right, kRightArrowChar, kVKRightArrow}, {GDK_KEY_Up, kUpArrowChar, kVKUpArrow},
-    {GDK_KEY_Down, kDownArrowChar, kVKDownArrow},    {GDK_KEY_Clear, kEscapeChar, kVKClear},
-    {GDK_KEY_Control_L, 0, kVKCommand},              {GDK_KEY_Control_R, 0, kVKCommand},
-    {GDK_KEY_Shift_L, 0, kVKShift},                  {GDK_KEY_Shift_R, 0, kVKShift},
-    {GDK_KEY_Alt_L, 0, kVKOption},                   {GDK_KEY_Alt_R, 0, kVKOption},
-    {GDK_KEY_Super_L, 0, kVKControl},                {GDK_KEY_Super_R, 0, kVKControl},
+    {GDK_KEY_Return, kReturnChar, kVKReturn},
+    {GDK_KEY_KP_Enter, kEnterChar, kVKEnter},
+    {GDK_KEY_Escape, kEscapeChar, kVKEscape},
+    {GDK_KEY_Tab, kTabChar, kVKTab},
+    {GDK_KEY_ISO_Left_Tab, kTabChar, kVKTab},
+    {GDK_KEY_BackSpace, kBackspaceChar, kVKDelete},
+    {GDK_KEY_Delete, kDeleteChar, kVKForwardDelete},
+    {GDK_KEY_Home, kHomeChar, kVKHome},
+    {GDK_KEY_End, kEndChar, kVKEnd},
+    {GDK_KEY_Page_Up, kPageUpChar, kVKPageUp},
+    {GDK_KEY_Page_Down, kPageDownChar, kVKPageDown},
+    {GDK_KEY_Left, kLeftArrowChar, kVKLeftArrow},
+    {GDK_KEY_Right, kRightArrowChar, kVKRightArrow},
+    {GDK_KEY_Up, kUpArrowChar, kVKUpArrow},
+    {GDK_KEY_Down, kDownArrowChar, kVKDownArrow},
+    {GDK_KEY_Clear, kEscapeChar, kVKClear},
+    {GDK_KEY_Control_L, 0, kVKCommand},
+    {GDK_KEY_Control_R, 0, kVKCommand},
+    {GDK_KEY_Shift_L, 0, kVKShift},
+    {GDK_KEY_Shift_R, 0, kVKShift},
+    {GDK_KEY_Alt_L, 0, kVKOption},
+    {GDK_KEY_Alt_R, 0, kVKOption},
+    {GDK_KEY_Super_L, 0, kVKControl},
+    {GDK_KEY_Super_R, 0, kVKControl},
 };
 
 UInt16 ModifiersOf(guint state) {
@@ -142,8 +154,9 @@ class GtkPeer : public WindowPeer {
     }
     area_ = gtk_drawing_area_new();
     gtk_widget_set_can_focus(area_, true);
-    gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                     GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+    gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                     GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK |
+                                     GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                      GDK_STRUCTURE_MASK);
     gtk_box_pack_start(GTK_BOX(box_), area_, true, true, 0);
     g_signal_connect(area_, "draw", G_CALLBACK(OnDraw), this);
@@ -231,7 +244,8 @@ class GtkPeer : public WindowPeer {
   };
   // A GTK menu of a program menu; its items (and those of its submenus) are listed in `items`.
   // Items of the menu bar post their choice as a menu event; those of a pop-up do not.
-  static GtkWidget* BuildMenu(MenuHandle menu, std::vector<ItemWidget>& items, int depth, bool postChoices) {
+  static GtkWidget* BuildMenu(MenuHandle menu, std::vector<ItemWidget>& items, int depth,
+                              bool postChoices) {
     GtkWidget* gtkMenu = gtk_menu_new();
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
       const MenuItemInfo& info = menu->items[size_t(i - 1)];
@@ -243,18 +257,21 @@ class GtkPeer : public WindowPeer {
       MenuHandle sub = info.submenu && depth < 8 ? GetMenuHandle(info.submenu) : nullptr;
       if (!sub && info.submenu) sub = depth < 8 ? GetMenu(info.submenu) : nullptr;
       if (sub) {
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), BuildMenu(sub, items, depth + 1, postChoices));
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item),
+                                  BuildMenu(sub, items, depth + 1, postChoices));
       } else {
         g_object_set_data(G_OBJECT(item), "choice", GINT_TO_POINTER((SInt32(menu->id) << 16) | i));
         if (postChoices) g_signal_connect(item, "activate", G_CALLBACK(OnItemChosen), nullptr);
       }
       if (info.keyChar) {
-        guint mods = GDK_CONTROL_MASK | ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
+        guint mods = GDK_CONTROL_MASK |
+                     ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
                      ((info.keyModifiers & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
                      ((info.keyModifiers & kMenuControlModifier) ? GDK_SUPER_MASK : 0);
-        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))),
-                                  gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))),
-                                  GdkModifierType(mods));
+        gtk_accel_label_set_accel(
+            GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))),
+            gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))),
+            GdkModifierType(mods));
       }
       items.push_back({menu, i, item});
       gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), item);
@@ -319,7 +336,10 @@ class GtkPeer : public WindowPeer {
     SInt32 lines = e->direction == GDK_SCROLL_UP ? -1 : e->direction == GDK_SCROLL_DOWN ? 1 : 0;
     if (e->direction == GDK_SCROLL_SMOOTH) lines = SInt32(e->delta_y);
     if (lines == 0) return false;
-    gSystem->Post(EventRecord{kWheelEvent, UInt32(lines), TickCount(), {SInt16(e->y_root), SInt16(e->x_root)},
+    gSystem->Post(EventRecord{kWheelEvent,
+                              UInt32(lines),
+                              TickCount(),
+                              {SInt16(e->y_root), SInt16(e->x_root)},
                               ModifiersOf(e->state)});
     return true;
   }
@@ -349,7 +369,8 @@ class GtkPeer : public WindowPeer {
     UInt16 modifiers = ModifiersOf(e->state);
     gSystem->NoteKey(code, down, modifiers);
     if (ch == 0) return true;  // a modifier key alone
-    gSystem->Post(EventRecord{down ? keyDown : keyUp, UInt32(code) << 8 | ch, TickCount(), {}, modifiers});
+    gSystem->Post(
+        EventRecord{down ? keyDown : keyUp, UInt32(code) << 8 | ch, TickCount(), {}, modifiers});
     return true;
   }
 
@@ -395,7 +416,9 @@ class GtkPeer : public WindowPeer {
   std::vector<ItemWidget> items_;
 };
 
-std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(Window& window) { return std::make_unique<GtkPeer>(window); }
+std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(Window& window) {
+  return std::make_unique<GtkPeer>(window);
+}
 
 void GtkWindowSystem::Pump() {
   for (GtkPeer* p : peers_) p->ShowAll();
@@ -418,10 +441,13 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     gint64 left = deadline - g_get_monotonic_time();
     if (left <= 0) break;
     bool fired = false;
-    guint id = g_timeout_add(guint(std::max<gint64>(1, left / 1000)), [](gpointer f) -> gboolean {
-      *static_cast<bool*>(f) = true;
-      return G_SOURCE_REMOVE;
-    }, &fired);
+    guint id = g_timeout_add(
+        guint(std::max<gint64>(1, left / 1000)),
+        [](gpointer f) -> gboolean {
+          *static_cast<bool*>(f) = true;
+          return G_SOURCE_REMOVE;
+        },
+        &fired);
     gtk_main_iteration_do(true);
     if (!fired) g_source_remove(id);
   }
@@ -437,7 +463,8 @@ void GtkWindowSystem::DiscardInput() {
 }
 
 bool GtkWindowSystem::MouseUpWaiting() {
-  return std::any_of(queue_.begin(), queue_.end(), [](const EventRecord& e) { return e.what == mouseUp; });
+  return std::any_of(queue_.begin(), queue_.end(),
+                     [](const EventRecord& e) { return e.what == mouseUp; });
 }
 
 void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
@@ -446,15 +473,18 @@ void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
   cursor_ = nullptr;
   cursorIsArrow_ = !cursor;
   if (cursor) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cursor->width, cursor->height);
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cursor->width, cursor->height);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     for (int v = 0; v < cursor->height; ++v)
       for (int h = 0; h < cursor->width; ++h)
-        reinterpret_cast<UInt32*>(data + v * stride)[h] = cursor->argb[size_t(v * cursor->width + h)];
+        reinterpret_cast<UInt32*>(data + v * stride)[h] =
+            cursor->argb[size_t(v * cursor->width + h)];
     cairo_surface_mark_dirty(s);
-    cursor_ = gdk_cursor_new_from_surface(gdk_display_get_default(), s, cursor->hotSpot.h, cursor->hotSpot.v);
+    cursor_ = gdk_cursor_new_from_surface(gdk_display_get_default(), s, cursor->hotSpot.h,
+                                          cursor->hotSpot.v);
     cairo_surface_destroy(s);
   }
   for (GtkPeer* p : peers_) p->ApplyCursor();
@@ -462,8 +492,10 @@ void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
 
 Rect GtkWindowSystem::DesktopBounds() {
   GdkRectangle area{0, 0, 1024, 768};
-  if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default())) gdk_monitor_get_workarea(m, &area);
-  return Rect{SInt16(area.y), SInt16(area.x), SInt16(area.y + area.height), SInt16(area.x + area.width)};
+  if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default()))
+    gdk_monitor_get_workarea(m, &area);
+  return Rect{SInt16(area.y), SInt16(area.x), SInt16(area.y + area.height),
+              SInt16(area.x + area.width)};
 }
 
 void GtkWindowSystem::MenuBarChanged() {
@@ -496,12 +528,13 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
                        s->choice = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "choice"));
                      }),
                      &state);
-  g_signal_connect(gtkMenu, "deactivate", G_CALLBACK(+[](GtkMenuShell*, State* s) { s->open = false; }), &state);
+  g_signal_connect(gtkMenu, "deactivate",
+                   G_CALLBACK(+[](GtkMenuShell*, State* s) { s->open = false; }), &state);
   Point local = globalTopLeft;
   host->GetWindow().GlobalToPortPoint(local);
   GdkRectangle at{local.h, local.v, 1, 1};
-  gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), host->AreaWindow(), &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
-                         nullptr);
+  gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), host->AreaWindow(), &at, GDK_GRAVITY_NORTH_WEST,
+                         GDK_GRAVITY_NORTH_WEST, nullptr);
   while (state.open) gtk_main_iteration();
   while (gtk_events_pending()) gtk_main_iteration_do(false);  // the chosen item's activation
   gtk_widget_destroy(gtkMenu);

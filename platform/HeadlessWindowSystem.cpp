@@ -34,11 +34,13 @@ void HeadlessWindowSystem::Post(UInt16 what, UInt32 message, Point where, UInt16
   input_.push_back({e, atTick});
 }
 
-void HeadlessWindowSystem::PostMouseDown(Point global, UInt16 modifiers, std::optional<UInt32> atTick) {
+void HeadlessWindowSystem::PostMouseDown(Point global, UInt16 modifiers,
+                                         std::optional<UInt32> atTick) {
   Post(mouseDown, 0, global, modifiers, atTick);
 }
 
-void HeadlessWindowSystem::PostMouseUp(Point global, UInt16 modifiers, std::optional<UInt32> atTick) {
+void HeadlessWindowSystem::PostMouseUp(Point global, UInt16 modifiers,
+                                       std::optional<UInt32> atTick) {
   Post(mouseUp, 0, global, modifiers, atTick);
 }
 
@@ -51,11 +53,13 @@ void HeadlessWindowSystem::PostClick(Point global, UInt16 modifiers) {
   PostMouseUp(global, modifiers);
 }
 
-void HeadlessWindowSystem::PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers, std::optional<UInt32> atTick) {
+void HeadlessWindowSystem::PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers,
+                                       std::optional<UInt32> atTick) {
   Post(keyDown, UInt32(keyCode) << 8 | charCode, mouse_, modifiers, atTick);
 }
 
-void HeadlessWindowSystem::PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers, std::optional<UInt32> atTick) {
+void HeadlessWindowSystem::PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers,
+                                     std::optional<UInt32> atTick) {
   Post(keyUp, UInt32(keyCode) << 8 | charCode, mouse_, modifiers, atTick);
 }
 
@@ -68,9 +72,13 @@ void HeadlessWindowSystem::PostMenuChoice(SInt16 menuID, SInt16 item) {
   Post(kMenuChoiceEvent, UInt32(UInt16(menuID)) << 16 | UInt16(item), mouse_, 0, {});
 }
 
-void HeadlessWindowSystem::PostCloseBox(UInt32 windowSerial) { Post(kCloseBoxEvent, windowSerial, mouse_, 0, {}); }
+void HeadlessWindowSystem::PostCloseBox(UInt32 windowSerial) {
+  Post(kCloseBoxEvent, windowSerial, mouse_, 0, {});
+}
 
-void HeadlessWindowSystem::PostWheel(Point global, SInt32 lines) { Post(kWheelEvent, UInt32(lines), global, 0, {}); }
+void HeadlessWindowSystem::PostWheel(Point global, SInt32 lines) {
+  Post(kWheelEvent, UInt32(lines), global, 0, {});
+}
 
 void HeadlessWindowSystem::Reset() {
   input_.clear();
@@ -81,17 +89,21 @@ void HeadlessWindowSystem::Reset() {
   popUps.clear();
 }
 
-std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(Window&) { return std::make_unique<HeadlessPeer>(); }
+std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(Window&) {
+  return std::make_unique<HeadlessPeer>();
+}
 
 bool HeadlessWindowSystem::FrontIsDue() const {
   return !input_.empty() && (!input_.front().atTick || *input_.front().atTick <= TickCount());
 }
 
 void HeadlessWindowSystem::Apply(const EventRecord& e) {
-  if (e.what == mouseDown || e.what == mouseUp || e.what == nullEvent || e.what == kWheelEvent) mouse_ = e.where;
+  if (e.what == mouseDown || e.what == mouseUp || e.what == nullEvent || e.what == kWheelEvent)
+    mouse_ = e.where;
   if (e.what == mouseDown) button_ = true;
   if (e.what == mouseUp) button_ = false;
-  if (e.what == keyDown || e.what == keyUp) SetKeyBit(keys_, UInt8((e.message & keyCodeMask) >> 8), e.what == keyDown);
+  if (e.what == keyDown || e.what == keyUp)
+    SetKeyBit(keys_, UInt8((e.message & keyCodeMask) >> 8), e.what == keyDown);
 }
 
 void HeadlessWindowSystem::Wait(UInt32 ticks) {
@@ -141,9 +153,13 @@ void HeadlessWindowSystem::DiscardInput() {
   }
 }
 
-bool HeadlessWindowSystem::MouseUpWaiting() { return FrontIsDue() && input_.front().event.what == mouseUp; }
+bool HeadlessWindowSystem::MouseUpWaiting() {
+  return FrontIsDue() && input_.front().event.what == mouseUp;
+}
 
-void HeadlessWindowSystem::GetKeyMap(KeyMap keys) { std::copy(std::begin(keys_), std::end(keys_), keys); }
+void HeadlessWindowSystem::GetKeyMap(KeyMap keys) {
+  std::copy(std::begin(keys_), std::end(keys_), keys);
+}
 
 UInt16 HeadlessWindowSystem::Modifiers() {
   UInt16 m = button_ ? btnState : 0;

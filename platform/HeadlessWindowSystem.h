@@ -15,8 +15,10 @@ class HeadlessWindowSystem : public WindowSystem {
   void PostMouseUp(Point global, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
   void PostMouseMove(Point global, std::optional<UInt32> atTick = {});
   void PostClick(Point global, UInt16 modifiers = 0);  // down and up at one point
-  void PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
-  void PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0, std::optional<UInt32> atTick = {});
+  void PostKeyDown(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0,
+                   std::optional<UInt32> atTick = {});
+  void PostKeyUp(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0,
+                 std::optional<UInt32> atTick = {});
   void PostKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0);  // down and up
   void PostMenuChoice(SInt16 menuID, SInt16 item);
   void PostCloseBox(UInt32 windowSerial);
@@ -60,7 +62,8 @@ class HeadlessWindowSystem : public WindowSystem {
     EventRecord event;  // nullEvent: a mouse move
     std::optional<UInt32> atTick;
   };
-  void Post(UInt16 what, UInt32 message, Point where, UInt16 modifiers, std::optional<UInt32> atTick);
+  void Post(UInt16 what, UInt32 message, Point where, UInt16 modifiers,
+            std::optional<UInt32> atTick);
   bool FrontIsDue() const;
   void Apply(const EventRecord& e);
   // Moves the clock toward the next timed input by at most `ticks` (at least one).

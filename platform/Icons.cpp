@@ -20,7 +20,8 @@ std::span<const uint8_t> Bytes(Handle h) {
 }
 
 // Paints premultiplied ARGB pixels scaled into r of the current port.
-void PaintPixels(const Rect* r, int width, int height, const std::vector<UInt32>& argb, IconTransform transform) {
+void PaintPixels(const Rect* r, int width, int height, const std::vector<UInt32>& argb,
+                 IconTransform transform) {
   GrafPtr port;
   GetPort(&port);
   if (!port || width <= 0 || height <= 0 || EmptyRect(r)) return;
@@ -45,10 +46,13 @@ void PaintPixels(const Rect* r, int width, int height, const std::vector<UInt32>
 }
 
 UInt32 Argb(const RGBColor& c) {
-  return 0xFF000000u | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | UInt32(c.blue >> 8);
+  return 0xFF000000u | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) |
+         UInt32(c.blue >> 8);
 }
 
-bool Bit(const UInt8* rows, int rowBytes, int h, int v) { return rows[v * rowBytes + h / 8] & (0x80 >> (h % 8)); }
+bool Bit(const UInt8* rows, int rowBytes, int h, int v) {
+  return rows[v * rowBytes + h / 8] & (0x80 >> (h % 8));
+}
 
 }  // namespace
 
@@ -103,7 +107,8 @@ void PlotCIcon(const Rect* r, CIconHandle icon, IconTransform transform) {
   if (!icon || !*icon) return;
   const ColorImage& image = **icon;
   std::vector<UInt32> argb;
-  for (UInt8 index : image.pixels) argb.push_back(index == kTransparentPixel ? 0 : Argb(image.palette[index]));
+  for (UInt8 index : image.pixels)
+    argb.push_back(index == kTransparentPixel ? 0 : Argb(image.palette[index]));
   PaintPixels(r, image.width, image.height, argb, transform);
 }
 
@@ -113,7 +118,8 @@ bool PlotIconBW(const Rect* r, SInt16 iconID) {
   const auto bits = Bytes(h);
   std::vector<UInt32> argb;
   for (int v = 0; v < 32; ++v)
-    for (int x = 0; x < 32; ++x) argb.push_back(Bit(bits.data(), 4, x, v) ? 0xFF000000u : 0xFFFFFFFFu);
+    for (int x = 0; x < 32; ++x)
+      argb.push_back(Bit(bits.data(), 4, x, v) ? 0xFF000000u : 0xFFFFFFFFu);
   PaintPixels(r, 32, 32, argb, kTransformNone);
   return true;
 }
@@ -125,7 +131,9 @@ bool PlotIconID(const Rect* r, SInt16 iconID, IconTransform transform) {
   std::vector<UInt32> argb;
   for (int v = 0; v < 32; ++v)
     for (int x = 0; x < 32; ++x)
-      argb.push_back(Bit(icon.image, 4, x, v) ? 0xFF000000u : Bit(icon.mask, 4, x, v) ? 0xFFFFFFFFu : 0);
+      argb.push_back(Bit(icon.image, 4, x, v)  ? 0xFF000000u
+                     : Bit(icon.mask, 4, x, v) ? 0xFFFFFFFFu
+                                               : 0);
   PaintPixels(r, 32, 32, argb, transform);
   return true;
 }
@@ -137,7 +145,8 @@ bool IconIDToRgn(RgnHandle rgn, const Rect* r, SInt16 iconID) {
   int width = r->right - r->left, height = r->bottom - r->top;
   std::vector<UInt8> mask(size_t(width * height));
   for (int v = 0; v < height; ++v)
-    for (int x = 0; x < width; ++x) mask[size_t(v * width + x)] = Bit(icon.mask, 4, x * 32 / width, v * 32 / height) ? 255 : 0;
+    for (int x = 0; x < width; ++x)
+      mask[size_t(v * width + x)] = Bit(icon.mask, 4, x * 32 / width, v * 32 / height) ? 255 : 0;
   SetRgnFromMask(rgn, mask.data(), width, height, width, Point{r->top, r->left});
   return true;
 }

@@ -3,8 +3,8 @@
 // A stored colour image ('cicn', and the body of a 'crsr'): width, height (16 each), palette
 // count (16), the palette's colours (red, green, blue, 16 each), then one palette index per
 // pixel, row by row (255: transparent). A stored 'ICN#': a 32 x 32 one-bit image and its mask
-// (128 bytes each, rows of 4 bytes, bit 7 of each byte leftmost); an 'ICON' is the image alone. A stored 'SICN': one or more
-// 16 x 16 one-bit images (32 bytes each).
+// (128 bytes each, rows of 4 bytes, bit 7 of each byte leftmost); an 'ICON' is the image alone. A
+// stored 'SICN': one or more 16 x 16 one-bit images (32 bytes each).
 #pragma once
 #include <span>
 #include <vector>

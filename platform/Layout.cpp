@@ -57,14 +57,16 @@ class Builder {
     if (depth > kMaxDepth) return Fail("objects nested too deeply");
     ClassIDT classID = reader_.U32();
     UInt32 length = reader_.U32();
-    if (!reader_.ok() || length > reader_.remaining()) return Fail("an object's data runs past the layout");
+    if (!reader_.ok() || length > reader_.remaining())
+      return Fail("an object's data runs past the layout");
     std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(Here()), length);
     reader_.Skip(length);
     UInt16 count = reader_.U16();
     if (!reader_.ok() || count > reader_.remaining() / kMinObjectSize)
       return Fail("more sub-objects than the layout holds");
     auto factory = Registry().find(classID);
-    if (factory == Registry().end()) return Fail("class " + CodeText(classID) + " is not registered");
+    if (factory == Registry().end())
+      return Fail("class " + CodeText(classID) + " is not registered");
 
     View::SetDefaultView(parent);
     Commander::SetDefaultCommander(commander);
@@ -152,6 +154,7 @@ bool LinkListenerToControls(Listener* listener, View* container, ResIDT listID) 
   UInt16 count = r.U16();
   if (!r.ok() || r.remaining() != size_t(count) * 4) return false;
   for (UInt16 i = 0; i < count; ++i)
-    if (auto* b = dynamic_cast<Broadcaster*>(container->FindPaneByID(r.S32()))) b->AddListener(listener);
+    if (auto* b = dynamic_cast<Broadcaster*>(container->FindPaneByID(r.S32())))
+      b->AddListener(listener);
   return true;
 }

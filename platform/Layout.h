@@ -42,5 +42,6 @@ Window* BuildWindowLayout(ResIDT layoutID, Commander* super);
 const std::string& LastLayoutError();
 
 // Makes `listener` listen to every broadcaster among the panes of `container` named in the
-// listener list 'RidL' id (count (16), then pane ids (32 each)); false when it is missing or damaged.
+// listener list 'RidL' id (count (16), then pane ids (32 each)); false when it is missing or
+// damaged.
 bool LinkListenerToControls(Listener* listener, View* container, ResIDT listID);

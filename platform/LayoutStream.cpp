@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 void TextTraits::Apply() const {
   TextFont(font);
   TextSize(size);

@@ -21,8 +21,8 @@ using ResType = uint32_t;
 using Size = int32_t;
 using Ptr = char*;
 using Handle = char**;
-using Fixed = int32_t;   // 16.16
-using Fract = int32_t;   // 2.30
+using Fixed = int32_t;  // 16.16
+using Fract = int32_t;  // 2.30
 using StringPtr = unsigned char*;
 using ConstStringPtr = const unsigned char*;
 using ConstStr255Param = const unsigned char*;
@@ -48,8 +48,8 @@ struct Rect {
 
 // A four-character code from its text, as written in the program: FourCC("MVld").
 constexpr OSType FourCC(const char (&s)[5]) {
-  return (OSType(uint8_t(s[0])) << 24) | (OSType(uint8_t(s[1])) << 16) | (OSType(uint8_t(s[2])) << 8) |
-         OSType(uint8_t(s[3]));
+  return (OSType(uint8_t(s[0])) << 24) | (OSType(uint8_t(s[1])) << 16) |
+         (OSType(uint8_t(s[2])) << 8) | OSType(uint8_t(s[3]));
 }
 
 enum : OSErr {

@@ -18,11 +18,15 @@ struct Block {
 OSErr gMemError = noErr;
 long gAllocationLimit = -1;
 
-bool Allowed(long bytes) { return bytes >= 0 && (gAllocationLimit < 0 || bytes <= gAllocationLimit); }
+bool Allowed(long bytes) {
+  return bytes >= 0 && (gAllocationLimit < 0 || bytes <= gAllocationLimit);
+}
 
 Block* BlockOf(Handle h) { return reinterpret_cast<Block*>(h); }
 
-Size ClampToSize(unsigned long long v) { return v > LONG_MAX || v > INT32_MAX ? INT32_MAX : Size(v); }
+Size ClampToSize(unsigned long long v) {
+  return v > LONG_MAX || v > INT32_MAX ? INT32_MAX : Size(v);
+}
 
 unsigned long long AvailableBytes() {
   std::ifstream meminfo("/proc/meminfo");
@@ -46,7 +50,8 @@ Handle NewHandle(Size byteCount) {
     gMemError = memFullErr;
     return nullptr;
   }
-  auto* b = new Block{static_cast<char*>(std::malloc(std::max<size_t>(byteCount, 1))), size_t(byteCount)};
+  auto* b =
+      new Block{static_cast<char*>(std::malloc(std::max<size_t>(byteCount, 1))), size_t(byteCount)};
   if (!b->data) {
     delete b;
     gMemError = memFullErr;

@@ -1,5 +1,6 @@
 // Relocatable blocks ("handles") and plain pointers. A handle's data never moves while a
-// pointer into it is held unless its size changes; lock and purge calls are accepted and do nothing.
+// pointer into it is held unless its size changes; lock and purge calls are accepted and do
+// nothing.
 #pragma once
 #include <cstddef>
 #include "platform/MacTypes.h"
@@ -20,7 +21,7 @@ inline void MoveHHi(Handle) {}
 inline SignedByte HGetState(Handle) { return 0; }
 inline void HSetState(Handle, SignedByte) {}
 
-OSErr HandToHand(Handle* h);                       // replaces *h with a copy
+OSErr HandToHand(Handle* h);  // replaces *h with a copy
 OSErr PtrToHand(const void* src, Handle* dst, Size n);
 OSErr PtrAndHand(const void* src, Handle h, Size n);  // appends
 OSErr HandAndHand(Handle src, Handle dst);            // appends src to dst

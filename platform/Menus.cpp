@@ -55,7 +55,8 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
     Str255 name = {0};
-    if (target) target->ProcessCommandStatus(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
+    if (target)
+      target->ProcessCommandStatus(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
     item.enabled = enabled;
     if (usesMark) item.mark = UInt8(mark);
     if (name[0]) item.text = PToStd(name);
@@ -132,14 +133,16 @@ void InsertMenu(MenuHandle menu, SInt16 beforeID) {
     return;
   }
   if (std::find(list.bar.begin(), list.bar.end(), menu) != list.bar.end()) return;
-  auto at = std::find_if(list.bar.begin(), list.bar.end(), [&](MenuHandle m) { return m->id == beforeID; });
+  auto at = std::find_if(list.bar.begin(), list.bar.end(),
+                         [&](MenuHandle m) { return m->id == beforeID; });
   list.bar.insert(beforeID ? at : list.bar.end(), menu);
 }
 
 void DeleteMenu(SInt16 menuID) {
   MenuList& list = Menus();
   list.submenus.erase(menuID);
-  list.bar.erase(std::remove_if(list.bar.begin(), list.bar.end(), [&](MenuHandle m) { return m->id == menuID; }),
+  list.bar.erase(std::remove_if(list.bar.begin(), list.bar.end(),
+                                [&](MenuHandle m) { return m->id == menuID; }),
                  list.bar.end());
 }
 
@@ -279,7 +282,8 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
       const MenuItemInfo& item = menu->items[size_t(i - 1)];
       if (item.submenu && item.enabled)
-        if (MenuHandle sub = GetMenuHandle(item.submenu); sub && sub->enabled && seen.insert(sub).second)
+        if (MenuHandle sub = GetMenuHandle(item.submenu);
+            sub && sub->enabled && seen.insert(sub).second)
           menus.push_back(sub);
       if (item.keyChar && MacRomanUpper(item.keyChar) == key && item.keyModifiers == wanted)
         return item.enabled ? MenuItemCommand(menu->id, i) : cmd_Nothing;

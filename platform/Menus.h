@@ -1,7 +1,7 @@
 // Menus from menu resources, the menu bar, and the link from menu items to command numbers.
 //
-// A stored 'MENU' (its id is the resource's): title (length-prefixed), enabled (8), item count (16), then
-// per item: text (length-prefixed; "-" is a separator), command (32; 0 for none), key
+// A stored 'MENU' (its id is the resource's): title (length-prefixed), enabled (8), item count
+// (16), then per item: text (length-prefixed; "-" is a separator), command (32; 0 for none), key
 // equivalent (8; the character pressed with Command, 0 for none), key modifiers (8: 1 Shift,
 // 2 Option, 4 Control, needed besides Command), mark (8), style (8), enabled (8), submenu id
 // (16; 0 for none). A stored 'MBAR': count (16), then the menu ids (16 each), left to right.

@@ -14,7 +14,8 @@ T Take(std::deque<T>& answers) {
 
 }  // namespace
 
-FileChoice HeadlessNativeDialogs::ChooseFileToOpen(const std::string& prompt, const std::vector<std::string>&) {
+FileChoice HeadlessNativeDialogs::ChooseFileToOpen(const std::string& prompt,
+                                                   const std::vector<std::string>&) {
   prompts.push_back(prompt);
   return Take(openAnswers);
 }
@@ -24,7 +25,8 @@ FileChoice HeadlessNativeDialogs::ChooseFileToSave(const std::string& prompt, co
   return Take(saveAnswers);
 }
 
-std::optional<RGBColor> HeadlessNativeDialogs::ChooseColor(const std::string& prompt, const RGBColor&) {
+std::optional<RGBColor> HeadlessNativeDialogs::ChooseColor(const std::string& prompt,
+                                                           const RGBColor&) {
   prompts.push_back(prompt);
   return Take(colorAnswers);
 }

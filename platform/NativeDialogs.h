@@ -19,15 +19,19 @@ class NativeDialogs {
  public:
   virtual ~NativeDialogs() = default;
   // Prompts are Mac Roman; name endings such as ".lbl" limit what is offered (none: any file).
-  virtual FileChoice ChooseFileToOpen(const std::string& prompt, const std::vector<std::string>& nameEndings) = 0;
-  virtual FileChoice ChooseFileToSave(const std::string& prompt, const std::string& defaultName) = 0;
+  virtual FileChoice ChooseFileToOpen(const std::string& prompt,
+                                      const std::vector<std::string>& nameEndings) = 0;
+  virtual FileChoice ChooseFileToSave(const std::string& prompt,
+                                      const std::string& defaultName) = 0;
   // The colour chosen, or nothing when the user cancelled.
-  virtual std::optional<RGBColor> ChooseColor(const std::string& prompt, const RGBColor& initial) = 0;
+  virtual std::optional<RGBColor> ChooseColor(const std::string& prompt,
+                                              const RGBColor& initial) = 0;
 };
 
 class HeadlessNativeDialogs : public NativeDialogs {
  public:
-  FileChoice ChooseFileToOpen(const std::string& prompt, const std::vector<std::string>& nameEndings) override;
+  FileChoice ChooseFileToOpen(const std::string& prompt,
+                              const std::vector<std::string>& nameEndings) override;
   FileChoice ChooseFileToSave(const std::string& prompt, const std::string& defaultName) override;
   std::optional<RGBColor> ChooseColor(const std::string& prompt, const RGBColor& initial) override;
 

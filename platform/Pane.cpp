@@ -114,7 +114,9 @@ void Pane::MoveBy(SInt32 dh, SInt32 dv, Boolean refresh) {
   if (refresh) Refresh();
 }
 
-void Pane::PlaceInSuperImageAt(SInt32 h, SInt32 v, Boolean refresh) { MoveBy(h - left_, v - top_, refresh); }
+void Pane::PlaceInSuperImageAt(SInt32 h, SInt32 v, Boolean refresh) {
+  MoveBy(h - left_, v - top_, refresh);
+}
 
 void Pane::AdaptToSuperFrameSize(SInt32 dh, SInt32 dv, Boolean refresh) {
   SInt32 moveH = 0, moveV = 0, growH = 0, growV = 0;

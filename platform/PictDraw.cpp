@@ -15,7 +15,9 @@
 namespace {
 
 const uint8_t* BytesOf(PicHandle picture) { return reinterpret_cast<const uint8_t*>(*picture); }
-size_t SizeOf(PicHandle picture) { return size_t(GetHandleSize(reinterpret_cast<Handle>(picture))); }
+size_t SizeOf(PicHandle picture) {
+  return size_t(GetHandleSize(reinterpret_cast<Handle>(picture)));
+}
 
 // The port's drawing settings, put back after a picture has used them.
 class SavedPortState {
@@ -28,7 +30,8 @@ class SavedPortState {
   }
   ~SavedPortState() {
     port_->pen = pen_, port_->backPat = backPat_, port_->fore = fore_, port_->back = back_;
-    port_->txFont = txFont_, port_->txSize = txSize_, port_->txFace = txFace_, port_->txMode = txMode_;
+    port_->txFont = txFont_, port_->txSize = txSize_, port_->txFace = txFace_,
+    port_->txMode = txMode_;
     port_->penFraction = penFraction_;
     CopyRgn(clip_, port_->clip);
     ApplyPortClip(port_);
@@ -50,7 +53,8 @@ class SavedPortState {
 // Draws each call through the port's own calls, mapped from the frame to the destination.
 class DrawHandler : public PictHandler {
  public:
-  DrawHandler(GrafPtr port, const Rect& dst, RgnHandle baseClip) : port_(port), dst_(dst), baseClip_(baseClip) {
+  DrawHandler(GrafPtr port, const Rect& dst, RgnHandle baseClip)
+      : port_(port), dst_(dst), baseClip_(baseClip) {
     PenNormal();
     port_->backPat = Pattern{};
     port_->fore = RGBColor{0, 0, 0};
@@ -75,7 +79,9 @@ class DrawHandler : public PictHandler {
   void PenPat(const Pattern& pat) override { ::PenPat(&pat); }
   void BackPat(const Pattern& pat) override { ::BackPat(&pat); }
   void FillPat(const Pattern& pat) override { fillPat_ = pat; }
-  void Origin(short dh, short dv) override { shift_.h = int16_t(shift_.h + dh), shift_.v = int16_t(shift_.v + dv); }
+  void Origin(short dh, short dv) override {
+    shift_.h = int16_t(shift_.h + dh), shift_.v = int16_t(shift_.v + dv);
+  }
   void TextFont(short font) override { ::TextFont(font); }
   void TextFace(Style face) override { ::TextFace(face); }
   void TextMode(short mode) override { ::TextMode(mode); }
@@ -138,7 +144,8 @@ class DrawHandler : public PictHandler {
   void PolyOp(PicVerb verb, const std::vector<Point>& points) override {
     if (points.empty()) return;
     Size bytes = Size(10 + 4 * points.size());
-    auto poly = reinterpret_cast<PolyHandle>(NewHandleClear(std::max<Size>(bytes, sizeof(Polygon))));
+    auto poly =
+        reinterpret_cast<PolyHandle>(NewHandleClear(std::max<Size>(bytes, sizeof(Polygon))));
     if (!poly) return;
     Polygon& pg = **poly;
     pg.polySize = short(bytes);
@@ -170,7 +177,8 @@ class DrawHandler : public PictHandler {
     }
     DisposeRgn(m);
   }
-  void Bits(PixMapHandle pm, const Rect& srcRect, const Rect& dstRect, short mode, RgnHandle mask) override {
+  void Bits(PixMapHandle pm, const Rect& srcRect, const Rect& dstRect, short mode,
+            RgnHandle mask) override {
     Rect m = MapRect(dstRect);
     RgnHandle mappedMask = mask ? Map(mask) : nullptr;
     CopyBits(pm, port_, &srcRect, &m, mode, mappedMask);
@@ -188,8 +196,12 @@ class DrawHandler : public PictHandler {
     if (n <= 0) return short(n);
     return short(std::max(1L, std::lround(n * scale)));
   }
-  int X(int x) const { return dst_.left + int(std::floor((x - shift_.h - frame_.left) * sx_ + 1e-9)); }
-  int Y(int y) const { return dst_.top + int(std::floor((y - shift_.v - frame_.top) * sy_ + 1e-9)); }
+  int X(int x) const {
+    return dst_.left + int(std::floor((x - shift_.h - frame_.left) * sx_ + 1e-9));
+  }
+  int Y(int y) const {
+    return dst_.top + int(std::floor((y - shift_.v - frame_.top) * sy_ + 1e-9));
+  }
   Point MapPt(Point p) const { return Point{int16_t(Y(p.v)), int16_t(X(p.h))}; }
   Rect MapRect(const Rect& r) const {
     return Rect{int16_t(Y(r.top)), int16_t(X(r.left)), int16_t(Y(r.bottom)), int16_t(X(r.right))};
@@ -198,7 +210,8 @@ class DrawHandler : public PictHandler {
     std::vector<cairo_rectangle_int_t> rects;
     for (int i = 0, n = CountRgnRects(rgn); i < n; ++i) {
       Rect m = MapRect(GetRgnRect(rgn, i));
-      if (m.left < m.right && m.top < m.bottom) rects.push_back({m.left, m.top, m.right - m.left, m.bottom - m.top});
+      if (m.left < m.right && m.top < m.bottom)
+        rects.push_back({m.left, m.top, m.right - m.left, m.bottom - m.top});
     }
     RgnHandle out = NewRgn();
     SetRgnCairo(out, cairo_region_create_rectangles(rects.data(), int(rects.size())));
@@ -260,7 +273,8 @@ class InfoHandler : public PictHandler {
   }
   void Verb(PicVerb verb) {
     switch (verb) {
-      case PicVerb::frame: case PicVerb::paint: Ink(penMixed_); break;
+      case PicVerb::frame:
+      case PicVerb::paint: Ink(penMixed_); break;
       case PicVerb::fill: Ink(fillMixed_); break;
       case PicVerb::erase: Add(back_); break;
       case PicVerb::invert: break;
@@ -278,7 +292,8 @@ class InfoHandler : public PictHandler {
 
 void DrawPicture(PicHandle picture, const Rect* dstRect) {
   GrafPtr port = CurrentPort();
-  if (!port || !picture || !*picture || !dstRect || dstRect->left >= dstRect->right || dstRect->top >= dstRect->bottom)
+  if (!port || !picture || !*picture || !dstRect || dstRect->left >= dstRect->right ||
+      dstRect->top >= dstRect->bottom)
     return;
   if (CheckPicture(picture) != noErr) return;
   SavedPortState saved(port);
@@ -308,10 +323,12 @@ OSErr CheckPicture(PicHandle picture, std::string* message) {
     if (message) *message = "there is no picture";
     return badPictureErr;
   }
-  return WalkPicture(BytesOf(picture), SizeOf(picture), &validator, message) ? OSErr(noErr) : OSErr(badPictureErr);
+  return WalkPicture(BytesOf(picture), SizeOf(picture), &validator, message) ? OSErr(noErr)
+                                                                             : OSErr(badPictureErr);
 }
 
-OSErr NewPictureFromBytes(const uint8_t* bytes, size_t size, PicHandle* picture, std::string* message) {
+OSErr NewPictureFromBytes(const uint8_t* bytes, size_t size, PicHandle* picture,
+                          std::string* message) {
   *picture = nullptr;
   PictHandler validator;
   if (!WalkPicture(bytes, size, &validator, message)) return badPictureErr;
@@ -338,7 +355,8 @@ OSErr ReadPictFile(const std::string& path, PicHandle* picture, std::string* mes
     return badPictureErr;
   }
   std::string why;
-  OSErr err = NewPictureFromBytes(bytes.data() + kPictFileHeaderBytes, bytes.size() - kPictFileHeaderBytes, picture, &why);
+  OSErr err = NewPictureFromBytes(bytes.data() + kPictFileHeaderBytes,
+                                  bytes.size() - kPictFileHeaderBytes, picture, &why);
   if (err != noErr && message) *message = name + ": " + why;
   return err;
 }
@@ -361,7 +379,8 @@ OSErr WritePictFile(const std::string& path, PicHandle picture) {
   return ec ? ioErr : noErr;
 }
 
-OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested, short, short) {
+OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested, short,
+                  short) {
   *info = PictInfo{};
   if (!picture || !*picture) return badPictureErr;
   InfoHandler handler(info);
@@ -376,7 +395,8 @@ OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsReq
     (**table).ctSize = int16_t(n - 1);
     for (int i = 0; i < n; ++i) {
       (**table).ctTable[i].value = int16_t(i);
-      (**table).ctTable[i].rgb = i < int(colors.size()) ? UnpackARGB(colors[size_t(i)]) : RGBColor{};
+      (**table).ctTable[i].rgb =
+          i < int(colors.size()) ? UnpackARGB(colors[size_t(i)]) : RGBColor{};
     }
     info->theColorTable = table;
   }

@@ -62,7 +62,8 @@ void WriteRegion(be::Writer& w, RgnHandle rgn) {
     }
     WriteLine(lw, lastBottom, current);
     lw.S16(kEndMark);
-    if (lines.size() + 10 > 0x7FFF) lines.clear();  // too large for its size field: its bounds stand in
+    if (lines.size() + 10 > 0x7FFF)
+      lines.clear();  // too large for its size field: its bounds stand in
   }
   w.U16(uint16_t(10 + lines.size()));
   w.S16(box.top), w.S16(box.left), w.S16(box.bottom), w.S16(box.right);
@@ -147,7 +148,11 @@ bool Unpack(const uint8_t* p, size_t size, uint8_t* row, size_t n, size_t unit) 
 
 }  // namespace
 
-bool UnpackRow(const uint8_t* p, size_t size, uint8_t* row, size_t n) { return Unpack(p, size, row, n, 1); }
-bool UnpackWordRow(const uint8_t* p, size_t size, uint8_t* row, size_t n) { return Unpack(p, size, row, n, 2); }
+bool UnpackRow(const uint8_t* p, size_t size, uint8_t* row, size_t n) {
+  return Unpack(p, size, row, n, 1);
+}
+bool UnpackWordRow(const uint8_t* p, size_t size, uint8_t* row, size_t n) {
+  return Unpack(p, size, row, n, 2);
+}
 
 }  // namespace pict

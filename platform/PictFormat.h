@@ -50,7 +50,7 @@ enum Opcode : uint16_t {
   kFontName = 0x002C,
   kLineJustify = 0x002D,
   kGlyphState = 0x002E,
-  kFrameRect = 0x0030,   // + verb; + 8 for the same rectangle again
+  kFrameRect = 0x0030,  // + verb; + 8 for the same rectangle again
   kFrameRRect = 0x0040,
   kFrameOval = 0x0050,
   kFrameArc = 0x0060,

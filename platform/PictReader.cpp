@@ -51,10 +51,12 @@ class Walker {
     if (size_ < 12) return Fail("the picture is too short");
     r_.U16();  // the size field: only the low 16 bits of the real size
     Rect frame = ReadRect();
-    if (frame.left >= frame.right || frame.top >= frame.bottom) return Fail("the picture's frame is empty");
+    if (frame.left >= frame.right || frame.top >= frame.bottom)
+      return Fail("the picture's frame is empty");
     if (bytes_[10] == 0x11 && bytes_[11] == 0x01) {
       v2_ = false;
-    } else if (size_ >= 14 && be::GetU16(bytes_ + 10) == kVersion && be::GetU16(bytes_ + 12) == 0x02FF) {
+    } else if (size_ >= 14 && be::GetU16(bytes_ + 10) == kVersion &&
+               be::GetU16(bytes_ + 12) == 0x02FF) {
       v2_ = true;
     } else {
       return Fail("the picture has no version opcode");
@@ -108,7 +110,12 @@ class Walker {
     if (op >= 0x0100) return LongOp(op);
     if (op >= 0x0030 && op < 0x0090) return ShapeOp(op);
     switch (op) {
-      case kNop: case 0x17: case 0x18: case 0x19: case kHiliteMode: case kDefHilite: return true;
+      case kNop:
+      case 0x17:
+      case 0x18:
+      case 0x19:
+      case kHiliteMode:
+      case kDefHilite: return true;
       case kClip: {
         OwnedRgn rgn(NewRgn());
         if (!ReadRgn(rgn.get(), op)) return false;
@@ -135,12 +142,15 @@ class Walker {
       case kBkColor: h_->BackColor(ClassicColor(r_.S32(), {0xFFFF, 0xFFFF, 0xFFFF})); return true;
       case kTxRatio: return r_.Skip(8);
       case kVersion: return r_.Skip(v2_ ? 2 : 1);
-      case kBkPixPat: case kPnPixPat: case kFillPixPat: return PixPatOp(op);
+      case kBkPixPat:
+      case kPnPixPat:
+      case kFillPixPat: return PixPatOp(op);
       case kPnLocHFrac: fraction_ = r_.U16(); return true;
       case kChExtra: return r_.Skip(2);
       case kRGBFgCol: h_->ForeColor(ReadRGB()); return true;
       case kRGBBkCol: h_->BackColor(ReadRGB()); return true;
-      case kHiliteColor: case kOpColor: return r_.Skip(6);
+      case kHiliteColor:
+      case kOpColor: return r_.Skip(6);
       case kLine: {
         Point from = ReadPoint(), to = ReadPoint();
         return LineOp(from, to);
@@ -164,7 +174,11 @@ class Walker {
         return TextOp(op);
       }
       case kFontName: return FontNameOp(op);
-      case kBitsRect: case kBitsRgn: case kPackBitsRect: case kPackBitsRgn: case kDirectBitsRect:
+      case kBitsRect:
+      case kBitsRgn:
+      case kPackBitsRect:
+      case kPackBitsRgn:
+      case kDirectBitsRect:
       case kDirectBitsRgn: return BitsOp(op);
       case kShortComment: h_->Comment(r_.S16(), nullptr, 0); return true;
       case kLongComment: {
@@ -177,8 +191,8 @@ class Walker {
       default: break;
     }
     if (!v2_) return FailAt("an opcode that version 1 pictures do not have", op);
-    if ((op >= 0x24 && op <= 0x27) || op == 0x2D || op == 0x2E || op == 0x2F || (op >= 0x92 && op <= 0x97) ||
-        (op >= 0x9C && op <= 0x9F) || (op >= 0xA2 && op <= 0xAF))
+    if ((op >= 0x24 && op <= 0x27) || op == 0x2D || op == 0x2E || op == 0x2F ||
+        (op >= 0x92 && op <= 0x97) || (op >= 0x9C && op <= 0x9F) || (op >= 0xA2 && op <= 0xAF))
       return SkipCounted16();
     if (op >= 0xB0 && op <= 0xCF) return true;
     if (op >= 0xD0 && op <= 0xFE) return SkipCounted32();
@@ -201,7 +215,8 @@ class Walker {
   }
 
   Rect FrameOf() const {
-    return Rect{be::GetS16(bytes_ + 2), be::GetS16(bytes_ + 4), be::GetS16(bytes_ + 6), be::GetS16(bytes_ + 8)};
+    return Rect{be::GetS16(bytes_ + 2), be::GetS16(bytes_ + 4), be::GetS16(bytes_ + 6),
+                be::GetS16(bytes_ + 8)};
   }
 
   static RGBColor ClassicColor(int32_t color, RGBColor fallback) {
@@ -255,7 +270,8 @@ class Walker {
     if (!same) lastRect_ = ReadRect();
     short start = 0, arc = 0;
     if (kind == 3) start = r_.S16(), arc = r_.S16();
-    if (!r_.ok() || verbCode > 4) return true;  // reserved verbs carry the same data and draw nothing
+    if (!r_.ok() || verbCode > 4)
+      return true;  // reserved verbs carry the same data and draw nothing
     auto verb = PicVerb(verbCode);
     switch (kind) {
       case 0: h_->RectOp(verb, lastRect_); break;
@@ -269,7 +285,8 @@ class Walker {
   bool PolyOp(uint16_t op, bool same, int verbCode) {
     if (!same) {
       uint16_t n = r_.U16();
-      if (n < 10 || (n - 10) % 4 != 0 || n - 2u > r_.remaining()) return FailAt("a polygon is damaged", op);
+      if (n < 10 || (n - 10) % 4 != 0 || n - 2u > r_.remaining())
+        return FailAt("a polygon is damaged", op);
       ReadRect();
       lastPoly_.clear();
       for (int i = 0, count = (n - 10) / 4; i < count; ++i) lastPoly_.push_back(ReadPoint());
@@ -327,18 +344,20 @@ class Walker {
     if (b->isPixMap) {
       r_.S16();  // version
       b->packType = r_.S16();
-      r_.S32();  // pack size
+      r_.S32();    // pack size
       r_.Skip(8);  // resolutions
-      r_.S16();  // pixel type
+      r_.S16();    // pixel type
       b->pixelSize = r_.S16();
       b->cmpCount = r_.S16();
-      r_.S16();  // component size
+      r_.S16();     // component size
       r_.Skip(12);  // plane bytes, table, reserved
     }
     if (!r_.ok()) return FailAt("a pixel map runs past the end", op);
-    if (direct != (b->pixelSize >= 16) || (direct && !b->isPixMap)) return FailAt("a pixel map has the wrong depth", op);
+    if (direct != (b->pixelSize >= 16) || (direct && !b->isPixMap))
+      return FailAt("a pixel map has the wrong depth", op);
     int d = b->pixelSize;
-    if (d != 1 && d != 2 && d != 4 && d != 8 && d != 16 && d != 32) return FailAt("a pixel map has a bad depth", op);
+    if (d != 1 && d != 2 && d != 4 && d != 8 && d != 16 && d != 32)
+      return FailAt("a pixel map has a bad depth", op);
     long long w = b->bounds.right - b->bounds.left, h = b->bounds.bottom - b->bounds.top;
     if (w <= 0 || h <= 0 || w * h > kMostPixels) return FailAt("a pixel map has bad bounds", op);
     if (b->rowBytes < (w * d + 7) / 8) return FailAt("a pixel map's rows are too short", op);
@@ -365,7 +384,8 @@ class Walker {
   static int LargestValue(const uint8_t* p, size_t n, int depth) {
     int largest = 0;
     for (size_t i = 0; i < n; ++i)
-      for (int shift = 8 - depth; shift >= 0; shift -= depth) largest = std::max(largest, (p[i] >> shift) & ((1 << depth) - 1));
+      for (int shift = 8 - depth; shift >= 0; shift -= depth)
+        largest = std::max(largest, (p[i] >> shift) & ((1 << depth) - 1));
     return largest;
   }
 
@@ -384,7 +404,8 @@ class Walker {
     for (int y = 0; y < h; ++y) {
       if (at >= size_) return false;
       size_t count = bytes_[at++];
-      if (count > size_ - at || !UnpackRow(bytes_ + at, count, row.data(), row.size())) return false;
+      if (count > size_ - at || !UnpackRow(bytes_ + at, count, row.data(), row.size()))
+        return false;
       if (LargestValue(row.data(), row.size(), b.pixelSize) >= b.tableEntries) return false;
       at += count;
     }
@@ -407,9 +428,13 @@ class Walker {
     }
     // 32 bits: raw x-R-G-B pixels, raw R-G-B triples, or packed component planes.
     short packType = shortRows ? 1 : (b.packType == 0 ? 4 : b.packType);
-    size_t n = packType == 1 ? size_t(b.rowBytes) : packType == 2 ? size_t(3 * w) : size_t(b.cmpCount) * w;
-    if (packType != 1 && packType != 2 && packType != 4) return FailAt("a pixel map has an unknown packing", op);
-    if (packType == 1 && size_t(b.rowBytes) < size_t(4) * w) return FailAt("a pixel map's rows are too short", op);
+    size_t n = packType == 1   ? size_t(b.rowBytes)
+               : packType == 2 ? size_t(3 * w)
+                               : size_t(b.cmpCount) * w;
+    if (packType != 1 && packType != 2 && packType != 4)
+      return FailAt("a pixel map has an unknown packing", op);
+    if (packType == 1 && size_t(b.rowBytes) < size_t(4) * w)
+      return FailAt("a pixel map's rows are too short", op);
     std::vector<uint8_t> row(n);
     for (int y = 0; y < h; ++y) {
       if (!ReadRow(b, packType != 4, n, row.data(), false, op)) return false;
@@ -417,9 +442,12 @@ class Walker {
       for (int x = 0; x < w; ++x) {
         uint8_t rgb[3];
         for (int c = 0; c < 3; ++c) {
-          if (packType == 1) rgb[c] = row[4 * x + 1 + c];
-          else if (packType == 2) rgb[c] = row[3 * x + c];
-          else rgb[c] = row[size_t(b.cmpCount - 3 + c) * w + x];
+          if (packType == 1)
+            rgb[c] = row[4 * x + 1 + c];
+          else if (packType == 2)
+            rgb[c] = row[3 * x + c];
+          else
+            rgb[c] = row[size_t(b.cmpCount - 3 + c) * w + x];
         }
         out[4 * x] = 0, out[4 * x + 1] = rgb[0], out[4 * x + 2] = rgb[1], out[4 * x + 3] = rgb[2];
       }
@@ -435,7 +463,8 @@ class Walker {
     int ourRowBytes = b.pixelSize == 32 ? 4 * w : b.rowBytes;
     OwnedPixMap pm(NewPixMapBlock(b.bounds, b.pixelSize, ourRowBytes, h));
     if (!pm) return FailAt("no memory for a pixel map", op);
-    if (!direct && b.isPixMap && !ReadColorTable(pm.get(), b.pixelSize, &b.tableEntries, op)) return false;
+    if (!direct && b.isPixMap && !ReadColorTable(pm.get(), b.pixelSize, &b.tableEntries, op))
+      return false;
     if (!direct && !b.isPixMap) SetPixMapCTable(pm.get(), GetCTable(1));
     pending_ = b;
     *out = std::move(pm);
@@ -472,9 +501,12 @@ class Walker {
     } else if (type != 0) {
       return FailAt("a pattern has an unknown type", op);
     }
-    if (op == kBkPixPat) h_->BackPat(pat);
-    else if (op == kPnPixPat) h_->PenPat(pat);
-    else h_->FillPat(pat);
+    if (op == kBkPixPat)
+      h_->BackPat(pat);
+    else if (op == kPnPixPat)
+      h_->PenPat(pat);
+    else
+      h_->FillPat(pat);
     return true;
   }
 

@@ -35,7 +35,8 @@ class PictHandler {
   virtual void PolyOp(PicVerb verb, const std::vector<Point>& points) {}
   virtual void RgnOp(PicVerb verb, RgnHandle rgn) {}
   // A pixel map (the walker disposes it afterwards); mask is null when there is none.
-  virtual void Bits(PixMapHandle pm, const Rect& srcRect, const Rect& dstRect, short mode, RgnHandle mask) {}
+  virtual void Bits(PixMapHandle pm, const Rect& srcRect, const Rect& dstRect, short mode,
+                    RgnHandle mask) {}
   virtual void Comment(short kind, const uint8_t* data, int size) {}
 };
 

@@ -14,8 +14,8 @@ void DropPortPicture(GrafPtr port);
 void PictRecordLine(GrafPtr port, Point from, Point to);
 // `fillPat` is used by the fill verb only.
 void PictRecordRect(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat);
-void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ovalWidth, short ovalHeight,
-                         const Pattern* fillPat);
+void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ovalWidth,
+                         short ovalHeight, const Pattern* fillPat);
 void PictRecordOval(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fillPat);
 void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short startAngle, short arcAngle,
                    const Pattern* fillPat);
@@ -23,5 +23,5 @@ void PictRecordPoly(GrafPtr port, PicVerb verb, PolyHandle poly, const Pattern* 
 void PictRecordRgn(GrafPtr port, PicVerb verb, RgnHandle rgn, const Pattern* fillPat);
 // Text drawn at the pen.
 void PictRecordText(GrafPtr port, const uint8_t* text, int count);
-void PictRecordBits(GrafPtr port, PixMapHandle src, const Rect& srcRect, const Rect& dstRect, short mode,
-                    RgnHandle maskRgn);
+void PictRecordBits(GrafPtr port, PixMapHandle src, const Rect& srcRect, const Rect& dstRect,
+                    short mode, RgnHandle maskRgn);

@@ -45,7 +45,8 @@ bool AllBlack(const Pattern& p) {
 class Emitter {
  public:
   explicit Emitter(GrafPtr port) : port_(port), rec_(*port->openPicture), w_(rec_.bytes) {
-    delta_ = Point{int16_t(port->origin.v - rec_.originAtOpen.v), int16_t(port->origin.h - rec_.originAtOpen.h)};
+    delta_ = Point{int16_t(port->origin.v - rec_.originAtOpen.v),
+                   int16_t(port->origin.h - rec_.originAtOpen.h)};
   }
 
   void Op(uint16_t op) {
@@ -75,7 +76,8 @@ class Emitter {
     if (!(rec_.back == port_->back)) Op(kRGBBkCol), RGB(rec_.back = port_->back);
   }
   void Pen() {
-    if (!(rec_.pnSize == port_->pen.pnSize)) Op(kPnSize), w_.S16(port_->pen.pnSize.v), w_.S16(port_->pen.pnSize.h);
+    if (!(rec_.pnSize == port_->pen.pnSize))
+      Op(kPnSize), w_.S16(port_->pen.pnSize.v), w_.S16(port_->pen.pnSize.h);
     rec_.pnSize = port_->pen.pnSize;
     if (rec_.pnMode != port_->pen.pnMode) Op(kPnMode), w_.S16(rec_.pnMode = port_->pen.pnMode);
     if (!(rec_.pnPat == port_->pen.pnPat)) Op(kPnPat), Pat(rec_.pnPat = port_->pen.pnPat);
@@ -97,7 +99,8 @@ class Emitter {
     if (rec_.txFont != port_->txFont || !rec_.fontNamed) {
       Str255 name;
       GetFontName(port_->txFont, name);
-      Op(kFontName), w_.U16(uint16_t(3 + name[0])), w_.S16(port_->txFont), w_.Bytes(name, size_t(name[0]) + 1);
+      Op(kFontName), w_.U16(uint16_t(3 + name[0])), w_.S16(port_->txFont),
+          w_.Bytes(name, size_t(name[0]) + 1);
       Op(kTxFont), w_.S16(rec_.txFont = port_->txFont);
       rec_.fontNamed = true;
     }
@@ -146,7 +149,8 @@ void WriteColorTable(be::Writer& w, PixMapHandle pm, short depth) {
   w.S16(int16_t(n - 1));
   for (int i = 0; i < n; ++i) {
     w.S16(int16_t(i));
-    w.U16((**table).ctTable[i].rgb.red), w.U16((**table).ctTable[i].rgb.green), w.U16((**table).ctTable[i].rgb.blue);
+    w.U16((**table).ctTable[i].rgb.red), w.U16((**table).ctTable[i].rgb.green),
+        w.U16((**table).ctTable[i].rgb.blue);
   }
   if (!own) DisposeCTable(table);
 }
@@ -159,8 +163,8 @@ void WriteRowCount(be::Writer& w, int rowBytes, size_t n) {
 }
 
 // The pixels of srcRect: indexed ones as they are, 16 and 32 bits as R, G, B planes.
-void WritePixMapOp(Emitter& e, PixMapHandle src, const Rect& srcRect, const Rect& dstRect, short mode,
-                   RgnHandle mask) {
+void WritePixMapOp(Emitter& e, PixMapHandle src, const Rect& srcRect, const Rect& dstRect,
+                   short mode, RgnHandle mask) {
   PixelCodec codec(src);
   Rect bounds;
   GetPixBounds(src, &bounds);
@@ -199,8 +203,10 @@ void WritePixMapOp(Emitter& e, PixMapHandle src, const Rect& srcRect, const Rect
         uint32_t p = value(x, y);
         for (int c = 0; c < 3; ++c) {
           uint8_t byte = uint8_t(p >> (16 - 8 * c));
-          if (packType == 1) row[size_t(4 * x + 1 + c)] = byte;
-          else row[size_t(c) * w + x] = byte;
+          if (packType == 1)
+            row[size_t(4 * x + 1 + c)] = byte;
+          else
+            row[size_t(c) * w + x] = byte;
         }
       }
     } else {
@@ -232,7 +238,8 @@ PictureRecorder* PenRecorder(GrafPtr port) {
 
 // A rectangle or an oval: the verb's pen or fill state, then the verb's opcode of the family
 // starting at `frameOp` with the shape's rectangle.
-void RecordRectShape(GrafPtr port, PicVerb verb, uint16_t frameOp, const Rect& r, const Pattern* fillPat) {
+void RecordRectShape(GrafPtr port, PicVerb verb, uint16_t frameOp, const Rect& r,
+                     const Pattern* fillPat) {
   if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
@@ -306,7 +313,8 @@ void PicComment(short kind, short dataSize, Handle data) {
   GrafPtr port = CurrentPort();
   if (!Recorder(port)) return;
   Emitter e(port);
-  size_t n = data && dataSize > 0 ? std::min<size_t>(size_t(dataSize), size_t(GetHandleSize(data))) : 0;
+  size_t n =
+      data && dataSize > 0 ? std::min<size_t>(size_t(dataSize), size_t(GetHandleSize(data))) : 0;
   if (n == 0) {
     e.Op(kShortComment), e.w().S16(kind);
     return;
@@ -327,7 +335,8 @@ void PictRecordRect(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fi
   RecordRectShape(port, verb, kFrameRect, r, fillPat);
 }
 
-void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, short oh, const Pattern* fillPat) {
+void PictRecordRoundRect(GrafPtr port, PicVerb verb, const Rect& r, short ow, short oh,
+                         const Pattern* fillPat) {
   if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
@@ -339,7 +348,8 @@ void PictRecordOval(GrafPtr port, PicVerb verb, const Rect& r, const Pattern* fi
   RecordRectShape(port, verb, kFrameOval, r, fillPat);
 }
 
-void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short start, short arc, const Pattern* fillPat) {
+void PictRecordArc(GrafPtr port, PicVerb verb, const Rect& r, short start, short arc,
+                   const Pattern* fillPat) {
   if (!PenRecorder(port)) return;
   Emitter e(port);
   e.ForVerb(verb, fillPat);
@@ -371,7 +381,8 @@ void PictRecordText(GrafPtr port, const uint8_t* text, int count) {
   double whole = std::floor(x);
   Emitter e(port);
   e.Text(uint16_t(std::lround((x - whole) * 65536) & 0xFFFF));
-  for (int done = 0; done < count; done += 255) {  // the count is one byte: long text goes in pieces
+  for (int done = 0; done < count;
+       done += 255) {  // the count is one byte: long text goes in pieces
     int n = std::min(255, count - done);
     Point loc{port->pen.pnLoc.v, int16_t(whole + (done ? TextWidth(text, 0, short(done)) : 0))};
     e.Op(kLongText), e.Pt(loc), e.w().U8(uint8_t(n));
@@ -379,8 +390,8 @@ void PictRecordText(GrafPtr port, const uint8_t* text, int count) {
   }
 }
 
-void PictRecordBits(GrafPtr port, PixMapHandle src, const Rect& srcRect, const Rect& dstRect, short mode,
-                    RgnHandle maskRgn) {
+void PictRecordBits(GrafPtr port, PixMapHandle src, const Rect& srcRect, const Rect& dstRect,
+                    short mode, RgnHandle maskRgn) {
   if (!Recorder(port) || srcRect.left >= srcRect.right || srcRect.top >= srcRect.bottom) return;
   Emitter e(port);
   e.Common();

@@ -49,7 +49,8 @@ Size GetPictureSize(PicHandle picture);
 // The picture's bytes, and a picture made from bytes after checking every opcode: noErr, or
 // badPictureErr with a message saying what is wrong.
 std::vector<uint8_t> PictureBytes(PicHandle picture);
-OSErr NewPictureFromBytes(const uint8_t* bytes, size_t size, PicHandle* picture, std::string* message = nullptr);
+OSErr NewPictureFromBytes(const uint8_t* bytes, size_t size, PicHandle* picture,
+                          std::string* message = nullptr);
 // Checks a picture in memory the same way.
 OSErr CheckPicture(PicHandle picture, std::string* message = nullptr);
 
@@ -63,13 +64,13 @@ enum : short { returnColorTable = 1, returnPalette = 2 };
 enum : short { systemMethod = 0, popularMethod = 1, medianMethod = 2 };
 
 struct PictInfo {
-  short version = 0;       // 1 or 2
-  long uniqueColors = 0;   // colours the drawing puts down (pen, background, text, pixels)
+  short version = 0;      // 1 or 2
+  long uniqueColors = 0;  // colours the drawing puts down (pen, background, text, pixels)
   CTabHandle theColorTable = nullptr;  // with returnColorTable: up to colorsRequested of them
   Fixed hRes = 0;
   Fixed vRes = 0;
-  short depth = 0;         // the deepest pixel map; 0 when the picture has none
-  Rect sourceRect;         // the frame
+  short depth = 0;  // the deepest pixel map; 0 when the picture has none
+  Rect sourceRect;  // the frame
   long textCount = 0;
   long lineCount = 0;
   long rectCount = 0;
@@ -84,5 +85,5 @@ struct PictInfo {
 };
 
 // noErr, or badPictureErr for a null or damaged picture. The caller disposes theColorTable.
-OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested, short colorPickMethod,
-                  short version);
+OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested,
+                  short colorPickMethod, short version);

@@ -8,7 +8,8 @@
 
 // Opaque 0xFFRRGGBB colour of a table entry or an RGBColor.
 inline uint32_t PackARGB(const RGBColor& c) {
-  return 0xFF000000u | (uint32_t(c.red >> 8) << 16) | (uint32_t(c.green >> 8) << 8) | uint32_t(c.blue >> 8);
+  return 0xFF000000u | (uint32_t(c.red >> 8) << 16) | (uint32_t(c.green >> 8) << 8) |
+         uint32_t(c.blue >> 8);
 }
 inline RGBColor UnpackARGB(uint32_t p) {
   auto wide = [](uint32_t c) { return uint16_t((c & 0xFF) * 0x101); };
@@ -41,6 +42,6 @@ class PixelCodec {
   int width_ = 0;
   int height_ = 0;
   short depth_ = 0;
-  std::vector<uint32_t> palette_;  // indexed depths: colour of each index
+  std::vector<uint32_t> palette_;                  // indexed depths: colour of each index
   const std::vector<uint8_t>* inverse_ = nullptr;  // 15-bit colour to index, found on first write
 };

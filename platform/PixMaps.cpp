@@ -44,7 +44,8 @@ void FillSystemPalette8(CTabHandle table) {
     for (int g = 0; g < 6; ++g)
       for (int b = 0; b < 6; ++b)
         if (i < 215) (**table).ctTable[i++].rgb = RGBColor{steps[r], steps[g], steps[b]};
-  static const uint16_t ramp[10] = {0xEEEE, 0xDDDD, 0xBBBB, 0xAAAA, 0x8888, 0x7777, 0x5555, 0x4444, 0x2222, 0x1111};
+  static const uint16_t ramp[10] = {0xEEEE, 0xDDDD, 0xBBBB, 0xAAAA, 0x8888,
+                                    0x7777, 0x5555, 0x4444, 0x2222, 0x1111};
   for (uint16_t level : ramp) (**table).ctTable[i++].rgb = RGBColor{level, 0, 0};
   for (uint16_t level : ramp) (**table).ctTable[i++].rgb = RGBColor{0, level, 0};
   for (uint16_t level : ramp) (**table).ctTable[i++].rgb = RGBColor{0, 0, level};
@@ -54,15 +55,18 @@ void FillSystemPalette8(CTabHandle table) {
 
 void FillSystemPalette4(CTabHandle table) {
   static const RGBColor colors[16] = {
-      {0xFFFF, 0xFFFF, 0xFFFF}, {0xFC00, 0xF37D, 0x052F}, {0xFFFF, 0x648A, 0x028C}, {0xDD6B, 0x08C2, 0x06A2},
-      {0xF2D7, 0x0856, 0x8494}, {0x4600, 0x0000, 0xA500}, {0x0000, 0x0000, 0xD400}, {0x0241, 0xAB54, 0xEAFF},
-      {0x1F21, 0xB793, 0x1412}, {0x0000, 0x64AF, 0x11B0}, {0x5600, 0x2C9D, 0x0524}, {0x90D7, 0x7160, 0x3A34},
-      {0xC000, 0xC000, 0xC000}, {0x8000, 0x8000, 0x8000}, {0x4000, 0x4000, 0x4000}, {0x0000, 0x0000, 0x0000}};
+      {0xFFFF, 0xFFFF, 0xFFFF}, {0xFC00, 0xF37D, 0x052F}, {0xFFFF, 0x648A, 0x028C},
+      {0xDD6B, 0x08C2, 0x06A2}, {0xF2D7, 0x0856, 0x8494}, {0x4600, 0x0000, 0xA500},
+      {0x0000, 0x0000, 0xD400}, {0x0241, 0xAB54, 0xEAFF}, {0x1F21, 0xB793, 0x1412},
+      {0x0000, 0x64AF, 0x11B0}, {0x5600, 0x2C9D, 0x0524}, {0x90D7, 0x7160, 0x3A34},
+      {0xC000, 0xC000, 0xC000}, {0x8000, 0x8000, 0x8000}, {0x4000, 0x4000, 0x4000},
+      {0x0000, 0x0000, 0x0000}};
   for (int i = 0; i < 16; ++i) (**table).ctTable[i].rgb = colors[i];
 }
 
 int Distance(const RGBColor& a, const RGBColor& b) {
-  int dr = (a.red >> 8) - (b.red >> 8), dg = (a.green >> 8) - (b.green >> 8), db = (a.blue >> 8) - (b.blue >> 8);
+  int dr = (a.red >> 8) - (b.red >> 8), dg = (a.green >> 8) - (b.green >> 8),
+      db = (a.blue >> 8) - (b.blue >> 8);
   return dr * dr + dg * dg + db * db;
 }
 
@@ -82,7 +86,8 @@ const std::vector<uint8_t>& InverseFor(const std::vector<uint32_t>& palette) {
   std::vector<uint8_t>& inverse = cache[palette];
   inverse.resize(size_t(1) << 15);
   for (uint32_t cell = 0; cell < inverse.size(); ++cell) {
-    RGBColor c{WidenChannel(cell >> 10, 5), WidenChannel((cell >> 5) & 31, 5), WidenChannel(cell & 31, 5)};
+    RGBColor c{WidenChannel(cell >> 10, 5), WidenChannel((cell >> 5) & 31, 5),
+               WidenChannel(cell & 31, 5)};
     int best = 0, bestDistance = std::numeric_limits<int>::max();
     for (size_t i = 0; i < palette.size(); ++i) {
       int d = Distance(UnpackARGB(palette[i]), c);
@@ -157,8 +162,8 @@ OSErr MakeITable(CTabHandle table, ITabHandle inverse, short res) {
   be::PutU16(p + 4, uint16_t(res));
   int mask = (1 << res) - 1;
   for (Size cell = 0; cell < cells; ++cell) {
-    RGBColor c{WidenChannel((cell >> (2 * res)) & mask, res), WidenChannel((cell >> res) & mask, res),
-               WidenChannel(cell & mask, res)};
+    RGBColor c{WidenChannel((cell >> (2 * res)) & mask, res),
+               WidenChannel((cell >> res) & mask, res), WidenChannel(cell & mask, res)};
     p[kITabHeaderBytes + cell] = uint8_t(NearestColorIndex(table, c));
   }
   return noErr;
@@ -192,7 +197,8 @@ PixMapHeader ReadPixMapHeader(const uint8_t* in) {
   PixMapHeader h;
   h.baseAddr = r.U32();
   h.rowBytes = r.S16();
-  h.bounds.top = r.S16(), h.bounds.left = r.S16(), h.bounds.bottom = r.S16(), h.bounds.right = r.S16();
+  h.bounds.top = r.S16(), h.bounds.left = r.S16(), h.bounds.bottom = r.S16(),
+  h.bounds.right = r.S16();
   h.pmVersion = r.S16();
   h.packType = r.S16();
   h.packSize = r.S32();
@@ -256,7 +262,8 @@ bool PixMapIsSound(PixMapHandle pm) {
   if (!pm || !*pm || GetHandleSize(AsHandle(pm)) < kPixMapHeaderBytes) return false;
   PixMapHeader h = GetPixMapHeader(pm);
   int depth = h.pixelSize;
-  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 32) return false;
+  if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 32)
+    return false;
   if (h.bounds.left >= h.bounds.right || h.bounds.top >= h.bounds.bottom) return false;
   long rowBytes = GetPixRowBytes(pm);
   if (rowBytes < ((h.bounds.right - h.bounds.left) * depth + 7) / 8) return false;
@@ -290,7 +297,8 @@ Size GetPixMapPixelBytes(PixMapHandle pm) {
 CTabHandle GetPixMapCTable(PixMapHandle pm) {
   auto it = TableOwners().find(pm);
   if (it == TableOwners().end() || !pm || !*pm) return nullptr;
-  if (GetPixMapHeader(pm).pmTable != uint32_t((**it->second).ctSeed)) return nullptr;  // a stale owner
+  if (GetPixMapHeader(pm).pmTable != uint32_t((**it->second).ctSeed))
+    return nullptr;  // a stale owner
   return it->second;
 }
 
@@ -306,13 +314,15 @@ void SetPixMapCTable(PixMapHandle pm, CTabHandle table) {
 
 RGBColor GetPixMapColor(PixMapHandle pm, int h, int v) {
   PixelCodec codec(pm);
-  if (!codec.ok() || h < 0 || v < 0 || h >= codec.width() || v >= codec.height()) return Grey(0xFFFF);
+  if (!codec.ok() || h < 0 || v < 0 || h >= codec.width() || v >= codec.height())
+    return Grey(0xFFFF);
   return UnpackARGB(codec.Get(h, v));
 }
 
 void SetPixMapColor(PixMapHandle pm, int h, int v, const RGBColor& color) {
   PixelCodec codec(pm);
-  if (codec.ok() && h >= 0 && v >= 0 && h < codec.width() && v < codec.height()) codec.Set(h, v, PackARGB(color));
+  if (codec.ok() && h >= 0 && v >= 0 && h < codec.width() && v < codec.height())
+    codec.Set(h, v, PackARGB(color));
 }
 
 // ---- Row conversion ------------------------------------------------------------------------
@@ -321,7 +331,8 @@ PixelCodec::PixelCodec(PixMapHandle pm) {
   if (!pm || !*pm || GetHandleSize(AsHandle(pm)) < kPixMapHeaderBytes) return;
   PixMapHeader h = GetPixMapHeader(pm);
   depth_ = h.pixelSize;
-  if (depth_ != 1 && depth_ != 2 && depth_ != 4 && depth_ != 8 && depth_ != 16 && depth_ != 32) return;
+  if (depth_ != 1 && depth_ != 2 && depth_ != 4 && depth_ != 8 && depth_ != 16 && depth_ != 32)
+    return;
   width_ = h.bounds.right - h.bounds.left;
   rowBytes_ = h.rowBytes & 0x3FFF;
   if (width_ <= 0 || rowBytes_ < (width_ * depth_ + 7) / 8) return;
@@ -358,7 +369,8 @@ uint32_t PixelCodec::ValueColor(uint32_t value) const {
   switch (depth_) {
     case 16: {
       auto c = [](uint32_t five) { return (five << 3) | (five >> 2); };
-      return 0xFF000000u | (c((value >> 10) & 31) << 16) | (c((value >> 5) & 31) << 8) | c(value & 31);
+      return 0xFF000000u | (c((value >> 10) & 31) << 16) | (c((value >> 5) & 31) << 8) |
+             c(value & 31);
     }
     case 32: return 0xFF000000u | value;
     default: return value < palette_.size() ? palette_[value] : 0xFF000000u;

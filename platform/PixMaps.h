@@ -104,8 +104,8 @@ bool PixMapIsSound(PixMapHandle pm);
 Rect* GetPixBounds(PixMapHandle pm, Rect* bounds);
 void SetPixBounds(PixMapHandle pm, const Rect& bounds);
 short GetPixDepth(PixMapHandle pm);
-long GetPixRowBytes(PixMapHandle pm);  // without the flag bits
-Ptr GetPixBaseAddr(PixMapHandle pm);   // the pixels inside the block (block + 50)
+long GetPixRowBytes(PixMapHandle pm);       // without the flag bits
+Ptr GetPixBaseAddr(PixMapHandle pm);        // the pixels inside the block (block + 50)
 Size GetPixMapPixelBytes(PixMapHandle pm);  // bytes from the base address to the block's end
 
 // The pixel map's colour table (null for none); setting one hands it to the pixel map, which

@@ -56,9 +56,11 @@ OSErr ReadPng(const std::string& path, PixelImage* image) {
 }
 
 OSErr WritePng(const std::string& path, const PixelImage& image) {
-  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != size_t(image.width) * size_t(image.height))
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != size_t(image.width) * size_t(image.height))
     return paramErr;
-  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+  cairo_surface_t* argb =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
   if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(argb);
     return ioErr;
@@ -71,7 +73,8 @@ OSErr WritePng(const std::string& path, const PixelImage& image) {
     for (int x = 0; x < image.width; ++x) row[x] = Premultiply(image.at(x, y));
   }
   cairo_surface_mark_dirty(argb);
-  const OSErr err = cairo_surface_write_to_png(argb, path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
+  const OSErr err =
+      cairo_surface_write_to_png(argb, path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
   cairo_surface_destroy(argb);
   return err;
 }

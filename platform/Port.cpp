@@ -97,8 +97,9 @@ void GetPort(GrafPtr* port) { *port = gCurrentPort; }
 void SetPort(GrafPtr port) { gCurrentPort = port; }
 
 Rect* GetPortBounds(CGrafPtr port, Rect* bounds) {
-  *bounds = Rect{port->origin.v, port->origin.h, int16_t(std::min(32767, port->origin.v + port->height)),
-                 int16_t(std::min(32767, port->origin.h + port->width))};
+  *bounds =
+      Rect{port->origin.v, port->origin.h, int16_t(std::min(32767, port->origin.v + port->height)),
+           int16_t(std::min(32767, port->origin.h + port->width))};
   return bounds;
 }
 
@@ -132,17 +133,20 @@ Boolean GetPortAntialias(GrafPtr port) { return port->antialias; }
 OSErr WritePortPNG(GrafPtr port, const std::string& path) {
   if (!port || !port->isImage) return paramErr;
   cairo_surface_flush(port->surface);
-  return cairo_surface_write_to_png(port->surface, path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
+  return cairo_surface_write_to_png(port->surface, path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr
+                                                                                         : ioErr;
 }
 
 // ---- Colours -------------------------------------------------------------------------------
 
 void ForeColor(long color) {
-  if (GrafPtr port = CurrentPort(); port && !ClassicColor(color, &port->fore)) port->fore = {0, 0, 0};
+  if (GrafPtr port = CurrentPort(); port && !ClassicColor(color, &port->fore))
+    port->fore = {0, 0, 0};
 }
 
 void BackColor(long color) {
-  if (GrafPtr port = CurrentPort(); port && !ClassicColor(color, &port->back)) port->back = {0xFFFF, 0xFFFF, 0xFFFF};
+  if (GrafPtr port = CurrentPort(); port && !ClassicColor(color, &port->back))
+    port->back = {0xFFFF, 0xFFFF, 0xFFFF};
 }
 
 void RGBForeColor(const RGBColor* color) {
@@ -167,7 +171,8 @@ void GetCPixel(short h, short v, RGBColor* color) {
   int x = h - port->origin.h, y = v - port->origin.v;
   if (x < 0 || y < 0 || x >= port->width || y >= port->height) return;
   cairo_surface_flush(port->surface);
-  const uint8_t* row = cairo_image_surface_get_data(port->surface) + y * cairo_image_surface_get_stride(port->surface);
+  const uint8_t* row = cairo_image_surface_get_data(port->surface) +
+                       y * cairo_image_surface_get_stride(port->surface);
   uint32_t pixel;
   std::memcpy(&pixel, row + x * 4, 4);
   uint32_t a = pixel >> 24;

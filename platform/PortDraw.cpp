@@ -22,11 +22,13 @@ void SetSourceColor(cairo_t* cr, const RGBColor& c) {
 
 uint32_t PremultipliedPixel(const RGBColor* c) {
   if (!c) return 0;
-  return 0xFF000000u | (uint32_t(c->red >> 8) << 16) | (uint32_t(c->green >> 8) << 8) | uint32_t(c->blue >> 8);
+  return 0xFF000000u | (uint32_t(c->red >> 8) << 16) | (uint32_t(c->green >> 8) << 8) |
+         uint32_t(c->blue >> 8);
 }
 
 // An 8 x 8 repeating source: `ones` where the pattern has 1 bits, `zeros` elsewhere (null: clear).
-void SetPatternSource(GrafPtr port, cairo_t* cr, const Pattern& pat, const RGBColor* ones, const RGBColor* zeros) {
+void SetPatternSource(GrafPtr port, cairo_t* cr, const Pattern& pat, const RGBColor* ones,
+                      const RGBColor* zeros) {
   cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
   uint8_t* data = cairo_image_surface_get_data(tile);
   int stride = cairo_image_surface_get_stride(tile);
@@ -104,7 +106,8 @@ bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink) {
   return true;
 }
 
-cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule, const cairo_rectangle_int_t& limit) {
+cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
+                            const cairo_rectangle_int_t& limit) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   path(cr);
@@ -138,7 +141,8 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule, con
       cairo_fill(m);
       cairo_destroy(m);
       cairo_surface_flush(mask);
-      CollectRuns(cairo_image_surface_get_data(mask), stride, width, stripRows, left, stripTop, &runs);
+      CollectRuns(cairo_image_surface_get_data(mask), stride, width, stripRows, left, stripTop,
+                  &runs);
     }
     cairo_surface_destroy(mask);
   }
@@ -174,8 +178,8 @@ void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
         std::memcpy(row + x * 4, &p, 4);
       }
     }
-    cairo_surface_mark_dirty_rectangle(port->surface, r.x - port->origin.h, r.y - port->origin.v, r.width,
-                                       r.height);
+    cairo_surface_mark_dirty_rectangle(port->surface, r.x - port->origin.h, r.y - port->origin.v,
+                                       r.width, r.height);
   }
   cairo_region_destroy(area);
 }

@@ -33,7 +33,7 @@ struct OpaqueGrafPtr {
   int width = 0;  // image ports: the image's size in pixels
   int height = 0;
 
-  Point origin;         // local coordinates of the image's top-left pixel
+  Point origin;  // local coordinates of the image's top-left pixel
   RgnHandle clip = nullptr;
   bool antialias = true;
 
@@ -71,7 +71,8 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
 void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
 
 // The whole pixels a path covers (sampled at pixel centres), within `limit` (local coordinates).
-cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule, const cairo_rectangle_int_t& limit);
+cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
+                            const cairo_rectangle_int_t& limit);
 
 // True while the pen is hidden (HidePen, or a polygon or region being recorded).
 bool PenIsHidden(GrafPtr port);

@@ -129,7 +129,7 @@ struct PenState {
 
 void GetPenState(PenState* state);
 void SetPenState(const PenState* state);
-void PenNormal();  // size 1 x 1, mode patCopy, black pattern
+void PenNormal();                         // size 1 x 1, mode patCopy, black pattern
 void PenSize(short width, short height);  // a zero or negative side draws nothing
 void PenMode(short mode);
 void PenPat(const Pattern* pat);
@@ -190,7 +190,7 @@ void FillRgn(RgnHandle rgn, const Pattern* pat);
 // its start point when that differs from the last point), zero-length lines included.
 
 struct Polygon {
-  short polySize;   // 10 + 4 x the number of points
+  short polySize;  // 10 + 4 x the number of points
   Rect polyBBox;
   Point polyPoints[1];
 };
@@ -201,7 +201,9 @@ PolyHandle OpenPoly();  // null when memory is short
 void ClosePoly();
 void KillPoly(PolyHandle poly);
 void OffsetPoly(PolyHandle poly, short dh, short dv);
-inline int PolyPointCount(PolyHandle poly) { return poly && *poly ? ((**poly).polySize - 10) / 4 : 0; }
+inline int PolyPointCount(PolyHandle poly) {
+  return poly && *poly ? ((**poly).polySize - 10) / 4 : 0;
+}
 
 void FramePoly(PolyHandle poly);  // lines from point to point; not closed
 void PaintPoly(PolyHandle poly);  // closed, even-odd
@@ -244,10 +246,10 @@ struct FontInfo {
   short leading = 0;
 };
 
-void TextFont(short font);   // font number (platform/Fonts.h)
-void TextSize(short size);   // points = pixels; 0 means 12
+void TextFont(short font);  // font number (platform/Fonts.h)
+void TextSize(short size);  // points = pixels; 0 means 12
 void TextFace(StyleParameter face);
-void TextMode(short mode);   // srcOr (default), srcCopy, srcXor, srcBic
+void TextMode(short mode);  // srcOr (default), srcCopy, srcXor, srcBic
 
 short GetPortTextFont(CGrafPtr port);
 short GetPortTextSize(CGrafPtr port);
@@ -268,7 +270,7 @@ void GetFontInfo(FontInfo* info);
 
 void SetRect(Rect* r, short left, short top, short right, short bottom);
 void OffsetRect(Rect* r, short dh, short dv);
-void InsetRect(Rect* r, short dh, short dv);  // an inverted result becomes (0,0,0,0)
+void InsetRect(Rect* r, short dh, short dv);                // an inverted result becomes (0,0,0,0)
 Boolean SectRect(const Rect* a, const Rect* b, Rect* dst);  // false and (0,0,0,0) when apart
 void UnionRect(const Rect* a, const Rect* b, Rect* dst);
 Boolean PtInRect(Point pt, const Rect* r);  // right and bottom edges are outside

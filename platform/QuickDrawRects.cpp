@@ -4,7 +4,9 @@
 
 #include "platform/QuickDraw.h"
 
-void SetRect(Rect* r, short left, short top, short right, short bottom) { *r = Rect{top, left, bottom, right}; }
+void SetRect(Rect* r, short left, short top, short right, short bottom) {
+  *r = Rect{top, left, bottom, right};
+}
 
 void OffsetRect(Rect* r, short dh, short dv) {
   r->left = short(r->left + dh);

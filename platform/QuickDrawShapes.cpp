@@ -15,7 +15,8 @@ bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 // An arc of the ellipse centred (cx, cy) with radii rx, ry, from one arc angle to another
 // (degrees, 0 at twelve o'clock, clockwise); the direction follows the sign of to - from.
-void AppendEllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+void AppendEllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from,
+                      double to) {
   cairo_matrix_t saved;
   cairo_get_matrix(cr, &saved);
   cairo_translate(cr, cx, cy);
@@ -37,14 +38,18 @@ struct Box {
   bool empty() const { return left >= right || top >= bottom; }
 };
 
-Box ToBox(const Rect& r) { return {double(r.left), double(r.top), double(r.right), double(r.bottom)}; }
+Box ToBox(const Rect& r) {
+  return {double(r.left), double(r.top), double(r.right), double(r.bottom)};
+}
 
 // The shape shrunk by the pen on every side: the inside edge of a frame.
 Box Shrunk(const Box& b, const Point& pen) {
   return {b.left + pen.h, b.top + pen.v, b.right - pen.h, b.bottom - pen.v};
 }
 
-void AppendRect(cairo_t* cr, const Box& b) { cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top); }
+void AppendRect(cairo_t* cr, const Box& b) {
+  cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top);
+}
 
 void AppendOval(cairo_t* cr, const Box& b) {
   cairo_new_sub_path(cr);
@@ -86,7 +91,8 @@ void AppendArcBand(cairo_t* cr, const Box& outer, const Box& inner, short start,
 }
 
 // Draws a shape's frame (or records its outline while a region is open).
-void FrameShape(const Rect& r, const PathBuilder& outline, const std::function<PathBuilder(const Box&)>& band) {
+void FrameShape(const Rect& r, const PathBuilder& outline,
+                const std::function<PathBuilder(const Box&)>& band) {
   GrafPtr port = CurrentPort();
   if (!port || IsEmpty(r)) return;
   if (port->openRgn) return port->openRgn->shapes.push_back(outline);
@@ -182,7 +188,8 @@ void AppendPenHull(cairo_t* cr, Point from, Point to, Point pen) {
   P b[4] = {{bx, by}, {bx + w, by}, {bx + w, by + h}, {bx, by + h}};
   std::vector<P> pts(a, a + 4);
   pts.insert(pts.end(), b, b + 4);
-  std::sort(pts.begin(), pts.end(), [](P p, P q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  std::sort(pts.begin(), pts.end(),
+            [](P p, P q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
   auto cross = [](P o, P p, P q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
   std::vector<P> hull(2 * pts.size());
   size_t k = 0;
@@ -201,7 +208,8 @@ void AppendPenHull(cairo_t* cr, Point from, Point to, Point pen) {
 }
 
 void RecordLine(RegionRecording* rec, Point from, Point to) {
-  if (rec->lineChains.empty() || !(rec->lineChains.back().back() == from)) rec->lineChains.push_back({from});
+  if (rec->lineChains.empty() || !(rec->lineChains.back().back() == from))
+    rec->lineChains.push_back({from});
   rec->lineChains.back().push_back(to);
 }
 
@@ -211,7 +219,8 @@ void DrawPenLine(GrafPtr port, Point from, Point to) {
   Ink ink = PenInk(port);
   bool straight = from.h == to.h || from.v == to.v;
   if (port->antialias && !straight && !(InkIsXor(ink) && port->isImage)) {
-    DrawShape(port, [=](cairo_t* cr) { AppendPenHull(cr, from, to, pen); }, CAIRO_FILL_RULE_WINDING, ink);
+    DrawShape(
+        port, [=](cairo_t* cr) { AppendPenHull(cr, from, to, pen); }, CAIRO_FILL_RULE_WINDING, ink);
     return;
   }
   cairo_region_t* set = PenLineRegion(from, to, pen);
@@ -229,7 +238,8 @@ void MoveTo(short h, short v) {
 }
 
 void Move(short dh, short dv) {
-  if (GrafPtr port = CurrentPort()) MoveTo(short(port->pen.pnLoc.h + dh), short(port->pen.pnLoc.v + dv));
+  if (GrafPtr port = CurrentPort())
+    MoveTo(short(port->pen.pnLoc.h + dh), short(port->pen.pnLoc.v + dv));
 }
 
 void LineTo(short h, short v) {
@@ -245,7 +255,8 @@ void LineTo(short h, short v) {
 }
 
 void Line(short dh, short dv) {
-  if (GrafPtr port = CurrentPort()) LineTo(short(port->pen.pnLoc.h + dh), short(port->pen.pnLoc.v + dv));
+  if (GrafPtr port = CurrentPort())
+    LineTo(short(port->pen.pnLoc.h + dh), short(port->pen.pnLoc.v + dv));
 }
 
 // ---- Rectangles, rounded rectangles, ovals, arcs -------------------------------------------
@@ -253,12 +264,14 @@ void Line(short dh, short dv) {
 void FrameRect(const Rect* r) {
   PictRecordRect(CurrentPort(), PicVerb::frame, *r, nullptr);
   Box b = ToBox(*r);
-  FrameShape(*r, [b](cairo_t* cr) { AppendRect(cr, b); }, [b](const Box& in) -> PathBuilder {
-    return [b, in](cairo_t* cr) {
-      AppendRect(cr, b);
-      if (!in.empty()) AppendRect(cr, in);
-    };
-  });
+  FrameShape(
+      *r, [b](cairo_t* cr) { AppendRect(cr, b); },
+      [b](const Box& in) -> PathBuilder {
+        return [b, in](cairo_t* cr) {
+          AppendRect(cr, b);
+          if (!in.empty()) AppendRect(cr, in);
+        };
+      });
 }
 void PaintRect(const Rect* r) { RectShape(r, Verb::paint, nullptr); }
 void EraseRect(const Rect* r) { RectShape(r, Verb::erase, nullptr); }
@@ -270,16 +283,24 @@ void FrameRoundRect(const Rect* r, short ow, short oh) {
   Box b = ToBox(*r);
   GrafPtr port = CurrentPort();
   Point pen = port ? port->pen.pnSize : Point{};
-  FrameShape(*r, [=](cairo_t* cr) { AppendRoundRect(cr, b, ow, oh); }, [=](const Box& in) -> PathBuilder {
-    return [=](cairo_t* cr) {
-      AppendRoundRect(cr, b, ow, oh);
-      if (!in.empty()) AppendRoundRect(cr, in, ow - 2 * pen.h, oh - 2 * pen.v);
-    };
-  });
+  FrameShape(
+      *r, [=](cairo_t* cr) { AppendRoundRect(cr, b, ow, oh); },
+      [=](const Box& in) -> PathBuilder {
+        return [=](cairo_t* cr) {
+          AppendRoundRect(cr, b, ow, oh);
+          if (!in.empty()) AppendRoundRect(cr, in, ow - 2 * pen.h, oh - 2 * pen.v);
+        };
+      });
 }
-void PaintRoundRect(const Rect* r, short ow, short oh) { RoundRectShape(r, ow, oh, Verb::paint, nullptr); }
-void EraseRoundRect(const Rect* r, short ow, short oh) { RoundRectShape(r, ow, oh, Verb::erase, nullptr); }
-void InvertRoundRect(const Rect* r, short ow, short oh) { RoundRectShape(r, ow, oh, Verb::invert, nullptr); }
+void PaintRoundRect(const Rect* r, short ow, short oh) {
+  RoundRectShape(r, ow, oh, Verb::paint, nullptr);
+}
+void EraseRoundRect(const Rect* r, short ow, short oh) {
+  RoundRectShape(r, ow, oh, Verb::erase, nullptr);
+}
+void InvertRoundRect(const Rect* r, short ow, short oh) {
+  RoundRectShape(r, ow, oh, Verb::invert, nullptr);
+}
 void FillRoundRect(const Rect* r, short ow, short oh, const Pattern* pat) {
   RoundRectShape(r, ow, oh, Verb::fill, pat);
 }
@@ -287,12 +308,14 @@ void FillRoundRect(const Rect* r, short ow, short oh, const Pattern* pat) {
 void FrameOval(const Rect* r) {
   PictRecordOval(CurrentPort(), PicVerb::frame, *r, nullptr);
   Box b = ToBox(*r);
-  FrameShape(*r, [b](cairo_t* cr) { AppendOval(cr, b); }, [b](const Box& in) -> PathBuilder {
-    return [b, in](cairo_t* cr) {
-      AppendOval(cr, b);
-      if (!in.empty()) AppendOval(cr, in);
-    };
-  });
+  FrameShape(
+      *r, [b](cairo_t* cr) { AppendOval(cr, b); },
+      [b](const Box& in) -> PathBuilder {
+        return [b, in](cairo_t* cr) {
+          AppendOval(cr, b);
+          if (!in.empty()) AppendOval(cr, in);
+        };
+      });
 }
 void PaintOval(const Rect* r) { OvalShape(r, Verb::paint, nullptr); }
 void EraseOval(const Rect* r) { OvalShape(r, Verb::erase, nullptr); }
@@ -302,18 +325,26 @@ void FillOval(const Rect* r, const Pattern* pat) { OvalShape(r, Verb::fill, pat)
 void FrameArc(const Rect* r, short start, short arc) {
   PictRecordArc(CurrentPort(), PicVerb::frame, *r, start, arc, nullptr);
   Box b = ToBox(*r);
-  FrameShape(*r, [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); }, [=](const Box& in) -> PathBuilder {
-    return [=](cairo_t* cr) {
-      if (in.empty())
-        AppendWedge(cr, b, start, arc);
-      else
-        AppendArcBand(cr, b, in, start, arc);
-    };
-  });
+  FrameShape(
+      *r, [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); },
+      [=](const Box& in) -> PathBuilder {
+        return [=](cairo_t* cr) {
+          if (in.empty())
+            AppendWedge(cr, b, start, arc);
+          else
+            AppendArcBand(cr, b, in, start, arc);
+        };
+      });
 }
-void PaintArc(const Rect* r, short start, short arc) { ArcShape(r, start, arc, Verb::paint, nullptr); }
-void EraseArc(const Rect* r, short start, short arc) { ArcShape(r, start, arc, Verb::erase, nullptr); }
-void InvertArc(const Rect* r, short start, short arc) { ArcShape(r, start, arc, Verb::invert, nullptr); }
+void PaintArc(const Rect* r, short start, short arc) {
+  ArcShape(r, start, arc, Verb::paint, nullptr);
+}
+void EraseArc(const Rect* r, short start, short arc) {
+  ArcShape(r, start, arc, Verb::erase, nullptr);
+}
+void InvertArc(const Rect* r, short start, short arc) {
+  ArcShape(r, start, arc, Verb::invert, nullptr);
+}
 void FillArc(const Rect* r, short start, short arc, const Pattern* pat) {
   ArcShape(r, start, arc, Verb::fill, pat);
 }
@@ -326,14 +357,14 @@ void FrameRgn(RgnHandle rgn) {
   PictRecordRgn(port, PicVerb::frame, rgn, nullptr);
   if (port->openRgn) {
     cairo_region_t* copy = cairo_region_copy(RgnCairo(rgn));
-    port->openRgn->shapes.push_back([copy = std::shared_ptr<cairo_region_t>(copy, cairo_region_destroy)](
-                                        cairo_t* cr) {
-      for (int i = 0, n = cairo_region_num_rectangles(copy.get()); i < n; ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(copy.get(), i, &r);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-      }
-    });
+    port->openRgn->shapes.push_back(
+        [copy = std::shared_ptr<cairo_region_t>(copy, cairo_region_destroy)](cairo_t* cr) {
+          for (int i = 0, n = cairo_region_num_rectangles(copy.get()); i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(copy.get(), i, &r);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+          }
+        });
     return;
   }
   Point pen = port->pen.pnSize;

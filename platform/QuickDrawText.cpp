@@ -37,7 +37,8 @@ cairo_scaled_font_t* ScaledFont(short font, short size, Style face, bool antiali
   cairo_matrix_init_identity(&ctm);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);  // fractional widths
-  cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_set_antialias(options,
+                                   antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   cairo_scaled_font_t* scaled = cairo_scaled_font_create(fontFace, &fontMatrix, &ctm, options);
   cairo_font_options_destroy(options);
   cairo_font_face_destroy(fontFace);
@@ -62,11 +63,12 @@ Run Layout(GrafPtr port, const uint8_t* text, int count, double x, double y) {
   Run run;
   if (count <= 0) return run;
   cairo_scaled_font_t* font = PortFont(port);
-  std::string utf8 = MacRomanToUtf8(std::string_view(reinterpret_cast<const char*>(text), size_t(count)));
+  std::string utf8 =
+      MacRomanToUtf8(std::string_view(reinterpret_cast<const char*>(text), size_t(count)));
   cairo_glyph_t* glyphs = nullptr;
   int n = 0;
-  if (cairo_scaled_font_text_to_glyphs(font, x, y, utf8.data(), int(utf8.size()), &glyphs, &n, nullptr, nullptr,
-                                       nullptr) != CAIRO_STATUS_SUCCESS ||
+  if (cairo_scaled_font_text_to_glyphs(font, x, y, utf8.data(), int(utf8.size()), &glyphs, &n,
+                                       nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS ||
       n == 0) {
     cairo_glyph_free(glyphs);
     return run;
@@ -84,7 +86,9 @@ Run Layout(GrafPtr port, const uint8_t* text, int count, double x, double y) {
   return run;
 }
 
-double MeasureText(GrafPtr port, const uint8_t* text, int count) { return Layout(port, text, count, 0, 0).advance; }
+double MeasureText(GrafPtr port, const uint8_t* text, int count) {
+  return Layout(port, text, count, 0, 0).advance;
+}
 
 void ShowRun(GrafPtr port, const Run& run, double x, double y) {
   cairo_t* cr = port->cr;
@@ -110,7 +114,8 @@ void ShowRun(GrafPtr port, const Run& run, double x, double y) {
   if (mode == srcCopy) {
     const RGBColor& b = port->back;
     cairo_set_source_rgb(cr, b.red / 65535.0, b.green / 65535.0, b.blue / 65535.0);
-    cairo_rectangle(cr, x, y - std::ceil(fe.ascent), run.advance, std::ceil(fe.ascent) + std::ceil(fe.descent));
+    cairo_rectangle(cr, x, y - std::ceil(fe.ascent), run.advance,
+                    std::ceil(fe.ascent) + std::ceil(fe.descent));
     cairo_fill(cr);
   }
   const RGBColor& c = mode == srcBic ? port->back : port->fore;

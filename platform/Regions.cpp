@@ -52,7 +52,8 @@ cairo_region_t* Dilated(const cairo_region_t* set, int dh, int dv) {
 cairo_region_t* Eroded(const cairo_region_t* set, int dh, int dv) {
   cairo_rectangle_int_t box;
   cairo_region_get_extents(set, &box);
-  cairo_rectangle_int_t frame = {box.x - dh - 1, box.y - dv - 1, box.width + 2 * dh + 2, box.height + 2 * dv + 2};
+  cairo_rectangle_int_t frame = {box.x - dh - 1, box.y - dv - 1, box.width + 2 * dh + 2,
+                                 box.height + 2 * dv + 2};
   cairo_region_t* outside = cairo_region_create_rectangle(&frame);
   cairo_region_subtract(outside, set);
   cairo_region_t* near = Dilated(outside, dh, dv);
@@ -99,7 +100,9 @@ void UnionRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cair
 
 void DiffRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_subtract); }
 
-void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_intersect); }
+void SectRgn(RgnHandle a, RgnHandle b, RgnHandle dst) {
+  Combine(a, b, dst, cairo_region_intersect);
+}
 
 void XorRgn(RgnHandle a, RgnHandle b, RgnHandle dst) { Combine(a, b, dst, cairo_region_xor); }
 
@@ -114,7 +117,9 @@ void InsetRgn(RgnHandle rgn, short dh, short dv) {
 
 void OffsetRgn(RgnHandle rgn, short dh, short dv) { cairo_region_translate(rgn->set, dh, dv); }
 
-Boolean PtInRgn(Point pt, RgnHandle rgn) { return cairo_region_contains_point(rgn->set, pt.h, pt.v); }
+Boolean PtInRgn(Point pt, RgnHandle rgn) {
+  return cairo_region_contains_point(rgn->set, pt.h, pt.v);
+}
 
 Boolean RectInRgn(const Rect* r, RgnHandle rgn) {
   if (r->left >= r->right || r->top >= r->bottom) return false;
@@ -137,8 +142,8 @@ Rect* GetRegionBounds(RgnHandle rgn, Rect* bounds) {
   return bounds;
 }
 
-void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, int rowBytes, Point topLeft,
-                    uint8_t threshold) {
+void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, int rowBytes,
+                    Point topLeft, uint8_t threshold) {
   std::vector<cairo_rectangle_int_t> runs;
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = mask + size_t(y) * size_t(rowBytes);

@@ -6,8 +6,8 @@
 struct OpaqueRgnHandle;
 using RgnHandle = OpaqueRgnHandle*;
 
-RgnHandle NewRgn();                 // empty
-void DisposeRgn(RgnHandle rgn);     // null is ignored
+RgnHandle NewRgn();              // empty
+void DisposeRgn(RgnHandle rgn);  // null is ignored
 
 void SetEmptyRgn(RgnHandle rgn);
 void RectRgn(RgnHandle rgn, const Rect* r);  // an empty rectangle gives an empty region
@@ -32,8 +32,8 @@ Rect* GetRegionBounds(RgnHandle rgn, Rect* bounds);  // (0,0,0,0) for an empty r
 
 // The pixels of a one-byte-per-pixel mask whose byte is at least `threshold`, with the mask's
 // first pixel at `topLeft`. Used to turn rendered coverage (bitmaps, glyphs) into regions.
-void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, int rowBytes, Point topLeft,
-                    uint8_t threshold = 128);
+void SetRgnFromMask(RgnHandle rgn, const uint8_t* mask, int width, int height, int rowBytes,
+                    Point topLeft, uint8_t threshold = 128);
 
 // The region's rectangles, top to bottom, left to right within a band; (0,0,0,0) past the end.
 int CountRgnRects(RgnHandle rgn);

@@ -13,7 +13,8 @@ constexpr uint32_t kRefEntrySize = 12;
 constexpr uint32_t kMaxDataOffset = 0xFFFFFF;
 
 // Resource indexes grouped by type, types in order of first appearance.
-std::vector<std::pair<ResType, std::vector<size_t>>> GroupByType(const std::vector<ResourceRecord>& resources) {
+std::vector<std::pair<ResType, std::vector<size_t>>> GroupByType(
+    const std::vector<ResourceRecord>& resources) {
   std::vector<std::pair<ResType, std::vector<size_t>>> groups;
   std::map<ResType, size_t> where;
   for (size_t i = 0; i < resources.size(); ++i) {
@@ -26,7 +27,8 @@ std::vector<std::pair<ResType, std::vector<size_t>>> GroupByType(const std::vect
 
 }  // namespace
 
-OSErr EncodeResourceFork(const std::vector<ResourceRecord>& resources, std::vector<uint8_t>* bytes) {
+OSErr EncodeResourceFork(const std::vector<ResourceRecord>& resources,
+                         std::vector<uint8_t>* bytes) {
   auto groups = GroupByType(resources);
   std::vector<uint8_t> data, names, refs;
   std::vector<uint32_t> dataOffsets(resources.size());

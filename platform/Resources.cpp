@@ -1,9 +1,9 @@
 #include "platform/Resources.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/AppleDouble.h"
 #include "platform/FileIO.h"
@@ -24,7 +24,7 @@ struct ResFile {
   fs::path path;
   bool companion = false;  // the fork lives in "._NAME"; else the file is the container
   bool writable = false;
-  bool dirty = false;      // resources were added or removed since the last write
+  bool dirty = false;  // resources were added or removed since the last write
   std::vector<Resource> resources;
 
   ResFile() = default;
@@ -147,8 +147,8 @@ bool NeedsWrite(const ResFile& f) {
                                 [](const Resource& r) { return r.rec.attributes & resChanged; });
 }
 
-SInt16 AddFile(const fs::path& path, bool companion, bool writable, std::vector<ResourceRecord> records,
-               bool atEnd) {
+SInt16 AddFile(const fs::path& path, bool companion, bool writable,
+               std::vector<ResourceRecord> records, bool atEnd) {
   auto f = std::make_unique<ResFile>();
   f->refNum = M().nextRefNum++;
   f->path = path;
@@ -169,7 +169,8 @@ SInt16 AlreadyOpen(const fs::path& path) {
   return 0;
 }
 
-SInt16 OpenBytes(const fs::path& path, bool companion, bool writable, const std::vector<uint8_t>& bytes) {
+SInt16 OpenBytes(const fs::path& path, bool companion, bool writable,
+                 const std::vector<uint8_t>& bytes) {
   if (SInt16 ref = AlreadyOpen(path)) {
     M().current = ref;
     SetError(noErr);
@@ -205,7 +206,8 @@ void EnsureApplicationFile() {
   std::vector<uint8_t> bytes;
   std::vector<ResourceRecord> records;
   fs::path path = ApplicationResourcePath();
-  if (fileio::ReadWholeFile(path, &bytes) != noErr || DecodeResourceFork(bytes, &records) != noErr) return;
+  if (fileio::ReadWholeFile(path, &bytes) != noErr || DecodeResourceFork(bytes, &records) != noErr)
+    return;
   m.application = AddFile(path, false, false, std::move(records), true);
   if (m.current == 0) m.current = m.application;
 }
@@ -217,8 +219,9 @@ OSErr ResError() { return M().error; }
 fs::path ApplicationResourcePath() {
   std::error_code ec;
   fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-  for (const fs::path& candidate : {dir / kApplicationResourceFileName, dir / ".." / "bin" / kApplicationResourceFileName,
-                                    dir / ".." / "share" / "moravella-labels" / kApplicationResourceFileName}) {
+  for (const fs::path& candidate :
+       {dir / kApplicationResourceFileName, dir / ".." / "bin" / kApplicationResourceFileName,
+        dir / ".." / "share" / "moravella-labels" / kApplicationResourceFileName}) {
     if (fs::exists(candidate, ec)) return candidate.lexically_normal();
   }
   return dir / kApplicationResourceFileName;
@@ -295,7 +298,8 @@ void CloseResFile(SInt16 refNum) {
   ResFile* f = FindFile(refNum);
   if (!f || refNum == m.application) return SetError(f ? OSErr(noErr) : OSErr(rfNumErr));
   OSErr err = NeedsWrite(*f) ? Persist(*f) : OSErr(noErr);
-  m.chain.erase(std::find_if(m.chain.begin(), m.chain.end(), [&](auto& p) { return p.get() == f; }));
+  m.chain.erase(
+      std::find_if(m.chain.begin(), m.chain.end(), [&](auto& p) { return p.get() == f; }));
   if (m.current == refNum) m.current = m.chain.empty() ? 0 : m.chain.front()->refNum;
   SetError(err);
 }
@@ -356,7 +360,8 @@ SInt16 Count1Resources(ResType type) { return Count(true, type); }
 
 static Handle GetInd(bool currentOnly, ResType type, SInt16 index) {
   SInt16 seen = 0;
-  return Find(currentOnly, [&](const ResourceRecord& r) { return r.type == type && ++seen == index; });
+  return Find(currentOnly,
+              [&](const ResourceRecord& r) { return r.type == type && ++seen == index; });
 }
 
 Handle GetIndResource(ResType type, SInt16 index) { return GetInd(false, type, index); }

@@ -52,7 +52,7 @@ SInt16 CountResources(ResType type);
 SInt16 Count1Resources(ResType type);
 Handle GetIndResource(ResType type, SInt16 index);   // 1-based over the chain
 Handle Get1IndResource(ResType type, SInt16 index);  // 1-based in the current file
-SInt16 Unique1ID(ResType type);                      // an id from 128 up not used in the current file
+SInt16 Unique1ID(ResType type);  // an id from 128 up not used in the current file
 void GetResInfo(Handle resource, SInt16* id, ResType* type, Str255 name);
 SInt16 GetResAttrs(Handle resource);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/Clock.h"
-#include "platform/ThemeParts.h"
 #include "platform/ThemePainter.h"
+#include "platform/ThemeParts.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void ScrollBar::SetSteps(SInt32 line, SInt32 page) {
 void ScrollBar::DrawSelf() {
   Rect frame;
   CalcLocalFrameRect(frame);
-  DrawThemeScrollBar(&frame, GetValue(), GetMinValue(), GetMaxValue(), GetHilite(), IsActive() && IsEnabled());
+  DrawThemeScrollBar(&frame, GetValue(), GetMinValue(), GetMaxValue(), GetHilite(),
+                     IsActive() && IsEnabled());
 }
 
 SInt16 ScrollBar::FindHotSpot(Point localPt) const {
@@ -44,7 +45,9 @@ SInt16 ScrollBar::FindHotSpot(Point localPt) const {
   return ScrollBarPartAt(frame, localPt, GetValue(), GetMinValue(), GetMaxValue());
 }
 
-Boolean ScrollBar::PointInHotSpot(Point localPt, SInt16 part) const { return FindHotSpot(localPt) == part; }
+Boolean ScrollBar::PointInHotSpot(Point localPt, SInt16 part) const {
+  return FindHotSpot(localPt) == part;
+}
 
 void ScrollBar::Step(SInt16 part) {
   switch (part) {
@@ -73,11 +76,14 @@ void ScrollBar::TrackThumb(Point localPt) {
   const Rect thumb = ScrollBarThumbRect(frame, GetValue(), GetMinValue(), GetMaxValue());
   const int grab = vertical ? localPt.v - thumb.top : localPt.h - thumb.left;
   const int start = (vertical ? frame.top : frame.left) + kScrollBarWidth;
-  const int travel = (vertical ? frame.bottom - frame.top : frame.right - frame.left) - 3 * kScrollBarWidth;
+  const int travel =
+      (vertical ? frame.bottom - frame.top : frame.right - frame.left) - 3 * kScrollBarWidth;
   auto valueAt = [&](Point pt) {
     const int pos = std::clamp((vertical ? pt.v : pt.h) - grab - start, 0, std::max(travel, 0));
-    return travel <= 0 ? GetMinValue()
-                       : GetMinValue() + SInt32((int64_t(pos) * (GetMaxValue() - GetMinValue()) + travel / 2) / travel);
+    return travel <= 0
+               ? GetMinValue()
+               : GetMinValue() +
+                     SInt32((int64_t(pos) * (GetMaxValue() - GetMinValue()) + travel / 2) / travel);
   };
   HiliteControl(kControlIndicatorPart);
   SInt32 value = GetValue();
@@ -137,7 +143,8 @@ void Scroller::AdjustScrollBars() {
   const SPoint32 pos = scrolling_->GetScrollPosition();
   const SPoint32 unit = scrolling_->GetScrollUnit();
   StopListening();
-  auto adjust = [](ScrollBar* bar, SInt32 imageExtent, SInt32 frameExtent, SInt32 position, SInt32 line) {
+  auto adjust = [](ScrollBar* bar, SInt32 imageExtent, SInt32 frameExtent, SInt32 position,
+                   SInt32 line) {
     if (!bar) return;
     bar->SetMinValue(0);
     bar->SetMaxValue(std::max<SInt32>(0, imageExtent - frameExtent));

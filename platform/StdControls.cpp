@@ -47,16 +47,23 @@ void StdControl::DrawSelf() {
   Rect frame;
   CalcLocalFrameRect(frame);
   bool active = IsActive() && IsEnabled() && GetHilite() != kControlInactivePart;
-  ThemeState state = !active ? ThemeState::Inactive : GetHilite() != kControlNoPart ? ThemeState::Pressed : ThemeState::Active;
+  ThemeState state = !active                         ? ThemeState::Inactive
+                     : GetHilite() != kControlNoPart ? ThemeState::Pressed
+                                                     : ThemeState::Active;
   switch (kind_) {
     case ControlKind::PushButton: DrawThemePushButton(&frame, GetTitle(), state, isDefault_); break;
     case ControlKind::CheckBox: DrawThemeCheckBox(&frame, GetTitle(), GetValue(), state); break;
-    case ControlKind::RadioButton: DrawThemeRadioButton(&frame, GetTitle(), GetValue(), state); break;
+    case ControlKind::RadioButton:
+      DrawThemeRadioButton(&frame, GetTitle(), GetValue(), state);
+      break;
     case ControlKind::PopupMenu: DrawThemePopupButton(&frame, GetTitle(), state); break;
-    case ControlKind::LittleArrows: DrawThemeLittleArrows(&frame, active ? GetHilite() : SInt16(kControlNoPart), active); break;
+    case ControlKind::LittleArrows:
+      DrawThemeLittleArrows(&frame, active ? GetHilite() : SInt16(kControlNoPart), active);
+      break;
     case ControlKind::BevelButton: DrawThemeBevelButton(&frame, state, GetValue() != 0); break;
     case ControlKind::Tabs:
-      DrawThemeTabs(&frame, tabs_, GetValue(), state == ThemeState::Pressed ? GetHilite() : 0, active);
+      DrawThemeTabs(&frame, tabs_, GetValue(), state == ThemeState::Pressed ? GetHilite() : 0,
+                    active);
       break;
   }
 }
@@ -68,7 +75,8 @@ SInt16 StdControl::FindHotSpot(Point localPt) const {
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: return kControlCheckBoxPart;
     case ControlKind::LittleArrows:
-      return localPt.v < (frame.top + frame.bottom) / 2 ? kControlUpButtonPart : kControlDownButtonPart;
+      return localPt.v < (frame.top + frame.bottom) / 2 ? kControlUpButtonPart
+                                                        : kControlDownButtonPart;
     case ControlKind::Tabs: {
       if (tabs_.empty() || localPt.v >= frame.top + 23) return kControlNoPart;
       int width = std::max(1, (frame.right - frame.left) / int(tabs_.size()));
@@ -90,7 +98,8 @@ SInt16 StdControl::TrackControl(SInt16 part, Point localPt, SInt32* outValue) {
                                                          : 0;
   SInt32 value = GetValue();
   auto stepValue = [&] {
-    value = std::clamp(value + step, std::min(GetMinValue(), GetMaxValue()), std::max(GetMinValue(), GetMaxValue()));
+    value = std::clamp(value + step, std::min(GetMinValue(), GetMaxValue()),
+                       std::max(GetMinValue(), GetMaxValue()));
   };
   const bool inside = TrackRepeatingPart(part, localPt, kRepeatTicks, stepValue);
   *outValue = value;
@@ -107,7 +116,8 @@ StdCheckBox::StdCheckBox(LayoutStream& stream) : StdControl(stream, ControlKind:
 StdRadioButton::StdRadioButton(const PaneInfo& pane, const ControlInfo& control)
     : StdControl(pane, OnOff(control), ControlKind::RadioButton) {}
 
-StdRadioButton::StdRadioButton(LayoutStream& stream) : StdControl(stream, ControlKind::RadioButton) {
+StdRadioButton::StdRadioButton(LayoutStream& stream)
+    : StdControl(stream, ControlKind::RadioButton) {
   SetMaxValue(std::max<SInt32>(GetMaxValue(), 1));
 }
 
@@ -154,7 +164,9 @@ void StdPopupMenu::DrawSelf() {
   Str255 text;
   GetMenuItemText(menu_, SInt16(GetValue()), text);
   bool active = IsActive() && IsEnabled();
-  ThemeState state = !active ? ThemeState::Inactive : GetHilite() != kControlNoPart ? ThemeState::Pressed : ThemeState::Active;
+  ThemeState state = !active                         ? ThemeState::Inactive
+                     : GetHilite() != kControlNoPart ? ThemeState::Pressed
+                                                     : ThemeState::Active;
   std::string label(reinterpret_cast<const char*>(text + 1), text[0]);
   DrawThemePopupButton(&frame, label, state);
 }

@@ -7,7 +7,15 @@
 #include "platform/Control.h"
 #include "platform/Menus.h"
 
-enum class ControlKind { PushButton, CheckBox, RadioButton, PopupMenu, LittleArrows, BevelButton, Tabs };
+enum class ControlKind {
+  PushButton,
+  CheckBox,
+  RadioButton,
+  PopupMenu,
+  LittleArrows,
+  BevelButton,
+  Tabs
+};
 
 class StdControl : public Control {
  public:
@@ -43,7 +51,8 @@ class StdControl : public Control {
 // A push button broadcasts its value message when clicked.
 class StdButton : public StdControl {
  public:
-  StdButton(const PaneInfo& pane, const ControlInfo& control) : StdControl(pane, control, ControlKind::PushButton) {}
+  StdButton(const PaneInfo& pane, const ControlInfo& control)
+      : StdControl(pane, control, ControlKind::PushButton) {}
   explicit StdButton(LayoutStream& stream) : StdControl(stream, ControlKind::PushButton) {}
 
  protected:

@@ -81,7 +81,7 @@ void TextIn(const Rect& r, const std::string& text, SInt8 justification, ThemeCo
   FontInfo info;
   GetFontInfo(&info);
   short width = StringWidth(s);
-  short h = justification == 1 ? short(r.left + (r.right - r.left - width) / 2)
+  short h = justification == 1    ? short(r.left + (r.right - r.left - width) / 2)
             : justification == -1 ? short(r.right - width)
                                   : r.left;
   short v = short(r.top + (r.bottom - r.top + info.ascent - info.descent) / 2);
@@ -91,7 +91,9 @@ void TextIn(const Rect& r, const std::string& text, SInt8 justification, ThemeCo
   DrawString(s);
 }
 
-ThemeColor TextColor(ThemeState state) { return state == ThemeState::Inactive ? ThemeColor::DisabledText : ThemeColor::Text; }
+ThemeColor TextColor(ThemeState state) {
+  return state == ThemeState::Inactive ? ThemeColor::DisabledText : ThemeColor::Text;
+}
 
 // The square or circle of a check box or radio button, at the left, centred vertically.
 Rect MarkBox(const Rect& r) {
@@ -145,7 +147,8 @@ void DrawThemeTabPane(const Rect* r, bool active) {
   Frame(*r, active ? ThemeColor::Frame : ThemeColor::Shadow);
 }
 
-void DrawThemePushButton(const Rect* r, const std::string& title, ThemeState state, bool isDefault) {
+void DrawThemePushButton(const Rect* r, const std::string& title, ThemeState state,
+                         bool isDefault) {
   SavedPortState saved;
   if (isDefault) {
     Rect ring = *r;
@@ -225,7 +228,8 @@ void DrawThemePopupButton(const Rect* r, const std::string& text, ThemeState sta
   }
 }
 
-void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed, bool active) {
+void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed,
+                   bool active) {
   SavedPortState saved;
   if (titles.empty()) return;
   Rect pane = *r;
@@ -234,8 +238,11 @@ void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int cu
   short width = short(std::max(1, (r->right - r->left) / int(titles.size())));
   for (size_t i = 0; i < titles.size(); ++i) {
     int tab = int(i) + 1;
-    Rect t{r->top, short(r->left + width * short(i)), short(r->top + 23), short(r->left + width * short(i + 1))};
-    Fill(t, tab == current ? ThemeColor::Face : tab == pressed ? ThemeColor::Frame : ThemeColor::Background);
+    Rect t{r->top, short(r->left + width * short(i)), short(r->top + 23),
+           short(r->left + width * short(i + 1))};
+    Fill(t, tab == current   ? ThemeColor::Face
+            : tab == pressed ? ThemeColor::Frame
+                             : ThemeColor::Background);
     Frame(t, active ? ThemeColor::Frame : ThemeColor::Shadow);
     if (tab == current) {
       RGBColor face = GetThemeColor(ThemeColor::Face);

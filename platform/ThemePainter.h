@@ -9,7 +9,17 @@
 
 enum class ThemeState { Active, Inactive, Pressed };
 
-enum class ThemeColor { Background, Face, Frame, FrameDark, Text, DisabledText, Accent, Shadow, Field };
+enum class ThemeColor {
+  Background,
+  Face,
+  Frame,
+  FrameDark,
+  Text,
+  DisabledText,
+  Accent,
+  Shadow,
+  Field
+};
 RGBColor GetThemeColor(ThemeColor color);
 
 void DrawThemeBackground(const Rect* r);
@@ -27,8 +37,10 @@ void DrawThemeCheckBox(const Rect* r, const std::string& title, SInt32 value, Th
 void DrawThemeRadioButton(const Rect* r, const std::string& title, SInt32 value, ThemeState state);
 void DrawThemePopupButton(const Rect* r, const std::string& text, ThemeState state);
 // Tabs across the top of r, `current` and `pressed` counted from 1 (0 for none).
-void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed, bool active);
+void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed,
+                   bool active);
 // The little arrows: the upper half steps up (part 20), the lower half down (part 21).
 void DrawThemeLittleArrows(const Rect* r, SInt16 pressedPart, bool active);
-// Text (Mac Roman) in the interface font, placed in r by justification (0 left, 1 centre, -1 right).
+// Text (Mac Roman) in the interface font, placed in r by justification (0 left, 1 centre, -1
+// right).
 void DrawThemeText(const Rect* r, const std::string& text, SInt8 justification, bool active);

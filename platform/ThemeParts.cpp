@@ -76,8 +76,8 @@ void ArrowBoxes(const Rect& r, Rect& first, Rect& second) {
 
 }  // namespace
 
-void DrawThemeButton(const Rect* r, UInt16 kind, const ThemeButtonDrawInfo* newInfo, const ThemeButtonDrawInfo*,
-                     ThemeButtonDrawUPP labelProc, UInt32 userData) {
+void DrawThemeButton(const Rect* r, UInt16 kind, const ThemeButtonDrawInfo* newInfo,
+                     const ThemeButtonDrawInfo*, ThemeButtonDrawUPP labelProc, UInt32 userData) {
   {
     SavedPen saved;
     const bool in = newInfo->state == kThemeStatePressed || newInfo->value == kThemeButtonOn;
@@ -111,7 +111,8 @@ Rect ScrollBarThumbRect(const Rect& r, SInt32 value, SInt32 min, SInt32 max) {
   const int length = vertical ? r.bottom - r.top : r.right - r.left;
   const int travel = length - 3 * kScrollBarWidth;
   if (max <= min || travel < 0) return thumb;
-  const int offset = kScrollBarWidth + int((int64_t(std::clamp(value, min, max) - min) * travel) / (max - min));
+  const int offset =
+      kScrollBarWidth + int((int64_t(std::clamp(value, min, max) - min) * travel) / (max - min));
   thumb = r;
   if (vertical) {
     thumb.top = short(r.top + offset);
@@ -136,7 +137,8 @@ SInt16 ScrollBarPartAt(const Rect& r, Point pt, SInt32 value, SInt32 min, SInt32
   return before ? kControlPageUpPart : kControlPageDownPart;
 }
 
-void DrawThemeScrollBar(const Rect* r, SInt32 value, SInt32 min, SInt32 max, SInt16 pressedPart, bool active) {
+void DrawThemeScrollBar(const Rect* r, SInt32 value, SInt32 min, SInt32 max, SInt16 pressedPart,
+                        bool active) {
   SavedPen saved;
   const bool vertical = IsVertical(*r);
   Fill(*r, ThemeColor::Background);

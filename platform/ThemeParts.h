@@ -17,14 +17,16 @@ struct ThemeButtonDrawInfo {
 };
 
 // Draws the label of a theme button inside its content bounds; userData is the caller's.
-using ThemeButtonDrawUPP = void (*)(const Rect* bounds, UInt16 kind, const ThemeButtonDrawInfo* info,
-                                    UInt32 userData, SInt16 depth, Boolean isColorDev);
+using ThemeButtonDrawUPP = void (*)(const Rect* bounds, UInt16 kind,
+                                    const ThemeButtonDrawInfo* info, UInt32 userData, SInt16 depth,
+                                    Boolean isColorDev);
 
 // A theme button of `kind` in r (the program draws only the rounded bevel, kind 15): pushed in
 // while pressed or on, faded while inactive; then the label callback, when there is one.
 // prevInfo is the look it changes from (null: none), kept for callers that animate changes.
 void DrawThemeButton(const Rect* r, UInt16 kind, const ThemeButtonDrawInfo* newInfo,
-                     const ThemeButtonDrawInfo* prevInfo, ThemeButtonDrawUPP labelProc, UInt32 userData);
+                     const ThemeButtonDrawInfo* prevInfo, ThemeButtonDrawUPP labelProc,
+                     UInt32 userData);
 
 // ---- Image well ----
 
@@ -56,4 +58,5 @@ Rect ScrollBarThumbRect(const Rect& r, SInt32 value, SInt32 min, SInt32 max);
 SInt16 ScrollBarPartAt(const Rect& r, Point pt, SInt32 value, SInt32 min, SInt32 max);
 // A vertical bar when r is taller than wide, else horizontal; pressedPart is highlighted. An
 // inactive bar is an empty framed track.
-void DrawThemeScrollBar(const Rect* r, SInt32 value, SInt32 min, SInt32 max, SInt16 pressedPart, bool active);
+void DrawThemeScrollBar(const Rect* r, SInt32 value, SInt32 min, SInt32 max, SInt16 pressedPart,
+                        bool active);

@@ -25,7 +25,9 @@ View::View(const PaneInfo& pane, const ViewInfo& view) : Pane(pane) { InitView(v
 
 View::View(LayoutStream& stream) : Pane(stream) { InitView(stream.ReadViewInfo()); }
 
-View::View(const ViewInfo& view, SInt16 width, SInt16 height) : Pane(SizeOnly(width, height)) { InitView(view); }
+View::View(const ViewInfo& view, SInt16 width, SInt16 height) : Pane(SizeOnly(width, height)) {
+  InitView(view);
+}
 
 void View::InitView(const ViewInfo& info) {
   imageSize_ = info.imageSize;

@@ -25,7 +25,9 @@ SInt16 Width(const Rect& r) { return SInt16(std::max(0, r.right - r.left)); }
 SInt16 Height(const Rect& r) { return SInt16(std::max(0, r.bottom - r.top)); }
 
 // Windows of a higher layer stay in front: floating, then modal, then regular.
-int LayerRank(UInt8 layer) { return layer == kWindowLayerFloating ? 0 : layer == kWindowLayerModal ? 1 : 2; }
+int LayerRank(UInt8 layer) {
+  return layer == kWindowLayerFloating ? 0 : layer == kWindowLayerModal ? 1 : 2;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ Window::Window(const WindowInfo& info, Commander* super)
   InitWindow(info);
 }
 
-Window::Window(LayoutStream& stream) : Window(stream.ReadWindowInfo(), Commander::GetDefaultCommander()) {}
+Window::Window(LayoutStream& stream)
+    : Window(stream.ReadWindowInfo(), Commander::GetDefaultCommander()) {}
 
 void Window::InitWindow(const WindowInfo& info) {
   serial_ = gNextSerial++;
@@ -50,7 +53,8 @@ void Window::InitWindow(const WindowInfo& info) {
   Hide();
   Deactivate();
   auto& list = WindowList();
-  auto at = std::find_if(list.begin(), list.end(), [&](Window* w) { return LayerRank(w->layer_) >= LayerRank(layer_); });
+  auto at = std::find_if(list.begin(), list.end(),
+                         [&](Window* w) { return LayerRank(w->layer_) >= LayerRank(layer_); });
   list.insert(at, this);
   peer_ = CurrentWindowSystem().MakePeer(*this);
 }
@@ -70,7 +74,9 @@ Window::~Window() {
   if (wasFront) ActivateFront();
 }
 
-Window* Window::CreateWindow(ResIDT layoutID, Commander* super) { return BuildWindowLayout(layoutID, super); }
+Window* Window::CreateWindow(ResIDT layoutID, Commander* super) {
+  return BuildWindowLayout(layoutID, super);
+}
 
 StringPtr Window::GetDescriptor(Str255 outDescriptor) const {
   StdToP(title_, outDescriptor);
@@ -104,7 +110,8 @@ void Window::DoSetBounds(const Rect& globalBounds) {
 }
 
 void Window::NoteMovedTo(Point globalTopLeft) {
-  OffsetRect(&bounds_, SInt16(globalTopLeft.h - bounds_.left), SInt16(globalTopLeft.v - bounds_.top));
+  OffsetRect(&bounds_, SInt16(globalTopLeft.h - bounds_.left),
+             SInt16(globalTopLeft.v - bounds_.top));
 }
 
 void Window::GlobalToPortPoint(Point& pt) const {
@@ -121,11 +128,13 @@ void Window::Select() {
   auto& list = WindowList();
   Window* oldFront = FrontWindow();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  auto at = std::find_if(list.begin(), list.end(), [&](Window* w) { return LayerRank(w->layer_) >= LayerRank(layer_); });
+  auto at = std::find_if(list.begin(), list.end(),
+                         [&](Window* w) { return LayerRank(w->layer_) >= LayerRank(layer_); });
   list.insert(at, this);
   peer_->Select();
   Window* front = FrontWindow();
-  if (oldFront != front && oldFront && oldFront->layer_ != kWindowLayerFloating) oldFront->Deactivate();
+  if (oldFront != front && oldFront && oldFront->layer_ != kWindowLayerFloating)
+    oldFront->Deactivate();
   if (front) front->Activate();
 }
 
@@ -234,8 +243,8 @@ Boolean Window::ObeyCommand(CommandT command, void* param) {
   return Commander::ObeyCommand(command, param);
 }
 
-void Window::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                               Str255 outName) {
+void Window::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                               UInt16& outMark, Str255 outName) {
   if (command == cmd_Close && HasAttribute(kWindowAttrCloseBox)) {
     outEnabled = true;
     return;

@@ -56,8 +56,8 @@ class Window : public View, public Commander {
   // ---- Events ----
   virtual void ClickInContent(const EventRecord& event);
   Boolean ObeyCommand(CommandT command, void* param) override;
-  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark, UInt16& outMark,
-                         Str255 outName) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
 
   // ---- The window list ----
   static const std::vector<Window*>& GetWindowList();  // front to back

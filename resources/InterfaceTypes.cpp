@@ -40,7 +40,8 @@ void PaneGroup(Body& body, be::Writer& out) {
     if (key == "id") {
       id = Id(body);
     } else if (key == "frame") {  // left top width height
-      for (int i = 0; i < 4; ++i) frame[i] = i < 2 ? body.Number(INT32_MIN, INT32_MAX) : body.Number(0, 32767);
+      for (int i = 0; i < 4; ++i)
+        frame[i] = i < 2 ? body.Number(INT32_MIN, INT32_MAX) : body.Number(0, 32767);
     } else if (key == "hidden") {
       visible = false;
     } else if (key == "disabled") {
@@ -67,9 +68,13 @@ void PaneGroup(Body& body, be::Writer& out) {
 void ViewGroup(Body& body, be::Writer& out) {
   long image[2] = {0, 0}, scroll[2] = {0, 0}, unit[2] = {1, 1};
   Group(body, [&](const std::string& key) {
-    long* target = key == "image" ? image : key == "scroll" ? scroll : key == "unit" ? unit : nullptr;
+    long* target = key == "image"    ? image
+                   : key == "scroll" ? scroll
+                   : key == "unit"   ? unit
+                                     : nullptr;
     if (!target) UnknownKey(body, key, "view");
-    for (int i = 0; i < 2; ++i) target[i] = target == unit ? S16(body) : body.Number(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 2; ++i)
+      target[i] = target == unit ? S16(body) : body.Number(INT32_MIN, INT32_MAX);
   });
   for (long v : image) out.S32(int32_t(v));
   for (long v : scroll) out.S32(int32_t(v));
@@ -77,8 +82,10 @@ void ViewGroup(Body& body, be::Writer& out) {
 }
 
 void WindowGroup(Body& body, be::Writer& out) {
-  static const std::map<std::string, uint8_t> kLayers = {{"regular", 0}, {"modal", 1}, {"floating", 2}};
-  static const std::map<std::string, uint32_t> kAttributes = {{"closebox", 1}, {"resizable", 2}, {"menubar", 4}};
+  static const std::map<std::string, uint8_t> kLayers = {
+      {"regular", 0}, {"modal", 1}, {"floating", 2}};
+  static const std::map<std::string, uint32_t> kAttributes = {
+      {"closebox", 1}, {"resizable", 2}, {"menubar", 4}};
   std::string title;
   long frame[4] = {0, 0, 0, 0}, minSize[2] = {64, 32}, maxSize[2] = {32767, 32767};
   uint8_t layer = 0;
@@ -211,8 +218,9 @@ void DataGroup(Body& body, be::Writer& out) {
 void Object(Body& body, be::Writer& out, int depth) {
   using GroupCompiler = void (*)(Body&, be::Writer&);
   static const std::map<std::string, GroupCompiler> kGroups = {
-      {"pane", PaneGroup},       {"view", ViewGroup},     {"window", WindowGroup}, {"dialog", DialogGroup},
-      {"control", ControlGroup}, {"traits", TraitsGroup}, {"data", DataGroup},
+      {"pane", PaneGroup},     {"view", ViewGroup},       {"window", WindowGroup},
+      {"dialog", DialogGroup}, {"control", ControlGroup}, {"traits", TraitsGroup},
+      {"data", DataGroup},
   };
   if (depth > 32) body.Fail("objects nested too deeply");
   uint32_t classID = body.Code();
@@ -253,11 +261,12 @@ std::vector<std::string> Rows(Body& body, size_t width, size_t height, const std
       body.Fail("a row has " + std::to_string(row.size()) + " characters, not " +
                 std::to_string(width ? width : rows.front().size()));
     for (char c : row)
-      if (allowed.find(c) == std::string::npos) body.Fail(std::string("a row has the character '") + c + "'");
+      if (allowed.find(c) == std::string::npos)
+        body.Fail(std::string("a row has the character '") + c + "'");
   }
   if (height ? rows.size() != height : rows.empty())
-    body.FailAtNext("expected " + (height ? std::to_string(height) : std::string("at least one")) + " rows, not " +
-                    std::to_string(rows.size()));
+    body.FailAtNext("expected " + (height ? std::to_string(height) : std::string("at least one")) +
+                    " rows, not " + std::to_string(rows.size()));
   body.Close();
   return rows;
 }
@@ -346,8 +355,10 @@ void Menu(Body& body, be::Writer& out) {
       Item item;
       item.text = body.String();
       if (item.text == "-") body.Fail("write a separator as separator");
-      static const std::map<std::string, uint8_t> kModifiers = {{"shift", 1}, {"option", 2}, {"control", 4}};
-      if (body.NextIs(Token::kOpen)) Group(body, [&](const std::string& key) {
+      static const std::map<std::string, uint8_t> kModifiers = {
+          {"shift", 1}, {"option", 2}, {"control", 4}};
+      if (body.NextIs(Token::kOpen))
+        Group(body, [&](const std::string& key) {
           if (key == "command") {
             item.command = uint32_t(body.Number(INT32_MIN, INT32_MAX));
           } else if (key == "key") {

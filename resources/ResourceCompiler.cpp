@@ -22,7 +22,8 @@ void ResourceCompiler::AddSource(const std::string& file, const std::string& tex
       int line = tokens.empty() ? 1 : tokens.back().line;
       throw SourceError(file, line, std::string("expected ") + what + " at the end of the file");
     }
-    if (tokens[pos].kind != kind) throw SourceError(file, tokens[pos].line, std::string("expected ") + what);
+    if (tokens[pos].kind != kind)
+      throw SourceError(file, tokens[pos].line, std::string("expected ") + what);
     return tokens[pos++];
   };
   while (pos < tokens.size()) {
@@ -33,7 +34,8 @@ void ResourceCompiler::AddSource(const std::string& file, const std::string& tex
     const Token& code = expect(Token::kCode, "a type code such as 'STR#'");
     for (char c : code.text) rec.type = (rec.type << 8) | uint8_t(c);
     const Token& id = expect(Token::kNumber, "a resource id");
-    if (id.number < -32768 || id.number > 32767) throw SourceError(file, id.line, "resource id out of range");
+    if (id.number < -32768 || id.number > 32767)
+      throw SourceError(file, id.line, "resource id out of range");
     rec.id = SInt16(id.number);
     if (pos < tokens.size() && tokens[pos].kind == Token::kString) {
       rec.name = tokens[pos++].text;
@@ -62,7 +64,8 @@ void ResourceCompiler::AddSource(const std::string& file, const std::string& tex
     auto [it, fresh] = defined_.emplace(std::make_pair(rec.type, rec.id), where);
     if (!fresh)
       throw SourceError(file, line,
-                        "'" + CodeText(rec.type) + "' " + std::to_string(rec.id) + " is already defined at " + it->second);
+                        "'" + CodeText(rec.type) + "' " + std::to_string(rec.id) +
+                            " is already defined at " + it->second);
     resources_.push_back(std::move(rec));
   }
 }

@@ -50,12 +50,13 @@ class Lexer {
       t.text = MacRoman(Quoted('\''));
       if (t.text.size() != 4) throw SourceError(file_, t.line, "a type code has four characters");
     } else if (std::isdigit(uint8_t(c)) || ((c == '-' || c == '+') && pos_ + 1 < text_.size() &&
-                                             std::isdigit(uint8_t(text_[pos_ + 1])))) {
+                                            std::isdigit(uint8_t(text_[pos_ + 1])))) {
       t.kind = Token::kNumber;
       t.number = Number();
     } else if (std::isalpha(uint8_t(c)) || c == '_') {
       t.kind = Token::kWord;
-      while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_')) t.text += text_[pos_++];
+      while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_'))
+        t.text += text_[pos_++];
     } else {
       throw SourceError(file_, line_, std::string("unexpected character '") + c + "'");
     }
@@ -66,7 +67,8 @@ class Lexer {
     int startLine = line_;
     std::string out;
     for (++pos_;; ++pos_) {
-      if (pos_ >= text_.size() || text_[pos_] == '\n') throw SourceError(file_, startLine, "unterminated text");
+      if (pos_ >= text_.size() || text_[pos_] == '\n')
+        throw SourceError(file_, startLine, "unterminated text");
       char c = text_[pos_];
       if (c == quote) {
         ++pos_;
@@ -105,7 +107,8 @@ class Lexer {
       throw SourceError(file_, line_, "bad number");
     }
     pos_ += used;
-    if (pos_ < text_.size() && std::isalnum(uint8_t(text_[pos_]))) throw SourceError(file_, line_, "bad number");
+    if (pos_ < text_.size() && std::isalnum(uint8_t(text_[pos_])))
+      throw SourceError(file_, line_, "bad number");
     return value;
   }
 
@@ -129,7 +132,9 @@ const char* KindName(Token::Kind kind) {
 
 }  // namespace
 
-std::vector<Token> Tokenize(const std::string& file, const std::string& text) { return Lexer(file, text).Run(); }
+std::vector<Token> Tokenize(const std::string& file, const std::string& text) {
+  return Lexer(file, text).Run();
+}
 
 void Body::Fail(const std::string& message) const {
   if (pos_ == 0) FailAtNext(message);
@@ -149,13 +154,15 @@ std::string Body::Word() { return Take(Token::kWord, KindName(Token::kWord)).tex
 
 long Body::Number(long min, long max) {
   const Token& t = Take(Token::kNumber, KindName(Token::kNumber));
-  if (t.number < min || t.number > max) Fail("number out of range " + std::to_string(min) + " to " + std::to_string(max));
+  if (t.number < min || t.number > max)
+    Fail("number out of range " + std::to_string(min) + " to " + std::to_string(max));
   return t.number;
 }
 
 std::string Body::String(size_t maxLength) {
   const Token& t = Take(Token::kString, KindName(Token::kString));
-  if (t.text.size() > maxLength) Fail("text longer than " + std::to_string(maxLength) + " characters");
+  if (t.text.size() > maxLength)
+    Fail("text longer than " + std::to_string(maxLength) + " characters");
   return t.text;
 }
 
@@ -165,8 +172,8 @@ void Body::Close() { Take(Token::kClose, KindName(Token::kClose)); }
 
 OSType Body::Code() {
   const std::string& s = Take(Token::kCode, KindName(Token::kCode)).text;
-  return (OSType(uint8_t(s[0])) << 24) | (OSType(uint8_t(s[1])) << 16) | (OSType(uint8_t(s[2])) << 8) |
-         OSType(uint8_t(s[3]));
+  return (OSType(uint8_t(s[0])) << 24) | (OSType(uint8_t(s[1])) << 16) |
+         (OSType(uint8_t(s[2])) << 8) | OSType(uint8_t(s[3]));
 }
 
 }  // namespace rescomp

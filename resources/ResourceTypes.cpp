@@ -49,20 +49,13 @@ void Alert(Body& body, be::Writer& out) {
 
 const std::map<ResType, TypeCompiler>& TypeCompilers() {
   static const std::map<ResType, TypeCompiler> kCompilers = {
-      {FourCC("STR#"), StringList},
-      {FourCC("STR "), String},
-      {FourCC("ALRT"), Alert},
-      {FourCC("Layo"), Layout},
-      {FourCC("RidL"), ListenerList},
-      {FourCC("MENU"), Menu},
-      {FourCC("MBAR"), MenuBar},
-      {FourCC("CURS"), BlackWhiteCursor},
-      {FourCC("crsr"), ColorCursor},
-      {FourCC("acur"), AnimatedCursor},
-      {FourCC("cicn"), ColorIcon},
-      {FourCC("ICN#"), IconFamily},
-      {FourCC("ICON"), BlackWhiteIcon},
-      {FourCC("SICN"), SmallIcons},
+      {FourCC("STR#"), StringList},     {FourCC("STR "), String},
+      {FourCC("ALRT"), Alert},          {FourCC("Layo"), Layout},
+      {FourCC("RidL"), ListenerList},   {FourCC("MENU"), Menu},
+      {FourCC("MBAR"), MenuBar},        {FourCC("CURS"), BlackWhiteCursor},
+      {FourCC("crsr"), ColorCursor},    {FourCC("acur"), AnimatedCursor},
+      {FourCC("cicn"), ColorIcon},      {FourCC("ICN#"), IconFamily},
+      {FourCC("ICON"), BlackWhiteIcon}, {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
   };
   return kCompilers;

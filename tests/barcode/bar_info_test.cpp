@@ -33,9 +33,13 @@ TEST(BarInfoRecordTest, FieldsSitAtTheirOffsets) {
   std::string out;
   std::string script =
       "import struct,sys; b=open(sys.argv[1],'rb').read(); "
-      "print(len(b), b[0], b[1:14].decode(), struct.unpack_from('>d3hd', b, 256), struct.unpack_from('>h8B', b, 278), "
+      "print(len(b), b[0], b[1:14].decode(), struct.unpack_from('>d3hd', b, 256), "
+      "struct.unpack_from('>h8B', b, 278), "
       "struct.unpack_from('>4h2hd', b, 288))";
-  ASSERT_EQ(testsupport::RunCommand("python3 -c \"" + script + "\" " + (dir / "bar.bin").string(), &out), 0) << out;
+  ASSERT_EQ(
+      testsupport::RunCommand("python3 -c \"" + script + "\" " + (dir / "bar.bin").string(), &out),
+      0)
+      << out;
   EXPECT_EQ(out,
             "308 13 9780201633610 (1.25, 5, -6, 7, 90.5) (13, 1, 2, 3, 4, 5, 6, 7, 2) "
             "(-16, -17, 300, 400, 12, -13, 0.16666666666666666)\n");

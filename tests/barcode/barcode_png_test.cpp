@@ -19,16 +19,17 @@ struct ScanCase {
 int Render(const std::string& code, const std::string& data, const std::filesystem::path& png,
            const std::string& options) {
   std::string out;
-  return testsupport::RunCommand(testsupport::ProgramPath("barcode_png").string() + " " + code + " '" + data +
-                                     "' '" + png.string() + "' " + options,
+  return testsupport::RunCommand(testsupport::ProgramPath("barcode_png").string() + " " + code +
+                                     " '" + data + "' '" + png.string() + "' " + options,
                                  &out);
 }
 
 std::set<std::string> Scan(const std::filesystem::path& png) {
   std::string out;
-  testsupport::RunCommand("{ zbarimg -q -Sean2.enable -Sean5.enable -Supca.enable -Supce.enable -Sisbn13.enable '" +
-                              png.string() + "' 2>/dev/null; }",
-                          &out);
+  testsupport::RunCommand(
+      "{ zbarimg -q -Sean2.enable -Sean5.enable -Supca.enable -Supce.enable -Sisbn13.enable '" +
+          png.string() + "' 2>/dev/null; }",
+      &out);
   std::set<std::string> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);)
@@ -70,16 +71,21 @@ const ScanCase kScanCases[] = {
     {"CodabarWide", "15", "C12:34/56.78+9D", "--module 3", {"Codabar:C12:34/56.78+9D"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Symbols, ScanTest, ::testing::Combine(::testing::ValuesIn(kScanCases), ::testing::Values(0, 90)),
+INSTANTIATE_TEST_SUITE_P(Symbols, ScanTest,
+                         ::testing::Combine(::testing::ValuesIn(kScanCases),
+                                            ::testing::Values(0, 90)),
                          [](const auto& info) {
-                           return std::get<0>(info.param).name + "_" + std::to_string(std::get<1>(info.param));
+                           return std::get<0>(info.param).name + "_" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 TEST(BarcodePngTest, PlaceholderForDataThatCannotBeEncoded) {
   testsupport::TempDir dir;
   const ScanCase invalid[] = {
-      {"Ean8Short", "12", "1234", "", {}},          {"Code39Star", "7", "AB*C", "", {}},
-      {"IsbnPrefix", "13", "020163361", "--isbn-prefix 3", {}}, {"Code128Empty", "8", "", "", {}},
+      {"Ean8Short", "12", "1234", "", {}},
+      {"Code39Star", "7", "AB*C", "", {}},
+      {"IsbnPrefix", "13", "020163361", "--isbn-prefix 3", {}},
+      {"Code128Empty", "8", "", "", {}},
       {"PostnetEight", "1", "12345678", "", {}},
   };
   for (const ScanCase& c : invalid) {
@@ -87,7 +93,8 @@ TEST(BarcodePngTest, PlaceholderForDataThatCannotBeEncoded) {
     if (testsupport::HaveCommand("zbarimg")) EXPECT_TRUE(Scan(dir / "p.png").empty()) << c.name;
   }
   std::string out;
-  EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("barcode_png").string() + " 11", &out), 2);
+  EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("barcode_png").string() + " 11", &out),
+            2);
 }
 
 }  // namespace

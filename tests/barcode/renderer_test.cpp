@@ -117,7 +117,8 @@ TEST_F(RendererTest, PlaceholderRectangleFitsItsText) {
   EXPECT_EQ(r, (Rect{-16, -16, 16 + 144, short(16 + PlaceholderWidth("EAN-8 Incorrect Data"))}));
   EXPECT_EQ(info.symbolRect, r);
   r = GetBarRect(info, 72, 0);
-  EXPECT_EQ(r, (Rect{-4, -4, 4 + 36, short(4 + PlaceholderWidth("EAN-8 Incorrect Data") * 72 / 288)}));
+  EXPECT_EQ(r,
+            (Rect{-4, -4, 4 + 36, short(4 + PlaceholderWidth("EAN-8 Incorrect Data") * 72 / 288)}));
   // Codes outside 1 to 15 keep the rectangle they have.
   TBarInfo none = Record(0, "1");
   none.symbolRect = {1, 2, 3, 4};
@@ -126,9 +127,10 @@ TEST_F(RendererTest, PlaceholderRectangleFitsItsText) {
 
 TEST_F(RendererTest, PlaceholderNamesTheSymbology) {
   Str255 name;
-  const std::pair<short, std::string> marks[] = {{1, "Postnet "}, {3, ""},         {6, "Interleaved "},
-                                                 {8, "Code128 "}, {14, "ISSN "},   {15, "Codabar "},
-                                                 {0, ""},         {16, ""}};
+  const std::pair<short, std::string> marks[] = {
+      {1, "Postnet "}, {3, ""},       {6, "Interleaved "},
+      {8, "Code128 "}, {14, "ISSN "}, {15, "Codabar "},
+      {0, ""},         {16, ""}};
   for (const auto& [code, text] : marks) {
     GetBarMark(code, name);
     EXPECT_EQ(PToStd(name), text) << code;
@@ -147,7 +149,9 @@ TEST_F(RendererTest, PlaceholderNamesTheSymbology) {
     EXPECT_EQ(frame.right, PlaceholderWidth("Code39 Incorrect Data") + 32) << data;
     short width = PlaceholderWidth(text);
     short left = short((frame.right - width) / 2);
-    EXPECT_GT(DarkPixels(Rect{short(frame.bottom / 2 - 20), left, short(frame.bottom / 2 + 20), short(left + width)}), 200)
+    EXPECT_GT(DarkPixels(Rect{short(frame.bottom / 2 - 20), left, short(frame.bottom / 2 + 20),
+                              short(left + width)}),
+              200)
         << data;
     EXPECT_EQ(DarkPixels(Rect{0, 0, 1, frame.right}), frame.right);
     EXPECT_EQ(DarkPixels(Rect{0, 0, frame.bottom, 1}), frame.bottom);
@@ -165,7 +169,8 @@ TEST_F(RendererTest, DrawLeavesTheRecordAndThePortSettings) {
   WriteBarInfo(info, after);
   EXPECT_EQ(before, after);
   EXPECT_EQ(GetPortTextSize(port_), 12);
-  EXPECT_GT(DarkPixels(Rect{30, 40, 31, 48}), 0);  // the first bar of the start symbol at the origin
+  EXPECT_GT(DarkPixels(Rect{30, 40, 31, 48}),
+            0);  // the first bar of the start symbol at the origin
   StdToP("\xff", info.data);
   EXPECT_EQ(Draw(info), 0);
   info.symbology = 0;
@@ -208,9 +213,9 @@ TEST_F(RendererTest, PictureFrameFollowsTheSymbolAndTheAngle) {
   TBarInfo invalid = Record(kBarEAN_8, "12");
   TBarInfo postnet = Record(kBarPostnet, "12345");
   const Case cases[] = {
-      {ean, 0, false},      {ean, 90, true},      {ean, 180, false},     {ean, 270, true},
-      {ean, -90, true},     {ean, 450, true},     {ean, 0.5, false},     {code39, 90, true},
-      {invalid, 0, false},  {invalid, 270, true}, {postnet, 180, false}, {postnet, -270, true},
+      {ean, 0, false},     {ean, 90, true},      {ean, 180, false},     {ean, 270, true},
+      {ean, -90, true},    {ean, 450, true},     {ean, 0.5, false},     {code39, 90, true},
+      {invalid, 0, false}, {invalid, 270, true}, {postnet, 180, false}, {postnet, -270, true},
   };
   for (const Case& c : cases) {
     TBarInfo info = c.info;
@@ -257,9 +262,11 @@ TEST_F(RendererTest, UprightPictureDrawsWhatDirectDrawingDraws) {
   code128.showText = 1;
   TBarInfo interleaved = Record(kBarInterleaved25, "12345678", 4);
   interleaved.showText = interleaved.bearerBars = 1;
-  for (const TBarInfo& record : {ean, code128, interleaved, Record(kBarEAN_8, "12"), Record(kBarCode39, "[Counter]")}) {
+  for (const TBarInfo& record :
+       {ean, code128, interleaved, Record(kBarEAN_8, "12"), Record(kBarCode39, "[Counter]")}) {
     for (bool antialias : {true, false}) {
-      SCOPED_TRACE(std::to_string(record.symbology) + (antialias ? " antialiased" : " whole pixels"));
+      SCOPED_TRACE(std::to_string(record.symbology) +
+                   (antialias ? " antialiased" : " whole pixels"));
       SetPortAntialias(port_, antialias);
       TBarInfo info = record;
       Rect outRect;

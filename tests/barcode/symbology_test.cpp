@@ -57,7 +57,8 @@ std::vector<ZintCase> ZintCases() {
       {kBarUPC_E, "12345601", false, "-b 37 -d 123456+01 --addongap=10", 0},
       {kBarISSN, "123456700", false, "-b 13 -d 977123456700", 0},
       {kBarCode39, "ABC-12 $/+%.", false, "-b 8 -d 'ABC-12 $/+%.'", 0},
-      {kBarCode39, "DEFGHIJKLMNOPQRSTUVWXYZ3456789", true, "-b 8 --vers=1 -d DEFGHIJKLMNOPQRSTUVWXYZ3456789", 0},
+      {kBarCode39, "DEFGHIJKLMNOPQRSTUVWXYZ3456789", true,
+       "-b 8 --vers=1 -d DEFGHIJKLMNOPQRSTUVWXYZ3456789", 0},
       {kBarCode128, "HI345678", false, "-b 60 -d HI345678", 0},
       {kBarCode128, " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ", false,
        "-b 60 -d ' !\"#$%&'\\''()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ'", 0},
@@ -71,7 +72,8 @@ std::vector<ZintCase> ZintCases() {
   for (char d = '0'; d <= '9'; ++d) {
     cases.push_back({kBarEAN_13, std::string(1, d) + "12345678901", false,
                      std::string("-b 13 -d ") + d + "12345678901", 0});
-    cases.push_back({kBarUPC_E, std::string("65432") + d, false, std::string("-b 37 -d 65432") + d, 0});
+    cases.push_back(
+        {kBarUPC_E, std::string("65432") + d, false, std::string("-b 37 -d 65432") + d, 0});
   }
   return cases;
 }
@@ -100,7 +102,8 @@ TEST(PostalTest, PostnetBarsMatchZintRows) {
 }
 
 TEST(PostalTest, FimBarsStandOnTheSixteenthInchGrid) {
-  const std::pair<int16_t, std::string> marks[] = {{kBarFimA, "A"}, {kBarFimB, "B"}, {kBarFimC, "C"}};
+  const std::pair<int16_t, std::string> marks[] = {
+      {kBarFimA, "A"}, {kBarFimB, "B"}, {kBarFimC, "C"}};
   for (const auto& [code, letter] : marks) {
     BarSymbol symbol = Build(Record(code, ""));
     std::string ours;
@@ -112,12 +115,14 @@ TEST(PostalTest, FimBarsStandOnTheSixteenthInchGrid) {
       ours.resize(i + 1, '0');
       ours[i] = '1';
     }
-    if (testsupport::HaveCommand("zint")) EXPECT_EQ(ours, ZintModules("-b 49 -d " + letter)) << letter;
+    if (testsupport::HaveCommand("zint"))
+      EXPECT_EQ(ours, ZintModules("-b 49 -d " + letter)) << letter;
   }
   BarSymbol c = Build(Record(kBarFimC, ""));
   std::vector<int32_t> lefts;
   for (const BarBox& bar : c.bars) lefts.push_back(bar.left);
-  EXPECT_EQ(lefts, (std::vector<int32_t>{0, 18, 53, 90, 125, 144}));  // 0 19 56 94 131 150 of 1/300 inch
+  EXPECT_EQ(lefts,
+            (std::vector<int32_t>{0, 18, 53, 90, 125, 144}));  // 0 19 56 94 131 150 of 1/300 inch
 }
 
 TEST(PostalTest, HorizontalBarsSpreadOverTheBarHeight) {
@@ -169,8 +174,12 @@ TEST(CheckCharacterTest, Code128SymbolValues) {
   expected.push_back(sum % 103);
   EXPECT_EQ(InputStr2BarStr(info), expected);
   // Code C (byte 131) and two digit pairs; the check symbol is always there.
-  StdToP("\x83" "1234", info.data);
-  EXPECT_EQ(InputStr2BarStr(info), (std::vector<int>{104, 99, 12, 34, (104 + 99 + 2 * 12 + 3 * 34) % 103}));
+  StdToP(
+      "\x83"
+      "1234",
+      info.data);
+  EXPECT_EQ(InputStr2BarStr(info),
+            (std::vector<int>{104, 99, 12, 34, (104 + 99 + 2 * 12 + 3 * 34) % 103}));
   // Back to set A for a control character, then set B.
   StdToP("A\x85\x01\x84z", info.data);
   EXPECT_EQ(InputStr2BarStr(info)->size(), 7u);
@@ -201,12 +210,30 @@ TEST(InvalidDataTest, GivesNoSymbol) {
     uint8_t isbnPrefix = 0;
   };
   const Case cases[] = {
-      {kBarEAN_13, "12345678901"},      {kBarEAN_13, "12345678901a"},   {kBarUPC_A, "123456789012"},
-      {kBarUPC_E, "1234567"},           {kBarEAN_8, "12345678"},        {kBarISBN, "123456789", 3},
-      {kBarISBN, "12345678"},           {kBarCode39, "AB*C"},           {kBarCode39, "a_b"},
-      {kBarCode128, ""},                {kBarCode128, "AB\x8a"},        {kBarCode128, "\x01"},
-      {kBarCode128, "\x83" "123"},      {kBarCode128, "\x83" "12\x83"}, {kBarCode128, "\x83" "1A"},
-      {kBarCodabar, "A12E"},            {kBarInterleaved25, "12a"},     {kBarPostnet, "12345678"},
+      {kBarEAN_13, "12345678901"},
+      {kBarEAN_13, "12345678901a"},
+      {kBarUPC_A, "123456789012"},
+      {kBarUPC_E, "1234567"},
+      {kBarEAN_8, "12345678"},
+      {kBarISBN, "123456789", 3},
+      {kBarISBN, "12345678"},
+      {kBarCode39, "AB*C"},
+      {kBarCode39, "a_b"},
+      {kBarCode128, ""},
+      {kBarCode128, "AB\x8a"},
+      {kBarCode128, "\x01"},
+      {kBarCode128,
+       "\x83"
+       "123"},
+      {kBarCode128,
+       "\x83"
+       "12\x83"},
+      {kBarCode128,
+       "\x83"
+       "1A"},
+      {kBarCodabar, "A12E"},
+      {kBarInterleaved25, "12a"},
+      {kBarPostnet, "12345678"},
       {kBarPostnet, "1234a"},
   };
   for (const Case& c : cases) {
@@ -286,7 +313,10 @@ TEST(SymbolRectTest, WidthsFollowTheSymbology) {
       {kBarEAN_8, "123456712345", 0, 0, 0, 0, 124 * 4},
       {kBarCode39, "ABC", 0, 0, 0, 1, 4 * 5 + 12 * 4 * 6},
       {kBarCode128, "HI345678", 0, 0, 0, 0, 4 * (11 * 10 + 13)},
-      {kBarCode128, "\x83" "1234", 0, 0, 0, 0, 4 * (11 * 5 + 13)},
+      {kBarCode128,
+       "\x83"
+       "1234",
+       0, 0, 0, 0, 4 * (11 * 5 + 13)},
       {kBarCode128, "", 0, 0, 0, 0, 4 * (11 + 13)},
       {kBarInterleaved25, "123", 0, 0, 0, 0, 9 * 4 * 5},
       {kBarInterleaved25, "123", 0, 0, 0, 1, 9 * 4 * 5},
@@ -300,7 +330,8 @@ TEST(SymbolRectTest, WidthsFollowTheSymbology) {
   };
   for (const RectCase& c : cases) {
     TBarInfo info = Record(c.symbology, c.data);
-    info.showText = c.text, info.outerLeadingDigit = c.leading, info.outerCheckDigit = c.checkOutside;
+    info.showText = c.text, info.outerLeadingDigit = c.leading,
+    info.outerCheckDigit = c.checkOutside;
     info.checkChar = c.check;
     std::optional<Rect> r = BarSymbolRect(info, 288, room);
     ASSERT_TRUE(r) << c.data;
@@ -335,10 +366,20 @@ TEST(SymbolRectTest, HeightsAndResolution) {
 TEST(SymbolRectTest, HoldsEveryBar) {
   const BarTextRoom room{0.08, 0.04};
   const std::pair<int16_t, std::string> symbols[] = {
-      {kBarEAN_13, "59012341234552495"}, {kBarUPC_A, "0360002914512"}, {kBarUPC_E, "12345612345"},
-      {kBarEAN_8, "963850712"},          {kBarISBN, "12345678912"},      {kBarCode39, "CODE 39"},
-      {kBarCode128, "Hello \x83" "1234"}, {kBarCodabar, "A1:2/3.4+5B"},    {kBarCodabar, "C1D"},
-      {kBarInterleaved25, "12345"},      {kBarPostnet, "12345678901"},   {kBarFimB, ""},
+      {kBarEAN_13, "59012341234552495"},
+      {kBarUPC_A, "0360002914512"},
+      {kBarUPC_E, "12345612345"},
+      {kBarEAN_8, "963850712"},
+      {kBarISBN, "12345678912"},
+      {kBarCode39, "CODE 39"},
+      {kBarCode128,
+       "Hello \x83"
+       "1234"},
+      {kBarCodabar, "A1:2/3.4+5B"},
+      {kBarCodabar, "C1D"},
+      {kBarInterleaved25, "12345"},
+      {kBarPostnet, "12345678901"},
+      {kBarFimB, ""},
       {kBarHorizontal, ""},
   };
   for (const auto& [code, data] : symbols) {

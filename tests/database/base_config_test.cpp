@@ -109,7 +109,8 @@ TEST_F(BaseConfig, NewBlockHasItsValuesAtTheirOffsets) {
   ASSERT_EQ(file.size(), 8000u);
   std::ofstream(dir_ / "check.py") << kCheckNewBlock;
   std::string out;
-  int status = testsupport::RunCommand("python3 " + (dir_ / "check.py").string() + " " + path_.string() + " 20240309", &out);
+  int status = testsupport::RunCommand(
+      "python3 " + (dir_ / "check.py").string() + " " + path_.string() + " 20240309", &out);
   EXPECT_EQ(status, 0) << out;
 }
 

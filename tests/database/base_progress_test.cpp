@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string P(const unsigned char* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+std::string P(const unsigned char* s) {
+  return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
+}
 
 // Records what the windows would show.
 class FakeWindows : public BaseWindows {
@@ -18,7 +20,9 @@ class FakeWindows : public BaseWindows {
   }
   void ShowProgressCount(SInt32 count) override { counts.push_back(count); }
   void CloseProgress() override { events.push_back("close"); }
-  void OpenBusy(short titleIndex) override { events.push_back("busy " + std::to_string(titleIndex)); }
+  void OpenBusy(short titleIndex) override {
+    events.push_back("busy " + std::to_string(titleIndex));
+  }
   void CloseBusy() override { events.push_back("busy closed"); }
   bool CommandPeriod() override { return ++polls > stopAfter; }
 
@@ -28,8 +32,12 @@ class FakeWindows : public BaseWindows {
   int stopAfter = 1 << 30;
 };
 
-const unsigned char kTitle[] = "\x0d" "Addresses.dbl";
-const unsigned char kMessage[] = "\x0a" "Packing...";
+const unsigned char kTitle[] =
+    "\x0d"
+    "Addresses.dbl";
+const unsigned char kMessage[] =
+    "\x0a"
+    "Packing...";
 
 class BaseProgress : public ::testing::Test {
  protected:
@@ -50,7 +58,8 @@ TEST_F(BaseProgress, OpensAtTheThresholdAndCountsFromThere) {
     EXPECT_TRUE(progress.IsShown());
     EXPECT_EQ(progress.Count(), 501);
   }
-  EXPECT_EQ(windows_.events, (std::vector<std::string>{"open Addresses.dbl / Packing... / 1200", "close"}));
+  EXPECT_EQ(windows_.events,
+            (std::vector<std::string>{"open Addresses.dbl / Packing... / 1200", "close"}));
   EXPECT_EQ(windows_.counts, (std::vector<SInt32>{500, 501}));
   EXPECT_FALSE(IsBusyCursorSpinning());
   EXPECT_EQ(BusyCursorNesting(), 0);
@@ -84,7 +93,8 @@ TEST_F(BaseProgress, BusyWindowLivesWithItsObject) {
     CQWBaseWorking quiet(kBaseTextRebuilding, false);
     EXPECT_FALSE(IsBusyCursorSpinning());
   }
-  EXPECT_EQ(windows_.events, (std::vector<std::string>{"busy 5", "busy closed", "busy 3", "busy closed"}));
+  EXPECT_EQ(windows_.events,
+            (std::vector<std::string>{"busy 5", "busy closed", "busy 3", "busy closed"}));
   EXPECT_EQ(BusyCursorNesting(), 0);
 }
 

@@ -19,8 +19,12 @@
 
 namespace {
 
-const unsigned char kTitle[] = "\x0d" "Addresses.dbl";
-const unsigned char kMessage[] = "\x0a" "Packing...";
+const unsigned char kTitle[] =
+    "\x0d"
+    "Addresses.dbl";
+const unsigned char kMessage[] =
+    "\x0a"
+    "Packing...";
 
 std::string Text(Pane* pane) {
   Str255 text;
@@ -164,7 +168,8 @@ LoopRun RunUntilStopped(CQWBaseProgress& progress) {
 TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
   struct Case {
     const char* name;
-    std::vector<std::pair<UInt8, UInt8>> keysDown;  // character, key code; held with Command when given
+    std::vector<std::pair<UInt8, UInt8>>
+        keysDown;  // character, key code; held with Command when given
     bool release;
     bool stops;
   };

@@ -37,8 +37,8 @@ struct StoredHeader {
   uint8_t clean;
 };
 StoredHeader ReadStoredHeader(const Bytes& f) {
-  return {be::GetS32(&f[4]), be::GetS32(&f[8]), be::GetS32(&f[2048]), be::GetS32(&f[2052]),
-          be::GetS32(&f[2058]), f[2056]};
+  return {be::GetS32(&f[4]),    be::GetS32(&f[8]),    be::GetS32(&f[2048]),
+          be::GetS32(&f[2052]), be::GetS32(&f[2058]), f[2056]};
 }
 
 class BplusIndex : public ::testing::Test {
@@ -103,7 +103,7 @@ TEST_F(BplusIndex, FirstRootSplitAddsTwoBlocks) {
   StoredHeader h = ReadStoredHeader(File());
   EXPECT_EQ(h.levels, 2);
   EXPECT_EQ(h.nextSequence, added);
-  EXPECT_EQ(h.rootUsed, 13 + 8);  // the one entry that moved up
+  EXPECT_EQ(h.rootUsed, 13 + 8);            // the one entry that moved up
   EXPECT_EQ(h.rootLeftChild, 2062 + 2048);  // the old root's contents
   // The root's entry leads to the right half, written first.
   EXPECT_EQ(be::GetS32(&File()[12]), 2062);
@@ -236,7 +236,8 @@ TEST_F(BplusIndex, ReopenedIndexKeepsItsEntries) {
   EXPECT_EQ(ReadStoredHeader(File()).clean, 0);  // marked open at once
   auto [forward, backward] = WalkBothWays(ix);
   ASSERT_EQ(forward.size(), 500u);
-  for (size_t i = 1; i < forward.size(); ++i) EXPECT_LT(std::string(forward[i - 1].key), forward[i].key);
+  for (size_t i = 1; i < forward.size(); ++i)
+    EXPECT_LT(std::string(forward[i - 1].key), forward[i].key);
   ENTRY e = Entry("next", 1);
   ix.add_key(&e);
   EXPECT_EQ(e.sequence, 500);
@@ -276,7 +277,8 @@ class BplusRandom : public BplusIndex, public ::testing::WithParamInterface<bool
   }
   void Erase(size_t n) {
     for (size_t i = 0; i < n && !model.empty(); ++i) {
-      auto it = std::next(model.begin(), std::uniform_int_distribution<size_t>(0, model.size() - 1)(rng));
+      auto it =
+          std::next(model.begin(), std::uniform_int_distribution<size_t>(0, model.size() - 1)(rng));
       ENTRY e = Entry(it->first, it->second);
       ix->SetIgnoreSequence(true);
       ASSERT_EQ(ix->find_exact(&e), 1);
@@ -406,8 +408,7 @@ class BplusDamaged : public BplusIndex {
     try {
       if (ix.open_index(spec_, 1) != 1) return {};
       ENTRY e;
-      while (ix.next_key(&e) == 1) {
-      }
+      while (ix.next_key(&e) == 1) {}
       ENTRY more = Entry("more", 1);
       for (int i = 0; i < 2000; ++i) ix.add_key(&more);
     } catch (const FatalReported& r) {
@@ -424,7 +425,8 @@ TEST_F(BplusDamaged, CorruptBlocksEndInTheFatalError) {
     void (*damage)(Bytes&);
   } cases[] = {
       {"used length past the block", [](Bytes& f) { be::PutU32(&f[2062 + 4], 3000); }},
-      {"key without its terminator", [](Bytes& f) { std::fill(&f[2062 + 12], &f[2062 + 2048], 'z'); }},
+      {"key without its terminator",
+       [](Bytes& f) { std::fill(&f[2062 + 12], &f[2062 + 2048], 'z'); }},
       {"child between blocks",
        [](Bytes& f) {
          int32_t below = be::GetS32(&f[8]);  // the root's leftmost child

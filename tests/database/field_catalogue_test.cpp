@@ -255,11 +255,13 @@ TEST(SeekChr, SkipsAndFinds) {
     short mode;
     short want;
   } cases[] = {
-      {1, ' ', kSkipChar, 3}, {3, ' ', kFindChar, 5}, {6, ' ', kFindChar, 7}, {1, 'c', kFindChar, 6},
-      {1, 'z', kFindChar, -1}, {6, 'c', kSkipChar, -1}, {7, 'a', kFindChar, -1}, {0, ' ', kSkipChar, 3},
+      {1, ' ', kSkipChar, 3},  {3, ' ', kFindChar, 5},  {6, ' ', kFindChar, 7},
+      {1, 'c', kFindChar, 6},  {1, 'z', kFindChar, -1}, {6, 'c', kSkipChar, -1},
+      {7, 'a', kFindChar, -1}, {0, ' ', kSkipChar, 3},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SeekChr(text, c.start, c.ch, c.mode), c.want) << c.start << " '" << c.ch << "' " << c.mode;
+    EXPECT_EQ(SeekChr(text, c.start, c.ch, c.mode), c.want)
+        << c.start << " '" << c.ch << "' " << c.mode;
   EXPECT_EQ(SeekChr(PStr("nospace"), 1, ' ', kFindChar), 8);
   EXPECT_EQ(SeekChr(PStr(""), 1, ' ', kFindChar), 1);
 }
@@ -271,12 +273,13 @@ TEST(IsDigit, ChecksARangeWithOptionalExtras) {
     unsigned char flags;
     bool want;
   } cases[] = {
-      {1, 3, 0, true},  {1, 1, 0, false}, {2, 1, 0, false}, {1, 4, 0, false}, {1, 4, 1, true},
-      {1, 6, 1, false}, {1, 6, 2, true},  {1, 8, 2, false}, {1, 8, 6, true},  {8, 9, 1, true},
+      {1, 3, 0, true},  {1, 1, 0, false},  {2, 1, 0, false}, {1, 4, 0, false}, {1, 4, 1, true},
+      {1, 6, 1, false}, {1, 6, 2, true},   {1, 8, 2, false}, {1, 8, 6, true},  {8, 9, 1, true},
       {8, 9, 0, false}, {1, 10, 7, false}, {0, 2, 0, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IsDigit(text, c.from, c.to, c.flags), c.want) << c.from << ".." << c.to << " flags " << int(c.flags);
+    EXPECT_EQ(IsDigit(text, c.from, c.to, c.flags), c.want)
+        << c.from << ".." << c.to << " flags " << int(c.flags);
 }
 
 TEST(ShowStr, DrawsOnTheBaseLineAtTheBottomLeft) {

@@ -93,7 +93,8 @@ TEST_F(MemoFile, NewFileIsAHeaderAndTheFirstMemoFollowsIt) {
       "import struct,sys\n"
       "d=open(sys.argv[1],'rb').read()\n"
       "print(len(d), *struct.unpack('>4s3i4si4si', d[:32]), d[32:].hex())\n";
-  ASSERT_EQ(testsupport::RunCommand("python3 -c \"" + script + "\" " + path_.string(), &out), 0) << out;
+  ASSERT_EQ(testsupport::RunCommand("python3 -c \"" + script + "\" " + path_.string(), &out), 0)
+      << out;
   EXPECT_EQ(out, "37 b'MeMo' 0 0 0 b'MeMo' 1 b'JPEG' 5 01080f161d\n");
 
   ASSERT_EQ(memo_.open(&spec_), noErr);
@@ -278,9 +279,11 @@ TEST_F(MemoFile, ChangingInPlaceOrMoving) {
   EXPECT_EQ(memo_.changeMemoH(moved, nullptr, kMemoText, 0), moved);
 
   Bytes shorter = Data(30, 4);
-  EXPECT_EQ(memo_.changeMemo(moved, shorter.data(), 30, kMemoText, 0), pos) << "reuses the freed space";
+  EXPECT_EQ(memo_.changeMemo(moved, shorter.data(), 30, kMemoText, 0), pos)
+      << "reuses the freed space";
   EXPECT_EQ(memo_.changeMemo(pos + 1, shorter.data(), 30, kMemoText, 0), 0) << "not a block";
-  EXPECT_EQ(memo_.changeMemo(moved, shorter.data(), 76 - 16, kMemoText, 0), 0) << "a free block is no link";
+  EXPECT_EQ(memo_.changeMemo(moved, shorter.data(), 76 - 16, kMemoText, 0), 0)
+      << "a free block is no link";
   Walk();
 }
 
@@ -439,23 +442,53 @@ struct Damage {
 void PutS32(Bytes& f, size_t at, int32_t v) { be::PutU32(f.data() + at, uint32_t(v)); }
 
 const Damage kDamage[] = {
-    {"cut inside the last memo's data", [](Bytes& f, auto& p) { f.resize(size_t(p[3]) + 16 + 5); }, noErr,
+    {"cut inside the last memo's data",
+     [](Bytes& f, auto& p) { f.resize(size_t(p[3]) + 16 + 5); },
+     noErr,
      {0, 1, 2}},
-    {"cut inside the last header", [](Bytes& f, auto& p) { f.resize(size_t(p[3]) + 9); }, noErr, {0, 1, 2}},
-    {"lengthened by a few bytes", [](Bytes& f, auto&) { f.insert(f.end(), 7, 0xAB); }, noErr, {0, 1, 2, 3}},
-    {"lengthened by garbage", [](Bytes& f, auto&) { f.insert(f.end(), 100, 0xAB); }, noErr, {0, 1, 2, 3}},
-    {"a wrong tag in the middle", [](Bytes& f, auto& p) { f[size_t(p[1])] = 'x'; }, noErr, {0, 2, 3}},
-    {"a wrong tag on the last block", [](Bytes& f, auto& p) { f[size_t(p[3]) + 2] = 0; }, noErr, {0, 1, 2}},
-    {"a length past the end", [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, 0x7FFFFFF0); }, noErr,
+    {"cut inside the last header",
+     [](Bytes& f, auto& p) { f.resize(size_t(p[3]) + 9); },
+     noErr,
+     {0, 1, 2}},
+    {"lengthened by a few bytes",
+     [](Bytes& f, auto&) { f.insert(f.end(), 7, 0xAB); },
+     noErr,
      {0, 1, 2, 3}},
-    {"a length just past the end", [](Bytes& f, auto& p) { PutS32(f, size_t(p[3]) + 12, 41); }, noErr,
+    {"lengthened by garbage",
+     [](Bytes& f, auto&) { f.insert(f.end(), 100, 0xAB); },
+     noErr,
      {0, 1, 2, 3}},
-    {"a negative length", [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, -16); }, noErr, {0, 1, 2, 3}},
-    {"the most negative length", [](Bytes& f, auto& p) { PutS32(f, size_t(p[2]) + 12, INT32_MIN); }, noErr,
+    {"a wrong tag in the middle",
+     [](Bytes& f, auto& p) { f[size_t(p[1])] = 'x'; },
+     noErr,
+     {0, 2, 3}},
+    {"a wrong tag on the last block",
+     [](Bytes& f, auto& p) { f[size_t(p[3]) + 2] = 0; },
+     noErr,
+     {0, 1, 2}},
+    {"a length past the end",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, 0x7FFFFFF0); },
+     noErr,
      {0, 1, 2, 3}},
-    {"a length a few bytes short", [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, 20 - 5); }, noErr,
+    {"a length just past the end",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[3]) + 12, 41); },
+     noErr,
      {0, 1, 2, 3}},
-    {"a length a few bytes long", [](Bytes& f, auto& p) { PutS32(f, size_t(p[0]) + 12, 10 + 3); }, noErr,
+    {"a negative length",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, -16); },
+     noErr,
+     {0, 1, 2, 3}},
+    {"the most negative length",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[2]) + 12, INT32_MIN); },
+     noErr,
+     {0, 1, 2, 3}},
+    {"a length a few bytes short",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[1]) + 12, 20 - 5); },
+     noErr,
+     {0, 1, 2, 3}},
+    {"a length a few bytes long",
+     [](Bytes& f, auto& p) { PutS32(f, size_t(p[0]) + 12, 10 + 3); },
+     noErr,
      {2, 3}},
     {"the first header garbled", [](Bytes& f, auto&) { f[16] = 0; }, noErr, {1, 2, 3}},
     {"a short block with a tag in its data",
@@ -463,7 +496,8 @@ const Damage kDamage[] = {
        std::memcpy(f.data() + p[2] + 16 + 2, "MeMo", 4);
        PutS32(f, size_t(p[2]) + 12, 30 - 4);
      },
-     noErr, {0, 1, 3}},
+     noErr,
+     {0, 1, 3}},
     {"the file header's tag", [](Bytes& f, auto&) { f[3] = 'O'; }, kMemoNoFile, {}},
 };
 
@@ -487,7 +521,8 @@ TEST_P(MemoDamage, IsRepairedOrRefusedAndTheFileNeverGrows) {
   }
   EXPECT_LE(FileSize(), file.size());
   Walk();
-  for (int i : d.intact) EXPECT_EQ(Get(pos[size_t(i)]), Data(lengths[i], uint8_t(i * 50))) << "memo " << i;
+  for (int i : d.intact)
+    EXPECT_EQ(Get(pos[size_t(i)]), Data(lengths[i], uint8_t(i * 50))) << "memo " << i;
   EXPECT_NE(Add(Data(15, 1)), 0) << "the repaired file takes new memos";
   Walk();
   memo_.close();
@@ -496,7 +531,8 @@ TEST_P(MemoDamage, IsRepairedOrRefusedAndTheFileNeverGrows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MemoDamage, ::testing::ValuesIn(kDamage), [](const auto& info) {
   std::string name;
-  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  for (const char* c = info.param.what; *c; ++c)
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
 });
 
@@ -517,4 +553,3 @@ TEST_F(MemoFile, DamageInAReadOnlyFileFailsTheOpenAndChangesNothing) {
 }
 
 }  // namespace
-

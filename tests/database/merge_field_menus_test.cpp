@@ -23,9 +23,9 @@ std::vector<std::string> ItemTexts(SInt16 menuID) {
 }
 
 const std::vector<std::string> kMergeOrder = {
-    "Date",       "Salutation", "FirstName",  "LastName",   "Title",       "Company",
-    "Street",     "City",       "State",      "ZipCode",    "Country",     "PhoneHome",
-    "PhoneWork",  "PhoneMobile", "PhoneFax",  "WWW",        "EMail",       "Note",
+    "Date",       "Salutation",    "FirstName",  "LastName",   "Title",      "Company",
+    "Street",     "City",          "State",      "ZipCode",    "Country",    "PhoneHome",
+    "PhoneWork",  "PhoneMobile",   "PhoneFax",   "WWW",        "EMail",      "Note",
     "Image",      "DeliveryPoint", "UserField1", "UserField2", "UserField3", "UserField4",
     "UserField5", "UserField6"};
 
@@ -58,9 +58,11 @@ TEST_F(MergeFieldMenus, FieldMenusListTheMergeViewInItsOrder) {
 
 TEST_F(MergeFieldMenus, ItemsTurnBackIntoTheirFields) {
   RebuildMergeFieldMenus();
-  for (SInt16 item = kSortMenuFixedItems + 1; item <= CountMenuItems(GetMenuHandle(kMenuSortField)); ++item) {
+  for (SInt16 item = kSortMenuFixedItems + 1; item <= CountMenuItems(GetMenuHandle(kMenuSortField));
+       ++item) {
     Str255 name;
-    BaseFieldID2Name(short(MenuItem2FieldID(item, kSortMenuFixedItems, kViewMerge)), name, false, true);
+    BaseFieldID2Name(short(MenuItem2FieldID(item, kSortMenuFixedItems, kViewMerge)), name, false,
+                     true);
     EXPECT_EQ(ItemTexts(kMenuSortField)[size_t(item - 1)], PToStd(name)) << item;
   }
   EXPECT_EQ(ItemTexts(kMenuInsertField)[17], "Note");

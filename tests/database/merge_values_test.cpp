@@ -15,7 +15,9 @@ using namespace basetest;
 
 namespace {
 
-std::string P(const unsigned char* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+std::string P(const unsigned char* s) {
+  return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
+}
 
 void SetSample(SInt32 id, const std::string& value) {
   Str255 text;
@@ -61,11 +63,20 @@ TEST(DeliveryPoint, TakesTheLastTwoDigitsOfTheHouseOrBoxNumber) {
     const char* point;
   };
   const Case cases[] = {
-      {"123 Main St", "Springfield", "23"}, {"5 Oak Road", "", "05"},        {"123B Elm Street", "", "23"},
-      {"PO BOX 4567", "", "67"},            {"Main", "", "99"},              {"Main Street", "", "99"},
-      {"123 Main St", "APO", "99"},         {"123 Main St", "fpo AE", "99"}, {"", "", "99"},
-      {"12/14 Main St", "", "99"},          {"  77 Lane", "", "77"},         {"5A 12 Main", "", "12"},
-      {"123-45 Park Ave", "", "45"},        {"Rural Route BOX 9 Road", "", "09"},
+      {"123 Main St", "Springfield", "23"},
+      {"5 Oak Road", "", "05"},
+      {"123B Elm Street", "", "23"},
+      {"PO BOX 4567", "", "67"},
+      {"Main", "", "99"},
+      {"Main Street", "", "99"},
+      {"123 Main St", "APO", "99"},
+      {"123 Main St", "fpo AE", "99"},
+      {"", "", "99"},
+      {"12/14 Main St", "", "99"},
+      {"  77 Lane", "", "77"},
+      {"5A 12 Main", "", "12"},
+      {"123-45 Park Ave", "", "45"},
+      {"Rural Route BOX 9 Road", "", "09"},
   };
   for (const Case& c : cases) {
     Str255 street, city, out;
@@ -83,9 +94,12 @@ TEST(Postnet, DigitsOfTheSampleZipCode) {
     const char* digits;
   };
   const Case cases[] = {
-      {"12345-6789", "123 Main St", "12345678923"}, {"12345", "123 Main St", "12345"},
-      {"1234567", "123 Main St", ""},                {"", "123 Main St", ""},
-      {"12345-6789", "", "12345678999"},             {"12345-6789-01", "5 Oak Road", "12345678901"},
+      {"12345-6789", "123 Main St", "12345678923"},
+      {"12345", "123 Main St", "12345"},
+      {"1234567", "123 Main St", ""},
+      {"", "123 Main St", ""},
+      {"12345-6789", "", "12345678999"},
+      {"12345-6789-01", "5 Oak Road", "12345678901"},
   };
   for (const Case& c : cases) {
     SetSample(kFieldZipCode, c.zip);
@@ -138,7 +152,7 @@ TEST_F(MergeSources, DatabaseSampleAndUnknownFields) {
   EXPECT_EQ(Merge(kFieldPostnet), "12345678923");
   EXPECT_EQ(Merge(kFieldDeliveryPoint), "23");
   EXPECT_EQ(Merge(kFieldDate), "01/31/2024");  // packed date in the database's order
-  EXPECT_EQ(Merge(150), "");  // neither a catalogue field nor 100
+  EXPECT_EQ(Merge(150), "");                   // neither a catalogue field nor 100
 
   UActiveBase::itsReturnDataInfo = true;
   EXPECT_EQ(Merge(kFieldLastName), "Sample");

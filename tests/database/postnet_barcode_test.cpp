@@ -24,8 +24,9 @@ TEST(PostnetDigits, AreEncodedByThePostnetSymbology) {
     size_t digits;
   };
   const Case cases[] = {
-      {"12345", "1 Main St", 5},           {"12345-6789", "123 Main St", 11}, {"123456789", "PO BOX 4567", 11},
-      {"12345-6789-01", "5 Oak Road", 11}, {"1234567", "123 Main St", 0},   {"", "", 0},
+      {"12345", "1 Main St", 5},        {"12345-6789", "123 Main St", 11},
+      {"123456789", "PO BOX 4567", 11}, {"12345-6789-01", "5 Oak Road", 11},
+      {"1234567", "123 Main St", 0},    {"", "", 0},
   };
   for (const Case& c : cases) {
     SetSample(kFieldZipCode, c.zip);

@@ -98,7 +98,8 @@ TEST_F(RecordCache, MissReadsTheFileOnceAndHitsDoNot) {
   Bytes again = Read(3);
   EXPECT_EQ(engine_.reads[Pos(3)], 1);
   EXPECT_EQ(first, again);
-  EXPECT_EQ(Bytes(first.begin(), first.begin() + 40), Bytes(engine_.file[Pos(3)].begin(), engine_.file[Pos(3)].begin() + 40));
+  EXPECT_EQ(Bytes(first.begin(), first.begin() + 40),
+            Bytes(engine_.file[Pos(3)].begin(), engine_.file[Pos(3)].begin() + 40));
   EXPECT_EQ(cache_.Find_n_cache(3), Pos(3));  // the number stays when read again with -1
   EXPECT_EQ(cache_.Find_cache(-1), -1);
   EXPECT_EQ(cache_.Find_n_cache(-1), -1);

@@ -95,7 +95,8 @@ TEST(RecordImage, EveryFieldUpToItsMaximum) {
     }
   }
   EXPECT_EQ(r.SetField(kFieldLastName, PStr(std::string(40, 'L'))), 30);
-  EXPECT_EQ(Field(r, kFieldLastName), std::string(30, 'L')) << "a 40-character value in a 30-character field";
+  EXPECT_EQ(Field(r, kFieldLastName), std::string(30, 'L'))
+      << "a 40-character value in a 30-character field";
 }
 
 TEST(RecordImage, StoredImageHasTheHeaderLayoutAndReadsBackIdentically) {
@@ -119,7 +120,9 @@ TEST(RecordImage, StoredImageHasTheHeaderLayoutAndReadsBackIdentically) {
       "t=d[36:36+sum(L)]\n"
       "print(hex(m),hex(f),n,s,L[2],L[3],L[27],t.decode(),len(d)-36-sum(L)-s)\n";
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("python3 -c \"" + script + "\" " + (dir / "image").string(), &out), 0) << out;
+  ASSERT_EQ(
+      testsupport::RunCommand("python3 -c \"" + script + "\" " + (dir / "image").string(), &out), 0)
+      << out;
   EXPECT_EQ(out, "0xfc 0x20 28 4 3 8 1 AdaLovelace5 1\n");
 
   CQWRecord back;
@@ -152,7 +155,8 @@ TEST(RecordImage, DamagedImagesAreRefusedAndChangeNothing) {
       {"wrong marker", [](std::vector<UInt8>& d) { d[0] = 0xFD; }},
       {"wrong field count", [](std::vector<UInt8>& d) { be::PutU16(d.data() + 2, 27); }},
       {"negative slack", [](std::vector<UInt8>& d) { be::PutU32(d.data() + 4, 0xFFFFFFF0u); }},
-      {"a length beyond the field's maximum", [](std::vector<UInt8>& d) { d[8 + kFieldState - 1] = 5; }},
+      {"a length beyond the field's maximum",
+       [](std::vector<UInt8>& d) { d[8 + kFieldState - 1] = 5; }},
       {"lengths beyond the bytes", [](std::vector<UInt8>& d) { d[8 + kFieldStreet - 1] = 100; }},
   };
   for (const Case& c : cases) {
@@ -347,4 +351,3 @@ TEST_F(RecordMemos, AMemoThatCannotBeWrittenLeavesNoLink) {
 }
 
 }  // namespace
-

@@ -21,10 +21,27 @@ namespace {
 constexpr int kRecords = 1000;
 
 // Mac Roman: 0x9F u-umlaut, 0x83 E-acute, 0x8E e-acute, 0x96 n-tilde.
-const std::vector<std::string> kLastNames = {
-    "Smith", "smith", "M\x9Fller", "Mueller", "\x83tienne", "etienne", "Pe\x96" "a", "Pena", "O'Brien",
-    "van Dyke", "Zimmer", "Abbott", "", std::string(30, 'W'), "Nguyen", "Garc\x92" "a", "Lee"};
-const std::vector<std::string> kCities = {"Springfield", "Portland", "Ren\x8E", "Austin", "", "Salem"};
+const std::vector<std::string> kLastNames = {"Smith",
+                                             "smith",
+                                             "M\x9Fller",
+                                             "Mueller",
+                                             "\x83tienne",
+                                             "etienne",
+                                             "Pe\x96"
+                                             "a",
+                                             "Pena",
+                                             "O'Brien",
+                                             "van Dyke",
+                                             "Zimmer",
+                                             "Abbott",
+                                             "",
+                                             std::string(30, 'W'),
+                                             "Nguyen",
+                                             "Garc\x92"
+                                             "a",
+                                             "Lee"};
+const std::vector<std::string> kCities = {"Springfield", "Portland", "Ren\x8E",
+                                          "Austin",      "",         "Salem"};
 const std::vector<std::string> kStates = {"CA", "OR", "TX", "NY", "WA", "MA", "IL"};
 
 struct Person {
@@ -38,7 +55,7 @@ Person MakePerson(int i) {
   Person p;
   p.last = kLastNames[size_t(i) % kLastNames.size()];
   p.first = i % 50 == 0 ? "" : "First" + std::to_string(i);
-  p.street = i % 97 == 0 ? std::string(100, 'S')
+  p.street = i % 97 == 0  ? std::string(100, 'S')
              : i % 7 == 0 ? "PO BOX " + std::to_string(100 + i)
                           : std::to_string(i + 1) + " Main St";
   p.city = kCities[size_t(i) % kCities.size()];
@@ -105,7 +122,8 @@ class ThousandRecords : public ::testing::Test {
   void SetUp() override {
     db_->cfg.sort = TBaseSort{};
     db_->cfg.find = TFindData{};
-    db_->cfg.find.findCategories = db_->cfg.find.selectCategories = db_->cfg.find.queryCategories = {1};
+    db_->cfg.find.findCategories = db_->cfg.find.selectCategories =
+        db_->cfg.find.queryCategories = {1};
     db_->cfg.viewCategories = {1};
     Sort(db_->cfg.sort);
     TakeAlerts();
@@ -167,7 +185,10 @@ TEST_F(ThousandRecords, SortsByEachSortSetting) {
       std::string key;
       for (SInt32 id : c.fields) {
         if (id == -1) continue;
-        std::string v = id == kFieldLastName ? p.last : id == kFieldCity ? p.city : id == kFieldState ? p.state : p.zip;
+        std::string v = id == kFieldLastName ? p.last
+                        : id == kFieldCity   ? p.city
+                        : id == kFieldState  ? p.state
+                                             : p.zip;
         key += v;
         if (SInt32(v.size()) < BaseFieldID2Len(id)) key += ' ';
         if (UInt8(key[0]) < 128) key[0] = char(std::tolower(UInt8(key[0])));
@@ -175,13 +196,15 @@ TEST_F(ThousandRecords, SortsByEachSortSetting) {
       keyed.emplace_back(key, int(i));
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-      int cmp = std::memcmp(a.first.c_str(), b.first.c_str(), std::min(a.first.size(), b.first.size()) + 1);
+      int cmp = std::memcmp(a.first.c_str(), b.first.c_str(),
+                            std::min(a.first.size(), b.first.size()) + 1);
       return cmp != 0 ? cmp < 0 : a.second < b.second;
     });
     if (c.descending) std::reverse(keyed.begin(), keyed.end());
     std::vector<std::string> expected;
     for (const auto& k : keyed) expected.push_back(people_[size_t(k.second)].first);
-    EXPECT_EQ(Walk(base()), expected) << "first sort field " << c.fields[0] << (c.descending ? " descending" : "");
+    EXPECT_EQ(Walk(base()), expected)
+        << "first sort field " << c.fields[0] << (c.descending ? " descending" : "");
   }
 }
 
@@ -200,20 +223,22 @@ TEST_F(ThousandRecords, FindSearchAndQueryWalkToEveryMatch) {
   SetText(find.findStrings[kFieldLastName - 1].data(), "MULLER");  // accents and case ignored
   SetText(find.findStrings[kFieldCity - 1].data(), "ren");
   EXPECT_EQ(collect(kWalkFind, find), Expected([](const Person& p) {
-              return Fold(p.last).find("MULLER") != std::string::npos && Fold(p.city).find("REN") != std::string::npos;
+              return Fold(p.last).find("MULLER") != std::string::npos &&
+                     Fold(p.city).find("REN") != std::string::npos;
             }));
 
   find = db_->cfg.find;
   SetText(find.searchText.data(), "box 10");
   std::vector<std::string> boxes = collect(kWalkSearch, find);
-  EXPECT_EQ(boxes, Expected([](const Person& p) { return Fold(p.street).find("BOX 10") != std::string::npos; }));
+  EXPECT_EQ(boxes, Expected([](const Person& p) {
+              return Fold(p.street).find("BOX 10") != std::string::npos;
+            }));
   EXPECT_FALSE(boxes.empty());
 
   // Backward from the last match finds the one before it.
   ASSERT_GE(boxes.size(), 2u);
   base().Find_Seach_Query(0, kWalkSearch, find);
-  while (base().Find_Seach_Query(1, kWalkSearch, find) != -1) {
-  }
+  while (base().Find_Seach_Query(1, kWalkSearch, find) != -1) {}
   EXPECT_NE(base().Find_Seach_Query(2, kWalkSearch, find), -1);
   EXPECT_EQ(Field(base().Current(), kFieldFirstName), boxes[boxes.size() - 2]);
 }
@@ -227,15 +252,25 @@ TEST_F(ThousandRecords, QueryConditionsSelectTheirRecords) {
     Test pass;
   };
   const Case cases[] = {
-      {kFieldLastName, 0, "SM", [](const std::string& v) { return v.size() >= 2 && Fold(v.substr(0, 2)) == "SM"; }},
-      {kFieldLastName, 1, "ER", [](const std::string& v) { return v.size() >= 2 && Fold(v.substr(v.size() - 2)) == "ER"; }},
+      {kFieldLastName, 0, "SM",
+       [](const std::string& v) { return v.size() >= 2 && Fold(v.substr(0, 2)) == "SM"; }},
+      {kFieldLastName, 1, "ER",
+       [](const std::string& v) { return v.size() >= 2 && Fold(v.substr(v.size() - 2)) == "ER"; }},
       // Accents count for conditions 0 to 3: "\x9F" (u-umlaut) is not "u".
-      {kFieldLastName, 2, "\x9F", [](const std::string& v) { return v.find('\x9F') != std::string::npos; }},
-      {kFieldLastName, 3, "e", [](const std::string& v) {
+      {kFieldLastName, 2, "\x9F",
+       [](const std::string& v) { return v.find('\x9F') != std::string::npos; }},
+      {kFieldLastName, 3, "e",
+       [](const std::string& v) {
          return v.find('e') == std::string::npos && v.find('E') == std::string::npos;
        }},
-      {kFieldCity, 4, "P", [](const std::string& v) { return CompareText(v.data(), long(v.size()), "P", 1, true, true) > 0; }},
-      {kFieldCity, 5, "P", [](const std::string& v) { return CompareText(v.data(), long(v.size()), "P", 1, true, true) < 0; }},
+      {kFieldCity, 4, "P",
+       [](const std::string& v) {
+         return CompareText(v.data(), long(v.size()), "P", 1, true, true) > 0;
+       }},
+      {kFieldCity, 5, "P",
+       [](const std::string& v) {
+         return CompareText(v.data(), long(v.size()), "P", 1, true, true) < 0;
+       }},
       {kFieldLastName, 6, "5", [](const std::string& v) { return v.size() == 5; }},
       {kFieldLastName, 7, "5", [](const std::string& v) { return v.size() != 5; }},
       {kFieldLastName, 8, "5", [](const std::string& v) { return v.size() > 5; }},
@@ -252,7 +287,9 @@ TEST_F(ThousandRecords, QueryConditionsSelectTheirRecords) {
     db_->Rebuild();
     std::vector<std::string> expected;
     for (const Person& p : people_) {
-      const std::string& v = c.field == kFieldLastName ? p.last : c.field == kFieldCity ? p.city : p.first;
+      const std::string& v = c.field == kFieldLastName ? p.last
+                             : c.field == kFieldCity   ? p.city
+                                                       : p.first;
       if (c.pass(v)) expected.push_back(p.first);
     }
     EXPECT_EQ(Walk(base()), expected) << "condition " << c.condition;
@@ -268,7 +305,9 @@ TEST_F(ThousandRecords, OperationDigitsCombineSelectionStringsAndQuery) {
   find.queryCondition = 0;
   SetText(find.queryText.data(), "s");
   db_->Rebuild();
-  EXPECT_EQ(Walk(base()), Expected([](const Person& p) { return p.state == "OR" && Fold(p.last).rfind("S", 0) == 0; }));
+  EXPECT_EQ(Walk(base()), Expected([](const Person& p) {
+              return p.state == "OR" && Fold(p.last).rfind("S", 0) == 0;
+            }));
 }
 
 TEST_F(ThousandRecords, CategorySelectionsCombineSelectedByAndOthersByOr) {
@@ -322,7 +361,8 @@ TEST_F(ThousandRecords, SetClearAndInvertCategoriesOfTheSelection) {
   for (SInt32 n = 0; n < kRecords; ++n) {
     base().Read_n(n, false, true);
     std::string first = Field(base().Current(), kFieldFirstName);
-    auto it = std::find_if(people_.begin(), people_.end(), [&](const Person& p) { return p.first == first; });
+    auto it = std::find_if(people_.begin(), people_.end(),
+                           [&](const Person& p) { return p.first == first; });
     base().Current().SetProp(it->bits);
     base().Update(false, false);
   }
@@ -330,7 +370,8 @@ TEST_F(ThousandRecords, SetClearAndInvertCategoriesOfTheSelection) {
 
 // Marks of the presort: the first key character of each record in index order. Presorted
 // keys no longer match the keys built from the records, so the index is walked itself.
-std::vector<char> Marks(CQWBase& base, std::vector<std::string>* zips, std::vector<std::string>* states = nullptr) {
+std::vector<char> Marks(CQWBase& base, std::vector<std::string>* zips,
+                        std::vector<std::string>* states = nullptr) {
   std::vector<char> marks;
   std::vector<ENTRY> entries;
   ENTRY e;
@@ -369,7 +410,9 @@ TEST_F(ThousandRecords, PresortGroupsFiveDigitThenThreeDigitZipCodes) {
   EXPECT_EQ(std::count(marks.begin(), marks.end(), '2'), 0);
   // Within each part, ZIP order.
   for (size_t i = 1; i < zips.size(); ++i) {
-    if (marks[i] == marks[i - 1]) { EXPECT_LE(zips[i - 1], zips[i]); }
+    if (marks[i] == marks[i - 1]) {
+      EXPECT_LE(zips[i - 1], zips[i]);
+    }
   }
 }
 
@@ -608,7 +651,8 @@ TEST_F(Engine, BadImagesDamageTheDatabaseAndEndTheWalk) {
   };
   const Case cases[] = {
       {"marker", [](std::vector<UInt8>& i) { i[0] = 0x00; }},
-      {"slack below the header", [](std::vector<UInt8>& i) { be::PutU32(i.data() + 4, UInt32(-1000)); }},
+      {"slack below the header",
+       [](std::vector<UInt8>& i) { be::PutU32(i.data() + 4, UInt32(-1000)); }},
       {"length over the maximum", [](std::vector<UInt8>& i) { i[8 + kFieldState - 1] = 200; }},
       {"cut short", [](std::vector<UInt8>& i) { i.resize(60); }},
   };
@@ -670,7 +714,8 @@ class Packing : public ::testing::Test {
     find.findCategories = {1};
     SetText(find.findStrings[kFieldFirstName - 1].data(), first);
     SInt32 n = db.base->Find_Seach_Query(0, kWalkFind, find);
-    while (n != -1 && Field(db.base->Current(), kFieldFirstName) != first) n = db.base->Find_Seach_Query(1, kWalkFind, find);
+    while (n != -1 && Field(db.base->Current(), kFieldFirstName) != first)
+      n = db.base->Find_Seach_Query(1, kWalkFind, find);
     return n;
   }
   // Every live record and its memo, in file order.
@@ -679,7 +724,8 @@ class Packing : public ::testing::Test {
     if (db.base->GetNumRecords() == 0) return out;
     db.base->Go(0, false);
     do {
-      std::string line = Field(db.base->Current(), kFieldFirstName) + "|" + Field(db.base->Current(), kFieldZipCode);
+      std::string line = Field(db.base->Current(), kFieldFirstName) + "|" +
+                         Field(db.base->Current(), kFieldZipCode);
       SInt32 length = 0;
       if (Handle note = db.base->Current().getFieldValue(kFieldNote, &length, false)) {
         line += "|" + std::string(*note, size_t(length));

@@ -64,7 +64,11 @@ class ScopedRuntimeDir {
 
 class SwapFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(swap.CreateTFile(reinterpret_cast<const unsigned char*>("\x03" "Doc")), 0); }
+  void SetUp() override {
+    ASSERT_EQ(swap.CreateTFile(reinterpret_cast<const unsigned char*>("\x03"
+                                                                      "Doc")),
+              0);
+  }
 
   ScopedRuntimeDir runtime;
   TestSwapFile swap;

@@ -59,13 +59,9 @@ class RandomParking : public SwapFileTest, public ::testing::WithParamInterface<
         Store(n, RandomText());
         break;
       }
-      case 2:
-        ASSERT_EQ(list.DeleteData(AnyItem()), 0);
-        break;
+      case 2: ASSERT_EQ(list.DeleteData(AnyItem()), 0); break;
       case 3:
-      case 4:
-        EXPECT_EQ(list.UnloadData(AnyItem()), 0);
-        break;
+      case 4: EXPECT_EQ(list.UnloadData(AnyItem()), 0); break;
       case 5:
         if (rng() % 2) list.ResetCurrPage();
         EXPECT_EQ(list.UnloadAllData(rng() % 2 ? kTMPinned : 0), 0);
@@ -96,7 +92,8 @@ class RandomParking : public SwapFileTest, public ::testing::WithParamInterface<
         ASSERT_NE(e.data, nullptr);
         stored.assign(*e.data, size_t(GetHandleSize(e.data)));
       } else {
-        ASSERT_TRUE(e.flags & kTMHasSwap) << "item " << number << " is neither in memory nor parked";
+        ASSERT_TRUE(e.flags & kTMHasSwap)
+            << "item " << number << " is neither in memory nor parked";
         stored.resize(size_t(e.size));
         ASSERT_EQ(swap.LoadData(e.offset, e.size, stored.data()), 0);
       }
@@ -105,11 +102,13 @@ class RandomParking : public SwapFileTest, public ::testing::WithParamInterface<
     }
     FreeList free = FreeBlocks(swap);
     for (size_t i = 1; i < free.size(); ++i)
-      ASSERT_LT(free[i - 1].first + free[i - 1].second, free[i].first) << "free blocks touch or overlap";
+      ASSERT_LT(free[i - 1].first + free[i - 1].second, free[i].first)
+          << "free blocks touch or overlap";
     used.insert(used.end(), free.begin(), free.end());
     std::sort(used.begin(), used.end());
     for (size_t i = 1; i < used.size(); ++i)
-      ASSERT_LE(used[i - 1].first + used[i - 1].second, used[i].first) << "swap bytes shared at " << used[i].first;
+      ASSERT_LE(used[i - 1].first + used[i - 1].second, used[i].first)
+          << "swap bytes shared at " << used[i].first;
   }
 
   std::mt19937 rng{GetParam()};

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string Contents(Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); }
+std::string Contents(Handle h) {
+  return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string();
+}
 
 class ListStreamTest : public SwapFileTest {
  protected:
@@ -56,7 +58,9 @@ TEST_F(ListStreamTest, AListWrittenAndReadBackComesBackParkedAndEqual) {
 
   // Opening a document copies the file into a fresh swap file from position 0.
   TestSwapFile opened;
-  ASSERT_EQ(opened.CreateTFile(reinterpret_cast<const unsigned char*>("\x04" "Open")), 0);
+  ASSERT_EQ(opened.CreateTFile(reinterpret_cast<const unsigned char*>("\x04"
+                                                                      "Open")),
+            0);
   std::vector<uint8_t> bytes = testsupport::ReadFileBytes(stream.path());
   ASSERT_EQ(opened.SaveData(0, SInt32(bytes.size()), bytes.data()), 0);
 
@@ -95,13 +99,14 @@ TEST_F(ListStreamTest, ADamagedEntryArrayIsRefusedAndChangesNothing) {
   struct Case {
     SInt32 size, offset, arraySize;
   };
-  for (Case c : {Case{8, 100, 16}, Case{-1, 0, 16}, Case{4, -4, 16}, Case{0x7fffffff, 8, 16}, Case{4, 0, 15}, Case{4, 0, 32},
-                 Case{4, 0, -16}}) {
+  for (Case c : {Case{8, 100, 16}, Case{-1, 0, 16}, Case{4, -4, 16}, Case{0x7fffffff, 8, 16},
+                 Case{4, 0, 15}, Case{4, 0, 32}, Case{4, 0, -16}}) {
     writeArray(9, c.size, c.offset);
     TMem stored;
     stored.size = c.arraySize;
     list.SetCurrentTM(stored);
-    EXPECT_EQ(list.Read(stream.refNum(), 0), CStoreMng::kStreamReadFailed) << c.size << " " << c.offset << " " << c.arraySize;
+    EXPECT_EQ(list.Read(stream.refNum(), 0), CStoreMng::kStreamReadFailed)
+        << c.size << " " << c.offset << " " << c.arraySize;
     EXPECT_EQ(list.GetCount(), before);
   }
   EXPECT_EQ(LoadText(list, 0), "keep");
@@ -131,9 +136,10 @@ TEST_F(ListStreamTest, ClipboardCopyAndPasteKeepDataAndListBits) {
 
   // The stream holds a 16-byte image then the data, as other readers expect it.
   std::string layout;
-  std::string script = "python3 -c \"import struct,sys; b=open(sys.argv[1],'rb').read(); "
-                       "d,n,s,o,f,x=struct.unpack('>IHiiBB',b[:16]); print(d,n,s,o,f,x,b[16:16+s].decode())\" " +
-                       stream.path().string();
+  std::string script =
+      "python3 -c \"import struct,sys; b=open(sys.argv[1],'rb').read(); "
+      "d,n,s,o,f,x=struct.unpack('>IHiiBB',b[:16]); print(d,n,s,o,f,x,b[16:16+s].decode())\" " +
+      stream.path().string();
   ASSERT_EQ(testsupport::RunCommand(script, &layout), 0) << layout;
   EXPECT_EQ(layout, "0 1 11 16 101 0 parked item\n");
 

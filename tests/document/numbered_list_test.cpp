@@ -19,12 +19,15 @@ Handle Bytes(const std::string& s) {
   return h;
 }
 
-std::string Contents(Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); }
+std::string Contents(Handle h) {
+  return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string();
+}
 
 // An entry array holding items with these numbers, all parked nowhere.
 Handle EntriesNumbered(const std::vector<UInt16>& numbers) {
   Handle block = NewHandleClear(Size(numbers.size() * kTMemSize));
-  for (size_t i = 0; i < numbers.size(); ++i) be::PutU16(reinterpret_cast<uint8_t*>(*block) + i * kTMemSize + 4, numbers[i]);
+  for (size_t i = 0; i < numbers.size(); ++i)
+    be::PutU16(reinterpret_cast<uint8_t*>(*block) + i * kTMemSize + 4, numbers[i]);
   return block;
 }
 
@@ -86,11 +89,12 @@ TEST_P(Numbering, NeverHandsOutZeroOrANumberInUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Numbering,
-    ::testing::Values(NumberingCase{"EmptyListStartsAtOne", {}, {1, 2, 3}},
-                      NumberingCase{"ContinuesAboveTheLargest", {40, 7}, {41, 42}},
-                      NumberingCase{"AtTheTopTakesTheSmallestFree", {65535, 1, 2}, {3, 4, 5}},
-                      NumberingCase{"AfterWrappingSkipsNumbersInUse", {65535, 1, 2, 4, 5, 9}, {3, 6, 7, 8, 10}},
-                      NumberingCase{"WrapsAgainAfterTheTop", {65534, 1, 65535}, {2, 3}}),
+    ::testing::Values(
+        NumberingCase{"EmptyListStartsAtOne", {}, {1, 2, 3}},
+        NumberingCase{"ContinuesAboveTheLargest", {40, 7}, {41, 42}},
+        NumberingCase{"AtTheTopTakesTheSmallestFree", {65535, 1, 2}, {3, 4, 5}},
+        NumberingCase{"AfterWrappingSkipsNumbersInUse", {65535, 1, 2, 4, 5, 9}, {3, 6, 7, 8, 10}},
+        NumberingCase{"WrapsAgainAfterTheTop", {65534, 1, 65535}, {2, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberingLimits, AFullListHandsOutNothing) {
@@ -118,7 +122,7 @@ TEST_F(ListTest, NewItemsAreInMemoryChangedAndPinnedAsAsked) {
   EXPECT_EQ(GetHandleSize(Entry(b).data), 0);
 
   Handle given = Bytes("given");
-  UInt16 c = list.InsertData(99, given, 1);  // past the end: appended
+  UInt16 c = list.InsertData(99, given, 1);    // past the end: appended
   UInt16 d = list.InsertData(-4, nullptr, 1);  // below 0: in front
   std::vector<UInt16> order;
   for (SInt32 i = 0; i < list.GetCount(); ++i) {

@@ -194,12 +194,15 @@ TEST_F(PageSection, WrittenRecordsHaveTheStoredLayoutAndReadBack) {
 
   std::string out;
   std::string script =
-      "python3 -c \"import struct,sys; b=open(sys.argv[1],'rb').read(); n=struct.unpack('>i',b[:4])[0]; r=b[4+186:4+372]; "
-      "h=struct.unpack('>BBhihhhhh',r[:18]); g=[struct.unpack('>hBB',r[18+4*i:22+4*i]) for i in range(40)]; "
+      "python3 -c \"import struct,sys; b=open(sys.argv[1],'rb').read(); "
+      "n=struct.unpack('>i',b[:4])[0]; r=b[4+186:4+372]; "
+      "h=struct.unpack('>BBhihhhhh',r[:18]); g=[struct.unpack('>hBB',r[18+4*i:22+4*i]) for i in "
+      "range(40)]; "
       "t=struct.unpack('>BBhhBB',r[178:186]); print(len(b),n,h,g[0],g[39],t)\" " +
       (dir / "pages").string();
   ASSERT_EQ(testsupport::RunCommand(script, &out), 0) << out;
-  EXPECT_EQ(out, "376 372 (0, 0, -2, 2, 5, 2, 1, -7, 300) (72, 2, 0) (-5, 1, 0) (1, 0, 4, 2, 1, 0)\n");
+  EXPECT_EQ(out,
+            "376 372 (0, 0, -2, 2, 5, 2, 1, -7, 300) (72, 2, 0) (-5, 1, 0) (1, 0, 4, 2, 1, 0)\n");
 
   CDPages back(&doc);
   ASSERT_EQ(back.Read(stream.refNum(), 0), noErr);

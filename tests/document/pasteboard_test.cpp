@@ -11,7 +11,8 @@ namespace {
 
 class FakeFrame {
  public:
-  FakeFrame(UInt16 number, Rect rect, SInt32 group = 0) : number_(number), rect_(rect), group_(group) {}
+  FakeFrame(UInt16 number, Rect rect, SInt32 group = 0)
+      : number_(number), rect_(rect), group_(group) {}
   void SetOrder(SInt16 value, UInt8 which) {
     if (which == 0) order = value;
   }
@@ -45,7 +46,8 @@ TEST(PastBoard, HoldsAtMost299FramesAndAlertsOnEveryRefusal) {
   PastBoard board;
   std::vector<std::unique_ptr<FakeFrame>> frames;
   AlertsSaying(kPageFull);
-  for (int i = 0; i < 301; ++i) frames.push_back(std::make_unique<FakeFrame>(UInt16(i + 1), Rect{0, 0, 10, 10}));
+  for (int i = 0; i < 301; ++i)
+    frames.push_back(std::make_unique<FakeFrame>(UInt16(i + 1), Rect{0, 0, 10, 10}));
 
   EXPECT_EQ(board.AddFrame(nullptr), 0);
   for (int i = 0; i < 299; ++i) ASSERT_EQ(board.AddFrame(frames[size_t(i)].get()), 1);
@@ -113,7 +115,7 @@ TEST(PastBoard, AGroupMovesByItsGroupFramesOffset) {
   const SInt32 ids[2] = {1, -1};
   FakeFrame group(9, {10, 150, 50, 230});  // the group frame reaches onto the page
   FakeFrame inside(3, {10, 150, 20, 160}, 9);
-  FakeFrame outside(4, {30, 210, 50, 230}, 9);  // off the page, yet moved with its group
+  FakeFrame outside(4, {30, 210, 50, 230}, 9);    // off the page, yet moved with its group
   FakeFrame stranger(5, {30, 210, 50, 230}, 12);  // its group frame is not on the pasteboard
   FakeFrame loose(6, {60, 190, 70, 220});
   PastBoard board;

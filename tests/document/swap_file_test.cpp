@@ -13,7 +13,9 @@
 
 namespace {
 
-const unsigned char kDocName[] = "\x03" "Doc";
+const unsigned char kDocName[] =
+    "\x03"
+    "Doc";
 
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
@@ -36,14 +38,17 @@ TEST_P(FreeBlockGiving, KeepsTheListOrderedAndDisjoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FreeBlockGiving,
-    ::testing::Values(FreeCase{"MiddleJoinsBothNeighbours", {{0, 10}, {20, 10}, {10, 10}}, {{0, 30}}},
-                      FreeCase{"OrderedByOffset", {{40, 5}, {0, 5}, {20, 5}}, {{0, 5}, {20, 5}, {40, 5}}},
-                      FreeCase{"TouchingFollowerMerges", {{10, 10}, {0, 10}}, {{0, 20}}},
-                      FreeCase{"OverlapMergesIntoOne", {{0, 10}, {5, 10}}, {{0, 15}}},
-                      FreeCase{"ContainedBlockDisappears", {{0, 40}, {10, 5}}, {{0, 40}}},
-                      FreeCase{"SpanningBlockSwallowsSeveral", {{0, 10}, {30, 10}, {60, 10}, {5, 40}}, {{0, 45}, {60, 10}}},
-                      FreeCase{"SameOffsetTwice", {{8, 4}, {8, 12}}, {{8, 12}}},
-                      FreeCase{"EmptyAndNegativeIgnored", {{0, 0}, {5, -3}, {-4, 8}}, {}}),
+    ::testing::Values(
+        FreeCase{"MiddleJoinsBothNeighbours", {{0, 10}, {20, 10}, {10, 10}}, {{0, 30}}},
+        FreeCase{"OrderedByOffset", {{40, 5}, {0, 5}, {20, 5}}, {{0, 5}, {20, 5}, {40, 5}}},
+        FreeCase{"TouchingFollowerMerges", {{10, 10}, {0, 10}}, {{0, 20}}},
+        FreeCase{"OverlapMergesIntoOne", {{0, 10}, {5, 10}}, {{0, 15}}},
+        FreeCase{"ContainedBlockDisappears", {{0, 40}, {10, 5}}, {{0, 40}}},
+        FreeCase{"SpanningBlockSwallowsSeveral",
+                 {{0, 10}, {30, 10}, {60, 10}, {5, 40}},
+                 {{0, 45}, {60, 10}}},
+        FreeCase{"SameOffsetTwice", {{8, 4}, {8, 12}}, {{8, 12}}},
+        FreeCase{"EmptyAndNegativeIgnored", {{0, 0}, {5, -3}, {-4, 8}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
@@ -67,11 +72,20 @@ TEST_P(BestFit, TakesTheSmallestBlockThatFitsOrAppends) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BestFit,
-    ::testing::Values(FitCase{"ExactFitRemovesFirstOfEqual", {{0, 40}, {100, 16}, {200, 16}}, 16, 100, {{0, 40}, {200, 16}}},
-                      FitCase{"LargerBlockKeepsRemainder", {{0, 40}, {100, 16}, {200, 16}}, 10, 100, {{0, 40}, {110, 6}, {200, 16}}},
-                      FitCase{"OnlyTheLargestFits", {{0, 40}, {100, 16}}, 30, 0, {{30, 10}, {100, 16}}},
-                      FitCase{"NothingFitsAppends", {{0, 40}, {100, 16}}, 41, -2, {{0, 40}, {100, 16}}},
-                      FitCase{"EmptyListAppends", {}, 8, -2, {}}),
+    ::testing::Values(
+        FitCase{"ExactFitRemovesFirstOfEqual",
+                {{0, 40}, {100, 16}, {200, 16}},
+                16,
+                100,
+                {{0, 40}, {200, 16}}},
+        FitCase{"LargerBlockKeepsRemainder",
+                {{0, 40}, {100, 16}, {200, 16}},
+                10,
+                100,
+                {{0, 40}, {110, 6}, {200, 16}}},
+        FitCase{"OnlyTheLargestFits", {{0, 40}, {100, 16}}, 30, 0, {{30, 10}, {100, 16}}},
+        FitCase{"NothingFitsAppends", {{0, 40}, {100, 16}}, 41, -2, {{0, 40}, {100, 16}}},
+        FitCase{"EmptyListAppends", {}, 8, -2, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwapFileTest, AppendsGrowTheFileAndADiskTooFullGivesNoBlock) {
@@ -130,7 +144,8 @@ TEST_F(SwapFileTest, HandlesRoundTripAndReadsStayInsideTheFile) {
   DisposeHandle(back);
 
   // A length or offset the file does not hold is refused before any block is made.
-  for (auto [len, off] : std::vector<std::pair<SInt32, SInt32>>{{6, 0}, {5, 1}, {1, -1}, {-1, 0}, {0x7fffffff, 0}}) {
+  for (auto [len, off] :
+       std::vector<std::pair<SInt32, SInt32>>{{6, 0}, {5, 1}, {1, -1}, {-1, 0}, {0x7fffffff, 0}}) {
     Handle none = reinterpret_cast<Handle>(1);
     EXPECT_EQ(swap.LoadHandle(none, len, off), 1) << len << " at " << off;
     EXPECT_EQ(none, nullptr);
@@ -196,7 +211,8 @@ TEST(SwapFileCreation, MakesPrivateUniqueFilesAndLeavesOthersAlone) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(FilesIn(runtime.SwapFolder()).size(), 3u);
     EXPECT_FALSE(first.GetFileSpec().name[0] == second.GetFileSpec().name[0] &&
-                 std::memcmp(first.GetFileSpec().name, second.GetFileSpec().name, first.GetFileSpec().name[0] + 1) == 0);
+                 std::memcmp(first.GetFileSpec().name, second.GetFileSpec().name,
+                             first.GetFileSpec().name[0] + 1) == 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.GetFileSpec().name) + 1, 4), "Doc.");
     EXPECT_TRUE(first.IsActive());
   }

@@ -20,7 +20,8 @@ class Recorder : public Listener {
 
 class ButtonWindowTest : public testsupport::HeadlessTest {
  protected:
-  explicit ButtonWindowTest(ResIDT layoutID) : HeadlessTest("buttons_test.r"), layoutID_(layoutID) {}
+  explicit ButtonWindowTest(ResIDT layoutID)
+      : HeadlessTest("buttons_test.r"), layoutID_(layoutID) {}
 
   void RegisterClasses() override { RegisterButtonClasses(); }
 
@@ -63,7 +64,9 @@ class ButtonWindowTest : public testsupport::HeadlessTest {
   }
 
   // The window's pixel at (dh, dv) in the pane's frame.
-  RGBColor PixelAt(const Pane* pane, SInt16 dh, SInt16 dv) { return HeadlessTest::PixelAt(window, pane, dh, dv); }
+  RGBColor PixelAt(const Pane* pane, SInt16 dh, SInt16 dv) {
+    return HeadlessTest::PixelAt(window, pane, dh, dv);
+  }
 
   Window* window = nullptr;
 

@@ -16,7 +16,8 @@ class DialogsTest : public testsupport::HeadlessTest {
   void RegisterClasses() override {
     RegisterAll3DClasses();
     RegisterVqmClasses();
-    RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);  // the application registers these two
+    RegisterClass(FourCC("DLGB"),
+                  CDialogBox::CreateFromStream);  // the application registers these two
     RegisterClass<CEditPaste>(FourCC("PSTE"));
   }
 

@@ -41,13 +41,17 @@ class DrawingCanvas {
   }
 
   // Runs of ink [first, last] along a row or a column.
-  std::vector<std::pair<int, int>> RowRuns(int v) const { return Runs(width_, [&](int i) { return Ink(i, v); }); }
-  std::vector<std::pair<int, int>> ColumnRuns(int h) const { return Runs(height_, [&](int i) { return Ink(h, i); }); }
+  std::vector<std::pair<int, int>> RowRuns(int v) const {
+    return Runs(width_, [&](int i) { return Ink(i, v); });
+  }
+  std::vector<std::pair<int, int>> ColumnRuns(int h) const {
+    return Runs(height_, [&](int i) { return Ink(h, i); });
+  }
 
   // Runs of ink met walking from (h, v) along the unit direction (dh, dv), sampled every quarter
   // pixel from distance `from` to `to`; each run as its start and end distance.
-  std::vector<std::pair<double, double>> RunsAlong(double h, double v, double dh, double dv, double from,
-                                                   double to) const {
+  std::vector<std::pair<double, double>> RunsAlong(double h, double v, double dh, double dv,
+                                                   double from, double to) const {
     std::vector<std::pair<double, double>> runs;
     bool inside = false;
     for (double t = from; t <= to; t += 0.25) {

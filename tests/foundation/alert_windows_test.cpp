@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "DialogsFixture.h"
-#include "foundation/Alerts.h"
 #include "foundation/AlertWindows.h"
+#include "foundation/Alerts.h"
 #include "foundation/KeyFilter.h"
 #include "platform/MacRoman.h"
 #include "platform/StdControls.h"
@@ -43,7 +43,8 @@ TEST_F(AlertWindows, EveryAlertShowsItsTextWithTheParametersFilled) {
       {[] { DoError(2061, GetSTRIndexIO(-43), -43); }, "[ -43 ]"},
       {[] { DoError(4000, 3, 0); }, "The frame could not be created."},
       {[] { DoMsg(2060, 2); }, ""},
-      {[] { DoWarning(900, 26); }, "The database's settings are incomplete. Open it with default settings?"},
+      {[] { DoWarning(900, 26); },
+       "The database's settings are incomplete. Open it with default settings?"},
       {[] { DoAlrt(2065); }, "The disk is full. Make room on the disk, then try again."},
       {[] { DoAlrtMessage(2066, *P("4096"), *P("1024"), nullptr, nullptr); },
        "There is not enough memory: 4096 bytes are needed and 1024 bytes are free."},

@@ -22,11 +22,14 @@ class AlertsTest : public ::testing::Test {
 };
 
 TEST_F(AlertsTest, FileErrorIndexes) {
-  const OSErr table[] = {-33, -34, -35, -36, -37, -38, -39, -40, -41, -42, -43, -44,
-                         -45, -46, -47, -48, -49, -51, -52, -53, -54, -55, -56, -57,
-                         -58, -59, -60, -61, -1300, -1301, -1302, -1303, -1304, -1305, -1306, -1307};
-  for (size_t i = 0; i < std::size(table); ++i) EXPECT_EQ(GetSTRIndexIO(table[i]), short(i + 2)) << table[i];
-  for (OSErr other : {0, -50, -32, -62, -108, -1299, -1308}) EXPECT_EQ(GetSTRIndexIO(other), 38) << other;
+  const OSErr table[] = {-33, -34,   -35,   -36,   -37,   -38,   -39,   -40,   -41,
+                         -42, -43,   -44,   -45,   -46,   -47,   -48,   -49,   -51,
+                         -52, -53,   -54,   -55,   -56,   -57,   -58,   -59,   -60,
+                         -61, -1300, -1301, -1302, -1303, -1304, -1305, -1306, -1307};
+  for (size_t i = 0; i < std::size(table); ++i)
+    EXPECT_EQ(GetSTRIndexIO(table[i]), short(i + 2)) << table[i];
+  for (OSErr other : {0, -50, -32, -62, -108, -1299, -1308})
+    EXPECT_EQ(GetSTRIndexIO(other), 38) << other;
   EXPECT_EQ(GetSTRIndexIO(-43), 12);
 }
 
@@ -87,7 +90,8 @@ TEST_F(AlertsTest, MessagesWarningsAndParameters) {
   StdToP("100", a);
   StdToP("20", b);
   DoAlrtMessage(2066, a, b, nullptr, nullptr);
-  EXPECT_NE(Last().text.find("100 bytes are needed and 20 bytes are free"), std::string::npos) << Last().text;
+  EXPECT_NE(Last().text.find("100 bytes are needed and 20 bytes are free"), std::string::npos)
+      << Last().text;
   DoAlrt(2065);
   EXPECT_NE(Last().text.find("The disk is full"), std::string::npos);
 
@@ -127,7 +131,8 @@ TEST_F(AlertsTest, LowMemoryAlertAtMostEvery500Ticks) {
   EXPECT_TRUE(FreeAppMem(5000, true, false));
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_EQ(Last().alertId, 2066);
-  EXPECT_NE(Last().text.find("5000 bytes are needed and 4000 bytes are free"), std::string::npos) << Last().text;
+  EXPECT_NE(Last().text.find("5000 bytes are needed and 4000 bytes are free"), std::string::npos)
+      << Last().text;
   clock_testing::AdvanceTicks(499);
   EXPECT_TRUE(FreeAppMem(5000, true, true));
   EXPECT_EQ(HeadlessAlerts().shown.size(), 1u);

@@ -33,13 +33,10 @@ struct InsertCase {
 
 TEST_F(BaseArrayTest, InsertClampsTheIndexAndGrowsByExactlyOneItem) {
   const InsertCase cases[] = {
-      {0, 0, {99}},
-      {3, 3, {0, 1, 2, 99}},          // at the count: appends
-      {3, 7, {0, 1, 2, 99}},          // beyond the count: appends
-      {3, -4, {99, 0, 1, 2}},         // negative: in front
-      {3, 0, {99, 0, 1, 2}},
-      {3, 1, {0, 99, 1, 2}},
-      {3, 2, {0, 1, 99, 2}},
+      {0, 0, {99}},           {3, 3, {0, 1, 2, 99}},  // at the count: appends
+      {3, 7, {0, 1, 2, 99}},                          // beyond the count: appends
+      {3, -4, {99, 0, 1, 2}},                         // negative: in front
+      {3, 0, {99, 0, 1, 2}},  {3, 1, {0, 99, 1, 2}}, {3, 2, {0, 1, 99, 2}},
   };
   for (const InsertCase& c : cases) {
     array.RemoveItems(0, array.GetCount());
@@ -63,18 +60,19 @@ TEST_F(BaseArrayTest, RemoveCutsTheRunAtTheEndAndIgnoresBadArguments) {
       {5, 1, 2, {0, 3, 4}},
       {5, 0, 5, {}},
       {5, 4, 1, {0, 1, 2, 3}},
-      {5, 2, 0, {0, 1, 2, 3, 4}},             // nothing to remove
+      {5, 2, 0, {0, 1, 2, 3, 4}},  // nothing to remove
       {5, 2, -3, {0, 1, 2, 3, 4}},
-      {5, 5, 1, {0, 1, 2, 3, 4}},             // start at the count
+      {5, 5, 1, {0, 1, 2, 3, 4}},  // start at the count
       {5, 9, 1, {0, 1, 2, 3, 4}},
-      {5, -1, 2, {0, 1, 2, 3, 4}},            // negative start: refused, nothing moves
-      {5, 3, 0x7FFFFFFF, {0, 1, 2}},          // huge number does not overflow
+      {5, -1, 2, {0, 1, 2, 3, 4}},    // negative start: refused, nothing moves
+      {5, 3, 0x7FFFFFFF, {0, 1, 2}},  // huge number does not overflow
   };
   for (const RemoveCase& c : cases) {
     array.RemoveItems(0, array.GetCount());
     Fill(c.initial);
     array.RemoveItems(c.index, c.number);
-    EXPECT_EQ(Items(), c.expected) << "initial " << c.initial << " index " << c.index << " number " << c.number;
+    EXPECT_EQ(Items(), c.expected)
+        << "initial " << c.initial << " index " << c.index << " number " << c.number;
     EXPECT_EQ(GetHandleSize(array.GetArrayH()), Size(c.expected.size() * 4));
   }
 }
@@ -124,14 +122,14 @@ TEST_F(BaseArrayTest, PeekAndPokeCopyLeadingBytesAndRefuseOutOfRange) {
   ASSERT_EQ(array.PeekItemSize(2, got, 2), noErr);
   EXPECT_EQ(std::memcmp(got, "ab\0\0", 4), 0);
 
-  const struct {
-    SInt32 index, bytes;
-  } bad[] = {{-1, 4}, {3, 4}, {100, 1}, {0, 5}, {0, -1}};
+  const struct { SInt32 index, bytes; } bad[] = {{-1, 4}, {3, 4}, {100, 1}, {0, 5}, {0, -1}};
   for (const auto& b : bad) {
     SInt32 sentinel = 0x55555555;
-    EXPECT_EQ(array.PeekItemSize(b.index, &sentinel, b.bytes), paramErr) << b.index << "/" << b.bytes;
+    EXPECT_EQ(array.PeekItemSize(b.index, &sentinel, b.bytes), paramErr)
+        << b.index << "/" << b.bytes;
     EXPECT_EQ(sentinel, 0x55555555);
-    EXPECT_EQ(array.PokeItemSize(b.index, &sentinel, b.bytes), paramErr) << b.index << "/" << b.bytes;
+    EXPECT_EQ(array.PokeItemSize(b.index, &sentinel, b.bytes), paramErr)
+        << b.index << "/" << b.bytes;
   }
   EXPECT_EQ(Items(), (std::vector<SInt32>{0, item, *reinterpret_cast<const SInt32*>(got)}));
 }

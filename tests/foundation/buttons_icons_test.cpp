@@ -21,7 +21,7 @@ bool IsColor(const RGBColor& c, UInt16 r, UInt16 g, UInt16 b) {
 TEST_F(IconButtonTest, BlackAndWhiteIconIsDrawnOpaque) {
   auto* icon = Find<CBWIcon>(6);
   ASSERT_TRUE(icon);
-  EXPECT_TRUE(IsColor(PixelAt(icon, 4, 16), 0, 0, 0));                 // a set bit
+  EXPECT_TRUE(IsColor(PixelAt(icon, 4, 16), 0, 0, 0));                  // a set bit
   EXPECT_TRUE(IsColor(PixelAt(icon, 28, 16), 0xFFFF, 0xFFFF, 0xFFFF));  // a clear one
 }
 
@@ -95,7 +95,7 @@ TEST_F(IconButtonTest, ColourIconButtonLightsUpUnderTheMouse) {
   b->MouseEnter(Point{}, EventRecord{});
   EXPECT_TRUE(b->IsHovered());
   window->UpdatePort();
-  EXPECT_TRUE(IsColor(PixelAt(b, 5, 5), 0xFFFF, 0xFFFF, 0));  // the yellow background, 303
+  EXPECT_TRUE(IsColor(PixelAt(b, 5, 5), 0xFFFF, 0xFFFF, 0));       // the yellow background, 303
   EXPECT_TRUE(IsColor(PixelAt(b, 2, 2), 0xFFFF, 0xFFFF, 0xFFFF));  // outside the inset clip
   // On: the pressed background (302, green) and the dot in blue.
   b->SetValue(1);
@@ -179,8 +179,8 @@ TEST(ThemeButtonLabel, IconOverhangsAFrameSmallerThanIt) {
   SetPort(port);
   testsupport::TempDir dir;
   const std::string rsrc = (dir / "b.rsrc").string();
-  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc + " " +
-                                    testsupport::TestData("buttons_test.r").string()),
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc +
+                                    " " + testsupport::TestData("buttons_test.r").string()),
             0);
   const SInt16 ref = OpenResourceContainer(rsrc, 1);
   const Rect small{20, 20, 40, 40};

@@ -36,7 +36,8 @@ TEST_F(PopupTest, FontMenusSelectTheLastItemOfTheFontElseItemOne) {
   struct Case {
     short font;
     SInt32 item;
-  } cases[] = {{kFontLiberationSerif, 3}, {kFontLiberationSans, 2}, {kFontDejaVuSansMono, 1}, {applFont, 1}};
+  } cases[] = {
+      {kFontLiberationSerif, 3}, {kFontLiberationSans, 2}, {kFontDejaVuSansMono, 1}, {applFont, 1}};
   for (const Case& c : cases) {
     fonts->SetInitialValue(c.font);
     EXPECT_EQ(fonts->GetValue(), c.item) << "font " << c.font;

@@ -73,7 +73,8 @@ TEST_F(ScrollerTest, ThumbDragScrollsTheImage) {
   h->CalcLocalFrameRect(bar);
   const Rect thumb = ScrollBarThumbRect(bar, 0, 0, h->GetMaxValue());
   // The whole travel: 105 - 48 = 57 pixels for 296 image pixels.
-  Drag(h, Point{8, SInt16(thumb.left - bar.left + 8)}, Point{8, SInt16(thumb.left - bar.left + 8 + 57)});
+  Drag(h, Point{8, SInt16(thumb.left - bar.left + 8)},
+       Point{8, SInt16(thumb.left - bar.left + 8 + 57)});
   EXPECT_EQ(h->GetValue(), 296);
   EXPECT_EQ(scroller->GetScrollingView()->GetScrollPosition().h, 296);
 }

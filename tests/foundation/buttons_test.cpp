@@ -67,7 +67,8 @@ TEST_F(ButtonTest, ToggleBroadcastsOneThenZeroAndSwapsItsIcons) {
   EXPECT_EQ(b->GetBevel()->iconID, 301);
   EXPECT_EQ(b->GetBevel()->hilite, 0);
 
-  EXPECT_EQ(r.messages, (std::vector<MessageT>{MessageT(FourCC("Tgl1")), MessageT(FourCC("Tgl1"))}));
+  EXPECT_EQ(r.messages,
+            (std::vector<MessageT>{MessageT(FourCC("Tgl1")), MessageT(FourCC("Tgl1"))}));
   EXPECT_EQ(r.values, (std::vector<SInt32>{1, 0}));
 }
 

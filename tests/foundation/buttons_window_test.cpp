@@ -16,11 +16,13 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(ButtonsWindow, ShowsEveryButtonClassInARealWindow) {
-  if (!testsupport::HaveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
+  if (!testsupport::HaveCommand("Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
   ASSERT_TRUE(testsupport::HaveCommand("xdotool") && testsupport::HaveCommand("import"));
   testsupport::XServer x(131, 250);
   ASSERT_GT(x.pid(), 0);
-  pid_t program = testsupport::Spawn({testsupport::ProgramPath("show_layout").string(), "7900"}, x.display());
+  pid_t program =
+      testsupport::Spawn({testsupport::ProgramPath("show_layout").string(), "7900"}, x.display());
 
   std::string window = x.FindWindow("--name '^Buttons$'");
   EXPECT_FALSE(window.empty()) << "the window did not appear";
@@ -34,7 +36,8 @@ TEST(ButtonsWindow, ShowsEveryButtonClassInARealWindow) {
     EXPECT_GT(std::stoi(colours), 20) << colours;
     ASSERT_EQ(testsupport::RunCommand("convert " + shot + " -format %wx%h info:", &size), 0);
     EXPECT_EQ(size, "590x340");
-    if (const char* keep = std::getenv("LABELS_KEEP_SCREENSHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("LABELS_KEEP_SCREENSHOT"))
+      std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
   }
   testsupport::Stop(program);
 }

@@ -87,8 +87,8 @@ TEST(MButtonStateTest, BevelLookSwapsIcons) {
   for (const Case& c : cases) {
     MButtonState s(c.toggle, false, 300, 301, true);
     if (c.on) s.SetState(true);
-    EXPECT_EQ(s.Look(c.enabled, c.id, pushedGraphic), c.look) << "toggle " << c.toggle << " on " << c.on
-                                                               << " enabled " << c.enabled << " id " << c.id;
+    EXPECT_EQ(s.Look(c.enabled, c.id, pushedGraphic), c.look)
+        << "toggle " << c.toggle << " on " << c.on << " enabled " << c.enabled << " id " << c.id;
   }
   MButtonState s(false, false, 300, 301, true);
   EXPECT_EQ(s.OverlayIcon(true), 301);
@@ -145,7 +145,8 @@ TEST(StepPercentTest, StaysWithinZeroAndHundred) {
     SInt32 value;
     bool down;
     SInt32 result;
-  } cases[] = {{50, true, 45}, {3, true, 0}, {0, true, 0}, {50, false, 55}, {100, false, 100}, {97, false, 100}};
+  } cases[] = {{50, true, 45},  {3, true, 0},      {0, true, 0},
+               {50, false, 55}, {100, false, 100}, {97, false, 100}};
   for (const Case& c : cases) EXPECT_EQ(StepPercent(c.value, c.down), c.result);
 }
 
@@ -162,11 +163,10 @@ TEST(SplitterTest, LeftwardDragStopsAtEightyPixels) {
   struct Case {
     SInt32 delta, width, result;
   } cases[] = {
-      {-10, 200, -10},  // free
-      {-130, 200, -120},  // stops with the pane 80 wide
-      {-1, 80, 0},
-      {500, 100, 500},  // rightward has no limit
-      {-5, 70, 0},      // already narrower: not narrowed further
+      {-10, 200, -10},                     // free
+      {-130, 200, -120},                   // stops with the pane 80 wide
+      {-1, 80, 0},       {500, 100, 500},  // rightward has no limit
+      {-5, 70, 0},                         // already narrower: not narrowed further
       {10, 70, 10},
   };
   for (const Case& c : cases) {
@@ -178,7 +178,9 @@ TEST(SplitterTest, LeftwardDragStopsAtEightyPixels) {
 }
 
 // Metrics that grow with the size: ascent 0.8, descent 0.2 and width 5 per point.
-CaptionMetrics Linear(SInt16 size) { return {SInt16(size * 8 / 10), SInt16(size * 2 / 10), SInt16(size * 5)}; }
+CaptionMetrics Linear(SInt16 size) {
+  return {SInt16(size * 8 / 10), SInt16(size * 2 / 10), SInt16(size * 5)};
+}
 
 TEST(CaptionSizeTest, LargestSizeThatFits) {
   // Height 100 starts at 70; width 300 needs 5 x size + 4 < 300, so 59.

@@ -43,7 +43,8 @@ TEST_F(CursorsTest, BusyCursorStaysOffUntilItsCursorsAreLoaded) {
   EXPECT_EQ(SpinStart(1), paramErr);
   InitCurs();
   EXPECT_EQ(SpinInit(31000, 8), noErr);  // loaded once per run
-  for (CursHandle c : {gFrameArrowCurs, gTextCurs, gZoomCurs1, gGuideVertCursor, gGuideHorizCursor, gQuickITunesCurs})
+  for (CursHandle c : {gFrameArrowCurs, gTextCurs, gZoomCurs1, gGuideVertCursor, gGuideHorizCursor,
+                       gQuickITunesCurs})
     EXPECT_NE(c, nullptr);
 }
 

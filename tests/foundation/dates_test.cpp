@@ -42,7 +42,8 @@ TEST(DateRules, LeapYearsAndValidDates) {
 TEST(DateRules, ValidStringDateChecksShapeOnly) {
   for (const char* good : {"12/31/1999", "12-31-99", "31:12:1999", "00/00/0000"})
     EXPECT_TRUE(ValidStringDate(P(good).s)) << good;
-  for (const char* bad : {"", "1/2/2003", "12/31/199", "12/31/19999", "12.31.1999", "1a/31/1999", "12/31/19x9"})
+  for (const char* bad :
+       {"", "1/2/2003", "12/31/199", "12/31/19999", "12.31.1999", "1a/31/1999", "12/31/19x9"})
     EXPECT_FALSE(ValidStringDate(P(bad).s)) << bad;
 }
 

@@ -41,7 +41,8 @@ class TabbedDialog : public DialogsTest {
   }
   std::map<PaneIDT, bool> Visibility() {
     std::map<PaneIDT, bool> v;
-    for (PaneIDT id : {5, 100, 150, 200, 250, 300, 399, 3000, 1, 2}) v[id] = dialog->FindPaneByID(id)->IsVisible();
+    for (PaneIDT id : {5, 100, 150, 200, 250, 300, 399, 3000, 1, 2})
+      v[id] = dialog->FindPaneByID(id)->IsVisible();
     return v;
   }
   RefusingTab* dialog = nullptr;
@@ -200,9 +201,12 @@ TEST_F(DialogKeys, CommandStatusTravelsTheChainAndStopsAtTheDialog) {
     Commander::GetTarget()->ProcessCommandStatus(command, enabled, usesMark, mark, name);
     return std::make_tuple(bool(enabled), bool(usesMark), mark);
   };
-  EXPECT_EQ(status(cmd_Copy), std::make_tuple(true, true, UInt16(checkMark))) << "the field knows Copy";
-  EXPECT_EQ(status(cmd_Close), std::make_tuple(true, false, UInt16(noMark))) << "the dialog enables Close";
-  EXPECT_EQ(status(cmd_Quit), std::make_tuple(false, false, UInt16(noMark))) << "nothing reaches the application";
+  EXPECT_EQ(status(cmd_Copy), std::make_tuple(true, true, UInt16(checkMark)))
+      << "the field knows Copy";
+  EXPECT_EQ(status(cmd_Close), std::make_tuple(true, false, UInt16(noMark)))
+      << "the dialog enables Close";
+  EXPECT_EQ(status(cmd_Quit), std::make_tuple(false, false, UInt16(noMark)))
+      << "nothing reaches the application";
   EXPECT_EQ(status(30), std::make_tuple(false, false, UInt16(noMark)));
 
   // A command nobody below the dialog knows is swallowed there.

@@ -20,7 +20,8 @@ Rect AsRect(const ERect& er) {
 
 TEST(ERectHandles, PointsOppositesAndOffsets) {
   ERect er = FromRect(0, 0, 10, 3);
-  const Point expected[] = {P(0, 0), P(0, 0), P(0, 3), P(10, 3), P(10, 0), P(0, 1), P(5, 3), P(10, 1), P(5, 0), P(0, 0)};
+  const Point expected[] = {P(0, 0), P(0, 0), P(0, 3),  P(10, 3), P(10, 0),
+                            P(0, 1), P(5, 3), P(10, 1), P(5, 0),  P(0, 0)};
   for (short handle = 0; handle <= 9; ++handle) {
     Point p{99, 99};
     RptERect(er, handle, p);

@@ -214,7 +214,8 @@ TEST_F(FileUtilsTest, ExistenceOpenStateAndFolders) {
   FSSpec file = Spec("file");
   EXPECT_EQ(Z_GetDownFolder(&file), dirNFErr);
 
-  // GetListFile lists the files of the folder the specification's parent id names, as 70-byte records.
+  // GetListFile lists the files of the folder the specification's parent id names, as 70-byte
+  // records.
   for (const char* name : {"b", "a"}) testsupport::WriteFileBytes(dir / "Sub" / name, {1});
   fs::create_directory(dir / "Sub" / "inner");
   Handle list = NewHandle(0);
@@ -287,7 +288,8 @@ TEST_F(FileUtilsTest, Write2ResourceIsReadByAnotherProcess) {
   ASSERT_EQ(Write2Resource(FourCC("stup"), 129, "other", 5), noErr);
 
   std::string out;
-  std::string command = testsupport::ProgramPath("resource_dump").string() + " " + (dir / "Labels.Prefs").string() + " stup";
+  std::string command = testsupport::ProgramPath("resource_dump").string() + " " +
+                        (dir / "Labels.Prefs").string() + " stup";
   ASSERT_EQ(testsupport::RunCommand(command, &out), 0) << out;
   EXPECT_EQ(out, "128 6 second\n129 5 other\n");
 
@@ -298,7 +300,8 @@ TEST_F(FileUtilsTest, Write2ResourceIsReadByAnotherProcess) {
   EXPECT_EQ(out, "128 6 second\n");
 
   UseResFile(ApplicationResFile());
-  EXPECT_NE(Write2Resource(FourCC("STR#"), 2061, "x", 1), noErr);  // the application's file is read-only
+  EXPECT_NE(Write2Resource(FourCC("STR#"), 2061, "x", 1),
+            noErr);  // the application's file is read-only
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(RotatePoint, ExactQuarterTurnsAndComputedOnes) {
       {-90, P(0, 0), P(0, 10), P(10, 0)},    // whole part 270: exact values
       {90.7, P(0, 0), P(0, 10), P(-10, 0)},  // treated as exactly 90
       {180, P(1, 1), P(1, 11), P(1, -9)},
-      {540, P(1, 1), P(1, 11), P(0, -9)},    // not caught: computed sine truncates 0.99… to 0
+      {540, P(1, 1), P(1, 11), P(0, -9)},  // not caught: computed sine truncates 0.99… to 0
       {90, P(1, 1), P(-9, 1), P(1, -9)},
       {450, P(1, 1), P(-9, 1), P(0, -9)},
       {30, P(0, 0), P(0, 100), P(-49, 86)},  // -49.999… truncated toward zero
@@ -62,7 +62,8 @@ TEST(RotateRI, AngleKeepsWholeDegreesWithinPlusMinus359) {
     double turn;
     float expected;
   };
-  const Case cases[] = {{350.6f, 30, 20}, {0, -400, -40}, {10.9f, 0.5, 10}, {359, 1, 0}, {-359, -1, 0}, {45, 45, 90}};
+  const Case cases[] = {{350.6f, 30, 20}, {0, -400, -40}, {10.9f, 0.5, 10},
+                        {359, 1, 0},      {-359, -1, 0},  {45, 45, 90}};
   for (const Case& c : cases) {
     RectInfo ri = Frame(0, 0, 10, 10, c.start);
     RotateRI(ri, c.turn, P(0, 0));
@@ -86,12 +87,9 @@ TEST(RectInfoCorners, TurnedAboutTheOriginWithTruncatedOffsets) {
     Point c2, c3, c4;
   };
   const Case cases[] = {
-      {0, P(10, 120), P(50, 120), P(50, 20)},
-      {30, P(-39, 106), P(-5, 126), P(44, 39)},
-      {45, P(-60, 90), P(-32, 118), P(38, 48)},
-      {90, P(-90, 20), P(-90, 60), P(10, 60)},
-      {135, P(-60, -50), P(-88, -22), P(-18, 48)},
-      {180, P(10, -80), P(-30, -80), P(-30, 20)},
+      {0, P(10, 120), P(50, 120), P(50, 20)},      {30, P(-39, 106), P(-5, 126), P(44, 39)},
+      {45, P(-60, 90), P(-32, 118), P(38, 48)},    {90, P(-90, 20), P(-90, 60), P(10, 60)},
+      {135, P(-60, -50), P(-88, -22), P(-18, 48)}, {180, P(10, -80), P(-30, -80), P(-30, 20)},
       {-30, P(59, 106), P(94, 86), P(44, 1)},
   };
   for (const Case& c : cases) {
@@ -179,8 +177,8 @@ TEST(Lines, SetLIAndConversionsBetweenLineAndRectInfo) {
 TEST(Lines, DirectionsAndTheBeepForAZeroLength) {
   const struct {
     double dx, dy, angle;
-  } cases[] = {{10, 0, 0}, {0, -10, 90}, {-10, 0, 180}, {0, 10, -90}, {-10, 10, 225}, {10, -10, 45}, {-10, -10, 135},
-               {10, 10, -45}};
+  } cases[] = {{10, 0, 0},     {0, -10, 90},  {-10, 0, 180},   {0, 10, -90},
+               {-10, 10, 225}, {10, -10, 45}, {-10, -10, 135}, {10, 10, -45}};
   for (const auto& c : cases) {
     double angle = 99;
     EXPECT_DOUBLE_EQ(GetAngleLen(c.dx, c.dy, &angle), std::hypot(c.dx, c.dy));
@@ -203,7 +201,7 @@ TEST(Scaling, NumbersPenWidthAndOrigin) {
   EXPECT_EQ(ScaleLNum(-5, 1, 2), -2);  // toward zero
   EXPECT_EQ(ScaleLNum(7, 3, 2), 10);
   EXPECT_EQ(ScaleLNum(30000, 30000, 3), 300000000);  // the product does not overflow
-  EXPECT_EQ(ScaleLNum(7, 1, 0), 7);                   // a zero denominator leaves the value
+  EXPECT_EQ(ScaleLNum(7, 1, 0), 7);                  // a zero denominator leaves the value
   EXPECT_FLOAT_EQ(ScaleFNum(10, 1, 4), 2.5f);
 
   const struct {
@@ -240,15 +238,16 @@ TEST(Insetting, InsetAndBorderShrinks) {
     Point origin, size;
   };
   const Case cases[] = {
-      {30, 12, 10, kBorderAll, P(6, 6), P(18, 0)},   // w limited to 6 by the width
-      {8, 40, 10, kBorderAll, P(4, 4), P(0, 32)},    // and to 4 by the height
+      {30, 12, 10, kBorderAll, P(6, 6), P(18, 0)},  // w limited to 6 by the width
+      {8, 40, 10, kBorderAll, P(4, 4), P(0, 32)},   // and to 4 by the height
       {30, 40, 5, kBorderTop, P(5, 0), P(25, 40)},
       {30, 40, 5, kBorderRight, P(0, 0), P(30, 35)},
       {30, 40, 5, kBorderBottom | kBorderLeft, P(0, 5), P(25, 35)},
       {30, 40, 0, kBorderAll, P(0, 0), P(30, 40)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " w " << c.w << " sides " << int(c.sides));
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " w " << c.w << " sides " << int(c.sides));
     RectInfo r = Frame(0, 0, c.height, c.width);
     RI2SRI(r, c.w, c.sides);
     EXPECT_EQ(r.origin, c.origin);

@@ -79,7 +79,12 @@ TEST(NumericFieldKeyFilters, SignsAndPointsAreTypedOnce) {
       {'-', {"12", 0, 0}, false, KeyClass::Reject, KeyClass::Reject, "sign forbidden"},
       {'.', {"1", 1, 1}, true, KeyClass::Reject, KeyClass::Input, "first point"},
       {'.', {"1.5", 3, 3}, true, KeyClass::Reject, KeyClass::PassUp, "second point"},
-      {'.', {"1.5", 1, 2}, true, KeyClass::Reject, KeyClass::Input, "point over the selected point"},
+      {'.',
+       {"1.5", 1, 2},
+       true,
+       KeyClass::Reject,
+       KeyClass::Input,
+       "point over the selected point"},
       {'7', {"1.5", 3, 3}, true, KeyClass::Input, KeyClass::Input, "digit"},
   };
   for (const Case& c : cases) {

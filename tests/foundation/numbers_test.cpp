@@ -26,15 +26,15 @@ TEST(Numbers, DoubleToStringRoundsToTheLastShownDigit) {
       {2.5, 3, "2.500"},
       {2.0625, 2, "2.06"},
       {2.001, 2, "2"},
-      {2.3, 1, "2.3"},           // truncation showed 2.2
+      {2.3, 1, "2.3"},  // truncation showed 2.2
       {0.7, 1, "0.7"},
-      {2.999, 2, "3"},            // the carry reaches the whole part
+      {2.999, 2, "3"},  // the carry reaches the whole part
       {9.96, 1, "10"},
-      {1.05, 1, "1.1"},           // 1.05 is a little above its decimal, so it rounds up
+      {1.05, 1, "1.1"},  // 1.05 is a little above its decimal, so it rounds up
       {2.7, 0, "3"},
       {-12.345678, 4, "-12.3457"},
       {0.123456789, 9, "0.1234568"},  // decimals above 7 act as 7
-      {5.5, -3, "6"},             // below 0 act as 0
+      {5.5, -3, "6"},                 // below 0 act as 0
       {123456789.0, 2, "123456789"},
       {0.0, 3, "0"},
   };
@@ -64,8 +64,8 @@ TEST(Numbers, StringToDoubleSkipsWhatIsNotANumber) {
     const char* text;
     double expected;
   } cases[] = {
-      {"-12.5", -12.5}, {"1.2.3", 1.23}, {"+-3", -3}, {"-+3", 3}, {".", 0}, {"", 0}, {"1a2", 12},
-      {"x-4", -4},      {"4-", 4},       {".5", 0.5}, {"12 cm", 12},
+      {"-12.5", -12.5}, {"1.2.3", 1.23}, {"+-3", -3}, {"-+3", 3},  {".", 0},      {"", 0},
+      {"1a2", 12},      {"x-4", -4},     {"4-", 4},   {".5", 0.5}, {"12 cm", 12},
   };
   for (const auto& c : cases) {
     double out = 99;
@@ -79,8 +79,16 @@ TEST(Numbers, ZorStringToNumReadsSignsAndLeavesTheStringAlone) {
     const char* text;
     SInt32 expected;
   } cases[] = {
-      {"42", 42},   {"-5", -5},       {"+7", 7},   {"12ab34", 12},         {"", 0},
-      {"abc", 0},   {"-", 0},         {"--5", 0},  {"99999999999", INT32_MAX}, {"-2147483648", INT32_MIN},
+      {"42", 42},
+      {"-5", -5},
+      {"+7", 7},
+      {"12ab34", 12},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {"--5", 0},
+      {"99999999999", INT32_MAX},
+      {"-2147483648", INT32_MIN},
   };
   for (const auto& c : cases) {
     P s(c.text);
@@ -109,11 +117,21 @@ TEST(Numbers, LettersAndRomanNumerals) {
     const char* letters;
     const char* roman;
   } cases[] = {
-      {0, "0", "0"},        {1, "A", "I"},           {4, "D", "IV"},
-      {9, "I", "IX"},       {26, "Z", "XXVI"},       {27, "AA", "XXVII"},
-      {52, "AZ", "LII"},    {53, "BA", "LIII"},      {702, "ZZ", "DCCII"},
-      {703, "AAA", "DCCIII"}, {-28, "-AB", "-XXVIII"}, {1994, "BXR", "MCMXCIV"},
-      {4999, "GJG", "MMMMCMXCIX"}, {5000, "GJH", ""}, {12345, "RFU", "MMCCCXLV"},
+      {0, "0", "0"},
+      {1, "A", "I"},
+      {4, "D", "IV"},
+      {9, "I", "IX"},
+      {26, "Z", "XXVI"},
+      {27, "AA", "XXVII"},
+      {52, "AZ", "LII"},
+      {53, "BA", "LIII"},
+      {702, "ZZ", "DCCII"},
+      {703, "AAA", "DCCIII"},
+      {-28, "-AB", "-XXVIII"},
+      {1994, "BXR", "MCMXCIV"},
+      {4999, "GJG", "MMMMCMXCIX"},
+      {5000, "GJH", ""},
+      {12345, "RFU", "MMCCCXLV"},
       {-32768, "-AVLH", "-MMDCCLXVIII"},
   };
   for (const auto& c : cases) {
@@ -149,7 +167,8 @@ TEST(Numbers, BitStringsRoundTripInBothOrders) {
     EXPECT_EQ(back, expected) << c.text;
   }
   SInt32 v = 0;
-  StringBits2Bits(P("1x1").s, 14, true, &v);  // only "1" sets a bit; a short string reads what it has
+  StringBits2Bits(P("1x1").s, 14, true,
+                  &v);  // only "1" sets a bit; a short string reads what it has
   EXPECT_EQ(v, 5);
   StringBits2Bits(P("1111").s, 2, false, &v);
   EXPECT_EQ(v, 3);

@@ -32,7 +32,8 @@ TEST(OtherValueRecord, StepsAndTypedValuesStayWithinTheLimits) {
   EXPECT_EQ(StepOtherValue(big, big.value, 1), INT32_MAX) << "no overflow past the top";
   TData reversed = Record(10, 12, 0, 5);
   EXPECT_EQ(ClampOtherValue(reversed, 50), 50) << "a reversed range bounds nothing";
-  static_assert(offsetof(TData, prompt) == 32 && offsetof(TData, value) == 64 && offsetof(TData, step) == 76);
+  static_assert(offsetof(TData, prompt) == 32 && offsetof(TData, value) == 64 &&
+                offsetof(TData, step) == 76);
 }
 
 class OtherValueDialog : public DialogsTest {

@@ -19,7 +19,11 @@ TEST(EmptyPixMapTest, RowBytesAndHeaderByDepth) {
     short depth;
     long rowBytes;
     short pixelType, cmpCount, cmpSize;
-  } cases[] = {{1, 13, 0, 1, 1}, {2, 28, 0, 1, 2}, {8, 101, 0, 1, 8}, {16, 202, 16, 3, 5}, {32, 400, 16, 3, 8}};
+  } cases[] = {{1, 13, 0, 1, 1},
+               {2, 28, 0, 1, 2},
+               {8, 101, 0, 1, 8},
+               {16, 202, 16, 3, 5},
+               {32, 400, 16, 3, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
     PixMapHandle pm = UPixMap::EmptyPixMap(&r, c.depth, table);
@@ -40,7 +44,8 @@ TEST(EmptyPixMapTest, RowBytesAndHeaderByDepth) {
       EXPECT_EQ((**own).ctSeed, c.cmpSize * 3);
       EXPECT_EQ(GetHandleSize(reinterpret_cast<Handle>(own)), 8);
     } else {
-      EXPECT_EQ(GetHandleSize(reinterpret_cast<Handle>(own)), GetHandleSize(reinterpret_cast<Handle>(table)));
+      EXPECT_EQ(GetHandleSize(reinterpret_cast<Handle>(own)),
+                GetHandleSize(reinterpret_cast<Handle>(table)));
     }
     EXPECT_TRUE(UPixMap::IsCorrectPixMap(pm));
     UPixMap::KillPixMap(pm);
@@ -106,7 +111,8 @@ TEST(ColorTableTest, UpgradeKeepsColoursAndNeverOverfills) {
 
   // 256 colours, none black or white: only 255 fit after white.
   CTabHandle full = EmptCTab(255, 0, 0);
-  for (int i = 0; i < 256; ++i) (**full).ctTable[i].rgb = RGBColor{uint16_t(0x100 + i), 0x1000, 0x2000};
+  for (int i = 0; i < 256; ++i)
+    (**full).ctTable[i].rgb = RGBColor{uint16_t(0x100 + i), 0x1000, 0x2000};
   up = UpgradeCTab(full);
   EXPECT_EQ(GetHandleSize(reinterpret_cast<Handle>(up)), 255 * 8 + 24);
   EXPECT_EQ((**up).ctTable[255].rgb, (RGBColor{0x100 + 254, 0x1000, 0x2000}));

@@ -41,7 +41,8 @@ TEST(PStrings, InsertAtPositions) {
     short position;
     const char* expected;
   } cases[] = {
-      {3, "abXYcdef"}, {0, "XYabcdef"}, {1, "XYabcdef"}, {-5, "XYabcdef"}, {7, "abcdefXY"}, {9, "abcdefXY"},
+      {3, "abXYcdef"},  {0, "XYabcdef"}, {1, "XYabcdef"},
+      {-5, "XYabcdef"}, {7, "abcdefXY"}, {9, "abcdefXY"},
   };
   for (const auto& c : cases) {
     P s("abcdef");
@@ -101,7 +102,7 @@ TEST(TextCompare, EqualityWithAndWithoutCaseAndDiacritics) {
   } cases[] = {
       {"Custom", "custom", false, false, true},
       {"Custom", "custom", true, false, false},
-      {"caf\x8E", "CAFE", false, false, true},   // café
+      {"caf\x8E", "CAFE", false, false, true},  // café
       {"caf\x8E", "CAFE", false, true, false},
       {"caf\x8E", "CAF\x83", false, true, true},  // café, CAFÉ
       {"caf\x8E", "CAF\x83", true, true, false},
@@ -117,14 +118,27 @@ TEST(TextCompare, EqualityWithAndWithoutCaseAndDiacritics) {
 
 TEST(TextCompare, OrderingPutsLetterBeforeAccentBeforeCase) {
   // Accented letters sort with their plain letter, not after "z" as their byte values would.
-  EXPECT_LT(RelString(P("\x8E" "clair").s, P("zebra").s, false, false), 0);  // éclair
-  EXPECT_GT(RelString(P("zebra").s, P("\x83" "clair").s, true, true), 0);
+  EXPECT_LT(RelString(P("\x8E"
+                        "clair")
+                          .s,
+                      P("zebra").s, false, false),
+            0);  // éclair
+  EXPECT_GT(RelString(P("zebra").s,
+                      P("\x83"
+                        "clair")
+                          .s,
+                      true, true),
+            0);
   EXPECT_LT(RelString(P("ab").s, P("abc").s, false, false), 0);
   EXPECT_EQ(RelString(P("ABC").s, P("abc").s, false, false), 0);
-  EXPECT_LT(RelString(P("ABC").s, P("abc").s, true, false), 0);        // upper case first
-  EXPECT_LT(RelString(P("cote").s, P("c\x99te").s, false, true), 0);   // côte after cote
+  EXPECT_LT(RelString(P("ABC").s, P("abc").s, true, false), 0);       // upper case first
+  EXPECT_LT(RelString(P("cote").s, P("c\x99te").s, false, true), 0);  // côte after cote
   // A difference of letter later in the text outranks one of accent or case earlier.
-  EXPECT_LT(RelString(P("\x8E" "a").s, P("eb").s, true, true), 0);
+  EXPECT_LT(RelString(P("\x8E"
+                        "a")
+                          .s,
+                      P("eb").s, true, true),
+            0);
   EXPECT_GT(RelString(P("Ab").s, P("aa").s, true, true), 0);
 }
 

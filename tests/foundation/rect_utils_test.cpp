@@ -73,7 +73,7 @@ TEST(RectUtils, ShadingMovesColoursTowardWhite) {
     RGBColor out;
   } cases[] = {
       {{65535, 0, 0}, 100, {65535, 0, 0}},
-      {{65535, 0, 0}, 50, {65535, 32785, 32785}},         // saturation 65535 -> 655 * 50
+      {{65535, 0, 0}, 50, {65535, 32785, 32785}},          // saturation 65535 -> 655 * 50
       {{30000, 30000, 30000}, 50, {47750, 47750, 47750}},  // grey: value + 355 * 50
       {{0, 0, 0}, 70, {19650, 19650, 19650}},
       {{0, 65535, 0}, 0, {65535, 65535, 65535}},
@@ -81,7 +81,8 @@ TEST(RectUtils, ShadingMovesColoursTowardWhite) {
   for (const auto& c : cases) {
     RGBColor color = c.in;
     RGB2ShadeRGB(&color, c.percent);
-    EXPECT_EQ(color, c.out) << c.in.red << " " << c.in.green << " " << c.in.blue << " at " << c.percent;
+    EXPECT_EQ(color, c.out) << c.in.red << " " << c.in.green << " " << c.in.blue << " at "
+                            << c.percent;
   }
   RGBColor blue = {0, 0, 40000};
   RGB2ShadeRGB(&blue, 70);  // keeps its hue and value

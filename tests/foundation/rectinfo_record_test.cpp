@@ -29,8 +29,10 @@ TEST(RectInfoRecord, BytesMatchTheStoredLayout) {
   // The layout as an independent packer sees it: big-endian, no padding.
   testsupport::TempDir dir;
   const auto path = dir / "expected.bin";
-  const std::string script = "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('>hhhhffhhBB', -12, 300, 40, -7, 33.5, "
-                             "123.25, 4, 9, 0x25, 0xAB))";
+  const std::string script =
+      "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('>hhhhffhhBB', -12, 300, 40, "
+      "-7, 33.5, "
+      "123.25, 4, 9, 0x25, 0xAB))";
   ASSERT_EQ(testsupport::RunCommand("python3 -c \"" + script + "\" " + path.string()), 0);
   EXPECT_EQ(bytes, testsupport::ReadFileBytes(path));
 

@@ -28,7 +28,8 @@ std::string Colours(PixMapHandle pm) {
 std::string Ppm(PixMapHandle pm) {
   Rect b;
   GetPixBounds(pm, &b);
-  return "P6\n" + std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top) + "\n255\n" + Colours(pm);
+  return "P6\n" + std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top) +
+         "\n255\n" + Colours(pm);
 }
 
 PixMapHandle RandomPixMap(short depth, short width, short height, unsigned seed) {
@@ -42,7 +43,9 @@ PixMapHandle RandomPixMap(short depth, short width, short height, unsigned seed)
       if (depth == 8)
         GetPixBaseAddr(pm)[v * GetPixRowBytes(pm) + h] = char(rng() & 0xFF);
       else
-        SetPixMapColor(pm, h, v, RGBColor{uint16_t(rng() & 0xFF00), uint16_t(rng() & 0xFF00), uint16_t(rng() & 0xFF00)});
+        SetPixMapColor(
+            pm, h, v,
+            RGBColor{uint16_t(rng() & 0xFF00), uint16_t(rng() & 0xFF00), uint16_t(rng() & 0xFF00)});
     }
   return pm;
 }
@@ -53,15 +56,18 @@ class RotationTest : public ::testing::Test {
   std::string MagickTurn(PixMapHandle pm, int angle) {
     testsupport::WriteFileBytes(dir_ / "in.ppm", Bytes(Ppm(pm)));
     std::string out;
-    EXPECT_EQ(testsupport::RunCommand("convert " + (dir_ / "in.ppm").string() + " -rotate " + std::to_string(angle) +
-                                          " ppm:" + (dir_ / "out.ppm").string(),
-                                      &out),
-              0)
+    EXPECT_EQ(
+        testsupport::RunCommand("convert " + (dir_ / "in.ppm").string() + " -rotate " +
+                                    std::to_string(angle) + " ppm:" + (dir_ / "out.ppm").string(),
+                                &out),
+        0)
         << out;
     std::vector<uint8_t> bytes = testsupport::ReadFileBytes(dir_ / "out.ppm");
     return std::string(bytes.begin(), bytes.end());
   }
-  static std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+  static std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+  }
 
   testsupport::TempDir dir_;
 };
@@ -125,12 +131,15 @@ TEST_F(RotationTest, ThirtyDegreesStayCloseToTheReference) {
   CTabHandle greys = reinterpret_cast<CTabHandle>(NewHandleClear(8 + 8 * 256));
   (**greys).ctSeed = GetCTSeed();
   (**greys).ctSize = 255;
-  for (int i = 0; i < 256; ++i) (**greys).ctTable[i] = ColorSpec{int16_t(i), {uint16_t(i * 0x101), uint16_t(i * 0x101), uint16_t(i * 0x101)}};
+  for (int i = 0; i < 256; ++i)
+    (**greys).ctTable[i] =
+        ColorSpec{int16_t(i), {uint16_t(i * 0x101), uint16_t(i * 0x101), uint16_t(i * 0x101)}};
   Rect r{0, 0, kH, kW};
   PixMapHandle src = UPixMap::EmptyPixMap(&r, 8, greys);
   auto value = [](int h, int v) { return ((h / 4) * 37 + (v / 4) * 71) % 256; };
   for (int v = 0; v < kH; ++v)
-    for (int h = 0; h < kW; ++h) GetPixBaseAddr(src)[v * GetPixRowBytes(src) + h] = char(value(h, v));
+    for (int h = 0; h < kW; ++h)
+      GetPixBaseAddr(src)[v * GetPixRowBytes(src) + h] = char(value(h, v));
 
   // The turn, computed here: counter-clockwise by 330° about the top-left corner.
   const double a = 330 * M_PI / 180, s = std::sin(a), c = std::cos(a);
@@ -158,13 +167,17 @@ TEST_F(RotationTest, ThirtyDegreesStayCloseToTheReference) {
       int got = uint8_t(GetPixBaseAddr(nearest)[y * GetPixRowBytes(nearest) + x]);
       bool near = false;
       for (int dv = -2; dv <= 2; ++dv)
-        for (int dh = -2; dh <= 2; ++dh) near |= got == value(std::clamp(int(sh) + dh, 0, kW - 1), std::clamp(int(sv) + dv, 0, kH - 1));
+        for (int dh = -2; dh <= 2; ++dh)
+          near |= got ==
+                  value(std::clamp(int(sh) + dh, 0, kW - 1), std::clamp(int(sv) + dv, 0, kH - 1));
       result.nearestMisses += !near;
       double fx = sh - 0.5 - std::floor(sh - 0.5), fy = sv - 0.5 - std::floor(sv - 0.5);
       int x0 = int(std::floor(sh - 0.5)), y0 = int(std::floor(sv - 0.5));
-      auto at = [&](int h, int v) { return value(std::clamp(h, 0, kW - 1), std::clamp(v, 0, kH - 1)); };
-      double mix = (1 - fx) * (1 - fy) * at(x0, y0) + fx * (1 - fy) * at(x0 + 1, y0) + (1 - fx) * fy * at(x0, y0 + 1) +
-                   fx * fy * at(x0 + 1, y0 + 1);
+      auto at = [&](int h, int v) {
+        return value(std::clamp(h, 0, kW - 1), std::clamp(v, 0, kH - 1));
+      };
+      double mix = (1 - fx) * (1 - fy) * at(x0, y0) + fx * (1 - fy) * at(x0 + 1, y0) +
+                   (1 - fx) * fy * at(x0, y0 + 1) + fx * fy * at(x0 + 1, y0 + 1);
       result.tentError += std::abs(GetPixMapColor(tent, x, y).red / 257.0 - mix);
     }
   ASSERT_GT(result.compared, kW * kH / 2);
@@ -190,7 +203,8 @@ TEST_F(RotationTest, TentReadsOnlyTheTableItHas) {
   Rect b;
   GetPixBounds(turned, &b);
   for (int v = 0; v < b.bottom; ++v)
-    for (int h = 0; h < b.right; ++h) EXPECT_LT(uint8_t(GetPixBaseAddr(turned)[v * GetPixRowBytes(turned) + h]), 2);
+    for (int h = 0; h < b.right; ++h)
+      EXPECT_LT(uint8_t(GetPixBaseAddr(turned)[v * GetPixRowBytes(turned) + h]), 2);
   UPixMap::KillPixMap(turned);
   UPixMap::KillPixMap(src);
 }

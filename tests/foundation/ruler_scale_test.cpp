@@ -15,13 +15,27 @@ TEST(RulerStep, SpacingAndLabelRhythmByUnitAndZoom) {
     float zoom, spacing;
     short every, unitValue;
   } cases[] = {
-      {kUnitInch, 1, 4.5f, 16, 72},        {kUnitInch, 2, 4.5f, 32, 72},         {kUnitInch, 0.5f, 2.25f, 16, 72},
-      {kUnitInch, 0.25f, 2.25f, 16, 72},   {kUnitInch, 4, 9, 32, 72},            {kUnitPixel, 1, 5, 5, 1},
-      {kUnitPixel, 0.5f, 5, 5, 1},         {kUnitPixel, 0.25f, 2.5f, 10, 1},     {kUnitPixel, 0.22f, 2.2f, 20, 1},
-      {kUnitPixel, 0.2f, 4, 10, 1},        {kUnitPixel, 0.1f, 4, 10, 1},         {kUnitPixel, 4, 20, 5, 1},
-      {kUnitCentimetre, 0.5f, 2.8f, 10, 28}, {kUnitCentimetre, 1, 2.8f, 10, 28}, {kUnitCentimetre, 0.25f, 7, 10, 28},
-      {kUnitCentimetre, 4, 11.2f, 10, 28}, {kUnitPica, 1, 4, 9, 12},             {kUnitPica, 4, 16.0f / 3, 18, 12},
-      {kUnitPica, 0.25f, 3, 9, 12},        {kUnitPica, 0.1f, 2.4f, 9, 12},       {kUnitPica, 0.05f, 1.8f, 9, 12},
+      {kUnitInch, 1, 4.5f, 16, 72},
+      {kUnitInch, 2, 4.5f, 32, 72},
+      {kUnitInch, 0.5f, 2.25f, 16, 72},
+      {kUnitInch, 0.25f, 2.25f, 16, 72},
+      {kUnitInch, 4, 9, 32, 72},
+      {kUnitPixel, 1, 5, 5, 1},
+      {kUnitPixel, 0.5f, 5, 5, 1},
+      {kUnitPixel, 0.25f, 2.5f, 10, 1},
+      {kUnitPixel, 0.22f, 2.2f, 20, 1},
+      {kUnitPixel, 0.2f, 4, 10, 1},
+      {kUnitPixel, 0.1f, 4, 10, 1},
+      {kUnitPixel, 4, 20, 5, 1},
+      {kUnitCentimetre, 0.5f, 2.8f, 10, 28},
+      {kUnitCentimetre, 1, 2.8f, 10, 28},
+      {kUnitCentimetre, 0.25f, 7, 10, 28},
+      {kUnitCentimetre, 4, 11.2f, 10, 28},
+      {kUnitPica, 1, 4, 9, 12},
+      {kUnitPica, 4, 16.0f / 3, 18, 12},
+      {kUnitPica, 0.25f, 3, 9, 12},
+      {kUnitPica, 0.1f, 2.4f, 9, 12},
+      {kUnitPica, 0.05f, 1.8f, 9, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << c.unit << " zoom " << c.zoom);

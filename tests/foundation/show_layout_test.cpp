@@ -22,7 +22,8 @@ using testsupport::XServer;
 class ShowLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!testsupport::HaveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real windows are not tested";
+    if (!testsupport::HaveCommand("Xvfb"))
+      GTEST_SKIP() << "Xvfb is not installed; the real windows are not tested";
     ASSERT_TRUE(testsupport::HaveCommand("xdotool") && testsupport::HaveCommand("import"));
     x = std::make_unique<XServer>(120, 250);
     ASSERT_FALSE(x->display().empty());
@@ -48,9 +49,10 @@ class ShowLayout : public ::testing::Test {
     EXPECT_GT(width, 100);
     EXPECT_GT(height, 60);
     shot = (dir / shotName).string();
-    EXPECT_EQ(x->Run("import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
-                     std::to_string(left) + "+" + std::to_string(top) + " +repage " + shot),
-              0);
+    EXPECT_EQ(
+        x->Run("import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) +
+               "+" + std::to_string(left) + "+" + std::to_string(top) + " +repage " + shot),
+        0);
     EXPECT_EQ(testsupport::RunCommand("convert " + shot + " -format %k info:", &colours), 0);
     EXPECT_GT(std::stoi(colours.empty() ? "0" : colours), 10) << "the window is blank: " << colours;
 

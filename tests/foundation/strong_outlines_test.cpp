@@ -132,9 +132,9 @@ TEST(StrongShapes, RoundedRectangleOvalAndArc) {
   EXPECT_EQ(GetArcAngle(0, quarter, arc.startAngle, arc.arcAngle), 60);
   arc.bounds = quarter;
   FrameStyleStrongArc(arc);
-  EXPECT_TRUE(canvas.Ink(21, 20));   // the arc starts at the left middle of the full oval
+  EXPECT_TRUE(canvas.Ink(21, 20));  // the arc starts at the left middle of the full oval
   EXPECT_EQ(canvas.RowRuns(58), (Runs{{64, 79}}));  // and ends at its bottom middle
-  EXPECT_FALSE(canvas.Ink(130, 20)); // nothing on the other quarters
+  EXPECT_FALSE(canvas.Ink(130, 20));                // nothing on the other quarters
   EXPECT_FALSE(canvas.Ink(80, 2));
 }
 
@@ -143,7 +143,10 @@ TEST(ArcQuarters, AnglesAndQuarters) {
     short quarter;
     Rect oval;
     short start;
-  } cases[] = {{0, {-10, 20, 30, 100}, 180}, {1, {-10, -20, 30, 60}, 90}, {2, {10, -20, 50, 60}, 0}, {3, {10, 20, 50, 100}, -90}};
+  } cases[] = {{0, {-10, 20, 30, 100}, 180},
+               {1, {-10, -20, 30, 60}, 90},
+               {2, {10, -20, 50, 60}, 0},
+               {3, {10, 20, 50, 100}, -90}};
   for (const auto& c : cases) {
     Rect r{30, 60, 10, 20};  // (top, left, bottom, right) not normalised
     short start = 1, arc = 1;
@@ -156,7 +159,11 @@ TEST(ArcQuarters, AnglesAndQuarters) {
   const struct {
     Rect r;
     short quarter;
-  } drags[] = {{{50, 10, 20, 40}, 1}, {{50, 40, 20, 10}, 2}, {{20, 40, 50, 10}, 3}, {{20, 10, 50, 40}, 0}, {{20, 10, 20, 40}, 0}};
+  } drags[] = {{{50, 10, 20, 40}, 1},
+               {{50, 40, 20, 10}, 2},
+               {{20, 40, 50, 10}, 3},
+               {{20, 10, 50, 40}, 0},
+               {{20, 10, 20, 40}, 0}};
   for (const auto& d : drags) EXPECT_EQ(Rect2ArcQuarta(d.r), d.quarter);
 
   const struct {

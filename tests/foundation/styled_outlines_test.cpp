@@ -67,8 +67,10 @@ TEST_F(Outline, TurnedRectangleStaysClosedAndEvenAtEveryAngle) {
       const double mid[4][2] = {{0, 45}, {30, 90}, {60, 45}, {30, 0}};  // (v, h) in the frame
       const double inward[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
       for (int side = 0; side < 4; ++side) {
-        const double mh = 150 + co * mid[side][1] + s * mid[side][0], mv = 150 + co * mid[side][0] - s * mid[side][1];
-        const double nh = co * inward[side][1] + s * inward[side][0], nv = co * inward[side][0] - s * inward[side][1];
+        const double mh = 150 + co * mid[side][1] + s * mid[side][0],
+                     mv = 150 + co * mid[side][0] - s * mid[side][1];
+        const double nh = co * inward[side][1] + s * inward[side][0],
+                     nv = co * inward[side][0] - s * inward[side][1];
         const auto runs = canvas.RunsAlong(mh, mv, nh, nv, -4, c.width + 6);
         ASSERT_EQ(runs.size(), c.strokes) << "side " << side;
         EXPECT_NEAR(runs.front().first, 0, 1.5) << "side " << side;
@@ -117,20 +119,25 @@ TEST_F(Outline, SomeSides) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(pts[i], rightBottom[i]) << i;
 
   Clear();
-  RectInfo threeSides = Frame(100, 100, 60, 80, 0, 8, kStyleDouble, kBorderLeft | kBorderTop | kBorderRight);
+  RectInfo threeSides =
+      Frame(100, 100, 60, 80, 0, 8, kStyleDouble, kBorderLeft | kBorderTop | kBorderRight);
   DrawStyledRect(threeSides);
   EXPECT_EQ(canvas.ColumnRuns(140), (std::vector<std::pair<int, int>>{{100, 101}, {106, 107}}));
-  EXPECT_EQ(canvas.RowRuns(140), (std::vector<std::pair<int, int>>{{100, 101}, {106, 107}, {172, 173}, {178, 179}}));
+  EXPECT_EQ(canvas.RowRuns(140),
+            (std::vector<std::pair<int, int>>{{100, 101}, {106, 107}, {172, 173}, {178, 179}}));
 }
 
 TEST_F(Outline, UnderlaysOfOvalsAndRoundedRectangles) {
   const RGBColor ovalGreen{0xEF00, 0xFFFF, 0xFF00}, white{0xFFFF, 0xFFFF, 0xFFFF};
-  auto same = [](const RGBColor& a, const RGBColor& b) { return a.red >> 8 == b.red >> 8 && a.green >> 8 == b.green >> 8 && a.blue >> 8 == b.blue >> 8; };
+  auto same = [](const RGBColor& a, const RGBColor& b) {
+    return a.red >> 8 == b.red >> 8 && a.green >> 8 == b.green >> 8 && a.blue >> 8 == b.blue >> 8;
+  };
   const struct {
     long code;
     RGBColor under;
     bool outline;
-  } cases[] = {{-2, white, false}, {-4, ovalGreen, false}, {-3, ovalGreen, true}, {33, {0, 0, 0}, true}};
+  } cases[] = {
+      {-2, white, false}, {-4, ovalGreen, false}, {-3, ovalGreen, true}, {33, {0, 0, 0}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     const Rect all{0, 0, 300, 300};
@@ -150,7 +157,8 @@ TEST_F(Outline, UnderlaysOfOvalsAndRoundedRectangles) {
 
 TEST(RghtERect, SquaresUpQuarterTurns) {
   ERect er;
-  er.corners[0] = Point{10, 10}, er.corners[1] = Point{9, 60}, er.corners[2] = Point{40, 61}, er.corners[3] = Point{41, 11};
+  er.corners[0] = Point{10, 10}, er.corners[1] = Point{9, 60}, er.corners[2] = Point{40, 61},
+  er.corners[3] = Point{41, 11};
   ERect turned = er;
   RghtERect(turned);
   EXPECT_EQ(turned.corners[0], (Point{9, 11}));
@@ -166,8 +174,8 @@ TEST(RghtERect, SquaresUpQuarterTurns) {
 TEST_F(Outline, RoundedRectangles) {
   RectInfo ri = Frame(40, 40, 80, 120, 0, 2, kStyleSolid);
   DrawRoundCornRect(&ri, kNoUnderlay);
-  EXPECT_FALSE(canvas.Ink(41, 41));          // a rounded corner (radius 20)
-  EXPECT_TRUE(canvas.Ink(100, 40));          // the straight top edge
+  EXPECT_FALSE(canvas.Ink(41, 41));  // a rounded corner (radius 20)
+  EXPECT_TRUE(canvas.Ink(100, 40));  // the straight top edge
   EXPECT_FALSE(canvas.ReachesBorder(100, 80));
 
   // An inset that leaves no radius gives a plain rectangle with square corners.
@@ -232,8 +240,9 @@ TEST(FRI2SmRect, ShrinkModes) {
   const struct {
     short mode;
     Point origin, size;
-  } cases[] = {{1, {13, 12}, {34, 56}}, {0, {10, 12}, {37, 58}}, {-1, {10, 12}, {37, 58}}, {-2, {10, 10}, {37, 58}},
-               {-3, {13, 10}, {37, 58}}, {-4, {13, 12}, {37, 58}}, {-5, {10, 10}, {40, 60}}};
+  } cases[] = {{1, {13, 12}, {34, 56}},  {0, {10, 12}, {37, 58}},  {-1, {10, 12}, {37, 58}},
+               {-2, {10, 10}, {37, 58}}, {-3, {13, 10}, {37, 58}}, {-4, {13, 12}, {37, 58}},
+               {-5, {10, 10}, {40, 60}}};
   for (const auto& c : cases) {
     RectInfo ri = Frame(10, 10, 40, 60, 0, 1, 1);
     FRI2SmRect(&ri, 2, 3, c.mode);

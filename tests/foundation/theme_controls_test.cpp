@@ -99,7 +99,8 @@ TEST(ThemeGreys, ByteToGray) {
     UInt8 level;
     UInt16 grey;
   } cases[] = {{0, 0}, {15, 0xFFFF}, {22, 0x2222}, {20, 0}, {35, 0xFFFF}, {7, 0x7777}};
-  for (const Case& c : cases) EXPECT_EQ(ByteToGray(c.level), (RGBColor{c.grey, c.grey, c.grey})) << int(c.level);
+  for (const Case& c : cases)
+    EXPECT_EQ(ByteToGray(c.level), (RGBColor{c.grey, c.grey, c.grey})) << int(c.level);
   RGBColor grey;
   GetGrayBackColor(&grey);
   EXPECT_EQ(grey, (RGBColor{0xDDDD, 0xDDDD, 0xDDDD}));

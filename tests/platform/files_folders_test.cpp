@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <optional>
-#include <sys/stat.h>
 
 #include "platform/Folders.h"
 #include "support/TestSupport.h"
@@ -26,7 +26,8 @@ class FoldersTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
   }
   void TearDown() override {
-    for (auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    for (auto& [name, value] : saved_)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
   }
   fs::path Find(OSType type, bool create, OSErr expected = noErr) {
     SInt16 vRefNum = 0;
@@ -66,7 +67,8 @@ TEST_F(FoldersTest, MusicFolderFromUserDirs) {
   EXPECT_EQ(Find(kMusicDocumentsFolderType, kCreateFolder), dir / "home" / "Music");
   fs::create_directories(dir / "config");
   std::string dirs = "# comment\nXDG_MUSIC_DIR=\"$HOME/Songs\"\n";
-  testsupport::WriteFileBytes(dir / "config" / "user-dirs.dirs", std::vector<uint8_t>(dirs.begin(), dirs.end()));
+  testsupport::WriteFileBytes(dir / "config" / "user-dirs.dirs",
+                              std::vector<uint8_t>(dirs.begin(), dirs.end()));
   EXPECT_EQ(Find(kMusicDocumentsFolderType, kCreateFolder), dir / "home" / "Songs");
 }
 

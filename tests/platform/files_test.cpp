@@ -49,10 +49,11 @@ TEST_F(FilesTest, StoredSpecificationIs70BigEndianBytes) {
   fs::path file = dir / "spec.bin";
   testsupport::WriteFileBytes(file, bytes);
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("python3 -c \"import struct;v,p,n=struct.unpack('>hi64p',open('" + file.string() +
-                                        "','rb').read());print(v,p,n.hex())\"",
-                                    &out),
-            0);
+  ASSERT_EQ(
+      testsupport::RunCommand("python3 -c \"import struct;v,p,n=struct.unpack('>hi64p',open('" +
+                                  file.string() + "','rb').read());print(v,p,n.hex())\"",
+                              &out),
+      0);
   EXPECT_EQ(out, "-1 16909060 4361668e\n");
   be::Reader r(bytes);
   FSSpec back = ReadFSSpec(r);
@@ -190,9 +191,10 @@ TEST_F(FilesTest, WriterInAnotherProcessIsSeen) {
   fs::path file = dir / "locked";
   fs::path marker = dir / "hold";
   testsupport::WriteFileBytes(marker, {});
-  std::string command = "python3 -c \"import fcntl,os,time;f=open('" + file.string() +
-                        "','r+');fcntl.lockf(f,fcntl.LOCK_EX);print('held',flush=True)\nwhile os.path.exists('" +
-                        marker.string() + "'): time.sleep(0.02)\"";
+  std::string command =
+      "python3 -c \"import fcntl,os,time;f=open('" + file.string() +
+      "','r+');fcntl.lockf(f,fcntl.LOCK_EX);print('held',flush=True)\nwhile os.path.exists('" +
+      marker.string() + "'): time.sleep(0.02)\"";
   FILE* child = popen(command.c_str(), "r");
   ASSERT_NE(child, nullptr);
   char line[16] = {};
@@ -234,7 +236,8 @@ TEST_F(FilesTest, FoldersKeepTheirIdsAndListInNameOrder) {
   SInt32 id = 0;
   ASSERT_EQ(FSpDirCreate(&folder, 0, &id), noErr);
   EXPECT_EQ(FSpDirCreate(&folder, 0, &id), dupFNErr);
-  for (const char* name : {"zeta", "Alpha", "beta"}) testsupport::WriteFileBytes(dir / "Folder" / name, {1, 2});
+  for (const char* name : {"zeta", "Alpha", "beta"})
+    testsupport::WriteFileBytes(dir / "Folder" / name, {1, 2});
   testsupport::WriteFileBytes(dir / "Folder" / ".hidden", {1});
   FSSpec inside;
   Str255 name;

@@ -14,16 +14,16 @@ TEST(FixMath, MultiplyAndDivideRoundHalvesAwayFromZeroAndSaturate) {
     Fixed a, b, product, quotient;
   };
   const Case cases[] = {
-      {0x18000, 0x20000, 0x30000, 0xC000},          // 1.5 × 2, 1.5 / 2
-      {1, 0x8000, 1, 2},                            // half a raw unit rounds up
-      {-1, 0x8000, -1, -2},                         // and down for negatives
-      {0x10000, 0x30000, 0x30000, 0x5555},          // 1 / 3 to nearest
+      {0x18000, 0x20000, 0x30000, 0xC000},  // 1.5 × 2, 1.5 / 2
+      {1, 0x8000, 1, 2},                    // half a raw unit rounds up
+      {-1, 0x8000, -1, -2},                 // and down for negatives
+      {0x10000, 0x30000, 0x30000, 0x5555},  // 1 / 3 to nearest
       {-0x10000, 0x30000, -0x30000, -0x5555},
       {0x7FFF0000, 0x20000, kMaxFixed, 0x3FFF8000},  // product saturates
       {0x7FFF0000, -0x20000, kMinFixed, -0x3FFF8000},
-      {0x10000, 0, 0, kMaxFixed},                    // division by zero saturates with the sign
+      {0x10000, 0, 0, kMaxFixed},  // division by zero saturates with the sign
       {-0x10000, 0, 0, kMinFixed},
-      {0x7FFF0000, 0x100, 0x7FFF00, kMaxFixed},      // quotient saturates
+      {0x7FFF0000, 0x100, 0x7FFF00, kMaxFixed},  // quotient saturates
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " op " << c.b);
@@ -43,7 +43,8 @@ TEST(FixMath, RatioRoundAndDoubleConversions) {
   const struct {
     Fixed x;
     short rounded;
-  } rounds[] = {{0x28000, 3}, {-0x28000, -3}, {0x27FFF, 2}, {-0x27FFF, -2}, {0x18000, 2}, {-0x8000, -1}, {0x7FFF, 0}};
+  } rounds[] = {{0x28000, 3}, {-0x28000, -3}, {0x27FFF, 2}, {-0x27FFF, -2},
+                {0x18000, 2}, {-0x8000, -1},  {0x7FFF, 0}};
   for (const auto& r : rounds) EXPECT_EQ(FixRound(r.x), r.rounded) << r.x;
 
   EXPECT_EQ(X2Fix(2.5), 0x28000);
@@ -60,7 +61,7 @@ TEST(FixMath, FractionsAndTrigonometry) {
   EXPECT_EQ(FracMul(0x20000, fract1 / 2), 0x10000);  // Fixed × Fract gives Fixed
   EXPECT_EQ(FracMul(-fract1, fract1 / 2), -fract1 / 2);
   EXPECT_EQ(Frac2Fix(fract1), fixed1);
-  EXPECT_EQ(Frac2Fix(0x2000), 1);   // half a Fixed unit rounds up
+  EXPECT_EQ(Frac2Fix(0x2000), 1);  // half a Fixed unit rounds up
   EXPECT_EQ(Frac2Fix(-0x2000), -1);
   EXPECT_EQ(Frac2Fix(0x1FFF), 0);
 

@@ -20,8 +20,10 @@ class Handler : public Commander {
     gLog.push_back(name_ + " obeys " + std::to_string(command));
     return true;
   }
-  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark, Str255 name) override {
-    if (command != command_) return Commander::FindCommandStatus(command, enabled, usesMark, mark, name);
+  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                         Str255 name) override {
+    if (command != command_)
+      return Commander::FindCommandStatus(command, enabled, usesMark, mark, name);
     enabled = true;
     usesMark = true;
     mark = checkMark;
@@ -74,7 +76,10 @@ TEST_F(Commands, TravelFromTheTargetUpTheChain) {
     bool enabled;
     UInt16 mark;
     std::string name;
-  } cases[] = {{100, true, checkMark, "doc"}, {200, true, checkMark, "view"}, {cmd_Quit, true, noMark, ""}, {555, false, noMark, ""}};
+  } cases[] = {{100, true, checkMark, "doc"},
+               {200, true, checkMark, "view"},
+               {cmd_Quit, true, noMark, ""},
+               {555, false, noMark, ""}};
   for (const auto& c : cases) {
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
@@ -98,8 +103,9 @@ TEST_F(Commands, TargetSwitchesTellBothSidesAndRestoreTheLatentSub) {
   Commander::SwitchTarget(app.get());
   doc->RestoreTarget();
   EXPECT_EQ(Commander::GetTarget(), right);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"left is target", "left is not target", "right is target",
-                                            "right is not target", "right is target"}));
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"left is target", "left is not target", "right is target",
+                                      "right is not target", "right is target"}));
   // Deleting the target hands the target to its super commander.
   delete right;
   EXPECT_EQ(Commander::GetTarget(), doc);

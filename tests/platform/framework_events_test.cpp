@@ -27,10 +27,8 @@ TEST_F(Dialogs, KeysPressTheDefaultAndCancelButtons) {
     UInt16 modifiers;
     MessageT ends;
   } cases[] = {
-      {kReturnChar, kVKReturn, 0, msg_OK},
-      {kEnterChar, kVKEnter, 0, msg_OK},
-      {kEscapeChar, kVKEscape, 0, msg_Cancel},
-      {'.', kVKPeriod, cmdKey, msg_Cancel},
+      {kReturnChar, kVKReturn, 0, msg_OK},     {kEnterChar, kVKEnter, 0, msg_OK},
+      {kEscapeChar, kVKEscape, 0, msg_Cancel}, {'.', kVKPeriod, cmdKey, msg_Cancel},
       {kEscapeChar, kVKClear, 0, msg_Nothing},  // Clear is not Escape
       {'.', kVKPeriod, 0, msg_Nothing},
   };
@@ -200,11 +198,13 @@ class Document : public Commander {
   explicit Document(Commander* super) : Commander(super) {}
   std::vector<CommandT> obeyed;
   Boolean ObeyCommand(CommandT command, void* param) override {
-    if (command != 2 && command != 30 && !IsSyntheticCommand(command)) return Commander::ObeyCommand(command, param);
+    if (command != 2 && command != 30 && !IsSyntheticCommand(command))
+      return Commander::ObeyCommand(command, param);
     obeyed.push_back(command);
     return true;
   }
-  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark, Str255 name) override {
+  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                         Str255 name) override {
     if (command == 2) {
       enabled = true;
       StdToP("New Label", name);
@@ -236,8 +236,9 @@ TEST_F(MenuStatus, ItemsAskTheCommanderChain) {
     UInt16 mark;
     std::string text;
   } cases[] = {
-      {file, 1, true, noMark, "New Label"}, {file, 2, false, noMark, "Close"},  {file, 4, true, checkMark, "Guides"},
-      {file, 6, true, noMark, "Quit"},      {recent, 1, true, noMark, "First"}, {recent, 2, false, noMark, "Second"},
+      {file, 1, true, noMark, "New Label"}, {file, 2, false, noMark, "Close"},
+      {file, 4, true, checkMark, "Guides"}, {file, 6, true, noMark, "Quit"},
+      {recent, 1, true, noMark, "First"},   {recent, 2, false, noMark, "Second"},
   };
   for (const auto& c : cases) {
     Str255 text;
@@ -264,8 +265,12 @@ TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
     UInt8 ch;
     UInt16 modifiers;
     CommandT command;
-  } keys[] = {{'n', cmdKey, 2},          {'N', cmdKey, 2},      {'G', cmdKey | shiftKey, 30},
-              {'g', cmdKey, cmd_Nothing}, {'n', 0, cmd_Nothing}, {'r', cmdKey, cmd_Nothing}};  // Second is disabled
+  } keys[] = {{'n', cmdKey, 2},
+              {'N', cmdKey, 2},
+              {'G', cmdKey | shiftKey, 30},
+              {'g', cmdKey, cmd_Nothing},
+              {'n', 0, cmd_Nothing},
+              {'r', cmdKey, cmd_Nothing}};  // Second is disabled
   for (const auto& k : keys)
     EXPECT_EQ(FindKeyCommand(EventRecord{keyDown, k.ch, 0, {}, k.modifiers}), k.command) << k.ch;
 

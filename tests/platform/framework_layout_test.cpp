@@ -119,11 +119,16 @@ TEST_F(Layouts, DamagedLayoutsBuildNothing) {
     const char* message;
   } cases[] = {
       {"version", [](std::vector<uint8_t>& b, size_t) { b[1] = 2; }, "version"},
-      {"data length past the end", [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[6], 0x7FFFFFF0); }, "runs past"},
-      {"sub-object count", [](std::vector<uint8_t>& b, size_t at) { be::PutU16(&b[at], 0xFFFF); }, "sub-objects"},
-      {"unknown class", [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[2], FourCC("zzzz")); }, "'zzzz' is not registered"},
-      {"short data", [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[6], be::GetU32(&b[6]) - 1); }, ""},
-      {"trailing bytes", [](std::vector<uint8_t>& b, size_t) { b.push_back(0); }, "after the top object"},
+      {"data length past the end",
+       [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[6], 0x7FFFFFF0); }, "runs past"},
+      {"sub-object count", [](std::vector<uint8_t>& b, size_t at) { be::PutU16(&b[at], 0xFFFF); },
+       "sub-objects"},
+      {"unknown class", [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[2], FourCC("zzzz")); },
+       "'zzzz' is not registered"},
+      {"short data",
+       [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[6], be::GetU32(&b[6]) - 1); }, ""},
+      {"trailing bytes", [](std::vector<uint8_t>& b, size_t) { b.push_back(0); },
+       "after the top object"},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> bad = good;

@@ -16,9 +16,10 @@ class InterfaceResources : public ::testing::Test {
   std::vector<uint8_t> Compile(const std::string& source, std::string* messages = nullptr) {
     testsupport::WriteFileBytes(dir / "t.r", std::vector<uint8_t>(source.begin(), source.end()));
     std::string out;
-    int status = testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " +
-                                             (dir / "t.rsrc").string() + " " + (dir / "t.r").string(),
-                                         &out);
+    int status =
+        testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " +
+                                    (dir / "t.rsrc").string() + " " + (dir / "t.r").string(),
+                                &out);
     if (messages) *messages = out;
     if (status != 0) return {};
     std::vector<ResourceRecord> res;
@@ -31,9 +32,11 @@ class InterfaceResources : public ::testing::Test {
 TEST_F(InterfaceResources, MenusKeepTheirItemsCommandsAndKeys) {
   auto bytes = Compile(
       "resource 'MENU' 131 { title \"Edit\" item \"Copy\" { command 13 key \"C\" } separator "
-      "item \"Grid\" { command 40 shift option checked disabled style 1 } item \"More\" { submenu 140 } }");
+      "item \"Grid\" { command 40 shift option checked disabled style 1 } item \"More\" { submenu "
+      "140 } }");
   ASSERT_FALSE(bytes.empty());
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7), (std::vector<uint8_t>{4, 'E', 'd', 'i', 't', 1, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7),
+            (std::vector<uint8_t>{4, 'E', 'd', 'i', 't', 1, 0}));
   MenuInfo menu;
   ASSERT_TRUE(DecodeMenu(bytes, 131, &menu));
   EXPECT_EQ(menu.id, 131);
@@ -56,10 +59,12 @@ TEST_F(InterfaceResources, FixedLayoutsOfListsCursorsAndPatterns) {
             (std::vector<uint8_t>{0, 2, 0, 0, 0x71, 0x48, 0, 0, 0x71, 0x49, 0, 0}));
   EXPECT_EQ(Compile("resource 'RidL' 5 { 4 'BtCn' }"),
             (std::vector<uint8_t>{0, 2, 0, 0, 0, 4, 'B', 't', 'C', 'n'}));
-  EXPECT_EQ(Compile("resource 'MBAR' 128 { 128 129 }"), (std::vector<uint8_t>{0, 2, 0, 128, 0, 129}));
-  EXPECT_EQ(Compile("resource 'PAT#' 128 { rows { \"#.#.#.#.\" \".#.#.#.#\" \"########\" \"........\" "
-                    "\"#.......\" \".......#\" \"##......\" \"......##\" } }"),
-            (std::vector<uint8_t>{0, 1, 0xAA, 0x55, 0xFF, 0x00, 0x80, 0x01, 0xC0, 0x03}));
+  EXPECT_EQ(Compile("resource 'MBAR' 128 { 128 129 }"),
+            (std::vector<uint8_t>{0, 2, 0, 128, 0, 129}));
+  EXPECT_EQ(
+      Compile("resource 'PAT#' 128 { rows { \"#.#.#.#.\" \".#.#.#.#\" \"########\" \"........\" "
+              "\"#.......\" \".......#\" \"##......\" \"......##\" } }"),
+      (std::vector<uint8_t>{0, 1, 0xAA, 0x55, 0xFF, 0x00, 0x80, 0x01, 0xC0, 0x03}));
 
   std::string rows;
   for (int i = 0; i < 16; ++i) rows += i == 0 ? "\"#ox.............\" " : "\"................\" ";
@@ -77,7 +82,9 @@ TEST_F(InterfaceResources, FixedLayoutsOfListsCursorsAndPatterns) {
 }
 
 TEST_F(InterfaceResources, ColourImagesAreCheckedBeforeUse) {
-  auto bytes = Compile("resource 'cicn' 7104 { palette { \"r\" 0xFFFF 0 0  \"b\" 0 0 0xFFFF } rows { \"rb.\" \"..r\" } }");
+  auto bytes = Compile(
+      "resource 'cicn' 7104 { palette { \"r\" 0xFFFF 0 0  \"b\" 0 0 0xFFFF } rows { \"rb.\" "
+      "\"..r\" } }");
   ASSERT_FALSE(bytes.empty());
   ColorImage image;
   size_t used = 0;
@@ -85,8 +92,10 @@ TEST_F(InterfaceResources, ColourImagesAreCheckedBeforeUse) {
   EXPECT_EQ(used, bytes.size());
   EXPECT_EQ(image.width, 3);
   EXPECT_EQ(image.height, 2);
-  EXPECT_EQ(image.pixels, (std::vector<UInt8>{0, 1, kTransparentPixel, kTransparentPixel, kTransparentPixel, 0}));
-  for (size_t len = 0; len < bytes.size(); ++len) EXPECT_FALSE(DecodeColorImage(std::span(bytes.data(), len), &image, &used));
+  EXPECT_EQ(image.pixels,
+            (std::vector<UInt8>{0, 1, kTransparentPixel, kTransparentPixel, kTransparentPixel, 0}));
+  for (size_t len = 0; len < bytes.size(); ++len)
+    EXPECT_FALSE(DecodeColorImage(std::span(bytes.data(), len), &image, &used));
   auto bad = bytes;
   bad[bad.size() - 1] = 7;  // an index past the palette
   EXPECT_FALSE(DecodeColorImage(bad, &image, &used));
@@ -97,11 +106,14 @@ TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
     std::string source;
     std::string message;
   } cases[] = {
-      {"resource 'Layo' 1 {\n object 'wind' {\n pane { colour 3 }\n }\n}", ":3: unknown pane setting 'colour'"},
-      {"resource 'Layo' 1 {\n object 'wind' { object 'pane' { } \n window { } } }", ":3: an object's data comes before"},
+      {"resource 'Layo' 1 {\n object 'wind' {\n pane { colour 3 }\n }\n}",
+       ":3: unknown pane setting 'colour'"},
+      {"resource 'Layo' 1 {\n object 'wind' { object 'pane' { } \n window { } } }",
+       ":3: an object's data comes before"},
       {"resource 'CURS' 1 { hotspot 1 1 rows { \"....\" } }", "a row has 4 characters"},
       {"resource 'MENU' 1 { item \"x\" }", "starts with its title"},
-      {"resource 'MENU' 1 { title \"T\"\n item \"x\" { key \"ab\" } }", ":2: a key equivalent is one character"},
+      {"resource 'MENU' 1 { title \"T\"\n item \"x\" { key \"ab\" } }",
+       ":2: a key equivalent is one character"},
       {"resource 'Layo' 1 { object 'wind' { data { u8 300 } } }", "number out of range"},
   };
   for (const auto& c : cases) {

@@ -27,7 +27,8 @@ TEST(GWorldTest, DepthsGiveTheirPixelMaps) {
     short pixelSize;
     long rowBytes;  // for a width of 100
     short pixelType;
-  } cases[] = {{1, 1, 13, 0}, {8, 8, 100, 0}, {32, 32, 400, 16}, {0, 32, 400, 16}, {16, 16, 200, 16}};
+  } cases[] = {
+      {1, 1, 13, 0}, {8, 8, 100, 0}, {32, 32, 400, 16}, {0, 32, 400, 16}, {16, 16, 200, 16}};
   Rect bounds{20, 10, 60, 110};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
@@ -119,7 +120,7 @@ TEST(CopyBitsTest, TransferModes) {
     short mode;
     RGBColor onBlack, onWhite;  // the result where the source is black and where it is white
   } cases[] = {
-      {srcCopy, kBlack, kWhite},   {srcOr, kBlack, grey},       {srcXor, inverted, grey},
+      {srcCopy, kBlack, kWhite},   {srcOr, kBlack, grey},        {srcXor, inverted, grey},
       {srcBic, kWhite, grey},      {notSrcCopy, kWhite, kBlack}, {notSrcOr, grey, kBlack},
       {transparent, kBlack, grey},
   };
@@ -211,12 +212,15 @@ TEST(PixMapHeaderTest, LayoutMatchesTheClassicRecord) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir / "header", std::vector<uint8_t>(bytes, bytes + sizeof bytes));
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(); "
-                                    "print(len(d), struct.unpack('>IH4hhhiiihhhhIII', d))\" " +
-                                        (dir / "header").string(),
-                                    &out),
-            0);
-  EXPECT_EQ(out, "50 (50, 32869, 1, 2, 41, 102, 0, 4, 16909060, 4718592, 4718592, 0, 8, 1, 8, 0, 51966, 0)\n");
+  ASSERT_EQ(
+      testsupport::RunCommand("python3 -c \"import struct,sys; d=open(sys.argv[1],'rb').read(); "
+                              "print(len(d), struct.unpack('>IH4hhhiiihhhhIII', d))\" " +
+                                  (dir / "header").string(),
+                              &out),
+      0);
+  EXPECT_EQ(
+      out,
+      "50 (50, 32869, 1, 2, 41, 102, 0, 4, 16909060, 4718592, 4718592, 0, 8, 1, 8, 0, 51966, 0)\n");
 }
 
 TEST(PixMapHeaderTest, ShortOrDamagedBlocksAreNotSound) {

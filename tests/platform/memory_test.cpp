@@ -60,7 +60,7 @@ TEST(MacRoman, RoundTripsThroughUtf8AndFoldsCaseAndAccents) {
   std::string all;
   for (int c = 1; c < 256; ++c) all += char(c);
   EXPECT_EQ(Utf8ToMacRoman(MacRomanToUtf8(all)), all);
-  EXPECT_EQ(MacRomanToUtf8("\x8E"), "\xC3\xA9");  // é
+  EXPECT_EQ(MacRomanToUtf8("\x8E"), "\xC3\xA9");      // é
   EXPECT_EQ(Utf8ToMacRoman("\xE2\x82\xAC"), "\xDB");  // euro sign
   EXPECT_EQ(Utf8ToMacRoman("\xE4\xB8\xAD"), "?");
   EXPECT_EQ(Utf8ToMacRoman("a\xFF"), "a?");

@@ -43,7 +43,8 @@ struct Replay {
   std::vector<uint8_t> bytes;
 };
 
-Replay RecordAndReplay(short width, short height, bool antialias, const std::function<void()>& draw) {
+Replay RecordAndReplay(short width, short height, bool antialias,
+                       const std::function<void()>& draw) {
   Replay out;
   GrafPtr direct = NewImagePort(width, height);
   SetPortAntialias(direct, antialias);
@@ -57,14 +58,17 @@ Replay RecordAndReplay(short width, short height, bool antialias, const std::fun
   PicHandle picture = OpenPicture(&frame);
   draw();
   ClosePicture();
-  EXPECT_EQ(Differences(PortPixels(recorder), Pixels(size_t(width) * height, RGBColor{0xFFFF, 0xFFFF, 0xFFFF})), 0)
+  EXPECT_EQ(Differences(PortPixels(recorder),
+                        Pixels(size_t(width) * height, RGBColor{0xFFFF, 0xFFFF, 0xFFFF})),
+            0)
       << "recording draws nothing";
   out.bytes = PictureBytes(picture);
   KillPicture(picture);
 
   PicHandle copy = nullptr;
   std::string message;
-  EXPECT_EQ(NewPictureFromBytes(out.bytes.data(), out.bytes.size(), &copy, &message), noErr) << message;
+  EXPECT_EQ(NewPictureFromBytes(out.bytes.data(), out.bytes.size(), &copy, &message), noErr)
+      << message;
   GrafPtr target = NewImagePort(width, height);
   SetPortAntialias(target, antialias);
   SetPort(target);
@@ -123,7 +127,10 @@ void DrawEverything() {
   TextSize(14);
   TextFace(bold | underline);
   MoveTo(4, 58);
-  DrawString(reinterpret_cast<const unsigned char*>("\x0B" "Labels \x8A" "and"));
+  DrawString(
+      reinterpret_cast<const unsigned char*>("\x0B"
+                                             "Labels \x8A"
+                                             "and"));
   DrawString(reinterpret_cast<const unsigned char*>("\x05 more"));
   Rect wide{-32767, -32767, 32767, 32767};
   ClipRect(&wide);
@@ -138,7 +145,8 @@ void DrawEverything() {
   CopyBits(indexed, port, &pmBounds, &dst, srcCopy, nullptr);
   PixMapHandle direct = NewPixMapBlock(pmBounds, 32, 16, 3);
   for (int v = 0; v < 3; ++v)
-    for (int h = 0; h < 4; ++h) SetPixMapColor(direct, h, v, RGBColor{uint16_t(h * 0x4000), uint16_t(v * 0x7000), 0x8080});
+    for (int h = 0; h < 4; ++h)
+      SetPixMapColor(direct, h, v, RGBColor{uint16_t(h * 0x4000), uint16_t(v * 0x7000), 0x8080});
   OffsetRect(&dst, 12, 0);
   CopyBits(direct, port, &pmBounds, &dst, srcCopy, nullptr);
   DisposePixMap(indexed);
@@ -163,7 +171,9 @@ TEST(PictureTest, BarsAndTextRecordedUnchanged) {
     TextFont(kFontDejaVuSansMono);
     TextSize(8);
     MoveTo(6, 28);
-    DrawString(reinterpret_cast<const unsigned char*>("\x06" "012345"));
+    DrawString(
+        reinterpret_cast<const unsigned char*>("\x06"
+                                               "012345"));
   });
   EXPECT_EQ(Differences(r.direct, r.replayed), 0);
 }
@@ -210,7 +220,8 @@ TEST(PictureTest, CommentsAndNestedPictures) {
   EXPECT_EQ(info.ovalCount, 1);
   std::vector<uint8_t> bytes = PictureBytes(outer);
   const uint8_t needle[] = {0x00, 0xA1, 0x00, 0xC8, 0x00, 0x06, 'r', 'o', 't', 'a', 't', 'e'};
-  EXPECT_NE(std::search(bytes.begin(), bytes.end(), std::begin(needle), std::end(needle)), bytes.end());
+  EXPECT_NE(std::search(bytes.begin(), bytes.end(), std::begin(needle), std::end(needle)),
+            bytes.end());
   DisposeHandle(data);
   KillPicture(inner);
   KillPicture(outer);
@@ -275,7 +286,9 @@ std::vector<uint8_t> SamplePicture() {
   SetPixMapCTable(pm, GetCTable(8));
   CopyBits(pm, port, &pmBounds, &frame, srcCopy, nullptr);
   MoveTo(3, 15);
-  DrawString(reinterpret_cast<const unsigned char*>("\x02" "ab"));
+  DrawString(
+      reinterpret_cast<const unsigned char*>("\x02"
+                                             "ab"));
   ClosePicture();
   std::vector<uint8_t> bytes = PictureBytes(picture);
   DisposePixMap(pm);
@@ -319,14 +332,34 @@ TEST(DamagedPictureTest, CorruptionsAreRefused) {
       {"no version", [](auto& b) { b[11] = 0x12; }},
       {"unknown version-1 opcode", [](auto& b) { b[11] = 0x01, b[12] = 0xB5; }},
       {"region longer than the picture",
-       [](auto& b) { size_t at = Find(b, {0x00, 0x80}); b[at + 2] = 0x7F; }},
+       [](auto& b) {
+         size_t at = Find(b, {0x00, 0x80});
+         b[at + 2] = 0x7F;
+       }},
       {"region with odd toggles",
-       [](auto& b) { size_t at = Find(b, {0x00, 0x80}) + 2 + 10 + 2; b[at + 1] ^= 0x01, b[at + 3] = b[at + 1]; }},
-      {"text past the end", [](auto& b) { size_t at = FindLast(b, {0x00, 0x28}); b[at + 6] = 0xFF; }},
-      {"pixel rows too short", [](auto& b) { size_t at = Find(b, {0x00, 0x98}); b[at + 3] = 0x02; }},
-      {"colour table too long", [](auto& b) { size_t at = Find(b, {0x00, 0x98}) + 2 + 46; b[at + 6] = 0x7F; }},
+       [](auto& b) {
+         size_t at = Find(b, {0x00, 0x80}) + 2 + 10 + 2;
+         b[at + 1] ^= 0x01, b[at + 3] = b[at + 1];
+       }},
+      {"text past the end",
+       [](auto& b) {
+         size_t at = FindLast(b, {0x00, 0x28});
+         b[at + 6] = 0xFF;
+       }},
+      {"pixel rows too short",
+       [](auto& b) {
+         size_t at = Find(b, {0x00, 0x98});
+         b[at + 3] = 0x02;
+       }},
+      {"colour table too long",
+       [](auto& b) {
+         size_t at = Find(b, {0x00, 0x98}) + 2 + 46;
+         b[at + 6] = 0x7F;
+       }},
       {"packed row overruns",
-       [](auto& b) { b[Find(b, {0x00, 0x98}) + 2 + 46 + 8 + 256 * 8 + 18 + 1] = 0x7F; }},
+       [](auto& b) {
+         b[Find(b, {0x00, 0x98}) + 2 + 46 + 8 + 256 * 8 + 18 + 1] = 0x7F;
+       }},
       {"no end opcode", [](auto& b) { b[b.size() - 1] = 0x00; }},
   };
   for (const Case& c : cases) {
@@ -357,7 +390,8 @@ class PictFileTest : public ::testing::Test {
   testsupport::TempDir dir_;
 
   // The number of pixels in which two image files differ, as ImageMagick counts them.
-  static std::string DifferingPixels(const std::filesystem::path& a, const std::filesystem::path& b) {
+  static std::string DifferingPixels(const std::filesystem::path& a,
+                                     const std::filesystem::path& b) {
     std::string out;
     testsupport::RunCommand("compare -metric AE " + a.string() + " " + b.string() + " null:", &out);
     return out;
@@ -366,19 +400,24 @@ class PictFileTest : public ::testing::Test {
 
 TEST_F(PictFileTest, ImageMagickPicturesDrawLikeTheirPngs) {
   if (!testsupport::HaveCommand("convert")) GTEST_SKIP() << "ImageMagick is not installed";
-  const char* images[] = {
-      "-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point 20,5'",  // palette
-      "-size 40x16 gradient:red-blue -fill '#123456' -draw 'circle 8,8 12,12'",                    // many colours
-      "-size 3x2 xc:'#808000'",  // short rows
-  };
+  const char*
+      images[] =
+          {
+              "-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point "
+              "20,5'",                                                                   // palette
+              "-size 40x16 gradient:red-blue -fill '#123456' -draw 'circle 8,8 12,12'",  // many
+                                                                                         // colours
+              "-size 3x2 xc:'#808000'",  // short rows
+          };
   for (const char* image : images) {
     SCOPED_TRACE(image);
     std::filesystem::path png = dir_ / "in.png", pict = dir_ / "in.pict", out = dir_ / "out.png";
-    ASSERT_EQ(testsupport::RunCommand("convert " + std::string(image) + " -depth 8 " + png.string()), 0);
+    ASSERT_EQ(
+        testsupport::RunCommand("convert " + std::string(image) + " -depth 8 " + png.string()), 0);
     ASSERT_EQ(testsupport::RunCommand("convert " + png.string() + " " + pict.string()), 0);
     std::string log;
-    ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " + pict.string() + " " +
-                                          out.string(),
+    ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " +
+                                          pict.string() + " " + out.string(),
                                       &log),
               0)
         << log;
@@ -401,8 +440,8 @@ TEST_F(PictFileTest, OurPictFilesReadBackAndPict2pngScales) {
   ASSERT_EQ(ReadPictFile(pict.string(), &back), noErr);
   EXPECT_EQ(PictureBytes(back), PictureBytes(picture));
   std::string log;
-  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " + pict.string() + " " +
-                                        out.string() + " --scale 3",
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " +
+                                        pict.string() + " " + out.string() + " --scale 3",
                                     &log),
             0)
       << log;
@@ -428,10 +467,11 @@ TEST_F(PictFileTest, Pict2pngRefusesDamagedFiles) {
   for (const char* name : {"cut.pict", "tiny.pict", "missing.pict"}) {
     SCOPED_TRACE(name);
     std::string log;
-    EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " + (dir_ / name).string() +
-                                          " " + (dir_ / "out.png").string(),
-                                      &log),
-              1);
+    EXPECT_EQ(
+        testsupport::RunCommand(testsupport::ProgramPath("pict2png").string() + " " +
+                                    (dir_ / name).string() + " " + (dir_ / "out.png").string(),
+                                &log),
+        1);
     EXPECT_NE(log.find(name), std::string::npos) << log;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.png"));
   }

@@ -22,7 +22,8 @@ TEST(PngIO, WritesWhatAnotherReaderSeesAndReadsItBack) {
   if (testsupport::HaveCommand("convert")) {
     std::string text;
     ASSERT_EQ(testsupport::RunCommand("convert " + path.string() + " -depth 8 txt:-", &text), 0);
-    for (const char* pixel : {"0,0: (255,0,0,255)", "1,0: (0,255,0,255)", "2,0: (0,0,255,255)", "1,1: (0,0,0,255)"})
+    for (const char* pixel :
+         {"0,0: (255,0,0,255)", "1,0: (0,255,0,255)", "2,0: (0,0,255,255)", "1,1: (0,0,0,255)"})
       EXPECT_NE(text.find(pixel), std::string::npos) << pixel << " in\n" << text;
   }
 
@@ -32,7 +33,8 @@ TEST(PngIO, WritesWhatAnotherReaderSeesAndReadsItBack) {
   EXPECT_EQ(back.height, 2);
   const PixelImage sample = Sample();
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(back.pixels[i], sample.pixels[i]) << i;
-  const auto d = testsupport::CompareImages(back, sample, 2);  // half-transparent pixel within rounding
+  const auto d =
+      testsupport::CompareImages(back, sample, 2);  // half-transparent pixel within rounding
   EXPECT_TRUE(d.sameSize);
   EXPECT_EQ(d.differingPixels, 0);
 }

@@ -15,7 +15,9 @@ struct LineCase {
   std::vector<Rect> expected;  // pixels covered, as rectangles
 };
 
-Rect R(int left, int top, int right, int bottom) { return Rect{short(top), short(left), short(bottom), short(right)}; }
+Rect R(int left, int top, int right, int bottom) {
+  return Rect{short(top), short(left), short(bottom), short(right)};
+}
 
 }  // namespace
 
@@ -26,11 +28,22 @@ TEST_F(PortTest, PenLinesCoverThePenRectangleAtEveryStep) {
       {"leftwards 1", {3, 6}, {3, 2}, 1, {R(2, 3, 7, 4)}},
       {"vertical 3", {2, 5}, {9, 5}, 3, {R(5, 2, 8, 12)}},
       {"point 1", {4, 4}, {4, 4}, 1, {R(4, 4, 5, 5)}},
-      {"diagonal 1", {0, 0}, {3, 3}, 1, {R(0, 0, 1, 1), R(1, 1, 2, 2), R(2, 2, 3, 3), R(3, 3, 4, 4)}},
-      {"diagonal 3", {10, 10}, {12, 12}, 3, {R(10, 10, 13, 13), R(11, 11, 14, 14), R(12, 12, 15, 15)}},
-      {"steep up 1", {6, 20}, {0, 22}, 1,  // Bresenham: three rows per column
-       {R(20, 6, 21, 7), R(20, 5, 21, 6), R(21, 4, 22, 5), R(21, 3, 22, 4), R(21, 2, 22, 3), R(22, 1, 23, 2),
-        R(22, 0, 23, 1)}},
+      {"diagonal 1",
+       {0, 0},
+       {3, 3},
+       1,
+       {R(0, 0, 1, 1), R(1, 1, 2, 2), R(2, 2, 3, 3), R(3, 3, 4, 4)}},
+      {"diagonal 3",
+       {10, 10},
+       {12, 12},
+       3,
+       {R(10, 10, 13, 13), R(11, 11, 14, 14), R(12, 12, 15, 15)}},
+      {"steep up 1",
+       {6, 20},
+       {0, 22},
+       1,  // Bresenham: three rows per column
+       {R(20, 6, 21, 7), R(20, 5, 21, 6), R(21, 4, 22, 5), R(21, 3, 22, 4), R(21, 2, 22, 3),
+        R(22, 1, 23, 2), R(22, 0, 23, 1)}},
   };
   SetPortAntialias(port_, false);
   for (const LineCase& c : cases) {
@@ -65,7 +78,8 @@ TEST_F(PortTest, FrameRectDrawsThePenInsideTheRectangle) {
     Rect r;
     Rect hole;  // empty when the pen fills the rectangle
   };
-  const Case cases[] = {{1, R(2, 2, 10, 8), R(3, 3, 9, 7)}, {3, R(2, 2, 20, 12), R(5, 5, 17, 9)},
+  const Case cases[] = {{1, R(2, 2, 10, 8), R(3, 3, 9, 7)},
+                        {3, R(2, 2, 20, 12), R(5, 5, 17, 9)},
                         {3, R(2, 2, 7, 12), Rect{}}};
   for (const Case& c : cases) {
     Rect all = R(0, 0, kWidth, kHeight);
@@ -94,7 +108,7 @@ TEST_F(PortTest, ZeroPenAndEmptyShapesDrawNothing) {
 }
 
 TEST_F(PortTest, OvalsRoundRectsAndArcsCoverTheirShapes) {
-  Rect oval = R(4, 4, 44, 24);  // 40 x 20
+  Rect oval = R(4, 4, 44, 24);     // 40 x 20
   SetPortAntialias(port_, false);  // whole pixels, to count them
   PaintOval(&oval);
   PixelSet painted = Marked();
@@ -131,7 +145,8 @@ TEST_F(PortTest, OvalsRoundRectsAndArcsCoverTheirShapes) {
     PixelSet s = Marked();
     EXPECT_TRUE(s.count({q.h, q.v})) << q.start;
     for (const Quadrant& other : quadrants)
-      if (other.start != q.start) EXPECT_FALSE(s.count({other.h, other.v})) << q.start << " vs " << other.start;
+      if (other.start != q.start)
+        EXPECT_FALSE(s.count({other.h, other.v})) << q.start << " vs " << other.start;
   }
   EraseRect(&all);
   PaintArc(&oval, 90, -90);  // a negative sweep runs anticlockwise: the top-right quarter again
@@ -146,7 +161,8 @@ TEST(PointAngles, PtToAngleFollowsTheRectangleProportions) {
     Point pt;
     short angle;
   };
-  const Case cases[] = {{{0, 50}, 0}, {{0, 100}, 45}, {{20, 100}, 90}, {{40, 50}, 180}, {{20, 0}, 270}, {{0, 0}, 315}};
+  const Case cases[] = {{{0, 50}, 0},    {{0, 100}, 45}, {{20, 100}, 90},
+                        {{40, 50}, 180}, {{20, 0}, 270}, {{0, 0}, 315}};
   for (const Case& c : cases) {
     short a = -1;
     PtToAngle(&r, c.pt, &a);
@@ -315,12 +331,41 @@ TEST_F(PortTest, ExclusiveOrDrawingTwiceRestoresThePixels) {
   GetQDGlobalsGray(&gray);
   Rect box = R(5, 5, 50, 40);
   const std::vector<std::pair<const char*, std::function<void()>>> drawings = {
-      {"grey xor line", [&] { PenPat(&gray); PenMode(patXor); MoveTo(3, 4); LineTo(60, 37); }},
-      {"thick xor frame", [&] { PenNormal(); PenSize(3, 2); PenMode(patXor); FrameRect(&box); }},
-      {"xor oval", [&] { PenNormal(); PenMode(patXor); PaintOval(&box); }},
-      {"source xor line", [&] { PenNormal(); PenMode(srcXor); MoveTo(10, 2); LineTo(10, 30); }},
+      {"grey xor line",
+       [&] {
+         PenPat(&gray);
+         PenMode(patXor);
+         MoveTo(3, 4);
+         LineTo(60, 37);
+       }},
+      {"thick xor frame",
+       [&] {
+         PenNormal();
+         PenSize(3, 2);
+         PenMode(patXor);
+         FrameRect(&box);
+       }},
+      {"xor oval",
+       [&] {
+         PenNormal();
+         PenMode(patXor);
+         PaintOval(&box);
+       }},
+      {"source xor line",
+       [&] {
+         PenNormal();
+         PenMode(srcXor);
+         MoveTo(10, 2);
+         LineTo(10, 30);
+       }},
       {"inverted arc", [&] { InvertArc(&box, 30, 200); }},
-      {"xor text", [&] { TextMode(srcXor); TextSize(18); MoveTo(4, 30); DrawString((const unsigned char*)"\x04Wave"); }},
+      {"xor text",
+       [&] {
+         TextMode(srcXor);
+         TextSize(18);
+         MoveTo(4, 30);
+         DrawString((const unsigned char*)"\x04Wave");
+       }},
   };
   for (const auto& [name, draw] : drawings) {
     SCOPED_TRACE(name);
@@ -387,7 +432,8 @@ TEST_F(PortTest, RecordingARegionHidesThePenAndScanConvertsOutlines) {
   PaintOval(&oval);
   PixelSet painted = Marked();
   for (int v = 0; v < 10; ++v)
-    for (int h = 0; h < 20; ++h) EXPECT_EQ(PtInRgn(Point{short(v), short(h)}, rgn), painted.count({h, v}) == 1);
+    for (int h = 0; h < 20; ++h)
+      EXPECT_EQ(PtInRgn(Point{short(v), short(h)}, rgn), painted.count({h, v}) == 1);
   DisposeRgn(rgn);
   DisposeRgn(want);
   DisposeRgn(hole);
@@ -453,7 +499,8 @@ TEST_F(PortTest, PortImageWritesAsPng) {
   std::string out;
   ASSERT_EQ(testsupport::RunCommand("identify -format '%w %h' " + path, &out), 0);
   EXPECT_EQ(out, "64 48");
-  ASSERT_EQ(testsupport::RunCommand("convert " + path + " -format '%[pixel:p{2,2}]' info:", &out), 0);
+  ASSERT_EQ(testsupport::RunCommand("convert " + path + " -format '%[pixel:p{2,2}]' info:", &out),
+            0);
   EXPECT_NE(out.find("221,8,6"), std::string::npos) << out;
   EXPECT_EQ(WritePortPNG(port_, (dir / "missing" / "x.png").string()), ioErr);
 }

@@ -142,7 +142,8 @@ TEST(Regions, MaskBecomesBandedRectangles) {
   SetRgnFromMask(rgn, &mask[0][0], 5, 3, 5, Point{10, 20});
   for (int v = 0; v < 3; ++v)
     for (int h = 0; h < 5; ++h)
-      EXPECT_EQ(PtInRgn(Point{short(10 + v), short(20 + h)}, rgn), mask[v][h] >= 128) << h << "," << v;
+      EXPECT_EQ(PtInRgn(Point{short(10 + v), short(20 + h)}, rgn), mask[v][h] >= 128)
+          << h << "," << v;
   EXPECT_EQ(CountRgnRects(rgn), 4);
   EXPECT_EQ(GetRgnRect(rgn, 0), (Rect{10, 21, 11, 23}));
   EXPECT_EQ(GetRgnRect(rgn, 4), Rect{});

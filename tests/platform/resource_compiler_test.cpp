@@ -10,8 +10,9 @@ class ResourceCompiler : public ::testing::Test {
   // Runs the compiler on one source; its exit status, and its messages in *output.
   int Compile(const std::string& source, std::string* output) {
     testsupport::WriteFileBytes(dir / "test.r", std::vector<uint8_t>(source.begin(), source.end()));
-    return testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + (dir / "out.rsrc").string() +
-                                       " " + (dir / "test.r").string(),
+    return testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " +
+                                       (dir / "out.rsrc").string() + " " +
+                                       (dir / "test.r").string(),
                                    output);
   }
   testsupport::TempDir dir;
@@ -19,22 +20,27 @@ class ResourceCompiler : public ::testing::Test {
 
 TEST_F(ResourceCompiler, CompilesStringsListsAndAlerts) {
   std::string output;
-  ASSERT_EQ(Compile("# comment\n"
-                    "resource 'STR#' 900 \"Database\" {\n  \"one\" \"Caf\xc3\xa9\"  # trailing comment\n}\n"
-                    "resource 'STR ' -4 { \"quote \\\" here\" }\n"
-                    "resource 'ALRT' 2061 { kind caution message \"^0\" button \"OK\" button \"Cancel\" }\n",
-                    &output),
-            0)
+  ASSERT_EQ(
+      Compile(
+          "# comment\n"
+          "resource 'STR#' 900 \"Database\" {\n  \"one\" \"Caf\xc3\xa9\"  # trailing comment\n}\n"
+          "resource 'STR ' -4 { \"quote \\\" here\" }\n"
+          "resource 'ALRT' 2061 { kind caution message \"^0\" button \"OK\" button \"Cancel\" }\n",
+          &output),
+      0)
       << output;
   std::vector<ResourceRecord> res;
   ASSERT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "out.rsrc"), &res), noErr);
   ASSERT_EQ(res.size(), 3u);
   EXPECT_EQ(res[0].type, FourCC("STR#"));
   EXPECT_EQ(res[0].name, "Database");
-  EXPECT_EQ(res[0].data, (std::vector<uint8_t>{0, 2, 3, 'o', 'n', 'e', 4, 'C', 'a', 'f', 0x8E}));  // Mac Roman
+  EXPECT_EQ(res[0].data,
+            (std::vector<uint8_t>{0, 2, 3, 'o', 'n', 'e', 4, 'C', 'a', 'f', 0x8E}));  // Mac Roman
   EXPECT_EQ(res[1].id, -4);
-  EXPECT_EQ(res[1].data, (std::vector<uint8_t>{12, 'q', 'u', 'o', 't', 'e', ' ', '"', ' ', 'h', 'e', 'r', 'e'}));
-  EXPECT_EQ(res[2].data, (std::vector<uint8_t>{0, 1, 2, '^', '0', 0, 2, 2, 'O', 'K', 6, 'C', 'a', 'n', 'c', 'e', 'l'}));
+  EXPECT_EQ(res[1].data,
+            (std::vector<uint8_t>{12, 'q', 'u', 'o', 't', 'e', ' ', '"', ' ', 'h', 'e', 'r', 'e'}));
+  EXPECT_EQ(res[2].data, (std::vector<uint8_t>{0, 1, 2, '^', '0', 0, 2, 2, 'O', 'K', 6, 'C', 'a',
+                                               'n', 'c', 'e', 'l'}));
 }
 
 TEST_F(ResourceCompiler, ErrorsNameTheFileAndLineAndWriteNothing) {

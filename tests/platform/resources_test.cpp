@@ -68,9 +68,12 @@ for t in range((n + 1) & 0xFFFF):
         out.append('%s %d %s %d %d' % (code.decode(), rid, name, ad >> 24, ln))
 print(';'.join(out))
 )PY";
-  testsupport::WriteFileBytes(dir / "check.py", std::vector<uint8_t>(script, script + strlen(script)));
+  testsupport::WriteFileBytes(dir / "check.py",
+                              std::vector<uint8_t>(script, script + strlen(script)));
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("python3 " + (dir / "check.py").string() + " " + (dir / "fork").string(), &out), 0)
+  ASSERT_EQ(testsupport::RunCommand(
+                "python3 " + (dir / "check.py").string() + " " + (dir / "fork").string(), &out),
+            0)
       << out;
   EXPECT_EQ(out, "STR# 128 list 0 5;STR# 129  0 2;PICT 1234 Previw 32 300;LABL -5  0 0\n");
 }
@@ -110,7 +113,8 @@ TEST(ResourceFork, DamagedForksAreRefused) {
     std::vector<ResourceRecord> out;
     EXPECT_EQ(DecodeResourceFork(std::span(good.data(), cut), &out), mapReadErr) << cut;
   }
-  // Random damage may be read or refused, but never read outside the bytes (the sanitizer build checks).
+  // Random damage may be read or refused, but never read outside the bytes (the sanitizer build
+  // checks).
   std::mt19937 random(42);
   for (int i = 0; i < 2000; ++i) {
     std::vector<uint8_t> bad = good;
@@ -223,7 +227,8 @@ TEST_F(ResourceFiles, WrittenResourcesComeBackWithTheirNames) {
   CloseResFile(ref);
 
   FInfo info;
-  ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);  // the fork and the Finder information share the companion
+  ASSERT_EQ(FSpGetFInfo(&spec, &info),
+            noErr);  // the fork and the Finder information share the companion
   EXPECT_EQ(info.fdType, FourCC("Dict"));
 }
 

@@ -17,16 +17,18 @@ using testsupport::Stop;
 using testsupport::WaitFor;
 
 TEST(ShowWindow, OpensARealWindowThatEndsOnReturn) {
-  if (!testsupport::HaveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
+  if (!testsupport::HaveCommand("Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
   ASSERT_TRUE(testsupport::HaveCommand("xdotool") && testsupport::HaveCommand("import"));
   testsupport::TempDir dir;
   std::string rsrc = (dir / "layouts.rsrc").string();
-  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc + " " +
-                                    testsupport::TestData("framework_test.r").string()),
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc +
+                                    " " + testsupport::TestData("framework_test.r").string()),
             0);
   testsupport::XServer x(91, 200);
   ASSERT_FALSE(x.display().empty());
-  pid_t program = Spawn({testsupport::ProgramPath("show_window").string(), rsrc, "101"}, x.display());
+  pid_t program =
+      Spawn({testsupport::ProgramPath("show_window").string(), rsrc, "101"}, x.display());
 
   std::string window = x.FindWindow("--name '^Settings$'");
   ASSERT_FALSE(window.empty()) << "the window did not appear";
@@ -35,7 +37,9 @@ TEST(ShowWindow, OpensARealWindowThatEndsOnReturn) {
   std::string shot = (dir / "screen.png").string(), colours;
   ASSERT_EQ(x.Run("import -window root " + shot), 0);
   // The dialog's 280 x 140 pixels at (200, 150) hold its buttons and text, not one flat colour.
-  ASSERT_EQ(testsupport::RunCommand("convert " + shot + " -crop 280x140+200+150 -format %k info:", &colours), 0);
+  ASSERT_EQ(testsupport::RunCommand("convert " + shot + " -crop 280x140+200+150 -format %k info:",
+                                    &colours),
+            0);
   EXPECT_GT(std::stoi(colours), 10) << colours;
 
   ASSERT_EQ(x.Run("xdotool windowfocus --sync " + window + " key Return"), 0);

@@ -13,7 +13,9 @@ std::string Pascal(const std::string& s) {
   return std::string(reinterpret_cast<const char*>(p), p[0] + 1);
 }
 
-const unsigned char* P(const std::string& pascal) { return reinterpret_cast<const unsigned char*>(pascal.data()); }
+const unsigned char* P(const std::string& pascal) {
+  return reinterpret_cast<const unsigned char*>(pascal.data());
+}
 
 std::string NameOf(short number) {
   Str255 name;
@@ -31,8 +33,10 @@ short NumberOf(const std::string& name) {
 }  // namespace
 
 TEST(Fonts, ClassicNumbersMapToTheirStandIns) {
-  const std::pair<short, const char*> table[] = {{3, "DejaVu Sans"},       {4, "DejaVu Sans Mono"},
-                                                 {20, "Liberation Serif"}, {21, "Liberation Sans"},
+  const std::pair<short, const char*> table[] = {{3, "DejaVu Sans"},
+                                                 {4, "DejaVu Sans Mono"},
+                                                 {20, "Liberation Serif"},
+                                                 {21, "Liberation Sans"},
                                                  {22, "Liberation Mono"}};
   for (auto [number, name] : table) {
     EXPECT_EQ(NameOf(number), name);
@@ -55,7 +59,8 @@ TEST(Fonts, OtherFamiliesGetStableNumbersFromTheirNames) {
     ASSERT_NE(n, 0) << family;
     EXPECT_TRUE(seen.insert(n).second) << family << " shares number " << n;
     EXPECT_EQ(NameOf(n), family);
-    if (family.rfind("DejaVu Sans", 0) != 0 && family.rfind("Liberation", 0) != 0) EXPECT_GE(n, 1024) << family;
+    if (family.rfind("DejaVu Sans", 0) != 0 && family.rfind("Liberation", 0) != 0)
+      EXPECT_GE(n, 1024) << family;
   }
   // FNV-1a of the lower-case name, from 1024 upward: the same on every machine.
   if (std::find(families.begin(), families.end(), "DejaVu Serif") != families.end()) {

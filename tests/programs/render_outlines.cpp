@@ -50,13 +50,15 @@ bool LinesSheet(const std::filesystem::path& dir, short width) {
   constexpr short kCell = 150, kLeft = 40, kTop = 20;
   GrafPtr port = NewSheet(kLeft + 7 * kCell, kTop + 10 * kCell);
   if (!port) return false;
-  for (unsigned char shape = 0; shape <= 6; ++shape) Caption(short(kLeft + shape * kCell + 4), 12, "end " + std::to_string(shape));
+  for (unsigned char shape = 0; shape <= 6; ++shape)
+    Caption(short(kLeft + shape * kCell + 4), 12, "end " + std::to_string(shape));
   for (short style = 0; style <= 9; ++style) {
     Caption(4, short(kTop + style * kCell + 12), "style");
     Caption(4, short(kTop + style * kCell + 24), std::to_string(style));
     for (unsigned char shape = 0; shape <= 6; ++shape) {
       // Lines fan out from the cell's lower left corner.
-      const Point start{short(kTop + style * kCell + kCell - 30), short(kLeft + shape * kCell + 35)};
+      const Point start{short(kTop + style * kCell + kCell - 30),
+                        short(kLeft + shape * kCell + 35)};
       for (double angle : {0.0, 30.0, 45.0, 90.0, 135.0}) {
         LineInfo li;
         SetLI(start, 100, angle, li);
@@ -84,7 +86,8 @@ RectInfo ShapeFrame(short v, short h, float angle, short style, unsigned char si
 
 bool ShapesSheet(const std::filesystem::path& dir) {
   constexpr short kCell = 120, kLeft = 40, kTop = 20, kRow = 110;
-  const char* columns[] = {"rect", "rect 30", "rrect", "rrect 30", "oval", "oval 30", "arc", "arc 30", "top+right 45"};
+  const char* columns[] = {"rect",    "rect 30", "rrect",  "rrect 30",    "oval",
+                           "oval 30", "arc",     "arc 30", "top+right 45"};
   GrafPtr port = NewSheet(kLeft + 9 * kCell, kTop + 10 * kRow);
   if (!port) return false;
   for (int c = 0; c < 9; ++c) Caption(short(kLeft + c * kCell + 4), 12, columns[c]);
@@ -141,8 +144,8 @@ bool RulersSheet(const std::filesystem::path& dir) {
       const Rect vStrip{kTop, vLeft, short(kTop + 12 * (kStrip + 6) - 6), short(vLeft + kStrip)};
       FrameRect(&vStrip);
       const short vZero = short((kTop + 60) * zooms[z].den / zooms[z].num);
-      DrawScaleVer(vLeft, kTop, short(kStrip - 1), short(vStrip.bottom - kTop), vZero, unit, zooms[z].num,
-                   zooms[z].den);
+      DrawScaleVer(vLeft, kTop, short(kStrip - 1), short(vStrip.bottom - kTop), vZero, unit,
+                   zooms[z].num, zooms[z].den);
     }
   }
   return Save(port, dir / "rulers.png");

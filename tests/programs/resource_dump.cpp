@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* t = argv[2];
-  ResType type = (ResType(uint8_t(t[0])) << 24) | (ResType(uint8_t(t[1])) << 16) | (ResType(uint8_t(t[2])) << 8) |
-                 ResType(uint8_t(t[3]));
+  ResType type = (ResType(uint8_t(t[0])) << 24) | (ResType(uint8_t(t[1])) << 16) |
+                 (ResType(uint8_t(t[2])) << 8) | ResType(uint8_t(t[3]));
   for (SInt16 i = 1; i <= Count1Resources(type); ++i) {
     Handle h = Get1IndResource(type, i);
     SInt16 id;

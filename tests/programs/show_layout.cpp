@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "ShowDialog.h"
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
 #include "foundation/ButtonClasses.h"
@@ -20,7 +21,6 @@
 #include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
-#include "ShowDialog.h"
 
 namespace {
 

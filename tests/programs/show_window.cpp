@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
+#include "ShowDialog.h"
 #include "platform/Application.h"
 #include "platform/GtkWindowSystem.h"
 #include "platform/Layout.h"
 #include "platform/Resources.h"
-#include "ShowDialog.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

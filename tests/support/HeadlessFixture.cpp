@@ -6,8 +6,11 @@ namespace testsupport {
 
 void HeadlessTest::SetUp() {
   std::string output;
-  const std::string rsrc = (dir / (std::filesystem::path(layouts_).stem().string() + ".rsrc")).string();
-  ASSERT_EQ(RunCommand(ProgramPath("rescomp").string() + " -o " + rsrc + " " + TestData(layouts_).string(), &output),
+  const std::string rsrc =
+      (dir / (std::filesystem::path(layouts_).stem().string() + ".rsrc")).string();
+  ASSERT_EQ(RunCommand(
+                ProgramPath("rescomp").string() + " -o " + rsrc + " " + TestData(layouts_).string(),
+                &output),
             0)
       << output;
   refNum = OpenResourceContainer(rsrc, 1);
@@ -61,7 +64,8 @@ RGBColor HeadlessTest::PixelAt(Window* window, const Pane* pane, SInt16 dh, SInt
 }
 
 void HeadlessTest::RunScript(Window* modal) {
-  for (int turns = 0; Headless().PendingInput() > 0 && turns < 1000; ++turns) ProcessModalEvent(modal);
+  for (int turns = 0; Headless().PendingInput() > 0 && turns < 1000; ++turns)
+    ProcessModalEvent(modal);
 }
 
 }  // namespace testsupport

@@ -22,7 +22,8 @@ ImageDifference CompareImages(const PixelImage& a, const PixelImage& b, int chan
 // Passes when both files read, have one size, and at most `maxDifferingPixels` pixels differ by
 // more than `channelTolerance` in a channel. On failure a "<actual>.diff.png" beside the actual
 // image marks the differing pixels in red.
-testing::AssertionResult PngMatchesGolden(const std::filesystem::path& actual, const std::filesystem::path& golden,
+testing::AssertionResult PngMatchesGolden(const std::filesystem::path& actual,
+                                          const std::filesystem::path& golden,
                                           int channelTolerance = 24, long maxDifferingPixels = 0);
 
 }  // namespace testsupport

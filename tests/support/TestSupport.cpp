@@ -1,11 +1,11 @@
 #include "support/TestSupport.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 
 namespace testsupport {
 
@@ -30,7 +30,9 @@ void WriteFileBytes(const std::filesystem::path& p, const std::vector<uint8_t>& 
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::filesystem::path ProgramPath(const std::string& name) { return std::filesystem::path(LABELS_BIN_DIR) / name; }
+std::filesystem::path ProgramPath(const std::string& name) {
+  return std::filesystem::path(LABELS_BIN_DIR) / name;
+}
 
 std::filesystem::path TestData(const std::string& name) {
   return std::filesystem::path(LABELS_TEST_DATA_DIR) / name;
@@ -48,6 +50,8 @@ int RunCommand(const std::string& command, std::string* output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HaveCommand(const std::string& name) { return RunCommand("command -v " + name + " >/dev/null") == 0; }
+bool HaveCommand(const std::string& name) {
+  return RunCommand("command -v " + name + " >/dev/null") == 0;
+}
 
 }  // namespace testsupport

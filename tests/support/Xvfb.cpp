@@ -48,11 +48,13 @@ void Stop(pid_t pid) {
 
 XServer::XServer(int firstDisplay, int endDisplay) {
   for (int n = firstDisplay; n < endDisplay && pid_ <= 0; ++n) {
-    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock", socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock",
+                socket = "/tmp/.X11-unix/X" + std::to_string(n);
     if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
     display_ = ":" + std::to_string(n);
     pid_ = Spawn({"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "");
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+      std::this_thread::sleep_for(50ms);
   }
 }
 
