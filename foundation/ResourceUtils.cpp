@@ -3,29 +3,44 @@
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 
-OSErr Write2Resource(ResType type, SInt16 id, const void* data, SInt32 length) {
+namespace {
+
+// Puts the data into resource (type, id) of the current file, marked changed; *h is its handle.
+OSErr Stage(ResType type, SInt16 id, const void* data, SInt32 length, Handle* h) {
   if (length < 0) return paramErr;
-  Handle h = Get1Resource(type, id);
-  if (h) {
-    if (GetHandleSize(h) != length) {
-      SetHandleSize(h, length);
+  *h = Get1Resource(type, id);
+  if (*h) {
+    if (GetHandleSize(*h) != length) {
+      SetHandleSize(*h, length);
       if (OSErr err = MemError()) return err;
     }
-    BlockMove(data, *h, length);
-    ChangedResource(h);
-    if (OSErr err = ResError()) return err;
-  } else {
-    h = NewHandle(length);
-    if (!h) return MemError();
-    BlockMove(data, *h, length);
-    AddResource(h, type, id, nullptr);
-    if (OSErr err = ResError()) {
-      DisposeHandle(h);
-      return err;
-    }
+    BlockMove(data, **h, length);
+    ChangedResource(*h);
+    return ResError();
   }
+  *h = NewHandle(length);
+  if (!*h) return MemError();
+  BlockMove(data, **h, length);
+  AddResource(*h, type, id, nullptr);
+  if (OSErr err = ResError()) {
+    DisposeHandle(*h);
+    return err;
+  }
+  return noErr;
+}
+
+}  // namespace
+
+OSErr Write2Resource(ResType type, SInt16 id, const void* data, SInt32 length) {
+  Handle h;
+  if (OSErr err = Stage(type, id, data, length, &h)) return err;
   WriteResource(h);
   return ResError();
+}
+
+OSErr Put1Resource(ResType type, SInt16 id, const void* data, SInt32 length) {
+  Handle h;
+  return Stage(type, id, data, length, &h);
 }
 
 OSErr DeleteResource(ResType type, SInt16 id) {

@@ -1,5 +1,6 @@
 #include "resources/ResourceTypes.h"
 
+#include "resources/HyphenationTypes.h"
 #include "resources/InterfaceTypes.h"
 
 namespace rescomp {
@@ -57,6 +58,7 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("cicn"), ColorIcon},      {FourCC("ICN#"), IconFamily},
       {FourCC("ICON"), BlackWhiteIcon}, {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
+      {FourCC("MVH1"), HyphenPatternList}, {FourCC("MVH2"), HyphenPatternIndex},
   };
   return kCompilers;
 }
