@@ -25,7 +25,7 @@ constexpr const char* kWordList = "/usr/share/dict/american-english";
 // The word lowered as the dictionary lowers it, when every character can be stored.
 bool Storable(const std::string& utf8, std::string* lowered) {
   std::string text = Utf8ToMacRoman(utf8, '\x01');
-  if (text.empty() || !(text[0] >= 'A' && text[0] <= 'Z') && !(text[0] >= 'a' && text[0] <= 'z'))
+  if (text.empty() || (!(text[0] >= 'A' && text[0] <= 'Z') && !(text[0] >= 'a' && text[0] <= 'z')))
     return false;
   for (char& c : text) {
     c = char(MacRomanLower(uint8_t(c)));

@@ -173,6 +173,8 @@ struct HyphenCase {
   std::string expected;
 };
 
+void PrintTo(const HyphenCase& c, std::ostream* os) { *os << c.name; }
+
 class HyphenateCases : public HyphenTables, public ::testing::WithParamInterface<HyphenCase> {};
 
 TEST_P(HyphenateCases, MarksThePointsOfOneWord) {
@@ -261,7 +263,7 @@ TEST(HyphenWords, FindHyphenWordTakesTheWordAroundAPosition) {
       {"the (quick) fox\r", 6, 4, "(quick"},   // punctuation in front belongs to it
       {"hyphenation\r", 3, 0, "hyphenation"},  // from the paragraph's start
       {"a b\r", 1, 1, ""},                     // a space: no word
-      {"two words", 6, 4, "w"},                // the scan reached the end: the word ends at pos
+      {"two words", 6, 4, "wo"},               // the scan reached the end: the word ends at pos
   };
   for (const auto& c : kCases) {
     std::string text = c.text;

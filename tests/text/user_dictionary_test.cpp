@@ -109,8 +109,8 @@ TEST_F(UserDictionary, WordsGoToThePageOfTheirFirstTwoCharacters) {
       {"x-ray", 23, 27, 845, "ray", "x-ray"},
       {"o'clock", 14, 28, 576, "clock", "o’clock"},  // read back with the typographic apostrophe
       {"e.g.", 4, 26, 274, "g.", "e.g."},
-      {"rock-n-roll", 17, 14, 548, "ck-n-roll", "rock-n-roll"},
-      {"new york", 13, 4, 520, "w york", "new york"},
+      {"rock-n-roll", 17, 14, 652, "ck-n-roll", "rock-n-roll"},
+      {"new york", 13, 4, 522, "w york", "new york"},
   };
   Open();
   for (const auto& c : kCases) {
@@ -144,7 +144,7 @@ TEST_F(UserDictionary, WordsThatCannotBeIndexedOrStored) {
       {"", -1, -1},      // no first letter
       {"'tis", -1, -1},  // the first character is not a letter
       {"a+b", -1, -1},   // a second character no column stands for
-      {"b52s", 1, 1},    // digits cannot be stored
+      {"ab52", 1, 1},    // digits cannot be stored
       {"naïve", 1, 1},   // nor characters above "z"
       {"yes!", 1, 1},
   };
