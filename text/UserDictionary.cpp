@@ -311,6 +311,7 @@ TPageCheck CheckDictPage(const uint8_t* bytes, size_t size) {
 
 std::vector<std::string> DictPageWords(SInt16 id, const uint8_t* bytes, size_t size) {
   std::vector<std::string> words;
+  if (id < kFirstPage || id > DictPageID(kShortWordRow, 0)) return words;  // not a page
   short row = short((id - kFirstPage) / kDictColumns);
   short column = short((id - kFirstPage) % kDictColumns);
   TPageCheck check = CheckDictPage(bytes, size);

@@ -92,5 +92,6 @@ struct TPageCheck {
   bool damaged = false;
 };
 TPageCheck CheckDictPage(const uint8_t* bytes, size_t size);
-// The sound words of page `id` as the dictionary reads them back (Mac Roman).
+// The sound words of page `id` as the dictionary reads them back (Mac Roman); none for an id
+// that is no page.
 std::vector<std::string> DictPageWords(SInt16 id, const uint8_t* bytes, size_t size);
