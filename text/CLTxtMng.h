@@ -1,0 +1,225 @@
+// One story: the whole text of a chain of linked text frames (or of one merge-field,
+// address-block or track-list frame), kept as a numbered list with one item per paragraph in
+// reading order. Each paragraph is one paragraph block (text/ParagraphBlock.h) that is in
+// memory only while it is worked on and otherwise parked in the document's swap file. One
+// paragraph at a time is the paragraph in work: every edit, run and field operation acts on
+// it, finding its parts from its entry's flags and its head at each use. The flag bits kParagRuns,
+// kParagOverride and kParagTabs of a paragraph's entry say which optional parts its block holds.
+#pragma once
+#include <vector>
+
+#include "document/CListMng.h"
+#include "platform/MacTypes.h"
+#include "text/AddStruct.h"
+#include "text/ParagraphBlock.h"
+#include "text/TLayPos.h"
+
+class CTextDocHost;
+class CTextFrameHost;
+
+class CLTxtMng : public CListMng {
+ public:
+  enum : short {
+    // A paragraph block or paragraph entry array that fails its check; it is never used.
+    kDamagedParagraph = 113,
+  };
+  // Typing and pasting stop here; a field's text is cut so that its paragraph stays within.
+  static constexpr UInt16 kMaxParagChars = 65500;
+
+  // The style found by the last GetStyleAt; unset values are those of a character no run
+  // covers.
+  struct CurrentStyle {
+    SInt16 fieldID = -1;
+    SInt16 fieldLength = -1;
+    SInt16 pageFormat = 0;
+    SInt16 superSub = -100;
+    SInt16 smallCaps = -1;
+    SInt16 font = -1;
+    SInt16 size = -1;
+    SInt16 face = -1;
+    SInt16 color = -1;
+    SInt16 shade = -1;
+    SInt16 kerning = -1000;
+    SInt16 tracking = -1000;
+    SInt16 baseline = -100;
+    SInt16 effect = 0;  // 1 shadow effect 1, 2 shadow effect 2
+    UInt16 runStart = 0xFFFF;
+    UInt16 runEnd = 0xFFFF;
+    friend bool operator==(const CurrentStyle&, const CurrentStyle&) = default;
+  };
+
+  explicit CLTxtMng(CTFileMng* fileMng);
+  ~CLTxtMng() override;
+
+  void SetDocument(CTextDocHost* doc) { itsDoc = doc; }
+  CTextDocHost* GetDocument() const { return itsDoc; }
+  // The text frame whose lines are laid out or drawn; its flags and page decide field texts.
+  void SetFrameInWork(CTextFrameHost* frame) { itsFrame = frame; }
+  CTextFrameHost* GetFrameInWork() const { return itsFrame; }
+
+  // --- Story storage ---
+
+  // Writes every paragraph's used bytes at the file position, then the 16-byte entries (data
+  // word 0, file offset, used size, the block bits and the has-swap bit). A paragraph that
+  // cannot be loaded is written as an empty paragraph and counted. Returns the failures plus
+  // the write codes; GetSaved() then gives the entries' offset and byte size.
+  short Write(SInt16 refNum, SInt32 position) override;
+  using CListMng::LoadData;
+  // Brings the paragraph in work into memory. A block read from the swap file is checked
+  // first: a damaged one gives kDamagedParagraph and stays parked.
+  short LoadData(UInt8 pinMask) override;
+  using CListMng::UnloadData;
+  // Parks the paragraph in work (marked changed, the whole block) and frees its memory copy.
+  short UnloadData() override;
+  // A new paragraph at `index` (AddData: at the end): the given block, or an empty paragraph
+  // of one carriage return. It becomes the paragraph in work; returns its number (0: none).
+  UInt16 InsertData(SInt32 index, Handle block, UInt8 pin) override;
+  // Gives every paragraph a swap block of its own holding a copy of its data.
+  short Dublicate() override;
+  // Appends `count` paragraphs read from the clipboard file; stops at the first that cannot
+  // be read or fails its check (kDamagedParagraph), which is not kept.
+  short PasteClipboard(SInt16 refNum, UInt16& count) override;
+  // Writes every paragraph, in order, to the clipboard file.
+  short CopyClipboard(SInt16 refNum, UInt16 number) override;
+  virtual bool EmptyText() { return true; }
+
+  // A paragraph entry array that came from a document file whose bytes were copied into the
+  // swap file from position 0: every entry must name a block of at least a head and a
+  // carriage return inside the swap file, no two blocks overlapping, numbers unique and not 0.
+  // On success each entry is made parked (data none, has-swap bit, block bits kept, the rest
+  // cleared); otherwise nothing changes and the result is kDamagedParagraph.
+  static short CheckStoredEntries(Handle entries, SInt32 swapSize);
+  // Loads and parks every paragraph once; the first failing storage code, 0 when all load.
+  short CheckParagraphs();
+
+  // Makes paragraph `index` the paragraph in work and loads it; true on failure.
+  bool LoadParag(SInt32 index);
+  // The same, answering non-zero on failure and for -1, which changes nothing.
+  SInt32 SetCurrParagInd(SInt32 index);
+
+  // Turns plain text into paragraphs. With `replace` every paragraph is parked and the new ones
+  // go in front of the story; without it the paragraph in work is split at the current
+  // character and they go between its halves. Lines end at a carriage return or a line feed
+  // (a line feed directly followed by a carriage return is one end); a line over 65,000
+  // characters is cut into pieces. Returns the first failing park's code, 0 on success.
+  short ImportText(Handle text, UInt8 replace);
+  // Writes the characters of every paragraph, carriage returns included. Returns the count of
+  // paragraphs that cannot be loaded plus the write codes.
+  short ExportText(SInt16 refNum);
+  // Joins the characters of the story into a new block, without the last carriage return;
+  // 1 (and no block) when memory runs out.
+  short Text2Handle(Handle& out);
+
+  // Character primitives on the paragraph in work. They leave the runs alone: callers shift
+  // them (CharWasInserted, CharWasDeleted).
+  void InsertItemCh(UInt16 pos, char c);
+  // Inserts before the carriage return or anywhere in front of it; nothing at or after it, or
+  // when the count would pass 65,535 or memory runs out. The current character moves on by n.
+  void InsertBlockCh(UInt16 pos, const char* chars, UInt16 n);
+  // Removes `from` to `to` inclusive. `keep` 1 never removes the carriage return; with `keep` 0
+  // a range that ends exactly on it removes it too. A range past it stops before it.
+  void DeleteItemCh(UInt16 from, UInt16 to, UInt8 keep);
+  // Grows the block in 256-byte steps when there is no room for n more characters; false when
+  // memory runs out.
+  bool IncreaseHandle(UInt16 n);
+  // Shrinks the block when more than 256 bytes would stay free; call before lowering the count.
+  void DecreaseHandle(UInt16 n);
+  void SetCurrCharPos(UInt16 pos, UInt8 how);
+
+  SInt32 GetCurrParag() const { return itsCurrentIndex; }
+  UInt16 GetCurrCharPos() const { return itsCurrChar; }
+  const TLayPos& GetEditPos() const { return itsEditPos; }
+  void SetEditPos(const TLayPos& pos) { itsEditPos = pos; }
+  // The block of the paragraph in work, null when none is loaded, and its offsets, read from
+  // its flags and head at each call (0 for an optional part the block does not hold).
+  const uint8_t* GetParagBlock() const;
+  UInt16 GetCharOffset() const;
+  UInt16 GetRunOffset() const;
+  UInt16 GetOverrideOffset() const;
+  UInt16 GetTabOffset() const;
+  UInt16 GetCharCount() const;
+
+  // --- Style runs ---
+
+  const CurrentStyle& GetCurrStyle() const { return itsStyle; }
+  // Fills the current style from the run that covers pos; false when none does (the style is
+  // then reset), or when the paragraph has no runs (the style is left as it was).
+  bool GetStyleAt(UInt16 pos);
+  // The run's style with the request merged in; the current style takes the merged field id,
+  // shown length and page-number format.
+  AddStruct SetStyleAtPtr(const AddStruct& run, const AddStruct& request, UInt8 faceMode);
+  // Applies an attribute request to characters [from, to) of the paragraph in work, splitting
+  // and merging runs. `values` as AddStruct::FromRequest reads them; a face value may carry
+  // kFaceSetBits. Nothing for a mask of 0 or below.
+  void AddNew(UInt16 from, UInt16 to, SInt16 mask, const SInt16* values, UInt8 faceMode);
+  // The same over a range that may span paragraphs; under select-all up to the story's end.
+  void AddNewCharsStyle(UInt16 fromChar, SInt32 fromParag, UInt16 toChar, SInt32 toParag,
+                        SInt16 mask, const SInt16* values, UInt8 faceMode);
+  void CharWasInserted(UInt16 pos, UInt16 n);
+  void CharWasDeleted(UInt16 pos, UInt16 n);
+  // Removes runs whose end is not after their start.
+  void OrderHandle();
+  // The first run that ends after pos or starts after it (both 0xFFFF when none).
+  void GetNearMaxMinPos(UInt16 pos, UInt16& end, UInt16& start);
+  // Shows the memory alert for a negative result; false then.
+  static bool MemErr(short err);
+  // The runs of the paragraph in work, in order.
+  std::vector<AddStruct> GetRuns() const;
+
+  // --- Merge and page-number fields ---
+
+  // Anchors a merge field on the character at pos; its text is already there.
+  void InsertField(UInt16 pos, SInt16 fieldID, SInt16 length);
+  // Rewrites the text of the merge field anchored at pos: its name in brackets, or its value
+  // while the frame in work shows values or prints; one space for an empty text.
+  void SetInsField(UInt16 pos);
+  // Refreshes every page-number and merge field from `from` to the end of the paragraph.
+  void CorrectInsertedField(UInt16 from);
+  void SetNewFieldLen(UInt16 pos, SInt16 length);
+  // The field anchored at or before pos: its shown length (0 when none) and its start.
+  SInt16 GetNearestFieldAt(UInt16 pos, UInt16& start);
+  // how 1: pos is the anchor or inside the field's text; how 0: inside it or just after it.
+  bool IsPosInField(UInt16 pos, UInt8 how);
+  // The id of the field whose text holds pos; -1 when none.
+  SInt16 GetFieldID(UInt16 pos);
+  // Rewrites the page number that starts at pos with the number of the frame's page.
+  void SetDataPageIns(UInt16 pos);
+  // Anchors a page-number field of format 0 to 3 (stored as 1 to 4) on the character at pos.
+  void SetInsertPage(SInt16 format, UInt16 pos);
+  void SetPageNumbersLive(bool live) { itsPageNumbersLive = live ? 1 : 0; }
+
+ private:
+  bool IsParagLoaded() const;
+  uint8_t* Block() const;
+  uint8_t* Chars() const { return Block() + GetCharOffset(); }
+  // Reads the entry in work again from the list, after a list operation put back an entry it
+  // had kept aside (its block may have been parked meanwhile).
+  void RefreshCurrent();
+  // Parks the paragraph in work and stores its entry back.
+  short ParkCurrent();
+  // Checks the block of the paragraph in work; frees it and gives kDamagedParagraph when bad.
+  short CheckCurrentBlock();
+  void MakeEmptyParag();
+  // Splits the paragraph in work at pos; the second half becomes the paragraph in work.
+  void SplitParag(UInt16 pos);
+  short ImportLine(const char* chars, SInt32 n);
+  // Replaces the run block of the paragraph in work; false when memory runs out.
+  bool WriteRuns(const std::vector<AddStruct>& runs);
+  // A request for every attribute the current style sets (the effects only when asked).
+  AddStruct StyleAsRequest(bool withEffects) const;
+  // Inserts one character at pos in the style of the character before it.
+  void InsertStyledChar(UInt16 pos, char c, bool withEffects);
+  // The text a merge field shows in the frame in work.
+  void FieldText(SInt16 fieldID, StringPtr text);
+  // Whether the character at pos carries on a page number that starts before it.
+  bool ContinuesPageNumber(UInt16 pos);
+  // The text of the frame's page number in a format; false when there is none to show.
+  bool PageNumberText(SInt16 format, StringPtr text);
+
+  CTextDocHost* itsDoc = nullptr;
+  UInt16 itsCurrChar = 0;
+  TLayPos itsEditPos;
+  CTextFrameHost* itsFrame = nullptr;
+  CurrentStyle itsStyle;
+  UInt8 itsPageNumbersLive = 1;
+};
