@@ -52,10 +52,8 @@ class CLTxtMng : public CListMng {
   ~CLTxtMng() override;
 
   void SetDocument(CTextDocHost* doc) { itsDoc = doc; }
-  CTextDocHost* GetDocument() const { return itsDoc; }
   // The text frame whose lines are laid out or drawn; its flags and page decide field texts.
   void SetFrameInWork(CTextFrameHost* frame) { itsFrame = frame; }
-  CTextFrameHost* GetFrameInWork() const { return itsFrame; }
 
   // --- Story storage ---
 
@@ -113,8 +111,9 @@ class CLTxtMng : public CListMng {
   // Character primitives on the paragraph in work. They leave the runs alone: callers shift
   // them (CharWasInserted, CharWasDeleted).
   void InsertItemCh(UInt16 pos, char c);
-  // Inserts before the carriage return or anywhere in front of it; nothing at or after it, or
-  // when the count would pass 65,535 or memory runs out. The current character moves on by n.
+  // Inserts n characters at pos, which may be the closing carriage return's place but not
+  // behind it; nothing when the count would pass 65,535 or memory runs out. The current
+  // character moves on by n.
   void InsertBlockCh(UInt16 pos, const char* chars, UInt16 n);
   // Removes `from` to `to` inclusive. `keep` 1 never removes the carriage return; with `keep` 0
   // a range that ends exactly on it removes it too. A range past it stops before it.
@@ -129,7 +128,6 @@ class CLTxtMng : public CListMng {
   SInt32 GetCurrParag() const { return itsCurrentIndex; }
   UInt16 GetCurrCharPos() const { return itsCurrChar; }
   const TLayPos& GetEditPos() const { return itsEditPos; }
-  void SetEditPos(const TLayPos& pos) { itsEditPos = pos; }
   // The block of the paragraph in work, null when none is loaded, and its offsets, read from
   // its flags and head at each call (0 for an optional part the block does not hold).
   const uint8_t* GetParagBlock() const;
@@ -211,6 +209,8 @@ class CLTxtMng : public CListMng {
   void InsertStyledChar(UInt16 pos, char c, bool withEffects);
   // The text a merge field shows in the frame in work.
   void FieldText(SInt16 fieldID, StringPtr text);
+  // The last merge field anchored at or before pos.
+  bool FindNearestField(UInt16 pos, AddStruct& field) const;
   // Whether the character at pos carries on a page number that starts before it.
   bool ContinuesPageNumber(UInt16 pos);
   // The text of the frame's page number in a format; false when there is none to show.

@@ -35,18 +35,23 @@ void CLTxtMng::InsertField(UInt16 pos, SInt16 fieldID, SInt16 length) {
   itsEditPos.pos = itsCurrChar;
 }
 
-SInt16 CLTxtMng::GetNearestFieldAt(UInt16 pos, UInt16& start) {
-  start = 0xFFFF;
-  if (pos == 0xFFFF) return 0;
-  SInt16 length = 0;
+bool CLTxtMng::FindNearestField(UInt16 pos, AddStruct& field) const {
+  if (pos == 0xFFFF) return false;
+  bool found = false;
   for (const AddStruct& r : GetRuns()) {
     if (r.first > pos) break;
     if (r.Has(kRunMergeField) && (r.first == pos || r.end <= pos)) {
-      start = r.first;
-      length = r.fieldLength;
+      field = r;
+      found = true;
     }
   }
-  return length;
+  return found;
+}
+
+SInt16 CLTxtMng::GetNearestFieldAt(UInt16 pos, UInt16& start) {
+  AddStruct field;
+  start = FindNearestField(pos, field) ? field.first : 0xFFFF;
+  return start == 0xFFFF ? 0 : field.fieldLength;
 }
 
 bool CLTxtMng::IsPosInField(UInt16 pos, UInt8 how) {
@@ -58,19 +63,9 @@ bool CLTxtMng::IsPosInField(UInt16 pos, UInt8 how) {
 }
 
 SInt16 CLTxtMng::GetFieldID(UInt16 pos) {
-  if (pos == 0xFFFF) return -1;
-  SInt16 id = -1;
-  UInt16 start = 0xFFFF;
-  SInt32 length = 0;
-  for (const AddStruct& r : GetRuns()) {
-    if (r.first > pos) break;
-    if (r.Has(kRunMergeField) && (r.first == pos || r.end <= pos)) {
-      id = r.fieldID;
-      start = r.first;
-      length = r.fieldLength;
-    }
-  }
-  return start <= pos && pos < start + length ? id : -1;
+  AddStruct field;
+  if (!FindNearestField(pos, field)) return -1;
+  return pos < SInt32(field.first) + field.fieldLength ? field.fieldID : -1;
 }
 
 void CLTxtMng::SetNewFieldLen(UInt16 pos, SInt16 length) {

@@ -129,17 +129,22 @@ TEST_F(FieldsTest, InsertingAFieldAnchorsItOnOneCharacter) {
   PutStory(host, {{"ab", {}}, {"cd", {}}});
   host.doc.selAll = true;  // a selected story does not spread the field
   ASSERT_FALSE(story().LoadParag(0));
+  story().SetCurrCharPos(2, 1);
   story().InsertField(1, 4, 1);
-  story().InsertField(0, -1, 1);  // refused
+  EXPECT_EQ(story().GetEditPos().pos, 2);  // the caret, where it is put back later
+  story().InsertField(0, -1, 1);           // refused
   EXPECT_EQ(RunsInWork(story()), (std::vector<StoredRun>{{1, 2, 0x800, {}, 4, 1}}));
   ASSERT_FALSE(story().LoadParag(1));
   EXPECT_TRUE(RunsInWork(story()).empty());
 }
 
 TEST_F(FieldsTest, PageNumbersInEveryFormat) {
+  // Formats 1 to 5: decimal, Roman capitals, Roman small letters, capital letters, small
+  // letters. Every number is written over the page 9 that stood there before.
+  const std::vector<std::string> nine = {"9", "IX", "ix", "I", "i"};
   struct Case {
     SInt16 page;
-    std::vector<std::string> shown;  // formats 1 to 5
+    std::vector<std::string> shown;
   };
   const Case cases[] = {
       {4, {"4", "IV", "iv", "D", "d"}},
@@ -148,7 +153,10 @@ TEST_F(FieldsTest, PageNumbersInEveryFormat) {
   };
   for (const Case& c : cases) {
     for (SInt16 format = 1; format <= 5; ++format) {
-      PutStory(host, {{"p. 9 end", {{3, 4, 0x400, {}, -1, -1, format}}}});
+      PutStory(host, {{"p. 0 end", {{3, 4, 0x400, {}, -1, -1, format}}}});
+      host.doc.pageNumber = 9;
+      story().CorrectInsertedField(0);
+      ASSERT_EQ(Text(), "p. " + nine[size_t(format - 1)] + " end\r") << format;
       host.doc.pageNumber = c.page;
       story().CorrectInsertedField(0);
       EXPECT_EQ(Text(), "p. " + c.shown[size_t(format - 1)] + " end\r")
