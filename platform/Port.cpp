@@ -1,10 +1,15 @@
 // The port object: creation, the current port, origin, clip, colours, pen and patterns.
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+
 #include <algorithm>
 #include <cstring>
 
+#include "platform/BigEndian.h"
 #include "platform/Memory.h"
 #include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -76,6 +81,24 @@ GrafPtr NewImagePort(short width, short height) {
 GrafPtr NewSurfacePort(cairo_surface_t* surface) {
   if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
   return MakePort(surface);
+}
+
+GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width, short height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  cairo_surface_t* surface =
+      kind == PageFileKind::PDF ? cairo_pdf_surface_create(path.c_str(), width, height)
+                                : cairo_ps_surface_create(path.c_str(), width, height);
+  GrafPtr port = NewSurfacePort(surface);
+  cairo_surface_destroy(surface);
+  return port;
+}
+
+OSErr ClosePageFilePort(GrafPtr port) {
+  if (!port) return paramErr;
+  cairo_surface_finish(port->surface);
+  const bool written = cairo_surface_status(port->surface) == CAIRO_STATUS_SUCCESS;
+  DisposePort(port);
+  return written ? noErr : ioErr;
 }
 
 void DisposePort(GrafPtr port) {
@@ -202,6 +225,15 @@ Pattern* GetQDGlobalsWhite(Pattern* pat) { return &(*pat = kWhite); }
 Pattern* GetQDGlobalsGray(Pattern* pat) { return &(*pat = kGray); }
 Pattern* GetQDGlobalsLightGray(Pattern* pat) { return &(*pat = kLightGray); }
 Pattern* GetQDGlobalsDarkGray(Pattern* pat) { return &(*pat = kDarkGray); }
+
+void GetIndPattern(Pattern* pat, short listID, short index) {
+  Handle list = GetResource(FourCC("PAT#"), listID);
+  if (!list || index < 1) return;
+  const Size size = GetHandleSize(list);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(*list);
+  if (size < 2 || index > be::GetU16(bytes) || 2 + 8 * Size(index) > size) return;
+  std::memcpy(pat->pat, bytes + 2 + 8 * (index - 1), 8);
+}
 
 PixPatHandle NewPixPat() {
   auto pp = reinterpret_cast<PixPatHandle>(NewHandleClear(sizeof(PixPat)));

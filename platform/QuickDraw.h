@@ -36,6 +36,14 @@ Boolean GetPortAntialias(GrafPtr port);
 // Writes the port's image as a PNG file; noErr, or ioErr/paramErr (ports without an image).
 OSErr WritePortPNG(GrafPtr port, const std::string& path);
 
+// A port drawing one page of width x height points into a new PostScript or PDF file, one
+// point a unit, origin at the page's top-left. Null when the file cannot be made.
+enum class PageFileKind { PostScript, PDF };
+GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width, short height);
+// Ends the page, completes the file and disposes the port; ioErr when the file could not be
+// written whole.
+OSErr ClosePageFilePort(GrafPtr port);
+
 // ---- Colours -------------------------------------------------------------------------------
 
 struct RGBColor {
@@ -81,6 +89,9 @@ Pattern* GetQDGlobalsWhite(Pattern* pat);
 Pattern* GetQDGlobalsGray(Pattern* pat);
 Pattern* GetQDGlobalsLightGray(Pattern* pat);
 Pattern* GetQDGlobalsDarkGray(Pattern* pat);
+// Pattern `index` (from 1) of pattern list 'PAT#' `listID`; *pat is left as it was when the
+// list or the entry is missing.
+void GetIndPattern(Pattern* pat, short listID, short index);
 
 // Transfer modes. Source modes given to the pen act as the matching pattern modes.
 // Exclusive-or modes invert the pixels under the shape's 1 bits, so drawing twice restores them.

@@ -1,0 +1,32 @@
+#include "frames/FrameKinds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frames/CFUndef.h"
+
+namespace {
+
+template <class Frame>
+CFUndef* Make() {
+  return new Frame;
+}
+
+constexpr std::array kKinds{
+    FrameKind{kFrameUndef, "CFUndef", kFrameRecordBaseSize, &Make<CFUndef>},
+};
+
+}  // namespace
+
+std::span<const FrameKind> FrameKinds() { return kKinds; }
+
+const FrameKind* FindFrameKind(SInt16 kind) {
+  auto found =
+      std::find_if(kKinds.begin(), kKinds.end(), [kind](const FrameKind& k) { return k.kind == kind; });
+  return found == kKinds.end() ? nullptr : &*found;
+}
+
+CFUndef* NewFrameOfKind(SInt16 kind) {
+  const FrameKind* found = FindFrameKind(kind);
+  return found ? found->make() : nullptr;
+}

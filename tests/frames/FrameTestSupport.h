@@ -1,0 +1,63 @@
+// Helpers of the frame tests: frames described in a line, their stored records as bytes, and a
+// frame read back from bytes through a real file.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frames/CFUndef.h"
+#include "platform/Files.h"
+#include "support/FakeFrameDocument.h"
+#include "support/FrameDescription.h"
+#include "support/TestSupport.h"
+
+namespace frametest {
+
+// A frame of the description (see support/FrameDescription.h), on the document's page.
+inline std::unique_ptr<CFUndef> Frame(const std::string& description,
+                                      testsupport::FakeFrameDocument& document) {
+  std::string error;
+  std::unique_ptr<CFUndef> frame = testsupport::MakeDescribedFrame(description, document, &error);
+  EXPECT_TRUE(frame) << error;
+  if (frame) document.page.push_back(frame.get());
+  return frame;
+}
+
+// An open data fork in a private folder, for records to be written to and read from.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::vector<uint8_t>& bytes = {}) {
+    path_ = dir_ / "record";
+    testsupport::WriteFileBytes(path_, bytes);
+    FSSpec spec;
+    FSMakeFSSpecFromPath(path_, &spec);
+    EXPECT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &refNum_), noErr);
+  }
+  ~ScratchFile() { FSClose(refNum_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  SInt16 refNum() const { return refNum_; }
+  std::vector<uint8_t> Bytes() const { return testsupport::ReadFileBytes(path_); }
+
+ private:
+  testsupport::TempDir dir_;
+  std::filesystem::path path_;
+  SInt16 refNum_ = 0;
+};
+
+inline std::vector<uint8_t> RecordOf(CFUndef& frame) {
+  ScratchFile file;
+  EXPECT_EQ(frame.Write(file.refNum(), 0), noErr);
+  return file.Bytes();
+}
+
+// What Read answered for the bytes.
+inline short ReadRecord(CFUndef& frame, const std::vector<uint8_t>& bytes) {
+  ScratchFile file(bytes);
+  return frame.Read(file.refNum(), 0);
+}
+
+}  // namespace frametest

@@ -1,0 +1,20 @@
+// Frames described in one argument, as the frame test programs take them:
+// "KIND key=value ...", e.g. "0 x=10 y=20 w=100 h=50 angle=30 pen=2 fill=4 groups=7,12".
+// Keys: x, y (origin h and v in points), w, h, angle, pen, style, sides, border, fill, back
+// (colour numbers), bpat, fpat (patterns), locked, groups (ids, oldest first), pathtext (the
+// characters of the text along the outline), pathsize. Each key is one row of a table in
+// FrameDescription.cpp.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "frames/CFUndef.h"
+
+namespace testsupport {
+
+// The frame, belonging to `document` and with its change mark cleared; null with a message
+// in *error when the kind or a key is unknown or a value is not a number.
+std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description,
+                                            FrameDocument& document, std::string* error);
+
+}  // namespace testsupport
