@@ -235,9 +235,8 @@ class CFUndef {
   bool InGroup() const { return itsPlace.groups != nullptr; }
   // The pieces of the stored record after the two blocks.
   // The pieces after the two blocks, into new handles; bezText.text takes the path text.
-  short ReadVariablePieces(SInt16 refNum, SInt32 bytesLeft, SInt32 polygonBytes,
-                           SInt32 groupBytes, Handle& polygon, Handle& groups,
-                           TBezTextInfo& bezText);
+  short ReadVariablePieces(SInt16 refNum, SInt32 bytesLeft, SInt32 polygonBytes, SInt32 groupBytes,
+                           Handle& polygon, Handle& groups, TBezTextInfo& bezText);
   void RecordOutline(RgnHandle region, const RectInfo& geometry, const Rect& unturned,
                      Borders sides);
 

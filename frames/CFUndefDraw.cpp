@@ -210,8 +210,8 @@ short CFUndef::GetBoundPOLY(POLY& list, SInt16 capacity) {
   RI2Rect(itsFrameInfo.geometry, r);
   const SInt16 d = itsPlace.wrapDistance;
   r = Rect{SInt16(r.top - d), SInt16(r.left - d), SInt16(r.bottom + d), SInt16(r.right + d)};
-  const Point corners[4] = {{r.top, r.left}, {r.top, r.right}, {r.bottom, r.right},
-                            {r.bottom, r.left}};
+  const Point corners[4] = {
+      {r.top, r.left}, {r.top, r.right}, {r.bottom, r.right}, {r.bottom, r.left}};
   AppendCorners(list, corners);
   return 1;
 }

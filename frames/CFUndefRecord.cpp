@@ -57,8 +57,8 @@ void StoreGroups(Handle groups) {
 }  // namespace
 
 SInt32 CFUndef::GetSize() {
-  return kFrameRecordBaseSize + HandleBytes(itsPlace.groups) +
-         HandleBytes(itsPlace.layoutPolygon) + HandleBytes(itsBezText.text);
+  return kFrameRecordBaseSize + HandleBytes(itsPlace.groups) + HandleBytes(itsPlace.layoutPolygon) +
+         HandleBytes(itsBezText.text);
 }
 
 short CFUndef::Write(SInt16 refNum, SInt32 position) {

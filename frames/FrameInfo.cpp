@@ -16,8 +16,8 @@ void WriteFrameInfo(be::Writer& out, const FrameInfo& info) {
                      info.fillBackColor, info.borderPattern, info.fillPattern, info.visible,
                      info.locked, info.printable, info.units, info.textPattern})
     out.U8(byte);
-  for (SInt16 word : {info.textColor, info.textShade, info.font, info.size, info.face,
-                      info.fieldID})
+  for (SInt16 word :
+       {info.textColor, info.textShade, info.font, info.size, info.face, info.fieldID})
     out.S16(word);
   out.U16(info.alignFrame1);
   out.U16(info.alignFrame2);
@@ -30,9 +30,9 @@ bool ReadFrameInfo(be::Reader& in, FrameInfo& info) {
   if (!in.ok() || in.remaining() < kFrameInfoSize) return false;
   FrameInfo r;
   if (!ReadRectInfo(in, r.geometry)) return false;
-  for (UInt8* byte : {&r.borderColor, &r.borderShade, &r.fillColor, &r.fillShade,
-                      &r.fillBackColor, &r.borderPattern, &r.fillPattern, &r.visible, &r.locked,
-                      &r.printable, &r.units, &r.textPattern})
+  for (UInt8* byte : {&r.borderColor, &r.borderShade, &r.fillColor, &r.fillShade, &r.fillBackColor,
+                      &r.borderPattern, &r.fillPattern, &r.visible, &r.locked, &r.printable,
+                      &r.units, &r.textPattern})
     *byte = in.U8();
   for (SInt16* word : {&r.textColor, &r.textShade, &r.font, &r.size, &r.face, &r.fieldID})
     *word = in.S16();

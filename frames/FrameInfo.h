@@ -13,17 +13,17 @@ RectInfo DefaultFrameGeometry();
 
 struct FrameInfo {
   RectInfo geometry = DefaultFrameGeometry();
-  UInt8 borderColor = 16;    // document colour number, from 1
-  UInt8 borderShade = 100;   // percent
+  UInt8 borderColor = 16;   // document colour number, from 1
+  UInt8 borderShade = 100;  // percent
   UInt8 fillColor = 1;
   UInt8 fillShade = 100;
-  UInt8 fillBackColor = 1;   // painted under the fill pattern; kNoFillBack: none
-  UInt8 borderPattern = 1;   // entry of pattern list 200, from 1; kEmptyPattern: none
+  UInt8 fillBackColor = 1;  // painted under the fill pattern; kNoFillBack: none
+  UInt8 borderPattern = 1;  // entry of pattern list 200, from 1; kEmptyPattern: none
   UInt8 fillPattern = 1;
-  UInt8 visible = 1;         // 0: neither shown nor printed
-  UInt8 locked = 0;          // 1: not moved, resized or rotated; grey handles
-  UInt8 printable = 1;       // 0: shown but not printed
-  UInt8 units = 1;           // low 4 bits: 1 inch, 2 pixel, 3 centimetre, 4 pica
+  UInt8 visible = 1;    // 0: neither shown nor printed
+  UInt8 locked = 0;     // 1: not moved, resized or rotated; grey handles
+  UInt8 printable = 1;  // 0: shown but not printed
+  UInt8 units = 1;      // low 4 bits: 1 inch, 2 pixel, 3 centimetre, 4 pica
   UInt8 textPattern = 1;
   SInt16 textColor = 16;
   SInt16 textShade = 100;

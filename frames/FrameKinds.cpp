@@ -21,8 +21,8 @@ constexpr std::array kKinds{
 std::span<const FrameKind> FrameKinds() { return kKinds; }
 
 const FrameKind* FindFrameKind(SInt16 kind) {
-  auto found =
-      std::find_if(kKinds.begin(), kKinds.end(), [kind](const FrameKind& k) { return k.kind == kind; });
+  auto found = std::find_if(kKinds.begin(), kKinds.end(),
+                            [kind](const FrameKind& k) { return k.kind == kind; });
   return found == kKinds.end() ? nullptr : &*found;
 }
 

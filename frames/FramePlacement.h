@@ -19,8 +19,8 @@ struct FramePlacement {
   UInt8 selectable = 1;
   UInt8 selected = 0;
   UInt8 rotatable = 1;
-  UInt8 wrapMode = 1;    // text of other frames flows: 0 not, 1 round the bounds, 2 round the outline
-  UInt8 ignoreWrap = 0;  // text frames: 1 = own text does not flow round other frames
+  UInt8 wrapMode = 1;  // text of other frames flows: 0 not, 1 round the bounds, 2 round the outline
+  UInt8 ignoreWrap = 0;     // text frames: 1 = own text does not flow round other frames
   SInt16 wrapDistance = 3;  // points
   SInt16 textMargin = 0;
   SInt16 textNumber = -1;          // the frame's story; -1 none

@@ -85,9 +85,9 @@ GrafPtr NewSurfacePort(cairo_surface_t* surface) {
 
 GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width, short height) {
   if (width <= 0 || height <= 0) return nullptr;
-  cairo_surface_t* surface =
-      kind == PageFileKind::PDF ? cairo_pdf_surface_create(path.c_str(), width, height)
-                                : cairo_ps_surface_create(path.c_str(), width, height);
+  cairo_surface_t* surface = kind == PageFileKind::PDF
+                                 ? cairo_pdf_surface_create(path.c_str(), width, height)
+                                 : cairo_ps_surface_create(path.c_str(), width, height);
   GrafPtr port = NewSurfacePort(surface);
   cairo_surface_destroy(surface);
   return port;

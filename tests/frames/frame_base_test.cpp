@@ -265,8 +265,7 @@ TEST_F(FrameBase, WrapOutlines) {
       {0, 4, 600, 1, 4},      // ... and answers whether the list already held points
       {1, 591, 600, 1, 599},  // nine free places take the outline
       {1, 592, 600, 1, 592},  // eight do not
-      {2, 592, 600, 1, 592},
-      {2, 0, 600, 1, 8},
+      {2, 592, 600, 1, 592}, {2, 0, 600, 1, 8},
   };
   for (auto c : cases) {
     auto frame = Make("0 x=10 y=20 w=30 h=40 angle=30");
@@ -309,9 +308,8 @@ TEST_F(FrameBase, HitTests) {
     SInt16 handle;
     short edge;
   } cases[] = {
-      {{50, 70}, 1, 0, 0}, {{20, 20}, 1, 1, 1}, {{19, 70}, 0, 5, 0},
-      {{22, 70}, 1, 5, 1}, {{79, 119}, 1, 3, 1}, {{35, 117}, 1, 0, 1},
-      {{35, 115}, 1, 0, 0}, {{50, 121}, 0, 6, 0},
+      {{50, 70}, 1, 0, 0},  {{20, 20}, 1, 1, 1},  {{19, 70}, 0, 5, 0},  {{22, 70}, 1, 5, 1},
+      {{79, 119}, 1, 3, 1}, {{35, 117}, 1, 0, 1}, {{35, 115}, 1, 0, 0}, {{50, 121}, 0, 6, 0},
   };
   for (auto c : cases) {
     Point p = c.point;

@@ -100,9 +100,9 @@ TEST_F(FrameDrawing, BorderWidthByZoomAndGuides) {
     frame->GetRect(&screen, 1, 0);
     int width = 0;
     for (int h = screen.left; h < screen.left + 4; ++h)
-      width += fresh.Pixel(h, screen.top + 20) == kBlack || fresh.Pixel(h, screen.top + 21) == kBlack;
-    EXPECT_EQ(width, c.width) << c.numerator << "/" << c.denominator << " guides "
-                                        << c.guides;
+      width +=
+          fresh.Pixel(h, screen.top + 20) == kBlack || fresh.Pixel(h, screen.top + 21) == kBlack;
+    EXPECT_EQ(width, c.width) << c.numerator << "/" << c.denominator << " guides " << c.guides;
   }
 }
 
@@ -186,8 +186,8 @@ TEST(DrawFrames, DrawsAtTheZoomAndAnswersHits) {
   testsupport::TempDir dir;
   int status;
   const std::string out = DrawFrames(
-      "--zoom 2/1 --page 100,80 --hit 30,30 --hit 20,20 --hit 5,5 " +
-          (dir / "out.png").string() + " '0 x=10 y=10 w=30 h=20 pen=1 fill=7' '0 x=60 y=10 w=5 h=5'",
+      "--zoom 2/1 --page 100,80 --hit 30,30 --hit 20,20 --hit 5,5 " + (dir / "out.png").string() +
+          " '0 x=10 y=10 w=30 h=20 pen=1 fill=7' '0 x=60 y=10 w=5 h=5'",
       &status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_EQ(out,

@@ -87,9 +87,9 @@ void Dump(CFUndef& frame) {
   std::printf("attr.0=%d,%d\nattr.4=%d,%d\n", g.origin.v, g.origin.h, g.size.v, g.size.h);
   std::printf("attr.8=%.9g\nattr.12=%.9g\n", double(g.angle), double(g.length));
   std::printf("attr.16=%d\nattr.18=%d\nattr.20=%d\n", g.penWidth, g.lineStyle, g.sides);
-  const UInt8 bytes[] = {a.borderColor, a.borderShade,   a.fillColor,   a.fillShade,
+  const UInt8 bytes[] = {a.borderColor,   a.borderShade,   a.fillColor,   a.fillShade,
                          a.fillBackColor, a.borderPattern, a.fillPattern, a.visible,
-                         a.locked,      a.printable,     a.units,       a.textPattern};
+                         a.locked,        a.printable,     a.units,       a.textPattern};
   for (int i = 0; i < 12; ++i) std::printf("attr.%d=%d\n", 22 + i, bytes[i]);
   const SInt16 words[] = {a.textColor, a.textShade, a.font, a.size, a.face, a.fieldID};
   for (int i = 0; i < 6; ++i) std::printf("attr.%d=%d\n", 34 + 2 * i, words[i]);
@@ -119,9 +119,9 @@ void Dump(CFUndef& frame) {
     groups += (i ? "," : "") + std::to_string(frame.GetGroup(i));
   std::printf("groups=%s\n", groups.c_str());
   const Size textBytes = t.text ? GetHandleSize(t.text) : 0;
-  std::printf("pathtext=%s\n",
-              Hex(reinterpret_cast<const unsigned char*>(textBytes ? *t.text : ""), textBytes)
-                  .c_str());
+  std::printf(
+      "pathtext=%s\n",
+      Hex(reinterpret_cast<const unsigned char*>(textBytes ? *t.text : ""), textBytes).c_str());
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr RGBColor kStandardColors[16] = {
 }  // namespace
 
 FakeFrameDocument::FakeFrameDocument() : invalidated(NewRgn()) {
-  swap.CreateTFile(reinterpret_cast<const unsigned char*>("\x06" "frames"));
+  swap.CreateTFile(
+      reinterpret_cast<const unsigned char*>("\x06"
+                                             "frames"));
 }
 
 FakeFrameDocument::~FakeFrameDocument() { DisposeRgn(invalidated); }

@@ -57,10 +57,14 @@ bool SetPathText(CFUndef& frame, const std::string& value) {
 }
 
 constexpr Key kKeys[] = {
-    {"x", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.origin.h, v); }},
-    {"y", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.origin.v, v); }},
-    {"w", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.h, v); }},
-    {"h", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.v, v); }},
+    {"x", [](CFUndef&, FrameInfo& i,
+             const std::string& v) { return SetNumber(i.geometry.origin.h, v); }},
+    {"y", [](CFUndef&, FrameInfo& i,
+             const std::string& v) { return SetNumber(i.geometry.origin.v, v); }},
+    {"w",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.h, v); }},
+    {"h",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.v, v); }},
     {"angle",
      [](CFUndef&, FrameInfo& i, const std::string& v) {
        double angle;
@@ -68,19 +72,27 @@ constexpr Key kKeys[] = {
        i.geometry.angle = float(angle);
        return true;
      }},
-    {"pen", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.penWidth, v); }},
-    {"style", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.lineStyle, v); }},
-    {"sides", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.sides, v); }},
-    {"border", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderColor, v); }},
-    {"fill", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillColor, v); }},
-    {"back", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillBackColor, v); }},
-    {"bpat", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderPattern, v); }},
-    {"fpat", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillPattern, v); }},
+    {"pen", [](CFUndef&, FrameInfo& i,
+               const std::string& v) { return SetNumber(i.geometry.penWidth, v); }},
+    {"style", [](CFUndef&, FrameInfo& i,
+                 const std::string& v) { return SetNumber(i.geometry.lineStyle, v); }},
+    {"sides",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.sides, v); }},
+    {"border",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderColor, v); }},
+    {"fill",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillColor, v); }},
+    {"back",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillBackColor, v); }},
+    {"bpat",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderPattern, v); }},
+    {"fpat",
+     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillPattern, v); }},
     {"locked", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.locked, v); }},
     {"groups", [](CFUndef& f, FrameInfo&, const std::string& v) { return SetGroups(f, v); }},
     {"pathtext", [](CFUndef& f, FrameInfo&, const std::string& v) { return SetPathText(f, v); }},
-    {"pathsize",
-     [](CFUndef& f, FrameInfo&, const std::string& v) { return SetNumber(f.GetBezTextInfo().size, v); }},
+    {"pathsize", [](CFUndef& f, FrameInfo&,
+                    const std::string& v) { return SetNumber(f.GetBezTextInfo().size, v); }},
 };
 
 const Key* FindKey(const std::string& name) {
@@ -91,8 +103,8 @@ const Key* FindKey(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description,
-                                            FrameDocument& document, std::string* error) {
+std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, FrameDocument& document,
+                                            std::string* error) {
   std::stringstream words(description);
   std::string word;
   long kind;

@@ -14,7 +14,7 @@ namespace testsupport {
 
 // The frame, belonging to `document` and with its change mark cleared; null with a message
 // in *error when the kind or a key is unknown or a value is not a number.
-std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description,
-                                            FrameDocument& document, std::string* error);
+std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, FrameDocument& document,
+                                            std::string* error);
 
 }  // namespace testsupport
