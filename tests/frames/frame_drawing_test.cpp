@@ -153,6 +153,39 @@ TEST_F(FrameDrawing, EdgeOutlineWithGuidesAndItsRepaint) {
   EXPECT_FALSE(PtInRgn(Point{45, 45}, document.invalidated));
 }
 
+// A kind that draws its outline off-screen: a frame of the pen inside the four-times geometry.
+class OffscreenBox : public CFUndef {
+ public:
+  void DrawOffscreenBorder(RectInfo& geometry, SInt32) override {
+    Rect r;
+    RI2Rect(geometry, r);
+    FrameRect(&r);
+  }
+};
+
+TEST_F(FrameDrawing, OffscreenOutlineIsReducedIntoTheFrame) {
+  OffscreenBox frame;
+  frame.SetDocument(&document);
+  RectInfo geometry = DefaultFrameGeometry();
+  geometry.origin = Point{20, 30};
+  geometry.size = Point{40, 60};
+  geometry.penWidth = 2;
+  frame.DrawOffscreen(geometry, 0);
+  for (int v = 0; v < 200; ++v) {
+    for (int h = 0; h < 200; ++h) {
+      const bool edge =
+          h >= 30 && h < 90 && v >= 20 && v < 60 && (h < 32 || h >= 88 || v < 22 || v >= 58);
+      const bool inside = h >= 32 && h < 88 && v >= 22 && v < 58;
+      if (edge) {
+        ASSERT_TRUE(canvas.Black(h, v)) << h << "," << v;
+      } else if (!inside) {
+        ASSERT_FALSE(canvas.Ink(h, v)) << h << "," << v;
+      }
+    }
+  }
+  EXPECT_FALSE(canvas.Ink(60, 40)) << "the middle stays clear";
+}
+
 // ---- draw_frames ----------------------------------------------------------------------------
 
 std::string DrawFrames(const std::string& arguments, int* status) {
