@@ -1,35 +1,32 @@
-// The inspector dialogs that the label model opens, installed by the inspectors at start-up
-// and found by the command that opens each. A starter runs its dialog on the document and
-// returns the message that ended it.
+// The inspector dialogs live above the document, in inspectors/; the model opens them through
+// this table, which start-up fills. A starter is found by the command that opens its dialog.
 #pragma once
 #include <map>
 
-#include "platform/MacTypes.h"
+#include "platform/FrameworkTypes.h"
 
 class CTesseDoc;
 
+// Gathers the dialog's record from the document and opens it; the dialog's result.
+using DocumentDialogStarter = MessageT (*)(CTesseDoc* document);
+
 class DocumentDialogs {
  public:
-  using Starter = SInt32 (*)(CTesseDoc* document);
-
-  static constexpr SInt32 kFrameProperties = 13101;  // DialogFramePrRun
-
-  // A null starter removes the entry.
-  static void Install(SInt32 command, Starter starter) {
-    if (starter)
-      Table()[command] = starter;
-    else
-      Table().erase(command);
+  // A later entry for the same command replaces the earlier one.
+  static void AddStarter(CommandT command, DocumentDialogStarter starter) {
+    Starters()[command] = starter;
   }
-  // 0 when no dialog is installed for the command.
-  static SInt32 Run(SInt32 command, CTesseDoc* document) {
-    auto found = Table().find(command);
-    return found == Table().end() ? 0 : found->second(document);
+  // False (and *result untouched) when no starter is known for the command.
+  static bool Start(CommandT command, CTesseDoc* document, MessageT* result) {
+    auto it = Starters().find(command);
+    if (it == Starters().end()) return false;
+    *result = it->second(document);
+    return true;
   }
 
  private:
-  static std::map<SInt32, Starter>& Table() {
-    static std::map<SInt32, Starter> table;
-    return table;
+  static std::map<CommandT, DocumentDialogStarter>& Starters() {
+    static std::map<CommandT, DocumentDialogStarter> starters;
+    return starters;
   }
 };

@@ -216,9 +216,13 @@ void CFUndef::GetStatusTool1(StatusTool1&) {}
 void CFUndef::GetStatusTool2(StatusTool2&) {}
 void CFUndef::ResetFrameForCopyPrint(SInt16) {}
 
+// The frame-properties dialog opens on command 13101; 0 when no inspectors are installed.
 SInt32 CFUndef::FrameDialog(void*) {
-  return DocumentDialogs::Run(DocumentDialogs::kFrameProperties,
-                              itsDocument ? itsDocument->GetTesseDoc() : nullptr);
+  constexpr CommandT kFramePropertiesCommand = 13101;
+  MessageT result = 0;
+  DocumentDialogs::Start(kFramePropertiesCommand,
+                         itsDocument ? itsDocument->GetTesseDoc() : nullptr, &result);
+  return result;
 }
 
 short CFUndef::MouseDown() { return 0; }

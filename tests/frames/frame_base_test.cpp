@@ -158,17 +158,16 @@ TEST_F(FrameBase, AlignmentSelectionOrderAndUnits) {
   EXPECT_EQ(Info(*frame).units, 0xA4) << "the high four bits stay";
 }
 
-TEST_F(FrameBase, FrameDialogRunsTheInstalledStarter) {
-  static int runs = 0;
-  DocumentDialogs::Install(DocumentDialogs::kFrameProperties, [](CTesseDoc*) {
-    ++runs;
-    return SInt32(900);
-  });
+TEST_F(FrameBase, FrameDialogRunsTheStarterOfItsCommand) {
   auto frame = Make("0");
+  EXPECT_EQ(frame->FrameDialog(nullptr), 0) << "no inspectors installed";
+  static int runs = 0;
+  DocumentDialogs::AddStarter(13101, [](CTesseDoc*) {
+    ++runs;
+    return MessageT(900);
+  });
   EXPECT_EQ(frame->FrameDialog(nullptr), 900);
   EXPECT_EQ(runs, 1);
-  DocumentDialogs::Install(DocumentDialogs::kFrameProperties, nullptr);
-  EXPECT_EQ(frame->FrameDialog(nullptr), 0) << "no inspectors installed";
 }
 
 TEST_F(FrameBase, TrackersCarryTheFrameHandleAndKind) {
