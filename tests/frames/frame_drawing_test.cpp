@@ -188,9 +188,12 @@ TEST_F(FrameDrawing, OffscreenOutlineIsReducedIntoTheFrame) {
 
 // ---- draw_frames ----------------------------------------------------------------------------
 
+// What the program prints on its standard output; arguments may send its errors there too.
 std::string DrawFrames(const std::string& arguments, int* status) {
   std::string output;
-  *status = RunCommand(testsupport::ProgramPath("draw_frames").string() + " " + arguments, &output);
+  *status = RunCommand(
+      "{ " + testsupport::ProgramPath("draw_frames").string() + " 2>/dev/null " + arguments + "; }",
+      &output);
   return output;
 }
 
@@ -238,7 +241,7 @@ TEST(DrawFrames, DrawsAtTheZoomAndAnswersHits) {
   EXPECT_EQ(image.at(21, 30), 0xFF000000u) << "the 2-pixel border";
   EXPECT_EQ(image.at(5, 5), 0xFFFFFFFFu);
 
-  EXPECT_NE(DrawFrames((dir / "bad.png").string() + " '8 x=1'", &status).find("kind 8"),
+  EXPECT_NE(DrawFrames("2>&1 " + (dir / "bad.png").string() + " '8 x=1'", &status).find("kind 8"),
             std::string::npos);
   EXPECT_EQ(status, 2);
 }
