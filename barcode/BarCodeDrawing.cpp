@@ -10,8 +10,7 @@
 
 namespace {
 
-Rect FrameAt(TBarInfo& info, short res, Point topLeft) {
-  Rect r = GetBarRect(info, res, 0);
+Rect MovedTo(Rect r, Point topLeft) {
   OffsetRect(&r, short(topLeft.h - r.left), short(topLeft.v - r.top));
   return r;
 }
@@ -29,9 +28,14 @@ Rect TurnedBounds(const Rect& r, double degrees) {
 
 // The picture turned counter-clockwise by the whole degrees of `degrees` through a one-bit
 // pixel map and recorded again in transparent mode, so that only the symbol's dark pixels
-// cover what lies under it. `outRect` is turned with it. When a step fails, the picture and
-// `outRect` stay as they are, so that the rectangle always fits the picture returned.
+// cover what lies under it. `outRect` is turned with it. When a step fails, or the turned
+// picture would be too large, the picture and `outRect` stay as they are, so that the
+// rectangle always fits the picture returned.
 PicHandle TurnedPicture(PicHandle upright, double degrees, Rect& outRect) {
+  // A placeholder of a huge height may be drawn but not turned.
+  Rect frame;
+  QDGetPictureBounds(upright, &frame);
+  if (!BarPictureFits(frame.right - frame.left, frame.bottom - frame.top, degrees)) return upright;
   PixMapHandle pixels = UPixMap::Pict2PixMap(upright);
   if (!pixels) return upright;
   PixMapHandle turned = RotatePixMap_1(pixels, short(int(-degrees)));
@@ -49,12 +53,9 @@ PicHandle TurnedPicture(PicHandle upright, double degrees, Rect& outRect) {
 }  // namespace
 
 short DrawBarCodeFrame(TBarInfo& info, short drawRes, const Rect& frame) {
-  ClipRect(&frame);
   short m = short(drawRes / 18);
   info.origin = Point{short(frame.top + m), short(frame.left + m)};
-  short drawn = Draw(info);
-  if (!drawn) DrawBarPlaceholder(info, frame);
-  return drawn;
+  return DrawEncodedBar(EncodeBar(info, CurrentTextRoom()), info, frame);
 }
 
 PicHandle DrawBarCode(TBarInfo& info, short drawRes, short placeRes, Rect& outRect, RGBColor&) {
@@ -62,16 +63,21 @@ PicHandle DrawBarCode(TBarInfo& info, short drawRes, short placeRes, Rect& outRe
   RgnHandle savedClip = NewRgn();
   GetClip(savedClip);
   GetTextSize(copy);
-  Rect frame = FrameAt(copy, drawRes, Point{0, 0});
+  // One encoding serves both rectangles and the drawing; the symbol's top-left lies inside
+  // the margin of a frame at (0, 0).
+  short m = short(drawRes / 18);
+  copy.origin = Point{m, m};
+  BarEncoding encoding = EncodeBar(copy, CurrentTextRoom());
+  Rect frame = MovedTo(EncodedBarFrame(encoding, copy, drawRes, false), Point{0, 0});
   PicHandle picture = OpenPicture(&frame);
   if (!picture) {
     SysBeep(1);
     DisposeRgn(savedClip);
     return nullptr;
   }
-  DrawBarCodeFrame(copy, drawRes, frame);
+  DrawEncodedBar(encoding, copy, frame);
   ClosePicture();
-  outRect = FrameAt(info, placeRes, info.origin);
+  outRect = MovedTo(EncodedBarFrame(encoding, info, placeRes, false), info.origin);
   if (copy.angle != 0) picture = TurnedPicture(picture, copy.angle, outRect);
   PenNormal();
   SetClip(savedClip);

@@ -16,6 +16,13 @@ inline int32_t InchesToDots(double inches, int32_t res = gPrintRes) {
   return int32_t(inches * res);
 }
 
+// Dots from a double that a damaged record may put anywhere: NaN is 0, the rest stops at
+// the 32-bit range.
+inline int64_t SaturatedDots(double dots) {
+  if (!(dots == dots)) return 0;
+  return int64_t(std::clamp(dots, double(INT32_MIN), double(INT32_MAX)));
+}
+
 inline int16_t ClampToShort(int64_t v) {
   return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
 }

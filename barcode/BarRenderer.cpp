@@ -20,14 +20,62 @@ namespace {
 double gTop = 0;
 double gBottom = 0;
 
-constexpr const char* kBarMarks[15] = {"Postnet ",     "",        "",         "",       "",
-                                       "Interleaved ", "Code39 ", "Code128 ", "UPC-A ", "UPC-E ",
-                                       "EAN-13 ",      "EAN-8 ",  "ISBN ",    "ISSN ",  "Codabar "};
 constexpr short kPlaceholderFont = 9;
 constexpr short kPlaceholderSize = gPrintRes / 8;
 constexpr double kMaxInches = 32767.0 / gPrintRes;
 
-bool KnownSymbology(int16_t code) { return code >= kBarPostnet && code <= kBarCodabar; }
+using BuildFunction = bool (*)(const TBarInfo&, const BarTextRoom&, BarSymbol&);
+using HeightFunction = int64_t (*)(const TBarInfo&, int16_t res, const BarTextRoom&);
+
+}  // namespace
+
+// What the renderer knows of one symbology: its code, the name its placeholder shows, the
+// encoder that builds its symbol (and its width) and the height of its rectangle at a
+// resolution.
+struct BarSymbology {
+  int16_t code;
+  const char* mark;
+  BuildFunction build;
+  HeightFunction height;
+};
+
+namespace {
+
+int64_t BarsHeight(const TBarInfo& info, int16_t res, const BarTextRoom&) {
+  return InchesToDots(info.barHeight, res);
+}
+
+constexpr BarSymbology kSymbologies[] = {
+    {kBarPostnet, "Postnet ", [](auto& i, auto&, auto& o) { return DrawPNetBarcode(i, o); },
+     [](auto&, int16_t res, auto&) { return PostNetHeight(res); }},
+    {kBarFimA, "", [](auto& i, auto&, auto& o) { return DrawFIMBarCode(i, o), true; },
+     [](auto&, int16_t res, auto&) { return FIMHeight(res); }},
+    {kBarFimB, "", [](auto& i, auto&, auto& o) { return DrawFIMBarCode(i, o), true; },
+     [](auto&, int16_t res, auto&) { return FIMHeight(res); }},
+    {kBarFimC, "", [](auto& i, auto&, auto& o) { return DrawFIMBarCode(i, o), true; },
+     [](auto&, int16_t res, auto&) { return FIMHeight(res); }},
+    {kBarHorizontal, "", [](auto& i, auto&, auto& o) { return DrawHorBars(i, o), true; },
+     BarsHeight},
+    {kBarInterleaved25, "Interleaved ",
+     [](auto& i, auto&, auto& o) { return DrawIntLvBarcode(i, o); }, BarsHeight},
+    {kBarCode39, "Code39 ", [](auto& i, auto&, auto& o) { return DrawCode39(i, o); }, BarsHeight},
+    {kBarCode128, "Code128 ", [](auto& i, auto&, auto& o) { return DrawCode128(i, o); },
+     BarsHeight},
+    {kBarUPC_A, "UPC-A ", DrawUPC_ABarCode, EanHeight},
+    {kBarUPC_E, "UPC-E ", DrawUPC_EBarCode, EanHeight},
+    {kBarEAN_13, "EAN-13 ", DrawEAN_13BarCode, EanHeight},
+    {kBarEAN_8, "EAN-8 ", DrawEAN_8BarCode, EanHeight},
+    {kBarISBN, "ISBN ", Draw_ISSN_ISN_BarCode, EanHeight},
+    {kBarISSN, "ISSN ", Draw_ISSN_ISN_BarCode, EanHeight},
+    {kBarCodabar, "Codabar ", [](auto& i, auto&, auto& o) { return DrawCodaBar(i, o); },
+     BarsHeight},
+};
+
+const BarSymbology* Find(int16_t code) {
+  for (const BarSymbology& s : kSymbologies)
+    if (s.code == code) return &s;
+  return nullptr;
+}
 
 double Bounded(double inches, double limit) {
   return std::isnan(inches) ? 0.0 : std::clamp(inches, -limit, limit);
@@ -63,66 +111,73 @@ TBarInfo BoundedBarInfo(const TBarInfo& info) {
   return copy;
 }
 
-bool BuildBarSymbol(const TBarInfo& record, const BarTextRoom& room, BarSymbol& out) {
-  TBarInfo info = BoundedBarInfo(record);
-  switch (info.symbology) {
-    case kBarPostnet: return DrawPNetBarcode(info, out);
-    case kBarFimA:
-    case kBarFimB:
-    case kBarFimC: DrawFIMBarCode(info, out); return true;
-    case kBarHorizontal: DrawHorBars(info, out); return true;
-    case kBarInterleaved25: return DrawIntLvBarcode(info, out);
-    case kBarCode39: return DrawCode39(info, out);
-    case kBarCode128: return DrawCode128(info, out);
-    case kBarUPC_A: return DrawUPC_ABarCode(info, room, out);
-    case kBarUPC_E: return DrawUPC_EBarCode(info, room, out);
-    case kBarEAN_13: return DrawEAN_13BarCode(info, room, out);
-    case kBarEAN_8: return DrawEAN_8BarCode(info, room, out);
-    case kBarISBN:
-    case kBarISSN: return Draw_ISSN_ISN_BarCode(info, room, out);
-    case kBarCodabar: return DrawCodaBar(info, out);
-    default: return true;
+bool BarPictureFits(double width, double height, double degrees) {
+  double w = std::abs(width), h = std::abs(height);
+  double rad = degrees * M_PI / 180, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  return w * h <= kMaxBarPixels && (w * c + h * s) * (w * s + h * c) <= kMaxBarPixels;
+}
+
+BarEncoding EncodeBar(const TBarInfo& record, const BarTextRoom& room) {
+  BarEncoding e{Find(record.symbology), BoundedBarInfo(record), room};
+  if (!e.symbology) {
+    e.valid = true;  // codes 0 and above 15: an empty symbol
+    return e;
   }
+  e.valid = e.symbology->build(e.info, room, e.symbol);
+  if (e.symbol.width &&
+      !BarPictureFits(double(*e.symbol.width), double(e.symbology->height(e.info, gPrintRes, room)),
+                      e.info.angle)) {
+    e.symbol = BarSymbol{};
+    e.valid = false;
+  }
+  return e;
+}
+
+std::optional<Rect> EncodedBarRect(const BarEncoding& e, int16_t res) {
+  if (!e.symbology) return e.info.symbolRect;
+  if (!e.symbol.width) return std::nullopt;
+  return SymbolRect(res, *e.symbol.width, e.symbology->height(e.info, res, e.room));
+}
+
+Rect EncodedBarFrame(const BarEncoding& e, TBarInfo& record, short res, bool checkFont) {
+  std::optional<Rect> rect = EncodedBarRect(e, res);
+  if (!rect)
+    rect =
+        SymbolRect(res, PlaceholderWidth(record, checkFont), InchesToDots(e.info.barHeight, res));
+  record.symbolRect = *rect;
+  return *rect;
+}
+
+short DrawEncodedBar(const BarEncoding& e, const TBarInfo& record, const Rect& frame) {
+  ClipRect(&frame);
+  if (!e.valid) {
+    DrawBarPlaceholder(record, frame);
+    return 0;
+  }
+  DrawBarSymbol(e.symbol);
+  return 1;
+}
+
+bool BuildBarSymbol(const TBarInfo& record, const BarTextRoom& room, BarSymbol& out) {
+  BarEncoding e = EncodeBar(record, room);
+  out = std::move(e.symbol);
+  return e.valid;
 }
 
 std::optional<Rect> BarSymbolRect(const TBarInfo& record, int16_t res, const BarTextRoom& room) {
-  TBarInfo info = BoundedBarInfo(record);
-  switch (info.symbology) {
-    case kBarPostnet: return GetPostNetRect(info, res);
-    case kBarFimA:
-    case kBarFimB:
-    case kBarFimC: return GetFIMRect(res);
-    case kBarHorizontal: return GetHorBarsRect(info, res);
-    case kBarInterleaved25: return GetInt2_5Rect(info, res);
-    case kBarCode39: return GetCode39Rect(info, res);
-    case kBarCode128: return GetCode128Rect(info, res);
-    case kBarUPC_E: return GetUPC_ERect(info, res, room);
-    case kBarEAN_8: return GetEAN_8Rect(info, res, room);
-    case kBarCodabar: return GetCodaBarRect(info, res);
-    case kBarUPC_A:
-    case kBarEAN_13:
-    case kBarISBN:
-    case kBarISSN: return GetUPC_ARect(info, res, room);
-    default: return info.symbolRect;
-  }
+  return EncodedBarRect(EncodeBar(record, room), res);
 }
 
 short Draw(TBarInfo& info) {
-  BarSymbol symbol;
-  if (!BuildBarSymbol(info, CurrentTextRoom(), symbol)) return 0;
-  DrawBarSymbol(symbol);
+  BarEncoding e = EncodeBar(info, CurrentTextRoom());
+  if (!e.valid) return 0;
+  DrawBarSymbol(e.symbol);
   return 1;
 }
 
 Rect GetBarRect(TBarInfo& info, short res, uint8_t checkFont) {
-  if (!KnownSymbology(info.symbology)) return info.symbolRect;
-  std::optional<Rect> rect = BarSymbolRect(info, res, CurrentTextRoom());
-  if (!rect) {
-    TBarInfo bounded = BoundedBarInfo(info);
-    rect = SymbolRect(res, PlaceholderWidth(info, checkFont), InchesToDots(bounded.barHeight, res));
-  }
-  info.symbolRect = *rect;
-  return *rect;
+  if (!Find(info.symbology)) return info.symbolRect;
+  return EncodedBarFrame(EncodeBar(info, CurrentTextRoom()), info, res, checkFont != 0);
 }
 
 void GetTextSize(TBarInfo& info) {
@@ -151,7 +206,8 @@ void GetTextSize(TBarInfo& info) {
 BarTextRoom CurrentTextRoom() { return BarTextRoom{gTop, gBottom}; }
 
 void GetBarMark(short code, Str255 name) {
-  StdToP(KnownSymbology(code) ? kBarMarks[code - 1] : "", name);
+  const BarSymbology* s = Find(code);
+  StdToP(s ? s->mark : "", name);
 }
 
 void DrawBarPlaceholder(const TBarInfo& info, const Rect& box) {

@@ -7,8 +7,40 @@
 #include "barcode/BarInfo.h"
 #include "barcode/BarSymbol.h"
 
-// The symbol of a record, without a port: false when the data cannot be encoded. Codes 0 and
-// above 15 give an empty symbol.
+// The largest picture a symbol may make at 288 dots per inch, upright and turned by its angle:
+// a symbol that would make a larger one is refused like data that cannot be encoded, so that a
+// damaged record cannot take the memory and time of a huge picture.
+constexpr double kMaxBarPixels = 1 << 26;
+
+// Whether a picture `width` by `height` dots, upright and turned by `degrees`, keeps within
+// kMaxBarPixels.
+bool BarPictureFits(double width, double height, double degrees);
+
+struct BarSymbology;
+
+// A record's symbol built once, for its rectangles at any resolution and its drawing. The
+// record is bounded (BoundedBarInfo). `valid` is false for data that cannot be encoded and for
+// a symbol over kMaxBarPixels.
+struct BarEncoding {
+  const BarSymbology* symbology = nullptr;  // null for codes 0 and above 15
+  TBarInfo info;
+  BarTextRoom room;
+  BarSymbol symbol;
+  bool valid = false;
+};
+
+BarEncoding EncodeBar(const TBarInfo& record, const BarTextRoom& room);
+// The symbol rectangle at `res` for a symbol that has a width; nothing when the placeholder is
+// to be sized.
+std::optional<Rect> EncodedBarRect(const BarEncoding& encoding, int16_t res);
+// The symbol rectangle at `res` or the placeholder's, stored in `record`'s symbol rectangle.
+Rect EncodedBarFrame(const BarEncoding& encoding, TBarInfo& record, short res, bool checkFont);
+// Clips to `frame` and draws the symbol, or the placeholder box of `record` filling the frame:
+// 1 when the symbol was drawn.
+short DrawEncodedBar(const BarEncoding& encoding, const TBarInfo& record, const Rect& frame);
+
+// The symbol of a record, without a port: false when the data cannot be encoded or the symbol
+// is too large. Codes 0 and above 15 give an empty symbol.
 bool BuildBarSymbol(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out);
 // The symbol rectangle at `res` for valid data; nothing when the placeholder is to be sized.
 std::optional<Rect> BarSymbolRect(const TBarInfo& info, int16_t res, const BarTextRoom& room);

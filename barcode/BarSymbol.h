@@ -2,6 +2,7 @@
 // 288 per inch, ready for the one drawing routine. Encoders never touch a port.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct BarTextRoom {
 struct BarSymbol {
   std::vector<BarBox> bars;
   std::vector<BarText> texts;
+  // The symbol's width in dots, which sizes its rectangle. POSTNET and the EAN-13 family
+  // give it from the data's length alone, so it is set even for data they cannot encode;
+  // unset, the rectangle is the placeholder's.
+  std::optional<int64_t> width;
 
   // A classic line from (x, top) to (x, bottom) with a pen `width` wide and one dot high.
   void VerticalLine(int32_t x, int32_t top, int32_t bottom, int32_t width) {

@@ -61,14 +61,9 @@ bool DrawCodaBar(const TBarInfo& info, BarSymbol& out) {
   if (info.showText) Draw39HRT(info, *text, info.origin.h, 12 * info.narrowWidth, out);
   int32_t x = info.origin.h, bottom = LinearBarsBottom(info);
   for (char c : *text) DrawCodabarSymbol(x, CodabarIndex(c), info, bottom, out);
-  return true;
-}
-
-// As wide as the characters really are: ":/.+" and A to D take 14 modules, the others 12.
-std::optional<Rect> GetCodaBarRect(const TBarInfo& info, int16_t res) {
-  std::optional<std::string> text = CodabarCharacters(info);
-  if (!text) return std::nullopt;
+  // As wide as the characters really are: ":/.+" and A to D take 14 modules, the others 12.
   int64_t modules = 0;
   for (char c : *text) modules += CharacterModules(c);
-  return SymbolRect(res, modules * info.narrowWidth, InchesToDots(info.barHeight, res));
+  out.width = modules * info.narrowWidth;
+  return true;
 }

@@ -8,7 +8,6 @@
 #include "barcode/BarSymbol.h"
 
 bool DrawCodaBar(const TBarInfo& info, BarSymbol& out);
-std::optional<Rect> GetCodaBarRect(const TBarInfo& info, int16_t res);
 
 // The characters drawn: the data with its check digit, which goes before a final stop letter
 // so that readers find it inside the symbol. Nothing when a character is outside the set.

@@ -86,8 +86,20 @@ std::optional<std::vector<int>> InputStr2BarStr(const TBarInfo& info) {
   return values;
 }
 
+namespace {
+
+// An empty text is sized as the start symbol before the stop, and drawn as the placeholder.
+int64_t Code128Width(const TBarInfo& info, size_t symbols) {
+  return info.narrowWidth * (11 * int64_t(symbols) + 13);
+}
+
+}  // namespace
+
 bool DrawCode128(const TBarInfo& info, BarSymbol& out) {
-  if (info.data[0] == 0) return false;
+  if (info.data[0] == 0) {
+    out.width = Code128Width(info, 1);
+    return false;
+  }
   std::optional<std::vector<int>> values = InputStr2BarStr(info);
   if (!values) return false;
   int32_t x = info.origin.h, bottom = LinearBarsBottom(info);
@@ -95,16 +107,6 @@ bool DrawCode128(const TBarInfo& info, BarSymbol& out) {
   DrawCode128Symbol(x, kStopValue, info, bottom, out);
   DrawTrailSymbol(x, info, bottom, out);
   if (info.showText) DrawCode128_HRT(info, values->size(), out);
+  out.width = Code128Width(info, values->size());
   return true;
-}
-
-std::optional<Rect> GetCode128Rect(const TBarInfo& info, int16_t res) {
-  size_t symbols = 1;  // an empty text: the start symbol before the stop
-  if (info.data[0] != 0) {
-    std::optional<std::vector<int>> values = InputStr2BarStr(info);
-    if (!values) return std::nullopt;
-    symbols = values->size();
-  }
-  return SymbolRect(res, info.narrowWidth * (11 * int64_t(symbols) + 13),
-                    InchesToDots(info.barHeight, res));
 }

@@ -8,7 +8,6 @@
 #include "barcode/BarSymbol.h"
 
 bool DrawCode128(const TBarInfo& info, BarSymbol& out);
-std::optional<Rect> GetCode128Rect(const TBarInfo& info, int16_t res);
 
 // The symbol values of the bar string: Start B, the data's symbols and the modulo-103 check
 // symbol, which every readable symbol needs. Nothing when a byte gives no symbol value.

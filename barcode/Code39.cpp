@@ -66,15 +66,8 @@ bool DrawCode39(const TBarInfo& info, BarSymbol& out) {
   }
   int32_t x = info.origin.h, bottom = LinearBarsBottom(info);
   for (char c : *text) DrawCode39Symbol(x, c, info, bottom, out);
+  out.width = info.charGap * int64_t(n - 1) + 12 * int64_t(info.narrowWidth) * n;
   return true;
-}
-
-std::optional<Rect> GetCode39Rect(const TBarInfo& info, int16_t res) {
-  std::optional<std::string> text = Code39Characters(info);
-  if (!text) return std::nullopt;
-  int64_t n = int64_t(text->size());
-  return SymbolRect(res, info.charGap * (n - 1) + 12 * info.narrowWidth * n,
-                    InchesToDots(info.barHeight, res));
 }
 
 void Draw39HRT(const TBarInfo& info, const std::string& text, int32_t start, int32_t cell,

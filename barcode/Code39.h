@@ -7,7 +7,6 @@
 #include "barcode/BarSymbol.h"
 
 bool DrawCode39(const TBarInfo& info, BarSymbol& out);
-std::optional<Rect> GetCode39Rect(const TBarInfo& info, int16_t res);
 
 // The characters Code 39 draws: the data in capitals with its check character and the
 // start and stop stars; nothing when the data holds a character outside the set.

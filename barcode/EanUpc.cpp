@@ -193,10 +193,19 @@ void DrawEAN_8HRT(const TBarInfo& info, const std::string& d, BarSymbol& out) {
   if (d.size() > 8) text.AddOn(d.substr(8), 80);
 }
 
-// Height of an EAN/UPC rectangle at res: the digits under the bars add the text room.
-int32_t EanHeight(const TBarInfo& info, int16_t res, const BarTextRoom& room) {
-  int32_t bars = InchesToDots(info.barHeight, res);
-  return info.showText ? int32_t(room.bottom * res + bars) : bars;
+// UPC-A, EAN-13, ISBN and ISSN are sized by the data's length alone (n digits, an ISBN's or
+// ISSN's prefix included), whether the data is valid or not.
+int64_t UpcAWidth(const TBarInfo& info, size_t n) {
+  int32_t modules = 95;
+  if (info.showText) {
+    if (info.outerLeadingDigit) modules = 105;
+    if (info.outerCheckDigit && n < 12) modules += 10;
+  }
+  if (n == 13 || n == 14)
+    modules += 32;
+  else if (n > 14)
+    modules += 57;
+  return int64_t(modules) * info.narrowWidth;
 }
 
 }  // namespace
@@ -224,6 +233,7 @@ std::string ExpandUPC_E(std::string_view d) {
 
 bool DrawEAN_13BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out) {
   std::string data = BarData(info);
+  out.width = UpcAWidth(info, data.size());
   if (!ValidDigits(data, {12, 14, 17})) return false;
   std::string d = WithCheck(data, 12, EanCheckDigit(data.substr(0, 12), 1));
   EanPen pen(info, room, out);
@@ -244,6 +254,7 @@ bool DrawEAN_13BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol&
 
 bool DrawUPC_ABarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out) {
   std::string data = BarData(info);
+  out.width = UpcAWidth(info, data.size());
   if (!ValidDigits(data, {11, 13, 16})) return false;
   std::string d = WithCheck(data, 11, EanCheckDigit(data.substr(0, 11), 3));
   EanPen pen(info, room, out);
@@ -266,6 +277,13 @@ bool DrawUPC_ABarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& 
 bool DrawUPC_EBarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out) {
   std::string data = BarData(info);
   if (!ValidDigits(data, {6, 8, 11})) return false;
+  int32_t modules = 51;
+  if (info.showText) {
+    if (info.outerLeadingDigit) modules = 61;
+    if (info.outerCheckDigit && data.size() == 6) modules += 10;
+  }
+  modules += data.size() == 8 ? 32 : data.size() == 11 ? 57 : 0;
+  out.width = int64_t(modules) * info.narrowWidth;
   char check = EanCheckDigit(ExpandUPC_E(data), 3);
   std::string d = WithCheck(data, 6, check);
   EanPen pen(info, room, out);
@@ -286,6 +304,7 @@ bool DrawUPC_EBarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& 
 bool DrawEAN_8BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out) {
   std::string data = BarData(info);
   if (!ValidDigits(data, {7, 9, 12})) return false;
+  out.width = int64_t(data.size() == 7 ? 67 : data.size() == 9 ? 99 : 124) * info.narrowWidth;
   std::string d = WithCheck(data, 7, EanCheckDigit(data.substr(0, 7), 3));
   EanPen pen(info, room, out);
   bool text = info.showText;
@@ -302,42 +321,18 @@ bool DrawEAN_8BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& 
 bool Draw_ISSN_ISN_BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out) {
   uint8_t prefix = info.symbology == kBarISSN ? 0 : info.isbnPrefix;
   // A prefix byte that names no prefix is invalid data, not a read past the table.
-  if (prefix >= std::size(kIsbnPrefixes)) return false;
-  TBarInfo copy = info;
-  StdToP(kIsbnPrefixes[prefix] + BarData(info), copy.data);
-  return DrawEAN_13BarCode(copy, room, out);
-}
-
-std::optional<Rect> GetUPC_ARect(const TBarInfo& info, int16_t res, const BarTextRoom& room) {
-  size_t n = info.data[0];
-  if (info.symbology == kBarISBN || info.symbology == kBarISSN) n += 3;
-  int32_t modules = 95;
-  if (info.showText) {
-    if (info.outerLeadingDigit) modules = 105;
-    if (info.outerCheckDigit && n < 12) modules += 10;
+  bool drawn = false;
+  if (prefix < std::size(kIsbnPrefixes)) {
+    TBarInfo copy = info;
+    StdToP(kIsbnPrefixes[prefix] + BarData(info), copy.data);
+    drawn = DrawEAN_13BarCode(copy, room, out);
   }
-  if (n == 13 || n == 14)
-    modules += 32;
-  else if (n > 14)
-    modules += 57;
-  return SymbolRect(res, int64_t(modules) * info.narrowWidth, EanHeight(info, res, room));
+  out.width = UpcAWidth(info, size_t(info.data[0]) + 3);
+  return drawn;
 }
 
-std::optional<Rect> GetUPC_ERect(const TBarInfo& info, int16_t res, const BarTextRoom& room) {
-  std::string data = BarData(info);
-  if (!ValidDigits(data, {6, 8, 11})) return std::nullopt;
-  int32_t modules = 51;
-  if (info.showText) {
-    if (info.outerLeadingDigit) modules = 61;
-    if (info.outerCheckDigit && data.size() == 6) modules += 10;
-  }
-  modules += data.size() == 8 ? 32 : data.size() == 11 ? 57 : 0;
-  return SymbolRect(res, int64_t(modules) * info.narrowWidth, EanHeight(info, res, room));
-}
-
-std::optional<Rect> GetEAN_8Rect(const TBarInfo& info, int16_t res, const BarTextRoom& room) {
-  std::string data = BarData(info);
-  if (!ValidDigits(data, {7, 9, 12})) return std::nullopt;
-  int32_t modules = data.size() == 7 ? 67 : data.size() == 9 ? 99 : 124;
-  return SymbolRect(res, int64_t(modules) * info.narrowWidth, EanHeight(info, res, room));
+// Height of an EAN/UPC rectangle at res: the digits under the bars add the text room.
+int64_t EanHeight(const TBarInfo& info, int16_t res, const BarTextRoom& room) {
+  int64_t bars = InchesToDots(info.barHeight, res);
+  return info.showText ? SaturatedDots(room.bottom * res + double(bars)) : bars;
 }

@@ -16,11 +16,8 @@ bool DrawUPC_EBarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& 
 bool DrawEAN_8BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out);
 bool Draw_ISSN_ISN_BarCode(const TBarInfo& info, const BarTextRoom& room, BarSymbol& out);
 
-// Symbol rectangles at `res`; nothing when the data is invalid (the caller sizes the placeholder).
-// GetUPC_ARect serves UPC-A, EAN-13, ISBN and ISSN and goes by the data's length alone.
-std::optional<Rect> GetUPC_ARect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
-std::optional<Rect> GetUPC_ERect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
-std::optional<Rect> GetEAN_8Rect(const TBarInfo& info, int16_t res, const BarTextRoom& room);
+// Height of an EAN/UPC symbol rectangle at `res`: the digits under the bars add the text room.
+int64_t EanHeight(const TBarInfo& info, int16_t res, const BarTextRoom& room);
 
 // The check digit of a digit string weighted firstWeight, 4 - firstWeight, ... from its first
 // digit.

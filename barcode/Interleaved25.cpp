@@ -72,13 +72,6 @@ bool DrawIntLvBarcode(const TBarInfo& info, BarSymbol& out) {
   for (size_t i = 0; i + 1 < digits->size(); i += 2)
     DrawIntLvBarSymbol(x, (*digits)[i], (*digits)[i + 1], info, bottom, out);
   DrawEndCode(info, x, bottom, out);
+  out.width = 9 * int64_t(m) * int64_t(digits->size() + 1);
   return true;
-}
-
-std::optional<Rect> GetInt2_5Rect(const TBarInfo& info, int16_t res) {
-  std::string data = BarData(info);
-  if (!AllDigits(data)) return std::nullopt;
-  int64_t d = int64_t(data.size()) + (info.checkChar ? 1 : 0);
-  d += d % 2;
-  return SymbolRect(res, 9 * info.narrowWidth * (d + 1), InchesToDots(info.barHeight, res));
 }

@@ -7,7 +7,6 @@
 #include "barcode/BarSymbol.h"
 
 bool DrawIntLvBarcode(const TBarInfo& info, BarSymbol& out);
-std::optional<Rect> GetInt2_5Rect(const TBarInfo& info, int16_t res);
 
 // The digits drawn: the data with its check digit, and a leading "0" to make the count even.
 std::optional<std::string> Interleaved25Digits(const TBarInfo& info);

@@ -34,6 +34,9 @@ void DrawPNetBarSymbol(int32_t& x, int digit, int32_t v, BarSymbol& out) {
 
 bool DrawPNetBarcode(const TBarInfo& info, BarSymbol& out) {
   std::string data = BarData(info);
+  // Sized by the length alone: five digits unless nine or eleven are given.
+  int32_t n = data.size() == 9 || data.size() == 11 ? int32_t(data.size()) : 5;
+  out.width = 5 * (n + 1) * kPostnetPitch + PixNumInSpWidth + 2 * PixNumInBarWidth;
   if (!ValidPostnet(data)) return false;
   int32_t v = info.origin.v, x = info.origin.h;
   out.VerticalLine(x, v, v + PixNumInHeight, PixNumInBarWidth);
@@ -48,11 +51,7 @@ bool DrawPNetBarcode(const TBarInfo& info, BarSymbol& out) {
   return true;
 }
 
-Rect GetPostNetRect(const TBarInfo& info, int16_t res) {
-  int32_t n = info.data[0] == 9 || info.data[0] == 11 ? info.data[0] : 5;
-  int32_t width = 5 * (n + 1) * kPostnetPitch + PixNumInSpWidth + 2 * PixNumInBarWidth;
-  return SymbolRect(res, width, int64_t(PixNumInHeight) * res / gPrintRes);
-}
+int64_t PostNetHeight(int16_t res) { return int64_t(PixNumInHeight) * res / gPrintRes; }
 
 void DrawFIMBarCode(const TBarInfo& info, BarSymbol& out) {
   std::span<const int> positions = info.symbology == kBarFimA   ? std::span<const int>(kFimA)
@@ -62,11 +61,10 @@ void DrawFIMBarCode(const TBarInfo& info, BarSymbol& out) {
   for (int p : positions)
     out.VerticalLine(int32_t(info.origin.h + gPrintRes * p / 300.0), v,
                      v + InchesToDots(kFimHeight), InchesToDots(0.03));
+  out.width = InchesToDots(kFimWidth);
 }
 
-Rect GetFIMRect(int16_t res) {
-  return SymbolRect(res, InchesToDots(kFimWidth), InchesToDots(kFimHeight, res));
-}
+int64_t FIMHeight(int16_t res) { return InchesToDots(kFimHeight, res); }
 
 void DrawHorBars(const TBarInfo& info, BarSymbol& out) {
   const double d = gPrintRes / 14.0;
@@ -78,8 +76,5 @@ void DrawHorBars(const TBarInfo& info, BarSymbol& out) {
   double y = info.origin.v;
   for (int i = 0; i < count; ++i, y = int32_t(y + step))
     out.HorizontalLine(info.origin.h, info.origin.h + gPrintRes, int32_t(y), int32_t(d));
-}
-
-Rect GetHorBarsRect(const TBarInfo& info, int16_t res) {
-  return SymbolRect(res, gPrintRes, InchesToDots(info.barHeight, res));
+  out.width = gPrintRes;
 }

@@ -11,11 +11,10 @@ constexpr int32_t PixNumInBarWidth = int32_t(0.02 * 288 + 0.5);  // POSTNET bar 
 constexpr int32_t PixNumInSpWidth = int32_t(0.025 * 288 + 0.5);  // POSTNET space width
 
 bool DrawPNetBarcode(const TBarInfo& info, BarSymbol& out);
-Rect GetPostNetRect(const TBarInfo& info, int16_t res);
+int64_t PostNetHeight(int16_t res);  // at res
 
 // FIM A, B or C by the record's symbology; always drawn.
 void DrawFIMBarCode(const TBarInfo& info, BarSymbol& out);
-Rect GetFIMRect(int16_t res);
+int64_t FIMHeight(int16_t res);
 
 void DrawHorBars(const TBarInfo& info, BarSymbol& out);
-Rect GetHorBarsRect(const TBarInfo& info, int16_t res);

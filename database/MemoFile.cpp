@@ -224,11 +224,13 @@ SInt32 Z_CFileMemo::getPackedFpos(SInt32 oldPos) {
 
 SInt32 Z_CFileMemo::packUnused() {
   SInt32 released = 0;
+  itsPackUnusedError = noErr;
   for (SInt32 i = 0; i < itsPackMap.GetCount(); ++i) {
     TMemoPack entry;
     itsPackMap.PeekItemSize(i, &entry, sizeof entry);
     if (entry.claims != 0) continue;
-    delMemo(entry.newPos);
+    OSErr err = delMemo(entry.newPos);
+    if (itsPackUnusedError == noErr) itsPackUnusedError = err;
     ++released;
   }
   itsPackMap.RemoveItems(0, itsPackMap.GetCount());

@@ -86,6 +86,8 @@ class Z_CFileMemo : public CBaseArray {
   SInt32 getPackedFpos(SInt32 oldPos);
   // Releases the blocks nobody claimed; their count.
   SInt32 packUnused();
+  // The first error met while the last packUnused released blocks.
+  OSErr PackUnusedError() const { return itsPackUnusedError; }
 
  private:
   OSErr read_(void* buffer, SInt32 count);
@@ -122,5 +124,6 @@ class Z_CFileMemo : public CBaseArray {
   SInt32 itsWritable = 0;
   FSSpec itsSpec{};
   CBaseArray itsPackMap{SInt32(sizeof(TMemoPack))};
+  OSErr itsPackUnusedError = noErr;
   SInt32 itsFileInfo[4] = {0, 0, 0, 0};
 };

@@ -24,10 +24,13 @@ constexpr SInt32 kProgressThreshold = 500;
 constexpr unsigned char kPackingText[] = "\x0APacking...";
 
 // Packing writes the packed memo file and then the packed records file beside the old ones.
-// The packed records file appears only once it is complete: from then on the pack counts as
-// done, and the renames that follow are finished by the next open if they were cut short.
+// The records go to a file of their own name first; once both files are written through to
+// the disk it is renamed to the packed records name. That rename commits the pack: from then
+// on the pack counts as done, and the renames that follow are finished by the next open if
+// they were cut short. Whatever the pack left before it is thrown away.
 constexpr const char* kPackedMemoEnding = ".pkm";
 constexpr const char* kPackedRecordsEnding = ".pkd";
+constexpr const char* kPackingRecordsEnding = ".pkw";
 
 SInt32 ImageBufferSize() {
   SInt32 size = kRecordMinSize;
@@ -68,26 +71,27 @@ void RemoveFile(const FSSpec& spec) {
 
 // Puts `from` in the place of `to`; the old file's companion stays, the new one's goes.
 OSErr MoveOver(const FSSpec& from, const FSSpec& to) {
+  if (OSErr err = FSpMoveOver(&from, &to)) return err;
   std::error_code ec;
-  std::filesystem::path source = FSSpecToPath(from);
-  std::filesystem::rename(source, FSSpecToPath(to), ec);
-  if (ec) return ioErr;
-  std::filesystem::remove(CompanionPath(source), ec);
+  std::filesystem::remove(CompanionPath(FSSpecToPath(from)), ec);
   return noErr;
 }
 
-// Finishes a pack that was cut short after its packed files were complete, or throws away
-// the pieces of one that was not.
-void FinishPack(const FSSpec& records) {
+// Finishes a pack that was cut short after it was committed, or throws away the pieces of
+// one that was not.
+OSErr FinishPack(const FSSpec& records) {
   FSSpec memo = Sibling(records, ".mbl");
   FSSpec packedMemo = Sibling(records, kPackedMemoEnding);
   FSSpec packedRecords = Sibling(records, kPackedRecordsEnding);
+  RemoveFile(Sibling(records, kPackingRecordsEnding));
   if (!Exists(packedRecords)) {
     RemoveFile(packedMemo);
-    return;
+    return noErr;
   }
-  if (Exists(packedMemo) && MoveOver(packedMemo, memo) != noErr) return;
-  MoveOver(packedRecords, records);
+  if (Exists(packedMemo)) {
+    if (OSErr err = MoveOver(packedMemo, memo)) return err;
+  }
+  return MoveOver(packedRecords, records);
 }
 
 // Makes `copy` a complete copy of the file `original`.
@@ -153,9 +157,9 @@ OSErr CQWBase::New(const FSSpec& spec) {
 
 OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
   Close(true, false);
-  FinishPack(spec);
   ForgetFile();
-  OSErr err = FSpOpenDF(&spec, permission, &itsRefNum);
+  OSErr err = FinishPack(spec);
+  if (err == noErr) err = FSpOpenDF(&spec, permission, &itsRefNum);
   if (err != noErr) return err;
   itsSpec = spec;
   itsPermission = permission;
@@ -186,15 +190,18 @@ void CQWBase::CloseFiles() {
   itsOpen = false;
 }
 
-void CQWBase::Close(bool removeIndex, bool busy) {
-  if (!itsOpen) return;
-  EndAppends();
+OSErr CQWBase::Close(bool removeIndex, bool busy) {
+  if (!itsOpen) return noErr;
+  OSErr err = EndAppends();
   {
     std::unique_ptr<CQWBaseWorking> working;
     if (busy && itsDoc) working = std::make_unique<CQWBaseWorking>(kBaseTextClosing, true);
     if (FileLength() > itsFirstPos) {
-      itsCache.Save_cache();
-      Pack();
+      OSErr saved = itsCache.Save_cache();
+      if (err == noErr) err = saved;
+      // A records file that could not be brought up to date is not packed.
+      OSErr packed = err == noErr ? Pack() : noErr;
+      if (err == noErr) err = packed;
     }
   }
   itsCache.Del_cache(-2);
@@ -203,6 +210,7 @@ void CQWBase::Close(bool removeIndex, bool busy) {
   CloseIndex(removeIndex || itsIndexRebuild);
   CloseMemo();
   itsCurrPos = itsCurrNum = itsWorkPos = itsWorkNum = itsBrowserPos = itsBrowserNum = -1;
+  return err;
 }
 
 short CQWBase::CreateIndex(const FSSpec& spec) {
@@ -261,8 +269,8 @@ SInt32 CQWBase::FileLength() {
 }
 
 // The volume is asked again only when the free bytes it reported last are used up.
-short CQWBase::IsFreeDisk(SInt32 bytes) {
-  UInt64 need = UInt64(std::max<SInt32>(bytes, 0));
+short CQWBase::IsFreeDisk(SInt64 bytes) {
+  UInt64 need = UInt64(std::max<SInt64>(bytes, 0));
   if (need > itsFreeBytes) {
     VolumeInfo volume;
     itsFreeBytes = GetForkVolumeInfo(itsRefNum, &volume) == noErr ? volume.freeBytes : 0;
@@ -398,16 +406,19 @@ OSErr CQWBase::WritePackedRecords(Z_CFileMemo& packedMemo, const FSSpec& target,
   }
   if (err == noErr) err = scan.Error();
   if (err == noErr && scan.IsBad()) err = ioErr;
-  if (err != noErr) {
-    CloseFile(out);
-    RemoveFile(target);
-    return err;
+  if (err == noErr) {
+    packedMemo.packUnused();
+    err = packedMemo.PackUnusedError();
   }
-  packedMemo.packUnused();
-  packedMemo.close();
-  err = FlushFile(Sibling(itsSpec, kPackedMemoEnding));
-  OSErr closed = CloseFile(out);  // the packed records file appears here, complete
-  return err != noErr ? err : closed;
+  OSErr memoClosed = packedMemo.close();
+  if (err == noErr) err = memoClosed;
+  // Both files on the disk before the commit.
+  if (err == noErr) err = FlushFile(Sibling(itsSpec, kPackedMemoEnding));
+  if (err == noErr) err = FSFlushFork(out);
+  OSErr closed = CloseFile(out);
+  if (err == noErr) err = closed;
+  if (err != noErr) RemoveFile(target);
+  return err;
 }
 
 OSErr CQWBase::ReopenAfterPack() {
@@ -422,31 +433,37 @@ OSErr CQWBase::ReopenAfterPack() {
   return OpenMemo(itsSpec);
 }
 
-void CQWBase::Pack() {
-  if (!NeedsPacking() || !itsMemo.IsOpen() || !itsMemo.IsWritable()) return;
+OSErr CQWBase::Pack() {
+  if (!NeedsPacking() || !itsMemo.IsOpen() || !itsMemo.IsWritable()) return noErr;
   itsCache.Save_cache();
   itsCache.Del_cache(-2);
   FSSpec memoSpec = SiblingSpec(".mbl");
   FSSpec packedMemoSpec = SiblingSpec(kPackedMemoEnding);
+  FSSpec packingSpec = SiblingSpec(kPackingRecordsEnding);
   FSSpec packedRecordsSpec = SiblingSpec(kPackedRecordsEnding);
   RemoveFile(packedRecordsSpec);
-  if (CopyFile(memoSpec, packedMemoSpec) != noErr) {
-    RemoveFile(packedMemoSpec);
-    return;
-  }
+  RemoveFile(packingSpec);
+  OSErr err = CopyFile(memoSpec, packedMemoSpec);
   Z_CFileMemo packedMemo;
   SInt32 written = 0;
-  if (packedMemo.open(&packedMemoSpec) != noErr || packedMemo.pack() != noErr ||
-      WritePackedRecords(packedMemo, packedRecordsSpec, &written) != noErr) {
+  if (err == noErr) err = packedMemo.open(&packedMemoSpec);
+  if (err == noErr) err = packedMemo.pack();
+  if (err == noErr) err = WritePackedRecords(packedMemo, packingSpec, &written);
+  if (err == noErr) err = FSpMoveOver(&packingSpec, &packedRecordsSpec);  // the commit
+  if (err != noErr) {
     packedMemo.close();
     RemoveFile(packedMemoSpec);
-    return;
+    RemoveFile(packingSpec);
+    return err;
   }
   CloseMemo();
-  FinishPack(itsSpec);
-  if (ReopenAfterPack() != noErr) return;
+  // Committed: a failure from here on is finished by the next open.
+  err = FinishPack(itsSpec);
+  if (OSErr reopened = ReopenAfterPack()) return err != noErr ? err : reopened;
+  if (err != noErr) return err;
   itsAllRecords = written;
   itsDeletedRecords = itsEmptyRecords = 0;
   itsMemoGarbage = 0;
   itsIndexRebuild = true;
+  return noErr;
 }

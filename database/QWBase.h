@@ -64,7 +64,9 @@ class CQWBase : private RecordCacheHost {
   OSErr New(const FSSpec& spec);
   // indexMode 0 leaves the index to the caller, 2 creates a new one. 1 for an index failure.
   OSErr Open(const FSSpec& spec, SInt8 permission, short indexMode);
-  void Close(bool removeIndex, bool busy);
+  // The first error of the writes at close (appends, cached records, the pack); the files
+  // stay whole whatever fails.
+  OSErr Close(bool removeIndex, bool busy);
   bool IsOpen() const { return itsOpen; }
   short CreateIndex(const FSSpec& spec);
   short OpenIndex(const FSSpec& spec);
@@ -75,7 +77,7 @@ class CQWBase : private RecordCacheHost {
   // 1: take the counts and the current number from the prefix; 0: store them into it.
   void BasePrefix(short direction, TBasePrefix& prefix);
   SInt32 FileLength();
-  short IsFreeDisk(SInt32 bytes);
+  short IsFreeDisk(SInt64 bytes);
   void SetFirstPosition(SInt32 pos) { itsFirstPos = pos; }
   SInt32 GetFirstPosition() const { return itsFirstPos; }
   SInt16 GetRefNum() const { return itsRefNum; }
@@ -130,8 +132,9 @@ class CQWBase : private RecordCacheHost {
   SInt32 Duplicate(bool number, bool copy);
   void MarkDamageBase();
   // Packs the records and memo files when enough is deleted; the packed files are written
-  // beside the old ones and take their place only once both are complete.
-  void Pack();
+  // beside the old ones and take their place only once both are complete and on the disk.
+  // A failed pack leaves the files as they were and returns the error.
+  OSErr Pack();
   void SetDPoint();
   void EmptyIndex();
   bool IsDamaged() const { return itsDamaged; }

@@ -260,7 +260,9 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
   itsWorkNum = itsWorkPos = -1;
   CreateIndex(itsSpec);
   itsDeletedRecords = itsLiveRecords = itsEmptyRecords = 0;
-  if (IsFreeDisk(std::max<SInt32>(itsAllRecords, 0) * GetKeyLen() + kSetupSpare)) return;
+  // The stored count may be damaged: no more records than the file can hold need keys.
+  SInt64 records = std::clamp<SInt64>(itsAllRecords, 0, FileLength() / kRecordMinSize);
+  if (IsFreeDisk(records * GetKeyLen() + kSetupSpare)) return;
 
   bool countGarbage = itsMemoGarbage < 0;
   SInt32 garbage = 0;

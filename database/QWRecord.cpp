@@ -73,7 +73,8 @@ bool IsSoundImage(const UInt8* image, size_t size) {
   const auto& maxLengths = MaxLengths();
   for (size_t i = 0; i < maxLengths.size(); ++i)
     if (image[8 + i] > maxLengths[i]) return false;
-  return size_t(kRecordHeaderSize) + size_t(SumLengths(image)) <= size;
+  // The slack too: a damaged header could otherwise announce gigabytes of it.
+  return BCSize(image) <= SInt64(size);
 }
 
 CQWRecord::CQWRecord() {

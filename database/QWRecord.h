@@ -51,7 +51,8 @@ struct TFieldDesc {
 SInt64 BCSize(const UInt8* image);
 // Empties a raw image: zeroes its first 38 bytes and writes a fresh header.
 void Erase(UInt8* image);
-// Whether `size` bytes hold a sound header and all the field bytes it announces.
+// Whether `size` bytes hold a sound header and the whole image it announces (field bytes,
+// slack and trailing byte).
 bool IsSoundImage(const UInt8* image, size_t size);
 
 class CQWRecord {

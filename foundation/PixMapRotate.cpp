@@ -6,9 +6,10 @@
 // than the walk has steps skips the surplus evenly. Every read and write stays inside its map.
 #include "foundation/PixMapRotate.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 #include "foundation/Geometry.h"
@@ -59,8 +60,10 @@ Turn TurnOf(const Rect& bounds, short angle) {
 }
 
 // Visits points 0 ... N - 1 of the Bresenham walk by `delta` from `from` (N the longer side),
-// telling whether the step to the point moved both coordinates.
-void Walk(Point from, Point delta, const std::function<bool(int, int, int, bool)>& visit) {
+// telling whether the step to the point moved both coordinates. A template, so that the visit
+// of every pixel is inlined rather than called.
+template <typename Visit>
+void Walk(Point from, Point delta, Visit&& visit) {
   int dh = std::abs(delta.h), dv = std::abs(delta.v);
   int sh = delta.h < 0 ? -1 : 1, sv = delta.v < 0 ? -1 : 1;
   bool hMajor = dh >= dv;
@@ -173,30 +176,45 @@ void ScanCopy(const Pixels& src, const Pixels& dst, const Turn& t, int bytes) {
   });
 }
 
-bool Bit(const Pixels& p, int x, int y) {
-  return (p.base[size_t(y) * p.rowBytes + (x >> 3)] >> (7 - (x & 7))) & 1;
-}
 void SetBit(const Pixels& p, int x, int y) {
   if (p.Inside(x, y)) p.base[size_t(y) * p.rowBytes + (x >> 3)] |= uint8_t(0x80 >> (x & 7));
 }
 
+// One source row unpacked a whole byte at a time, one byte a pixel; the last dark pixel's
+// column, -1 for a white row.
+int UnpackRow(const Pixels& p, int y, std::vector<uint8_t>& bits) {
+  const uint8_t* row = p.base + size_t(y) * p.rowBytes;
+  int last = -1;
+  for (int byte = 0; byte * 8 < p.width; ++byte) {
+    uint8_t b = row[byte];
+    int n = std::min(8, p.width - byte * 8);
+    for (int k = 0; k < n; ++k) bits[size_t(byte * 8 + k)] = (b >> (7 - k)) & 1;
+    if (b) last = std::max(last, byte * 8 + std::min(n - 1, 7 - std::countr_zero(b)));
+  }
+  return last;
+}
+
 // The 1-bit walk leaves out its start: the first source row and column are not copied. Bits
-// are only ever set, so the cleared destination stays white elsewhere.
+// are only ever set, so the cleared destination stays white elsewhere, and the walk along a
+// row stops after its last dark pixel.
 void ScanBits(const Pixels& src, const Pixels& dst, const Turn& t) {
   int rows = src.height, cols = src.width;
   CounterSkip rowSkip(rows, std::max(std::abs(t.edge.h), std::abs(t.edge.v)));
+  std::vector<uint8_t> bits(size_t(std::max(cols, 0)));
   int row = 0;
   Walk(t.start, t.edge, [&](int i, int qx, int qy, bool) {
     if (i > 0) row += rowSkip.Advance();
     if (row >= rows) return false;
     if (i == 0) return true;
+    int lastDark = UnpackRow(src, row, bits);
+    if (lastDark < 0) return true;
     CounterSkip colSkip(cols, std::max(std::abs(t.line.h), std::abs(t.line.v)));
     int col = 0, lastX = qx;
     bool lastBit = false;
     Walk(Point{int16_t(qy), int16_t(qx)}, t.line, [&](int j, int x, int y, bool both) {
       if (j > 0) col += colSkip.Advance();
-      if (col >= cols) return false;
-      bool bit = Bit(src, col, row);
+      if (col >= cols || (col > lastDark && !lastBit)) return false;
+      bool bit = bits[size_t(col)] != 0;
       if (j > 0 && bit) SetBit(dst, x, y);
       if (j > 1 && both && lastBit) SetBit(dst, lastX, y);
       lastX = x, lastBit = bit;

@@ -1,5 +1,6 @@
 #include "platform/FileIO.h"
 
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 
 #include <fcntl.h>
@@ -32,6 +33,51 @@ OSErr ErrnoToOSErr(int error) {
   }
 }
 
+OSErr ReadFully(int fd, void* buffer, size_t count, int64_t offset, size_t* done) {
+  *done = 0;
+  if (OSErr err = filefaults::Injected(filefaults::Op::read)) return err;
+  while (*done < count) {
+    char* at = static_cast<char*>(buffer) + *done;
+    ssize_t n = offset < 0 ? read(fd, at, count - *done)
+                           : pread(fd, at, count - *done, off_t(offset) + off_t(*done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrnoToOSErr(errno);
+    if (n == 0) break;
+    *done += size_t(n);
+  }
+  return noErr;
+}
+
+OSErr WriteFully(int fd, const void* data, size_t count, int64_t offset, size_t* done) {
+  *done = 0;
+  if (OSErr err = filefaults::Injected(filefaults::Op::write)) return err;
+  while (*done < count) {
+    const char* from = static_cast<const char*>(data) + *done;
+    ssize_t n = offset < 0 ? write(fd, from, count - *done)
+                           : pwrite(fd, from, count - *done, off_t(offset) + off_t(*done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
+    *done += size_t(n);
+  }
+  return noErr;
+}
+
+OSErr SyncFile(int fd) {
+  if (OSErr err = filefaults::Injected(filefaults::Op::flush)) return err;
+  return fsync(fd) == 0 ? OSErr(noErr) : ErrnoToOSErr(errno);
+}
+
+OSErr RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (OSErr err = filefaults::Injected(filefaults::Op::rename)) return err;
+  if (rename(from.c_str(), to.c_str()) != 0) return ErrnoToOSErr(errno);
+  int dir = open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return noErr;
+}
+
 OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* bytes) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ErrnoToOSErr(errno);
@@ -44,15 +90,8 @@ OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byt
   } else {
     bytes->resize(size_t(st.st_size));
     size_t done = 0;
-    while (done < bytes->size()) {
-      ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
-        break;
-      }
-      done += size_t(n);
-    }
+    err = ReadFully(fd, bytes->data(), bytes->size(), -1, &done);
+    if (err == noErr && done < bytes->size()) err = ioErr;  // cut short while being read
   }
   close(fd);
   return err;
@@ -81,14 +120,9 @@ OSErr CommitTemp(int fd, const std::filesystem::path& tempPath, const std::files
     umask(mask);
     mode = 0666 & ~mask;
   }
-  if (fchmod(fd, mode) != 0 || fsync(fd) != 0) return ErrnoToOSErr(errno);
-  if (rename(tempPath.c_str(), path.c_str()) != 0) return ErrnoToOSErr(errno);
-  int dir = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return noErr;
+  if (fchmod(fd, mode) != 0) return ErrnoToOSErr(errno);
+  if (OSErr err = SyncFile(fd)) return err;
+  return RenameFile(tempPath, path);
 }
 
 OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -97,14 +131,7 @@ OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<
   int fd = MakeTempBeside(path, &temp, &err);
   if (fd < 0) return err;
   size_t done = 0;
-  while (done < bytes.size() && !err) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      err = n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
-    else
-      done += size_t(n);
-  }
+  err = WriteFully(fd, bytes.data(), bytes.size(), -1, &done);
   if (!err) err = CommitTemp(fd, temp, path);
   close(fd);
   if (err) unlink(temp.c_str());

@@ -1,4 +1,6 @@
-// Small POSIX helpers shared by the file, companion and resource code of the platform.
+// Small POSIX helpers shared by the file, companion and resource code of the platform. Every
+// read, write, flush and rename of the platform goes through them, and so through the
+// fault hook of platform/FileFaults.h.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,17 @@ namespace fileio {
 
 // The file system's result code for an errno value.
 OSErr ErrnoToOSErr(int error);
+
+// Reads up to `count` bytes from `offset` (from the mark when offset is negative), going on
+// after short reads until all are read, the end of the file or an error; *done tells how many.
+OSErr ReadFully(int fd, void* buffer, size_t count, int64_t offset, size_t* done);
+// Writes all `count` bytes at `offset` (at the mark when offset is negative); *done tells how
+// many were written before an error.
+OSErr WriteFully(int fd, const void* data, size_t count, int64_t offset, size_t* done);
+// Writes the file's data through to the disk.
+OSErr SyncFile(int fd);
+// Renames `from` to `to`, replacing `to`, then writes the folder through so the rename lasts.
+OSErr RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // fnfErr when the file is missing.
 OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* bytes);

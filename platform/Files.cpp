@@ -14,6 +14,7 @@
 #include <map>
 
 #include "platform/AppleDouble.h"
+#include "platform/FileFaults.h"
 #include "platform/FileIO.h"
 #include "platform/MacRoman.h"
 
@@ -207,10 +208,14 @@ bool SameFInfo(const FInfo& a, const FInfo& b) {
          a.fdLocation == b.fdLocation && a.fdFldr == b.fdFldr;
 }
 
-FInfo FileFInfo(const fs::path& path, const unsigned char* macName) {
+// From the companion, else from the name. A companion that is there but cannot be read is an
+// error; a damaged one counts as none.
+OSErr FileFInfo(const fs::path& path, const unsigned char* macName, FInfo* info) {
   AppleDouble ad;
-  if (ReadAppleDouble(path, &ad) == noErr && ad.hasFinderInfo) return ad.finderInfo;
-  return FInfoFromName(macName);
+  OSErr err = ReadAppleDouble(path, &ad);
+  if (err != noErr && err != fnfErr && err != mapReadErr) return err;
+  *info = err == noErr && ad.hasFinderInfo ? ad.finderInfo : FInfoFromName(macName);
+  return noErr;
 }
 
 OSErr FillCatInfo(const fs::path& path, SInt32 parID, const unsigned char* macName, CatInfo* info) {
@@ -407,8 +412,7 @@ OSErr FSpGetFInfo(const FSSpec* spec, FInfo* info) {
     info->fdType = kFolderType;
     return noErr;
   }
-  *info = FileFInfo(path, spec->name);
-  return noErr;
+  return FileFInfo(path, spec->name, info);
 }
 
 OSErr FSpSetFInfo(const FSSpec* spec, const FInfo* info) {
@@ -506,6 +510,7 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return ErrnoToOSErr(errno);
   if (path == target) return noErr;
+  if (OSErr err = filefaults::Injected(filefaults::Op::rename)) return err;
   if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
     return ErrnoToOSErr(errno);
   if (S_ISDIR(st.st_mode)) {
@@ -514,6 +519,16 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
     RenameInTables(path.string(), target.string());
     rename(CompanionPath(path).c_str(), CompanionPath(target).c_str());
   }
+  return noErr;
+}
+
+OSErr FSpMoveOver(const FSSpec* source, const FSSpec* target) {
+  fs::path from, to;
+  if (OSErr err = SpecPathInFolder(source, &from)) return err;
+  if (OSErr err = SpecPathInFolder(target, &to)) return err;
+  if (IsFolder(from) || IsFolder(to)) return notAFileErr;
+  if (OSErr err = fileio::RenameFile(from, to)) return err;
+  RenameInTables(from.string(), to.string());
   return noErr;
 }
 
@@ -543,99 +558,58 @@ OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, SInt16* refNum) {
   return noErr;
 }
 
-OSErr FSRead(SInt16 refNum, SInt32* count, void* buffer) {
+namespace {
+
+// A read from `position`, or from the mark when it is negative.
+OSErr ReadFork(SInt16 refNum, int64_t position, SInt32* count, void* buffer) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
   if (!count || *count < 0) return paramErr;
-  SInt32 done = 0;
-  while (done < *count) {
-    ssize_t n = read(fork->fd, static_cast<char*>(buffer) + done, size_t(*count - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *count = done;
-      return ioErr;
-    }
-    if (n == 0) break;
-    done += SInt32(n);
+  size_t done = 0;
+  OSErr err = fileio::ReadFully(fork->fd, buffer, size_t(*count), position, &done);
+  bool shortRead = done < size_t(*count);
+  *count = SInt32(done);
+  return err ? err : shortRead ? OSErr(eofErr) : OSErr(noErr);
+}
+
+// A write at `position`, or at the mark when it is negative. Forks stay within 32-bit lengths.
+OSErr WriteFork(SInt16 refNum, int64_t position, SInt32* count, const void* buffer) {
+  Fork* fork = FindFork(refNum);
+  if (!fork) return rfNumErr;
+  if (!count || *count < 0) return paramErr;
+  if (!fork->canWrite) {
+    *count = 0;
+    return wrPermErr;
   }
-  bool shortRead = done < *count;
-  *count = done;
-  return shortRead ? eofErr : noErr;
+  int64_t start = position >= 0 ? position : int64_t(lseek(fork->fd, 0, SEEK_CUR));
+  if (start < 0 || start + *count > INT32_MAX) {
+    *count = 0;
+    return dskFulErr;
+  }
+  size_t done = 0;
+  OSErr err = fileio::WriteFully(fork->fd, buffer, size_t(*count), position, &done);
+  if (err) *count = SInt32(done);
+  return err;
+}
+
+}  // namespace
+
+OSErr FSRead(SInt16 refNum, SInt32* count, void* buffer) {
+  return ReadFork(refNum, -1, count, buffer);
 }
 
 OSErr FSWrite(SInt16 refNum, SInt32* count, const void* buffer) {
-  Fork* fork = FindFork(refNum);
-  if (!fork) return rfNumErr;
-  if (!count || *count < 0) return paramErr;
-  if (!fork->canWrite) {
-    *count = 0;
-    return wrPermErr;
-  }
-  off_t mark = lseek(fork->fd, 0, SEEK_CUR);
-  if (mark < 0 || mark + off_t(*count) > INT32_MAX) {
-    *count = 0;
-    return dskFulErr;
-  }
-  SInt32 done = 0;
-  while (done < *count) {
-    ssize_t n = write(fork->fd, static_cast<const char*>(buffer) + done, size_t(*count - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *count = done;
-      return n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
-    }
-    done += SInt32(n);
-  }
-  return noErr;
+  return WriteFork(refNum, -1, count, buffer);
 }
 
 OSErr FSReadAt(SInt16 refNum, SInt32 position, SInt32* count, void* buffer) {
-  Fork* fork = FindFork(refNum);
-  if (!fork) return rfNumErr;
-  if (!count || *count < 0) return paramErr;
-  if (position < 0) return posErr;
-  SInt32 done = 0;
-  while (done < *count) {
-    ssize_t n = pread(fork->fd, static_cast<char*>(buffer) + done, size_t(*count - done),
-                      off_t(position) + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *count = done;
-      return ioErr;
-    }
-    if (n == 0) break;
-    done += SInt32(n);
-  }
-  bool shortRead = done < *count;
-  *count = done;
-  return shortRead ? eofErr : noErr;
+  if (position < 0) return FindFork(refNum) ? OSErr(posErr) : OSErr(rfNumErr);
+  return ReadFork(refNum, position, count, buffer);
 }
 
 OSErr FSWriteAt(SInt16 refNum, SInt32 position, SInt32* count, const void* buffer) {
-  Fork* fork = FindFork(refNum);
-  if (!fork) return rfNumErr;
-  if (!count || *count < 0) return paramErr;
-  if (position < 0) return posErr;
-  if (!fork->canWrite) {
-    *count = 0;
-    return wrPermErr;
-  }
-  if (int64_t(position) + *count > INT32_MAX) {
-    *count = 0;
-    return dskFulErr;
-  }
-  SInt32 done = 0;
-  while (done < *count) {
-    ssize_t n = pwrite(fork->fd, static_cast<const char*>(buffer) + done, size_t(*count - done),
-                       off_t(position) + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *count = done;
-      return n < 0 ? ErrnoToOSErr(errno) : OSErr(ioErr);
-    }
-    done += SInt32(n);
-  }
-  return noErr;
+  if (position < 0) return FindFork(refNum) ? OSErr(posErr) : OSErr(rfNumErr);
+  return WriteFork(refNum, position, count, buffer);
 }
 
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
@@ -686,6 +660,7 @@ OSErr SetEOF(SInt16 refNum, SInt32 logEOF) {
   if (!fork) return rfNumErr;
   if (logEOF < 0) return paramErr;
   if (!fork->canWrite) return wrPermErr;
+  if (OSErr err = filefaults::Injected(filefaults::Op::write)) return err;
   if (ftruncate(fork->fd, off_t(logEOF)) != 0) return ErrnoToOSErr(errno);
   off_t mark = lseek(fork->fd, 0, SEEK_CUR);
   if (mark > logEOF) lseek(fork->fd, off_t(logEOF), SEEK_SET);
@@ -710,7 +685,7 @@ OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec) {
 OSErr FSFlushFork(SInt16 refNum) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  return fsync(fork->fd) == 0 ? OSErr(noErr) : ErrnoToOSErr(errno);
+  return fileio::SyncFile(fork->fd);
 }
 
 // --- Volumes ---

@@ -118,6 +118,10 @@ OSErr FSpDirCreate(const FSSpec* spec, SInt16 scriptTag, SInt32* createdDirID);
 // Deletes a file (with its companion) or an empty folder (fBsyErr when not empty).
 OSErr FSpDelete(const FSSpec* spec);
 OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName);
+// Puts the file `source` in the place of the file `target` of the same volume in one step,
+// replacing it, and writes the folder through so that the move lasts. Companions stay where
+// they are.
+OSErr FSpMoveOver(const FSSpec* source, const FSSpec* target);
 
 // --- Open data forks ---
 

@@ -3,6 +3,7 @@
 // 21 Liberation Sans, 22 Liberation Mono); every other installed family gets a number derived
 // from its name, the same on every machine unless two names collide.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,8 @@ void GetFNum(ConstStr255Param name, short* familyID);
 void GetFontName(short familyID, Str255 name);
 // The installed families, sorted by name, as Mac Roman names (for the font menu).
 std::vector<std::string> InstalledFontFamilies();
+
+// The text calls keep the fonts they made for the sizes and faces used last, at most this many.
+constexpr size_t kFontCacheSize = 64;
+// How many fonts they hold now.
+size_t CachedFontCount();

@@ -75,7 +75,8 @@ class Builder {
     if (!object) return Fail("class " + CodeText(classID) + " could not be made");
     if (!stream.ok() || !stream.AtEnd()) {
       delete object;
-      return Fail("the data of class " + CodeText(classID) + " has the wrong length");
+      return Fail("the data of class " + CodeText(classID) +
+                  (stream.ok() ? " has the wrong length" : " is damaged or too short"));
     }
     View* view = dynamic_cast<View*>(object);
     if (count && !view) {

@@ -63,6 +63,13 @@ WindowInfo LayoutStream::ReadWindowInfo() {
   w.minSize.height = ReadS16();
   w.maxSize.width = ReadS16();
   w.maxSize.height = ReadS16();
+  // A window is drawn into an image of its size: a size no screen shows is a damaged layout,
+  // refused before anything is allocated for it.
+  int width = w.bounds.right - w.bounds.left, height = w.bounds.bottom - w.bounds.top;
+  if (width < 0 || height < 0 || width > kMaxWindowSide || height > kMaxWindowSide) {
+    refused_ = true;
+    w.bounds = Rect{};
+  }
   return w;
 }
 

@@ -1,7 +1,7 @@
 // The data of one object of a layout resource, read field by field, big-endian. Each class
 // built from a layout reads its base classes' data and then its own, in that order. Reading
-// past the object's data fails softly (zeros) and marks the stream bad, so the builder refuses
-// the layout once the object is made.
+// past the object's data, or a window larger than any screen, fails softly (zeros) and marks the
+// stream bad, so the builder refuses the layout once the object is made.
 //
 // Base data groups, as the resource compiler writes them:
 //   pane     id (32), width, height (16 each), visible, enabled (8 each), bindings left, top,
@@ -73,6 +73,9 @@ enum : UInt32 {
   kWindowAttrMenuBar = 4,  // shows the program's menu bar
 };
 
+// The widest and highest window a layout may ask for: more than any screen shows.
+constexpr int kMaxWindowSide = 8192;
+
 struct WindowInfo {
   std::string title;  // Mac Roman
   Rect bounds;        // global content rectangle
@@ -127,9 +130,11 @@ class LayoutStream {
   ControlInfo ReadControlInfo();
   TextTraits ReadTextTraits();
 
-  bool ok() const { return reader_.ok(); }
+  // False once a read ran past the data or met a value no layout holds.
+  bool ok() const { return reader_.ok() && !refused_; }
   bool AtEnd() const { return reader_.remaining() == 0; }
 
  private:
   be::Reader reader_;
+  bool refused_ = false;
 };

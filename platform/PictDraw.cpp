@@ -2,17 +2,22 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "platform/BigEndian.h"
+#include "platform/FileIO.h"
 #include "platform/PictReader.h"
 #include "platform/Pictures.h"
 #include "platform/PixMapPrivate.h"
 #include "platform/PortImpl.h"
 
 namespace {
+
+// Far-off coordinates stop at the edge of the coordinate plane instead of wrapping into view.
+short Saturate(double v) {
+  if (!(v >= -32768.0)) return -32768;  // NaN too
+  return v >= 32767.0 ? short(32767) : short(v);
+}
 
 const uint8_t* BytesOf(PicHandle picture) { return reinterpret_cast<const uint8_t*>(*picture); }
 size_t SizeOf(PicHandle picture) {
@@ -96,7 +101,7 @@ class DrawHandler : public PictHandler {
   void Text(Point loc, uint16_t fraction, const uint8_t* text, int count) override {
     double x = dst_.left + (loc.h - shift_.h - frame_.left + fraction / 65536.0) * sx_;
     Point at = MapPt(loc);
-    MoveTo(short(std::floor(x)), at.v);
+    MoveTo(Saturate(std::floor(x)), at.v);
     port_->penFraction = x - std::floor(x);
     DrawText(text, 0, short(count));
   }
@@ -194,18 +199,16 @@ class DrawHandler : public PictHandler {
  private:
   static short Length(int n, double scale) {
     if (n <= 0) return short(n);
-    return short(std::max(1L, std::lround(n * scale)));
+    return std::max<short>(1, Saturate(std::round(n * scale)));
   }
-  int X(int x) const {
-    return dst_.left + int(std::floor((x - shift_.h - frame_.left) * sx_ + 1e-9));
+  short X(int x) const {
+    return Saturate(dst_.left + std::floor((x - shift_.h - frame_.left) * sx_ + 1e-9));
   }
-  int Y(int y) const {
-    return dst_.top + int(std::floor((y - shift_.v - frame_.top) * sy_ + 1e-9));
+  short Y(int y) const {
+    return Saturate(dst_.top + std::floor((y - shift_.v - frame_.top) * sy_ + 1e-9));
   }
-  Point MapPt(Point p) const { return Point{int16_t(Y(p.v)), int16_t(X(p.h))}; }
-  Rect MapRect(const Rect& r) const {
-    return Rect{int16_t(Y(r.top)), int16_t(X(r.left)), int16_t(Y(r.bottom)), int16_t(X(r.right))};
-  }
+  Point MapPt(Point p) const { return Point{Y(p.v), X(p.h)}; }
+  Rect MapRect(const Rect& r) const { return Rect{Y(r.top), X(r.left), Y(r.bottom), X(r.right)}; }
   RgnHandle Map(RgnHandle rgn) const {
     std::vector<cairo_rectangle_int_t> rects;
     for (int i = 0, n = CountRgnRects(rgn); i < n; ++i) {
@@ -344,12 +347,11 @@ OSErr NewPictureFromBytes(const uint8_t* bytes, size_t size, PicHandle* picture,
 OSErr ReadPictFile(const std::string& path, PicHandle* picture, std::string* message) {
   *picture = nullptr;
   std::string name = std::filesystem::path(path).filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (message) *message = name + ": the file cannot be opened";
-    return fnfErr;
+  std::vector<uint8_t> bytes;
+  if (OSErr err = fileio::ReadWholeFile(path, &bytes)) {
+    if (message) *message = name + ": the file cannot be read";
+    return err;
   }
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.size() <= kPictFileHeaderBytes) {
     if (message) *message = name + ": the file is too short to hold a picture";
     return badPictureErr;
@@ -363,20 +365,9 @@ OSErr ReadPictFile(const std::string& path, PicHandle* picture, std::string* mes
 
 OSErr WritePictFile(const std::string& path, PicHandle picture) {
   if (CheckPicture(picture) != noErr) return paramErr;
-  std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    std::vector<uint8_t> header(kPictFileHeaderBytes, 0);
-    out.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
-    out.write(reinterpret_cast<const char*>(BytesOf(picture)), std::streamsize(SizeOf(picture)));
-    if (!out.flush()) {
-      std::filesystem::remove(temp);
-      return ioErr;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  return ec ? ioErr : noErr;
+  std::vector<uint8_t> bytes(kPictFileHeaderBytes, 0);
+  bytes.insert(bytes.end(), BytesOf(picture), BytesOf(picture) + SizeOf(picture));
+  return fileio::WriteWholeFileSafely(path, bytes);
 }
 
 OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested, short,

@@ -2,10 +2,12 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <list>
 #include <tuple>
 
+#include "platform/Fonts.h"
 #include "platform/MacRoman.h"
 #include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
@@ -16,19 +18,15 @@ constexpr short kDefaultSize = 12;
 
 short EffectiveSize(short size) { return size > 0 ? size : kDefaultSize; }
 
-// Fonts are made once per font, size, face and antialias setting and kept for the program's life.
-cairo_scaled_font_t* ScaledFont(short font, short size, Style face, bool antialias) {
-  static std::map<std::tuple<short, short, int, bool>, cairo_scaled_font_t*> cache;
-  size = EffectiveSize(size);
-  int styleBits = face & (bold | italic);
-  auto key = std::make_tuple(font, size, styleBits, antialias);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+using FontKey = std::tuple<short, short, int, bool>;
 
+cairo_scaled_font_t* MakeScaledFont(const FontKey& key) {
+  auto [font, size, styleBits, antialias] = key;
   FcPattern* pat = FcPatternCreate();
   std::string family = FontFamilyUtf8(font);
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pat, FC_WEIGHT, (face & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pat, FC_SLANT, (face & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddInteger(pat, FC_WEIGHT, (styleBits & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, (styleBits & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_pattern(pat);
   FcPatternDestroy(pat);
 
@@ -42,8 +40,44 @@ cairo_scaled_font_t* ScaledFont(short font, short size, Style face, bool antiali
   cairo_scaled_font_t* scaled = cairo_scaled_font_create(fontFace, &fontMatrix, &ctm, options);
   cairo_font_options_destroy(options);
   cairo_font_face_destroy(fontFace);
-  cache[key] = scaled;
   return scaled;
+}
+
+// The fonts in use, the most recently used first. A picture may ask for thousands of sizes,
+// so only the last kFontCacheSize stay; a font handed out lives until the next text call
+// (a cairo context that holds it keeps its own reference).
+class FontCache {
+ public:
+  ~FontCache() {
+    for (auto& [key, font] : fonts_) cairo_scaled_font_destroy(font);
+  }
+  cairo_scaled_font_t* Get(const FontKey& key) {
+    auto it =
+        std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == key; });
+    if (it != fonts_.end()) {
+      fonts_.splice(fonts_.begin(), fonts_, it);
+      return fonts_.front().second;
+    }
+    if (fonts_.size() >= kFontCacheSize) {
+      cairo_scaled_font_destroy(fonts_.back().second);
+      fonts_.pop_back();
+    }
+    fonts_.emplace_front(key, MakeScaledFont(key));
+    return fonts_.front().second;
+  }
+  size_t size() const { return fonts_.size(); }
+
+ private:
+  std::list<std::pair<FontKey, cairo_scaled_font_t*>> fonts_;
+};
+
+FontCache& Fonts() {
+  static FontCache cache;
+  return cache;
+}
+
+cairo_scaled_font_t* ScaledFont(short font, short size, Style face, bool antialias) {
+  return Fonts().Get(FontKey(font, EffectiveSize(size), face & (bold | italic), antialias));
 }
 
 cairo_scaled_font_t* PortFont(GrafPtr port) {
@@ -157,6 +191,8 @@ void DrawBytes(const uint8_t* text, int count) {
 short RoundWidth(double w) { return short(std::lround(w)); }
 
 }  // namespace
+
+size_t CachedFontCount() { return Fonts().size(); }
 
 void TextFont(short font) {
   if (GrafPtr port = CurrentPort()) port->txFont = font;

@@ -158,6 +158,9 @@ TEST(RecordImage, DamagedImagesAreRefusedAndChangeNothing) {
       {"a length beyond the field's maximum",
        [](std::vector<UInt8>& d) { d[8 + kFieldState - 1] = 5; }},
       {"lengths beyond the bytes", [](std::vector<UInt8>& d) { d[8 + kFieldStreet - 1] = 100; }},
+      // Storing it would make 1.8 GB of zeros.
+      {"slack beyond the bytes",
+       [](std::vector<UInt8>& d) { be::PutU32(d.data() + 4, 0x6C000000u); }},
   };
   for (const Case& c : cases) {
     std::vector<UInt8> bad = image;

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include "BaseTestSupport.h"
 #include "database/QWBaseDocument.h"
 #include "foundation/TextCompare.h"
+#include "platform/FileFaults.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
@@ -692,9 +696,12 @@ TEST_F(Engine, BadImagesDamageTheDatabaseAndEndTheWalk) {
 
 class Packing : public ::testing::Test {
  protected:
+  // `records` records; every other one of the first 2 * `deleted` is deleted.
+  explicit Packing(int records = 300, int deleted = 120) : records_(records), deleted_(deleted) {}
+
   void SetUp() override {
     db.Create();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < records_; ++i) {
       Person p = MakePerson(i);
       p.first = "P" + std::to_string(i);
       Store(*db.base, p);
@@ -702,8 +709,7 @@ class Packing : public ::testing::Test {
     }
     db.base->SetSortField(TBaseSort{});
     db.Rebuild();
-    // Delete every other record of the first 240: 120 deleted.
-    for (int i = 0; i < 240; i += 2) {
+    for (int i = 0; i < 2 * deleted_; i += 2) {
       ASSERT_NE(FindFirst(people[size_t(i)].first), -1);
       ASSERT_EQ(db.base->Delete(true), 1);
     }
@@ -735,6 +741,7 @@ class Packing : public ::testing::Test {
     } while (db.base->Skip(false, 1, true, false) != -1);
     return out;
   }
+  int records_, deleted_;
   TestBase db;
   std::vector<Person> people;
 };
@@ -810,6 +817,116 @@ TEST_F(Packing, OpenDiscardsAPackedMemoFileWithoutItsRecords) {
   ASSERT_TRUE(db.Open());
   EXPECT_EQ(Contents(), before);
   EXPECT_FALSE(std::filesystem::exists(db.Path(".pkm")));
+}
+
+// A close that packs, failed in turn at each of its reads, writes, flushes and renames (a full
+// or failing disk) or killed there. Each trial starts from the files as they stood before the
+// close; afterwards the database must open with every live record and memo.
+class PackFaults : public Packing {
+ protected:
+  PackFaults() : Packing(204, 100) {}
+
+  void SetUp() override {
+    Packing::SetUp();
+    db.Rebuild();  // the cached records written back: the files hold everything
+    before = Contents();
+    for (const char* ending : {".dbl", ".mbl"})
+      std::filesystem::copy_file(db.Path(ending), saved / ending);
+    db.Close();
+  }
+  void TearDown() override { filefaults::Reset(); }
+
+  void RestoreFiles() {
+    for (const auto& entry : std::filesystem::directory_iterator(db.dir.path()))
+      std::filesystem::remove_all(entry.path());
+    for (const char* ending : {".dbl", ".mbl"})
+      std::filesystem::copy_file(saved / ending, db.Path(ending));
+  }
+  // The database open on the files as they were before the close.
+  void Reopen() {
+    RestoreFiles();
+    ASSERT_TRUE(db.Open());
+  }
+  // How many calls of `op` a close makes.
+  long Points(filefaults::Op op) {
+    Reopen();
+    filefaults::Reset();
+    EXPECT_EQ(db.base->Close(true, false), noErr);
+    long calls = filefaults::Calls(op);
+    EXPECT_GT(calls, 0);
+    return calls;
+  }
+  void ExpectWhole() {
+    filefaults::Reset();
+    ASSERT_TRUE(db.Open());
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(db.base->Close(true, false), noErr);
+    EXPECT_FALSE(std::filesystem::exists(db.Path(".pkd")));
+    EXPECT_FALSE(std::filesystem::exists(db.Path(".pkw")));
+  }
+
+  testsupport::TempDir saved;
+  std::vector<std::string> before;
+};
+
+struct FaultKind {
+  filefaults::Op op;
+  OSErr error;
+  const char* name;
+};
+const FaultKind kFaultKinds[] = {{filefaults::Op::read, ioErr, "read"},
+                                 {filefaults::Op::write, dskFulErr, "write"},
+                                 {filefaults::Op::flush, ioErr, "flush"},
+                                 {filefaults::Op::rename, ioErr, "rename"}};
+
+TEST_F(PackFaults, AFailureAnywhereIsReportedAndLosesNothing) {
+  for (const FaultKind& kind : kFaultKinds) {
+    long points = Points(kind.op);
+    for (long k = 1; k <= points; ++k) {
+      SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(k) + " of " +
+                   std::to_string(points));
+      Reopen();
+      filefaults::Reset();
+      filefaults::FailCall(kind.op, k, kind.error);
+      EXPECT_NE(db.base->Close(true, false), noErr);
+      ExpectWhole();
+    }
+  }
+}
+
+TEST_F(PackFaults, AKillAnywhereLosesNothing) {
+  for (const FaultKind& kind : kFaultKinds) {
+    long points = Points(kind.op);
+    for (long k = 1; k <= points; ++k) {
+      SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(k) + " of " +
+                   std::to_string(points));
+      RestoreFiles();
+      pid_t child = fork();
+      if (child == 0) {
+        if (!db.Open()) _exit(2);
+        filefaults::Reset();
+        filefaults::ExitAtCall(kind.op, k);
+        db.base->Close(true, false);
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_EQ(WEXITSTATUS(status), filefaults::kExitStatus);
+      ExpectWhole();
+    }
+  }
+}
+
+// A pack cut short before its commit leaves its packed records under their working name.
+TEST_F(Packing, OpenThrowsAwayAPackThatWasNotCommitted) {
+  std::vector<std::string> before = Contents();
+  db.Close();
+  testsupport::WriteFileBytes(db.Path(".pkw"), std::vector<uint8_t>(700, 0));
+  testsupport::WriteFileBytes(db.Path(".pkm"), {1, 2, 3});
+  ASSERT_TRUE(db.Open());
+  EXPECT_EQ(Contents(), before);
+  for (const char* ending : {".pkw", ".pkm", ".pkd"})
+    EXPECT_FALSE(std::filesystem::exists(db.Path(ending))) << ending;
 }
 
 }  // namespace

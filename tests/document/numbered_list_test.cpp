@@ -8,6 +8,7 @@
 #include "document/CListMng.h"
 #include "document/TMem.h"
 #include "platform/BigEndian.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
 
@@ -237,6 +238,64 @@ TEST_F(ListTest, AFailedParkKeepsTheDataInMemoryAndChanged) {
   swap.freeBytes = 1 << 20;
   EXPECT_EQ(list.UnloadData(n), 0);
   EXPECT_EQ(Entry(n).flags, kTMHasSwap);
+}
+
+// Parking and loading failed at each of the swap file's writes and reads (a full or failing
+// disk): the failure is reported, and every item's data comes back whole once the disk works.
+TEST_F(ListTest, ADiskFailureWhileParkingOrLoadingLosesNoItem) {
+  std::vector<std::pair<UInt16, std::string>> items;
+  for (int i = 1; i <= 5; ++i) {
+    UInt16 n = list.AddData(0);
+    list.FindItem(n);
+    std::string text = std::string(size_t(i * 100), char('a' + i));
+    SetHandleSize(list.GetCurrent().data, Size(text.size()));
+    std::memcpy(*list.GetCurrent().data, text.data(), text.size());
+    items.emplace_back(n, text);
+  }
+  auto loadAll = [&] {
+    short failed = 0;
+    for (auto& [n, text] : items) failed = short(failed | list.LoadData(n, 0));
+    return failed;
+  };
+  auto expectAll = [&] {
+    filefaults::Reset();
+    for (auto& [n, text] : items) EXPECT_EQ(Load(n), text);
+  };
+  auto changeAll = [&] {
+    for (auto& [n, text] : items) {
+      list.LoadData(n, 0);
+      SetFlags(n, Entry(n).flags | kTMChanged);
+    }
+  };
+  // Writes: every item in memory and changed, then parked.
+  changeAll();
+  filefaults::Reset();
+  ASSERT_EQ(list.UnloadAllData(0), 0);
+  long writes = filefaults::Calls(filefaults::Op::write);
+  EXPECT_GE(writes, long(items.size()));
+  for (long k = 1; k <= writes; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k));
+    changeAll();
+    filefaults::Reset();
+    filefaults::FailCall(filefaults::Op::write, k, dskFulErr);
+    EXPECT_NE(list.UnloadAllData(0), 0);
+    expectAll();
+  }
+  // Reads: every item parked, then loaded.
+  ASSERT_EQ(list.UnloadAllData(0), 0);
+  filefaults::Reset();
+  ASSERT_EQ(loadAll(), 0);
+  long reads = filefaults::Calls(filefaults::Op::read);
+  EXPECT_GE(reads, long(items.size()));
+  for (long k = 1; k <= reads; ++k) {
+    SCOPED_TRACE("read " + std::to_string(k));
+    ASSERT_EQ(list.UnloadAllData(0), 0);
+    filefaults::Reset();
+    filefaults::FailCall(filefaults::Op::read, k, ioErr);
+    EXPECT_NE(loadAll(), 0);
+    expectAll();
+  }
+  filefaults::Reset();
 }
 
 TEST_F(ListTest, StoreResultsWithoutAUsableSwapFile) {

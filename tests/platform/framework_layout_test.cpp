@@ -129,6 +129,14 @@ TEST_F(Layouts, DamagedLayoutsBuildNothing) {
        [](std::vector<uint8_t>& b, size_t) { be::PutU32(&b[6], be::GetU32(&b[6]) - 1); }, ""},
       {"trailing bytes", [](std::vector<uint8_t>& b, size_t) { b.push_back(0); },
        "after the top object"},
+      // The window's data: its title, then its bounds top, left, bottom, right.
+      {"window larger than any screen",
+       [](std::vector<uint8_t>& b, size_t) {
+         size_t bounds = 11 + b[10];
+         be::PutU16(&b[bounds + 4], 30000);
+         be::PutU16(&b[bounds + 6], 30000);
+       },
+       "'wind' is damaged"},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> bad = good;

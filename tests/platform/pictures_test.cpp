@@ -1,6 +1,7 @@
 // Pictures: recording, bytes, replay at any scale, PICT files from outside, damaged pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -197,6 +198,38 @@ TEST(PictureTest, DrawsScaledIntoAnyRectangle) {
   EXPECT_EQ(*QDGetPictureBounds(picture, &bounds), frame);
   EXPECT_EQ(GetPictureSize(picture) % 2, 0);
   KillPicture(picture);
+  DisposePort(port);
+}
+
+// Far-off parts of a picture drawn larger stay far off: their coordinates stop at the edge of
+// the plane instead of wrapping round into view (10 x 6554 = 65540 would wrap to 4).
+TEST(PictureTest, FarOffDrawingStaysOutOfView) {
+  GrafPtr port = NewImagePort(100, 100);
+  SetPort(port);
+  const Rect frame{0, 0, 10, 10}, far{0, 6554, 5, 6558}, dst{0, 0, 100, 100};
+  struct Case {
+    const char* what;
+    void (*draw)(const Rect&);
+  } cases[] = {
+      {"rectangle", [](const Rect& r) { PaintRect(&r); }},
+      {"text",
+       [](const Rect& r) {
+         MoveTo(r.left, r.bottom);
+         TextSize(3);
+         DrawString(reinterpret_cast<const unsigned char*>("\x02WW"));
+       }},
+  };
+  for (const Case& c : cases) {
+    EraseRect(&dst);
+    PicHandle picture = OpenPicture(&frame);
+    c.draw(far);
+    ClosePicture();
+    DrawPicture(picture, &dst);
+    Pixels px = PortPixels(port);
+    EXPECT_EQ(std::count(px.begin(), px.end(), RGBColor{0xFFFF, 0xFFFF, 0xFFFF}), 100 * 100)
+        << c.what;
+    KillPicture(picture);
+  }
   DisposePort(port);
 }
 
@@ -400,15 +433,13 @@ class PictFileTest : public ::testing::Test {
 
 TEST_F(PictFileTest, ImageMagickPicturesDrawLikeTheirPngs) {
   if (!testsupport::HaveCommand("convert")) GTEST_SKIP() << "ImageMagick is not installed";
-  const char*
-      images[] =
-          {
-              "-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point "
-              "20,5'",                                                                   // palette
-              "-size 40x16 gradient:red-blue -fill '#123456' -draw 'circle 8,8 12,12'",  // many
-                                                                                         // colours
-              "-size 3x2 xc:'#808000'",  // short rows
-          };
+  const char* images[] = {
+      "-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point "
+      "20,5'",                                                                   // palette
+      "-size 40x16 gradient:red-blue -fill '#123456' -draw 'circle 8,8 12,12'",  // many
+                                                                                 // colours
+      "-size 3x2 xc:'#808000'",                                                  // short rows
+  };
   for (const char* image : images) {
     SCOPED_TRACE(image);
     std::filesystem::path png = dir_ / "in.png", pict = dir_ / "in.pict", out = dir_ / "out.png";

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/AppleDouble.h"
+#include "platform/FileFaults.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -274,6 +275,55 @@ TEST_F(ResourceFiles, StringResources) {
   GetIndString(text, 20002, 2);  // runs past the resource
   EXPECT_EQ(text[0], 0);
   CloseResFile(ref);
+}
+
+// Writing a user file's resource fork, failed at each of its reads, writes, flushes and
+// renames: the failure is reported, the old fork stays whole and no temporary file is left.
+TEST_F(ResourceFiles, AFailedForkWriteIsReportedAndKeepsTheOldFork) {
+  FSSpec spec = Spec("Settings.prefs");
+  FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("Pref"), 0);
+  SInt16 ref = FSpOpenResFile(&spec, fsRdWrPerm);
+  AddResource(NewData("old"), FourCC("TEST"), 1, nullptr);
+  CloseResFile(ref);
+  const fs::path companion = CompanionPath(dir / "Settings.prefs");
+  const std::vector<uint8_t> old = testsupport::ReadFileBytes(companion);
+  // Opens the file and changes one resource and adds another, not yet written.
+  auto change = [&] {
+    SInt16 r = FSpOpenResFile(&spec, fsRdWrPerm);
+    Handle h = Get1Resource(FourCC("TEST"), 1);
+    SetHandleSize(h, 3);
+    memcpy(*h, "new", 3);
+    ChangedResource(h);
+    AddResource(NewData(std::string(5000, 'x')), FourCC("TEST"), 2, nullptr);
+    return r;
+  };
+  const std::pair<filefaults::Op, OSErr> kinds[] = {{filefaults::Op::read, ioErr},
+                                                    {filefaults::Op::write, dskFulErr},
+                                                    {filefaults::Op::flush, ioErr},
+                                                    {filefaults::Op::rename, ioErr}};
+  for (auto [op, error] : kinds) {
+    ref = change();
+    filefaults::Reset();
+    UpdateResFile(ref);
+    ASSERT_EQ(ResError(), noErr);
+    long points = filefaults::Calls(op);
+    EXPECT_GT(points, 0);
+    CloseResFile(ref);
+    testsupport::WriteFileBytes(companion, old);
+    for (long k = 1; k <= points; ++k) {
+      SCOPED_TRACE(std::to_string(int(op)) + " " + std::to_string(k));
+      ref = change();
+      filefaults::Reset();
+      filefaults::FailCall(op, k, error);
+      UpdateResFile(ref);
+      EXPECT_EQ(ResError(), error);
+      filefaults::Reset();
+      EXPECT_EQ(testsupport::ReadFileBytes(companion), old);
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+      CloseResFile(ref);  // written now
+      testsupport::WriteFileBytes(companion, old);
+    }
+  }
 }
 
 }  // namespace

@@ -118,6 +118,28 @@ TEST_F(PortTest, WidthsGrowWithTextAndSize) {
   EXPECT_GT(StringWidth(P(word)), plain);
 }
 
+// Text in thousands of sizes (a damaged or hostile picture) keeps only the last fonts made, and
+// a size met again draws as it did.
+TEST_F(PortTest, TheFontsKeptAreBounded) {
+  TextFont(kFontLiberationSans);
+  std::string word = Pascal("Wq");
+  TextSize(20);
+  MoveTo(5, 40);
+  DrawString(P(word));
+  PixelSet first = Marked();
+  for (short size = 1; size <= 3000; ++size) {
+    TextSize(size);
+    StringWidth(P(word));
+    EXPECT_LE(CachedFontCount(), kFontCacheSize);
+  }
+  Rect all{0, 0, kHeight, kWidth};
+  EraseRect(&all);
+  TextSize(20);
+  MoveTo(5, 40);
+  DrawString(P(word));
+  EXPECT_EQ(Marked(), first);
+}
+
 TEST_F(PortTest, DrawStringAdvancesThePenByItsWidth) {
   TextFont(kFontLiberationSerif);
   TextSize(14);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "Arguments.h"
 #include "ShowDialog.h"
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: show_layout LAYOUT_ID | --alert ALERT_ID [TEXT...]\n";
     return 2;
   }
+  long id = 0;
+  if (!ParseWhole("show_layout", alert ? "ALERT_ID" : "LAYOUT_ID", argv[alert ? 2 : 1], INT16_MIN,
+                  INT16_MAX, &id))
+    return 2;
   if (!StartGtk()) {
     std::cerr << "show_layout: no display\n";
     return 2;
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
   RegisterClass<CEditPaste>(FourCC("PSTE"));
   Application app;
   Commander::SwitchTarget(&app);
-  if (alert) return ShowAlert(SInt16(std::atoi(argv[2])), argc - 3, argv + 3);
-  ResIDT id = ResIDT(std::atoi(argv[1]));
-  return id == kOtherValueLayout ? ShowOtherValue(&app) : RunLayoutDialog(id, &app, "show_layout");
+  if (alert) return ShowAlert(SInt16(id), argc - 3, argv + 3);
+  return id == kOtherValueLayout ? ShowOtherValue(&app)
+                                 : RunLayoutDialog(ResIDT(id), &app, "show_layout");
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "Arguments.h"
 #include "ShowDialog.h"
 #include "platform/Application.h"
 #include "platform/GtkWindowSystem.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: show_window RESOURCE_FILE LAYOUT_ID\n";
     return 2;
   }
+  long id = 0;
+  if (!ParseWhole("show_window", "LAYOUT_ID", argv[2], INT16_MIN, INT16_MAX, &id)) return 2;
   if (!StartGtk()) {
     std::cerr << "show_window: no display\n";
     return 2;
@@ -27,5 +30,5 @@ int main(int argc, char** argv) {
   RegisterFrameworkClasses();
   Application app;
   Commander::SwitchTarget(&app);
-  return RunLayoutDialog(ResIDT(std::atoi(argv[2])), &app, "show_window");
+  return RunLayoutDialog(ResIDT(id), &app, "show_window");
 }

@@ -1,0 +1,22 @@
+// Layout resources from outside bytes, built into panes and windows with every class the
+// program registers, then thrown away.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "foundation/ButtonClasses.h"
+#include "foundation/ClassRegistration.h"
+#include "platform/Layout.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = [] {
+    RegisterFrameworkClasses();
+    RegisterAll3DClasses();
+    RegisterVqmClasses();
+    RegisterButtonClasses();
+    return true;
+  }();
+  (void)registered;
+  std::string error;
+  delete BuildLayoutFromBytes({data, size}, nullptr, &error);
+  return 0;
+}

@@ -1,0 +1,240 @@
+// make_seeds OUT_DIR: the seed corpus of every harness, one folder each, written by the
+// program's own writers, so the fuzzers start from files the program really makes.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "barcode/BarCodeDrawing.h"
+#include "barcode/BarInfo.h"
+#include "database/BaseConfig.h"
+#include "database/FieldCatalogue.h"
+#include "database/QWBase.h"
+#include "database/QWRecord.h"
+#include "document/CPages.h"
+#include "document/TMem.h"
+#include "foundation/RectInfoRecord.h"
+#include "platform/AppleDouble.h"
+#include "platform/Layout.h"
+#include "platform/MacRoman.h"
+#include "platform/Pictures.h"
+#include "platform/QuickDraw.h"
+#include "platform/ResourceFork.h"
+#include "platform/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gOut;
+
+void Seed(const std::string& harness, const std::string& name, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(gOut / harness);
+  std::ofstream(gOut / harness / name, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TBarInfo Barcode(int16_t code, const std::string& data, double angle) {
+  TBarInfo info;
+  info.symbology = code;
+  StdToP(data, info.data);
+  info.angle = angle;
+  return info;
+}
+
+void Pictures() {
+  GrafPtr port = NewImagePort(64, 64);
+  SetPort(port);
+  Rect frame{0, 0, 48, 64}, box{4, 4, 40, 60};
+  PicHandle picture = OpenPicture(&frame);
+  FrameRect(&box);
+  PaintOval(&box);
+  MoveTo(6, 20);
+  TextFont(21);
+  TextSize(14);
+  DrawString(reinterpret_cast<const unsigned char*>("\x05Label"));
+  LineTo(60, 44);
+  ClosePicture();
+  Seed("pict_fuzz", "shapes_and_text", PictureBytes(picture));
+  KillPicture(picture);
+  // A turned barcode is a one-bit pixel map.
+  TBarInfo info = Barcode(kBarEAN_13, "590123412345", 30);
+  Rect outRect;
+  RGBColor black{};
+  if (PicHandle bits = DrawBarCode(info, 72, 72, outRect, black)) {
+    Seed("pict_fuzz", "bitmap", PictureBytes(bits));
+    KillPicture(bits);
+  }
+  DisposePort(port);
+}
+
+void Barcodes() {
+  const TBarInfo records[] = {Barcode(kBarEAN_13, "590123412345", 0),
+                              Barcode(kBarCode39, "LABEL-39", 90),
+                              Barcode(kBarCode128, "Code 128", 15),
+                              Barcode(kBarPostnet, "12345", 0), Barcode(kBarUPC_E, "123456", 270)};
+  int n = 0;
+  for (const TBarInfo& info : records) {
+    std::vector<uint8_t> bytes;
+    WriteBarInfo(info, bytes);
+    Seed("barcode_record_fuzz", "symbology_" + std::to_string(n++), bytes);
+  }
+}
+
+void ForksAndCompanions() {
+  std::vector<ResourceRecord> records(2);
+  records[0] = {FourCC("STR "), 128, "Greeting", 0, {5, 'H', 'e', 'l', 'l', 'o'}};
+  records[1] = {FourCC("PICT"), 300, "", 0, {0, 10, 0, 0, 0, 0, 0, 8, 0, 8, 0, 0xFF}};
+  std::vector<uint8_t> fork;
+  EncodeResourceFork(records, &fork);
+  Seed("resource_fork_fuzz", "two_types", fork);
+  AppleDouble ad;
+  ad.hasFinderInfo = true;
+  ad.finderInfo.fdType = FourCC("Pref");
+  ad.finderInfo.fdCreator = FourCC("DU_2");
+  ad.resourceFork = fork;
+  Seed("apple_double_fuzz", "finder_info_and_fork", EncodeAppleDouble(ad));
+  ad.resourceFork.clear();
+  Seed("apple_double_fuzz", "finder_info_only", EncodeAppleDouble(ad));
+}
+
+void Layouts() {
+  for (SInt16 i = 1, n = CountResources(kLayoutResType); i <= n; ++i) {
+    Handle h = GetIndResource(kLayoutResType, i);
+    if (!h) continue;
+    std::vector<uint8_t> bytes(*h, *h + GetHandleSize(h));
+    Seed("layout_stream_fuzz", "layout_" + std::to_string(i), bytes);
+  }
+}
+
+void Geometry() {
+  const RectInfo shapes[] = {{{10, 20}, {30, 40}, 0, 0, 1, 0, 0, 0},
+                             {{-5, 7}, {100, 12}, 45.5f, 0, 3, 2, 0x21, 0}};
+  int n = 0;
+  for (const RectInfo& ri : shapes) {
+    std::vector<uint8_t> bytes;
+    be::Writer w(bytes);
+    WriteRectInfo(w, ri);
+    Seed("geometry_record_fuzz", "record_" + std::to_string(n++), bytes);
+  }
+}
+
+void SetText(CQWRecord& r, SInt32 id, const std::string& text) {
+  Str255 value;
+  StdToP(text, value);
+  r.SetField(id, value);
+}
+
+// A small database: its records file, memo file, index file and one record image.
+void Database() {
+  fs::path dir = gOut / "database-scratch";
+  fs::create_directories(dir);
+  FSSpec spec;
+  FSMakeFSSpecFromPath(dir / "Addresses.dbl", &spec);
+  {
+    CQWBase base;
+    if (base.New(spec) != noErr) return;
+    TBaseData cfg = NewBaseCfg();
+    SaveBaseCfg(base.GetRefNum(), cfg);
+    base.SetFirstPosition(kBaseCfgAreaSize);
+    for (int i = 0; i < 12; ++i) {
+      base.Read(-1, -1, false, false);
+      CQWRecord& r = base.Current();
+      SetText(r, kFieldFirstName, "First" + std::to_string(i));
+      SetText(r, kFieldLastName, i % 2 ? "Smith" : "M\x9Fller");
+      SetText(r, kFieldZipCode, std::to_string(10000 + 37 * i));
+      std::string note = "Note " + std::to_string(i);
+      if (i % 3 == 0) r.setFieldValue(kFieldNote, note.c_str(), kValueCString, 2, 0);
+      base.Update(false, false);
+      if (i == 5) {
+        std::vector<UInt8> image;
+        base.Current().StoreImage(&image);
+        Seed("record_image_fuzz", "record", image);
+      }
+    }
+    base.Setup(cfg.viewCategories, cfg.find);
+    base.BasePrefix(0, cfg.prefix);
+    SaveBaseCfg(base.GetRefNum(), cfg);
+    base.Close(false, false);
+  }
+  Seed("records_file_fuzz", "twelve_records", FileBytes(dir / "Addresses.dbl"));
+  Seed("memo_fuzz", "four_notes", FileBytes(dir / "Addresses.mbl"));
+  Seed("index_fuzz", "twelve_keys", FileBytes(dir / "Addresses.idx"));
+  fs::remove_all(dir);
+}
+
+class SeedDocument : public PageListDocument {
+ public:
+  SInt16 GetFirstPageNumber() override { return 1; }
+  void GetCurrentZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) override {
+    mode = numerator = denominator = 1;
+  }
+};
+
+// The stream the storage harness reads: 16 bytes describing the entry array, the page
+// section, the items' data and the entry array.
+void StorageStream() {
+  fs::path path = gOut / "stream-scratch";
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
+  SInt16 refNum = 0;
+  if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
+  std::vector<uint8_t> header(kTMemSize, 0);
+  SInt32 count = kTMemSize;
+  FSWrite(refNum, &count, header.data());
+  SeedDocument document;
+  CPages pages(&document);
+  pages.AddPage(0, 2, 0, 0);
+  pages.Write(refNum, -1);
+  std::vector<uint8_t> entries;
+  for (UInt16 number = 1; number <= 3; ++number) {
+    std::string text = "item " + std::to_string(number);
+    TMem entry;
+    entry.number = number;
+    entry.size = SInt32(text.size());
+    GetFPos(refNum, &entry.offset);
+    count = entry.size;
+    FSWrite(refNum, &count, text.data());
+    uint8_t image[kTMemSize];
+    PutTMemForStream(image, entry);
+    entries.insert(entries.end(), image, image + kTMemSize);
+  }
+  TMem array;
+  array.size = SInt32(entries.size());
+  GetFPos(refNum, &array.offset);
+  count = array.size;
+  FSWrite(refNum, &count, entries.data());
+  PutTMemForStream(header.data(), array);
+  count = kTMemSize;
+  SetFPos(refNum, fsFromStart, 0);
+  FSWrite(refNum, &count, header.data());
+  FSClose(refNum);
+  Seed("storage_streams_fuzz", "pages_and_three_items", FileBytes(path));
+  FSpDelete(&spec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_seeds OUT_DIR\n");
+    return 2;
+  }
+  gOut = argv[1];
+  fs::create_directories(gOut);
+  Pictures();
+  Barcodes();
+  ForksAndCompanions();
+  Layouts();
+  Geometry();
+  Database();
+  StorageStream();
+  return 0;
+}
