@@ -6,6 +6,7 @@
 #include "foundation/ButtonClasses.h"
 #include "foundation/ClassRegistration.h"
 #include "platform/Layout.h"
+#include "platform/Pane.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = [] {

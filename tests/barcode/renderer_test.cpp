@@ -39,6 +39,11 @@ class RendererTest : public ::testing::Test {
     UText::Restore();
     return width;
   }
+  static std::string PlaceholderText(const TBarInfo& info) {
+    Str255 mark;
+    GetBarMark(info.symbology, mark);
+    return PToStd(mark) + "Incorrect Data";
+  }
   // DrawBarCode at 288 and 72 dots per inch.
   PicHandle Render(TBarInfo& info, Rect* outRect) {
     RGBColor black{};
@@ -123,6 +128,39 @@ TEST_F(RendererTest, PlaceholderRectangleFitsItsText) {
   TBarInfo none = Record(0, "1");
   none.symbolRect = {1, 2, 3, 4};
   EXPECT_EQ(GetBarRect(none, 288, 0), (Rect{1, 2, 3, 4}));
+}
+
+// A symbol whose picture would pass kMaxBarPixels, upright or turned, is refused like data
+// that cannot be encoded: the placeholder takes its place, at the placeholder's size.
+TEST_F(RendererTest, SymbolsTooLargeForAPictureGiveThePlaceholder) {
+  struct Case {
+    const char* what;
+    TBarInfo info;
+    double angle, height;
+  } cases[] = {
+      // 300 x (11 x 6 + 13) = 23700 dots wide: 6.8 million upright, 146 million turned.
+      {"wide and turned", Record(kBarCode128, "Code", 300), 45, 1},
+      {"wide and tall", Record(kBarCode39, "WIDE", 3000), 0, 100},
+      // The EAN-13 family is sized by the data's length even when it cannot be drawn.
+      {"sized by its length", Record(kBarUPC_A, "12", 32767), 0, 1},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.info.angle = c.angle;
+    c.info.barHeight = c.height;
+    BarSymbol symbol;
+    EXPECT_FALSE(BuildBarSymbol(c.info, CurrentTextRoom(), symbol));
+    EXPECT_TRUE(symbol.bars.empty());
+    TBarInfo sizing = c.info;
+    Rect r = GetBarRect(sizing, 288, 0);
+    EXPECT_EQ(r.right - r.left, 32 + PlaceholderWidth(PlaceholderText(c.info)));
+    Rect outRect, frame;
+    PicHandle picture = Render(c.info, &outRect);
+    ASSERT_NE(picture, nullptr);
+    QDGetPictureBounds(picture, &frame);
+    EXPECT_LE(double(frame.right - frame.left) * (frame.bottom - frame.top), kMaxBarPixels);
+    KillPicture(picture);
+  }
 }
 
 TEST_F(RendererTest, PlaceholderNamesTheSymbology) {

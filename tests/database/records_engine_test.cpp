@@ -692,6 +692,26 @@ TEST_F(Engine, BadImagesDamageTheDatabaseAndEndTheWalk) {
   }
 }
 
+// A damaged record count in the configuration block asks for no more room than the file's
+// records can need (the count times the key length overflowed 32 bits).
+TEST(RecordsEngine, ADamagedCountNeitherOverflowsNorRefusesTheSelection) {
+  TestBase db;
+  db.Create();
+  for (int i = 0; i < 5; ++i) Store(*db.base, MakePerson(i));
+  db.Close();
+  SInt16 ref = 0;
+  ASSERT_EQ(FSpOpenDF(&db.spec, fsRdWrPerm, &ref), noErr);
+  TBaseData cfg;
+  ASSERT_EQ(LoadBaseCfg(ref, cfg, false), kBaseCfgAreaSize);
+  cfg.prefix.allRecords = 0x7FFFFFFF;
+  ASSERT_EQ(SaveBaseCfg(ref, cfg), noErr);
+  FSClose(ref);
+  TakeAlerts();
+  ASSERT_TRUE(db.Open());
+  EXPECT_EQ(db.base->GetNumRecords(), 5);
+  EXPECT_TRUE(TakeAlerts().empty());
+}
+
 // ---- Closing with packing ----
 
 class Packing : public ::testing::Test {
