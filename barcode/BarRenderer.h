@@ -10,7 +10,7 @@
 // The largest picture a symbol may make at 288 dots per inch, upright and turned by its angle:
 // a symbol that would make a larger one is refused like data that cannot be encoded, so that a
 // damaged record cannot take the memory and time of a huge picture.
-constexpr double kMaxBarPixels = 1 << 26;
+constexpr double kMaxBarPixels = 1 << 24;
 
 // Whether a picture `width` by `height` dots, upright and turned by `degrees`, keeps within
 // kMaxBarPixels.

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr short kDefaultSize = 12;
+constexpr short kLargestCachedGlyph = 256;  // pixels
 
 short EffectiveSize(short size) { return size > 0 ? size : kDefaultSize; }
 
@@ -155,7 +156,13 @@ void ShowRun(GrafPtr port, const Run& run, double x, double y) {
   const RGBColor& c = mode == srcBic ? port->back : port->fore;
   cairo_set_source_rgb(cr, c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
   cairo_set_scaled_font(cr, font);
-  if (port->txFace & (outline | shadow)) {
+  if (port->isImage && !(port->txFace & (outline | shadow)) &&
+      EffectiveSize(port->txSize) > kLargestCachedGlyph) {
+    // Glyphs this large are filled as outlines: rendered into the glyph cache whole, a
+    // picture of many large sizes would take minutes even where they are clipped away.
+    cairo_glyph_path(cr, run.glyphs.data(), int(run.glyphs.size()));
+    cairo_fill(cr);
+  } else if (port->txFace & (outline | shadow)) {
     cairo_set_line_width(cr, 1);
     if (port->txFace & shadow) {
       cairo_save(cr);

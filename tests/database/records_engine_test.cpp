@@ -843,7 +843,7 @@ TEST_F(Packing, OpenDiscardsAPackedMemoFileWithoutItsRecords) {
 // or failing disk) or killed there. Each trial starts from the files as they stood before the
 // close; afterwards the database must open with every live record and memo.
 class PackFaults : public Packing {
- protected:
+ public:
   PackFaults() : Packing(204, 100) {}
 
   void SetUp() override {
@@ -899,42 +899,45 @@ const FaultKind kFaultKinds[] = {{filefaults::Op::read, ioErr, "read"},
                                  {filefaults::Op::flush, ioErr, "flush"},
                                  {filefaults::Op::rename, ioErr, "rename"}};
 
-TEST_F(PackFaults, AFailureAnywhereIsReportedAndLosesNothing) {
+// Runs `trial` at every call of each kind that a close makes.
+template <typename Trial>
+void AtEveryPoint(PackFaults& test, Trial trial) {
   for (const FaultKind& kind : kFaultKinds) {
-    long points = Points(kind.op);
+    long points = test.Points(kind.op);
     for (long k = 1; k <= points; ++k) {
       SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(k) + " of " +
                    std::to_string(points));
-      Reopen();
-      filefaults::Reset();
-      filefaults::FailCall(kind.op, k, kind.error);
-      EXPECT_NE(db.base->Close(true, false), noErr);
-      ExpectWhole();
+      trial(kind, k);
     }
   }
 }
 
+TEST_F(PackFaults, AFailureAnywhereIsReportedAndLosesNothing) {
+  AtEveryPoint(*this, [&](const FaultKind& kind, long k) {
+    Reopen();
+    filefaults::Reset();
+    filefaults::FailCall(kind.op, k, kind.error);
+    EXPECT_NE(db.base->Close(true, false), noErr);
+    ExpectWhole();
+  });
+}
+
 TEST_F(PackFaults, AKillAnywhereLosesNothing) {
-  for (const FaultKind& kind : kFaultKinds) {
-    long points = Points(kind.op);
-    for (long k = 1; k <= points; ++k) {
-      SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(k) + " of " +
-                   std::to_string(points));
-      RestoreFiles();
-      pid_t child = fork();
-      if (child == 0) {
-        if (!db.Open()) _exit(2);
-        filefaults::Reset();
-        filefaults::ExitAtCall(kind.op, k);
-        db.base->Close(true, false);
-        _exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      EXPECT_EQ(WEXITSTATUS(status), filefaults::kExitStatus);
-      ExpectWhole();
+  AtEveryPoint(*this, [&](const FaultKind& kind, long k) {
+    RestoreFiles();
+    pid_t child = fork();
+    if (child == 0) {
+      if (!db.Open()) _exit(2);
+      filefaults::Reset();
+      filefaults::ExitAtCall(kind.op, k);
+      db.base->Close(true, false);
+      _exit(0);
     }
-  }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), filefaults::kExitStatus);
+    ExpectWhole();
+  });
 }
 
 // A pack cut short before its commit leaves its packed records under their working name.
