@@ -7,12 +7,12 @@
 #include "foundation/DialogBoxes.h"
 #include "foundation/InputMenus.h"
 #include "foundation/ThemePanes.h"
+#include "framework/EventLoop.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
-#include "platform/EventLoop.h"
-#include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
-#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "database/BaseProgress.h"
-#include "platform/Pane.h"
+#include "framework/Pane.h"
 
 class Window;
 

@@ -1,32 +1,25 @@
-// The inspector dialogs live above the document, in inspectors/; the model opens them through
-// this table, which start-up fills. A starter is found by the command that opens its dialog.
+// The inspector dialogs live above the document, in inspectors/; the document opens and applies
+// them through this table, which start-up fills. A starter is found by the command that opens
+// its dialog; an end, which applies a dialog's record to the document, by the dialog's layout
+// number, which is also the command the dialog sends.
 #pragma once
-#include <map>
-
-#include "platform/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 
 class CTesseDoc;
 
 // Gathers the dialog's record from the document and opens it; the dialog's result.
 using DocumentDialogStarter = MessageT (*)(CTesseDoc* document);
+// Applies a dialog's record to the document.
+using DocumentDialogEnd = void (*)(CTesseDoc* document, void* record);
 
 class DocumentDialogs {
  public:
-  // A later entry for the same command replaces the earlier one.
-  static void AddStarter(CommandT command, DocumentDialogStarter starter) {
-    Starters()[command] = starter;
-  }
-  // False (and *result untouched) when no starter is known for the command.
-  static bool Start(CommandT command, CTesseDoc* document, MessageT* result) {
-    auto it = Starters().find(command);
-    if (it == Starters().end()) return false;
-    *result = it->second(document);
-    return true;
-  }
+  // A later entry for the same number replaces the earlier one.
+  static void AddStarter(CommandT command, DocumentDialogStarter starter);
+  static void AddEnd(ResIDT layoutID, DocumentDialogEnd end);
 
- private:
-  static std::map<CommandT, DocumentDialogStarter>& Starters() {
-    static std::map<CommandT, DocumentDialogStarter> starters;
-    return starters;
-  }
+  // False (and *result untouched) when no starter is known for the command.
+  static bool Start(CommandT command, CTesseDoc* document, MessageT* result);
+  // False when no end is known for the layout.
+  static bool End(ResIDT layoutID, CTesseDoc* document, void* record);
 };

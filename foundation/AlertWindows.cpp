@@ -6,11 +6,11 @@
 #include "foundation/KeyFilter.h"
 #include "foundation/ScreenHelpers.h"
 #include "foundation/ThemePanes.h"
+#include "framework/EventLoop.h"
+#include "framework/StdControls.h"
+#include "framework/ThemePainter.h"
 #include "platform/Cursors.h"
-#include "platform/EventLoop.h"
 #include "platform/MacRoman.h"
-#include "platform/StdControls.h"
-#include "platform/ThemePainter.h"
 
 namespace {
 

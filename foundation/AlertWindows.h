@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AlertPresenter.h"
-#include "platform/Broadcaster.h"
-#include "platform/Window.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Broadcaster.h"
+#include "framework/Window.h"
 
 class AlertWindow : public Window, public Listener {
  public:

@@ -5,7 +5,7 @@
 
 #include "foundation/AppCursors.h"
 #include "foundation/MemUtils.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "framework/Periodical.h"
 #include "platform/Clock.h"
-#include "platform/Periodical.h"
 #include "platform/Resources.h"
 
 CursHandle gFrameArrowCurs, gFrameInsideCurs, gFrameFingerCurs, gFrameMoveCurs, gFrameCursLock,

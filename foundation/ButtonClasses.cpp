@@ -12,7 +12,7 @@
 #include "foundation/LCloseabaleWindow.h"
 #include "foundation/LPictControl.h"
 #include "foundation/StdButtons.h"
-#include "platform/Layout.h"
+#include "framework/Layout.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "foundation/C3DCaption.h"
 
 #include "foundation/ThemePanes.h"
+#include "framework/ThemePainter.h"
 #include "platform/MacRoman.h"
-#include "platform/ThemePainter.h"
 
 C3DCaption::C3DCaption(LayoutStream& stream)
     : Pane(stream), traits_(stream.ReadTextTraits()), text_(stream.ReadPString()) {}

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "platform/LayoutStream.h"
-#include "platform/Pane.h"
+#include "framework/LayoutStream.h"
+#include "framework/Pane.h"
 
 class C3DCaption : public Pane {
  public:

@@ -3,8 +3,8 @@
 #include "foundation/ColorPenState.h"
 #include "foundation/TabPanels.h"
 #include "foundation/ThemeControls.h"
+#include "framework/ThemePainter.h"
 #include "platform/Regions.h"
-#include "platform/ThemePainter.h"
 
 C3DDialogTab::C3DDialogTab(LayoutStream& stream) : C3DDialogBox(stream) {}
 

@@ -5,7 +5,7 @@
 #include "foundation/C3DCaption.h"
 #include "foundation/CVCtrlPalette.h"
 #include "foundation/NumericFields.h"
-#include "platform/DialogHandler.h"
+#include "framework/DialogHandler.h"
 #include "platform/MacRoman.h"
 
 CDOtherValue::CDOtherValue(LayoutStream& stream) : C3DDialogBox(stream) {}

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/View.h"
+#include "framework/Window.h"
 #include "platform/Icons.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
-#include "platform/View.h"
-#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 using ControlRules::kEmptySlotGraphic;

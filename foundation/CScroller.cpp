@@ -2,9 +2,9 @@
 
 #include "foundation/ControlRules.h"
 #include "foundation/SplitterHost.h"
+#include "framework/Window.h"
 #include "platform/Cursors.h"
 #include "platform/Icons.h"
-#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 void CScroller::FinishCreateSelf() {

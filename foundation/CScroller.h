@@ -2,8 +2,8 @@
 // window's pane 101 widens that pane (and pane 221) and narrows the record list beside it. In
 // any other window it is a plain scroller.
 #pragma once
-#include "platform/Periodical.h"
-#include "platform/Scroller.h"
+#include "framework/Periodical.h"
+#include "framework/Scroller.h"
 
 class SplitterHost;
 

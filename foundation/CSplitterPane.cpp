@@ -2,8 +2,8 @@
 
 #include "foundation/ControlRules.h"
 #include "foundation/SplitterHost.h"
+#include "framework/View.h"
 #include "platform/Icons.h"
-#include "platform/View.h"
 
 namespace {
 

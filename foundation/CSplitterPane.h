@@ -1,7 +1,7 @@
 // The grip of a splitter between two panes of the main window. The main window drags the
 // splitter; the grip only draws itself and hands the mouse on.
 #pragma once
-#include "platform/Pane.h"
+#include "framework/Pane.h"
 
 class CSplitterPane : public Pane {
  public:

@@ -2,7 +2,7 @@
 // control broadcasts its value message with +step (up) or -step (down): at once, after 20
 // ticks, then every 7 ticks.
 #pragma once
-#include "platform/StdControls.h"
+#include "framework/StdControls.h"
 
 class CVCtrlPalette : public StdControl {
  public:

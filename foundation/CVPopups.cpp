@@ -1,10 +1,10 @@
 #include "foundation/CVPopups.h"
 
 #include "foundation/LinkedPanes.h"
+#include "framework/View.h"
+#include "framework/Window.h"
 #include "platform/Icons.h"
 #include "platform/Menus.h"
-#include "platform/View.h"
-#include "platform/Window.h"
 
 namespace {
 

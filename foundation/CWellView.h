@@ -1,8 +1,8 @@
 // A view framed as a sunken image well, and the clipboard well, which writes a large faint
 // "Clipboard" into itself when there is room for it.
 #pragma once
-#include "platform/ThemeParts.h"
-#include "platform/View.h"
+#include "framework/ThemeParts.h"
+#include "framework/View.h"
 
 class CWellView : public View {
  public:

@@ -7,7 +7,7 @@
 #include "foundation/NumericFields.h"
 #include "foundation/ThemeControls.h"
 #include "foundation/ThemePanes.h"
-#include "platform/Layout.h"
+#include "framework/Layout.h"
 
 void RegisterAll3DClasses() {
   RegisterClass<C3DPanel>(FourCC("3Dpa"));

@@ -1,6 +1,6 @@
 #include "foundation/DialogBoxes.h"
 
-#include "platform/ThemePainter.h"
+#include "framework/ThemePainter.h"
 
 void UseSystemFontText() {
   TextFont(0);

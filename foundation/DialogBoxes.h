@@ -1,7 +1,7 @@
 // The program's dialog and window classes on the theme's background: C3DDialogBox, CDialogBox
 // (the program's keyboard and command protocol) and the plain C3DWindow.
 #pragma once
-#include "platform/DialogBox.h"
+#include "framework/DialogBox.h"
 
 class C3DDialogBox : public DialogBox {
  public:

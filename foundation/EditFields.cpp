@@ -2,9 +2,9 @@
 
 #include "foundation/ColorPenState.h"
 #include "foundation/ThemePanes.h"
+#include "framework/ThemePainter.h"
+#include "framework/View.h"
 #include "platform/MacRoman.h"
-#include "platform/ThemePainter.h"
-#include "platform/View.h"
 
 C3DEditField::C3DEditField(LayoutStream& stream) : TextField(stream) {
   SetHasBox(false);

@@ -2,7 +2,7 @@
 // the user changed the text ('Edch', parameter: a pointer to the field's pane id).
 #pragma once
 #include "foundation/TextField.h"
-#include "platform/Broadcaster.h"
+#include "framework/Broadcaster.h"
 
 class C3DPanel;
 

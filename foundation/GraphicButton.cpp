@@ -1,10 +1,10 @@
 #include "foundation/GraphicButton.h"
 
 #include "foundation/ControlRules.h"
+#include "framework/ThemePainter.h"
 #include "platform/Icons.h"
 #include "platform/Pictures.h"
 #include "platform/Resources.h"
-#include "platform/ThemePainter.h"
 
 GraphicButton::GraphicButton(LayoutStream& stream) : Control(stream) {
   type_ = stream.ReadU32();

@@ -3,7 +3,7 @@
 // value message. Its layout data follow the control's: graphics type (32), normal graphic id (16),
 // pushed graphic id (16).
 #pragma once
-#include "platform/Control.h"
+#include "framework/Control.h"
 
 class GraphicButton : public Control {
  public:

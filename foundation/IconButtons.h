@@ -4,10 +4,10 @@
 #pragma once
 #include "foundation/CMButton.h"
 #include "foundation/GraphicButton.h"
-#include "platform/CicnButton.h"
+#include "framework/CicnButton.h"
+#include "framework/ThemeParts.h"
 #include "platform/Icons.h"
 #include "platform/Pictures.h"
-#include "platform/ThemeParts.h"
 
 // Draws the 'ICON' of its normal graphic id; graphic 32767 is an empty grey slot.
 class CBWIcon : public GraphicButton {

@@ -1,7 +1,7 @@
 #include "foundation/KeyFilter.h"
 
-#include "platform/StdControls.h"
-#include "platform/Window.h"
+#include "framework/StdControls.h"
+#include "framework/Window.h"
 
 namespace {
 

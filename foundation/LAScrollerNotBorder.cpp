@@ -1,6 +1,6 @@
 #include "foundation/LAScrollerNotBorder.h"
 
-#include "platform/ThemeParts.h"
+#include "framework/ThemeParts.h"
 
 void LAScrollerNotBorder::DrawSelf() {
   Rect frame;

@@ -1,7 +1,7 @@
 // An active scroller drawn without a frame: only a line along the inner edge of each scroll bar,
 // and blank bars while it is inactive.
 #pragma once
-#include "platform/Scroller.h"
+#include "framework/Scroller.h"
 
 class LAScrollerNotBorder : public ActiveScroller {
  public:

@@ -1,6 +1,6 @@
 // A window that goes away as soon as another window comes to the front.
 #pragma once
-#include "platform/Window.h"
+#include "framework/Window.h"
 
 class LCloseabaleWindow : public Window {
  public:

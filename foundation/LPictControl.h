@@ -1,7 +1,7 @@
 // A control of three parts side by side, drawn from one picture per chosen part; its value is
 // the part last clicked.
 #pragma once
-#include "platform/Control.h"
+#include "framework/Control.h"
 
 class LPictControl : public Control {
  public:

@@ -4,7 +4,7 @@
 // Pane 101 is the pane left of the splitter, 221 (when present) widens with it, and 3861 is the
 // scrolling view of the record list beside them.
 #pragma once
-#include "platform/Pane.h"
+#include "framework/Pane.h"
 
 class SplitterHost {
  public:

@@ -1,8 +1,8 @@
 #include "foundation/StdButtons.h"
 
 #include "foundation/ControlRules.h"
+#include "framework/ThemePainter.h"
 #include "platform/Icons.h"
-#include "platform/ThemePainter.h"
 
 // ---- CStdButton ----
 

@@ -2,7 +2,7 @@
 // a control whose value follows the platform control while it is tracked, and little arrows
 // that step a percentage by 5.
 #pragma once
-#include "platform/StdControls.h"
+#include "framework/StdControls.h"
 
 // The layout control's reference value names the colour icon its bevel shows (0: none).
 class CStdButton : public StdControl {

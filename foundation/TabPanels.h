@@ -2,7 +2,7 @@
 // n x 100 to n x 100 + 99; ids 1 to 99 belong to no panel and are redrawn; ids from 3000 up
 // (and 0 and below) are never touched.
 #pragma once
-#include "platform/FrameworkTypes.h"
+#include "framework/FrameworkTypes.h"
 
 enum class PanelAction { Show, Hide, Refresh, Leave };
 

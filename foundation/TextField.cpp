@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "foundation/Numbers.h"
+#include "framework/ThemePainter.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/MacRoman.h"
 #include "platform/Sound.h"
-#include "platform/ThemePainter.h"
-#include "platform/Window.h"
 
 namespace {
 

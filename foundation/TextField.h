@@ -6,10 +6,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Commander.h"
-#include "platform/LayoutStream.h"
-#include "platform/Pane.h"
-#include "platform/Periodical.h"
+#include "framework/Commander.h"
+#include "framework/LayoutStream.h"
+#include "framework/Pane.h"
+#include "framework/Periodical.h"
 
 class TextField : public Pane, public Commander, public Periodical {
  public:

@@ -1,7 +1,7 @@
 // The standard controls as the program's layouts use them: push buttons, check boxes with a
 // mixed state, radio buttons that announce when they turn on, pop-up menus and tab controls.
 #pragma once
-#include "platform/StdControls.h"
+#include "framework/StdControls.h"
 
 constexpr MessageT msg_RadioOn = 203;              // parameter: the radio button
 constexpr MessageT msg_TabPanel = FourCC("mTbP");  // parameter: the tab control

@@ -1,7 +1,7 @@
 #include "foundation/ThemePanes.h"
 
 #include "foundation/C3DMode.h"
-#include "platform/ThemePainter.h"
+#include "framework/ThemePainter.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // base of the program's content panes, which draw their own content inside its frame.
 #pragma once
 #include "foundation/ColorPenState.h"
-#include "platform/Pane.h"
-#include "platform/Window.h"
+#include "framework/Pane.h"
+#include "framework/Window.h"
 
 enum : UInt8 { k3DPanelGroup = 1, k3DPanelEditFrame = 2 };
 

@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "foundation/ButtonClasses.h"
 #include "foundation/ClassRegistration.h"
-#include "platform/Layout.h"
-#include "platform/Pane.h"
+#include "framework/Layout.h"
+#include "framework/Pane.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = [] {

@@ -1,15 +1,15 @@
 #include "platform/Events.h"
 
 #include "platform/Clock.h"
-#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
   WindowSystem& system = CurrentWindowSystem();
   if (system.NextEvent(event, 0)) return true;
-  if (Window* w = Window::FindNeedingUpdate()) {
-    *event = EventRecord{updateEvt, w->GetSerial(), TickCount(), system.MouseLocation(),
-                         system.Modifiers()};
+  auto needingUpdate = GetWindowHooks().needingUpdate;
+  if (UInt32 serial = needingUpdate ? needingUpdate() : 0) {
+    *event =
+        EventRecord{updateEvt, serial, TickCount(), system.MouseLocation(), system.Modifiers()};
     return true;
   }
   if (system.NextEvent(event, sleep)) return true;
@@ -23,13 +23,13 @@ void GetMouse(Point* where) {
   *where = CurrentWindowSystem().MouseLocation();
   GrafPtr port;
   GetPort(&port);
-  Window* w = Window::FindByPort(port);
-  if (!w) return;
-  w->GlobalToPortPoint(*where);
+  auto portOrigin = GetWindowHooks().portOrigin;
+  Point origin;
+  if (!port || !portOrigin || !portOrigin(port, &origin)) return;
   Rect bounds;
   GetPortBounds(port, &bounds);
-  where->h = SInt16(where->h + bounds.left);
-  where->v = SInt16(where->v + bounds.top);
+  where->h = SInt16(where->h - origin.h + bounds.left);
+  where->v = SInt16(where->v - origin.v + bounds.top);
 }
 
 Boolean StillDown() {

@@ -1,7 +1,6 @@
-// Alerts and the native dialogs of the GTK backend.
+// The native dialogs of the GTK backend: messages, file and colour choosers.
 #include <gtk/gtk.h>
 
-#include "platform/AlertPresenter.h"
 #include "platform/GtkWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
@@ -18,28 +17,6 @@ gboolean OnAlertKey(GtkWidget* dialog, GdkEventKey* e, gpointer) {
   }
   return false;
 }
-
-class GtkAlertPresenter : public AlertPresenter {
- public:
-  short Present(const AlertRequest& request) override {
-    GtkMessageType type = request.alert.kind == kStopAlert      ? GTK_MESSAGE_ERROR
-                          : request.alert.kind == kCautionAlert ? GTK_MESSAGE_WARNING
-                                                                : GTK_MESSAGE_INFO;
-    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
-                                               "%s", MacRomanToUtf8(request.text).c_str());
-    const auto& buttons = request.alert.buttons;
-    // GTK puts the last button added at the right, where the default belongs.
-    for (size_t i = buttons.size(); i-- > 0;)
-      gtk_dialog_add_button(GTK_DIALOG(dialog), MacRomanToUtf8(buttons[i]).c_str(), int(i + 1));
-    gtk_dialog_set_default_response(GTK_DIALOG(dialog), 1);
-    g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnAlertKey), nullptr);
-    int response = gtk_dialog_run(GTK_DIALOG(dialog));
-    gtk_widget_destroy(dialog);
-    while (gtk_events_pending()) gtk_main_iteration_do(false);
-    if (response >= 1 && response <= int(buttons.size())) return short(response);
-    return buttons.size() >= 2 ? 2 : 1;  // Escape, Ctrl+period, Ctrl+W or the close box
-  }
-};
 
 class GtkNativeDialogs : public NativeDialogs {
  public:
@@ -65,6 +42,25 @@ class GtkNativeDialogs : public NativeDialogs {
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog),
                                       MacRomanToUtf8(defaultName).c_str());
     return Run(dialog);
+  }
+
+  short ShowMessage(UInt16 kind, const std::string& text,
+                    const std::vector<std::string>& buttons) override {
+    GtkMessageType type = kind == kStopAlert      ? GTK_MESSAGE_ERROR
+                          : kind == kCautionAlert ? GTK_MESSAGE_WARNING
+                                                  : GTK_MESSAGE_INFO;
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
+                                               "%s", MacRomanToUtf8(text).c_str());
+    // GTK puts the last button added at the right, where the default belongs.
+    for (size_t i = buttons.size(); i-- > 0;)
+      gtk_dialog_add_button(GTK_DIALOG(dialog), MacRomanToUtf8(buttons[i]).c_str(), int(i + 1));
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), 1);
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnAlertKey), nullptr);
+    int response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    while (gtk_events_pending()) gtk_main_iteration_do(false);
+    if (response >= 1 && response <= int(buttons.size())) return short(response);
+    return buttons.size() >= 2 ? 2 : 1;  // Escape, Ctrl+period, Ctrl+W or the close box
   }
 
   std::optional<RGBColor> ChooseColor(const std::string& prompt, const RGBColor& initial) override {
@@ -99,8 +95,4 @@ class GtkNativeDialogs : public NativeDialogs {
 
 }  // namespace
 
-void InstallGtkDialogs() {
-  static GtkAlertPresenter presenter;
-  SetAlertPresenter(&presenter);
-  UseNativeDialogs(std::make_unique<GtkNativeDialogs>());
-}
+void InstallGtkDialogs() { UseNativeDialogs(std::make_unique<GtkNativeDialogs>()); }

@@ -12,7 +12,6 @@
 #include "platform/Cursors.h"
 #include "platform/MacRoman.h"
 #include "platform/PortPrivate.h"
-#include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
 namespace {
@@ -87,7 +86,7 @@ class GtkPeer;
 
 class GtkWindowSystem : public WindowSystem {
  public:
-  std::unique_ptr<WindowPeer> MakePeer(Window& window) override;
+  std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) override;
   bool NextEvent(EventRecord* event, UInt32 sleep) override;
   void Pump() override;
   void DiscardInput() override;
@@ -137,18 +136,18 @@ class GtkWindowSystem : public WindowSystem {
 // the window's backing image.
 class GtkPeer : public WindowPeer {
  public:
-  explicit GtkPeer(Window& window) : window_(window) {
+  explicit GtkPeer(const WindowDescription& window) : window_(window) {
     top_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(top_);
-    gtk_window_set_resizable(GTK_WINDOW(top_), window.HasAttribute(kWindowAttrResizable));
-    gtk_window_set_deletable(GTK_WINDOW(top_), window.HasAttribute(kWindowAttrCloseBox));
-    if (window.GetLayer() == kWindowLayerFloating) {
+    gtk_window_set_resizable(GTK_WINDOW(top_), window.attributes & kWindowAttrResizable);
+    gtk_window_set_deletable(GTK_WINDOW(top_), window.attributes & kWindowAttrCloseBox);
+    if (window.layer == kWindowLayerFloating) {
       gtk_window_set_type_hint(GTK_WINDOW(top_), GDK_WINDOW_TYPE_HINT_UTILITY);
       gtk_window_set_keep_above(GTK_WINDOW(top_), true);
     }
     box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(top_), box_);
-    if (window.HasAttribute(kWindowAttrMenuBar)) {
+    if (window.attributes & kWindowAttrMenuBar) {
       menuBar_ = gtk_menu_bar_new();
       gtk_box_pack_start(GTK_BOX(box_), menuBar_, false, false, 0);
     }
@@ -169,8 +168,8 @@ class GtkPeer : public WindowPeer {
     g_signal_connect(top_, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(top_, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(area_, "size-allocate", G_CALLBACK(OnAllocate), this);
-    SetTitle(window.GetTitle());
-    BoundsChanged();
+    SetTitle(window.title);
+    BoundsChanged(window.bounds, window.port);
     RebuildMenuBar();
     gSystem->AddPeer(this);
   }
@@ -183,8 +182,7 @@ class GtkPeer : public WindowPeer {
 
   void Show() override {
     gtk_widget_show_all(top_);
-    Rect b = window_.GetGlobalBounds();
-    gtk_window_move(GTK_WINDOW(top_), b.left, b.top);
+    gtk_window_move(GTK_WINDOW(top_), window_.bounds.left, window_.bounds.top);
     ApplyCursor();
   }
   void Hide() override { gtk_widget_hide(top_); }
@@ -194,8 +192,9 @@ class GtkPeer : public WindowPeer {
   void SetTitle(const std::string& macRoman) override {
     gtk_window_set_title(GTK_WINDOW(top_), MacRomanToUtf8(macRoman).c_str());
   }
-  void BoundsChanged() override {
-    Rect b = window_.GetGlobalBounds();
+  void BoundsChanged(const Rect& b, GrafPtr port) override {
+    window_.bounds = b;
+    window_.port = port;
     int width = b.right - b.left, height = b.bottom - b.top;
     allocated_ = {width, height};
     gtk_widget_set_size_request(area_, width, height);
@@ -213,7 +212,10 @@ class GtkPeer : public WindowPeer {
     if (GdkWindow* w = gtk_widget_get_window(area_)) gdk_window_set_cursor(w, gSystem->Cursor());
   }
   GdkWindow* AreaWindow() { return gtk_widget_get_window(area_); }
-  Window& GetWindow() { return window_; }
+  UInt32 Serial() const { return window_.serial; }
+  Point GlobalToLocal(Point global) const {
+    return {SInt16(global.v - window_.bounds.top), SInt16(global.h - window_.bounds.left)};
+  }
 
   // Rebuilds the menus when the bar's structure changed; otherwise brings texts, enabling and
   // marks up to date in place, so an open menu stays open.
@@ -306,7 +308,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
-    if (cairo_surface_t* surface = PortSurface(self->window_.GetWindowPort())) {
+    if (cairo_surface_t* surface = PortSurface(self->window_.port)) {
       cairo_surface_flush(surface);
       cairo_set_source_surface(cr, surface, 0, 0);
       cairo_paint(cr);
@@ -375,7 +377,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkPeer* self) {
-    gSystem->Post(EventRecord{kCloseBoxEvent, self->window_.GetSerial(), TickCount(), {}, 0});
+    gSystem->Post(EventRecord{kCloseBoxEvent, self->window_.serial, TickCount(), {}, 0});
     return true;
   }
 
@@ -383,7 +385,9 @@ class GtkPeer : public WindowPeer {
     if (GdkWindow* w = self->AreaWindow()) {
       int x = 0, y = 0;
       gdk_window_get_origin(w, &x, &y);
-      self->window_.NoteMovedTo(Point{SInt16(y), SInt16(x)});
+      OffsetRect(&self->window_.bounds, SInt16(x - self->window_.bounds.left),
+                 SInt16(y - self->window_.bounds.top));
+      self->window_.moved(Point{SInt16(y), SInt16(x)});
     }
     return false;
   }
@@ -391,10 +395,10 @@ class GtkPeer : public WindowPeer {
   static void OnAllocate(GtkWidget*, GdkRectangle* a, GtkPeer* self) {
     if (a->width == self->allocated_.first && a->height == self->allocated_.second) return;
     self->allocated_ = {a->width, a->height};
-    Rect b = self->window_.GetGlobalBounds();
+    Rect b = self->window_.bounds;
     b.right = SInt16(b.left + a->width);
     b.bottom = SInt16(b.top + a->height);
-    self->window_.DoSetBounds(b);
+    self->window_.resized(b);
   }
 
   static void OnMenuOpening(GtkMenuItem*, gpointer) {
@@ -406,7 +410,7 @@ class GtkPeer : public WindowPeer {
     gSystem->Post(EventRecord{kMenuChoiceEvent, choice, TickCount(), {}, 0});
   }
 
-  Window& window_;
+  WindowDescription window_;  // bounds and port kept up to date
   GtkWidget* top_ = nullptr;
   GtkWidget* box_ = nullptr;
   GtkWidget* menuBar_ = nullptr;
@@ -416,7 +420,7 @@ class GtkPeer : public WindowPeer {
   std::vector<ItemWidget> items_;
 };
 
-std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(Window& window) {
+std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
   return std::make_unique<GtkPeer>(window);
 }
 
@@ -510,9 +514,10 @@ void GtkWindowSystem::UpdateMenusNow() {
 
 SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) {
   GtkPeer* host = nullptr;
-  Window* front = Window::FrontWindow();
+  auto frontWindow = GetWindowHooks().frontWindow;
+  UInt32 front = frontWindow ? frontWindow() : 0;
   for (GtkPeer* p : peers_)
-    if (!host || &p->GetWindow() == front) host = p;
+    if (!host || p->Serial() == front) host = p;
   if (!host || !host->AreaWindow()) return 0;
   UpdateMenusNow();
   std::vector<GtkPeer::ItemWidget> items;
@@ -530,8 +535,7 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
                      &state);
   g_signal_connect(gtkMenu, "deactivate",
                    G_CALLBACK(+[](GtkMenuShell*, State* s) { s->open = false; }), &state);
-  Point local = globalTopLeft;
-  host->GetWindow().GlobalToPortPoint(local);
+  Point local = host->GlobalToLocal(globalTopLeft);
   GdkRectangle at{local.h, local.v, 1, 1};
   gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), host->AreaWindow(), &at, GDK_GRAVITY_NORTH_WEST,
                          GDK_GRAVITY_NORTH_WEST, nullptr);

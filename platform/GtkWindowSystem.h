@@ -1,12 +1,12 @@
 // The GTK backend: a real window per program window showing its backing image, input from GTK
 // turned into event records (Ctrl is Command, Alt is Option, Super is Control), the menu bar
-// and pop-up menus built from the program's menus, alerts as GTK message dialogs, and GTK's
-// file and colour choosers.
+// and pop-up menus built from the program's menus, and GTK's message dialogs and file and colour
+// choosers.
 #pragma once
 
-// Opens the display and installs the GTK window system, alert presenter and native dialogs;
-// false (and the headless ones stay) when there is no display.
+// Opens the display and installs the GTK window system and native dialogs; false (and the
+// headless ones stay) when there is no display.
 bool StartGtk();
 
-// The GTK alert presenter and native dialogs; StartGtk installs them.
+// The GTK native dialogs; StartGtk installs them.
 void InstallGtkDialogs();

@@ -11,7 +11,7 @@ class HeadlessPeer : public WindowPeer {
   void Hide() override {}
   void Select() override {}
   void SetTitle(const std::string&) override {}
-  void BoundsChanged() override {}
+  void BoundsChanged(const Rect&, GrafPtr) override {}
   void Present(const Rect&) override {}
 };
 
@@ -89,7 +89,7 @@ void HeadlessWindowSystem::Reset() {
   popUps.clear();
 }
 
-std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(Window&) {
+std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription&) {
   return std::make_unique<HeadlessPeer>();
 }
 

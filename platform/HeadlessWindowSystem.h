@@ -42,7 +42,7 @@ class HeadlessWindowSystem : public WindowSystem {
   Rect desktop{0, 0, 768, 1024};
 
   // ---- WindowSystem ----
-  std::unique_ptr<WindowPeer> MakePeer(Window& window) override;
+  std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) override;
   bool NextEvent(EventRecord* event, UInt32 sleep) override;
   void Pump() override;
   void DiscardInput() override;

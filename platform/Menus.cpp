@@ -7,7 +7,6 @@
 #include <set>
 
 #include "platform/BigEndian.h"
-#include "platform/Commander.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -42,9 +41,10 @@ std::span<const uint8_t> HandleBytes(Handle h) {
   return {reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))};
 }
 
+CommandStatusQuery gStatusQuery = nullptr;
+
 void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
   if (!menu || !seen.insert(menu->id).second) return;
-  Commander* target = Commander::GetTarget();
   for (SInt16 i = 1; i <= SInt16(menu->items.size()); ++i) {
     MenuItemInfo& item = menu->items[size_t(i - 1)];
     if (item.IsSeparator()) continue;
@@ -55,8 +55,7 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
     Str255 name = {0};
-    if (target)
-      target->ProcessCommandStatus(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
+    if (gStatusQuery) gStatusQuery(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
     item.enabled = enabled;
     if (usesMark) item.mark = UInt8(mark);
     if (name[0]) item.text = PToStd(name);
@@ -291,6 +290,8 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
   }
   return cmd_Nothing;
 }
+
+void SetCommandStatusQuery(CommandStatusQuery query) { gStatusQuery = query; }
 
 void UpdateMenus() {
   std::set<SInt16> seen;

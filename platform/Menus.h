@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Commands.h"
 #include "platform/Events.h"
-#include "platform/FrameworkTypes.h"
 #include "platform/QuickDraw.h"
 
 enum : UInt8 { kMenuShiftModifier = 1, kMenuOptionModifier = 2, kMenuControlModifier = 4 };
@@ -88,6 +88,11 @@ constexpr bool IsSyntheticCommand(CommandT command) { return command < 0; }
 CommandT MenuItemCommand(SInt16 menuID, SInt16 item);
 // The command of the enabled bar item whose key equivalent the key event (with Command) is.
 CommandT FindKeyCommand(const EventRecord& keyEvent);
-// Asks the target's commander chain for the status of every item of the bar's menus and
-// their submenus: enabled, mark, and a new text when one is given.
+// The status of a command as the program answers it: enabled, whether it uses a mark and which,
+// and a new item text when `name` is not left empty. The framework installs the one that asks
+// the target's commander chain; without one every item is disabled.
+using CommandStatusQuery = void (*)(CommandT command, Boolean& enabled, Boolean& usesMark,
+                                    UInt16& mark, Str255 name);
+void SetCommandStatusQuery(CommandStatusQuery query);
+// Asks the status of every item of the bar's menus and their submenus.
 void UpdateMenus();

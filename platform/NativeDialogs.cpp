@@ -31,6 +31,12 @@ std::optional<RGBColor> HeadlessNativeDialogs::ChooseColor(const std::string& pr
   return Take(colorAnswers);
 }
 
+short HeadlessNativeDialogs::ShowMessage(UInt16, const std::string& text,
+                                         const std::vector<std::string>&) {
+  prompts.push_back(text);
+  return 1;
+}
+
 HeadlessNativeDialogs& HeadlessDialogs() {
   static HeadlessNativeDialogs headless;
   return headless;

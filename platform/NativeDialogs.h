@@ -1,5 +1,6 @@
-// The few dialogs the platform draws itself: choosing a file to open or to save, and picking
-// a colour. The headless one (in force until another is installed) answers from a script.
+// The few dialogs the platform draws itself: choosing a file to open or to save, picking a
+// colour, and a message with buttons. The headless one (in force until another is installed)
+// answers from a script.
 #pragma once
 #include <deque>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "platform/QuickDraw.h"
+
+enum : UInt16 { kNoteAlert = 0, kCautionAlert = 1, kStopAlert = 2 };
 
 struct FileChoice {
   bool good = false;  // false: the user cancelled
@@ -26,6 +29,10 @@ class NativeDialogs {
   // The colour chosen, or nothing when the user cancelled.
   virtual std::optional<RGBColor> ChooseColor(const std::string& prompt,
                                               const RGBColor& initial) = 0;
+  // A message of a kind (kNoteAlert, kCautionAlert, kStopAlert) with its buttons, item 1 the
+  // default; the item chosen.
+  virtual short ShowMessage(UInt16 kind, const std::string& text,
+                            const std::vector<std::string>& buttons) = 0;
 };
 
 class HeadlessNativeDialogs : public NativeDialogs {
@@ -34,12 +41,14 @@ class HeadlessNativeDialogs : public NativeDialogs {
                               const std::vector<std::string>& nameEndings) override;
   FileChoice ChooseFileToSave(const std::string& prompt, const std::string& defaultName) override;
   std::optional<RGBColor> ChooseColor(const std::string& prompt, const RGBColor& initial) override;
+  short ShowMessage(UInt16 kind, const std::string& text,
+                    const std::vector<std::string>& buttons) override;  // item 1
 
   // Answers taken in turn; a cancel when none is left.
   std::deque<FileChoice> openAnswers;
   std::deque<FileChoice> saveAnswers;
   std::deque<std::optional<RGBColor>> colorAnswers;
-  std::vector<std::string> prompts;  // every dialog's prompt, in order
+  std::vector<std::string> prompts;  // every dialog's prompt or message, in order
 };
 
 NativeDialogs& CurrentNativeDialogs();

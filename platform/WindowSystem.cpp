@@ -6,6 +6,7 @@
 namespace {
 
 std::unique_ptr<WindowSystem> gInstalled;
+WindowHooks gHooks;
 
 void BeepThroughWindowSystem(short) { CurrentWindowSystem().Beep(); }
 
@@ -26,3 +27,7 @@ void UseWindowSystem(std::unique_ptr<WindowSystem> system) {
   gInstalled = std::move(system);
   SetBeepHandler(BeepThroughWindowSystem);
 }
+
+void SetWindowHooks(const WindowHooks& hooks) { gHooks = hooks; }
+
+const WindowHooks& GetWindowHooks() { return gHooks; }

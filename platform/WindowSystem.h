@@ -2,14 +2,34 @@
 // or the headless one (platform/HeadlessWindowSystem.h) that tests drive. One is chosen at
 // start-up; the headless one is in force until another is installed.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Events.h"
 #include "platform/Menus.h"
 
-class Window;
 struct CursorImage;
+
+enum : UInt8 { kWindowLayerRegular = 0, kWindowLayerModal = 1, kWindowLayerFloating = 2 };
+enum : UInt32 {
+  kWindowAttrCloseBox = 1,
+  kWindowAttrResizable = 2,
+  kWindowAttrMenuBar = 4,  // shows the program's menu bar
+};
+
+// What the window system needs to know of one window, and how it tells the window that the user
+// moved or resized it.
+struct WindowDescription {
+  UInt32 serial = 0;  // close-box events name the window by it
+  std::string title;  // Mac Roman
+  Rect bounds;        // global content rectangle
+  UInt8 layer = kWindowLayerRegular;
+  UInt32 attributes = 0;
+  GrafPtr port = nullptr;  // the backing image
+  std::function<void(Point globalTopLeft)> moved;
+  std::function<void(const Rect& globalBounds)> resized;
+};
 
 // What the window system shows of one window. The window's backing image is its port's
 // surface; Present tells that pixels changed there.
@@ -21,15 +41,28 @@ class WindowPeer {
   virtual void Select() = 0;
   virtual void SetTitle(const std::string& macRoman) = 0;
   // The window's bounds changed; its port may be a new, resized one.
-  virtual void BoundsChanged() = 0;
+  virtual void BoundsChanged(const Rect& globalBounds, GrafPtr port) = 0;
   virtual void Present(const Rect& portRect) = 0;
 };
+
+// What the platform asks of the program's windows, which live above it; the framework installs
+// these when it makes its first window. Serial 0 stands for no window.
+struct WindowHooks {
+  // A shown window with an area waiting to be drawn.
+  UInt32 (*needingUpdate)() = nullptr;
+  // The front window, over which pop-up menus open.
+  UInt32 (*frontWindow)() = nullptr;
+  // The global top-left of the content of the window that draws into `port`; false for none.
+  bool (*portOrigin)(GrafPtr port, Point* globalTopLeft) = nullptr;
+};
+void SetWindowHooks(const WindowHooks& hooks);
+const WindowHooks& GetWindowHooks();
 
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
 
-  virtual std::unique_ptr<WindowPeer> MakePeer(Window& window) = 0;
+  virtual std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) = 0;
 
   // The next input event (mouse, keys, menu choice, close box, wheel), waiting up to `sleep`
   // ticks; false when none came.

@@ -10,7 +10,7 @@
 #include "database/IndexFatal.h"
 #include "database/QWBase.h"
 #include "database/RecoverDataBase.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "support/TestSupport.h"
 
 namespace basetest {

@@ -7,15 +7,15 @@
 #include "database/BaseProgressWindows.h"
 #include "foundation/Alerts.h"
 #include "foundation/ClassRegistration.h"
-#include "platform/AlertPresenter.h"
-#include "platform/Application.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Application.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "platform/HeadlessWindowSystem.h"
-#include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
-#include "platform/Window.h"
 
 namespace {
 

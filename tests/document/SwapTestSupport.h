@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "document/CTFileMng.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "support/TestSupport.h"
 
 // How many alerts shown since the last call carry `text` (the headless presenter records them).

@@ -4,8 +4,8 @@
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
 #include "foundation/KeyFilter.h"
+#include "framework/StdControls.h"
 #include "platform/MacRoman.h"
-#include "platform/StdControls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/Alerts.h"
 #include "foundation/MemUtils.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CBaseArray.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/Memory.h"
 
 namespace {

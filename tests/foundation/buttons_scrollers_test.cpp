@@ -6,7 +6,7 @@
 #include "ButtonsFixture.h"
 #include "foundation/CScroller.h"
 #include "foundation/LAScrollerNotBorder.h"
-#include "platform/ThemeParts.h"
+#include "framework/ThemeParts.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "foundation/LPictControl.h"
 #include "foundation/LinkedPanes.h"
 #include "foundation/SplitterHost.h"
-#include "platform/Application.h"
+#include "framework/Application.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
-#include "platform/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
-#include "platform/Window.h"
 #include "support/TestSupport.h"
 
 namespace {

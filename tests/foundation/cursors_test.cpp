@@ -4,12 +4,12 @@
 #include "foundation/AnimCursor.h"
 #include "foundation/AppCursors.h"
 #include "foundation/InputMenus.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Periodical.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
-#include "platform/Periodical.h"
 
 namespace {
 

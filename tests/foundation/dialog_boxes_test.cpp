@@ -4,8 +4,8 @@
 #include "foundation/C3DDialogTab.h"
 #include "foundation/EditFields.h"
 #include "foundation/ThemeControls.h"
+#include "framework/StdControls.h"
 #include "platform/Menus.h"
-#include "platform/StdControls.h"
 
 namespace {
 

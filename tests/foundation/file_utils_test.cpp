@@ -5,7 +5,7 @@
 #include "foundation/Alerts.h"
 #include "foundation/FileUtils.h"
 #include "foundation/ResourceUtils.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"

@@ -2,7 +2,7 @@
 #include "foundation/C3DMode.h"
 #include "foundation/ThemeControls.h"
 #include "foundation/ThemePanes.h"
-#include "platform/ThemePainter.h"
+#include "framework/ThemePainter.h"
 
 namespace {
 

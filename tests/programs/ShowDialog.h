@@ -4,9 +4,9 @@
 #pragma once
 #include <iostream>
 
-#include "platform/DialogHandler.h"
-#include "platform/Layout.h"
-#include "platform/Window.h"
+#include "framework/DialogHandler.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
 
 inline int RunLayoutDialog(ResIDT layoutID, Commander* super, const char* program) {
   DialogHandler handler(layoutID, super);

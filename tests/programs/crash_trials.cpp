@@ -33,7 +33,7 @@
 #include "database/IndexFatal.h"
 #include "database/QWBase.h"
 #include "database/RecoverDataBase.h"
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"

@@ -16,10 +16,9 @@
 #include "foundation/CDOtherValue.h"
 #include "foundation/ClassRegistration.h"
 #include "foundation/EditFields.h"
-#include "platform/AlertPresenter.h"
-#include "platform/Application.h"
-#include "platform/GtkWindowSystem.h"
-#include "platform/Layout.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Application.h"
+#include "framework/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
 
@@ -68,7 +67,7 @@ int main(int argc, char** argv) {
   if (!ParseWhole("show_layout", alert ? "ALERT_ID" : "LAYOUT_ID", argv[alert ? 2 : 1], INT16_MIN,
                   INT16_MAX, &id))
     return 2;
-  if (!StartGtk()) {
+  if (!StartScreen()) {
     std::cerr << "show_layout: no display\n";
     return 2;
   }

@@ -7,9 +7,8 @@
 
 #include "Arguments.h"
 #include "ShowDialog.h"
-#include "platform/Application.h"
-#include "platform/GtkWindowSystem.h"
-#include "platform/Layout.h"
+#include "framework/Application.h"
+#include "framework/Layout.h"
 #include "platform/Resources.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
   }
   long id = 0;
   if (!ParseWhole("show_window", "LAYOUT_ID", argv[2], INT16_MIN, INT16_MAX, &id)) return 2;
-  if (!StartGtk()) {
+  if (!StartScreen()) {
     std::cerr << "show_window: no display\n";
     return 2;
   }

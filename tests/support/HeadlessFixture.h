@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/Application.h"
+#include "framework/Application.h"
+#include "framework/EventLoop.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
-#include "platform/EventLoop.h"
 #include "platform/HeadlessWindowSystem.h"
-#include "platform/Layout.h"
 #include "platform/Resources.h"
-#include "platform/Window.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AlertPresenter.h"
+#include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"

@@ -1,0 +1,37 @@
+#include "document/DocumentDialogs.h"
+
+#include <map>
+
+namespace {
+
+std::map<CommandT, DocumentDialogStarter>& Starters() {
+  static std::map<CommandT, DocumentDialogStarter> starters;
+  return starters;
+}
+
+std::map<ResIDT, DocumentDialogEnd>& Ends() {
+  static std::map<ResIDT, DocumentDialogEnd> ends;
+  return ends;
+}
+
+}  // namespace
+
+void DocumentDialogs::AddStarter(CommandT command, DocumentDialogStarter starter) {
+  Starters()[command] = starter;
+}
+
+void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogEnd end) { Ends()[layoutID] = end; }
+
+bool DocumentDialogs::Start(CommandT command, CTesseDoc* document, MessageT* result) {
+  auto it = Starters().find(command);
+  if (it == Starters().end()) return false;
+  *result = it->second(document);
+  return true;
+}
+
+bool DocumentDialogs::End(ResIDT layoutID, CTesseDoc* document, void* record) {
+  auto it = Ends().find(layoutID);
+  if (it == Ends().end()) return false;
+  it->second(document, record);
+  return true;
+}

@@ -1,0 +1,57 @@
+#include "framework/Application.h"
+
+#include <exception>
+
+#include "framework/AlertPresenter.h"
+#include "framework/EventLoop.h"
+#include "platform/Cursors.h"
+#include "platform/GtkWindowSystem.h"
+#include "platform/Menus.h"
+
+Application::Application() : Commander(nullptr) {}
+
+void Application::Run() {
+  try {
+    MakeMenuBar();
+    Initialize();
+  } catch (const std::exception&) {
+    return;
+  }
+  SwitchTarget(this);
+  InitCursor();
+  UpdateMenus();
+  if (state_ != State::Quitting) state_ = State::ProcessingEvents;
+  while (state_ == State::ProcessingEvents) {
+    try {
+      ProcessNextEvent();
+    } catch (const std::exception&) {
+      // A failed turn is dropped; the next one follows.
+    }
+  }
+}
+
+void Application::ProcessNextEvent() { ProcessOneEvent(sleepTime_); }
+
+Boolean Application::ObeyCommand(CommandT command, void* param) {
+  if (command == cmd_Quit) {
+    DoQuit();
+    return true;
+  }
+  return Commander::ObeyCommand(command, param);
+}
+
+void Application::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                    UInt16& outMark, Str255 outName) {
+  if (command == cmd_Quit) {
+    outEnabled = true;
+    return;
+  }
+  Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+}
+
+bool StartScreen() {
+  static NativeAlertPresenter presenter;
+  if (!StartGtk()) return false;
+  SetAlertPresenter(&presenter);
+  return true;
+}

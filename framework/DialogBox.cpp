@@ -1,0 +1,66 @@
+#include "framework/DialogBox.h"
+
+#include "framework/StdControls.h"
+
+Boolean IsCancelKey(const EventRecord& keyEvent) {
+  UInt8 ch = UInt8(keyEvent.message & charCodeMask);
+  UInt8 code = UInt8((keyEvent.message & keyCodeMask) >> 8);
+  return (ch == kEscapeChar && code == kVKEscape) || (ch == '.' && (keyEvent.modifiers & cmdKey));
+}
+
+Boolean IsDefaultKey(const EventRecord& keyEvent) {
+  UInt8 ch = UInt8(keyEvent.message & charCodeMask);
+  return ch == kReturnChar || ch == kEnterChar;
+}
+
+DialogBox::DialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super)
+    : Window(window, super) {
+  defaultID_ = dialog.defaultButton;
+  cancelID_ = dialog.cancelButton;
+}
+
+DialogBox::DialogBox(LayoutStream& stream) : Window(stream) {
+  DialogInfo dialog = stream.ReadDialogInfo();
+  defaultID_ = dialog.defaultButton;
+  cancelID_ = dialog.cancelButton;
+}
+
+void DialogBox::FinishCreateSelf() {
+  SetDefaultButton(defaultID_);
+  SetCancelButton(cancelID_);
+}
+
+void DialogBox::SetDefaultButton(PaneIDT buttonID) {
+  if (auto* old = dynamic_cast<StdControl*>(FindPaneByID(defaultID_));
+      old && defaultID_ != buttonID)
+    old->SetDefaultFlag(false);
+  defaultID_ = buttonID;
+  if (auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID))) {
+    button->AddListener(this);
+    if (auto* std = dynamic_cast<StdControl*>(button)) std->SetDefaultFlag(true);
+  }
+}
+
+void DialogBox::SetCancelButton(PaneIDT buttonID) {
+  cancelID_ = buttonID;
+  if (auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID))) button->AddListener(this);
+}
+
+Boolean DialogBox::ClickButton(PaneIDT buttonID) {
+  auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID));
+  if (!buttonID || !button) return false;
+  button->SimulateHotSpotClick(kControlButtonPart);
+  return true;
+}
+
+Boolean DialogBox::HandleKeyPress(const EventRecord& keyEvent) {
+  if (keyEvent.what != autoKey) {
+    if (IsDefaultKey(keyEvent) && ClickButton(defaultID_)) return true;
+    if (IsCancelKey(keyEvent) && ClickButton(cancelID_)) return true;
+  }
+  return Window::HandleKeyPress(keyEvent);
+}
+
+void DialogBox::ListenToMessage(MessageT message, void*) {
+  if (message == cmd_Close) AttemptClose();
+}

@@ -1,0 +1,32 @@
+#include "framework/DialogHandler.h"
+
+#include "framework/EventLoop.h"
+#include "framework/Layout.h"
+
+DialogHandler::DialogHandler(ResIDT layoutID, Commander* super) : Commander(super) {
+  dialog_ = Window::CreateWindow(layoutID, this);
+  if (!dialog_) return;
+  LinkListenerToControls(this, dialog_, layoutID);
+  if (auto* box = dynamic_cast<DialogBox*>(dialog_)) {
+    for (PaneIDT id : {box->GetDefaultButton(), box->GetCancelButton()})
+      if (auto* b = dynamic_cast<Broadcaster*>(box->FindPaneByID(id)); b && id)
+        b->AddListener(this);
+  }
+}
+
+MessageT DialogHandler::DoDialog() {
+  message_ = msg_Nothing;
+  ProcessModalEvent(dialog_);
+  return message_;
+}
+
+void DialogHandler::ListenToMessage(MessageT message, void*) { message_ = message; }
+
+void DialogHandler::FindCommandStatus(CommandT, Boolean& outEnabled, Boolean&, UInt16&, Str255) {
+  outEnabled = false;
+}
+
+Boolean DialogHandler::ObeyCommand(CommandT command, void*) {
+  if (command == msg_OK || command == msg_Cancel) message_ = command;
+  return true;
+}

@@ -1,0 +1,148 @@
+#include "framework/EventLoop.h"
+
+#include <cstdlib>
+
+#include "framework/Commander.h"
+#include "framework/Periodical.h"
+#include "framework/Window.h"
+#include "platform/Cursors.h"
+#include "platform/Menus.h"
+#include "platform/Sound.h"
+#include "platform/WindowSystem.h"
+
+namespace {
+
+WheelHandler gWheelHandler = nullptr;
+Window* gModal = nullptr;
+UInt32 gLastClickWhen = 0;
+Point gLastClickWhere;
+
+void CountClick(const EventRecord& event) {
+  bool again = Pane::GetClickCount() > 0 && event.when - gLastClickWhen <= GetDblTime() &&
+               std::abs(event.where.h - gLastClickWhere.h) <= kDoubleClickSlop &&
+               std::abs(event.where.v - gLastClickWhere.v) <= kDoubleClickSlop;
+  Pane::SetClickCount(again ? SInt16(Pane::GetClickCount() + 1) : 1);
+  gLastClickWhen = event.when;
+  gLastClickWhere = event.where;
+}
+
+bool BlockedByModal(const Window* w) {
+  return gModal && w != gModal && w->GetLayer() != kWindowLayerFloating;
+}
+
+void MouseDown(const EventRecord& event) {
+  CountClick(event);
+  Window* w = Window::FindWindowAt(event.where);
+  if (!w) return;
+  if (BlockedByModal(w)) {
+    SysBeep(1);
+    return;
+  }
+  w->ClickInContent(event);
+}
+
+void KeyDown(const EventRecord& event) {
+  Commander* target = Commander::GetTarget();
+  if (!target) return;
+  CommandT command = FindKeyCommand(event);
+  if (command != cmd_Nothing) {
+    target->ProcessCommand(command);
+  } else {
+    target->ProcessKeyPress(event);
+  }
+}
+
+void MenuChoice(const EventRecord& event) {
+  SInt16 menuID = SInt16(event.message >> 16), item = SInt16(event.message & 0xFFFF);
+  UpdateMenus();
+  Commander* target = Commander::GetTarget();
+  if (target && IsMenuItemEnabled(GetMenuHandle(menuID), item))
+    target->ProcessCommand(MenuItemCommand(menuID, item));
+}
+
+void CloseBox(const EventRecord& event) {
+  Window* w = Window::FindBySerial(event.message);
+  if (!w) return;
+  if (gModal && w == gModal) {
+    EventRecord escape = event;
+    escape.what = keyDown;
+    escape.message = UInt32(kVKEscape) << 8 | kEscapeChar;
+    escape.modifiers = 0;
+    if (Commander* target = Commander::GetTarget()) target->ProcessKeyPress(escape);
+  } else if (BlockedByModal(w)) {
+    SysBeep(1);
+  } else {
+    w->ProcessCommand(cmd_Close);
+  }
+}
+
+}  // namespace
+
+void SetWheelHandler(WheelHandler handler) { gWheelHandler = handler; }
+
+void DispatchEvent(const EventRecord& event) {
+  switch (event.what) {
+    case mouseDown: MouseDown(event); break;
+    case mouseUp:
+      if (Pane* p = Pane::GetLastPaneClicked()) p->EventMouseUp(event);
+      break;
+    case keyDown:
+    case autoKey: KeyDown(event); break;
+    case updateEvt:
+      if (Window* w = Window::FindBySerial(event.message)) w->UpdatePort();
+      break;
+    case kMenuChoiceEvent: MenuChoice(event); break;
+    case kCloseBoxEvent: CloseBox(event); break;
+    case kWheelEvent:
+      if (gWheelHandler) gWheelHandler(event);
+      break;
+    default: break;
+  }
+}
+
+void AdjustCursor(const EventRecord& event) {
+  Window* w = Window::FindWindowAt(event.where);
+  if (w && BlockedByModal(w)) w = nullptr;
+  Point portPt = event.where;
+  if (w) w->GlobalToPortPoint(portPt);
+  Pane* pane = w ? w->FindDeepPaneAt(portPt.h, portPt.v) : nullptr;
+  Pane* last = Pane::GetLastPaneMoused();
+  if (pane != last) {
+    if (last) last->MouseLeave();
+    Pane::SetLastPaneMoused(pane);
+    if (pane) pane->MouseEnter(portPt, event);
+  } else if (pane) {
+    pane->MouseWithin(portPt, event);
+  }
+  if (pane) {
+    pane->AdjustMouse(portPt, event);
+  } else {
+    InitCursor();
+  }
+}
+
+void ProcessOneEvent(UInt32 sleep) {
+  WindowSystem& system = CurrentWindowSystem();
+  EventRecord now{nullEvent, 0, 0, system.MouseLocation(), system.Modifiers()};
+  AdjustCursor(now);
+  Commander::SetUpdateCommandStatus(false);
+  EventRecord event;
+  bool got = WaitNextEvent(everyEvent, &event, sleep, nullptr);
+  Commander* top = Commander::GetTopCommander();
+  if (!top || top->ExecuteAttachments(msg_Event, &event)) {
+    if (got) {
+      DispatchEvent(event);
+    } else {
+      Periodical::DevoteTimeToIdlers(event);
+    }
+  }
+  Periodical::DevoteTimeToRepeaters(event);
+  if (Commander::GetUpdateCommandStatus()) UpdateMenus();
+}
+
+void ProcessModalEvent(Window* modal) {
+  Window* saved = gModal;
+  gModal = modal;
+  ProcessOneEvent(1);
+  gModal = saved;
+}

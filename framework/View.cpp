@@ -1,0 +1,185 @@
+#include "framework/View.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/Window.h"
+
+View* View::sDefaultView = nullptr;
+RgnHandle View::sUpdateClip = nullptr;
+
+namespace {
+
+SInt16 Clamp16(SInt32 v) { return SInt16(std::clamp<SInt32>(v, SHRT_MIN, SHRT_MAX)); }
+
+PaneInfo SizeOnly(SInt16 width, SInt16 height) {
+  PaneInfo info;
+  info.width = width;
+  info.height = height;
+  return info;
+}
+
+}  // namespace
+
+View::View(const PaneInfo& pane, const ViewInfo& view) : Pane(pane) { InitView(view); }
+
+View::View(LayoutStream& stream) : Pane(stream) { InitView(stream.ReadViewInfo()); }
+
+View::View(const ViewInfo& view, SInt16 width, SInt16 height) : Pane(SizeOnly(width, height)) {
+  InitView(view);
+}
+
+void View::InitView(const ViewInfo& info) {
+  imageSize_ = info.imageSize;
+  scroll_ = info.scrollPos;
+  unit_ = info.scrollUnit;
+}
+
+View::~View() {
+  if (sDefaultView == this) sDefaultView = nullptr;
+  while (!subs_.empty()) delete subs_.back();
+}
+
+Pane* View::FindPaneByID(PaneIDT id) {
+  if (Pane* p = Pane::FindPaneByID(id)) return p;
+  for (Pane* sub : subs_)
+    if (Pane* p = sub->FindPaneByID(id)) return p;
+  return nullptr;
+}
+
+Pane* View::FindSubPaneHitBy(SInt32 portH, SInt32 portV) const {
+  for (auto it = subs_.rbegin(); it != subs_.rend(); ++it)
+    if ((*it)->IsVisible() && (*it)->PointIsInFrame(portH, portV)) return *it;
+  return nullptr;
+}
+
+Pane* View::FindDeepPaneAt(SInt32 portH, SInt32 portV) {
+  if (!Pane::FindDeepPaneAt(portH, portV)) return nullptr;
+  Pane* sub = FindSubPaneHitBy(portH, portV);
+  Pane* deep = sub ? sub->FindDeepPaneAt(portH, portV) : nullptr;
+  return deep ? deep : this;
+}
+
+void View::ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh) {
+  imageSize_ = {width, height};
+  if (refresh) Refresh();
+}
+
+void View::ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh) {
+  if (left == scroll_.h && top == scroll_.v) return;
+  scroll_ = {left, top};
+  if (refresh) Refresh();
+}
+
+void View::ScrollImageBy(SInt32 dh, SInt32 dv, Boolean refresh) {
+  ScrollImageTo(scroll_.h + dh, scroll_.v + dv, refresh);
+}
+
+SPoint32 View::GetImageOriginInPort() const {
+  Rect frame;
+  CalcPortFrameRect(frame);
+  return {SInt32(frame.left) - scroll_.h, SInt32(frame.top) - scroll_.v};
+}
+
+void View::ImageToPortPoint(SInt32 imageH, SInt32 imageV, SInt32& portH, SInt32& portV) const {
+  SPoint32 origin = GetImageOriginInPort();
+  portH = origin.h + imageH;
+  portV = origin.v + imageV;
+}
+
+Boolean View::CalcLocalFrameRect(Rect& outRect) const {
+  SDimension16 size = GetFrameSize();
+  outRect.left = Clamp16(scroll_.h);
+  outRect.top = Clamp16(scroll_.v);
+  outRect.right = Clamp16(scroll_.h + size.width);
+  outRect.bottom = Clamp16(scroll_.v + size.height);
+  return true;
+}
+
+Boolean View::FocusDraw() { return FocusView(); }
+
+Boolean View::FocusView() {
+  GrafPtr port = GetMacPort();
+  if (!port) return false;
+  SetPort(port);
+  SPoint32 origin = GetImageOriginInPort();
+  SetOrigin(Clamp16(-origin.h), Clamp16(-origin.v));
+  Rect revealed = CalcRevealedRect();
+  RgnHandle clip = NewRgn();
+  RectRgn(clip, &revealed);
+  if (sUpdateClip) SectRgn(clip, sUpdateClip, clip);
+  OffsetRgn(clip, Clamp16(-origin.h), Clamp16(-origin.v));
+  SetClip(clip);
+  DisposeRgn(clip);
+  return true;
+}
+
+void View::Draw(RgnHandle region) {
+  Rect frame;
+  if (!IsVisible() || !CalcPortFrameRect(frame)) return;
+  if (region && !RectInRgn(&frame, region)) return;
+  Pane::Draw(region);
+  std::vector<Pane*> snapshot = subs_;
+  for (Pane* sub : snapshot) sub->Draw(region);
+}
+
+void View::Click(MouseDownEvent& event) {
+  if (Pane* sub = FindSubPaneHitBy(event.wherePort.h, event.wherePort.v)) {
+    sub->Click(event);
+  } else {
+    Pane::Click(event);
+  }
+}
+
+void View::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
+  SDimension16 before = GetFrameSize();
+  Pane::ResizeFrameBy(dh, dv, refresh);
+  SDimension16 after = GetFrameSize();
+  std::vector<Pane*> snapshot = subs_;
+  for (Pane* sub : snapshot)
+    sub->AdaptToSuperFrameSize(after.width - before.width, after.height - before.height, refresh);
+}
+
+void View::SuperShow() {
+  bool was = IsVisible();
+  Pane::SuperShow();
+  if (!was && IsVisible())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperShow();
+}
+
+void View::SuperHide() {
+  if (IsVisible())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperHide();
+  Pane::SuperHide();
+}
+
+void View::SuperEnable() {
+  bool was = IsEnabled();
+  Pane::SuperEnable();
+  if (!was && IsEnabled())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperEnable();
+}
+
+void View::SuperDisable() {
+  if (IsEnabled())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperDisable();
+  Pane::SuperDisable();
+}
+
+void View::SuperActivate() {
+  bool was = IsActive();
+  Pane::SuperActivate();
+  if (!was && IsActive())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperActivate();
+}
+
+void View::SuperDeactivate() {
+  if (IsActive())
+    for (Pane* sub : std::vector<Pane*>(subs_)) sub->SuperDeactivate();
+  Pane::SuperDeactivate();
+}
+
+void View::FinishCreate() {
+  for (Pane* sub : std::vector<Pane*>(subs_)) sub->FinishCreate();
+  Pane::FinishCreate();
+}

@@ -1,0 +1,296 @@
+#include <vector>
+
+#include "FrameworkFixture.h"
+#include "framework/DialogHandler.h"
+#include "framework/EventLoop.h"
+#include "framework/StdControls.h"
+#include "platform/MacRoman.h"
+#include "platform/Menus.h"
+#include "platform/Sound.h"
+
+namespace {
+
+// Runs the handler's loop until OK or Cancel, or gives up after `turns` turns.
+MessageT RunDialog(DialogHandler& handler, int turns = 50) {
+  for (int i = 0; i < turns; ++i) {
+    MessageT m = handler.DoDialog();
+    if (m == msg_OK || m == msg_Cancel) return m;
+  }
+  return msg_Nothing;
+}
+
+using Dialogs = FrameworkTest;
+
+TEST_F(Dialogs, KeysPressTheDefaultAndCancelButtons) {
+  struct Case {
+    UInt8 ch, code;
+    UInt16 modifiers;
+    MessageT ends;
+  } cases[] = {
+      {kReturnChar, kVKReturn, 0, msg_OK},     {kEnterChar, kVKEnter, 0, msg_OK},
+      {kEscapeChar, kVKEscape, 0, msg_Cancel}, {'.', kVKPeriod, cmdKey, msg_Cancel},
+      {kEscapeChar, kVKClear, 0, msg_Nothing},  // Clear is not Escape
+      {'.', kVKPeriod, 0, msg_Nothing},
+  };
+  for (const auto& c : cases) {
+    DialogHandler handler(101, app.get());
+    Window* dialog = handler.GetDialog();
+    ASSERT_TRUE(dialog) << LastLayoutError();
+    dialog->Show();
+    dialog->Select();
+    Headless().PostKey(c.ch, c.code, c.modifiers);
+    EXPECT_EQ(RunDialog(handler, 10), c.ends) << int(c.ch) << " " << int(c.code);
+  }
+}
+
+TEST_F(Dialogs, WithoutACancelButtonCommandPeriodGoesOn) {
+  DialogHandler handler(102, app.get());
+  ASSERT_TRUE(handler.GetDialog());
+  handler.GetDialog()->Show();
+  handler.GetDialog()->Select();
+  auto* box = dynamic_cast<DialogBox*>(handler.GetDialog());
+  ASSERT_TRUE(box);
+  EventRecord period{keyDown, UInt32(kVKPeriod) << 8 | '.', 0, {}, cmdKey};
+  EXPECT_FALSE(box->HandleKeyPress(period));
+  Headless().PostKey(kReturnChar, kVKReturn);
+  EXPECT_EQ(RunDialog(handler), msg_OK);
+}
+
+TEST_F(Dialogs, ClicksOnButtonsEndTheLoopAndControlsReachTheHandler) {
+  DialogHandler handler(101, app.get());
+  Window* dialog = handler.GetDialog();
+  ASSERT_TRUE(dialog);
+  dialog->Show();
+  dialog->Select();
+  auto* check = dynamic_cast<Control*>(dialog->FindPaneByID(4));
+  ASSERT_TRUE(check);
+  EXPECT_TRUE(dynamic_cast<StdControl*>(dialog->FindPaneByID(1))->GetDefaultFlag());
+
+  Headless().PostClick(GlobalCenter(check));
+  MessageT heard = msg_Nothing;
+  for (int i = 0; i < 5 && heard == msg_Nothing; ++i) heard = handler.DoDialog();
+  EXPECT_EQ(heard, MessageT(FourCC("Chk1")));  // listed in 'RidL' 101
+  EXPECT_EQ(check->GetValue(), 1);
+
+  // A click that leaves the button before the release does not count.
+  Pane* cancel = dialog->FindPaneByID(2);
+  Point away = GlobalCenter(cancel);
+  away.v = SInt16(away.v - 60);
+  Headless().PostMouseDown(GlobalCenter(cancel));
+  Headless().PostMouseMove(away);
+  Headless().PostMouseUp(away);
+  EXPECT_EQ(RunDialog(handler, 10), msg_Nothing);
+
+  Headless().PostClick(GlobalCenter(cancel));
+  EXPECT_EQ(RunDialog(handler), msg_Cancel);
+}
+
+TEST_F(Dialogs, ClicksOutsideTheModalDialogBeep) {
+  Window* behind = Open(100);
+  ASSERT_TRUE(behind);
+  DialogHandler handler(101, app.get());
+  handler.GetDialog()->Show();
+  handler.GetDialog()->Select();
+  long beeps = Headless().BeepCount();
+  Headless().PostClick(GlobalCenter(behind->FindPaneByID(3)));
+  for (int i = 0; i < 3; ++i) handler.DoDialog();
+  EXPECT_EQ(Headless().BeepCount(), beeps + 1);
+  // The dialog's close box cancels it.
+  Headless().PostCloseBox(handler.GetDialog()->GetSerial());
+  EXPECT_EQ(RunDialog(handler), msg_Cancel);
+}
+
+// Records where the mouse goes while the button is held.
+class Tracker : public Pane {
+ public:
+  using Pane::Pane;
+  std::vector<Point> seen;
+  SInt16 clickCount = 0;
+
+ protected:
+  void ClickSelf(const MouseDownEvent& event) override {
+    clickCount = GetClickCount();
+    FocusDraw();
+    while (StillDown()) {
+      Point p;
+      GetMouse(&p);
+      if (seen.empty() || !(seen.back() == p)) seen.push_back(p);
+    }
+  }
+};
+
+// A 50 x 50 tracker at (200, 20) in the window.
+Tracker* NewTracker(Window* w) {
+  PaneInfo info;
+  info.width = info.height = 50;
+  info.left = 200;
+  info.top = 20;
+  info.superView = w;
+  return new Tracker(info);
+}
+
+using Mouse = FrameworkTest;
+
+TEST_F(Mouse, TrackingLoopsPollTheInjectedMoves) {
+  Window* w = Open(100);
+  ASSERT_TRUE(w);
+  auto* tracker = NewTracker(w);
+  tracker->Show();
+  Point at{SInt16(80 + 30), SInt16(100 + 210)};  // the window's content starts at 100, 80
+  Headless().PostMouseDown(at);
+  Headless().PostMouseMove(Point{SInt16(at.v + 5), SInt16(at.h + 1)});
+  Headless().PostMouseMove(Point{SInt16(at.v + 9), SInt16(at.h + 2)});
+  Headless().PostMouseUp(Point{SInt16(at.v + 9), SInt16(at.h + 2)});
+  ProcessOneEvent(0);
+  // Local coordinates of the window (the pane draws in its super view's).
+  EXPECT_EQ(tracker->seen, (std::vector<Point>{{35, 211}, {39, 212}}));
+  EXPECT_EQ(Headless().PendingInput(), 1u);  // the release is the next event
+  ProcessOneEvent(0);
+  EXPECT_FALSE(Headless().MouseButtonDown());
+}
+
+TEST_F(Mouse, HeldButtonKeepsStillDownUntilItsTimedRelease) {
+  Headless().PostMouseDown(Point{10, 10});
+  Headless().PostMouseUp(Point{10, 10}, 0, 1010);
+  EventRecord e;
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &e, 0, nullptr));
+  EXPECT_EQ(e.what, mouseDown);
+  int polls = 0;
+  while (StillDown()) ++polls;
+  EXPECT_EQ(TickCount(), 1011u);  // the poll that saw the release still let a tick pass
+  EXPECT_EQ(polls, 10);
+  EXPECT_TRUE(Button() == false);
+}
+
+TEST_F(Mouse, ClickCountsGrowWithinTheDoubleClickTime) {
+  Window* w = Open(100);
+  ASSERT_TRUE(w);
+  auto* tracker = NewTracker(w);
+  Point at = GlobalCenter(tracker);
+  std::vector<SInt16> counts;
+  for (UInt32 gap : {0u, 10u, 10u, 40u}) {
+    clock_testing::AdvanceTicks(gap);
+    Headless().PostClick(at);
+    ProcessOneEvent(0);
+    ProcessOneEvent(0);
+    counts.push_back(tracker->clickCount);
+  }
+  EXPECT_EQ(counts, (std::vector<SInt16>{1, 2, 3, 1}));
+}
+
+TEST_F(Mouse, KeyMapFollowsHeldKeys) {
+  Headless().PostKeyDown(0, kVKShift);
+  Headless().PostKeyDown('a', 0, shiftKey);
+  EventRecord e;
+  WaitNextEvent(everyEvent, &e, 0, nullptr);
+  WaitNextEvent(everyEvent, &e, 0, nullptr);
+  EXPECT_TRUE(KeyIsDown(kVKShift));
+  EXPECT_TRUE(KeyIsDown(0));
+  EXPECT_FALSE(KeyIsDown(kVKCommand));
+  EXPECT_EQ(GetCurrentKeyModifiers() & shiftKey, shiftKey);
+  EXPECT_FALSE(KeyIsDown(-1));
+  EXPECT_FALSE(KeyIsDown(300));
+}
+
+// Enables New (2) and Guides (30, checked); obeys both.
+class Document : public Commander {
+ public:
+  explicit Document(Commander* super) : Commander(super) {}
+  std::vector<CommandT> obeyed;
+  Boolean ObeyCommand(CommandT command, void* param) override {
+    if (command != 2 && command != 30 && !IsSyntheticCommand(command))
+      return Commander::ObeyCommand(command, param);
+    obeyed.push_back(command);
+    return true;
+  }
+  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                         Str255 name) override {
+    if (command == 2) {
+      enabled = true;
+      StdToP("New Label", name);
+    } else if (command == 30) {
+      enabled = usesMark = true;
+      mark = checkMark;
+    } else if (command == SyntheticCommand(130, 1)) {
+      enabled = true;
+    } else {
+      Commander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+  }
+};
+
+using MenuStatus = FrameworkTest;
+
+TEST_F(MenuStatus, ItemsAskTheCommanderChain) {
+  ASSERT_TRUE(SetMenuBarFromResource(128));
+  auto* doc = new Document(app.get());
+  Commander::SwitchTarget(doc);
+  UpdateMenus();
+  MenuHandle file = GetMenuHandle(128);
+  MenuHandle recent = GetMenuHandle(130);
+  ASSERT_TRUE(file && recent);
+  struct {
+    MenuHandle menu;
+    SInt16 item;
+    bool enabled;
+    UInt16 mark;
+    std::string text;
+  } cases[] = {
+      {file, 1, true, noMark, "New Label"}, {file, 2, false, noMark, "Close"},
+      {file, 4, true, checkMark, "Guides"}, {file, 6, true, noMark, "Quit"},
+      {recent, 1, true, noMark, "First"},   {recent, 2, false, noMark, "Second"},
+  };
+  for (const auto& c : cases) {
+    Str255 text;
+    GetMenuItemText(c.menu, c.item, text);
+    UInt16 mark;
+    GetItemMark(c.menu, c.item, &mark);
+    EXPECT_EQ(IsMenuItemEnabled(c.menu, c.item), c.enabled) << c.text;
+    EXPECT_EQ(mark, c.mark) << c.text;
+    EXPECT_EQ(PToStd(text), c.text);
+  }
+  // A window with a close box on the chain enables Close.
+  Window* w = Open(100, doc);
+  ASSERT_TRUE(w);
+  UpdateMenus();
+  EXPECT_TRUE(IsMenuItemEnabled(file, 2));
+  ClearMenuBar();
+}
+
+TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
+  ASSERT_TRUE(SetMenuBarFromResource(128));
+  auto* doc = new Document(app.get());
+  Commander::SwitchTarget(doc);
+  struct {
+    UInt8 ch;
+    UInt16 modifiers;
+    CommandT command;
+  } keys[] = {{'n', cmdKey, 2},
+              {'N', cmdKey, 2},
+              {'G', cmdKey | shiftKey, 30},
+              {'g', cmdKey, cmd_Nothing},
+              {'n', 0, cmd_Nothing},
+              {'r', cmdKey, cmd_Nothing}};  // Second is disabled
+  for (const auto& k : keys)
+    EXPECT_EQ(FindKeyCommand(EventRecord{keyDown, k.ch, 0, {}, k.modifiers}), k.command) << k.ch;
+
+  Headless().PostKeyDown('n', 0x2D, cmdKey);
+  Headless().PostMenuChoice(128, 4);
+  Headless().PostMenuChoice(130, 1);
+  Headless().PostMenuChoice(130, 2);  // disabled: nothing
+  for (int i = 0; i < 4; ++i) ProcessOneEvent(0);
+  EXPECT_EQ(doc->obeyed, (std::vector<CommandT>{2, 30, SyntheticCommand(130, 1)}));
+  ClearMenuBar();
+}
+
+TEST_F(MenuStatus, PopUpMenusAnswerThroughTheWindowSystem) {
+  MenuHandle file = GetMenu(128);
+  ASSERT_TRUE(file);
+  Headless().popUpAnswers.push_back(128 << 16 | 4);
+  EXPECT_EQ(PopUpMenuSelect(file, 50, 60, 1), 128 << 16 | 4);
+  EXPECT_EQ(PopUpMenuSelect(file, 50, 60, 1), 0);
+  ASSERT_EQ(Headless().popUps.size(), 2u);
+  EXPECT_EQ(Headless().popUps[0].where, (Point{50, 60}));
+}
+
+}  // namespace
