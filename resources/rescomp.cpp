@@ -1,5 +1,7 @@
 // rescomp -o OUTPUT SOURCE.r...: compiles resource sources into one resource file.
-// A source error is reported as FILE:LINE: message, and no output is written.
+// A source error is reported as FILE:LINE: message, and no output is written. Resources are
+// written in order of type and id, so the file does not change when sources are split or renamed.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,8 +40,12 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
+  std::vector<ResourceRecord> resources = compiler.resources();
+  std::stable_sort(resources.begin(), resources.end(), [](const auto& a, const auto& b) {
+    return a.type != b.type ? a.type < b.type : a.id < b.id;
+  });
   std::vector<uint8_t> bytes;
-  if (EncodeResourceFork(compiler.resources(), &bytes) != noErr) {
+  if (EncodeResourceFork(resources, &bytes) != noErr) {
     std::cerr << output << ": the resources do not fit in one resource file\n";
     return 1;
   }

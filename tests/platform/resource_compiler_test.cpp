@@ -31,16 +31,18 @@ TEST_F(ResourceCompiler, CompilesStringsListsAndAlerts) {
       << output;
   std::vector<ResourceRecord> res;
   ASSERT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "out.rsrc"), &res), noErr);
+  // In order of type and id, whatever the order of the source: 'ALRT', 'STR ', 'STR#'.
   ASSERT_EQ(res.size(), 3u);
-  EXPECT_EQ(res[0].type, FourCC("STR#"));
-  EXPECT_EQ(res[0].name, "Database");
-  EXPECT_EQ(res[0].data,
-            (std::vector<uint8_t>{0, 2, 3, 'o', 'n', 'e', 4, 'C', 'a', 'f', 0x8E}));  // Mac Roman
+  EXPECT_EQ(res[0].type, FourCC("ALRT"));
+  EXPECT_EQ(res[0].data, (std::vector<uint8_t>{0, 1, 2, '^', '0', 0, 2, 2, 'O', 'K', 6, 'C', 'a',
+                                               'n', 'c', 'e', 'l'}));
   EXPECT_EQ(res[1].id, -4);
   EXPECT_EQ(res[1].data,
             (std::vector<uint8_t>{12, 'q', 'u', 'o', 't', 'e', ' ', '"', ' ', 'h', 'e', 'r', 'e'}));
-  EXPECT_EQ(res[2].data, (std::vector<uint8_t>{0, 1, 2, '^', '0', 0, 2, 2, 'O', 'K', 6, 'C', 'a',
-                                               'n', 'c', 'e', 'l'}));
+  EXPECT_EQ(res[2].type, FourCC("STR#"));
+  EXPECT_EQ(res[2].name, "Database");
+  EXPECT_EQ(res[2].data,
+            (std::vector<uint8_t>{0, 2, 3, 'o', 'n', 'e', 4, 'C', 'a', 'f', 0x8E}));  // Mac Roman
 }
 
 TEST_F(ResourceCompiler, ErrorsNameTheFileAndLineAndWriteNothing) {
