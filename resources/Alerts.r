@@ -1,5 +1,6 @@
-# The five alerts through which the program reports to the user. ^0 to ^3 are replaced by
-# the parameter texts; item 1 is the first button.
+# The alerts. ^0 to ^3 are replaced by the parameter texts; item 1 is the first button.
+
+# The five alerts through which the program reports to the user.
 
 resource 'ALRT' 2060 "Note" {
   kind note
@@ -29,5 +30,56 @@ resource 'ALRT' 2065 "Disk full" {
 resource 'ALRT' 2066 "Low memory" {
   kind caution
   message "There is not enough memory: ^0 bytes are needed and ^1 bytes are free. Close some windows, then try again."
+  button "OK"
+}
+
+# Alerts that parts of the program show by number.
+
+resource 'ALRT' 204 "Memory low" {
+  kind caution
+  message "Memory is running low. Save your work, close some windows, then go on."
+  button "OK"
+}
+
+resource 'ALRT' 210 "Delete format" {
+  kind caution
+  message "Delete the selected label format? This cannot be undone."
+  button "Delete"
+  button "Cancel"
+}
+
+resource 'ALRT' 246 "Fast entry order" {
+  kind caution
+  message "Fast entry works best with the last name first. Move Last Name to the front of the fill order?"
+  button "Move"
+  button "Keep"
+}
+
+resource 'ALRT' 247 "Delete frames" {
+  kind caution
+  message "^0"
+  button "Delete"
+  button "Cancel"
+}
+
+resource 'ALRT' 1032 "Delete record" {
+  kind caution
+  message "Delete the current record? This cannot be undone."
+  button "Delete"
+  button "Cancel"
+}
+
+# The address database engine's question and message.
+
+resource 'ALRT' 128 "Database question" {
+  kind caution
+  message "^0"
+  button "OK"
+  button "Cancel"
+}
+
+resource 'ALRT' 900 "Database message" {
+  kind note
+  message "^0"
   button "OK"
 }

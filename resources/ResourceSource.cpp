@@ -1,6 +1,7 @@
 #include "resources/ResourceSource.h"
 
 #include <cctype>
+#include <climits>
 
 #include "platform/MacRoman.h"
 
@@ -138,12 +139,18 @@ std::vector<Token> Tokenize(const std::string& file, const std::string& text) {
 
 void Body::Fail(const std::string& message) const {
   if (pos_ == 0) FailAtNext(message);
-  throw SourceError(file_, tokens_[pos_ - 1].line, message);
+  FailAtLine(Line(), message);
 }
 
 void Body::FailAtNext(const std::string& message) const {
-  throw SourceError(file_, AtEnd() ? closeLine_ : tokens_[pos_].line, message);
+  FailAtLine(AtEnd() ? closeLine_ : tokens_[pos_].line, message);
 }
+
+void Body::FailAtLine(int line, const std::string& message) const {
+  throw SourceError(file_, line, message);
+}
+
+int Body::Line() const { return pos_ == 0 ? closeLine_ : tokens_[pos_ - 1].line; }
 
 const Token& Body::Take(Token::Kind kind, const char* what) {
   if (!NextIs(kind)) FailAtNext(std::string("expected ") + what + (AtEnd() ? " before '}'" : ""));
@@ -174,6 +181,16 @@ OSType Body::Code() {
   const std::string& s = Take(Token::kCode, KindName(Token::kCode)).text;
   return (OSType(uint8_t(s[0])) << 24) | (OSType(uint8_t(s[1])) << 16) |
          (OSType(uint8_t(s[2])) << 8) | OSType(uint8_t(s[3]));
+}
+
+uint32_t Body::Id() {
+  if (NextIs(Token::kCode)) return Code();
+  return uint32_t(Number(INT32_MIN, UINT32_MAX));
+}
+
+void PutPString(be::Writer& out, const std::string& s) {
+  out.U8(uint8_t(s.size()));
+  out.Bytes(s.data(), s.size());
 }
 
 }  // namespace rescomp

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BigEndian.h"
 #include "platform/MacTypes.h"
 
 namespace rescomp {
@@ -40,11 +41,15 @@ class Body {
   long Number(long min, long max);
   std::string String(size_t maxLength = 255);
   OSType Code();
-  void Open();   // '{' of a nested group
-  void Close();  // its '}'
+  uint32_t Id();  // a 32-bit id or message: a number or a four-character code
+  void Open();    // '{' of a nested group
+  void Close();   // its '}'
   // A fault in what was just read, or in what comes next (or its absence).
   [[noreturn]] void Fail(const std::string& message) const;
   [[noreturn]] void FailAtNext(const std::string& message) const;
+  [[noreturn]] void FailAtLine(int line, const std::string& message) const;
+  // The line of what was just read.
+  int Line() const;
 
  private:
   const Token& Take(Token::Kind kind, const char* what);
@@ -53,5 +58,8 @@ class Body {
   int closeLine_;
   size_t pos_ = 0;
 };
+
+// A text as stored: its length (8 bits), then its bytes.
+void PutPString(be::Writer& out, const std::string& s);
 
 }  // namespace rescomp

@@ -7,11 +7,6 @@ namespace rescomp {
 
 namespace {
 
-void PutPString(be::Writer& out, const std::string& s) {
-  out.U8(uint8_t(s.size()));
-  out.Bytes(s.data(), s.size());
-}
-
 // 'STR#': a list of texts. Stored: count (16 bits), then each text length-prefixed.
 void StringList(Body& body, be::Writer& out) {
   std::vector<std::string> items;
@@ -50,15 +45,23 @@ void Alert(Body& body, be::Writer& out) {
 
 const std::map<ResType, TypeCompiler>& TypeCompilers() {
   static const std::map<ResType, TypeCompiler> kCompilers = {
-      {FourCC("STR#"), StringList},     {FourCC("STR "), String},
-      {FourCC("ALRT"), Alert},          {FourCC("Layo"), Layout},
-      {FourCC("RidL"), ListenerList},   {FourCC("MENU"), Menu},
-      {FourCC("MBAR"), MenuBar},        {FourCC("CURS"), BlackWhiteCursor},
-      {FourCC("crsr"), ColorCursor},    {FourCC("acur"), AnimatedCursor},
-      {FourCC("cicn"), ColorIcon},      {FourCC("ICN#"), IconFamily},
-      {FourCC("ICON"), BlackWhiteIcon}, {FourCC("SICN"), SmallIcons},
+      {FourCC("STR#"), StringList},
+      {FourCC("STR "), String},
+      {FourCC("ALRT"), Alert},
+      {FourCC("Layo"), Layout},
+      {FourCC("RidL"), ListenerList},
+      {FourCC("MENU"), Menu},
+      {FourCC("MBAR"), MenuBar},
+      {FourCC("CURS"), BlackWhiteCursor},
+      {FourCC("crsr"), ColorCursor},
+      {FourCC("acur"), AnimatedCursor},
+      {FourCC("cicn"), ColorIcon},
+      {FourCC("ICN#"), IconFamily},
+      {FourCC("ICON"), BlackWhiteIcon},
+      {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
-      {FourCC("MVH1"), HyphenPatternList}, {FourCC("MVH2"), HyphenPatternIndex},
+      {FourCC("MVH1"), HyphenPatternList},
+      {FourCC("MVH2"), HyphenPatternIndex},
   };
   return kCompilers;
 }

@@ -1,50 +1,32 @@
 # Layouts, menus and listener lists for the framework tests and show_window.
 
 resource 'Layo' 100 "Pane tree" {
-  object 'wind' {
-    window { title "Framework test" frame 100 80 320 200 closebox resizable }
-    object 'view' {
-      pane { id 'Vie1' frame 10 10 300 120 bind 1 1 1 1 }
-      view { image 600 400 }
-      object 'pane' { pane { id 3 frame 5 5 40 20 user 77 } }
-      object 'pane' { pane { id 4 frame 50 5 40 20 hidden } }
+  Window {
+    title "Framework test"  frame 100 80 320 200  closebox  resizable
+    View {
+      id 'Vie1'  frame 10 10 300 120  bind 1 1 1 1  image 600 400
+      Pane { id 3  frame 5 5 40 20  user 77 }
+      Pane { id 4  frame 50 5 40 20  hidden }
     }
-    object 'pbut' {
-      pane { id 1 frame 230 160 80 24 bind 0 0 1 1 }
-      control { message 900 title "OK" }
-    }
+    StdButton { id 1  frame 230 160 80 24  bind 0 0 1 1  message 900  title "OK" }
   }
 }
 
 resource 'Layo' 101 "Dialog" {
-  object 'dlog' {
-    window { title "Settings" frame 200 150 280 140 layer modal }
-    dialog { default 1 cancel 2 }
-    object 'cbox' {
-      pane { id 4 frame 20 20 200 20 }
-      control { message 'Chk1' title "Show guides" }
-    }
-    object 'pbut' {
-      pane { id 2 frame 90 96 80 24 }
-      control { message 901 title "Cancel" }
-    }
-    object 'pbut' {
-      pane { id 1 frame 180 96 80 24 }
-      control { message 900 title "OK" }
-    }
+  DialogBox {
+    title "Settings"  frame 200 150 280 140  layer modal  default 1  cancel 2
+    StdCheckBox { id 4  frame 20 20 200 20  message 'Chk1'  title "Show guides" }
+    StdButton { id 2  frame 90 96 80 24  message 901  title "Cancel" }
+    StdButton { id 1  frame 180 96 80 24  message 900  title "OK" }
   }
 }
 
 resource 'RidL' 101 { 4 }
 
 resource 'Layo' 102 "Dialog without a cancel button" {
-  object 'dlog' {
-    window { title "Note" frame 200 150 200 80 layer modal }
-    dialog { default 1 }
-    object 'pbut' {
-      pane { id 1 frame 100 40 80 24 }
-      control { message 900 title "OK" }
-    }
+  DialogBox {
+    title "Note"  frame 200 150 200 80  layer modal  default 1
+    StdButton { id 1  frame 100 40 80 24  message 900  title "OK" }
   }
 }
 

@@ -101,20 +101,44 @@ TEST_F(InterfaceResources, ColourImagesAreCheckedBeforeUse) {
   EXPECT_FALSE(DecodeColorImage(bad, &image, &used));
 }
 
+// A layout's fields go into the stream in the class's order whatever order the source gives
+// them in; a field left out takes its fallback.
+TEST_F(InterfaceResources, LayoutFieldsAreNamedInAnyOrder) {
+  auto inOrder = Compile(
+      "resource 'Layo' 1 { StdButton { id 7  width 80  height 24  left 10  top 20  user 0 "
+      " message 900  value 0  minimum 0  maximum 0  title \"OK\"  refCon 0 } }");
+  auto shuffled = Compile(
+      "resource 'Layo' 1 { StdButton { title \"OK\"  message 900  frame 10 20 80 24  id 7 } }");
+  ASSERT_FALSE(inOrder.empty());
+  EXPECT_EQ(shuffled, inOrder);
+  // Version 1, 'pbut', the data length (pane 4+2+2+1+1+4+4+4+4 = 26, control
+  // 4+4+4+4+3+4 = 23), then the pane's id, width, height, visible and enabled.
+  const std::vector<uint8_t> head = {0, 1, 'p', 'b', 'u', 't', 0, 0,  0, 49,
+                                     0, 0, 0,   7,   0,   80,  0, 24, 1, 1};
+  ASSERT_GE(shuffled.size(), head.size());
+  EXPECT_EQ(std::vector<uint8_t>(shuffled.begin(), shuffled.begin() + long(head.size())), head);
+}
+
 TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
   struct {
     std::string source;
     std::string message;
   } cases[] = {
-      {"resource 'Layo' 1 {\n object 'wind' {\n pane { colour 3 }\n }\n}",
-       ":3: unknown pane setting 'colour'"},
-      {"resource 'Layo' 1 {\n object 'wind' { object 'pane' { } \n window { } } }",
-       ":3: an object's data comes before"},
+      {"resource 'Layo' 1 {\n Window {\n colour 3\n }\n}", ":3: Window has no field 'colour'"},
+      {"resource 'Layo' 1 {\n Window { Pane { } \n title \"x\" } }",
+       ":3: 'title' comes after a sub-object"},
+      {"resource 'Layo' 1 {\n Window {\n Sprocket { } } }", ":3: no layout class is called"},
+      {"resource 'Layo' 1 {\n Window {\n CIntField {\n id 4\n }\n } }",
+       ":3: CIntField needs its 'maxChars'"},
+      {"resource 'Layo' 1 {\n Window { title \"a\"\n title \"b\" } }",
+       ":3: 'title' is given twice"},
+      {"resource 'Layo' 1 { Window { layer sideways } }",
+       "layer is one of regular, modal, floating"},
       {"resource 'CURS' 1 { hotspot 1 1 rows { \"....\" } }", "a row has 4 characters"},
       {"resource 'MENU' 1 { item \"x\" }", "starts with its title"},
       {"resource 'MENU' 1 { title \"T\"\n item \"x\" { key \"ab\" } }",
        ":2: a key equivalent is one character"},
-      {"resource 'Layo' 1 { object 'wind' { data { u8 300 } } }", "number out of range"},
+      {"resource 'Layo' 1 { C3DPanel { kind 300 } }", "number out of range"},
   };
   for (const auto& c : cases) {
     std::string messages;

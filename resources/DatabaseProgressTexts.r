@@ -1,18 +1,4 @@
-# The address database engine's alerts and the titles and messages of its progress and busy
-# windows.
-
-resource 'ALRT' 128 "Database question" {
-  kind caution
-  message "^0"
-  button "OK"
-  button "Cancel"
-}
-
-resource 'ALRT' 900 "Database message" {
-  kind note
-  message "^0"
-  button "OK"
-}
+# The titles and messages of the address database engine's progress and busy windows.
 
 resource 'STR#' 950 "Database progress" {
   "" ""                                                                  #  1, 2
