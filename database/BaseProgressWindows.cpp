@@ -127,6 +127,5 @@ bool CQWBaseWindows::CommandPeriod() {
 
 void InstallBaseProgressWindows() {
   static CQWBaseWindows windows;
-  RegisterClass<CBaseTextItem>(CBaseTextItem::kClassID);
   SetBaseWindows(&windows);
 }

@@ -12,7 +12,7 @@ class Window;
 // bottom edge. Built from a layout: the pane group only.
 class CBaseTextItem : public Pane {
  public:
-  static constexpr ClassIDT kClassID = FourCC("BsTx");
+  static constexpr ClassIDT class_ID = FourCC("BsTx");
   explicit CBaseTextItem(LayoutStream& stream) : Pane(stream) {}
 
   StringPtr GetDescriptor(Str255 outDescriptor) const override;
@@ -42,6 +42,6 @@ class CQWBaseWindows : public BaseWindows {
   std::vector<Window*> busy_;
 };
 
-// Registers the text item class and makes the framework windows the engine's windows for
-// the rest of the run (the layouts also need the program's 3D classes).
+// Makes the framework windows the engine's windows for the rest of the run (their layouts need
+// the layout classes registered).
 void InstallBaseProgressWindows();

@@ -8,6 +8,7 @@
 
 class C3DCaption : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dca");
   explicit C3DCaption(LayoutStream& stream);
 
   StringPtr GetDescriptor(Str255 outDescriptor) const override;

@@ -6,6 +6,7 @@
 
 class CVCtrlPalette : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("vctl");
   explicit CVCtrlPalette(LayoutStream& stream);  // the step is the pane id - 1
   SInt16 GetStep() const { return step_; }
 
@@ -21,5 +22,6 @@ class CVCtrlPalette : public StdControl {
 
 class CVCtrlPaletteN : public CVCtrlPalette {
  public:
+  static constexpr ClassIDT class_ID = FourCC("Vctl");
   explicit CVCtrlPaletteN(LayoutStream& stream);  // then the step (16)
 };

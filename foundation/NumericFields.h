@@ -7,6 +7,7 @@
 
 class CIntField : public C3DEditField {
  public:
+  static constexpr ClassIDT class_ID = FourCC("CEDI");
   explicit CIntField(LayoutStream& stream);
 
   void SetSign(bool allowed) { sign_ = allowed; }
@@ -51,6 +52,7 @@ class CIntField : public C3DEditField {
 
 class CFloatField : public CIntField {
  public:
+  static constexpr ClassIDT class_ID = FourCC("CEDF");
   explicit CFloatField(LayoutStream& stream) : CIntField(stream) {}
 
   void SetPrecision(SInt16 decimals) { precision_ = decimals; }
@@ -72,10 +74,12 @@ class CFloatField : public CIntField {
 
 class CIntFieldN : public CIntField {
  public:
+  static constexpr ClassIDT class_ID = FourCC("CEdI");
   explicit CIntFieldN(LayoutStream& stream);  // then sign (8), minimum, maximum (32 each)
 };
 
 class CFloatFieldN : public CFloatField {
  public:
+  static constexpr ClassIDT class_ID = FourCC("CEdF");
   explicit CFloatFieldN(LayoutStream& stream);  // then sign, minimum, maximum, precision (16)
 };

@@ -8,6 +8,7 @@ constexpr MessageT msg_TabPanel = FourCC("mTbP");  // parameter: the tab control
 
 class C3DStdCDEFButton : public StdButton {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dpb");
   explicit C3DStdCDEFButton(LayoutStream& stream) : StdButton(stream) {}
 };
 
@@ -16,6 +17,7 @@ class C3DStdCDEFButton : public StdButton {
 // The mixed value shows as a dash.
 class C3DStdCDEFCheckBox : public StdCheckBox {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dcb");
   explicit C3DStdCDEFCheckBox(LayoutStream& stream);
   void SetValue(SInt32 value) override;
 
@@ -29,6 +31,7 @@ class C3DStdCDEFCheckBox : public StdCheckBox {
 // Turning on (value 1) announces itself with message 203.
 class C3DStdCDEFRadioButton : public StdRadioButton {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Drb");
   explicit C3DStdCDEFRadioButton(LayoutStream& stream);
   void SetValue(SInt32 value) override;
 };
@@ -37,6 +40,7 @@ class C3DStdCDEFRadioButton : public StdRadioButton {
 // without items), starting at 1.
 class C3DStdCDEFPopupMenu : public StdPopupMenu {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dpm");
   explicit C3DStdCDEFPopupMenu(LayoutStream& stream);
 };
 
@@ -44,6 +48,7 @@ class C3DStdCDEFPopupMenu : public StdPopupMenu {
 // Every change of tab, by click or by program, broadcasts 'mTbP'.
 class C3DStdCDEFTabControl : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3DTB");
   explicit C3DStdCDEFTabControl(LayoutStream& stream);
   C3DStdCDEFTabControl(const PaneInfo& pane, const std::vector<std::string>& titles);
 

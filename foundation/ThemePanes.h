@@ -10,6 +10,7 @@ enum : UInt8 { k3DPanelGroup = 1, k3DPanelEditFrame = 2 };
 // Kind 1: a secondary group box; kind 2: a white edit-text frame; any other kind draws nothing.
 class C3DPanel : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dpa");
   explicit C3DPanel(LayoutStream& stream);
   C3DPanel(const PaneInfo& info, UInt8 kind);
   UInt8 GetKind() const { return kind_; }
@@ -24,6 +25,7 @@ class C3DPanel : public Pane {
 // A primary group box; its byte is kept.
 class C3DFrame : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3Dfm");
   explicit C3DFrame(LayoutStream& stream);
 
  protected:
@@ -35,6 +37,7 @@ class C3DFrame : public Pane {
 
 class CThreeDPanel : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3DPA");
   explicit CThreeDPanel(LayoutStream& stream);
 
  protected:
@@ -47,6 +50,7 @@ class CThreeDPanel : public Pane {
 
 class CThreeDFrame : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("3DFM");
   explicit CThreeDFrame(LayoutStream& stream);
 
  protected:

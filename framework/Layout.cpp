@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "framework/DialogBox.h"
-#include "framework/StdControls.h"
 #include "framework/Window.h"
 #include "platform/BigEndian.h"
 #include "platform/Memory.h"
@@ -14,8 +12,13 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr size_t kMinObjectSize = 10;  // class id, data length, sub-object count
 
-std::map<ClassIDT, LayoutFactory>& Registry() {
-  static std::map<ClassIDT, LayoutFactory> registry;
+struct Registered {
+  std::string name;
+  LayoutFactory make = nullptr;
+};
+
+std::map<ClassIDT, Registered>& Registry() {
+  static std::map<ClassIDT, Registered> registry;
   return registry;
 }
 
@@ -71,7 +74,7 @@ class Builder {
     View::SetDefaultView(parent);
     Commander::SetDefaultCommander(commander);
     LayoutStream stream(data);
-    Pane* object = factory->second(stream);
+    Pane* object = factory->second.make(stream);
     if (!object) return Fail("class " + CodeText(classID) + " could not be made");
     if (!stream.ok() || !stream.AtEnd()) {
       delete object;
@@ -102,19 +105,17 @@ class Builder {
 
 }  // namespace
 
-void RegisterClass(ClassIDT classID, LayoutFactory factory) { Registry()[classID] = factory; }
+void RegisterClasses(std::span<const LayoutClassEntry> table) {
+  for (const LayoutClassEntry& entry : table) Registry()[entry.classID] = {entry.name, entry.make};
+}
+
+void RegisterClass(ClassIDT classID, LayoutFactory factory) { Registry()[classID] = {"", factory}; }
 
 Boolean IsClassRegistered(ClassIDT classID) { return Registry().count(classID) != 0; }
 
-void RegisterFrameworkClasses() {
-  RegisterClass<Pane>(FourCC("pane"));
-  RegisterClass<View>(FourCC("view"));
-  RegisterClass<Window>(FourCC("wind"));
-  RegisterClass<DialogBox>(FourCC("dlog"));
-  RegisterClass<StdButton>(FourCC("pbut"));
-  RegisterClass<StdCheckBox>(FourCC("cbox"));
-  RegisterClass<StdRadioButton>(FourCC("rbut"));
-  RegisterClass<StdPopupMenu>(FourCC("popm"));
+std::string RegisteredClassName(ClassIDT classID) {
+  auto it = Registry().find(classID);
+  return it == Registry().end() ? std::string() : it->second.name;
 }
 
 Pane* BuildLayoutFromBytes(std::span<const uint8_t> bytes, Commander* super, std::string* error) {

@@ -23,15 +23,31 @@ constexpr UInt16 kLayoutVersion = 1;
 
 using LayoutFactory = Pane* (*)(LayoutStream& stream);
 
-// Registers the maker of a class id; a later registration of the same id replaces it.
+template <class T>
+Pane* MakeFromStream(LayoutStream& stream) {
+  return new T(stream);
+}
+
+// One row of a folder's table of layout classes (FrameworkClasses.cpp, FoundationClasses.cpp...).
+struct LayoutClassEntry {
+  ClassIDT classID;
+  const char* name;
+  LayoutFactory make;
+};
+// The row of class T: its name, and its maker under its own T::class_ID.
+#define LAYOUT_CLASS(T) \
+  LayoutClassEntry { T::class_ID, #T, &MakeFromStream<T> }
+
+// Registers the makers of a table; a later registration of the same id replaces the earlier.
+void RegisterClasses(std::span<const LayoutClassEntry> table);
 void RegisterClass(ClassIDT classID, LayoutFactory factory);
 template <class T>
 void RegisterClass(ClassIDT classID) {
-  RegisterClass(classID, [](LayoutStream& stream) -> Pane* { return new T(stream); });
+  RegisterClass(classID, &MakeFromStream<T>);
 }
 Boolean IsClassRegistered(ClassIDT classID);
-// The framework's own classes: 'pane', 'view', 'wind', 'dlog', 'pbut', 'cbox', 'rbut', 'popm'.
-void RegisterFrameworkClasses();
+// The name a table gave the class registered under the id; empty when there is none.
+std::string RegisteredClassName(ClassIDT classID);
 
 // Builds the objects of a layout with `super` as the super commander of the top object; null
 // (and a message in *error) when the layout is damaged or names a class that is not registered.

@@ -21,6 +21,7 @@ struct MouseDownEvent {
 
 class Pane : public virtual Attachable {
  public:
+  static constexpr ClassIDT class_ID = FourCC("pane");
   explicit Pane(const PaneInfo& info);
   explicit Pane(LayoutStream& stream);  // the pane group; goes inside the default view
   ~Pane() override;                     // leaves its super view

@@ -51,6 +51,7 @@ class StdControl : public Control {
 // A push button broadcasts its value message when clicked.
 class StdButton : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("pbut");
   StdButton(const PaneInfo& pane, const ControlInfo& control)
       : StdControl(pane, control, ControlKind::PushButton) {}
   explicit StdButton(LayoutStream& stream) : StdControl(stream, ControlKind::PushButton) {}
@@ -62,6 +63,7 @@ class StdButton : public StdControl {
 // A check box turns on and off with each click.
 class StdCheckBox : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("cbox");
   StdCheckBox(const PaneInfo& pane, const ControlInfo& control);
   explicit StdCheckBox(LayoutStream& stream);
 
@@ -72,6 +74,7 @@ class StdCheckBox : public StdControl {
 // A radio button turns on when clicked.
 class StdRadioButton : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("rbut");
   StdRadioButton(const PaneInfo& pane, const ControlInfo& control);
   explicit StdRadioButton(LayoutStream& stream);
 
@@ -82,6 +85,7 @@ class StdRadioButton : public StdControl {
 // A pop-up menu: the layout's minimum value names the menu; the value is the chosen item.
 class StdPopupMenu : public StdControl {
  public:
+  static constexpr ClassIDT class_ID = FourCC("popm");
   explicit StdPopupMenu(LayoutStream& stream);
 
   MenuHandle GetMacMenuH() const { return menu_; }

@@ -7,6 +7,7 @@
 
 class View : public Pane {
  public:
+  static constexpr ClassIDT class_ID = FourCC("view");
   View(const PaneInfo& pane, const ViewInfo& view);
   explicit View(LayoutStream& stream);  // the pane and view groups
   ~View() override;                     // deletes its sub-panes

@@ -11,6 +11,7 @@ class WindowPeer;
 
 class Window : public View, public Commander {
  public:
+  static constexpr ClassIDT class_ID = FourCC("wind");
   Window(const WindowInfo& info, Commander* super);
   explicit Window(LayoutStream& stream);  // the window group; super: the default commander
   ~Window() override;

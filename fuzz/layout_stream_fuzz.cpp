@@ -3,17 +3,13 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "foundation/ButtonClasses.h"
-#include "foundation/ClassRegistration.h"
+#include "app/AllClasses.h"
 #include "framework/Layout.h"
 #include "framework/Pane.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = [] {
-    RegisterFrameworkClasses();
-    RegisterAll3DClasses();
-    RegisterVqmClasses();
-    RegisterButtonClasses();
+    RegisterAllClasses();
     return true;
   }();
   (void)registered;

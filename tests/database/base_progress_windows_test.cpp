@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AllClasses.h"
 #include "database/BaseProgressWindows.h"
 #include "foundation/Alerts.h"
-#include "foundation/ClassRegistration.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Layout.h"
@@ -35,8 +35,7 @@ std::string Text(Pane* pane) {
 class BaseProgressWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterFrameworkClasses();
-    RegisterAll3DClasses();
+    RegisterAllClasses();
     InstallBaseProgressWindows();
     clock_testing::UseVirtualClock(1000);
     Headless().Reset();

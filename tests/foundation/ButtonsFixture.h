@@ -1,11 +1,10 @@
-// A headless window built from a layout of tests/data/buttons_test.r, with the button classes
-// registered, and a listener that records what it hears.
+// A headless window built from a layout of tests/data/buttons_test.r, and a listener that
+// records what it hears.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "foundation/ButtonClasses.h"
 #include "support/HeadlessFixture.h"
 
 class Recorder : public Listener {
@@ -22,8 +21,6 @@ class ButtonWindowTest : public testsupport::HeadlessTest {
  protected:
   explicit ButtonWindowTest(ResIDT layoutID)
       : HeadlessTest("buttons_test.r"), layoutID_(layoutID) {}
-
-  void RegisterClasses() override { RegisterButtonClasses(); }
 
   void SetUp() override {
     HeadlessTest::SetUp();

@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 
-#include "foundation/ClassRegistration.h"
 #include "foundation/DialogBoxes.h"
 #include "foundation/EditFields.h"
 #include "support/HeadlessFixture.h"
@@ -12,14 +11,6 @@
 class DialogsTest : public testsupport::HeadlessTest {
  protected:
   DialogsTest() : HeadlessTest("dialogs_test.r") {}
-
-  void RegisterClasses() override {
-    RegisterAll3DClasses();
-    RegisterVqmClasses();
-    RegisterClass(FourCC("DLGB"),
-                  CDialogBox::CreateFromStream);  // the application registers these two
-    RegisterClass<CEditPaste>(FourCC("PSTE"));
-  }
 
   static void Type(const std::string& keys) {
     for (char c : keys) Headless().PostKey(UInt8(c), 0);

@@ -1,5 +1,6 @@
-// End to end under a private X server: show_layout opens layout 7900, one of each button,
-// pop-up, scroller, splitter and well class, in a real window that must appear and show them.
+// End to end under a private X server: show_window opens layout 7900 of
+// tests/data/buttons_window.r, one of each button, pop-up, scroller, splitter and well class, in
+// a real window that must appear and show them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,16 +20,20 @@ TEST(ButtonsWindow, ShowsEveryButtonClassInARealWindow) {
   if (!testsupport::HaveCommand("Xvfb"))
     GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
   ASSERT_TRUE(testsupport::HaveCommand("xdotool") && testsupport::HaveCommand("import"));
+  testsupport::TempDir dir;
+  const std::string rsrc = (dir / "buttons.rsrc").string();
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("rescomp").string() + " -o " + rsrc +
+                                    " " + testsupport::TestData("buttons_window.r").string()),
+            0);
   testsupport::XServer x(131, 250);
   ASSERT_GT(x.pid(), 0);
-  pid_t program =
-      testsupport::Spawn({testsupport::ProgramPath("show_layout").string(), "7900"}, x.display());
+  pid_t program = testsupport::Spawn(
+      {testsupport::ProgramPath("show_window").string(), rsrc, "7900"}, x.display());
 
   std::string window = x.FindWindow("--name '^Buttons$'");
   EXPECT_FALSE(window.empty()) << "the window did not appear";
   if (!window.empty()) {
     std::this_thread::sleep_for(500ms);  // let it paint
-    testsupport::TempDir dir;
     const std::string shot = (dir / "buttons.png").string();
     ASSERT_EQ(x.Run("import -window " + window + " " + shot), 0);
     std::string colours, size;

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "DialogsFixture.h"
+#include "app/AllClasses.h"
 #include "foundation/C3DDialogTab.h"
 #include "foundation/EditFields.h"
 #include "foundation/ThemeControls.h"
@@ -29,14 +30,14 @@ class TabbedDialog : public DialogsTest {
  protected:
   void SetUp() override {
     DialogsTest::SetUp();
-    RegisterClass<RefusingTab>(FourCC("3Ddt"));
+    RegisterClass<RefusingTab>(C3DDialogTab::class_ID);
     dialog = dynamic_cast<RefusingTab*>(Open(300));
     ASSERT_TRUE(dialog);
     tab = dialog->GetTabControl();
     ASSERT_TRUE(tab);
   }
   void TearDown() override {
-    RegisterAll3DClasses();
+    RegisterAllClasses();
     DialogsTest::TearDown();
   }
   std::map<PaneIDT, bool> Visibility() {

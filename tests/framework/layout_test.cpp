@@ -91,11 +91,11 @@ TEST_F(Layouts, LaterRegistrationReplacesTheClass) {
   struct Marked : Pane {
     explicit Marked(LayoutStream& s) : Pane(s) {}
   };
-  RegisterClass<Marked>(FourCC("pane"));
+  RegisterClass<Marked>(Pane::class_ID);
   Window* w = Window::CreateWindow(100, app.get());
   ASSERT_TRUE(w);
   EXPECT_TRUE(dynamic_cast<Marked*>(w->FindPaneByID(3)));
-  RegisterClass<Pane>(FourCC("pane"));
+  RegisterClass<Pane>(Pane::class_ID);
 }
 
 TEST_F(Layouts, DamagedLayoutsBuildNothing) {

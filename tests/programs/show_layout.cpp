@@ -10,12 +10,10 @@
 
 #include "Arguments.h"
 #include "ShowDialog.h"
+#include "app/AllClasses.h"
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
-#include "foundation/ButtonClasses.h"
 #include "foundation/CDOtherValue.h"
-#include "foundation/ClassRegistration.h"
-#include "foundation/EditFields.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Layout.h"
@@ -71,12 +69,7 @@ int main(int argc, char** argv) {
     std::cerr << "show_layout: no display\n";
     return 2;
   }
-  RegisterFrameworkClasses();
-  RegisterAll3DClasses();
-  RegisterVqmClasses();
-  RegisterButtonClasses();
-  RegisterClass(FourCC("DLGB"), CDialogBox::CreateFromStream);
-  RegisterClass<CEditPaste>(FourCC("PSTE"));
+  RegisterAllClasses();
   Application app;
   Commander::SwitchTarget(&app);
   if (alert) return ShowAlert(SInt16(id), argc - 3, argv + 3);

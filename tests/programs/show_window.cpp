@@ -7,6 +7,7 @@
 
 #include "Arguments.h"
 #include "ShowDialog.h"
+#include "app/AllClasses.h"
 #include "framework/Application.h"
 #include "framework/Layout.h"
 #include "platform/Resources.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     std::cerr << "show_window: cannot open " << argv[1] << "\n";
     return 2;
   }
-  RegisterFrameworkClasses();
+  RegisterAllClasses();
   Application app;
   Commander::SwitchTarget(&app);
   return RunLayoutDialog(ResIDT(id), &app, "show_window");

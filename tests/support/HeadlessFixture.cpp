@@ -1,5 +1,6 @@
 #include "support/HeadlessFixture.h"
 
+#include "app/AllClasses.h"
 #include "platform/Events.h"
 
 namespace testsupport {
@@ -15,8 +16,7 @@ void HeadlessTest::SetUp() {
       << output;
   refNum = OpenResourceContainer(rsrc, 1);
   ASSERT_NE(refNum, kResFileNotOpened);
-  RegisterFrameworkClasses();
-  RegisterClasses();
+  RegisterAllClasses();
   clock_testing::UseVirtualClock(1000);
   Headless().Reset();
   app = std::make_unique<Application>();

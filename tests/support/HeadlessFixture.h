@@ -1,5 +1,5 @@
 // A headless window system for one test: a layout file of tests/data compiled and opened in front
-// of the application's resources, the framework's classes registered, a virtual clock, an
+// of the application's resources, every layout class registered, a virtual clock, an
 // application as the top commander and a clean input script; all undone after the test.
 #pragma once
 #include <gtest/gtest.h>
@@ -25,9 +25,6 @@ class HeadlessTest : public ::testing::Test {
 
   void SetUp() override;
   void TearDown() override;
-
-  // Classes the tests register besides the framework's, before the application is made.
-  virtual void RegisterClasses() {}
 
   // A shown, selected window of a layout.
   Window* Open(ResIDT layoutID, Commander* super = nullptr);

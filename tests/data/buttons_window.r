@@ -1,4 +1,5 @@
-# The button, pop-up, scroller, splitter and well classes in one window, with their icons.
+# Layout 7900, one of each button, pop-up, scroller, splitter and well class in one window, with
+# its icons and menus; shown by tests/foundation/buttons_window_test.cpp through show_window.
 
 resource 'ICN#' 7900 "Square" {
   rows {

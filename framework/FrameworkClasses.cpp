@@ -1,0 +1,14 @@
+#include "framework/FrameworkClasses.h"
+
+#include "framework/DialogBox.h"
+#include "framework/Layout.h"
+#include "framework/StdControls.h"
+
+void RegisterFrameworkClasses() {
+  static const LayoutClassEntry kClasses[] = {
+      LAYOUT_CLASS(Pane),           LAYOUT_CLASS(View),         LAYOUT_CLASS(Window),
+      LAYOUT_CLASS(DialogBox),      LAYOUT_CLASS(StdButton),    LAYOUT_CLASS(StdCheckBox),
+      LAYOUT_CLASS(StdRadioButton), LAYOUT_CLASS(StdPopupMenu),
+  };
+  RegisterClasses(kClasses);
+}
