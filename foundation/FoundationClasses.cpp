@@ -10,6 +10,7 @@
 #include "foundation/CSplitterPane.h"
 #include "foundation/CVCtrlPalette.h"
 #include "foundation/CVPopups.h"
+#include "foundation/CVScroll.h"
 #include "foundation/CWellView.h"
 #include "foundation/DialogBoxes.h"
 #include "foundation/EditFields.h"

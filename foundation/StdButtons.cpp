@@ -48,11 +48,3 @@ Boolean CStdLiveControl::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
   if (after != before) SetValue(after);
   return released != kControlNoPart;
 }
-
-// ---- CVScroll ----
-
-void CVScroll::ClickSelf(const MouseDownEvent& event) {
-  const SInt16 part = FindHotSpot(event.whereLocal);
-  StdControl::ClickSelf(event);
-  SetValue(ControlRules::StepPercent(GetValue(), part == kControlDownButtonPart));
-}

@@ -1,6 +1,5 @@
 // Standard controls re-made as theme bevel buttons (one showing a colour icon, one its title),
-// a control whose value follows the platform control while it is tracked, and little arrows
-// that step a percentage by 5.
+// and a control whose value follows the platform control while it is tracked.
 #pragma once
 #include "framework/StdControls.h"
 
@@ -39,14 +38,4 @@ class CStdLiveControl : public StdControl {
 
  protected:
   Boolean TrackHotSpot(SInt16 part, Point localPt, SInt16 modifiers) override;
-};
-
-// Little arrows for a percentage: each click steps it by 5 within 0 and 100.
-class CVScroll : public StdControl {
- public:
-  static constexpr ClassIDT class_ID = FourCC("vscr");
-  explicit CVScroll(LayoutStream& stream) : StdControl(stream, ControlKind::LittleArrows) {}
-
- protected:
-  void ClickSelf(const MouseDownEvent& event) override;
 };

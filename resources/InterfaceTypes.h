@@ -1,5 +1,6 @@
-// The compilers of the interface resources: window layouts, listener lists, menus and menu
-// bars, cursors, icons and patterns. Each is a row of the table in ResourceTypes.cpp.
+// The compilers of the interface resources: window layouts (LayoutCompiler.cpp), listener
+// lists, menus and menu bars, cursors, icons and patterns. Each is a row of the table in
+// ResourceTypes.cpp.
 #pragma once
 #include "platform/BigEndian.h"
 #include "resources/ResourceSource.h"

@@ -2,7 +2,7 @@
 // place. The list always holds "Normal" (sheet number 0), and every lookup by sheet number
 // falls back to sheet 0's values when no sheet has the number.
 #pragma once
-#include "platform/LArray.h"
+#include "framework/LArray.h"
 #include "text/TSheetStruct.h"
 
 class CSheet : public LArray {

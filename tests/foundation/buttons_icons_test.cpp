@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ButtonsFixture.h"
+#include "foundation/CVScroll.h"
 #include "foundation/IconButtons.h"
 #include "foundation/StdButtons.h"
 #include "platform/Pictures.h"

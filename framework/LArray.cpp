@@ -1,4 +1,4 @@
-#include "platform/LArray.h"
+#include "framework/LArray.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/LArray.h"
+#include "framework/LArray.h"
 
 namespace {
 
