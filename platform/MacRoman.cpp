@@ -127,6 +127,22 @@ std::string Utf8ToMacRoman(std::string_view utf8, char replacement) {
   return out;
 }
 
+std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t)) {
+  std::string out;
+  out.reserve(utf8.size());
+  const auto& map = T().fromUnicode;
+  for (size_t i = 0; i < utf8.size();) {
+    if (uint8_t(utf8[i]) < 0x80) {  // ASCII, most of any text, needs no look-up
+      out += utf8[i++];
+      continue;
+    }
+    char32_t cp = DecodeUtf8(utf8, i);
+    auto it = map.find(cp);
+    out += it != map.end() ? char(it->second) : fallback(cp);
+  }
+  return out;
+}
+
 uint8_t MacRomanUpper(uint8_t c) { return T().upper[c]; }
 uint8_t MacRomanLower(uint8_t c) { return T().lower[c]; }
 uint8_t MacRomanBaseLetter(uint8_t c) { return T().base[c]; }

@@ -8,6 +8,11 @@
 std::string MacRomanToUtf8(std::string_view macRoman);
 // Characters with no Mac Roman form become `replacement`.
 std::string Utf8ToMacRoman(std::string_view utf8, char replacement = '?');
+// Characters with no Mac Roman form become what `fallback` gives for their code point.
+std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t));
+// As Utf8ToMacRoman with '?', but a letter with no Mac Roman form becomes its letter without
+// marks where that letter has one (ř -> r, ő -> o): exchanged addresses keep their names.
+std::string Utf8ToMacRomanPlain(std::string_view utf8);
 // The Unicode code point of one Mac Roman byte.
 char32_t MacRomanToUnicode(uint8_t c);
 

@@ -11,7 +11,9 @@ resource 'STR#' 950 "Database progress" {
   "Setting categories..."                                                # 11
   "Clearing categories..."                                               # 12
   "Inverting categories..."                                              # 13
-  "" "" "" ""                                                            # 14 to 17
+  "Exporting records..."                                                 # 14
+  "Importing records..."                                                 # 15
+  "" ""                                                                  # 16, 17
   "Presorting for bulk mail"                                             # 18
   "Marking presort groups"                                               # 19
 }

@@ -1,0 +1,36 @@
+#include "addressbook/exchange/CImportVCard.h"
+
+#include "addressbook/exchange/CVCard.h"
+#include "addressbook/exchange/ExchangeText.h"
+
+namespace {
+
+bool IsLine(std::string_view line, std::string_view word) { return EqualNoCase(Trim(line), word); }
+
+}  // namespace
+
+bool CImportVCard::NextCard(bool* damaged) {
+  itsCard.clear();
+  *damaged = false;
+  while (itsLines.Next(itsLine))
+    if (IsLine(itsLine, "BEGIN:VCARD")) break;
+  if (!IsLine(itsLine, "BEGIN:VCARD")) return false;
+  size_t bytes = 0;
+  int depth = 1;
+  while (itsLines.Next(itsLine)) {
+    if (IsLine(itsLine, "BEGIN:VCARD")) ++depth;
+    if (IsLine(itsLine, "END:VCARD") && --depth == 0) return true;
+    bytes += itsLine.size();
+    if (itsLines.Overlong() || bytes > kMaxExchangeLine) *damaged = true;
+    if (depth == 1 && !*damaged) itsCard.push_back(itsLine);
+  }
+  return false;
+}
+
+EReadResult CImportVCard::ReadRecord(TExchangeRecord& record) {
+  bool damaged = false;
+  if (!NextCard(&damaged)) return Error() != noErr ? EReadResult::failed : EReadResult::end;
+  if (damaged) return EReadResult::badRecord;
+  CVCard::ParseVCard(itsCard, itsContext, record);
+  return EReadResult::record;
+}

@@ -1,0 +1,228 @@
+#include "addressbook/exchange/ExchangeDatabase.h"
+
+#include <algorithm>
+
+#include "database/BaseProgress.h"
+#include "database/MemoFile.h"
+#include "foundation/FileUtils.h"
+#include "platform/ImageToJpeg.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr size_t kCategoryNameMax = 31;
+constexpr size_t kWriteChunk = 256 << 10;
+constexpr SInt32 kProgressThreshold = 100;
+constexpr OSType kJpegType = FourCC("JPEG");
+
+std::string SlotText(const PSlot<32>& slot) { return PToStd(slot.data()); }
+
+std::string FieldText(const CQWRecord& record, SInt32 fieldID) {
+  Str255 value;
+  record.GetField(fieldID, value);
+  return PToStd(value);
+}
+
+std::string MemoBytes(CQWRecord& record, SInt32 fieldID) {
+  Handle h = record.getMemo(fieldID, nullptr, nullptr);
+  if (!h) return {};
+  std::string bytes(*h, size_t(GetHandleSize(h)));
+  DisposeHandle(h);
+  return bytes;
+}
+
+bool Exported(SInt32 fieldID, const TBaseData& cfg, EExportFields fields) {
+  if (fields == EExportFields::all || fieldID == kFieldNote || fieldID == kFieldImage) return true;
+  return gBaseFieldAttr[size_t(fieldID - 1)].orderV7 > 0 &&
+         cfg.exportOrder[size_t(fieldID - 1)] >= 0;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return MacRomanUpper(UInt8(x)) == MacRomanUpper(UInt8(y));
+         });
+}
+
+// N of "Category N" (1 to 14, any case), 0 for any other name.
+int UnnamedCategoryNumber(std::string_view name) {
+  constexpr std::string_view kPrefix = "category ";
+  if (name.size() <= kPrefix.size() || !SameName(name.substr(0, kPrefix.size()), kPrefix)) return 0;
+  int n = 0;
+  for (char c : name.substr(kPrefix.size())) {
+    if (c < '0' || c > '9' || n > kCategoryCount) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n >= 1 && n <= kCategoryCount ? n : 0;
+}
+
+SInt32 BitsOfString(std::string_view bits) {
+  SInt32 value = 0;
+  for (size_t i = 0; i < bits.size() && i < size_t(kCategoryCount); ++i)
+    if (bits[i] == '1') value |= SInt32(1) << i;
+  return value;
+}
+
+std::string StringOfBits(SInt32 bits) {
+  std::string s(size_t(kCategoryCount), '0');
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (bits & (SInt32(1) << i)) s[size_t(i)] = '1';
+  return s;
+}
+
+OSErr Flush(SInt16 refNum, std::string& text) {
+  OSErr err = text.empty() ? OSErr(noErr) : WriteSome(refNum, text.data(), SInt32(text.size()));
+  text.clear();
+  return err;
+}
+
+std::string IndexText(short index) {
+  Str255 text;
+  GetIndString(text, 950, index);
+  return PToStd(text);
+}
+
+}  // namespace
+
+TExchangeContext ExchangeContextOf(const TBaseData& cfg) {
+  TExchangeContext context;
+  context.dateOrder = cfg.dateFormat;
+  for (int k = 0; k < kUserFieldCount; ++k)
+    context.userFieldNames[size_t(k)] = SlotText(cfg.names[size_t(k)]);
+  return context;
+}
+
+void RecordFromDatabase(CQWRecord& record, const TBaseData& cfg, EExportFields fields,
+                        TExchangeRecord& out) {
+  out = TExchangeRecord();
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
+    if (!Exported(id, cfg, fields)) continue;
+    if (id == kFieldNote || id == kFieldImage) {
+      out[id] = MemoBytes(record, id);
+    } else if (id == kFieldCategories) {
+      SInt32 bits = record.GetProp() & ((1 << kCategoryCount) - 1);
+      if (!bits) continue;
+      out[id] = StringOfBits(bits);
+      for (int i = 0; i < kCategoryCount; ++i) {
+        if (!(bits & (1 << i))) continue;
+        std::string name = SlotText(cfg.categoryNames[size_t(i)]);
+        out.categories.push_back(name.empty() ? "Category " + std::to_string(i + 1) : name);
+      }
+    } else {
+      out[id] = FieldText(record, id);
+    }
+  }
+  std::string& note = out[kFieldNote];
+  while (!note.empty() && note.back() == '\0') note.pop_back();
+}
+
+SInt32 CategoryBitsForNames(const std::vector<std::string>& names,
+                            std::array<PSlot<32>, kCategoryCount>& categoryNames,
+                            CategoryClaims& claims) {
+  SInt32 bits = 0;
+  for (const std::string& full : names) {
+    std::string name = full.substr(0, kCategoryNameMax);
+    auto named = [&](int i) { return categoryNames[size_t(i)][0] != 0; };
+    int slot = -1;
+    for (int i = 0; i < kCategoryCount && slot < 0; ++i)
+      if (named(i) && SameName(SlotText(categoryNames[size_t(i)]), name)) slot = i;
+    if (int n = UnnamedCategoryNumber(name); slot < 0 && n && !named(n - 1)) {
+      slot = n - 1;
+      claims[size_t(slot)] = true;
+    }
+    for (int i = 0; i < kCategoryCount && slot < 0; ++i) {
+      if (named(i) || claims[size_t(i)]) continue;
+      slot = i;
+      StdToP(name, categoryNames[size_t(i)].data(), categoryNames[size_t(i)].size());
+    }
+    if (slot >= 0) bits |= SInt32(1) << slot;
+  }
+  return bits;
+}
+
+void RecordToDatabase(const TExchangeRecord& in, CQWRecord& record, TBaseData& cfg,
+                      CategoryClaims& claims) {
+  record.Erase();
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
+    const std::string& value = in[id];
+    if (value.empty() || id == kFieldCategories) continue;
+    if (id == kFieldNote) {
+      record.setFieldValue(id, value.data(), SInt32(value.size()), kMemoText, 0);
+    } else if (id == kFieldImage) {
+      std::string jpeg;
+      const std::string* picture = &value;
+      if (!IsJpegData(value)) picture = ImageToJpeg(value, &jpeg) ? &jpeg : nullptr;
+      if (picture)
+        record.setFieldValue(id, picture->data(), SInt32(picture->size()), kMemoPicture, kJpegType);
+    } else {
+      Str255 text;
+      StdToP(value, text);
+      record.SetField(id, text);
+    }
+  }
+  SInt32 bits = in.categories.empty()
+                    ? BitsOfString(in[kFieldCategories])
+                    : CategoryBitsForNames(in.categories, cfg.categoryNames, claims);
+  if (bits) record.SetProp(bits);
+}
+
+TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& reader,
+                               ConstStr255Param title) {
+  TExchangeImport result;
+  if (!reader.ReadHeader()) {
+    result.usable = false;
+    return result;
+  }
+  Str255 message;
+  StdToP(IndexText(kBaseTextImporting), message);
+  CQWBaseProgress progress(title, message, 0, kProgressThreshold);
+  CategoryClaims claims{};
+  TExchangeRecord record;
+  base.BeginAppends();
+  while (!BaseCommandPeriod()) {
+    EReadResult read = reader.ReadRecord(record);
+    if (read == EReadResult::badRecord) {
+      ++result.passedOver;
+      continue;
+    }
+    if (read != EReadResult::record) {
+      if (read == EReadResult::failed) result.error = reader.Error();
+      break;
+    }
+    CQWRecord& current = base.Current();
+    RecordToDatabase(record, current, cfg, claims);
+    current.SetFlags(UInt8(current.GetFlags() & ~(kRecordGrown | kRecordChanged | kRecordEmpty)));
+    if (base.Append(false, false) == -1) {
+      result.error = ResError() != noErr ? ResError() : OSErr(ioErr);
+      break;
+    }
+    ++result.imported;
+    progress.Show();
+  }
+  OSErr flushed = base.EndAppends();
+  if (result.error == noErr) result.error = flushed;
+  return result;
+}
+
+OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat& format,
+                     SInt16 refNum, ConstStr255Param title) {
+  Str255 message;
+  StdToP(IndexText(kBaseTextExporting), message);
+  SInt32 total = base.GetNumRecords();
+  CQWBaseProgress progress(title, message, total, kProgressThreshold);
+  std::unique_ptr<ExchangeWriter> writer = format.makeWriter();
+  std::string text;
+  writer->WriteHeader(text);
+  TExchangeRecord record;
+  OSErr err = noErr;
+  for (SInt32 row = 0; row < total && err == noErr && !BaseCommandPeriod(); ++row) {
+    if ((row == 0 ? base.Go(0, false) : base.Skip(false, 1, true, false)) == -1) break;
+    RecordFromDatabase(base.Current(), cfg, format.fields, record);
+    writer->WriteRecord(record, row + 1, text);
+    if (text.size() >= kWriteChunk) err = Flush(refNum, text);
+    progress.Show();
+  }
+  writer->WriteFooter(text);
+  return err == noErr ? Flush(refNum, text) : err;
+}

@@ -1,0 +1,52 @@
+// The address exchange against an open database: a record of the engine as the formats carry
+// it and back, the categories by name, and the two loops the database document runs, the export
+// of the current list and the import of a file.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "addressbook/exchange/ExchangeFormats.h"
+#include "database/BaseConfig.h"
+#include "database/QWBase.h"
+
+// STR# 950 items of the exchange's progress window.
+enum : short { kBaseTextExporting = 14, kBaseTextImporting = 15 };
+
+// Unnamed category slots that "Category N" claimed during one import: no other name takes them.
+using CategoryClaims = std::array<bool, kCategoryCount>;
+
+// What a reader needs of the database: its date order and its user fields' names.
+TExchangeContext ExchangeContextOf(const TBaseData& cfg);
+
+// The record as an export writes it: the fields `fields` chooses, the note without a trailing
+// zero byte, the categories by name ("Category N" for an unnamed one).
+void RecordFromDatabase(CQWRecord& record, const TBaseData& cfg, EExportFields fields,
+                        TExchangeRecord& out);
+// The category bits of the names: a name is the category of that name (ignoring case); else
+// "Category N" is the unnamed category N; else the name goes to the first unnamed category
+// that nothing claimed. Names that find no category are dropped; no name is cleared.
+SInt32 CategoryBitsForNames(const std::vector<std::string>& names,
+                            std::array<PSlot<32>, kCategoryCount>& categoryNames,
+                            CategoryClaims& claims);
+// Fills the engine's current record, emptied first, from an exchanged record. A picture that
+// is no JPEG is converted to one, or dropped when it cannot be read.
+void RecordToDatabase(const TExchangeRecord& in, CQWRecord& record, TBaseData& cfg,
+                      CategoryClaims& claims);
+
+struct TExchangeImport {
+  bool usable = true;     // false: the file is not of the reader's format; nothing changed
+  SInt32 imported = 0;    // records appended
+  SInt32 passedOver = 0;  // damaged records left out
+  OSErr error = noErr;    // the read or append failure that ended the import
+};
+
+// Appends every record the reader gives as a new record, showing progress titled `title`, until
+// the end, a failure or Command-period. The configuration's category names may change: the
+// caller stores the block.
+TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& reader,
+                               ConstStr255Param title);
+// Writes the records of the current list, in list order, to the open file in the format,
+// showing progress titled `title`, until the end, a write failure or Command-period.
+OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat& format,
+                     SInt16 refNum, ConstStr255Param title);

@@ -1,0 +1,14 @@
+// Pictures that come in from outside as other image files (PNG, GIF, TIFF, BMP) become JPEG,
+// the one form the program keeps record pictures in.
+#pragma once
+#include <string>
+#include <string_view>
+
+// Whether the bytes begin as a JPEG file does (FF D8 FF).
+bool IsJpegData(std::string_view bytes);
+// Decodes any image the platform reads and writes it as a JPEG (transparent pixels on white).
+// False, with *jpeg unchanged, for bytes that are no readable image or an image of more than
+// kMaxImportPixels pixels.
+bool ImageToJpeg(std::string_view bytes, std::string* jpeg);
+
+constexpr long long kMaxImportPixels = 64LL * 1024 * 1024;
