@@ -13,6 +13,8 @@ std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t));
 // As Utf8ToMacRoman with '?', but a letter with no Mac Roman form becomes its letter without
 // marks where that letter has one (ř -> r, ő -> o): exchanged addresses keep their names.
 std::string Utf8ToMacRomanPlain(std::string_view utf8);
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 // The Unicode code point of one Mac Roman byte.
 char32_t MacRomanToUnicode(uint8_t c);
 

@@ -14,19 +14,6 @@ constexpr char16_t kWindows80[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string Latin1ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
@@ -37,13 +24,12 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return out;
 }
 
-// CR LF and LF to CR, in place.
-void CarriageReturns(std::string& text) {
-  if (text.find('\n') == std::string::npos) return;
+// CR LF, CR and LF to `end`, in place.
+void LineEndsTo(std::string& text, char end) {
   size_t w = 0;
   bool afterCR = false;
   for (char c : text) {
-    if (!(c == '\n' && afterCR)) text[w++] = c == '\n' ? '\r' : c;
+    if (!(c == '\n' && afterCR)) text[w++] = c == '\n' || c == '\r' ? end : c;
     afterCR = c == '\r';
   }
   text.resize(w);
@@ -145,18 +131,12 @@ std::string TextFromFile(std::string_view bytes, ECharset charset) {
     text = Utf8ToMacRomanPlain(Latin1ToUtf8(bytes));
   else
     text = Utf8ToMacRomanPlain(bytes);
-  CarriageReturns(text);
+  LineEndsTo(text, '\r');
   return text;
 }
 
 std::string TextToFile(std::string_view macRoman) {
   std::string text = MacRomanToUtf8(macRoman);
-  size_t w = 0;
-  bool afterCR = false;
-  for (char c : text) {
-    if (!(c == '\n' && afterCR)) text[w++] = c == '\r' ? '\n' : c;
-    afterCR = c == '\r';
-  }
-  text.resize(w);
+  LineEndsTo(text, '\n');
   return text;
 }
