@@ -5,6 +5,7 @@
 #include "addressbook/exchange/CBase64.h"
 #include "addressbook/exchange/ExchangeText.h"
 #include "addressbook/exchange/Z_CQuoted.h"
+#include "platform/MacRoman.h"
 
 namespace {
 
@@ -365,12 +366,23 @@ void CardReader::TakeFormattedName() {
 // A value in UTF-8 with RFC 2426's escapes; control characters but line breaks and tabs dropped.
 std::string Escaped(std::string_view macRoman) {
   std::string out;
-  for (char c : TextToFile(macRoman)) {
+  out.reserve(macRoman.size() + 8);
+  bool afterCR = false;
+  for (char c : macRoman) {
+    bool lf = c == '\n' && afterCR;  // the second half of CR LF
+    afterCR = c == '\r';
+    if ((unsigned char)c >= 0x80) {
+      AppendUtf8(out, MacRomanToUnicode(UInt8(c)));
+      continue;
+    }
     switch (c) {
       case '\\': out += "\\\\"; break;
       case ',': out += "\\,"; break;
       case ';': out += "\\;"; break;
-      case '\n': out += "\\n"; break;
+      case '\r':
+      case '\n':
+        if (!lf) out += "\\n";
+        break;
       default:
         if ((unsigned char)c >= 0x20 || c == '\t') out += c;
     }

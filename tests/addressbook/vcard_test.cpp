@@ -612,7 +612,11 @@ TEST(VCardRead, PropertyNamesMatchWholeInAnyCaseWithGroups) {
       {"TEL;TYPE=HOME:7\r\nTEL;TYPE=HOME:8\r\n", kFieldPhoneHome, "7"},  // the first wins
       // Letters Mac Roman lacks: r caron becomes r (a acute is \x87); L stroke has no plain form.
       {"N:Dvo\xC5\x99\xC3\xA1k;;;;\r\n", kFieldLastName, "Dvor\x87k"},
-      {"N:\xC5\x81\xC3\xB3d\xC5\xBA;;;;\r\n", kFieldLastName, "?\x97" "dz"},
+      {"N:\xC5\x81\xC3\xB3"
+       "d\xC5\xBA;;;;\r\n",
+       kFieldLastName,
+       "?\x97"
+       "dz"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadOne(Card(c.body))[c.field], c.value) << c.body;
 }
