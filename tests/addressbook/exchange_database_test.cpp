@@ -42,7 +42,7 @@ TEST(ExchangeCategories, NamesFindTheirSlots) {
   struct Case {
     std::vector<std::string> names;
     SInt32 bits;
-    std::vector<std::pair<int, const char*>> named;  // slots named afterwards
+    std::vector<std::pair<int, std::string>> named;  // slots named afterwards
   } cases[] = {
       {{"friends"}, 1 << 1, {{1, "Friends"}}},  // the slot of that name, any case
       {{"Category 4"}, 1 << 3, {{3, ""}}},      // an unnamed slot by its number
@@ -51,7 +51,7 @@ TEST(ExchangeCategories, NamesFindTheirSlots) {
       {{"Category 3", "Clients"}, (1 << 2) | (1 << 3), {{2, ""}, {3, "Clients"}}},  // 3 claimed
       {{"Category 2"}, 1 << 2, {{1, "Friends"}, {2, "Category 2"}}},  // slot 2 has a name
       {{"Category 15"}, 1 << 2, {{2, "Category 15"}}},
-      {{std::string(40, 'L')}, 1 << 2, {{2, std::string(31, 'L').c_str()}}},
+      {{std::string(40, 'L')}, 1 << 2, {{2, std::string(31, 'L')}}},
   };
   for (const Case& c : cases) {
     Names slots = NamesOf({"Selected", "Friends"});
