@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/exchange/CBase64.h"
+#include "addressbook/exchange/CLDIF.h"
+#include "addressbook/exchange/CVCard.h"
+#include "addressbook/exchange/Z_CQuoted.h"
 #include "barcode/BarCodeDrawing.h"
 #include "barcode/BarInfo.h"
 #include "database/BaseConfig.h"
@@ -220,6 +224,38 @@ void StorageStream() {
   FSpDelete(&spec);
 }
 
+// Exchange files: a full record as vCard and LDIF, and their encoded values.
+void Exchange() {
+  TExchangeRecord r;
+  r[kFieldDate] = "20240315";
+  r[kFieldFirstName] = "Zo\x91";
+  r[kFieldLastName] = "M\x9Fller";
+  r[kFieldCompany] = "Smith & Sons; Ltd";
+  r[kFieldStreet] = "1 Main St";
+  r[kFieldCity] = "K\x9Aln";
+  r[kFieldPhoneWork] = "+49 2";
+  r[kFieldNote] = "First line\rSecond line";
+  r[kFieldImage] = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200, 'x');
+  r[kFieldCategories] = "10100000000000";
+  r.categories = {"Selected", "Category 3"};
+  std::string vcard, ldif;
+  CVCard::WriteVCard(r, vcard);
+  CLDIF writer;
+  writer.WriteHeader(ldif);
+  writer.WriteRecord(r, 1, ldif);
+  auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  Seed("vcard_fuzz", "card.vcf", bytes(vcard));
+  Seed("vcard_fuzz", "v21.vcf",
+       bytes("BEGIN:VCARD\r\nVERSION:2.1\r\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:a=E9="
+             "\r\n b\r\n"
+             "N:M\xFCller;J\r\nTEL;HOME;FAX:1\r\nPHOTO;ENCODING=BASE64:\r\n "
+             "/9j/4AAQ\r\n\r\nEND:VCARD\r\n"));
+  Seed("ldif_fuzz", "entry.ldif", bytes(ldif));
+  Seed("exchange_text_fuzz", "base64", bytes(CBase64::Encode(r[kFieldImage])));
+  Seed("exchange_text_fuzz", "quoted", bytes(Z_CQuoted::Encode(r[kFieldNote], 76)));
+  Seed("exchange_text_fuzz", "head", bytes(vcard.substr(0, 64)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,5 +272,6 @@ int main(int argc, char** argv) {
   Geometry();
   Database();
   StorageStream();
+  Exchange();
   return 0;
 }
