@@ -10,20 +10,28 @@
 
 namespace {
 
+constexpr size_t kDecodePiece = 4096;
+
 // Refuses, before any pixel is decoded, an image whose size would take too much memory.
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer refused) {
   if (width <= 0 || height <= 0 || (long long)width * height > kMaxImportPixels) {
     *static_cast<bool*>(refused) = true;
-    gdk_pixbuf_loader_set_size(loader, 1, 1);
+    gdk_pixbuf_loader_set_size(loader, 0, 0);  // the loaders then allocate nothing
   }
 }
 
+// The bytes go to the loader in pieces, so that a refused size stops it before the loader
+// allocates the whole image.
 GdkPixbuf* Decode(std::string_view bytes) {
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   bool refused = false;
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &refused);
-  bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
-                                    bytes.size(), nullptr);
+  bool ok = true;
+  for (size_t at = 0; ok && !refused && at < bytes.size(); at += kDecodePiece) {
+    std::string_view piece = bytes.substr(at, kDecodePiece);
+    ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(piece.data()),
+                                 piece.size(), nullptr);
+  }
   ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
   GdkPixbuf* pixbuf = ok && !refused ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
   if (pixbuf) g_object_ref(pixbuf);

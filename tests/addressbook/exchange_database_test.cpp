@@ -282,6 +282,36 @@ TEST_F(ExchangeDatabase, PicturesBecomeJpegAndDatesFollowTheDatabase) {
   EXPECT_EQ(Memo(ImportedNamed("Bad"), kFieldImage), "");  // no image: dropped
 }
 
+// Black-and-white PNGs that Python's zlib writes: a small one converts; one of more than
+// kMaxImportPixels is refused though it is whole and valid.
+TEST(ImageToJpeg, PicturesBeyondThePixelLimitAreRefused) {
+  if (!exchangetest::HavePythonModules("zlib")) GTEST_SKIP() << "no system python3";
+  testsupport::TempDir dir;
+  exchangetest::RunPython(dir.path(), R"(
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+for side, name in ((200, 'small.png'), (8200, 'huge.png')):
+    row = b'\0' + b'\xAA' * ((side + 7) // 8)
+    header = struct.pack('>IIBBBBB', side, side, 1, 0, 0, 0, 0)
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
+           + chunk(b'IDAT', zlib.compress(row * side, 9)) + chunk(b'IEND', b''))
+    open(sys.argv[1] + '/' + name, 'wb').write(png)
+)",
+                          dir.path().string());
+  ASSERT_GT(8200LL * 8200, kMaxImportPixels);
+  auto read = [&](const char* name) {
+    std::vector<uint8_t> bytes = testsupport::ReadFileBytes(dir / name);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::string jpeg;
+  EXPECT_TRUE(ImageToJpeg(read("small.png"), &jpeg));
+  EXPECT_TRUE(IsJpegData(jpeg));
+  std::string untouched = "unchanged";
+  EXPECT_FALSE(ImageToJpeg(read("huge.png"), &untouched));
+  EXPECT_EQ(untouched, "unchanged");
+}
+
 TEST_F(ExchangeDatabase, FileWithoutItsHeaderChangesNothing) {
   std::filesystem::path path = target.dir / "in.ldif";
   exchangetest::WriteText(path, "dn: cn=A\nsn: A\n");
