@@ -127,20 +127,41 @@ std::string Utf8ToMacRoman(std::string_view utf8, char replacement) {
   return out;
 }
 
-std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t)) {
-  std::string out;
-  out.reserve(utf8.size());
+namespace {
+
+// Characters with no Mac Roman form become what `fallback` gives; without one the conversion
+// stops there and fails.
+bool ConvertToMacRoman(std::string_view utf8, std::string* out, char (*fallback)(char32_t)) {
+  out->clear();
+  out->reserve(utf8.size());
   const auto& map = T().fromUnicode;
   for (size_t i = 0; i < utf8.size();) {
     if (uint8_t(utf8[i]) < 0x80) {  // ASCII, most of any text, needs no look-up
-      out += utf8[i++];
+      *out += utf8[i++];
       continue;
     }
     char32_t cp = DecodeUtf8(utf8, i);
     auto it = map.find(cp);
-    out += it != map.end() ? char(it->second) : fallback(cp);
+    if (it != map.end())
+      *out += char(it->second);
+    else if (fallback)
+      *out += fallback(cp);
+    else
+      return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t)) {
+  std::string out;
+  ConvertToMacRoman(utf8, &out, fallback);
   return out;
+}
+
+bool Utf8ToMacRomanExact(std::string_view utf8, std::string* out) {
+  return ConvertToMacRoman(utf8, out, nullptr);
 }
 
 uint8_t MacRomanUpper(uint8_t c) { return T().upper[c]; }

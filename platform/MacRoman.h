@@ -15,6 +15,9 @@ std::string Utf8ToMacRomanBy(std::string_view utf8, char (*fallback)(char32_t));
 std::string Utf8ToMacRomanPlain(std::string_view utf8);
 // Appends a code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
+// False, leaving `out` unspecified, when a character has no Mac Roman form or the text is not
+// well-formed UTF-8.
+bool Utf8ToMacRomanExact(std::string_view utf8, std::string* out);
 // The Unicode code point of one Mac Roman byte.
 char32_t MacRomanToUnicode(uint8_t c);
 

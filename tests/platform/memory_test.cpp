@@ -70,3 +70,25 @@ TEST(MacRoman, RoundTripsThroughUtf8AndFoldsCaseAndAccents) {
   EXPECT_EQ(MacRomanBaseLetter(0x80), 'A');
   EXPECT_EQ(MacRomanUpper('q'), 'Q');
 }
+
+TEST(MacRoman, ExactConversionRefusesWhatHasNoMacRomanForm) {
+  struct Case {
+    const char* utf8;
+    bool converts;
+    const char* macRoman;
+  };
+  const Case cases[] = {
+      {"Caf\xC3\xA9", true, "Caf\x8E"},    // é is 0x8E
+      {"\xE2\x82\xAC 5", true, "\xDB 5"},  // euro sign is 0xDB
+      {"", true, ""},
+      {"\xE4\xB8\xAD\xE6\x96\x87", false, ""},  // CJK: no Mac Roman form
+      {"a\xFF", false, ""},                     // not UTF-8
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    ASSERT_EQ(Utf8ToMacRomanExact(c.utf8, &out), c.converts) << c.utf8;
+    if (c.converts) {
+      EXPECT_EQ(out, c.macRoman) << c.utf8;
+    }
+  }
+}

@@ -1,0 +1,47 @@
+// The track browser of the main window: the tracks of the chosen playlist in four columns
+// (Song, Artist, Album, Time). Its loaded list and current track are the music library's record
+// source: the print loop steps the current track, the merge fields 200 to 203 show it, and a
+// playlist frame is filled with the whole list as tab-separated text. While it exists it is the
+// installed track source.
+#pragma once
+#include <memory>
+
+#include "app/CTunesXMLSupport.h"
+#include "database/MusicTrackSource.h"
+
+// The track time text of a millisecond count given as decimal text: "m:ss", or "h:mm:ss" from
+// one hour on.
+void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out);
+
+class CiTunesBrowser : public MusicTrackSource {
+ public:
+  // The columns of the playlist text, in order.
+  enum : short { kColumnNumber, kColumnName, kColumnArtist, kColumnAlbum, kColumnTime };
+  static constexpr short kTextColumnCount = 5;
+
+  CiTunesBrowser();
+  ~CiTunesBrowser() override;
+
+  // Loads the playlist of that name (Mac Roman) from the music library.
+  void SetData(const char* playlistName);
+
+  bool GoToRecord(SInt32 track) override;
+  bool GetTrackInfo(short fieldID, unsigned char* out) override;
+  SInt32 GetTrackCount() override;
+  bool IsShown() override;
+
+  // The loaded playlist as text, one line per track ended by a carriage return, the columns
+  // whose flag is set separated by tabs; widths receive each column's widest text in the
+  // current port's text settings. Null without a loaded list or without a column.
+  Handle iTunes2TextHandle(SInt16* widths, const unsigned char* flags);
+  // Tabs in the four texts become spaces.
+  static void CorrectTabInField(TTrackInfo& info);
+
+  const TrackList* GetTracks() const { return itsTracks.get(); }
+  SInt32 GetCurrentTrack() const { return itsCurrentTrack; }
+
+ private:
+  std::unique_ptr<TrackList> itsTracks;  // null while no playlist is loaded
+  Str255 itsPlaylistName = {0};
+  SInt32 itsCurrentTrack = 1;
+};
