@@ -6,6 +6,8 @@
 #include <string>
 
 #include "database/MusicFields.h"
+#include "foundation/TextCompare.h"
+#include "platform/Fonts.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
@@ -26,6 +28,17 @@ int64_t ReadMilliseconds(const unsigned char* text) {
 
 std::string TwoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The track's text shown in a column (the time as milliseconds); null for another column.
+const unsigned char* ColumnText(const TTrackInfo& track, DataBrowserPropertyID property) {
+  switch (property) {
+    case CiTunesBrowser::kSongColumn: return track.name;
+    case CiTunesBrowser::kArtistColumn: return track.artist;
+    case CiTunesBrowser::kAlbumColumn: return track.album;
+    case CiTunesBrowser::kTimeColumn: return track.time;
+    default: return nullptr;
+  }
+}
+
 int Width(const std::string& text) {
   Str255 p;
   StdToP(text, p);
@@ -42,7 +55,31 @@ void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out) {
   StdToP(text + ":" + TwoDigits(sec), out);
 }
 
-CiTunesBrowser::CiTunesBrowser() { SetMusicTrackSource(this); }
+CiTunesBrowser::CiTunesBrowser(const PaneInfo& pane, Commander* super) : DataBrowser(pane, super) {
+  ConfigureColumns();
+}
+
+CiTunesBrowser::CiTunesBrowser(LayoutStream& stream) : DataBrowser(stream) { ConfigureColumns(); }
+
+void CiTunesBrowser::ConfigureColumns() {
+  SetTextStyle(kFontLiberationSans, 10);
+  const std::pair<DataBrowserPropertyID, const char*> columns[] = {{kSongColumn, "Song"},
+                                                                   {kArtistColumn, "Artist"},
+                                                                   {kAlbumColumn, "Album"},
+                                                                   {kTimeColumn, "Time"}};
+  for (const auto& [property, title] : columns) {
+    SInt16 width = MeasureText(title);
+    AddColumn({property, title, SInt16(2 * width), SInt16(8 * width)});
+  }
+  SetItemDataCallback([this](DataBrowserItemID item, DataBrowserPropertyID property,
+                             std::string* text) { return GetSetItemData(item, property, text); });
+  SetCompareCallback(
+      [this](DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID property) {
+        return ItemComparison(a, b, property);
+      });
+  SetMultipleSelection(false);
+  SetMusicTrackSource(this);
+}
 
 CiTunesBrowser::~CiTunesBrowser() {
   if (GetMusicTrackSource() == this) SetMusicTrackSource(nullptr);
@@ -52,6 +89,41 @@ void CiTunesBrowser::SetData(const char* playlistName) {
   CTunesXMLSupport library;
   itsTracks = library.GetPlaylistTracks(playlistName);
   StdToP(playlistName, itsPlaylistName);
+  RemoveItems(kDataBrowserNoItem, {});
+  std::vector<DataBrowserItemID> ids(static_cast<size_t>(GetTrackCount()));
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = DataBrowserItemID(i + 1);
+  if (!ids.empty()) AddItems(kDataBrowserNoItem, ids, kSongColumn);
+}
+
+bool CiTunesBrowser::GetSetItemData(DataBrowserItemID item, DataBrowserPropertyID property,
+                                    std::string* text) const {
+  if (!itsTracks || item < 1 || item > itsTracks->size()) return false;
+  const TTrackInfo& track = (*itsTracks)[item - 1];
+  Str255 time;
+  const unsigned char* value = ColumnText(track, property);
+  if (property == kTimeColumn) {
+    FormatTrackTime(track.time, time);
+    value = time;
+  }
+  *text = value ? PToStd(value) : std::string();
+  return true;
+}
+
+// Texts in the system's order; times by their length, not as texts, so 10:00 follows 9:05.
+// Equal ones keep their playlist order.
+bool CiTunesBrowser::ItemComparison(DataBrowserItemID a, DataBrowserItemID b,
+                                    DataBrowserPropertyID property) const {
+  if (!itsTracks || a < 1 || b < 1 || a > itsTracks->size() || b > itsTracks->size()) return a < b;
+  const unsigned char* x = ColumnText((*itsTracks)[a - 1], property);
+  const unsigned char* y = ColumnText((*itsTracks)[b - 1], property);
+  if (!x || !y) return a < b;
+  int order = 0;
+  if (property == kTimeColumn)
+    order =
+        (ReadMilliseconds(x) > ReadMilliseconds(y)) - (ReadMilliseconds(x) < ReadMilliseconds(y));
+  else
+    order = CompareText(x + 1, x[0], y + 1, y[0], true, true);
+  return order < 0 || (order == 0 && a < b);
 }
 
 bool CiTunesBrowser::GoToRecord(SInt32 track) {
@@ -62,7 +134,7 @@ bool CiTunesBrowser::GoToRecord(SInt32 track) {
 
 SInt32 CiTunesBrowser::GetTrackCount() { return itsTracks ? SInt32(itsTracks->size()) : 0; }
 
-bool CiTunesBrowser::IsShown() { return true; }
+bool CiTunesBrowser::IsShown() { return IsVisible(); }
 
 bool CiTunesBrowser::GetTrackInfo(short fieldID, unsigned char* out) {
   out[0] = 0;

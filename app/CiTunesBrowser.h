@@ -8,18 +8,26 @@
 
 #include "app/CTunesXMLSupport.h"
 #include "database/MusicTrackSource.h"
+#include "platform/DataBrowser.h"
 
 // The track time text of a millisecond count given as decimal text: "m:ss", or "h:mm:ss" from
 // one hour on.
 void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out);
 
-class CiTunesBrowser : public MusicTrackSource {
+class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
  public:
+  static constexpr ClassIDT class_ID = FourCC("iTBr");
+  // The list's columns; an item's id is its track's 1-based place in the loaded list.
+  static constexpr DataBrowserPropertyID kSongColumn = FourCC("song");
+  static constexpr DataBrowserPropertyID kArtistColumn = FourCC("artt");
+  static constexpr DataBrowserPropertyID kAlbumColumn = FourCC("albm");
+  static constexpr DataBrowserPropertyID kTimeColumn = FourCC("time");
   // The columns of the playlist text, in order.
   enum : short { kColumnNumber, kColumnName, kColumnArtist, kColumnAlbum, kColumnTime };
   static constexpr short kTextColumnCount = 5;
 
-  CiTunesBrowser();
+  CiTunesBrowser(const PaneInfo& pane, Commander* super);
+  explicit CiTunesBrowser(LayoutStream& stream);
   ~CiTunesBrowser() override;
 
   // Loads the playlist of that name (Mac Roman) from the music library.
@@ -41,6 +49,12 @@ class CiTunesBrowser : public MusicTrackSource {
   SInt32 GetCurrentTrack() const { return itsCurrentTrack; }
 
  private:
+  void ConfigureColumns();
+  bool GetSetItemData(DataBrowserItemID item, DataBrowserPropertyID property,
+                      std::string* text) const;
+  bool ItemComparison(DataBrowserItemID a, DataBrowserItemID b,
+                      DataBrowserPropertyID property) const;
+
   std::unique_ptr<TrackList> itsTracks;  // null while no playlist is loaded
   Str255 itsPlaylistName = {0};
   SInt32 itsCurrentTrack = 1;

@@ -149,7 +149,7 @@ void BM_OursPlaylists(benchmark::State& state) {
 }
 
 void BM_OursLoadPlaylist(benchmark::State& state) {
-  CiTunesBrowser browser;
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
   for (auto _ : state) {
     Record("ours load_playlist", state, Time([&] { browser.SetData(kLoadedPlaylist); }));
     if (browser.GetTrackCount() != kLoadedTracks) state.SkipWithError("tracks missing");

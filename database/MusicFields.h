@@ -13,6 +13,20 @@ enum : short {
 };
 constexpr short kMusicFieldCount = 4;
 
+// The settings of a music-track frame: ten one-byte flags (0 off, 1 on), copied as one block by
+// the frame, the music-track tool, its dialog and the dialog's preview.
+struct TiTunes {
+  static constexpr short kCloseUpGaps = 0;   // a hidden field takes no room on its line
+  static constexpr short kCloseUpLines = 1;  // a hidden field's new-line flag is ignored
+  static constexpr short kShowSong = 2;      // 2 to 5: Song, Artist, Album and Time are shown
+  static constexpr short kNewLineSong = 6;   // 6 to 9: the field starts a new line
+  static constexpr short kFlagCount = 10;
+  UInt8 flag[kFlagCount];
+};
+static_assert(sizeof(TiTunes) == 10);
+// New frames and the music-track tool: every field shown, each on its own line.
+constexpr TiTunes kDefaultTrackFlags = {{0, 0, 1, 1, 1, 1, 1, 1, 1, 1}};
+
 // Field id, maximum length and name of each music field, in id order; other columns are empty.
 extern const std::array<TBaseFieldAttr, kMusicFieldCount> igBaseFieldAttr;
 

@@ -109,7 +109,7 @@ TEST_F(MusicLibraryTest, WithoutALibraryThereAreNoListsAndTheBrowserHasNoTracks)
     EXPECT_FALSE(library.HasTree()) << text;
     EXPECT_FALSE(library.GetPlaylists()) << text;
     EXPECT_FALSE(library.GetPlaylistTracks("Jazz")) << text;
-    CiTunesBrowser browser;
+    CiTunesBrowser browser(PaneInfo{}, nullptr);
     browser.SetData("Jazz");
     EXPECT_FALSE(browser.GoToRecord(1));
     EXPECT_EQ(browser.GetTrackCount(), 0);
@@ -220,7 +220,7 @@ class TrackBrowserTest : public MusicLibraryTest {
 };
 
 TEST_F(TrackBrowserTest, TheCurrentTrackFeedsTheMusicFields) {
-  CiTunesBrowser browser;
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
   ASSERT_EQ(GetMusicTrackSource(), &browser);
   browser.SetData("Mixed");
   ASSERT_EQ(browser.GetTrackCount(), 5);
@@ -257,7 +257,7 @@ TEST_F(TrackBrowserTest, TheCurrentTrackFeedsTheMusicFields) {
 }
 
 TEST_F(TrackBrowserTest, PlaylistTextHasTheChosenColumnsOfEveryTrack) {
-  CiTunesBrowser browser;
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
   browser.SetData("Twelve");
   struct Case {
     std::vector<unsigned char> flags;  // number, name, artist, album, time
@@ -311,7 +311,7 @@ TEST_F(TrackBrowserTest, PlaylistTextWidthsAreTheWidestTextOfEachColumn) {
     StdToP(s, p);
     return StringWidth(p);
   };
-  CiTunesBrowser browser;
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
   struct Case {
     const char* playlist;
     std::vector<unsigned char> flags;

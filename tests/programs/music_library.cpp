@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   unsigned char flags[CiTunesBrowser::kTextColumnCount];
   if (argc == 5 && (std::string(argv[3]) != "--text" || !ParseFlags(argv[4], flags)))
     return Usage();
-  CiTunesBrowser browser;
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
   browser.SetData(Utf8ToMacRoman(argv[2]).c_str());
   if (!browser.GetTracks()) {
     std::cerr << "music_library: no music library\n";
