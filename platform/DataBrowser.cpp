@@ -328,8 +328,11 @@ void DataBrowser::AdjustScrollBars() {
   hBar_->SetSteps(16, std::max<SInt32>(16, listWidth - 16));
   vBar_->SetMaxValue(std::max<SInt32>(0, rowsHeight - listHeight));
   hBar_->SetMaxValue(std::max<SInt32>(0, ContentWidth() - listWidth));
+  // The bars follow the list here; only the user's moves of them scroll it.
+  adjusting_ = true;
   vBar_->SetValue(top_);
   hBar_->SetValue(left_);
+  adjusting_ = false;
 }
 
 void DataBrowser::SetScrollPosition(SInt32 top, SInt32 left) {
@@ -370,7 +373,7 @@ void DataBrowser::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
 }
 
 void DataBrowser::ListenToMessage(MessageT message, void* param) {
-  if (!param) return;
+  if (!param || adjusting_) return;
   SInt32 value = *static_cast<SInt32*>(param);
   if (message == msg_VerticalBar && value != top_) {
     top_ = value;

@@ -192,6 +192,7 @@ class DataBrowser : public View, public Commander, public Listener {
   ScrollBar* hBar_ = nullptr;
   bool vBarOn_ = false;  // the bars are needed (shown while the list is)
   bool hBarOn_ = false;
+  bool adjusting_ = false;
   ItemDataCallback itemData_;
   CompareCallback compare_;
   NotificationCallback notify_;
