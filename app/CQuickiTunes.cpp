@@ -2,8 +2,8 @@
 
 #include "app/CQIPane.h"
 #include "document/MusicDialogHost.h"
-#include "platform/DialogHandler.h"
-#include "platform/Layout.h"
+#include "framework/DialogHandler.h"
+#include "framework/Layout.h"
 
 CQuickiTunes::CQuickiTunes(LayoutStream& stream) : CDialogBox(stream) {}
 

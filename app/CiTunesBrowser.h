@@ -8,7 +8,7 @@
 
 #include "app/CTunesXMLSupport.h"
 #include "database/MusicTrackSource.h"
-#include "platform/DataBrowser.h"
+#include "framework/DataBrowser.h"
 
 // The track time text of a millisecond count given as decimal text: "m:ss", or "h:mm:ss" from
 // one hour on.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/MusicDialogHost.h"
-#include "platform/DialogHandler.h"
+#include "framework/DialogHandler.h"
 #include "platform/Sound.h"
 
 CiTunesPlayList::CiTunesPlayList(LayoutStream& stream) : CDialogBox(stream) {}

@@ -14,6 +14,9 @@ std::map<ResIDT, DocumentDialogEnd>& Ends() {
   return ends;
 }
 
+MusicTrackDialog gMusicTrackDialog = nullptr;
+PlaylistDialog gPlaylistDialog = nullptr;
+
 }  // namespace
 
 void DocumentDialogs::AddStarter(CommandT command, DocumentDialogStarter starter) {
@@ -34,4 +37,19 @@ bool DocumentDialogs::End(ResIDT layoutID, CTesseDoc* document, void* record) {
   if (it == Ends().end()) return false;
   it->second(document, record);
   return true;
+}
+
+void DocumentDialogs::SetMusicDialogs(MusicTrackDialog track, PlaylistDialog playlist) {
+  gMusicTrackDialog = track;
+  gPlaylistDialog = playlist;
+}
+
+bool DocumentDialogs::HasMusicDialogs() { return gMusicTrackDialog && gPlaylistDialog; }
+
+MessageT DocumentDialogs::DialogQuickiTunes(MusicDialogHost* host, TiTunes* flags) {
+  return gMusicTrackDialog ? gMusicTrackDialog(host, flags) : msg_Cancel;
+}
+
+MessageT DocumentDialogs::DialogiTunesPlayList(MusicDialogHost* host, unsigned char* bytes) {
+  return gPlaylistDialog ? gPlaylistDialog(host, bytes) : msg_Cancel;
 }

@@ -1,16 +1,23 @@
 // The inspector dialogs live above the document, in inspectors/; the document opens and applies
 // them through this table, which start-up fills. A starter is found by the command that opens
 // its dialog; an end, which applies a dialog's record to the document, by the dialog's layout
-// number, which is also the command the dialog sends.
+// number, which is also the command the dialog sends. The application shell's two music dialogs
+// take their record from the caller (the document and the playlist frame) and are kept apart.
 #pragma once
 #include "framework/FrameworkTypes.h"
 
 class CTesseDoc;
+class MusicDialogHost;
+struct TiTunes;
 
 // Gathers the dialog's record from the document and opens it; the dialog's result.
 using DocumentDialogStarter = MessageT (*)(CTesseDoc* document);
 // Applies a dialog's record to the document.
 using DocumentDialogEnd = void (*)(CTesseDoc* document, void* record);
+// The music-track dialog on the flags given, or with null on the host's selection or tool.
+using MusicTrackDialog = MessageT (*)(MusicDialogHost* host, TiTunes* flags);
+// The playlist dialog on a playlist frame's seven bytes.
+using PlaylistDialog = MessageT (*)(MusicDialogHost* host, unsigned char* bytes);
 
 class DocumentDialogs {
  public:
@@ -22,4 +29,10 @@ class DocumentDialogs {
   static bool Start(CommandT command, CTesseDoc* document, MessageT* result);
   // False when no end is known for the layout.
   static bool End(ResIDT layoutID, CTesseDoc* document, void* record);
+
+  static void SetMusicDialogs(MusicTrackDialog track, PlaylistDialog playlist);
+  static bool HasMusicDialogs();
+  // 901 (Cancel) while none is installed.
+  static MessageT DialogQuickiTunes(MusicDialogHost* host, TiTunes* flags);
+  static MessageT DialogiTunesPlayList(MusicDialogHost* host, unsigned char* bytes);
 };

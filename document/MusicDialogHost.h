@@ -3,7 +3,7 @@
 // The label document implements it; tests use a fake.
 #pragma once
 #include "database/MusicFields.h"
-#include "platform/Commander.h"
+#include "framework/Commander.h"
 
 class MusicDialogHost {
  public:

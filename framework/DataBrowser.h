@@ -15,9 +15,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/Broadcaster.h"
-#include "platform/Commander.h"
-#include "platform/View.h"
+#include "framework/Broadcaster.h"
+#include "framework/Commander.h"
+#include "framework/View.h"
 
 class ScrollBar;
 

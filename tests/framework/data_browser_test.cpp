@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FrameworkFixture.h"
-#include "platform/DataBrowser.h"
+#include "framework/DataBrowser.h"
+#include "framework/Window.h"
 #include "platform/Events.h"
 #include "platform/PngIO.h"
-#include "platform/Window.h"
 #include "support/ImageCompare.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/DataBrowser.h"
+#include "framework/DataBrowser.h"
 
 #include <algorithm>
 
+#include "framework/Scroller.h"
+#include "framework/ThemePainter.h"
+#include "framework/ThemeParts.h"
 #include "platform/MacRoman.h"
 #include "platform/Regions.h"
-#include "platform/Scroller.h"
-#include "platform/ThemePainter.h"
-#include "platform/ThemeParts.h"
 
 namespace {
 
