@@ -106,6 +106,7 @@ bool CiTunesBrowser::GetSetItemData(DataBrowserItemID item, DataBrowserPropertyI
     value = time;
   }
   *text = value ? PToStd(value) : std::string();
+  std::replace(text->begin(), text->end(), '\t', ' ');
   return true;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
+#include "framework/Window.h"
+#include "support/ImageCompare.h"
 #include "support/LoopbackListener.h"
 
 namespace {
@@ -340,6 +342,55 @@ TEST_F(TrackBrowserTest, PlaylistTextWidthsAreTheWidestTextOfEachColumn) {
   }
   SetPort(nullptr);
   DisposePort(port);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackBrowserTest, ColumnsSortByTextAndTimesByLength) {
+  CiTunesBrowser browser(PaneInfo{}, nullptr);
+  browser.SetData("Mixed");
+  EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{1, 2, 3, 4, 5}));  // playlist order
+  struct Case {
+    DataBrowserPropertyID column;
+    std::vector<DataBrowserItemID> rows;
+  };
+  // Mixed: Tab Name 1:00:00, (no name) 0:00, (too long) 10:00:00, Playlists 1:02:05,
+  // Blue in Green 5:37.
+  const Case cases[] = {
+      {CiTunesBrowser::kSongColumn, {2, 3, 5, 4, 1}},  // equal texts keep their order
+      {CiTunesBrowser::kArtistColumn, {3, 5, 4, 2, 1}},
+      {CiTunesBrowser::kTimeColumn, {2, 5, 1, 4, 3}},  // as text 10:00:00 would come fourth
+  };
+  for (const Case& c : cases) {
+    browser.SetSortProperty(c.column);
+    EXPECT_EQ(browser.GetRows(), c.rows);
+  }
+  browser.SetData("jazz");
+  EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{1}));
+  browser.SetData("Nowhere");
+  EXPECT_EQ(browser.GetRowCount(), 0u);
+}
+
+TEST_F(TrackBrowserTest, ShowsTheTracksInFourColumns) {
+  WindowInfo info;
+  info.bounds = Rect{100, 100, 220, 520};
+  Window window(info, nullptr);
+  PaneInfo pane;
+  pane.width = 420;
+  pane.height = 120;
+  pane.superView = &window;
+  auto* browser = new CiTunesBrowser(pane, &window);
+  browser->SetData("Mixed");
+  browser->SetSelectedItems({4}, DataBrowserSetOption::Assign);
+  window.Show();
+  window.Select();
+  window.Draw(nullptr);
+  const std::filesystem::path actual = dir_ / "track_browser.png";
+  ASSERT_EQ(WritePortPNG(window.GetWindowPort(), actual.string()), noErr);
+  EXPECT_TRUE(testsupport::PngMatchesGolden(
+      actual, testsupport::TestData("golden/music/track_browser.png"), 24, 40));
 }
 
 }  // namespace
