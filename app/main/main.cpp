@@ -15,5 +15,6 @@ int main() {
   std::puts("  build/bin/barcode_png 11 590123412345 ean.png --text   an EAN-13 barcode as PNG");
   std::puts("  build/bin/render_outlines OUT_DIR     line styles, shapes and rulers as PNGs");
   std::puts("  build/bin/database_bench              the database engine against SQLite");
+  std::puts("  build/bin/music_library playlists     the music library's playlists");
   return 0;
 }
