@@ -14,4 +14,6 @@ void RegisterAppClasses() {
   RegisterClass<CiTunesPlayList>(CiTunesPlayList::class_ID);
 }
 
-void InstallAppDialogs() { DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList); }
+void InstallAppDialogs() {
+  DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
+}

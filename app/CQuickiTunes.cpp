@@ -94,13 +94,7 @@ MessageT DialogQuickiTunes(MusicDialogHost* host, TiTunes* given) {
     flags = host->GetTrackToolFlags();
   }
   dialog->SetData(*flags);
-  dialog->Show();
-  dialog->Select();
-  MessageT message;
-  do {
-    message = handler.DoDialog();
-  } while (message != msg_OK && message != msg_Cancel);
-  if (message == msg_Cancel) {
+  if (handler.RunModal() == msg_Cancel) {
     // A tool chosen only to draw a frame is dropped.
     if (host->GetCurrentTool() == MusicDialogHost::kMusicTrackTool)
       host->SetCurrentTool(MusicDialogHost::kArrowTool);

@@ -25,13 +25,7 @@ MessageT DialogiTunesPlayList(MusicDialogHost* host, unsigned char* bytes) {
   auto* dialog = dynamic_cast<CiTunesPlayList*>(handler.GetDialog());
   if (!dialog) return msg_Cancel;
   dialog->SetData(bytes);
-  dialog->Show();
-  dialog->Select();
-  MessageT message;
-  do {
-    message = handler.DoDialog();
-  } while (message != msg_OK && message != msg_Cancel);
-  if (message == msg_Cancel) {
+  if (handler.RunModal() == msg_Cancel) {
     host->SetCurrentTool(MusicDialogHost::kArrowTool);
     return msg_Cancel;
   }

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "database/BaseConfig.h"
 #include "database/QWBase.h"
 
@@ -217,23 +217,8 @@ class Lite {
   sqlite3* db_ = nullptr;
 };
 
-// Mean seconds per operation, by "ours"/"sqlite" and operation.
-std::map<std::string, double>& Means() {
-  static std::map<std::string, double> means;
-  return means;
-}
-
-void Record(const std::string& key, benchmark::State& state, double seconds) {
-  state.SetIterationTime(seconds);
-  Means()[key] += seconds / double(state.max_iterations);
-}
-
-template <typename F>
-double Time(F f) {
-  auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::Record;
+using bench::Time;
 
 void BM_OursAppend(benchmark::State& state) {
   for (auto _ : state) {
@@ -342,12 +327,7 @@ int main(int argc, char** argv) {
   Addresses();  // generated before any timing, not inside the first one
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* op : {"append", "reopen", "walk", "search"}) {
-    auto ours = Means().find(std::string("ours ") + op),
-         lite = Means().find(std::string("sqlite ") + op);
-    if (ours != Means().end() && lite != Means().end() && lite->second > 0)
-      std::printf("ratio %s %.2f\n", op, ours->second / lite->second);
-  }
+  bench::PrintRatios({"append", "reopen", "walk", "search"}, "sqlite");
   std::filesystem::remove_all(Folder());
   return 0;
 }

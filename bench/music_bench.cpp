@@ -6,14 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "BenchTiming.h"
 #include "app/CTunesXMLSupport.h"
 #include "app/CiTunesBrowser.h"
 
@@ -123,22 +122,8 @@ double PlistlibSeconds(const char* op, long* found) {
   return pclose(pipe) == 0 ? seconds : -1;
 }
 
-template <typename F>
-double Time(F f) {
-  auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::map<std::string, double>& Means() {
-  static std::map<std::string, double> means;
-  return means;
-}
-
-void Record(const std::string& key, benchmark::State& state, double seconds) {
-  state.SetIterationTime(seconds);
-  Means()[key] += seconds / double(state.max_iterations);
-}
+using bench::Record;
+using bench::Time;
 
 void BM_OursPlaylists(benchmark::State& state) {
   for (auto _ : state) {
@@ -193,12 +178,7 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* op : {"playlists", "load_playlist"}) {
-    auto ours = Means().find(std::string("ours ") + op);
-    auto theirs = Means().find(std::string("plistlib ") + op);
-    if (ours != Means().end() && theirs != Means().end())
-      std::printf("ratio %s %.2f\n", op, ours->second / theirs->second);
-  }
+  bench::PrintRatios({"playlists", "load_playlist"}, "plistlib");
   std::error_code ec;
   fs::remove_all(Folder(), ec);
   return 0;

@@ -78,12 +78,7 @@ MessageT DialogOtherValueRun(Commander* super, TData* data) {
   auto* dialog = dynamic_cast<CDOtherValue*>(handler.GetDialog());
   if (!dialog) return msg_Cancel;
   dialog->SetData(*data);
-  dialog->Show();
-  dialog->Select();
-  MessageT message;
-  do {
-    message = handler.DoDialog();
-  } while (message != msg_OK && message != msg_Cancel);
+  MessageT message = handler.RunModal();
   if (message == msg_OK) dialog->GetData(data);
   return message;
 }

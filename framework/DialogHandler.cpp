@@ -20,6 +20,17 @@ MessageT DialogHandler::DoDialog() {
   return message_;
 }
 
+MessageT DialogHandler::RunModal() {
+  if (!dialog_) return msg_Cancel;
+  dialog_->Show();
+  dialog_->Select();
+  MessageT message;
+  do {
+    message = DoDialog();
+  } while (message != msg_OK && message != msg_Cancel);
+  return message;
+}
+
 void DialogHandler::ListenToMessage(MessageT message, void*) { message_ = message; }
 
 void DialogHandler::FindCommandStatus(CommandT, Boolean& outEnabled, Boolean&, UInt16&, Str255) {

@@ -16,6 +16,9 @@ class DialogHandler : public Commander, public Listener {
   // Null when the layout could not be built (see LastLayoutError).
   Window* GetDialog() const { return dialog_; }
   MessageT DoDialog();
+  // Shows the dialog in front and gives the event loop turns until OK or Cancel, which it
+  // returns (Cancel without a dialog).
+  MessageT RunModal();
   void ListenToMessage(MessageT message, void* param) override;
 
   // While a modal dialog runs, only the target's own commands are enabled.
