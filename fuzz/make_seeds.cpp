@@ -256,6 +256,34 @@ void Exchange() {
   Seed("exchange_text_fuzz", "head", bytes(vcard.substr(0, 64)));
 }
 
+// Music libraries: the program writes none, so these are small property lists as a music
+// player writes them, one of them naming an entity and a DTD.
+void MusicLibraries() {
+  const std::string tracks =
+      "<key>Tracks</key><dict><key>1</key><dict><key>Track ID</key><integer>1</integer>"
+      "<key>Name</key><string>Slow Harbour</string><key>Artist</key><string>The Quiet Ones</string>"
+      "<key>Album</key><string>Low Tide</string><key>Total Time</key><integer>337000</integer>"
+      "</dict><key>2</key><dict><key>Name</key><string>Caf\xC3\xA9</string></dict></dict>";
+  auto body = [&](const std::string& playlistName) {
+    return "<plist version=\"1.0\"><dict>" + tracks +
+           "<key>Playlists</key><array><dict><key>Name</key><string>" + playlistName +
+           "</string><key>Playlist Items</key><array><dict><key>Track ID</key><integer>1"
+           "</integer></dict><dict><key>Track ID</key><integer>2</integer></dict></array>"
+           "</dict></array></dict></plist>\n";
+  };
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::string libraries[] = {
+      head + body("Jazz"),
+      head +
+          "<!DOCTYPE plist PUBLIC \"-//Example//DTD PLIST 1.0//EN\" "
+          "\"http://dtd.example/PropertyList-1.0.dtd\" [<!ENTITY e \"x\">]>\n" +
+          body("Jazz &e;"),
+  };
+  for (size_t i = 0; i < std::size(libraries); ++i)
+    Seed("music_library_fuzz", "library" + std::to_string(i) + ".xml",
+         std::vector<uint8_t>(libraries[i].begin(), libraries[i].end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,5 +301,6 @@ int main(int argc, char** argv) {
   Database();
   StorageStream();
   Exchange();
+  MusicLibraries();
   return 0;
 }

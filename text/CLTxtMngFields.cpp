@@ -7,6 +7,7 @@
 
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
+#include "database/MusicFields.h"
 #include "foundation/Numbers.h"
 #include "platform/MacRoman.h"
 #include "platform/Sound.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr SInt16 kFirstMusicField = 200;
 constexpr UInt8 kPasteboardPlace = 2;
 
 bool IsPageNumberChar(uint8_t c) {
@@ -85,16 +85,15 @@ void CLTxtMng::FieldText(SInt16 fieldID, StringPtr text) {
   text[0] = 0;
   const bool printing = itsFrame->IsPrinting();
   const bool values = printing || itsFrame->ShowsDataValues();
-  if (fieldID < kFirstMusicField) {
+  if (fieldID < kMusicFieldSong) {
     if (values)
       GetBaseOrPreviewField(fieldID, text, printing);
     else
       BaseFieldID2Name(fieldID, text, true, true);
-  } else if (itsDoc) {
-    if (values)
-      itsDoc->iGetBaseOrPreviewField(fieldID, text);
-    else
-      itsDoc->iBaseFieldID2Name(fieldID, text, true);
+  } else if (values) {
+    iGetBaseOrPreviewField(fieldID, text, printing);
+  } else {
+    iBaseFieldID2Name(fieldID, text, 0, 1);
   }
 }
 

@@ -15,11 +15,6 @@ class CTextDocHost {
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.
   virtual SInt16 GetPageNumber(SInt32 pageIndex) = 0;
-
-  // The music-track fields 200 to 203 of the application's track browser: a field's name
-  // (in square brackets when asked) and the current track's value.
-  virtual void iBaseFieldID2Name(SInt16 fieldID, StringPtr out, bool brackets) = 0;
-  virtual void iGetBaseOrPreviewField(SInt16 fieldID, StringPtr out) = 0;
 };
 
 // The text frame whose lines are laid out or drawn.

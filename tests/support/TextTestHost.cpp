@@ -5,28 +5,15 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
-namespace {
-
-const std::string* MusicField(const std::array<std::string, 4>& fields, SInt16 fieldID) {
-  return fieldID >= 200 && fieldID <= 203 ? &fields[size_t(fieldID - 200)] : nullptr;
-}
-
-}  // namespace
-
 SInt32 TestTextDoc::GetIndexPageFromRect(const Rect&, UInt8& outPlace) {
   outPlace = place;
   return pageIndex;
 }
 
-void TestTextDoc::iBaseFieldID2Name(SInt16 fieldID, StringPtr out, bool brackets) {
-  const std::string* name = MusicField(musicNames, fieldID);
-  const std::string text = name ? *name : "???";
-  StdToP(brackets ? "[" + text + "]" : text, out);
-}
-
-void TestTextDoc::iGetBaseOrPreviewField(SInt16 fieldID, StringPtr out) {
-  const std::string* value = MusicField(musicValues, fieldID);
-  StdToP(value ? *value : "", out);
+bool TestTrackSource::GetTrackInfo(short fieldID, unsigned char* out) {
+  const bool field = fieldID >= 200 && fieldID <= 203;
+  StdToP(field ? values[size_t(fieldID - 200)] : "", out);
+  return true;
 }
 
 TextTestHost::TextTestHost(const Rect& frameRect) : frame(frameRect), story_(&swap_) {

@@ -1,11 +1,12 @@
 // The one in-memory host of the text engine for every text test and test program: a story on
-// a swap file of its own, a document that answers select-all, pages and the music-track
-// fields from values the test sets, and one frame of a given rectangle.
+// a swap file of its own, a document that answers select-all and pages, a track source whose
+// current track has the music-field values the test sets, and one frame of a given rectangle.
 #pragma once
 #include <array>
 #include <string>
 #include <vector>
 
+#include "database/MusicTrackSource.h"
 #include "document/CTFileMng.h"
 #include "text/CLTxtMng.h"
 #include "text/TextHost.h"
@@ -16,15 +17,23 @@ class TestTextDoc : public CTextDocHost {
   SInt32 pageIndex = 0;
   UInt8 place = 0;  // 2: the frame lies on the pasteboard
   SInt16 pageNumber = 1;
-  // Name and current value of the music-track fields 200 to 203.
-  std::array<std::string, 4> musicNames = {"Song", "Artist", "Album", "Time"};
-  std::array<std::string, 4> musicValues;
 
   bool GetSelAll() override { return selAll; }
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& outPlace) override;
   SInt16 GetPageNumber(SInt32 index) override { return index == pageIndex ? pageNumber : 0; }
-  void iBaseFieldID2Name(SInt16 fieldID, StringPtr out, bool brackets) override;
-  void iGetBaseOrPreviewField(SInt16 fieldID, StringPtr out) override;
+};
+
+// The current track's values of the music-track fields 200 to 203, installed while it lives.
+class TestTrackSource : public MusicTrackSource {
+ public:
+  TestTrackSource() { SetMusicTrackSource(this); }
+  ~TestTrackSource() override { SetMusicTrackSource(nullptr); }
+  std::array<std::string, 4> values;
+
+  bool GoToRecord(SInt32) override { return false; }
+  bool GetTrackInfo(short fieldID, unsigned char* out) override;
+  SInt32 GetTrackCount() override { return 1; }
+  bool IsShown() override { return true; }
 };
 
 class TestTextFrame : public CTextFrameHost {
@@ -62,6 +71,7 @@ class TextTestHost {
   std::vector<std::string> Texts();
 
   TestTextDoc doc;
+  TestTrackSource tracks;
   TestTextFrame frame;
 
  private:

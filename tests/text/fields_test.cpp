@@ -54,7 +54,7 @@ TEST_F(FieldsTest, AFieldShowsItsNameItsValueOrOneSpace) {
   Str255 sample;
   GetBaseOrPreviewField(4, sample, 0);
   const std::string value = PToStd(sample).empty() ? " " : PToStd(sample);
-  host.doc.musicValues[2] = "Blue";
+  host.tracks.values[2] = "Blue";
   struct Case {
     const char* what;
     SInt16 id;
@@ -94,7 +94,7 @@ TEST_F(FieldsTest, ARefreshedFieldGrowsInTheStyleBeforeAndShrinksBack) {
   EXPECT_EQ(story().GetCurrStyle().face, 2);  // moved along with its character
 
   host.frame.dataValues = true;
-  host.doc.musicValues[2] = "Go";
+  host.tracks.values[2] = "Go";
   story().SetInsField(4);
   EXPECT_EQ(Text(), "To: Go!\r");
   ASSERT_TRUE(story().GetStyleAt(6));
