@@ -4,18 +4,17 @@
 # 901.
 
 resource 'Layo' 166 "Playlist columns" {
-  object 'CILs' {
-    window { title "Playlist" frame 300 200 300 250 layer modal }
-    dialog { default 1 cancel 2 }
-    object '3Dca' { pane { frame 20 14 260 18 } traits { font 0 size 12 } data { text "Show the columns:" } }
-    object '3Dcb' { pane { id 100 frame 28 38 250 20 } control { message 100 max 1 title "Track number" } }
-    object '3Dcb' { pane { id 101 frame 28 62 250 20 } control { message 101 max 1 title "Song" } }
-    object '3Dcb' { pane { id 102 frame 28 86 250 20 } control { message 102 max 1 title "Artist" } }
-    object '3Dcb' { pane { id 103 frame 28 110 250 20 } control { message 103 max 1 title "Album" } }
-    object '3Dcb' { pane { id 104 frame 28 134 250 20 } control { message 104 max 1 title "Time" } }
-    object '3Dcb' { pane { id 105 frame 20 170 260 20 } control { message 105 max 1 title "Follow the label's shape" } }
-    object '3Dcb' { pane { id 106 frame 20 170 260 20 hidden } control { message 106 max 1 title "Unused" } }
-    object '3Dpb' { pane { id 2 frame 104 206 84 28 } control { message 901 title "Cancel" } }
-    object '3Dpb' { pane { id 1 frame 196 206 84 28 } control { message 900 title "OK" } }
+  CiTunesPlayList {
+    title "Playlist"  frame 300 200 300 250  layer modal  default 1  cancel 2
+    C3DCaption { frame 20 14 260 18  font 0  size 12  text "Show the columns:" }
+    C3DStdCDEFCheckBox { id 100  frame 28 38 250 20  message 100  maximum 1  title "Track number" }
+    C3DStdCDEFCheckBox { id 101  frame 28 62 250 20  message 101  maximum 1  title "Song" }
+    C3DStdCDEFCheckBox { id 102  frame 28 86 250 20  message 102  maximum 1  title "Artist" }
+    C3DStdCDEFCheckBox { id 103  frame 28 110 250 20  message 103  maximum 1  title "Album" }
+    C3DStdCDEFCheckBox { id 104  frame 28 134 250 20  message 104  maximum 1  title "Time" }
+    C3DStdCDEFCheckBox { id 105  frame 20 170 260 20  message 105  maximum 1  title "Follow the label's shape" }
+    C3DStdCDEFCheckBox { id 106  frame 20 170 260 20  hidden  message 106  maximum 1  title "Unused" }
+    C3DStdCDEFButton { id 2  frame 104 206 84 28  message 901  title "Cancel" }
+    C3DStdCDEFButton { id 1  frame 196 206 84 28  message 900  title "OK" }
   }
 }

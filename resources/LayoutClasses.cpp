@@ -130,6 +130,8 @@ std::vector<LayoutClass> MakeClasses() {
   const std::vector<Group> graphic{kPane, kControl, kGraphic};
   const std::vector<Group> mButton = with(graphic, kMButton);
   const std::vector<Group> popButton = with(mButton, kLinkedMenu);
+  const std::vector<Group> threeDPanel{
+      kPane, {{Numbers("grays", 1, 0, 255, "0 0 0", 3), U8("byte"), S16("value")}}};
   return {
       // framework/
       Class("Pane", "pane", {kPane}),
@@ -148,8 +150,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("C3DStdCDEFCheckBox", "3Dcb", {kPane, kControl}),
       Class("C3DStdCDEFRadioButton", "3Drb", {kPane, kControl}),
       Class("C3DStdCDEFPopupMenu", "3Dpm", {kPane, kPopupControl}),
-      Class("CThreeDPanel", "3DPA",
-            {kPane, {{Numbers("grays", 1, 0, 255, "0 0 0", 3), U8("byte"), S16("value")}}}),
+      Class("CThreeDPanel", "3DPA", threeDPanel),
       Class("CThreeDFrame", "3DFM",
             {kPane, {{Numbers("grays", 1, 0, 255, "0 0", 2), U8("byte"), U8("spare")}}}),
       Class("C3DEditField", "3DED", edit),
@@ -198,6 +199,11 @@ std::vector<LayoutClass> MakeClasses() {
       Class("LCloseabaleWindow", "WnCl", {kWindow}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
+      // app/: the track browser and the music dialogs
+      Class("CiTunesBrowser", "iTBr", {kPane}),
+      Class("CQuickiTunes", "CQId", {kWindow, kDialog}),
+      Class("CQIPane", "CQIp", threeDPanel),
+      Class("CiTunesPlayList", "CILs", {kWindow, kDialog}),
   };
 }
 
