@@ -1,7 +1,5 @@
-// What the application shell registers and installs before its first window: its layout classes
-// and, in the document's dialog table, the music dialogs.
+// What the application shell installs before its first window: the music dialogs in the
+// document's dialog table.
 #pragma once
 
-// The track browser, the music-track dialog with its preview and the playlist dialog.
-void RegisterAppClasses();
 void InstallAppDialogs();

@@ -112,10 +112,6 @@ bool SameFlags(const TiTunes& a, const TiTunes& b) {
 
 class MusicDialogsTest : public DialogsTest {
  protected:
-  void RegisterClasses() override {
-    DialogsTest::RegisterClasses();
-    RegisterAppClasses();
-  }
   // Where a box of a layout lies on the desktop (left of its middle, on the box itself), from a
   // copy of the window made for the look.
   Point BoxPoint(ResIDT layoutID, PaneIDT id) {
