@@ -1,13 +1,23 @@
-// The address database engine against SQLite on the same work: 32,000 generated address
-// records appended, the database closed and opened again (our index is rebuilt), a walk in
-// sorted order, and a search for a text in any field ignoring case. Ends with one line per
-// operation: "ratio OPERATION OURS_OVER_SQLITE".
+// The address database engine against SQLite on the same work, 32,000 generated address
+// records: appended in one batch (SQLite: one transaction), the first 8,000 of them appended one
+// at a time (SQLite: one autocommit insert each), the database closed and opened again (our index
+// is rebuilt, SQLite makes its sort index again), a walk in sorted order, and a search for a text
+// in any field ignoring case that only the last record holds, in file order and in sort order
+// alike.
+//
+// Each run times both engines back to back, in turn one first and then the other, so that both
+// meet the same load of the machine; an operation's figure is the median of its runs. SQLite
+// runs with synchronous = OFF: like our engine it hands every change to the system at once and
+// never waits for the disk. Ends with one line per operation: "ratio OPERATION OURS_OVER_SQLITE".
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +28,8 @@
 namespace {
 
 constexpr int kRecords = 32000;
+constexpr int kSingleRecords = 8000;  // SQLite commits each one on its own: slow
+constexpr int kRuns = 9;
 constexpr const char* kNeedle = "zq-unique";
 
 const char* const kColumns[] = {"first", "last", "company", "street", "city",
@@ -54,7 +66,10 @@ std::vector<Address> Generate() {
     a.values[7] = "555-" + std::to_string(1000 + next() % 8999);
     a.values[8] = a.values[0] + "@example.com";
   }
-  out[kRecords - 10].values[3] = std::string("12 ZQ-Unique Road");  // the one the search finds
+  // The one the search finds: last in the file and, by its name, last in sort order, so that
+  // both engines look at every record before they find it.
+  out.back().values[1] = "Zeller";
+  out.back().values[3] = "12 ZQ-Unique Road";
   return out;
 }
 
@@ -73,12 +88,17 @@ std::filesystem::path Folder() {
   return folder;
 }
 
+using bench::Time;
+
+// The timed operations of both engines are kept out of line, so that a profiler can collect
+// each one alone (valgrind --toggle-collect='*Ours::Walk*').
+
 // ---- Our engine ----
 
 class Ours {
  public:
-  Ours() {
-    FSMakeFSSpecFromPath(Folder() / "Bench.dbl", &spec_);
+  explicit Ours(const char* name) {
+    FSMakeFSSpecFromPath(Folder() / name, &spec_);
     sort_.fields = {kFieldLastName, kFieldFirstName, -1};
   }
 
@@ -91,20 +111,15 @@ class Ours {
     base_->SetFirstPosition(kBaseCfgAreaSize);
     base_->SetSortField(sort_);
   }
-  // All in one go, as SQLite's side is one transaction.
-  void AppendAll() {
-    Str255 text;
+  // In one batch, as SQLite's side is one transaction.
+  [[gnu::noinline]] void AppendAll() {
     base_->BeginAppends();
-    for (const Address& a : Addresses()) {
-      base_->Read(-1, -1, false, false);
-      for (int c = 0; c < kColumnCount; ++c) {
-        text[0] = UInt8(a.values[c].size());
-        std::memcpy(text + 1, a.values[c].data(), text[0]);
-        base_->Current().SetField(kFields[c], text);
-      }
-      base_->Update(false, false);
-    }
+    for (const Address& a : Addresses()) Append(a);
     base_->EndAppends();
+  }
+  // Each record to the file at once, as SQLite's side commits each insert.
+  [[gnu::noinline]] void AppendEach() {
+    for (int i = 0; i < kSingleRecords; ++i) Append(Addresses()[size_t(i)]);
   }
   void Close() {
     base_->BasePrefix(0, cfg_.prefix);
@@ -120,21 +135,37 @@ class Ours {
     base_->SetSortField(cfg_.sort);
     base_->Setup(cfg_.viewCategories, cfg_.find);
   }
-  SInt32 Walk() {
+  // Opening rebuilds the index from the records file.
+  [[gnu::noinline]] void Reopen() {
+    Close();
+    Open();
+  }
+  [[gnu::noinline]] SInt32 Walk() {
     SInt32 count = 0;
     if (base_->Go(0, false) == -1) return 0;
     for (++count; base_->Skip(false, 1, true, false) != -1;) ++count;
     return count;
   }
-  SInt32 Search() {
+  // The number of the record found, -1 for none.
+  [[gnu::noinline]] SInt32 Search() {
     TFindData find = cfg_.find;
     find.searchText[0] = UInt8(std::strlen(kNeedle));
     std::memcpy(find.searchText.data() + 1, kNeedle, find.searchText[0]);
     return base_->Find_Seach_Query(0, kWalkSearch, find);
   }
-  SInt32 Count() const { return base_->GetNumRecords(); }
 
  private:
+  void Append(const Address& a) {
+    Str255 text;
+    base_->Read(-1, -1, false, false);
+    for (int c = 0; c < kColumnCount; ++c) {
+      text[0] = UInt8(a.values[c].size());
+      std::memcpy(text + 1, a.values[c].data(), text[0]);
+      base_->Current().SetField(kFields[c], text);
+    }
+    base_->Update(false, false);
+  }
+
   FSSpec spec_;
   TBaseSort sort_;
   TBaseData cfg_;
@@ -145,55 +176,45 @@ class Ours {
 
 class Lite {
  public:
+  explicit Lite(const char* name) : path_((Folder() / name).string()) {}
   ~Lite() { Close(); }
   void Create() {
-    std::filesystem::remove(Path());
+    Close();
+    std::filesystem::remove(path_);
     Open();
     std::string columns;
     for (const char* c : kColumns)
       columns += std::string(columns.empty() ? "" : ", ") + c + " TEXT";
     Exec("CREATE TABLE people (" + columns + ")");
-    // Our engine keeps its records in sort order as they are appended; so does SQLite here.
+    // Our engine keeps its index in step as records are appended; so does SQLite here.
     CreateSortIndex();
   }
-  void AppendAll() {
+  [[gnu::noinline]] void AppendAll() {
     Exec("BEGIN");
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db_, "INSERT INTO people VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert,
-                       nullptr);
-    for (const Address& a : Addresses()) {
-      for (int c = 0; c < kColumnCount; ++c)
-        sqlite3_bind_text(insert, c + 1, a.values[c].data(), int(a.values[c].size()),
-                          SQLITE_STATIC);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
+    Insert(kRecords);
     Exec("COMMIT");
   }
+  [[gnu::noinline]] void AppendEach() { Insert(kSingleRecords); }
   void Close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
   }
-  // Opening builds the sort index, as our open does.
   void Open() {
-    sqlite3_open(Path().c_str(), &db_);
-    Exec("PRAGMA synchronous = NORMAL");
+    sqlite3_open(path_.c_str(), &db_);
+    Exec("PRAGMA synchronous = OFF");
   }
-  void Reopen() {
+  // Opening makes the sort index again, as our open does.
+  [[gnu::noinline]] void Reopen() {
     Close();
     Open();
     Exec("DROP INDEX IF EXISTS by_name");
     CreateSortIndex();
   }
-  void CreateSortIndex() {
-    Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)");
-  }
-  int Walk() {
+  [[gnu::noinline]] int Walk() {
     return Count(
         "SELECT * FROM people ORDER BY lower(substr(last, 1, 1)) || substr(last, 2), first");
   }
-  int Search() {
+  [[gnu::noinline]] int Search() {
     std::string where;
     for (const char* c : kColumns)
       where += std::string(where.empty() ? "" : " OR ") + c + " LIKE '%" + kNeedle + "%'";
@@ -201,7 +222,24 @@ class Lite {
   }
 
  private:
-  static std::string Path() { return (Folder() / "bench.sqlite").string(); }
+  // The first n addresses.
+  void Insert(int n) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db_, "INSERT INTO people VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert,
+                       nullptr);
+    for (int i = 0; i < n; ++i) {
+      const Address& a = Addresses()[size_t(i)];
+      for (int c = 0; c < kColumnCount; ++c)
+        sqlite3_bind_text(insert, c + 1, a.values[c].data(), int(a.values[c].size()),
+                          SQLITE_STATIC);
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+  }
+  void CreateSortIndex() {
+    Exec("CREATE INDEX by_name ON people (lower(substr(last, 1, 1)) || substr(last, 2), first)");
+  }
   void Exec(const std::string& sql) { sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
   int Count(const std::string& sql) {
     sqlite3_stmt* st = nullptr;
@@ -214,111 +252,140 @@ class Lite {
     sqlite3_finalize(st);
     return rows;
   }
+
+  std::string path_;
   sqlite3* db_ = nullptr;
 };
 
-using bench::Record;
-using bench::Time;
+// ---- Runs ----
 
-void BM_OursAppend(benchmark::State& state) {
+// Seconds of every run of an operation, by engine.
+struct Runs {
+  std::vector<double> ours, lite;
+};
+
+std::map<std::string, Runs>& AllRuns() {
+  static std::map<std::string, Runs> runs;
+  return runs;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs both engines once per iteration, in turn first; each returns the seconds it took.
+void Measure(benchmark::State& state, const char* op, const std::function<double()>& ours,
+             const std::function<double()>& lite) {
+  Runs& runs = AllRuns()[op];
   for (auto _ : state) {
-    Ours db;
-    db.Create();
-    Record("ours append", state, Time([&] { db.AppendAll(); }));
-    db.Close();
+    bool oursFirst = runs.ours.size() % 2 == 0;
+    double a = 0, b = 0;
+    if (oursFirst) {
+      a = ours();
+      b = lite();
+    } else {
+      b = lite();
+      a = ours();
+    }
+    runs.ours.push_back(a);
+    runs.lite.push_back(b);
+    state.SetIterationTime(a);
   }
+  state.counters["ours_median_ms"] = Median(runs.ours) * 1e3;
+  state.counters["sqlite_median_ms"] = Median(runs.lite) * 1e3;
 }
 
-void BM_SqliteAppend(benchmark::State& state) {
-  for (auto _ : state) {
-    Lite db;
-    db.Create();
-    Record("sqlite append", state, Time([&] { db.AppendAll(); }));
+void BM_Append(benchmark::State& state) {
+  Measure(
+      state, "append",
+      [] {
+        Ours db("Append.dbl");
+        db.Create();
+        double t = Time([&] { db.AppendAll(); });
+        db.Close();
+        return t;
+      },
+      [] {
+        Lite db("append.sqlite");
+        db.Create();
+        return Time([&] { db.AppendAll(); });
+      });
+}
+
+void BM_AppendSingle(benchmark::State& state) {
+  Measure(
+      state, "append-single",
+      [] {
+        Ours db("Single.dbl");
+        db.Create();
+        double t = Time([&] { db.AppendEach(); });
+        db.Close();
+        return t;
+      },
+      [] {
+        Lite db("single.sqlite");
+        db.Create();
+        return Time([&] { db.AppendEach(); });
+      });
+}
+
+// Both engines holding every record, open.
+struct Filled {
+  Ours ours{"Filled.dbl"};
+  Lite lite{"filled.sqlite"};
+  Filled() {
+    ours.Create();
+    ours.AppendAll();
+    ours.Reopen();
+    lite.Create();
+    lite.AppendAll();
+    lite.Reopen();
   }
+  ~Filled() { ours.Close(); }
+};
+
+void BM_Reopen(benchmark::State& state) {
+  Filled db;
+  Measure(
+      state, "reopen", [&] { return Time([&] { db.ours.Reopen(); }); },
+      [&] { return Time([&] { db.lite.Reopen(); }); });
 }
 
-void BM_OursReopen(benchmark::State& state) {
-  Ours db;
-  db.Create();
-  db.AppendAll();
-  db.Close();
-  for (auto _ : state) {
-    Record("ours reopen", state, Time([&] {
-             db.Open();
-             db.Close();
-           }));
-  }
-}
-
-void BM_SqliteReopen(benchmark::State& state) {
-  Lite db;
-  db.Create();
-  db.AppendAll();
-  for (auto _ : state) Record("sqlite reopen", state, Time([&] { db.Reopen(); }));
-}
-
-void BM_OursWalk(benchmark::State& state) {
-  Ours db;
-  db.Create();
-  db.AppendAll();
-  db.Close();
-  db.Open();
-  for (auto _ : state) {
-    SInt32 n = 0;
-    Record("ours walk", state, Time([&] { n = db.Walk(); }));
+void BM_Walk(benchmark::State& state) {
+  Filled db;
+  auto check = [&](long n) {
     if (n != kRecords) state.SkipWithError("walk missed records");
-  }
-  db.Close();
+  };
+  Measure(
+      state, "walk", [&] { return Time([&] { check(db.ours.Walk()); }); },
+      [&] { return Time([&] { check(db.lite.Walk()); }); });
 }
 
-void BM_SqliteWalk(benchmark::State& state) {
-  Lite db;
-  db.Create();
-  db.AppendAll();
-  db.Reopen();
-  for (auto _ : state) {
-    int n = 0;
-    Record("sqlite walk", state, Time([&] { n = db.Walk(); }));
-    if (n != kRecords) state.SkipWithError("walk missed records");
-  }
-}
-
-void BM_OursSearch(benchmark::State& state) {
-  Ours db;
-  db.Create();
-  db.AppendAll();
-  db.Close();
-  db.Open();
-  for (auto _ : state) {
-    SInt32 n = -1;
-    Record("ours search", state, Time([&] { n = db.Search(); }));
-    if (n == -1) state.SkipWithError("search found nothing");
-  }
-  db.Close();
-}
-
-void BM_SqliteSearch(benchmark::State& state) {
-  Lite db;
-  db.Create();
-  db.AppendAll();
-  db.Reopen();
-  for (auto _ : state) {
-    int n = 0;
-    Record("sqlite search", state, Time([&] { n = db.Search(); }));
-    if (n != 1) state.SkipWithError("search found nothing");
-  }
+void BM_Search(benchmark::State& state) {
+  Filled db;
+  Measure(
+      state, "search",
+      [&] {
+        return Time([&] {
+          if (db.ours.Search() != kRecords - 1) state.SkipWithError("search missed the record");
+        });
+      },
+      [&] {
+        return Time([&] {
+          if (db.lite.Search() != 1) state.SkipWithError("search missed the record");
+        });
+      });
 }
 
 #define LABELS_DB_BENCH(fn) \
-  BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
-LABELS_DB_BENCH(BM_OursAppend);
-LABELS_DB_BENCH(BM_SqliteAppend);
-LABELS_DB_BENCH(BM_OursReopen);
-LABELS_DB_BENCH(BM_SqliteReopen);
-LABELS_DB_BENCH(BM_OursWalk);
-LABELS_DB_BENCH(BM_SqliteWalk);
-LABELS_DB_BENCH(BM_OursSearch);
-LABELS_DB_BENCH(BM_SqliteSearch);
+  BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRuns)
+LABELS_DB_BENCH(BM_Append);
+LABELS_DB_BENCH(BM_AppendSingle);
+LABELS_DB_BENCH(BM_Reopen);
+LABELS_DB_BENCH(BM_Walk);
+LABELS_DB_BENCH(BM_Search);
 
 }  // namespace
 
@@ -327,7 +394,12 @@ int main(int argc, char** argv) {
   Addresses();  // generated before any timing, not inside the first one
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  bench::PrintRatios({"append", "reopen", "walk", "search"}, "sqlite");
+  for (const char* op : {"append", "append-single", "reopen", "walk", "search"}) {
+    auto runs = AllRuns().find(op);
+    if (runs == AllRuns().end()) continue;
+    double lite = Median(runs->second.lite);
+    if (lite > 0) std::printf("ratio %s %.2f\n", op, Median(runs->second.ours) / lite);
+  }
   std::filesystem::remove_all(Folder());
   return 0;
 }
