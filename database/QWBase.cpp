@@ -263,10 +263,7 @@ void CQWBase::BasePrefix(short direction, TBasePrefix& prefix) {
   prefix.currentRecord = itsWorkNum;
 }
 
-SInt32 CQWBase::FileLength() {
-  if (itsEnd < 0 && (itsRefNum <= 0 || GetEOF(itsRefNum, &itsEnd) != noErr)) itsEnd = -1;
-  return std::max<SInt32>(itsEnd, 0);
-}
+SInt32 CQWBase::FileLength() { return itsFileCache.Length(); }
 
 // The volume is asked again only when the free bytes it reported last are used up.
 short CQWBase::IsFreeDisk(SInt64 bytes) {
@@ -284,83 +281,11 @@ short CQWBase::IsFreeDisk(SInt64 bytes) {
 }
 
 void CQWBase::ForgetFile() {
-  FlushAppends();
-  itsPages.clear();
-  itsEnd = -1;
+  itsFileCache.Forget();
   itsFreeBytes = 0;
 }
 
-namespace {
-
-constexpr SInt32 kPageSize = 64 * 1024;
-constexpr size_t kMaxPages = 256;
-constexpr size_t kMaxAppends = 256 * 1024;  // bytes of appends held back at most
-
-}  // namespace
-
-OSErr CQWBase::ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count) {
-  if (OSErr err = FlushAppends()) return err;
-  SInt32 wanted = std::clamp<SInt32>(std::min(*count, FileLength() - pos), 0, *count);
-  *count = 0;
-  while (*count < wanted) {
-    SInt32 at = pos + *count, index = at / kPageSize;
-    auto page = itsPages.find(index);
-    if (page == itsPages.end()) {
-      if (itsPages.size() >= kMaxPages) itsPages.clear();
-      // Not cleared first: the read fills it whole or fails.
-      Page fresh{std::make_unique_for_overwrite<UInt8[]>(size_t(kPageSize)),
-                 std::min(kPageSize, FileLength() - index * kPageSize)};
-      SInt32 n = fresh.size;
-      if (OSErr err = FSReadAt(itsRefNum, index * kPageSize, &n, fresh.bytes.get())) return err;
-      page = itsPages.emplace(index, std::move(fresh)).first;
-    }
-    SInt32 offset = at - index * kPageSize;
-    SInt32 n = std::min(wanted - *count, page->second.size - offset);
-    if (n <= 0) return eofErr;
-    std::memcpy(buffer + *count, page->second.bytes.get() + offset, size_t(n));
-    *count += n;
-  }
-  return noErr;
-}
-
-OSErr CQWBase::WriteBytes(SInt32 pos, const UInt8* data, SInt32 count) {
-  for (SInt32 index = pos / kPageSize; index <= (pos + count) / kPageSize; ++index)
-    itsPages.erase(index);
-  bool append = itsBatching && pos == FileLength();
-  if (!append || itsAppends.size() + size_t(count) > kMaxAppends) {
-    if (OSErr err = FlushAppends()) return err;
-  }
-  if (append) {
-    itsAppends.insert(itsAppends.end(), data, data + count);
-    itsEnd = pos + count;
-    return noErr;
-  }
-  SInt32 n = count;
-  OSErr err = FSWriteAt(itsRefNum, pos, &n, data);
-  if (err == noErr && itsEnd >= 0) itsEnd = std::max(itsEnd, pos + count);
-  if (err != noErr) itsEnd = -1;
-  return err;
-}
-
-OSErr CQWBase::FlushAppends() {
-  if (itsAppends.empty()) return noErr;
-  SInt32 count = SInt32(itsAppends.size());
-  OSErr err = FSWriteAt(itsRefNum, itsEnd - count, &count, itsAppends.data());
-  itsAppends.clear();
-  if (err != noErr) {
-    itsEnd = -1;
-    if (itsAppendsError == noErr) itsAppendsError = err;
-  }
-  return err;
-}
-
-OSErr CQWBase::EndAppends() {
-  itsBatching = false;
-  FlushAppends();
-  OSErr err = itsAppendsError;
-  itsAppendsError = noErr;
-  return err;
-}
+OSErr CQWBase::EndAppends() { return itsFileCache.EndBatch(); }
 
 // ---- Packing ----
 

@@ -4,9 +4,7 @@
 // records of the current selection.
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "database/BaseConfig.h"
@@ -14,6 +12,7 @@
 #include "database/MemoFile.h"
 #include "database/QWRecord.h"
 #include "database/RecordCache.h"
+#include "database/RecordsFileCache.h"
 
 class QWBaseDocument;
 
@@ -123,7 +122,7 @@ class CQWBase : private RecordCacheHost {
   // Records appended between these two calls (by an import, say) go to the file together: at
   // EndAppends, before the file is next read or written elsewhere, and at Close. EndAppends
   // returns the first error of those writes.
-  void BeginAppends() { itsBatching = true; }
+  void BeginAppends() { itsFileCache.BeginBatch(); }
   OSErr EndAppends();
   SInt32 Append(bool number, bool copy);
   short Update(bool number, bool copy);
@@ -182,11 +181,7 @@ class CQWBase : private RecordCacheHost {
   SInt32 NextIndexPosition() override;
   SInt32 WorkPosition() override { return itsWorkPos; }
 
-  // Files. Reads of the records area go through pages kept in memory; every write goes to
-  // the file at once and drops the pages it touches.
-  OSErr ReadBytes(SInt32 pos, UInt8* buffer, SInt32* count);
-  OSErr WriteBytes(SInt32 pos, const UInt8* data, SInt32 count);
-  OSErr FlushAppends();
+  // Files
   void ForgetFile();
   FSSpec SiblingSpec(const char* ending) const;
   void CloseFiles();
@@ -235,15 +230,7 @@ class CQWBase : private RecordCacheHost {
   Z_CFileMemo itsMemo;
   CRecordCache itsCache;
   std::vector<UInt8> itsImageBuffer;  // one raw image, for reads through the cache
-  struct Page {
-    std::unique_ptr<UInt8[]> bytes;
-    SInt32 size = 0;
-  };
-  std::unordered_map<SInt32, Page> itsPages;
-  SInt32 itsEnd = -1;  // the records file's length, -1 until asked
-  bool itsBatching = false;
-  std::vector<UInt8> itsAppends;  // appended images not yet written; they end at itsEnd
-  OSErr itsAppendsError = noErr;
+  RecordsFileCache itsFileCache{itsRefNum};
   UInt64 itsFreeBytes = 0;  // free bytes on its volume not yet promised to appends
 
   SInt32 itsAllRecords = 0, itsLiveRecords = 0, itsDeletedRecords = 0, itsEmptyRecords = 0;

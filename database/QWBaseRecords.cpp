@@ -24,18 +24,18 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
   SInt32 eof = FileLength();
   if (size != -1) {
     SInt32 count = std::clamp<SInt32>(std::min(size, eof - pos), 0, itsImageSize);
-    ReadBytes(pos, buffer, &count);
+    itsFileCache.Read(pos, buffer, &count);
     return pos + size;
   }
   // The header first; it says how much more is the record's, as far as the file and the
   // buffer allow.
   SInt32 available = std::clamp<SInt32>(eof - pos, 0, itsImageSize);
   SInt32 count = std::min(available, kRecordHeaderSize);
-  OSErr err = ReadBytes(pos, buffer, &count);
+  OSErr err = itsFileCache.Read(pos, buffer, &count);
   if (err == noErr && count == kRecordHeaderSize) {
     SInt32 rest = SInt32(std::clamp<SInt64>(BCSize(buffer), kRecordHeaderSize, available)) -
                   kRecordHeaderSize;
-    err = ReadBytes(pos + kRecordHeaderSize, buffer + kRecordHeaderSize, &rest);
+    err = itsFileCache.Read(pos + kRecordHeaderSize, buffer + kRecordHeaderSize, &rest);
     count += rest;
   }
   SInt32 stored = err == noErr ? SoundImageSize(buffer, count, itsImageSize) : -1;
@@ -52,7 +52,7 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
 OSErr CQWBase::Write_if(SInt32 pos, const UInt8* buffer, SInt32 size) {
   if (pos == -1) return noErr;
   if (size == -1) size = SInt32(BCSize(buffer));
-  return WriteBytes(pos, buffer, size);
+  return itsFileCache.Write(pos, buffer, size);
 }
 
 OSErr CQWBase::ReadImage(SInt32 pos, UInt8* image) {
