@@ -263,6 +263,16 @@ int CBplus::locate_key(ENTRY* e) {
   return 0;
 }
 
+int CBplus::leaf_positions_after(SInt32* out, int count) {
+  const BLOCK& b = Load(cursor_.level);
+  if (!b.IsLeaf()) return 0;
+  int n = 0;
+  for (SInt32 off = b.NextOffset(cursor_.path[cursor_.level].offset); off < b.used && n < count;
+       off = b.NextOffset(off))
+    out[n++] = b.RecordAt(off);
+  return n;
+}
+
 // ---- Insertion ----
 
 int CBplus::add_key(ENTRY* e) {

@@ -28,6 +28,10 @@ class CBplus {
   int next_key(ENTRY* e);
   int prev_key(ENTRY* e);
 
+  // The record positions of the entries after the cursor in its block, at most `count`, when
+  // that block is a leaf: where a forward walk goes next, for reading ahead. How many.
+  int leaf_positions_after(SInt32* out, int count);
+
   int add_key(ENTRY* e);
   // Adds many entries, numbered in the order given as add_key numbers them. An empty index
   // is built whole, bottom-up, instead of one insertion at a time.

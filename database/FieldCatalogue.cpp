@@ -123,10 +123,6 @@ void AppendUserName(unsigned char* out, SInt32 fieldID) {
   }
 }
 
-bool MatchesAt(const unsigned char* text, int pos, const unsigned char* needle) {
-  return CompareText(text + pos, needle[0], needle + 1, needle[0], false, false) == 0;
-}
-
 }  // namespace
 
 constinit std::array<TBaseFieldAttr, kBaseFieldCount> gBaseFieldAttr = BuildCatalogue();
@@ -300,14 +296,16 @@ SInt32 MenuItem2FieldID(SInt32 item, SInt32 baseItem, ETypeFields view) {
 short SeekStr(const unsigned char* text, const unsigned char* needle, bool wholeWord) {
   int len = text[0], n = needle[0];
   if (n == 0) return -1;
-  for (int pos = 1; pos + n - 1 <= len; ++pos) {
-    if (!MatchesAt(text, pos, needle)) continue;
+  for (int from = 0;;) {
+    long found = FindFolded(text + 1 + from, len - from, needle + 1, n, FoldLetters());
+    if (found < 0) return -1;
+    int pos = from + int(found) + 1;
     if (!wholeWord) return short(pos);
     bool spaceBefore = pos == 1 || text[pos - 1] == ' ';
     bool spaceAfter = pos + n - 1 == len || text[pos + n] == ' ';
     if (spaceBefore && spaceAfter) return short(pos);
+    from = pos;
   }
-  return -1;
 }
 
 short SeekChr(const unsigned char* text, short start, char ch, short mode) {

@@ -39,6 +39,7 @@ SInt32 BLOCK::LastStartBefore(SInt32 n) const {
 
 SInt32 BLOCK::ChildAt(SInt32 off) const { return be::GetS32(&entries[off]); }
 void BLOCK::SetChildAt(SInt32 off, SInt32 child) { be::PutU32(&entries[off], UInt32(child)); }
+SInt32 BLOCK::RecordAt(SInt32 off) const { return be::GetS32(&entries[off + 4]); }
 void BLOCK::SetRecordAt(SInt32 off, SInt32 recordPos) {
   be::PutU32(&entries[off + 4], UInt32(recordPos));
 }
@@ -47,7 +48,7 @@ SInt32 BLOCK::SequenceAt(SInt32 off) const { return be::GetS32(&entries[off + 8]
 ENTRY BLOCK::EntryAt(SInt32 off) const {
   ENTRY e;
   e.child = ChildAt(off);
-  e.recordPos = be::GetS32(&entries[off + 4]);
+  e.recordPos = RecordAt(off);
   e.sequence = SequenceAt(off);
   std::memcpy(e.key, KeyAt(off), size_t(SizeAt(off) - kIndexEntryFixedSize));
   return e;

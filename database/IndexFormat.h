@@ -47,6 +47,7 @@ struct BLOCK {
   SInt32 LastStartBefore(SInt32 n) const;
   SInt32 ChildAt(SInt32 off) const;
   void SetChildAt(SInt32 off, SInt32 child);
+  SInt32 RecordAt(SInt32 off) const;
   void SetRecordAt(SInt32 off, SInt32 recordPos);
   const char* KeyAt(SInt32 off) const { return reinterpret_cast<const char*>(&entries[off + 12]); }
   SInt32 SequenceAt(SInt32 off) const;

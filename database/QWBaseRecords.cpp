@@ -30,6 +30,15 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
   // The header first; it says how much more is the record's, as far as the file and the
   // buffer allow.
   SInt32 available = std::clamp<SInt32>(eof - pos, 0, itsImageSize);
+  if (const UInt8* head = itsFileCache.Peek(pos, kRecordHeaderSize)) {
+    // Most images lie in one page and are sound: taken from it in one copy.
+    SInt32 stored = SoundImageSize(head, available, itsImageSize);
+    const UInt8* whole = stored < 0 ? nullptr : itsFileCache.Peek(pos, stored);
+    if (whole) {
+      std::memcpy(buffer, whole, size_t(stored));
+      return pos + stored;
+    }
+  }
   SInt32 count = std::min(available, kRecordHeaderSize);
   OSErr err = itsFileCache.Read(pos, buffer, &count);
   if (err == noErr && count == kRecordHeaderSize) {

@@ -23,53 +23,16 @@ constexpr SInt32 kPrefixProgressThreshold = 63000;
 constexpr short kFinderMessages = 950;
 constexpr SInt32 kCategoryMask = (1 << kCategoryBits) - 1;
 
-using FoldTable = std::array<UInt8, 256>;
-
-// Case and accents ignored: the plain upper-case letter.
-const FoldTable& FoldLetters() {
-  static const FoldTable table = [] {
-    FoldTable t;
-    for (int c = 0; c < 256; ++c) t[size_t(c)] = MacRomanUpper(MacRomanBaseLetter(UInt8(c)));
-    return t;
-  }();
-  return table;
+bool Contains(const unsigned char* value, const unsigned char* t, const TextFold& fold) {
+  return FindFolded(value + 1, value[0], t + 1, t[0], fold) >= 0;
 }
 
-// Case ignored, accents kept.
-const FoldTable& FoldCase() {
-  static const FoldTable table = [] {
-    FoldTable t;
-    for (int c = 0; c < 256; ++c) t[size_t(c)] = MacRomanUpper(UInt8(c));
-    return t;
-  }();
-  return table;
+bool BeginsWith(const unsigned char* value, const unsigned char* t, const TextFold& fold) {
+  return value[0] >= t[0] && FindFolded(value + 1, t[0], t + 1, t[0], fold) == 0;
 }
 
-bool EqualAt(const UInt8* text, const UInt8* needle, int n, const FoldTable& fold) {
-  for (int i = 0; i < n; ++i)
-    if (fold[text[i]] != fold[needle[i]]) return false;
-  return true;
-}
-
-bool Contains(const UInt8* text, int len, const unsigned char* needle, const FoldTable& fold) {
-  int n = needle[0];
-  if (n == 0) return true;
-  UInt8 first = fold[needle[1]];
-  for (int i = 0; i + n <= len; ++i)
-    if (fold[text[i]] == first && EqualAt(text + i, needle + 1, n, fold)) return true;
-  return false;
-}
-
-bool Contains(const unsigned char* value, const unsigned char* needle, const FoldTable& fold) {
-  return Contains(value + 1, value[0], needle, fold);
-}
-
-bool BeginsWith(const unsigned char* value, const unsigned char* t, const FoldTable& fold) {
-  return value[0] >= t[0] && EqualAt(value + 1, t + 1, t[0], fold);
-}
-
-bool EndsWith(const unsigned char* value, const unsigned char* t, const FoldTable& fold) {
-  return value[0] >= t[0] && EqualAt(value + 1 + value[0] - t[0], t + 1, t[0], fold);
+bool EndsWith(const unsigned char* value, const unsigned char* t, const TextFold& fold) {
+  return value[0] >= t[0] && FindFolded(value + 1 + value[0] - t[0], t[0], t + 1, t[0], fold) == 0;
 }
 
 // The fields of the data-entry view, which find and search look at.
@@ -92,6 +55,56 @@ const std::array<bool, kBaseFieldCount + 1>& IsEntryField() {
   }();
   return table;
 }
+
+// Whether a field of the data-entry view in a sound image holds the text, case and accents
+// ignored. The fields lie one after another, so their bytes are searched as one text; a place
+// found across the end of a field or in another field does not count, and the search goes on
+// behind it.
+bool SearchImage(const UInt8* image, const unsigned char* text) {
+  const long n = text[0];
+  if (n == 0) return true;
+  const auto& entry = IsEntryField();
+  const UInt8* lengths = image + 8;
+  const UInt8* fields = image + kRecordHeaderSize;
+  long total = 0;
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) total += lengths[id - 1];
+  SInt32 id = 1;
+  long fieldEnd = lengths[0];
+  for (long from = 0;;) {
+    long found = FindFolded(fields + from, total - from, text + 1, n, FoldLetters());
+    if (found < 0) return false;
+    long at = from + found;
+    while (at >= fieldEnd) fieldEnd += lengths[id++];
+    if (entry[size_t(id)] && at + n <= fieldEnd) return true;
+    from = at + 1;
+  }
+}
+
+// Reading ahead on a forward walk of the index: the images of the entries some steps ahead in
+// the cursor's leaf are asked of memory early. The walk goes through the records in key order,
+// all over the file, and would otherwise wait on memory for nearly every image.
+class ReadAhead {
+ public:
+  ReadAhead(CBplus& index, const RecordsFileCache& file) : index_(index), file_(file) {}
+  // After each step of the walk.
+  void Step() {
+    if (used_ < have_) {
+      if (used_ + kDistance < have_) file_.Prefetch(next_[size_t(used_ + kDistance)]);
+      ++used_;
+      return;
+    }
+    have_ = index_.leaf_positions_after(next_.data(), int(next_.size()));
+    used_ = 0;
+    for (int i = 0; i < std::min(kDistance, have_); ++i) file_.Prefetch(next_[size_t(i)]);
+  }
+
+ private:
+  static constexpr int kDistance = 8;
+  CBplus& index_;
+  const RecordsFileCache& file_;
+  std::array<SInt32, kIndexSplitSize / kIndexEntryFixedSize> next_;  // a leaf's entries at most
+  int have_ = 0, used_ = 0;
+};
 
 bool OnlyBlanks(const unsigned char* value) {
   return std::all_of(value + 1, value + 1 + value[0], [](unsigned char c) { return c == ' '; });
@@ -199,15 +212,7 @@ short CQWBase::FindData(const TFindData& find, short set) {
 }
 
 short CQWBase::SeachData(const TFindData& find, short) {
-  const unsigned char* needle = find.searchText.data();
-  if (needle[0] == 0) return 1;
-  const auto& entry = IsEntryField();
-  const FoldTable& fold = FoldLetters();
-  return itsCurrent.AnyField([&](SInt32 id, const UInt8* text, UInt8 length) {
-    return entry[size_t(id)] && Contains(text, length, needle, fold);
-  })
-             ? 1
-             : 0;
+  return SearchImage(itsCurrent.GetImage(), find.searchText.data()) ? 1 : 0;
 }
 
 short CQWBase::QueryData(const TFindData& find) {
@@ -356,9 +361,11 @@ SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& f
     number = itsCurrNum;
   }
   auto image = std::vector<UInt8>(size_t(itsImageSize));
+  ReadAhead ahead(itsIndex, itsFileCache);
   while (!BaseCommandPeriod()) {
     int step = direction == 2 ? itsIndex.prev_key(&itsEntry) : itsIndex.next_key(&itsEntry);
     if (step != 1) break;
+    if (direction != 2 && kind != kWalkKeyPrefix) ahead.Step();
     progress.Show();
     number += direction == 2 ? -1 : 1;
     SInt32 pos = itsEntry.recordPos;
@@ -371,7 +378,11 @@ SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& f
       number = Pos2Num(false);
     } else {
       Read_if(pos, image.data(), -1);
-      if (!itsCurrent.LoadImage(image.data(), image.size()) || !RecordTest(kind, find)) continue;
+      // The search looks at the image as read; the other tests at the current record.
+      bool pass = kind == kWalkSearch
+                      ? SearchImage(image.data(), find.searchText.data())
+                      : itsCurrent.LoadImage(image.data(), image.size()) && RecordTest(kind, find);
+      if (!pass) continue;
     }
     Read(pos, number, false, true);
     return number;

@@ -26,23 +26,58 @@ UInt8 KindOf(SInt32 fieldID) {
   }
 }
 
-// The fields' maximum lengths, fixed by the catalogue; looked up once, for the image checks.
-const std::array<UInt8, kBaseFieldCount>& MaxLengths() {
-  static const std::array<UInt8, kBaseFieldCount> lengths = [] {
-    std::array<UInt8, kBaseFieldCount> l{};
-    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) l[size_t(id - 1)] = UInt8(BaseFieldID2Len(id));
-    return l;
+// The header's 28 length bytes as two 16-byte vectors, the first holding lengths 1 to 16, the
+// second lengths 13 to 28 (both loaded straight from the header, overlapping by four): every
+// image check and size looks at all of them, and in this form takes a few vector and word
+// steps instead of a loop of 28.
+using Lanes = UInt8 __attribute__((vector_size(16)));
+static_assert(kBaseFieldCount > 16 && kBaseFieldCount <= 32);
+constexpr int kOverlap = 32 - kBaseFieldCount;
+struct Lengths {
+  Lanes first, last;
+};
+
+Lengths LengthsOf(const UInt8* image) {
+  Lengths l;
+  std::memcpy(&l.first, image + 8, 16);
+  std::memcpy(&l.last, image + 8 + kBaseFieldCount - 16, 16);
+  return l;
+}
+
+// Fixed by the catalogue; looked up once.
+const Lengths& MaxLengths() {
+  static const Lengths lengths = [] {
+    UInt8 image[8 + kBaseFieldCount];
+    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) image[8 + id - 1] = UInt8(BaseFieldID2Len(id));
+    return LengthsOf(image);
   }();
   return lengths;
 }
 
+bool AnyOver(const Lengths& l, const Lengths& max) {
+  Lanes over = (l.first > max.first) | (l.last > max.last);
+  UInt64 words[2];
+  std::memcpy(words, &over, sizeof words);
+  return (words[0] | words[1]) != 0;
+}
+
+SInt32 Sum(const Lengths& l) {
+  // The lanes the two vectors share count once.
+  static constexpr Lanes kIndex = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  Lanes last = l.last & Lanes(kIndex >= kOverlap);
+  UInt64 words[4];
+  std::memcpy(words, &l.first, 16);
+  std::memcpy(words + 2, &last, 16);
+  // Byte pairs into 16-bit lanes, the lanes of all four words added, then the four lanes.
+  constexpr UInt64 kPairs = 0x00FF00FF00FF00FFull;
+  UInt64 lanes = 0;
+  for (UInt64 w : words) lanes += (w & kPairs) + ((w >> 8) & kPairs);
+  return SInt32((lanes * 0x0001000100010001ull) >> 48);
+}
+
 SInt32 ExpectedMemoKind(SInt32 fieldID) { return fieldID == kFieldNote ? kMemoText : kMemoPicture; }
 
-SInt32 SumLengths(const UInt8* image) {
-  SInt32 sum = 0;
-  for (SInt32 i = 0; i < kBaseFieldCount; ++i) sum += image[8 + i];
-  return sum;
-}
+SInt32 SumLengths(const UInt8* image) { return Sum(LengthsOf(image)); }
 
 void WriteHeader(UInt8* image) {
   image[0] = kRecordMarker;
@@ -65,17 +100,19 @@ void Erase(UInt8* image) {
   WriteHeader(image);
 }
 
-bool IsSoundImage(const UInt8* image, size_t size) {
-  if (size < size_t(kRecordHeaderSize)) return false;
+SInt32 SoundFieldBytes(const UInt8* image, size_t size) {
+  if (size < size_t(kRecordHeaderSize)) return -1;
   if (image[0] != kRecordMarker || be::GetU16(image + 2) != kBaseFieldCount ||
       be::GetS32(image + 4) < 0)
-    return false;
-  const auto& maxLengths = MaxLengths();
-  for (size_t i = 0; i < maxLengths.size(); ++i)
-    if (image[8 + i] > maxLengths[i]) return false;
+    return -1;
+  Lengths lengths = LengthsOf(image);
+  if (AnyOver(lengths, MaxLengths())) return -1;
+  SInt32 sum = Sum(lengths);
   // The slack too: a damaged header could otherwise announce gigabytes of it.
-  return BCSize(image) <= SInt64(size);
+  return kRecordHeaderSize + 1 + SInt64(sum) + be::GetS32(image + 4) > SInt64(size) ? -1 : sum;
 }
+
+bool IsSoundImage(const UInt8* image, size_t size) { return SoundFieldBytes(image, size) >= 0; }
 
 CQWRecord::CQWRecord() {
   SInt32 bufferSize = 37;
@@ -109,9 +146,11 @@ void CQWRecord::StoreImage(std::vector<UInt8>* out) const {
 }
 
 bool CQWRecord::LoadImage(const UInt8* bytes, size_t size) {
-  if (!IsSoundImage(bytes, size)) return false;
-  std::fill(itsImage.begin(), itsImage.end(), 0);
-  std::memcpy(itsImage.data(), bytes, size_t(kRecordHeaderSize + SumLengths(bytes)));
+  SInt32 fields = SoundFieldBytes(bytes, size);
+  if (fields < 0) return false;
+  size_t used = size_t(kRecordHeaderSize + fields);
+  std::memcpy(itsImage.data(), bytes, used);
+  std::memset(itsImage.data() + used, 0, itsImage.size() - used);
   return true;
 }
 

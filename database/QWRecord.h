@@ -51,8 +51,10 @@ struct TFieldDesc {
 SInt64 BCSize(const UInt8* image);
 // Empties a raw image: zeroes its first 38 bytes and writes a fresh header.
 void Erase(UInt8* image);
-// Whether `size` bytes hold a sound header and the whole image it announces (field bytes,
-// slack and trailing byte).
+// The sum of the field lengths when `size` bytes hold a sound header (marker, field count,
+// slack not negative, no length over its field's maximum) and the whole image it announces
+// (field bytes, slack and trailing byte); -1 otherwise.
+SInt32 SoundFieldBytes(const UInt8* image, size_t size);
 bool IsSoundImage(const UInt8* image, size_t size);
 
 class CQWRecord {
@@ -85,17 +87,6 @@ class CQWRecord {
   const TFieldDesc& GetDesc(SInt32 fieldID) const { return itsDesc[fieldID - 1]; }
 
   short GetField(SInt32 fieldID, unsigned char* out) const;
-  // Calls test(fieldID, bytes, length) on the fields in id order, without copying them, until
-  // it returns true; whether one did.
-  template <typename Test>
-  bool AnyField(Test test) const {
-    const UInt8* bytes = itsImage.data() + kRecordHeaderSize;
-    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
-      if (test(id, bytes, Length(id))) return true;
-      bytes += Length(id);
-    }
-    return false;
-  }
   // The stored length, or 1 when the record outgrew its slack.
   short SetField(SInt32 fieldID, const unsigned char* value);
   SInt32 GetProp() const;

@@ -64,6 +64,16 @@ const UInt8* RecordsFileCache::Peek(SInt32 pos, SInt32 count) {
   return page && offset + count <= page->size ? page->bytes.get() + offset : nullptr;
 }
 
+void RecordsFileCache::Prefetch(SInt32 pos) const {
+  if (pos < 0) return;
+  SInt32 index = pos / kPageSize, offset = pos - index * kPageSize;
+  auto page = pages_.find(index);
+  if (page == pages_.end()) return;
+  // The header and the first fields: most images end within these lines.
+  for (SInt32 at = offset; at < std::min(offset + 192, page->second.size); at += 64)
+    __builtin_prefetch(page->second.bytes.get() + at);
+}
+
 OSErr RecordsFileCache::Read(SInt32 pos, UInt8* buffer, SInt32* count) {
   if (OSErr err = Flush()) return err;
   SInt32 wanted = std::clamp<SInt32>(std::min(*count, Length() - pos), 0, *count);

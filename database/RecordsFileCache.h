@@ -24,6 +24,9 @@ class RecordsFileCache {
   // reads them with Read). Valid until the cache is next used.
   const UInt8* Peek(SInt32 pos, SInt32 count);
   OSErr Write(SInt32 pos, const UInt8* data, SInt32 count);
+  // Asks memory early for the image at pos when its page is held: a walk that knows where it
+  // goes next need not wait for each image in turn.
+  void Prefetch(SInt32 pos) const;
 
   void BeginBatch() { batching_ = true; }
   // Ends the batch; the first error of its writes.

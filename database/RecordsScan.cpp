@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "database/QWRecord.h"
+#include "platform/BigEndian.h"
 #include "platform/Files.h"
 
 namespace {
@@ -14,8 +15,9 @@ constexpr SInt32 kMinImage = kRecordHeaderSize + 1;
 }  // namespace
 
 SInt32 SoundImageSize(const UInt8* bytes, SInt32 available, SInt32 bufferSize) {
-  if (available < kMinImage || !IsSoundImage(bytes, size_t(available))) return -1;
-  SInt64 size = BCSize(bytes);
+  SInt32 fields = available < kMinImage ? -1 : SoundFieldBytes(bytes, size_t(available));
+  if (fields < 0) return -1;
+  SInt64 size = kMinImage + SInt64(fields) + be::GetS32(bytes + 4);
   if (size > bufferSize || size > available) return -1;
   return SInt32(size);
 }

@@ -1,6 +1,8 @@
 #include "foundation/TextCompare.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/MacRoman.h"
 
@@ -8,8 +10,19 @@ namespace {
 
 using Key = uint8_t (*)(uint8_t);
 
+TextFold MakeFold(uint8_t (*fold)(uint8_t)) {
+  TextFold f;
+  f.asciiByCase = true;
+  for (int c = 0; c < 256; ++c) {
+    f.to[size_t(c)] = fold(uint8_t(c));
+    if (c < 0x80 && (f.to[size_t(c)] >= 0x80 || (f.to[size_t(c)] | 0x20) != (c | 0x20)))
+      f.asciiByCase = false;
+  }
+  return f;
+}
+
 // The letter without accent or case.
-uint8_t Letter(uint8_t c) { return MacRomanUpper(MacRomanBaseLetter(c)); }
+uint8_t Letter(uint8_t c) { return FoldLetters().to[c]; }
 // Among characters of the same letter, differs only by accent.
 uint8_t Accent(uint8_t c) { return MacRomanUpper(c); }
 // Among characters of the same letter, 1 for lower case.
@@ -43,4 +56,70 @@ short RelString(ConstStr255Param a, ConstStr255Param b, bool caseSensitive, bool
 
 bool EqualString(ConstStr255Param a, ConstStr255Param b, bool caseSensitive, bool diacSensitive) {
   return RelString(a, b, caseSensitive, diacSensitive) == 0;
+}
+
+const TextFold& FoldLetters() {
+  static const TextFold fold =
+      MakeFold([](uint8_t c) { return MacRomanUpper(MacRomanBaseLetter(c)); });
+  return fold;
+}
+
+const TextFold& FoldCase() {
+  static const TextFold fold = MakeFold(MacRomanUpper);
+  return fold;
+}
+
+namespace {
+
+bool EqualFolded(const uint8_t* text, const uint8_t* needle, long n, const TextFold& fold) {
+  for (long i = 0; i < n; ++i)
+    if (fold.to[text[i]] != fold.to[needle[i]]) return false;
+  return true;
+}
+
+using Lanes = uint8_t __attribute__((vector_size(16)));
+
+// The lane of the first set lane in a word of 8 lanes, 0xFF or 0 each.
+int FirstLane(uint64_t word) {
+  return (std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                     : std::countl_zero(word)) /
+         8;
+}
+
+}  // namespace
+
+long FindFolded(const uint8_t* text, long length, const uint8_t* needle, long n,
+                const TextFold& fold) {
+  if (n <= 0) return 0;
+  long last = length - n;  // the last place the needle can start
+  const uint8_t first = fold.to[needle[0]];
+  auto at = [&](long i) {
+    return fold.to[text[i]] == first && EqualFolded(text + i + 1, needle + 1, n - 1, fold);
+  };
+  if (!fold.asciiByCase) {
+    for (long i = 0; i <= last; ++i)
+      if (at(i)) return i;
+    return -1;
+  }
+  // Only bytes equal to the folded first byte but for the case bit, or beyond ASCII, can
+  // start a match: those are found 16 at a time and tested one by one.
+  const uint8_t key = first | 0x20;
+  for (long chunk = 0; chunk <= last; chunk += 16) {
+    Lanes v = {};
+    std::memcpy(&v, text + chunk, size_t(std::min(16L, length - chunk)));
+    Lanes maybe = ((v | 0x20) == key) | (v >= 0x80);
+    uint64_t words[2];
+    std::memcpy(words, &maybe, sizeof words);
+    for (int w = 0; w < 2; ++w) {
+      for (uint64_t word = words[w]; word != 0;) {
+        int lane = FirstLane(word);
+        long i = chunk + w * 8 + lane;
+        if (i > last) return -1;
+        if (at(i)) return i;
+        word &= ~(uint64_t(0xFF) << (std::endian::native == std::endian::little ? lane * 8
+                                                                                : 56 - lane * 8));
+      }
+    }
+  }
+  return -1;
 }

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,63 @@ TEST(TextCompare, OrderingPutsLetterBeforeAccentBeforeCase) {
                       P("eb").s, true, true),
             0);
   EXPECT_GT(RelString(P("Ab").s, P("aa").s, true, true), 0);
+}
+
+// The first place found by folding equals the first place where the comparison of the same
+// length says equal (letters: case and accents ignored; case: case ignored, accents kept), for
+// hand-picked texts and for random ones over an alphabet of letters in both cases, accented
+// letters, a blank, NUL and the bytes that differ from letters only in the case bit.
+TEST(TextCompare, FindFoldedFindsTheFirstPlaceThatComparesEqual) {
+  auto reference = [](const std::string& text, const std::string& needle, bool accents) {
+    long n = long(needle.size());
+    for (long i = 0; i + n <= long(text.size()); ++i)
+      if (CompareText(text.data() + i, n, needle.data(), n, false, accents) == 0) return i;
+    return n == 0 ? 0L : -1L;
+  };
+  auto find = [](const std::string& text, const std::string& needle, bool accents) {
+    return FindFolded(reinterpret_cast<const uint8_t*>(text.data()), long(text.size()),
+                      reinterpret_cast<const uint8_t*>(needle.data()), long(needle.size()),
+                      accents ? FoldCase() : FoldLetters());
+  };
+  // The finder's vector steps rely on this for both foldings.
+  EXPECT_TRUE(FoldLetters().asciiByCase);
+  EXPECT_TRUE(FoldCase().asciiByCase);
+
+  const struct {
+    std::string text, needle;
+    long letters, cased;  // expected places
+  } cases[] = {
+      {"12 ZQ-Unique Road", "zq-unique", 3, 3},
+      {std::string(15, 'x') + "Zq", "zq", 15, 15},  // across the first 16-byte step
+      {std::string(31, 'x') + "zQ", "ZQ", 31, 31},
+      {std::string(40, 'x') + "z", "z", 40, 40},  // in the last, partial step
+      {"M\x9Fller", "MULLER", 0, -1},             // u-umlaut is u only when accents go
+      {"M\x9Fller", "m\x86LLER", 0, 0},           // u-umlaut either case
+      {"caf\x8E au lait", "\x83 ", 3, 3},         // e-acute then a blank
+      {"a`b@c", "@C", 3, 3},                      // '`' differs from '@' in the case bit only
+      {std::string("ab\0cd", 5), std::string("\0C", 2), 2, 2},
+      {"short", "shorter", -1, -1},
+      {"anything", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(find(c.text, c.needle, false), c.letters) << c.text << " / " << c.needle;
+    EXPECT_EQ(find(c.text, c.needle, true), c.cased) << c.text << " / " << c.needle;
+  }
+
+  const std::string alphabet = std::string("aAbBzZ@`\x8A\x80\x9F\x86 ") + '\0';
+  std::mt19937 rng(7);
+  auto random = [&](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += alphabet[rng() % alphabet.size()];
+    return s;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = random(rng() % 70);
+    std::string needle = random(1 + rng() % 3);
+    for (bool accents : {false, true})
+      ASSERT_EQ(find(text, needle, accents), reference(text, needle, accents))
+          << "round " << round << (accents ? " accents kept" : "");
+  }
 }
 
 }  // namespace
