@@ -282,33 +282,25 @@ int CBplus::add_key(ENTRY* e) {
   return 1;
 }
 
-void CBplus::add_keys(std::vector<ENTRY>& entries) {
+void CBplus::add_keys(IndexKeys& keys) {
   if (!IsNew() || !duplicates_) {
-    for (ENTRY& e : entries) add_key(&e);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      IndexKeys::Key k = keys.At(i);
+      ENTRY e;
+      std::memcpy(e.key, k.text, size_t(k.length));
+      e.recordPos = k.recordPos;
+      add_key(&e);
+    }
     return;
   }
-  for (ENTRY& e : entries) {
-    Terminate(&e);
-    e.sequence = header_.nextSequence++;
-  }
-  Build(entries);
+  Build(keys);
   first_key();
 }
 
-// The order of Compare, between two entries.
-bool CBplus::Before(const ENTRY& a, const ENTRY& b) const {
-  int c = std::strcmp(a.key, b.key);
-  if (c == 0) c = (a.sequence > b.sequence) - (a.sequence < b.sequence);
-  return descending_ ? c > 0 : c < 0;
-}
-
-void CBplus::Build(const std::vector<ENTRY>& entries) {
-  std::vector<const ENTRY*> order;
-  order.reserve(entries.size());
-  for (const ENTRY& e : entries) order.push_back(&e);
-  std::sort(order.begin(), order.end(),
-            [this](const ENTRY* a, const ENTRY* b) { return Before(*a, *b); });
-  BuiltTree tree = BuildTree(order);
+void CBplus::Build(IndexKeys& keys) {
+  keys.Sort(descending_);
+  BuiltTree tree = BuildTree(keys, header_.nextSequence);
+  header_.nextSequence += SInt32(keys.size());
   file_.WriteBlocks(file_.End(), tree.blocks);
   for (const BLOCK& b : tree.blocks) cache_.Keep(b.position, b);
   header_.root = tree.root;

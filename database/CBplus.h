@@ -8,6 +8,7 @@
 #include "database/IndexCache.h"
 #include "database/IndexFile.h"
 #include "database/IndexFormat.h"
+#include "database/IndexKeys.h"
 
 class CBplus {
  public:
@@ -33,9 +34,9 @@ class CBplus {
   int leaf_positions_after(SInt32* out, int count);
 
   int add_key(ENTRY* e);
-  // Adds many entries, numbered in the order given as add_key numbers them. An empty index
-  // is built whole, bottom-up, instead of one insertion at a time.
-  void add_keys(std::vector<ENTRY>& entries);
+  // Adds many keys, numbered in the order given as add_key numbers them. An empty index is
+  // built whole, bottom-up, instead of one insertion at a time (the keys are sorted for it).
+  void add_keys(IndexKeys& keys);
   int add_updated_key(ENTRY* e);
   int add_updated_key1(ENTRY* e, SInt32 recordPos);
   int find_exact(ENTRY* e);
@@ -73,8 +74,7 @@ class CBplus {
   bool IsNew() {
     return header_.levels == 1 && header_.root.used == 0 && file_.End() == kIndexHeaderSize;
   }
-  bool Before(const ENTRY& a, const ENTRY& b) const;
-  void Build(const std::vector<ENTRY>& entries);
+  void Build(IndexKeys& keys);
   bool InsertAt(int level, ENTRY e);
   void Split(BLOCK& b, SInt32 at, const ENTRY& e, ENTRY* up);
   void GrowRoot(const ENTRY& up);

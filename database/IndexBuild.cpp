@@ -1,5 +1,7 @@
 #include "database/IndexBuild.h"
 
+#include <cstring>
+
 namespace {
 
 SInt32 BlockPosition(size_t id) { return kIndexHeaderSize + SInt32(id) * kIndexBlockSize; }
@@ -11,17 +13,18 @@ class LevelBuilder {
   LevelBuilder(std::vector<BLOCK>& tree, SInt32 firstChild) : tree_(tree) { Start(firstChild); }
 
   // An entry whose child is `child`: -1 in a leaf, else the block to its right one level down.
-  void Add(const ENTRY& e, SInt32 child) {
+  void Add(SInt32 child, SInt32 recordPos, SInt32 sequence, const char* key, SInt32 length) {
     BLOCK& b = tree_.back();
-    if (b.used + e.StoredSize() <= kIndexSplitSize) {
-      SInt32 at = b.used;
-      b.Insert(at, e);
-      b.SetChildAt(at, child);
+    if (b.used + kIndexEntryFixedSize + length <= kIndexSplitSize) {
+      b.Insert(b.used, child, recordPos, sequence, key, length);
       return;
     }
     Start(child);
-    ups_.push_back(e);
-    ups_.back().child = tree_.back().position;
+    ENTRY& up = ups_.emplace_back();
+    up.child = tree_.back().position;
+    up.recordPos = recordPos;
+    up.sequence = sequence;
+    std::memcpy(up.key, key, size_t(length));
   }
 
   // A last block left short takes entries from its left neighbour through the parent entry
@@ -59,16 +62,24 @@ class LevelBuilder {
 
 }  // namespace
 
-BuiltTree BuildTree(const std::vector<const ENTRY*>& entries) {
+BuiltTree BuildTree(const IndexKeys& keys, SInt32 firstSequence) {
   BuiltTree out;
+  // Room for every block at once: all but the last of a level are filled past half.
+  size_t bytes = 0;
+  for (size_t i = 0; i < keys.size(); ++i)
+    bytes += size_t(kIndexEntryFixedSize + keys.At(i).length);
+  out.blocks.reserve(2 * bytes / size_t(kIndexMergeSize) + kIndexMaxLevels);
   LevelBuilder leaves(out.blocks, kNoBlock);
-  for (const ENTRY* e : entries) leaves.Add(*e, kNoBlock);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    IndexKeys::Key k = keys.At(i);
+    leaves.Add(kNoBlock, k.recordPos, firstSequence + k.added, k.text, k.length);
+  }
   std::vector<ENTRY> items = leaves.Finish();
   for (size_t first = 0; !items.empty(); ++out.levels) {
     SInt32 firstChild = out.blocks[first].position;
     first = out.blocks.size();
     LevelBuilder level(out.blocks, firstChild);
-    for (const ENTRY& e : items) level.Add(e, e.child);
+    for (const ENTRY& e : items) level.Add(e.child, e.recordPos, e.sequence, e.key, e.KeyLength());
     items = level.Finish();
   }
   // The single block of the top level, made last, is the root.

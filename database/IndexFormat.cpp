@@ -55,12 +55,17 @@ ENTRY BLOCK::EntryAt(SInt32 off) const {
 }
 
 void BLOCK::Insert(SInt32 off, const ENTRY& e) {
-  SInt32 size = e.StoredSize();
+  Insert(off, e.child, e.recordPos, e.sequence, e.key, e.KeyLength());
+}
+
+void BLOCK::Insert(SInt32 off, SInt32 child, SInt32 recordPos, SInt32 sequence, const char* key,
+                   SInt32 length) {
+  SInt32 size = kIndexEntryFixedSize + length;
   std::memmove(&entries[off + size], &entries[off], size_t(used - off));
-  be::PutU32(&entries[off], UInt32(e.child));
-  be::PutU32(&entries[off + 4], UInt32(e.recordPos));
-  be::PutU32(&entries[off + 8], UInt32(e.sequence));
-  std::memcpy(&entries[off + 12], e.key, size_t(size - 12 - 1));
+  be::PutU32(&entries[off], UInt32(child));
+  be::PutU32(&entries[off + 4], UInt32(recordPos));
+  be::PutU32(&entries[off + 8], UInt32(sequence));
+  std::memcpy(&entries[off + 12], key, size_t(length));
   entries[off + size - 1] = 0;
   used += size;
 }

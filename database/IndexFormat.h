@@ -53,6 +53,9 @@ struct BLOCK {
   SInt32 SequenceAt(SInt32 off) const;
   ENTRY EntryAt(SInt32 off) const;
   void Insert(SInt32 off, const ENTRY& e);  // caller checks the room
+  // The same from an entry's parts; the key's length bytes hold no NUL.
+  void Insert(SInt32 off, SInt32 child, SInt32 recordPos, SInt32 sequence, const char* key,
+              SInt32 length);
   void Remove(SInt32 off);
   // Moves the entries from `off` on to the end of `to`.
   void MoveTail(SInt32 off, BLOCK& to);

@@ -142,7 +142,7 @@ class CQWBase : private RecordCacheHost {
   // ---- Index maintenance ----
   short AddKeys(SInt32 pos);
   // The keys of a rebuilt selection; how many were added.
-  SInt32 AddAllKeys(std::vector<ENTRY>& keys);
+  SInt32 AddAllKeys(IndexKeys& keys);
   short DeleteKeys();
   short UpdateKeys();
   short UpdateKeys1();
@@ -151,7 +151,8 @@ class CQWBase : private RecordCacheHost {
   void SetSortField(const TBaseSort& sort);
   const TBaseSort& GetSortField() const { return itsSort; }
   void MakeIndexEntry(bool useCurrent);
-  void MakeIndexStr(std::string& key, SInt32 fieldID, const CQWRecord& record) const;
+  // Appends a field's part to the key of `length` characters in `key`; the new length.
+  SInt32 MakeIndexStr(char* key, SInt32 length, SInt32 fieldID, const UInt8* image) const;
   SInt32 GetKeyLen() const;
   bool RangeKey(short mode, SInt32 mask) const;
   bool FindCategories(const CategorySelection& selection) const;
@@ -200,7 +201,10 @@ class CQWBase : private RecordCacheHost {
   bool IsLastInFile(SInt32 pos, SInt32 size);
 
   // Selection
-  void BuildKey(const CQWRecord& record, char* key) const;
+  // The key of an image into `key` (kIndexKeySize bytes), terminated; its length.
+  SInt32 BuildKey(const UInt8* image, char* key) const;
+  static bool SelectsEveryRecord(const CategorySelection& selection);
+  static bool HasFindTests(const TFindData& find);  // a digit 1, 2 or 3 among the operations
   bool PassesFindDigits(const TFindData& find);
   bool RecordTest(short kind, const TFindData& find);
   void Presort();

@@ -461,8 +461,8 @@ short CQWBase::AddKeys(SInt32 pos) {
   return itsIndex.add_key(&itsEntry) ? 1 : IndexFailure(kBaseMsgKeyMissing);
 }
 
-SInt32 CQWBase::AddAllKeys(std::vector<ENTRY>& keys) {
-  if (keys.empty()) return 0;
+SInt32 CQWBase::AddAllKeys(IndexKeys& keys) {
+  if (keys.size() == 0) return 0;
   if (!itsIndex.IsOpen()) return IndexFailure(kBaseMsgNoIndex);
   itsIndex.add_keys(keys);
   return SInt32(keys.size());

@@ -131,38 +131,41 @@ SInt32 CQWBase::GetKeyLen() const {
   return 2 * (sum + 14);
 }
 
-void CQWBase::MakeIndexStr(std::string& key, SInt32 fieldID, const CQWRecord& record) const {
-  if (fieldID <= 0 || fieldID > kBaseFieldCount) return;
-  Str255 value;
-  record.GetField(fieldID, value);
-  if (value[0] < BaseFieldID2Len(fieldID)) value[++value[0]] = ' ';
-  size_t room = size_t(kMaxKeyLength) - std::min(key.size(), size_t(kMaxKeyLength));
-  key.append(reinterpret_cast<const char*>(value + 1), std::min<size_t>(value[0], room));
+SInt32 CQWBase::MakeIndexStr(char* key, SInt32 length, SInt32 fieldID, const UInt8* image) const {
+  if (fieldID <= 0 || fieldID > kBaseFieldCount) return length;
+  SInt32 n = 0;
+  const UInt8* value = FieldBytes(image, fieldID, &n);
+  SInt32 room = kMaxKeyLength - std::min(length, kMaxKeyLength);
+  SInt32 taken = std::min(n, room);
+  std::memcpy(key + length, value, size_t(taken));
+  length += taken;
+  // A value shorter than its field's maximum is followed by a blank.
+  if (n < BaseFieldID2Len(fieldID) && taken < room) key[length++] = ' ';
+  return length;
 }
 
-void CQWBase::BuildKey(const CQWRecord& record, char* out) const {
-  std::string key;
+SInt32 CQWBase::BuildKey(const UInt8* image, char* key) const {
+  SInt32 length = 0;
   if (itsSort.mailSort != 0) {
-    Str255 zip, state;
-    record.GetField(kFieldZipCode, zip);
-    record.GetField(kFieldState, state);
-    char mail[1 + 13 + 4];
-    std::memset(mail, ' ', sizeof mail);
-    std::memcpy(mail + 1, zip + 1, std::min<size_t>(zip[0], 13));
-    std::memcpy(mail + 14, state + 1, std::min<size_t>(state[0], 4));
-    key.assign(mail, sizeof mail);
+    SInt32 zipLength = 0, stateLength = 0;
+    const UInt8* zip = FieldBytes(image, kFieldZipCode, &zipLength);
+    const UInt8* state = FieldBytes(image, kFieldState, &stateLength);
+    length = 1 + 13 + 4;
+    std::memset(key, ' ', size_t(length));
+    std::memcpy(key + 1, zip, size_t(std::min<SInt32>(zipLength, 13)));
+    std::memcpy(key + 14, state, size_t(std::min<SInt32>(stateLength, 4)));
   } else {
     for (SInt32 id : itsSort.fields) {
-      MakeIndexStr(key, id, record);
-      if (!key.empty() && UInt8(key[0]) < 128) key[0] = char(std::tolower(UInt8(key[0])));
+      length = MakeIndexStr(key, length, id, image);
+      if (length > 0 && UInt8(key[0]) < 128) key[0] = char(std::tolower(UInt8(key[0])));
     }
   }
-  std::memcpy(out, key.data(), key.size());
-  out[key.size()] = 0;
+  key[length] = 0;
+  return length;
 }
 
 void CQWBase::MakeIndexEntry(bool useCurrent) {
-  BuildKey(useCurrent ? itsCurrent : itsWork, itsEntry.key);
+  BuildKey((useCurrent ? itsCurrent : itsWork).GetImage(), itsEntry.key);
   itsEntry.recordPos = useCurrent ? itsCurrPos : itsWorkPos;
 }
 
@@ -178,6 +181,7 @@ SInt32 CQWBase::CalcOperationMask(const CategorySelection& selection) {
 SInt32 CQWBase::InvertMask(SInt32 bits, SInt32 mask) { return bits ^ (mask & kCategoryMask); }
 
 bool CQWBase::RangeKey(short mode, SInt32 mask) const {
+  if (mode == 0) return true;  // without reading the record's bits
   SInt32 bits = itsCurrent.GetProp();
   bool selected = (bits & 1) != 0, other = (bits & mask) != 0;
   switch (mode) {
@@ -189,9 +193,13 @@ bool CQWBase::RangeKey(short mode, SInt32 mask) const {
   }
 }
 
+bool CQWBase::SelectsEveryRecord(const CategorySelection& selection) {
+  return selection[0] != 0 || CalcOperationMask(selection) == 0;
+}
+
 bool CQWBase::FindCategories(const CategorySelection& selection) const {
+  if (SelectsEveryRecord(selection)) return RangeKey(0, 0);
   SInt32 bits = CalcOperationMask(selection);
-  if (selection[0] != 0 || bits == 0) return RangeKey(0, 0);
   SInt32 others = bits & ~1;
   short mode = (bits & 1) ? (others ? 3 : 1) : 2;
   return RangeKey(mode, others);
@@ -240,6 +248,12 @@ short CQWBase::QueryData(const TFindData& find) {
   return pass && FindCategories(find.queryCategories) ? 1 : 0;
 }
 
+bool CQWBase::HasFindTests(const TFindData& find) {
+  for (SInt32 digits = find.operation; digits > 0; digits /= 10)
+    if (digits % 10 >= 1 && digits % 10 <= 3) return true;
+  return false;
+}
+
 bool CQWBase::PassesFindDigits(const TFindData& find) {
   for (SInt32 digits = find.operation; digits > 0; digits /= 10) {
     short pass = 1;
@@ -271,11 +285,15 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
 
   bool countGarbage = itsMemoGarbage < 0;
   SInt32 garbage = 0;
-  std::vector<ENTRY> keys;  // added together, so that the index is built in one go
+  // Only the category test and the find tests look into the current record; the keys are
+  // made straight from the images.
+  bool testRecords = !SelectsEveryRecord(selection) || HasFindTests(find);
+  IndexKeys keys;  // added together, so that the index is built in one go
   // Room for the count known so far, which the file's length bounds, as does the limit.
   SInt32 expected =
       std::min({itsAllRecords, kMaxLiveRecords, (FileLength() - itsFirstPos) / kRecordMinSize});
-  keys.reserve(size_t(std::max<SInt32>(expected, 0)));
+  keys.Reserve(size_t(std::max<SInt32>(expected, 0)));
+  char key[kIndexKeySize];
   itsAllRecords = 0;
   RecordsScan scan(itsRefNum, itsFirstPos, FileLength(), itsImageSize);
   SInt32 pos = 0, size = 0;
@@ -298,11 +316,12 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
       continue;
     }
     if (flags & kRecordEmpty) ++itsEmptyRecords;
-    itsCurrent.LoadImage(image, size_t(size));
-    itsCurrPos = pos;
-    if (!FindCategories(selection) || !PassesFindDigits(find)) continue;
-    MakeIndexEntry(true);
-    keys.push_back(itsEntry);
+    if (testRecords) {
+      itsCurrent.LoadImage(image, size_t(size));
+      itsCurrPos = pos;
+      if (!FindCategories(selection) || !PassesFindDigits(find)) continue;
+    }
+    keys.Add(key, size_t(BuildKey(image, key)), pos);
   }
   EraseCurrent();
   if (scan.IsBad() || scan.Error() != noErr) {

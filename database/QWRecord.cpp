@@ -114,6 +114,13 @@ SInt32 SoundFieldBytes(const UInt8* image, size_t size) {
 
 bool IsSoundImage(const UInt8* image, size_t size) { return SoundFieldBytes(image, size) >= 0; }
 
+const UInt8* FieldBytes(const UInt8* image, SInt32 fieldID, SInt32* length) {
+  const UInt8* bytes = image + kRecordHeaderSize;
+  for (SInt32 i = 0; i < fieldID - 1; ++i) bytes += image[8 + i];
+  *length = image[8 + fieldID - 1];
+  return bytes;
+}
+
 CQWRecord::CQWRecord() {
   SInt32 bufferSize = 37;
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
@@ -175,8 +182,10 @@ SInt32 CQWRecord::GetDCSize(SInt32 fieldID) const {
 short CQWRecord::GetField(SInt32 fieldID, unsigned char* out) const {
   out[0] = 0;
   if (!IsField(fieldID)) return 0;
-  out[0] = Length(fieldID);
-  std::memcpy(out + 1, itsImage.data() + kRecordHeaderSize + GetPos(fieldID), out[0]);
+  SInt32 length = 0;
+  const UInt8* bytes = FieldBytes(itsImage.data(), fieldID, &length);
+  out[0] = UInt8(length);
+  std::memcpy(out + 1, bytes, size_t(length));
   return out[0];
 }
 

@@ -343,16 +343,17 @@ TEST_P(BplusRandom, BuiltAtOnceMatchesAMultimapThroughInsertsAndDeletes) {
   ix = std::make_unique<CBplus>();
   ix->make_index(spec_, 1);
   ix->SetDescending(descending);
-  std::vector<ENTRY> entries;
+  IndexKeys keys;
   for (int i = 0; i < 10000; ++i) {
     std::string k = RandomKey(rng);
-    entries.push_back(Entry(k, nextPos));
+    keys.Add(k.data(), k.size(), nextPos);
     model.emplace(k, nextPos);
     nextPos += 40;
   }
-  ix->add_keys(entries);
-  for (size_t i = 0; i < entries.size(); ++i) ASSERT_EQ(entries[i].sequence, SInt32(i));
+  ix->add_keys(keys);
   Check("after building");
+  // Numbered in the order given: the i-th key added sits at position 8000 + 40 i.
+  for (const ENTRY& e : WalkBothWays(*ix).first) ASSERT_EQ(e.sequence, (e.recordPos - 8000) / 40);
   // Full blocks behind the header, nothing on the free list; every block is read back and
   // checked on the way.
   ix.reset();
@@ -379,13 +380,17 @@ TEST_F(BplusIndex, AddingManyToAFilledIndexAddsThemOneByOne) {
   ix.make_index(spec_, 1);
   ENTRY first = Entry("m", 1);
   ix.add_key(&first);
-  std::vector<ENTRY> more = {Entry("z", 2), Entry("a", 3), Entry("m", 4)};
+  IndexKeys more;
+  for (auto [key, pos] : {std::pair{"z", 2}, {"a", 3}, {"m", 4}}) more.Add(key, 1, pos);
   ix.add_keys(more);
-  EXPECT_EQ(more[2].sequence, 3);
   auto [forward, backward] = WalkBothWays(ix);
-  std::vector<SInt32> positions;
-  for (const ENTRY& e : forward) positions.push_back(e.recordPos);
+  std::vector<SInt32> positions, sequences;
+  for (const ENTRY& e : forward) {
+    positions.push_back(e.recordPos);
+    sequences.push_back(e.sequence);
+  }
   EXPECT_EQ(positions, (std::vector<SInt32>{3, 1, 4, 2}));
+  EXPECT_EQ(sequences, (std::vector<SInt32>{2, 0, 3, 1}));  // "m" was first, then "z", "a", "m"
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, BplusRandom, ::testing::Values(false, true),

@@ -1,0 +1,49 @@
+#include "database/IndexKeys.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/IndexFormat.h"
+
+namespace {
+
+constexpr size_t kHead = 8;
+constexpr size_t kAverageKey = 24;  // for reserving room for the texts
+
+}  // namespace
+
+void IndexKeys::Reserve(size_t count) {
+  items_.reserve(count);
+  texts_.reserve(count * kAverageKey);
+}
+
+void IndexKeys::Add(const char* text, size_t length, SInt32 recordPos) {
+  length = strnlen(text, std::min<size_t>(length, kIndexKeySize - 1));
+  UInt64 head = 0;
+  for (size_t i = 0; i < kHead; ++i) head = head << 8 | (i < length ? UInt8(text[i]) : 0);
+  items_.push_back({head, SInt32(items_.size()), recordPos, SInt32(texts_.size()), SInt32(length)});
+  texts_.insert(texts_.end(), text, text + length);
+}
+
+IndexKeys::Key IndexKeys::At(size_t i) const {
+  const Item& item = items_[i];
+  return {texts_.data() + item.offset, item.length, item.recordPos, item.added};
+}
+
+bool IndexKeys::Before(const Item& a, const Item& b) const {
+  if (a.head != b.head) return a.head < b.head;
+  // The same first eight bytes: texts no longer than that are equal or a prefix of the other.
+  int c = 0;
+  SInt32 common = std::min(a.length, b.length);
+  if (common > SInt32(kHead))
+    c = std::memcmp(texts_.data() + a.offset + kHead, texts_.data() + b.offset + kHead,
+                    size_t(common) - kHead);
+  if (c == 0) c = (a.length > b.length) - (a.length < b.length);
+  return c != 0 ? c < 0 : a.added < b.added;
+}
+
+void IndexKeys::Sort(bool descending) {
+  std::sort(items_.begin(), items_.end(),
+            [this](const Item& a, const Item& b) { return Before(a, b); });
+  if (descending) std::reverse(items_.begin(), items_.end());
+}
