@@ -108,19 +108,24 @@ int CBplus::Compare(const ENTRY& e, const BLOCK& b, SInt32 off) const {
   return descending_ ? -c : c;
 }
 
+// The first entry equal to e, else the last one before e (-1 when none): a binary search for
+// the first entry that e does not come after, the block being in order.
 SInt32 CBplus::Scan(const BLOCK& b, const ENTRY& e, bool* equal) const {
-  *equal = false;
-  SInt32 prev = -1;
-  for (SInt32 off = 0; off < b.used; off = b.NextOffset(off)) {
-    int c = Compare(e, b, off);
-    if (c == 0) {
-      *equal = true;
-      return off;
+  SInt32 low = 0, high = b.Count();
+  int c = 1;  // e against the entry at `low`, once known
+  while (low < high) {
+    SInt32 middle = low + (high - low) / 2;
+    int m = Compare(e, b, b.StartAt(middle));
+    if (m > 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+      c = m;
     }
-    if (c < 0) return prev;
-    prev = off;
   }
-  return prev;
+  *equal = low < b.Count() && c == 0;
+  if (*equal) return b.StartAt(low);
+  return low > 0 ? b.StartAt(low - 1) : -1;
 }
 
 bool CBplus::Search(const ENTRY& e, bool stopAtEqual) {
@@ -266,10 +271,9 @@ int CBplus::locate_key(ENTRY* e) {
 int CBplus::leaf_positions_after(SInt32* out, int count) {
   const BLOCK& b = Load(cursor_.level);
   if (!b.IsLeaf()) return 0;
-  int n = 0;
-  for (SInt32 off = b.NextOffset(cursor_.path[cursor_.level].offset); off < b.used && n < count;
-       off = b.NextOffset(off))
-    out[n++] = b.RecordAt(off);
+  SInt32 first = b.IndexOf(cursor_.path[cursor_.level].offset + 1);
+  int n = std::min<SInt32>(count, b.Count() - first);
+  for (int k = 0; k < n; ++k) out[k] = b.RecordAt(b.StartAt(first + k));
   return n;
 }
 

@@ -1,5 +1,6 @@
 #include "database/IndexFormat.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/BigEndian.h"
@@ -25,17 +26,16 @@ SInt32 BLOCK::NextOffset(SInt32 off) const {
   return off + SizeAt(off);
 }
 
-SInt32 BLOCK::PrevOffset(SInt32 off) const {
-  SInt32 prev = -1;
-  for (SInt32 cur = 0; cur < off && cur < used; cur = NextOffset(cur)) prev = cur;
-  return prev;
+SInt32 BLOCK::IndexOf(SInt32 off) const {
+  return SInt32(std::lower_bound(starts_.begin(), starts_.begin() + count_, off) - starts_.begin());
 }
 
-SInt32 BLOCK::LastStartBefore(SInt32 n) const {
-  SInt32 last = 0;
-  for (SInt32 cur = 0; cur < n && cur < used; cur = NextOffset(cur)) last = cur;
-  return last;
+SInt32 BLOCK::PrevOffset(SInt32 off) const {
+  SInt32 i = IndexOf(off);
+  return i > 0 ? starts_[size_t(i - 1)] : -1;
 }
+
+SInt32 BLOCK::LastStartBefore(SInt32 n) const { return std::max<SInt32>(PrevOffset(n), 0); }
 
 SInt32 BLOCK::ChildAt(SInt32 off) const { return be::GetS32(&entries[off]); }
 void BLOCK::SetChildAt(SInt32 off, SInt32 child) { be::PutU32(&entries[off], UInt32(child)); }
@@ -68,6 +68,10 @@ void BLOCK::Insert(SInt32 off, SInt32 child, SInt32 recordPos, SInt32 sequence, 
   std::memcpy(&entries[off + 12], key, size_t(length));
   entries[off + size - 1] = 0;
   used += size;
+  SInt32 i = IndexOf(off);
+  for (SInt32 j = count_; j > i; --j) starts_[size_t(j)] = SInt16(starts_[size_t(j - 1)] + size);
+  starts_[size_t(i)] = SInt16(off);
+  ++count_;
 }
 
 void BLOCK::Remove(SInt32 off) {
@@ -75,11 +79,18 @@ void BLOCK::Remove(SInt32 off) {
   std::memmove(&entries[off], &entries[off + size], size_t(used - off - size));
   used -= size;
   std::memset(&entries[used], 0, size_t(size));
+  SInt32 i = IndexOf(off);
+  for (SInt32 j = i; j + 1 < count_; ++j)
+    starts_[size_t(j)] = SInt16(starts_[size_t(j + 1)] - size);
+  --count_;
 }
 
 void BLOCK::MoveTail(SInt32 off, BLOCK& to) {
   SInt32 n = used - off;
   std::memcpy(&to.entries[to.used], &entries[off], size_t(n));
+  for (SInt32 i = IndexOf(off); i < count_; ++i)
+    to.starts_[size_t(to.count_++)] = SInt16(starts_[size_t(i)] - off + to.used);
+  count_ = IndexOf(off);
   to.used += n;
   std::memset(&entries[off], 0, size_t(n));
   used = off;
@@ -98,7 +109,20 @@ BLOCK BLOCK::Decode(const UInt8* in) {
   b.used = be::GetS32(in + 4);
   b.leftChild = be::GetS32(in + 8);
   std::memcpy(b.entries.data(), in + 12, b.entries.size());
+  b.IndexEntries();
   return b;
+}
+
+// Bounded by the bytes in use, whatever they hold: a damaged block is refused afterwards.
+void BLOCK::IndexEntries() {
+  count_ = 0;
+  if (used < 0 || used > kIndexSplitSize) return;
+  for (SInt32 off = 0; off + kIndexEntryFixedSize <= used && count_ < SInt32(starts_.size());) {
+    starts_[size_t(count_++)] = SInt16(off);
+    const void* nul = std::memchr(&entries[size_t(off + 12)], 0, size_t(used - off - 12));
+    if (!nul) return;
+    off = SInt32(static_cast<const UInt8*>(nul) - entries.data()) + 1;
+  }
 }
 
 bool BLOCK::IsValidTreeBlock() const {

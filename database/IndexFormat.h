@@ -30,12 +30,18 @@ struct ENTRY {
   void SetKey(const char* text);  // cut to 149 characters
 };
 
-// One block; `entries` holds the entries exactly as stored.
+// One block; `entries` holds the entries exactly as stored. Entries and `used` change only
+// through the members below, which keep a table of where each entry starts, so that an
+// entry is found by its key, or by its neighbour, in a binary search.
 struct BLOCK {
   SInt32 position = 0;  // own file position (0 for the root); next free block when free
   SInt32 used = 0;      // bytes of entries in use
   SInt32 leftChild = kNoBlock;
   std::array<UInt8, kIndexSplitSize> entries{};
+
+  SInt32 Count() const { return count_; }
+  SInt32 StartAt(SInt32 i) const { return starts_[size_t(i)]; }
+  SInt32 IndexOf(SInt32 off) const;  // the first entry starting at or after off
 
   bool IsLeaf() const { return leftChild == kNoBlock; }
   // Entry offsets: -1 is before the first entry, `used` after the last.
@@ -64,6 +70,12 @@ struct BLOCK {
   static BLOCK Decode(const UInt8* in);
   // Whether the entries are well formed and the children consistent with a tree block.
   bool IsValidTreeBlock() const;
+
+ private:
+  void IndexEntries();  // the table of a block just read
+
+  std::array<SInt16, kIndexSplitSize / kIndexEntryFixedSize + 1> starts_{};
+  SInt32 count_ = 0;
 };
 
 // The header fields behind the root block.

@@ -193,6 +193,7 @@ class CQWBase : private RecordCacheHost {
 
   // Access and changes
   SInt32 ImageSize() const { return itsImageSize; }
+  SInt32 AppendRecord(bool number, bool copy, bool fillPoint);
   bool ReadCurrent(SInt32 pos, SInt32 number);
   void EraseCurrent();
   void OverRecord(SInt32 pos);

@@ -280,14 +280,16 @@ void CQWBase::SetDPoint() {
   itsCurrent.SetField(kFieldDeliveryPoint, point);
 }
 
-SInt32 CQWBase::Append(bool number, bool copy) {
+SInt32 CQWBase::Append(bool number, bool copy) { return AppendRecord(number, copy, true); }
+
+SInt32 CQWBase::AppendRecord(bool number, bool copy, bool fillPoint) {
   if (IsFreeDisk(GetKeyLen() + itsImageSize)) return -1;
   if (itsLiveRecords >= kMaxLiveRecords) {
     BaseAlrt(nullptr, kBaseMsgTooMany);
     return -1;
   }
   SInt32 pos = FileLength();
-  SetDPoint();
+  if (fillPoint) SetDPoint();
   if (!AddKeys(pos)) return -1;
   itsCurrPos = pos;
   itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~(kRecordGrown | kRecordChanged)));
@@ -333,7 +335,8 @@ short CQWBase::Update(bool number, bool copy) {
   if (itsCurrPos == -1) {
     if (itsCurrent.GetFlags() & kRecordChanged)
       itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~kRecordEmpty));
-    return Append(number, copy) == -1 ? kUpdateNone : kUpdateAppended;
+    // The delivery point was filled above.
+    return AppendRecord(number, copy, false) == -1 ? kUpdateNone : kUpdateAppended;
   }
   short result = Updated();
   if (result == kUpdateNone) return result;

@@ -168,15 +168,15 @@ void CQWRecord::SetSlack(SInt32 slack) { be::PutU32(itsImage.data() + 4, UInt32(
 SInt32 CQWRecord::GetBCSize() const { return SInt32(BCSize(itsImage.data())); }
 
 SInt32 CQWRecord::GetPos(SInt32 fieldID) const {
-  SInt32 pos = 0;
-  for (SInt32 id = 1; id < fieldID && id <= kBaseFieldCount; ++id) pos += Length(id);
-  return pos;
+  const UInt8* image = itsImage.data();
+  if (fieldID > kBaseFieldCount) return SumLengths(image);  // behind the last field
+  if (fieldID <= 1) return 0;
+  SInt32 length = 0;
+  return SInt32(FieldBytes(image, fieldID, &length) - image) - kRecordHeaderSize;
 }
 
 SInt32 CQWRecord::GetDCSize(SInt32 fieldID) const {
-  SInt32 size = 0;
-  for (SInt32 id = std::max<SInt32>(fieldID, 1); id <= kBaseFieldCount; ++id) size += Length(id);
-  return size;
+  return SumLengths(itsImage.data()) - GetPos(std::max<SInt32>(fieldID, 1));
 }
 
 short CQWRecord::GetField(SInt32 fieldID, unsigned char* out) const {
@@ -191,14 +191,14 @@ short CQWRecord::GetField(SInt32 fieldID, unsigned char* out) const {
 
 short CQWRecord::SetField(SInt32 fieldID, const unsigned char* value) {
   if (!IsField(fieldID)) return 0;
-  SInt32 pos = kRecordHeaderSize + GetPos(fieldID);
-  SInt32 oldLen = Length(fieldID);
-  SInt32 newLen = std::min<SInt32>(value[0], GetDesc(fieldID).maxLen);
   UInt8* image = itsImage.data();
+  SInt32 oldLen = 0;
+  SInt32 pos = SInt32(FieldBytes(image, fieldID, &oldLen) - image);
+  SInt32 newLen = std::min<SInt32>(value[0], GetDesc(fieldID).maxLen);
   if (newLen != oldLen || std::memcmp(image + pos, value + 1, size_t(newLen)) != 0)
     image[1] |= kRecordChanged;
 
-  SInt32 tail = GetDCSize(fieldID) - oldLen;
+  SInt32 tail = kRecordHeaderSize + SumLengths(image) - pos - oldLen;
   std::memmove(image + pos + newLen, image + pos + oldLen, size_t(tail));
   std::memcpy(image + pos, value + 1, size_t(newLen));
   image[8 + fieldID - 1] = UInt8(newLen);

@@ -96,7 +96,8 @@ long FindFolded(const uint8_t* text, long length, const uint8_t* needle, long n,
   auto at = [&](long i) {
     return fold.to[text[i]] == first && EqualFolded(text + i + 1, needle + 1, n - 1, fold);
   };
-  if (!fold.asciiByCase) {
+  // Short texts byte by byte; the vector steps pay off from a few of them on.
+  if (!fold.asciiByCase || last < 32) {
     for (long i = 0; i <= last; ++i)
       if (at(i)) return i;
     return -1;

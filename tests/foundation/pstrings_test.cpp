@@ -168,13 +168,15 @@ TEST(TextCompare, FindFoldedFindsTheFirstPlaceThatComparesEqual) {
     long letters, cased;  // expected places
   } cases[] = {
       {"12 ZQ-Unique Road", "zq-unique", 3, 3},
-      {std::string(15, 'x') + "Zq", "zq", 15, 15},  // across the first 16-byte step
-      {std::string(31, 'x') + "zQ", "ZQ", 31, 31},
-      {std::string(40, 'x') + "z", "z", 40, 40},  // in the last, partial step
-      {"M\x9Fller", "MULLER", 0, -1},             // u-umlaut is u only when accents go
-      {"M\x9Fller", "m\x86LLER", 0, 0},           // u-umlaut either case
-      {"caf\x8E au lait", "\x83 ", 3, 3},         // e-acute then a blank
-      {"a`b@c", "@C", 3, 3},                      // '`' differs from '@' in the case bit only
+      // Longer texts are scanned 16 bytes at a time: across a step, in the last partial one.
+      {std::string(47, 'x') + "Zq", "zq", 47, 47},
+      {std::string(63, 'x') + "zQ" + std::string(20, 'x'), "ZQ", 63, 63},
+      {std::string(70, 'x') + "z", "z", 70, 70},
+      {std::string(40, 'x') + "\x8E" + std::string(40, 'e'), "\x83\x83", 40, -1},
+      {"M\x9Fller", "MULLER", 0, -1},      // u-umlaut is u only when accents go
+      {"M\x9Fller", "m\x86LLER", 0, 0},    // u-umlaut either case
+      {"caf\x8E au lait", "\x83 ", 3, 3},  // e-acute then a blank
+      {"a`b@c", "@C", 3, 3},               // '`' differs from '@' in the case bit only
       {std::string("ab\0cd", 5), std::string("\0C", 2), 2, 2},
       {"short", "shorter", -1, -1},
       {"anything", "", 0, 0},
@@ -192,7 +194,7 @@ TEST(TextCompare, FindFoldedFindsTheFirstPlaceThatComparesEqual) {
     return s;
   };
   for (int round = 0; round < 3000; ++round) {
-    std::string text = random(rng() % 70);
+    std::string text = random(rng() % 150);
     std::string needle = random(1 + rng() % 3);
     for (bool accents : {false, true})
       ASSERT_EQ(find(text, needle, accents), reference(text, needle, accents))
