@@ -74,6 +74,11 @@ const BLOCK& CBplus::LoadAt(int level, SInt32 pos) {
   return b;
 }
 
+BLOCK& CBplus::Change(int level) {
+  if (level == 0) return header_.root;
+  return cache_.Change(cursor_.path[level].block);
+}
+
 void CBplus::Store(const BLOCK& b) {
   if (b.position == 0)
     header_.root = b;
@@ -332,16 +337,16 @@ int CBplus::add_updated_key1(ENTRY* e, SInt32 recordPos) {
 bool CBplus::InsertAt(int level, ENTRY e) {
   bool split = false;
   for (;; --level) {
-    BLOCK b = Load(level);
+    const BLOCK& current = Load(level);
     Step& step = cursor_.path[level];
-    SInt32 at = b.NextOffset(step.offset);
-    if (b.used + e.StoredSize() <= kIndexSplitSize) {
-      b.Insert(at, e);
-      Store(b);
+    SInt32 at = current.NextOffset(step.offset);
+    if (current.used + e.StoredSize() <= kIndexSplitSize) {
+      Change(level).Insert(at, e);
       step.offset = at;
       return split;
     }
     split = true;
+    BLOCK b = current;
     ENTRY up;
     Split(b, at, e, &up);
     if (level == 0) {

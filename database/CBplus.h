@@ -60,6 +60,8 @@ class CBplus {
   const BLOCK& LoadAt(int level, SInt32 pos);
   const BLOCK& Load(int level) { return LoadAt(level, cursor_.path[level].block); }
   void Store(const BLOCK& b);
+  // The block on the cursor's path at that level, to change where it is kept.
+  BLOCK& Change(int level);
   SInt32 TakeBlock();
   void FreeBlock(SInt32 pos);
 

@@ -36,6 +36,13 @@ const BLOCK& IndexCache::GetTreeBlock(SInt32 pos) {
   return s.block;
 }
 
+BLOCK& IndexCache::Change(SInt32 pos) {
+  GetTreeBlock(pos);  // leaves it in the slot last used
+  Slot& s = slots_[recent_];
+  s.dirty = true;
+  return s.block;
+}
+
 BLOCK IndexCache::GetFreeBlock(SInt32 pos) {
   if (Slot* s = Find(pos)) {
     if (s->block.leftChild != kFreeBlockMark) file_.Damaged(pos);

@@ -16,6 +16,8 @@ class IndexCache {
   BLOCK GetFreeBlock(SInt32 pos);
   // Keeps a changed block; with writeNow it also goes to the file at once.
   void Put(SInt32 pos, const BLOCK& block, bool writeNow);
+  // A tree block to change in place, kept as changed; valid until the cache is next used.
+  BLOCK& Change(SInt32 pos);
   // Keeps a block that the file already holds.
   void Keep(SInt32 pos, const BLOCK& block);
   void Flush();  // writes every dirty block

@@ -1,5 +1,6 @@
 #include "database/RecordCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "database/QWRecord.h"
@@ -16,6 +17,10 @@ void CRecordCache::Init_cache() {
 void CRecordCache::Free_cache() {
   if (images_) DisposePtr(images_);
   images_ = nullptr;
+}
+
+void CRecordCache::CopyImage(UInt8* to, const UInt8* from) const {
+  std::memcpy(to, from, size_t(std::clamp<SInt64>(BCSize(from), kRecordHeaderSize, imageSize_)));
 }
 
 int CRecordCache::Find_cache(SInt32 pos) {
@@ -79,7 +84,7 @@ OSErr CRecordCache::Read_cache(SInt32 pos, SInt32 number, UInt8* image) {
     if (OSErr err = TakeSlot(&slot)) return err;
     if (OSErr err = FillSlot(slot, pos, number)) return err;
   }
-  std::memcpy(image, Image(slot), size_t(imageSize_));
+  CopyImage(image, Image(slot));
   return noErr;
 }
 
@@ -90,10 +95,10 @@ OSErr CRecordCache::Write_cache(SInt32 pos, SInt32 number, bool force, const UIn
     if (OSErr err = host_.WriteImage(pos, image)) return err;
     if (image[1] & kRecordDeleted) return noErr;
     if (OSErr err = TakeSlot(&slot)) return err;
-    std::memcpy(Image(slot), image, size_t(imageSize_));
+    CopyImage(Image(slot), image);
     slots_[slot].pos = pos;
   } else {
-    std::memcpy(Image(slot), image, size_t(imageSize_));
+    CopyImage(Image(slot), image);
     slots_[slot].dirty = true;
     if (force) {
       if (OSErr err = host_.WriteImage(pos, image)) return err;

@@ -40,7 +40,8 @@ class CRecordCache {
   // The slot after the one last taken, its dirty image written first; -1 when that failed.
   int New_cache();
   int Load_cache(SInt32 pos, SInt32 number);
-  // The image at pos into `image` (image-size bytes), through the cache when it is on.
+  // The image at pos into `image` (a buffer of the image size), through the cache when it is
+  // on; from the cache only its stored bytes are copied, the rest of the buffer stays.
   OSErr Read_cache(SInt32 pos, SInt32 number, UInt8* image);
   OSErr Write_cache(SInt32 pos, SInt32 number, bool force, const UInt8* image);
   void Del_cache(SInt32 pos);  // -2: every slot
@@ -64,6 +65,8 @@ class CRecordCache {
   UInt8* Image(int slot) const {
     return reinterpret_cast<UInt8*>(images_) + size_t(slot) * size_t(imageSize_);
   }
+  // Copies an image's stored bytes: all that is read of it and written from it.
+  void CopyImage(UInt8* to, const UInt8* from) const;
   OSErr TakeSlot(int* slot);
   OSErr FillSlot(int slot, SInt32 pos, SInt32 number);
   void FreeSlot(int slot) { slots_[slot] = Slot{}; }
