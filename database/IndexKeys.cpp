@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kHead = 8;
+constexpr size_t kHead = 16;
 constexpr size_t kAverageKey = 24;  // for reserving room for the texts
 
 }  // namespace
@@ -19,9 +19,10 @@ void IndexKeys::Reserve(size_t count) {
 
 void IndexKeys::Add(const char* text, size_t length, SInt32 recordPos) {
   length = strnlen(text, std::min<size_t>(length, kIndexKeySize - 1));
-  UInt64 head = 0;
-  for (size_t i = 0; i < kHead; ++i) head = head << 8 | (i < length ? UInt8(text[i]) : 0);
-  items_.push_back({head, SInt32(items_.size()), recordPos, SInt32(texts_.size()), SInt32(length)});
+  Item item{{0, 0}, SInt32(items_.size()), recordPos, SInt32(texts_.size()), SInt32(length)};
+  for (size_t i = 0; i < kHead; ++i)
+    item.head[i / 8] = item.head[i / 8] << 8 | (i < length ? UInt8(text[i]) : 0);
+  items_.push_back(item);
   texts_.insert(texts_.end(), text, text + length);
 }
 
@@ -30,9 +31,8 @@ IndexKeys::Key IndexKeys::At(size_t i) const {
   return {texts_.data() + item.offset, item.length, item.recordPos, item.added};
 }
 
-bool IndexKeys::Before(const Item& a, const Item& b) const {
-  if (a.head != b.head) return a.head < b.head;
-  // The same first eight bytes: texts no longer than that are equal or a prefix of the other.
+bool IndexKeys::BeforeAlike(const Item& a, const Item& b) const {
+  // Texts no longer than sixteen bytes are equal or a prefix of the other.
   int c = 0;
   SInt32 common = std::min(a.length, b.length);
   if (common > SInt32(kHead))
@@ -43,7 +43,10 @@ bool IndexKeys::Before(const Item& a, const Item& b) const {
 }
 
 void IndexKeys::Sort(bool descending) {
-  std::sort(items_.begin(), items_.end(),
-            [this](const Item& a, const Item& b) { return Before(a, b); });
+  std::sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    return BeforeAlike(a, b);
+  });
   if (descending) std::reverse(items_.begin(), items_.end());
 }

@@ -1,7 +1,7 @@
 // Keys gathered for an index built at once (CBplus::add_keys): their texts one after another,
 // each with its record's position. A key's sequence number follows its place in the order
-// added. Eight bytes of every key ride along with it as a number, so that sorting compares
-// numbers and reads a text only between keys that begin alike.
+// added. The first sixteen bytes of every key ride along with it as two numbers, so that
+// sorting compares numbers and reads a text only between keys that begin alike.
 #pragma once
 #include <vector>
 
@@ -28,13 +28,14 @@ class IndexKeys {
 
  private:
   struct Item {
-    UInt64 head;  // the first eight bytes, big-endian, zero behind a shorter text
+    UInt64 head[2];  // the first sixteen bytes, big-endian, zero behind a shorter text
     SInt32 added;
     SInt32 recordPos;
     SInt32 offset;  // in texts_
     SInt32 length;
   };
-  bool Before(const Item& a, const Item& b) const;
+  // Between keys whose first sixteen bytes are alike.
+  bool BeforeAlike(const Item& a, const Item& b) const;
 
   std::vector<char> texts_;
   std::vector<Item> items_;

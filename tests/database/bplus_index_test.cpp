@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -373,6 +374,36 @@ TEST_P(BplusRandom, BuiltAtOnceMatchesAMultimapThroughInsertsAndDeletes) {
   Check("after deleting");
   Erase(model.size());
   Check("after deleting everything");
+}
+
+// Keys sorted for building are compared by their first sixteen bytes first: keys alike that
+// far, one a prefix of another, bytes above 127 and equal keys still come in byte order, equal
+// keys in the order given, all of it reversed when descending.
+TEST_F(BplusIndex, BuildingAtOnceOrdersKeysThatBeginAlike) {
+  const std::string alike(16, 'k');
+  const std::vector<std::string> given = {
+      alike + "b",    alike,          alike + "a", "k",          alike + "b",
+      alike + "\x8A", "kkkkkkkkkkkk", alike + "a", alike + "ab", std::string(149, 'k')};
+  for (bool descending : {false, true}) {
+    CBplus ix;
+    ix.make_index(spec_, 1);
+    ix.SetDescending(descending);
+    IndexKeys keys;
+    std::vector<std::pair<std::string, SInt32>> expected;
+    for (size_t i = 0; i < given.size(); ++i) {
+      keys.Add(given[i].data(), given[i].size(), SInt32(i));
+      expected.emplace_back(given[i], SInt32(i));
+    }
+    // Byte order as unsigned, then the order given.
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+      return std::strcmp(a.first.c_str(), b.first.c_str()) < 0;
+    });
+    if (descending) std::reverse(expected.begin(), expected.end());
+    ix.add_keys(keys);
+    std::vector<std::pair<std::string, SInt32>> walked;
+    for (const ENTRY& e : WalkBothWays(ix).first) walked.emplace_back(e.key, e.recordPos);
+    EXPECT_EQ(walked, expected) << (descending ? "descending" : "ascending");
+  }
 }
 
 TEST_F(BplusIndex, AddingManyToAFilledIndexAddsThemOneByOne) {
