@@ -406,6 +406,31 @@ TEST_F(BplusIndex, BuildingAtOnceOrdersKeysThatBeginAlike) {
   }
 }
 
+// What a forward walk reads ahead: the positions after the cursor in its leaf are exactly the
+// walk's next steps, and nothing is claimed while the cursor rests on an inner entry.
+TEST_F(BplusIndex, PositionsAfterTheCursorInItsLeafAreTheWalksNextSteps) {
+  CBplus ix;
+  ix.make_index(spec_, 1);
+  for (int i = 0; i < 3000; ++i) {
+    ENTRY e = Entry("key " + std::to_string(i * 7919 % 3000), 8000 + 40 * i);
+    ix.add_key(&e);
+  }
+  std::vector<SInt32> walk;
+  for (const ENTRY& e : WalkBothWays(ix).first) walk.push_back(e.recordPos);
+  ix.first_key();
+  SInt32 ahead[200];
+  int leafSteps = 0;
+  ENTRY e;
+  for (size_t step = 0; ix.next_key(&e) == 1; ++step) {
+    int n = ix.leaf_positions_after(ahead, 200);
+    ASSERT_LE(step + 1 + size_t(n), walk.size());
+    for (int k = 0; k < n; ++k) ASSERT_EQ(ahead[k], walk[step + 1 + size_t(k)]) << step;
+    if (n > 0) ++leafSteps;
+    EXPECT_EQ(ix.leaf_positions_after(ahead, 3), std::min(n, 3));
+  }
+  EXPECT_GT(leafSteps, 2000);  // most entries lie in leaves
+}
+
 TEST_F(BplusIndex, AddingManyToAFilledIndexAddsThemOneByOne) {
   CBplus ix;
   ix.make_index(spec_, 1);
