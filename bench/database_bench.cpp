@@ -297,38 +297,31 @@ void Measure(benchmark::State& state, const char* op, const std::function<double
   state.counters["sqlite_median_ms"] = Median(runs.lite) * 1e3;
 }
 
-void BM_Append(benchmark::State& state) {
+// A new database of each engine for every run; only the appends are timed.
+void MeasureAppends(benchmark::State& state, const char* op, void (Ours::*ours)(),
+                    void (Lite::*lite)()) {
   Measure(
-      state, "append",
-      [] {
-        Ours db("Append.dbl");
+      state, op,
+      [&] {
+        Ours db("Appends.dbl");
         db.Create();
-        double t = Time([&] { db.AppendAll(); });
+        double t = Time([&] { (db.*ours)(); });
         db.Close();
         return t;
       },
-      [] {
-        Lite db("append.sqlite");
+      [&] {
+        Lite db("appends.sqlite");
         db.Create();
-        return Time([&] { db.AppendAll(); });
+        return Time([&] { (db.*lite)(); });
       });
 }
 
+void BM_Append(benchmark::State& state) {
+  MeasureAppends(state, "append", &Ours::AppendAll, &Lite::AppendAll);
+}
+
 void BM_AppendSingle(benchmark::State& state) {
-  Measure(
-      state, "append-single",
-      [] {
-        Ours db("Single.dbl");
-        db.Create();
-        double t = Time([&] { db.AppendEach(); });
-        db.Close();
-        return t;
-      },
-      [] {
-        Lite db("single.sqlite");
-        db.Create();
-        return Time([&] { db.AppendEach(); });
-      });
+  MeasureAppends(state, "append-single", &Ours::AppendEach, &Lite::AppendEach);
 }
 
 // Both engines holding every record, open.

@@ -32,6 +32,28 @@ inline void SetField(CQWRecord& r, SInt32 id, const std::string& text) {
   r.SetField(id, v);
 }
 
+// The fields the tests fill in a record, its category bits and its note.
+struct TestRecord {
+  std::string first, last, street, city, state, zip, note;
+  SInt32 bits = 0;
+};
+
+// Appends a record as the database window does, through Update (number and copy as asked);
+// Update's result.
+inline short AppendRecord(CQWBase& base, const TestRecord& t, bool numberAndCopy) {
+  base.Read(-1, -1, false, false);
+  CQWRecord& r = base.Current();
+  SetField(r, kFieldFirstName, t.first);
+  SetField(r, kFieldLastName, t.last);
+  SetField(r, kFieldStreet, t.street);
+  SetField(r, kFieldCity, t.city);
+  SetField(r, kFieldState, t.state);
+  SetField(r, kFieldZipCode, t.zip);
+  r.SetProp(t.bits);
+  if (!t.note.empty()) r.setFieldValue(kFieldNote, t.note.c_str(), kValueCString, 2, 0);
+  return base.Update(numberAndCopy, numberAndCopy);
+}
+
 inline FSSpec SpecFor(const std::filesystem::path& path) {
   FSSpec spec;
   FSMakeFSSpecFromPath(path, &spec);

@@ -17,21 +17,16 @@ using testsupport::TestData;
 
 namespace {
 
-struct Row {
-  std::string last, first, street, city, zip;
-  std::string note;  // empty: none
-  SInt32 bits;
-};
-
-// Mac Roman: 0x9F u-umlaut, 0x8E e-acute.
-const Row kAppended[] = {
-    {"Smith", "Anna", "12 Main Street", "Springfield", "62704", "", 1},
-    {"M\x9Fller", "Bernd", "PO BOX 55", "Ren\x8E", "12345-6789", "Call after six", 5},
-    {"smith", "Carla", "7 Elm Road", "Portland", "97201", "", 0},
-    {"", "Dora", "", "", "", "", 0},
-    {"Zimmer", "Emil", std::string(100, 'S'), "Salem", "97301", "", 0x3FFF},
-    {"Abbott", "Fay", "1 Oak Way", "Austin", "73301", "Two\rlines", 2},
-    {"Nguyen", "Gus", "99 Pine", "Boston", "02101", "", 0},
+// First, last, street, city, state (none), ZIP, note, categories. Mac Roman: 0x9F u-umlaut,
+// 0x8E e-acute.
+const TestRecord kAppended[] = {
+    {"Anna", "Smith", "12 Main Street", "Springfield", "", "62704", "", 1},
+    {"Bernd", "M\x9Fller", "PO BOX 55", "Ren\x8E", "", "12345-6789", "Call after six", 5},
+    {"Carla", "smith", "7 Elm Road", "Portland", "", "97201", "", 0},
+    {"Dora", "", "", "", "", "", "", 0},
+    {"Emil", "Zimmer", std::string(100, 'S'), "Salem", "", "97301", "", 0x3FFF},
+    {"Fay", "Abbott", "1 Oak Way", "Austin", "", "73301", "Two\rlines", 2},
+    {"Gus", "Nguyen", "99 Pine", "Boston", "", "02101", "", 0},
 };
 
 // The steps that wrote the fixture: appends one at a time and in a batch, a record grown
@@ -42,21 +37,9 @@ void WriteEarlierSteps(TestBase& db) {
   db.cfg.sort.fields = {kFieldLastName, kFieldFirstName, -1};
   db.base->SetSortField(db.cfg.sort);
   CQWBase& base = *db.base;
-  auto append = [&](const Row& r) {
-    base.Read(-1, -1, false, false);
-    CQWRecord& rec = base.Current();
-    SetField(rec, kFieldLastName, r.last);
-    SetField(rec, kFieldFirstName, r.first);
-    SetField(rec, kFieldStreet, r.street);
-    SetField(rec, kFieldCity, r.city);
-    SetField(rec, kFieldZipCode, r.zip);
-    rec.SetProp(r.bits);
-    if (!r.note.empty()) rec.setFieldValue(kFieldNote, r.note.c_str(), kValueCString, 2, 0);
-    base.Update(true, true);
-  };
-  for (int i = 0; i < 4; ++i) append(kAppended[i]);
+  for (int i = 0; i < 4; ++i) AppendRecord(base, kAppended[i], true);
   base.BeginAppends();
-  for (int i = 4; i < 7; ++i) append(kAppended[i]);
+  for (int i = 4; i < 7; ++i) AppendRecord(base, kAppended[i], true);
   base.EndAppends();
 
   auto edit = [&](const char* first, SInt32 field, const char* value) {

@@ -48,10 +48,7 @@ const std::vector<std::string> kCities = {"Springfield", "Portland", "Ren\x8E",
                                           "Austin",      "",         "Salem"};
 const std::vector<std::string> kStates = {"CA", "OR", "TX", "NY", "WA", "MA", "IL"};
 
-struct Person {
-  std::string first, last, street, city, state, zip, note;
-  SInt32 bits = 0;
-};
+using Person = TestRecord;
 
 // 150 records share ZIP 12345 (a five-digit group), 50 more begin 1234 (a three-digit group
 // with the rest of 123), the others spread; some fields empty or at their maximum length.
@@ -77,17 +74,7 @@ Person MakePerson(int i) {
 }
 
 void Store(CQWBase& base, const Person& p) {
-  base.Read(-1, -1, false, false);
-  CQWRecord& r = base.Current();
-  SetField(r, kFieldFirstName, p.first);
-  SetField(r, kFieldLastName, p.last);
-  SetField(r, kFieldStreet, p.street);
-  SetField(r, kFieldCity, p.city);
-  SetField(r, kFieldState, p.state);
-  SetField(r, kFieldZipCode, p.zip);
-  r.SetProp(p.bits);
-  if (!p.note.empty()) r.setFieldValue(kFieldNote, p.note.c_str(), kValueCString, 2, 0);
-  ASSERT_EQ(base.Update(false, false), kUpdateAppended);
+  ASSERT_EQ(AppendRecord(base, p, false), kUpdateAppended);
 }
 
 // The records of the selection in index order, by their FirstName (unique but for empties).
