@@ -620,6 +620,32 @@ TEST_F(Engine, SkipStopsAtTheEnds) {
   EXPECT_EQ(db.base->CurrentNumber(), 0);
 }
 
+// The search looks at a record's field bytes as one text: a place that runs from one field into
+// the next, or lies in a field the data-entry view does not show, is no match, and the search
+// goes on behind it.
+TEST_F(Engine, SearchCountsATextOnlyInsideOneShownField) {
+  // Each record named in its Country field, which none of the texts reach.
+  const std::vector<std::pair<SInt32, std::string>> cases[] = {
+      {{kFieldCountry, "A"}, {kFieldFirstName, "zq-u"}, {kFieldLastName, "nique"}},  // across
+      {{kFieldCountry, "B"}, {kFieldImagePath, "ZQ-UNIQUE"}},                  // not shown
+      {{kFieldCountry, "C"}, {kFieldEMail, "zq-uniq"}, {kFieldImagePath, "ue"}},  // into it
+      {{kFieldCountry, "D"}, {kFieldFirstName, "zq"}, {kFieldUser6, "x Zq-Unique"}},
+      {{kFieldCountry, "E"}, {kFieldUser6, "zq-uniqu"}},  // cut by the end of the bytes
+  };
+  for (const auto& fields : cases) {
+    db.base->Read(-1, -1, false, false);
+    for (const auto& [id, text] : fields) SetField(db.base->Current(), id, text);
+    ASSERT_EQ(db.base->Update(true, true), kUpdateAppended);
+  }
+  TFindData find = db.cfg.find;
+  SetText(find.searchText.data(), "zq-unique");
+  std::vector<std::string> found;
+  for (SInt32 n = db.base->Find_Seach_Query(0, kWalkSearch, find); n != -1;
+       n = db.base->Find_Seach_Query(1, kWalkSearch, find))
+    found.push_back(Field(db.base->Current(), kFieldCountry));
+  EXPECT_EQ(found, std::vector<std::string>{"D"});
+}
+
 TEST_F(Engine, RefusesTheRecordAfterTheLimit) {
   TBasePrefix prefix;
   prefix.liveRecords = kMaxLiveRecords;
