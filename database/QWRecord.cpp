@@ -61,9 +61,10 @@ bool AnyOver(const Lengths& l, const Lengths& max) {
   return (words[0] | words[1]) != 0;
 }
 
+constexpr Lanes kIndex = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
 SInt32 Sum(const Lengths& l) {
   // The lanes the two vectors share count once.
-  static constexpr Lanes kIndex = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   Lanes last = l.last & Lanes(kIndex >= kOverlap);
   UInt64 words[4];
   std::memcpy(words, &l.first, 16);
@@ -115,10 +116,13 @@ SInt32 SoundFieldBytes(const UInt8* image, size_t size) {
 bool IsSoundImage(const UInt8* image, size_t size) { return SoundFieldBytes(image, size) >= 0; }
 
 const UInt8* FieldBytes(const UInt8* image, SInt32 fieldID, SInt32* length) {
-  const UInt8* bytes = image + kRecordHeaderSize;
-  for (SInt32 i = 0; i < fieldID - 1; ++i) bytes += image[8 + i];
+  // The lengths of the fields before it: lane i holds field i + 1 in the first vector and
+  // field i + 1 + (count - 16) in the last.
+  Lengths before = LengthsOf(image);
+  before.first &= Lanes(kIndex < UInt8(fieldID - 1));
+  before.last &= Lanes(kIndex + UInt8(kBaseFieldCount - 16) < UInt8(fieldID - 1));
   *length = image[8 + fieldID - 1];
-  return bytes;
+  return image + kRecordHeaderSize + Sum(before);
 }
 
 CQWRecord::CQWRecord() {

@@ -627,8 +627,8 @@ TEST_F(Engine, SearchCountsATextOnlyInsideOneShownField) {
   // Each record named in its Country field, which none of the texts reach.
   const std::vector<std::pair<SInt32, std::string>> cases[] = {
       {{kFieldCountry, "A"}, {kFieldFirstName, "zq-u"}, {kFieldLastName, "nique"}},  // across
-      {{kFieldCountry, "B"}, {kFieldImagePath, "ZQ-UNIQUE"}},                  // not shown
-      {{kFieldCountry, "C"}, {kFieldEMail, "zq-uniq"}, {kFieldImagePath, "ue"}},  // into it
+      {{kFieldCountry, "B"}, {kFieldImagePath, "ZQ-UNIQUE"}},                        // not shown
+      {{kFieldCountry, "C"}, {kFieldEMail, "zq-uniq"}, {kFieldImagePath, "ue"}},     // into it
       {{kFieldCountry, "D"}, {kFieldFirstName, "zq"}, {kFieldUser6, "x Zq-Unique"}},
       {{kFieldCountry, "E"}, {kFieldUser6, "zq-uniqu"}},  // cut by the end of the bytes
   };
