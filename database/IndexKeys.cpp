@@ -28,7 +28,9 @@ void IndexKeys::Add(const char* text, size_t length, SInt32 recordPos) {
 
 IndexKeys::Key IndexKeys::At(size_t i) const {
   const Item& item = items_[i];
-  return {texts_.data() + item.offset, item.length, item.recordPos, item.added};
+  // Never null, also when every key is empty and no text was kept.
+  const char* text = texts_.empty() ? "" : texts_.data() + item.offset;
+  return {text, item.length, item.recordPos, item.added};
 }
 
 bool IndexKeys::BeforeAlike(const Item& a, const Item& b) const {

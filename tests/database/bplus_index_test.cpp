@@ -431,6 +431,18 @@ TEST_F(BplusIndex, PositionsAfterTheCursorInItsLeafAreTheWalksNextSteps) {
   EXPECT_GT(leafSteps, 2000);  // most entries lie in leaves
 }
 
+// Records whose sort fields are all empty give only empty keys, and no key text at all.
+TEST_F(BplusIndex, BuildingAtOnceFromEmptyKeysOnly) {
+  CBplus ix;
+  ix.make_index(spec_, 1);
+  IndexKeys keys;
+  for (SInt32 pos : {40, 80, 120}) keys.Add("", 0, pos);
+  ix.add_keys(keys);
+  std::vector<SInt32> positions;
+  for (const ENTRY& e : WalkBothWays(ix).first) positions.push_back(e.recordPos);
+  EXPECT_EQ(positions, (std::vector<SInt32>{40, 80, 120}));
+}
+
 TEST_F(BplusIndex, AddingManyToAFilledIndexAddsThemOneByOne) {
   CBplus ix;
   ix.make_index(spec_, 1);
