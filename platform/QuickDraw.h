@@ -276,6 +276,9 @@ short StringWidth(ConstStr255Param s);
 short CharWidth(short ch);
 short TextWidth(const void* textBuf, short firstByte, short byteCount);
 void GetFontInfo(FontInfo* info);
+// The advance of each of the 256 Mac Roman characters in a font, size and face, in points, as
+// drawing places them: the unhinted glyph advance, condense and extend included.
+void GetCharAdvances(short font, short size, StyleParameter face, double advances[256]);
 
 // ---- Rectangles and points -----------------------------------------------------------------
 

@@ -258,3 +258,23 @@ void GetFontInfo(FontInfo* info) {
   info->widMax = short(std::ceil(fe.max_x_advance));
   info->leading = short(std::max(0L, std::lround(fe.height - fe.ascent - fe.descent)));
 }
+
+void GetCharAdvances(short font, short size, StyleParameter face, double advances[256]) {
+  cairo_scaled_font_t* scaled = ScaledFont(font, size, Style(face), true);
+  const double extra = ExtraPerChar(Style(face));
+  for (int c = 0; c < 256; ++c) {
+    const char byte = char(c);
+    const std::string utf8 = MacRomanToUtf8(std::string_view(&byte, 1));
+    cairo_glyph_t* glyphs = nullptr;
+    int n = 0;
+    double advance = 0;
+    if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &n,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+      cairo_text_extents_t ext;
+      cairo_scaled_font_glyph_extents(scaled, glyphs, n, &ext);
+      advance = ext.x_advance;
+    }
+    cairo_glyph_free(glyphs);
+    advances[c] = advance + n * extra;
+  }
+}

@@ -418,7 +418,10 @@ void CLTxtMng::DeleteItemCh(UInt16 from, UInt16 to, UInt8 keep) {
   if (!keep) SetCurrCharPos(UInt16(std::max(0, itsCurrChar - n)), 1);
 }
 
-void CLTxtMng::SetCurrCharPos(UInt16 pos, UInt8) {
+void CLTxtMng::SetCurrCharPos(UInt16 pos, UInt8 how) {
   const UInt16 count = GetCharCount();
   itsCurrChar = count > 0 ? std::min<UInt16>(pos, UInt16(count - 1)) : pos;
+  if (!IsParagLoaded()) return;
+  const UInt16 mapped = GetLayoutPos(itsCurrChar, itsCurrentIndex, how);
+  if (mapped != 0xFFFF) itsCurrChar = mapped;
 }

@@ -10,12 +10,15 @@
 
 #include "document/CListMng.h"
 #include "platform/MacTypes.h"
+#include "platform/QuickDraw.h"
 #include "text/AddStruct.h"
+#include "text/LayoutContext.h"
 #include "text/ParagraphBlock.h"
 #include "text/TLayPos.h"
-
-class CTextDocHost;
-class CTextFrameHost;
+#include "text/TLine.h"
+#include "text/TSheetStruct.h"
+#include "text/TTextLayout.h"
+#include "text/TextHost.h"
 
 class CLTxtMng : public CListMng {
  public:
@@ -54,6 +57,10 @@ class CLTxtMng : public CListMng {
   void SetDocument(CTextDocHost* doc) { itsDoc = doc; }
   // The text frame whose lines are laid out or drawn; its flags and page decide field texts.
   void SetFrameInWork(CTextFrameHost* frame) { itsFrame = frame; }
+  CTextFrameHost* GetFrameInWork() const { return itsFrame; }
+  void SetToolHost(CTextToolHost* tool) { itsTool = tool; }
+  // The buffers every layout shares (the wrap polygon of the frame in work and its crossings).
+  LayoutContext& GetLayoutContext() { return itsLayout; }
 
   // --- Story storage ---
 
@@ -186,6 +193,101 @@ class CLTxtMng : public CListMng {
   void SetInsertPage(SInt16 format, UInt16 pos);
   void SetPageNumbersLive(bool live) { itsPageNumbersLive = live ? 1 : 0; }
 
+  // --- Hyphenation (text/Hyphenation.h over the paragraph in work) ---
+
+  short Hyphenate(const unsigned char* word, char* out);
+  // The word around pos (length-prefixed in `word`); its first position, pos when none.
+  UInt16 FindHyphenWord(UInt16 pos, unsigned char (&word)[256]);
+  UInt16 GetFirstHyph(const char* hyphenated, UInt16 start, UInt16 limit);
+
+  // --- Line layout (text/CLTxtMngLayout.cpp) ---
+
+  // The text rectangle of the frame in work, page coordinates.
+  void SetTextRect(const Rect& r) { itsTextRect = r; }
+  const Rect& GetTextRect() const { return itsTextRect; }
+  // Lays the story out into `frame` (null: the text tool's frame) from `start`, which names the
+  // last character of the previous frame (character 0: the paragraph's beginning); `end` gets
+  // the last laid-out position.
+  void SuperTmain(TLayPos start, TLayPos& end, CTextFrameHost* frame);
+  // Breaks one line of the paragraph in work from `first` into the line record in work and
+  // moves `line` to the next line's position; 0 when the line does not fit in the frame.
+  short Make11Layout(UInt16 first, TLine* line);
+  const TTextLayout& GetLineInWork() const { return itsLine; }
+  // Position of a paragraph's first line in a full layout (`lastLine` -1 before the frame's
+  // first line), and of a line laid out again at record `lineIndex`; 0 when a record is missing.
+  short SetFirstL1(UInt16 first, SInt32 parag, SInt32& lastLine, TLine& line);
+  short SetFirstL11(UInt16 first, SInt32 parag, SInt32& lineIndex, TLine& line);
+  // The paragraph values of the paragraph in work with its override applied; false without one.
+  bool SetParStruct(TParagraph& parag, UInt8 flag);
+  // Its tab stops with its tab block applied, less the stops beyond the text rectangle.
+  void SetTabs(TTabSheet& tabs);
+  // The whole sheet of the paragraph in work with its effective paragraph and tab values.
+  void SetSheetStructL(TSheetStruct& sheet, UInt8 flag);
+  // Settles a right or centre tab once the text after it is known.
+  void ChangeLayWithTab(SInt16& pending, SInt16 tabStart, SInt16 tabIndex, double& pen,
+                        SInt16 penFromLeft, SInt16 gapAtTab);
+  // Layout measure of one character in page points (height with its raise, running descent);
+  // 1 when it lies in a style run. Sets the port's text.
+  short GetCharParam(UInt16 index, SInt16& height, double& width, SInt16& descent);
+  // Page measure of one character as laid out (caret, fitting, cutting back for hyphens); 1 for
+  // a tab its line places as a left tab.
+  short CharHeightWidth(UInt16 index, SInt16& height, double& width, SInt16& descent);
+  // The next standard tab stop beyond `pos`, as a distance from the text rectangle's left.
+  SInt16 GetStandartTabsWidth(SInt16 pos);
+  // The widest free piece of the band of `height` whose bottom is `line`'s position (moving it
+  // down while nothing is free); `index` not 0xFFFF takes the piece of that character's record.
+  void OneTextLine(SInt16 height, TLine* line, TLine* piece, UInt16 index);
+
+  // --- Alignment and line look-ups ---
+
+  // Moves a centred or right-aligned line's left end; stores and returns the alignment offset
+  // (negative: a justification amount per space, or 2000 plus an amount per character).
+  SInt16 SetPtFromAlign(TTextLayout& line, SInt16 alignment);
+  SInt16 GetAlignOffset() const { return itsAlign.offset; }
+  SInt16 GetAlignRemainder() const { return itsAlign.remainder; }
+  UInt8 GetAlignFine() const { return itsAlign.fine; }
+  // The 1-based record of the frame in work holding character c of paragraph p; 0 when none.
+  SInt32 GetLayoutIndex(UInt16 c, SInt32 p) const;
+  // The caret position a character maps to; 0xFFFF when the paragraph has no line here.
+  UInt16 GetLayoutPos(UInt16 c, SInt32 p, UInt8 direction) const;
+
+  // --- Drawing (text/CLTxtMngDraw.cpp) ---
+
+  void DrawLayOut(CTextFrameHost* frame, UInt8 erase);
+  // Records first to last (1-based, inclusive) with their rules and the overflow mark.
+  void ShowTextLayout(SInt32 first, SInt32 last, UInt8 erase, UInt16 fillFrom, UInt8 unused);
+  void Show1Layout(TTextLayout line, UInt8 paragStart, UInt8 erase, UInt16 fillFrom);
+  void DrawUnderlineSpace(SInt16 width);
+  // The baseline shift below the baseline of the last drawn line (0 or negative).
+  SInt16 GetLowestBaseline() const { return itsLowestBaseline; }
+
+  // --- View measures and the caret (text/CLTxtMngMeasure.cpp) ---
+
+  // The port's font; while printing a font that is not installed becomes font 21.
+  void SetTextFont(SInt16 font);
+  static SInt16 SetPointFromEm(SInt16 value) { return value; }
+  // View width of one character of the paragraph in work; 1 for a tab placed as a left tab.
+  short CharSpecWidth(UInt16 index, double& width);
+  // The caret point (view) of the current character; with `setCaret` also the caret's height.
+  void GetSpecCaretPos(Point& point, UInt8 setCaret);
+
+  // --- Re-layout after editing (text/CLTxtMngQuick.cpp) ---
+
+  // After one character was typed at pos: 1 when the re-laid lines absorbed it, 0 when the
+  // chain must be laid out again.
+  short QuickType(UInt16 pos, UInt8 redraw);
+  // After one character was deleted at pos.
+  short QuickDel(UInt16 pos, UInt8 unused);
+  // Shifts the first character of the records of the paragraph in work from `first` on:
+  // direction 2 adds the amount, any other subtracts it.
+  void RecalcLayOutPos(SInt16 amount, SInt32 first, UInt8 direction);
+  // Moves the records from `first` on down by dv, dropping those that no longer fit.
+  void RecalcLayOutV(SInt16 dv, SInt32 first);
+  // Erases the text rectangle below the last line.
+  void ClearFreeSpace(UInt8 afterTyping);
+  // Moves the text tool to the frame of the chain that shows (parag, c); 1 when it moved.
+  short SetNextLinkTextFrame(CTextFrameHost* frame, UInt16 c, SInt32 parag, UInt8 unused);
+
  private:
   bool IsParagLoaded() const;
   uint8_t* Block() const;
@@ -216,10 +318,79 @@ class CLTxtMng : public CListMng {
   // The text of the frame's page number in a format; false when there is none to show.
   bool PageNumberText(SInt16 format, StringPtr text);
 
+  // The values layout, drawing and the caret work with.
+  TTextPrefs Prefs() const;
+  const CSheet* Sheets() const;
+  SInt32 SheetNumberInWork() const;
+  TChars SheetChars(SInt32 number) const;
+  // The sheet of another paragraph with its effective values; the paragraph in work stays.
+  bool SheetOfParag(SInt32 index, TSheetStruct& sheet);
+  LineRecords* Lines() const;
+  double Scale(double value) const;
+  // Sets the port's font, size and face.
+  void SetPortText(SInt16 font, SInt16 size, SInt16 face);
+  SInt16 Raise(SInt16 superSub, SInt16 size) const;
+  SInt16 Drop(SInt16 superSub, SInt16 size) const;
+  // The layout values of the paragraph in work into the work area, the run cache emptied.
+  void LoadLayoutValues();
+  void ResetRunCache();
+  // The line ends of a line: the text rectangle less the paragraph's indents.
+  void SetLineEnds(const TSheetStruct& sheet, TLine& line) const;
+  SInt16 FirstLineTop(const TSheetStruct& sheet, bool paragStart) const;
+  short FollowingParagTop(SInt32 parag, const TTextLayout& previous, const TSheetStruct& sheet,
+                          TLine& line);
+  // Keep-together and keep-with-next at the end of a frame's layout.
+  void ApplyKeepRules(TLayPos& end);
+  // Cuts a full line back to its last hyphenation point; the new m.
+  UInt16 HyphenCut(UInt16 u, UInt16 m, double& pen);
+  // The tab's entry and measure for the caret and hit tests.
+  short TabWidth(UInt16 index, double& width) const;
+  // View measure with the spacing that the line's first character does not get.
+  short CharSpecWidth(UInt16 index, double& width, double& spacing);
+  // One drawn stretch: the characters [from, to) in the port's current text.
+  struct DrawState;
+  void DrawStretch(const TTextLayout& line, UInt16 from, UInt16 to, DrawState& state);
+  void DrawCharByChar(const TTextLayout& line, UInt16 from, UInt16 to, DrawState& state);
+  void DrawRules(const TTextLayout& line, UInt8 erase, bool first, bool last, SInt16 rightEnd);
+  void DrawOverflowMark();
+  // Sets the port's clip to the frame's text clip; the previous clip (null when untouched).
+  RgnHandle SetClipFrameText();
+  void RestoreClip(RgnHandle previous);
+  short QuickTypeTail(SInt32 n, SInt16 lastV, bool stepTwo, SInt32& touched);
+  void UpdateFrameEnd();
+
   CTextDocHost* itsDoc = nullptr;
+  CTextToolHost* itsTool = nullptr;
   UInt16 itsCurrChar = 0;
   TLayPos itsEditPos;
   CTextFrameHost* itsFrame = nullptr;
   CurrentStyle itsStyle;
   UInt8 itsPageNumbersLive = 1;
+
+  LayoutContext itsLayout;
+  Rect itsTextRect{};
+  TTextLayout itsLine;  // the line record in work
+  // The run cache: characters run start to run end lie in the last run found.
+  SInt32 itsRunStart = -1, itsRunEnd = -1, itsRunLimit = -1;
+  // The layout work area of the paragraph in work.
+  struct LayWork {
+    TChars chars;
+    TParagraph parag;
+    TTabSheet tabs;
+    FontInfo fontInfo;
+    TTextPrefs prefs;
+    SInt16 kerning = 0, tracking = 0, smallCapsSize = 0, raise = 0, drop = 0;
+    bool framesFirstLine = false;
+    bool portOnSheet = false;  // the port holds the sheet's text for unstyled characters
+  } itsWork;
+  SInt32 itsKeepTogether = -1, itsKeepWithNext = -1;
+  struct Align {
+    SInt16 offset = 0, remainder = 0;
+    UInt8 fine = 0;
+  } itsAlign;
+  SInt16 itsLowestBaseline = 0;
 };
+
+// Among the stops with a position above 0 and above pos (and below 32000), the index of the
+// nearest (the first of equal ones); -1 when none.
+SInt16 FindTab(SInt16 pos, const TTabSheet& tabs);

@@ -2,7 +2,25 @@
 // document, the frames and the tools, so it reaches them through these small interfaces; the
 // document, frame and tool classes implement them, and the tests use one in-memory host.
 #pragma once
+#include "frames/POLY.h"
 #include "platform/MacTypes.h"
+#include "platform/Regions.h"
+#include "text/LineRecords.h"
+#include "text/TLayPos.h"
+
+class CSheet;
+class CTextFrameHost;
+
+// The document defaults that layout, drawing and the caret read.
+struct TTextPrefs {
+  SInt16 smallCaps = 85;    // small-caps size, percent
+  SInt16 superscript = 70;  // raise, percent of the size
+  SInt16 subscript = 70;    // drop, percent of the size
+  SInt16 lastLineUnjustified = 1;
+  SInt16 wordBreak = 1;  // lines break at spaces
+  SInt16 hyphenation = 0;
+  SInt16 tabInterval = 20;  // standard tab interval, points
+};
 
 // The document that owns the story.
 class CTextDocHost {
@@ -15,6 +33,48 @@ class CTextDocHost {
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.
   virtual SInt16 GetPageNumber(SInt32 pageIndex) = 0;
+
+  // The document's style sheets and defaults.
+  virtual const CSheet& GetSheets() = 0;
+  virtual TTextPrefs GetTextPrefs() = 0;
+
+  // The zoom of the page in work: view = page x numerator / denominator.
+  virtual void GetScale(SInt16* numerator, SInt16* denominator) = 0;
+  // The port's foreground becomes document colour `index` (from 0) at `shade` percent.
+  virtual void SetColor(SInt16 index, SInt16 shade) = 0;
+
+  // Collects the frames above `frame` that overlap it and wrap text; returns the slots
+  // (some may be empty).
+  virtual SInt16 CollectWrapObstacles(CTextFrameHost& frame) = 0;
+  // Appends slot `slot`'s wrap outline to `poly` (page coordinates) unless it would pass
+  // `limit` points; false for an empty slot.
+  virtual bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) = 0;
+  // For a round label, appends its circle and one 5 points inside; true when it did.
+  virtual bool GetActualPOLY(POLY& poly, SInt16 limit) = 0;
+  // The frame of `frame`'s chain that shows `pos`, loaded with its page; null when none can.
+  virtual CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) = 0;
+
+  // Page to view: a distance (not rounded), a point and a rectangle.
+  double ScaleNum(double value);
+  void ScalePoint(Point* point);
+  void ScaleRect(Rect* rect);
+};
+
+// What the text engine keeps on a text frame: its line records, the wrap polygon (a block of an
+// s16 point count and the points, null when nothing wraps), whether that polygon changed at
+// its last build, the clip region of its text in view coordinates, and the mark that asks for
+// a full layout once no key waits.
+struct TextFrameData {
+  TextFrameData() = default;
+  ~TextFrameData();
+  TextFrameData(const TextFrameData&) = delete;
+  TextFrameData& operator=(const TextFrameData&) = delete;
+
+  LineRecords lines;
+  Handle polygon = nullptr;
+  UInt8 polygonChanged = 0;
+  RgnHandle textClip = nullptr;
+  UInt8 relayoutMark = 0;
 };
 
 // The text frame whose lines are laid out or drawn.
@@ -28,11 +88,45 @@ class CTextFrameHost {
   virtual bool IsPrinting() = 0;
   // The frame's rectangle in page coordinates.
   virtual Rect GetRect() = 0;
+
+  virtual TextFrameData& GetTextData() = 0;
+  // The frame's text area: its rectangle, unrotated, less its text inset and its borders.
+  virtual Rect GetFillTextArea() = 0;
+  // The frame's origin (its centre of rotation) and angle, and those of its undo copy.
+  virtual Point GetOrigin() = 0;
+  virtual double GetAngle() = 0;
+  virtual Point GetUndoOrigin() = 0;
+  virtual double GetUndoAngle() = 0;
+  // The frame lays its text out at full width whatever lies above it.
+  virtual bool IgnoresOtherFrames() = 0;
+  virtual bool GrowsWithText() = 0;
+  // A playlist frame whose text stays inside a round label.
+  virtual bool IsRoundLabelList() = 0;
+  // The frame directory's positions of this frame's text: the start (the last character of the
+  // previous frame of its chain, (0, 0) for the first) and the end.
+  virtual void GetTextParam(TLayPos& start, TLayPos& end) = 0;
+  virtual void SetTextParam(const TLayPos& end) = 0;
+  virtual bool HasNextLinkFrame() = 0;
+  // Whether the frame belongs to a chain of linked frames.
+  virtual bool IsLinked() = 0;
 };
 
-// The text tool and its caret. Story storage, sheets, runs and fields call nothing of it; the
-// editing operations declare their calls here.
+// The text tool and its caret.
 class CTextToolHost {
  public:
   virtual ~CTextToolHost() = default;
+
+  // Whether the text tool is the document's current tool, and the frame it edits.
+  virtual bool IsCurrentTool() = 0;
+  virtual CTextFrameHost* GetFrame() = 0;
+  // Makes another frame of the chain the tool's frame (dropping the current one first).
+  virtual void SelectFrame(CTextFrameHost* frame) = 0;
+  // Binds the engine to the tool's frame again after another frame was drawn.
+  virtual void RestoreSTextFrame() = 0;
+  // The size the next typed character gets.
+  virtual SInt16 GetCharSize() = 0;
+  // The caret: whether it is on, its height (0 hides it), and stopping it.
+  virtual bool IsCaretOn() = 0;
+  virtual void SetCaretHeight(SInt16 height) = 0;
+  virtual void DeactivateCaret() = 0;
 };

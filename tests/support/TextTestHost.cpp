@@ -1,9 +1,88 @@
 #include "support/TextTestHost.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "foundation/RectUtils.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/QuickDraw.h"
+#include "text/LayoutPolygon.h"
+
+namespace {
+
+constexpr RGBColor kStandardColors[16] = {
+    {0xFFFF, 0xFFFF, 0xFFFF}, {0xFC00, 0xF37D, 0x052F}, {0xFFFF, 0x6488, 0x028C},
+    {0xDD6B, 0x08C2, 0x06A2}, {0xF2D7, 0x0856, 0x84EC}, {0x46E3, 0x0000, 0xA53E},
+    {0x0000, 0x0000, 0xD400}, {0x0241, 0xAB54, 0xEAFF}, {0x1F21, 0xB793, 0x1431},
+    {0x0000, 0x64AF, 0x11B0}, {0x6988, 0x2C9D, 0x0524}, {0x90D7, 0x7160, 0x3A34},
+    {0xC000, 0xC000, 0xC000}, {0x8000, 0x8000, 0x8000}, {0x4000, 0x4000, 0x4000},
+    {0x0000, 0x0000, 0x0000},
+};
+
+// A closed outline of four segments, clockwise on the page.
+void AppendRect(POLY& poly, const Rect& r) {
+  const Point corners[4] = {{r.top, r.left}, {r.top, r.right}, {r.bottom, r.right}, {r.bottom, r.left}};
+  for (int i = 0; i < 4; ++i) {
+    poly.points[poly.count++] = corners[i];
+    poly.points[poly.count++] = corners[(i + 1) % 4];
+  }
+}
+
+}  // namespace
+
+void TestTextDoc::GetScale(SInt16* n, SInt16* d) {
+  *n = numerator;
+  *d = denominator;
+}
+
+void TestTextDoc::SetColor(SInt16 index, SInt16 shade) {
+  RGBColor color = index >= 0 && index < 16 ? kStandardColors[index] : kStandardColors[15];
+  RGB2ShadeRGB(&color, shade);
+  RGBForeColor(&color);
+}
+
+bool TestTextDoc::AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) {
+  if (slot < 0 || size_t(slot) >= obstacles.size()) return false;
+  if (poly.count + 8 <= limit) AppendRect(poly, obstacles[size_t(slot)]);
+  return true;
+}
+
+bool TestTextDoc::GetActualPOLY(POLY& poly, SInt16 limit) {
+  if (!roundLabel || poly.count + 16 > limit) return false;
+  // The circle and one 5 points inside, each as an octagon.
+  for (int inset : {0, 5}) {
+    const double cv = (label.top + label.bottom) / 2.0, ch = (label.left + label.right) / 2.0;
+    const double radius = (label.right - label.left) / 2.0 - inset;
+    Point corners[8];
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * 3.14159265358979 / 4;
+      corners[k] = Point{SInt16(cv - radius * std::sin(a)), SInt16(ch + radius * std::cos(a))};
+    }
+    for (int k = 0; k < 8; ++k) {
+      poly.points[poly.count++] = corners[k];
+      poly.points[poly.count++] = corners[(k + 1) % 8];
+    }
+  }
+  return true;
+}
+
+CTextFrameHost* TestTextDoc::GetFrameTextParam(CTextFrameHost&, const TLayPos& pos) {
+  for (CTextFrameHost* f : chain) {
+    TLayPos start, end;
+    f->GetTextParam(start, end);
+    const bool afterStart = pos.parag > start.parag || (pos.parag == start.parag && pos.pos > start.pos) ||
+                            (start.parag == 0 && start.pos == 0);
+    const bool beforeEnd = pos.parag < end.parag || (pos.parag == end.parag && pos.pos <= end.pos);
+    if (afterStart && beforeEnd) return f;
+  }
+  return nullptr;
+}
+
+void TestTextFrame::GetTextParam(TLayPos& outStart, TLayPos& outEnd) {
+  outStart = start;
+  outEnd = end;
+}
 
 SInt32 TestTextDoc::GetIndexPageFromRect(const Rect&, UInt8& outPlace) {
   outPlace = place;
@@ -18,9 +97,22 @@ bool TestTrackSource::GetTrackInfo(short fieldID, unsigned char* out) {
 
 TextTestHost::TextTestHost(const Rect& frameRect) : frame(frameRect), story_(&swap_) {
   swap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x05story"));
+  tool.frame = &frame;
   story_.SetDocument(&doc);
   story_.SetFrameInWork(&frame);
+  story_.SetToolHost(&tool);
   NewStory();
+}
+
+void TextTestHost::Layout() {
+  LayoutContext& context = story_.GetLayoutContext();
+  MakeLayOutPoly(frame, doc, context);
+  Rect area;
+  GetBoundAndLayoutPOLY(&frame, area, context);
+  story_.SetTextRect(area);
+  TLayPos end;
+  story_.SuperTmain(frame.start, end, &frame);
+  frame.end = end;
 }
 
 TextTestHost::~TextTestHost() { DropStory(); }

@@ -9,6 +9,7 @@
 #include "database/MusicTrackSource.h"
 #include "document/CTFileMng.h"
 #include "text/CLTxtMng.h"
+#include "text/CSheet.h"
 #include "text/TextHost.h"
 
 class TestTextDoc : public CTextDocHost {
@@ -18,9 +19,28 @@ class TestTextDoc : public CTextDocHost {
   UInt8 place = 0;  // 2: the frame lies on the pasteboard
   SInt16 pageNumber = 1;
 
+  CSheet sheets;
+  TTextPrefs prefs;
+  SInt16 numerator = 1, denominator = 1;
+  // Frames above the text frame that its text flows around, as rectangles (page coordinates).
+  std::vector<Rect> obstacles;
+  bool roundLabel = false;  // the label's circles bound a round-label playlist frame
+  Rect label{};             // the round label's rectangle
+  // The chain of linked frames that GetFrameTextParam searches, in order.
+  std::vector<CTextFrameHost*> chain;
+
   bool GetSelAll() override { return selAll; }
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& outPlace) override;
   SInt16 GetPageNumber(SInt32 index) override { return index == pageIndex ? pageNumber : 0; }
+  const CSheet& GetSheets() override { return sheets; }
+  TTextPrefs GetTextPrefs() override { return prefs; }
+  void GetScale(SInt16* n, SInt16* d) override;
+  // The standard document colours, white (0) to black (15), 13 gray.
+  void SetColor(SInt16 index, SInt16 shade) override;
+  SInt16 CollectWrapObstacles(CTextFrameHost&) override { return SInt16(obstacles.size()); }
+  bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
+  bool GetActualPOLY(POLY& poly, SInt16 limit) override;
+  CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) override;
 };
 
 // The current track's values of the music-track fields 200 to 203, installed while it lives.
@@ -42,10 +62,54 @@ class TestTextFrame : public CTextFrameHost {
   bool dataValues = false;
   bool printing = false;
   Rect rect;
+  Point origin{};
+  double angle = 0;
+  Point undoOrigin{};
+  double undoAngle = 0;
+  bool ignoresOthers = false;
+  bool growsWithText = false;
+  bool roundLabelList = false;
+  bool linked = false;
+  bool hasNext = false;
+  TLayPos start, end;  // the frame directory's positions of its text
+  TextFrameData data;
 
   bool ShowsDataValues() override { return dataValues; }
   bool IsPrinting() override { return printing; }
   Rect GetRect() override { return rect; }
+  TextFrameData& GetTextData() override { return data; }
+  Rect GetFillTextArea() override { return rect; }
+  Point GetOrigin() override { return origin; }
+  double GetAngle() override { return angle; }
+  Point GetUndoOrigin() override { return undoOrigin; }
+  double GetUndoAngle() override { return undoAngle; }
+  bool IgnoresOtherFrames() override { return ignoresOthers; }
+  bool GrowsWithText() override { return growsWithText; }
+  bool IsRoundLabelList() override { return roundLabelList; }
+  void GetTextParam(TLayPos& outStart, TLayPos& outEnd) override;
+  void SetTextParam(const TLayPos& newEnd) override { end = newEnd; }
+  bool HasNextLinkFrame() override { return hasNext; }
+  bool IsLinked() override { return linked; }
+};
+
+class TestTextTool : public CTextToolHost {
+ public:
+  bool current = true;
+  CTextFrameHost* frame = nullptr;
+  SInt16 charSize = 0;
+  bool caretOn = true;
+  SInt16 caretHeight = -1;
+  int deactivations = 0;
+  int restores = 0;
+
+  bool IsCurrentTool() override { return current; }
+  CTextFrameHost* GetFrame() override { return frame; }
+  void SelectFrame(CTextFrameHost* f) override { frame = f; }
+  void RestoreSTextFrame() override { ++restores; }
+  SInt16 GetCharSize() override { return charSize; }
+  bool IsCaretOn() override { return caretOn; }
+  void SetCaretHeight(SInt16 height) override { caretHeight = height; }
+  void DeactivateCaret() override { ++deactivations; }
 };
 
 class TextTestHost {
@@ -70,9 +134,16 @@ class TextTestHost {
   // The text of every paragraph.
   std::vector<std::string> Texts();
 
+  // Lays the whole story out into the frame from its stored start: the frame's polygon and
+  // the text rectangle first, as the frame directory does; the stored end is updated.
+  void Layout();
+  // A copy of the frame's line records.
+  std::vector<TTextLayout> Lines() { return frame.data.lines.Items(); }
+
   TestTextDoc doc;
   TestTrackSource tracks;
   TestTextFrame frame;
+  TestTextTool tool;
 
  private:
   void DropStory();
