@@ -377,7 +377,7 @@ void CLTxtMng::SuperTmain(TLayPos start, TLayPos& end, CTextFrameHost* frame) {
       }
       itsLine.paragraph = p;
       lines.InsertItemAt(lines.GetCount() + 1, itsLine);
-      first = UInt16(first + itsLine.count);
+      first = UInt16(itsLine.first + itsLine.count);
       if (itsLine.count > 0) end = TLayPos{p, UInt16(first - 1)};
       if (itsWork.parag.keepWithNext) {
         itsKeepWithNext = p;

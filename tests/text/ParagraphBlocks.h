@@ -1,6 +1,7 @@
 // Paragraph blocks for the text tests, written byte by byte here (not by the engine), and put
 // into the host's story as they would come from a file.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/BigEndian.h"
 #include "platform/Memory.h"
 #include "support/TextTestHost.h"
+#include "text/TSheetStruct.h"
 
 // A run as stored: head, then the packed values of the mask's attribute bits.
 struct StoredRun {
@@ -27,6 +29,8 @@ struct ParagSpec {
   std::vector<StoredRun> runs{};
   bool override = false;
   bool tabs = false;
+  std::array<SInt16, 11> overrideWords{};  // the override's mask and its ten values
+  TTabSheet tabBlock{};
   SInt32 sheet = 0;
   size_t slack = 0;
 
@@ -48,8 +52,13 @@ struct ParagSpec {
     w.S32(sheet);
     w.U16(UInt16(text.size() + 1));
     w.U16(UInt16(runBytes.size()));
-    if (override) w.Zeros(22);
-    if (tabs) w.Zeros(66);
+    if (override)
+      for (SInt16 word : overrideWords) w.S16(word);
+    if (tabs) {
+      uint8_t image[kTTabSheetSize];
+      WriteTTabSheet(image, tabBlock);
+      w.Bytes(image, sizeof image);
+    }
     w.Bytes(runBytes.data(), runBytes.size());
     w.Bytes(text.data(), text.size());
     w.U8(13);
