@@ -356,8 +356,10 @@ class CLTxtMng : public CListMng {
   // Sets the port's clip to the frame's text clip; the previous clip (null when untouched).
   RgnHandle SetClipFrameText();
   void RestoreClip(RgnHandle previous);
-  short QuickTypeTail(SInt32 n, SInt16 lastV, bool stepTwo, SInt32& touched);
+  short QuickTypeTail(SInt32 n, SInt16 lastV, UInt16 pos, SInt32& touched);
   void UpdateFrameEnd();
+  // Whether breaking `line` may have looked at the characters up to pos.
+  bool MayReach(const TTextLayout& line, UInt16 pos);
 
   CTextDocHost* itsDoc = nullptr;
   CTextToolHost* itsTool = nullptr;

@@ -665,6 +665,15 @@ short CLTxtMng::Make11Layout(UInt16 first, TLine* line) {
     settle(int(pen - itsTextRect.left));
   if (answer != 1) return answer;
 
+  // Tabs met beyond the point the line was cut back to are not on it.
+  rec.hasTab = 0;
+  for (int i = 0; i < kMaxLineTabs; ++i) {
+    if (rec.tabChars[size_t(i)] != kNoTabChar && rec.tabChars[size_t(i)] >= m) {
+      rec.tabChars[size_t(i)] = kNoTabChar;
+      rec.tabs[size_t(i)] = TTabEntry{};
+    }
+    if (rec.tabChars[size_t(i)] != kNoTabChar) rec.hasTab = 1;
+  }
   rec.leftH = left;
   rec.rightH = right;
   rec.height = height;

@@ -9,10 +9,12 @@ namespace {
 
 int EndOf(const TTextLayout& line) { return line.first + line.count; }
 
-// The line took exactly the shift of its characters: the lines after it stay as they were.
-bool SameBreak(const TTextLayout& now, const TTextLayout& before, int shift) {
+// The line ends where its old end lies after the edit at pos, at the same height: the lines
+// after it hold the same characters as before, shifted. A line that ended before the edit
+// proves nothing.
+bool SameBreak(const TTextLayout& now, const TTextLayout& before, int shift, UInt16 pos) {
   return now.leftV == before.leftV && now.descent == before.descent &&
-         EndOf(now) == EndOf(before) + shift && !now.hasTab;
+         EndOf(now) == EndOf(before) + shift && !now.hasTab && pos <= EndOf(before);
 }
 
 }  // namespace
@@ -21,8 +23,12 @@ void CLTxtMng::RecalcLayOutPos(SInt16 amount, SInt32 first, UInt8 direction) {
   LineRecords* lines = Lines();
   if (!lines) return;
   TTextLayout line;
+  const int by = direction == 2 ? amount : -amount;
   for (SInt32 i = first; lines->FetchItemAt(i, line) && line.paragraph == itsCurrentIndex; ++i) {
-    line.first = UInt16(direction == 2 ? line.first + amount : line.first - amount);
+    line.first = UInt16(line.first + by);
+    // The tab entries name characters of the paragraph too.
+    for (UInt16& tab : line.tabChars)
+      if (tab != kNoTabChar) tab = UInt16(tab + by);
     lines->SetItemAt(i, line);
   }
 }
@@ -42,6 +48,19 @@ void CLTxtMng::RecalcLayOutV(SInt16 dv, SInt32 first) {
   }
 }
 
+bool CLTxtMng::MayReach(const TTextLayout& line, UInt16 pos) {
+  // The glyphs alone (tabs as nothing) are the least the characters before pos take.
+  const char* chars = reinterpret_cast<const char*>(Chars());
+  double pen = 0;
+  for (UInt16 i = line.first; i < pos && pen < line.rightH - line.leftH; ++i) {
+    SInt16 height, descent;
+    double width = 0;
+    if (chars[i] != 9) CharHeightWidth(i, height, width, descent);
+    pen += width;
+  }
+  return pen < line.rightH - line.leftH;
+}
+
 void CLTxtMng::UpdateFrameEnd() {
   const LineRecords* lines = Lines();
   TTextLayout last;
@@ -58,15 +77,15 @@ short CLTxtMng::QuickType(UInt16 pos, UInt8 redraw) {
   TTextLayout old;
   lines->FetchItemAt(n, old);
   const char* chars = reinterpret_cast<const char*>(Chars());
-  // A space typed after a word may let the line before take that word back.
-  bool stepTwo = false;
+  // A space gives the lines before a new break point, and a character typed at a line's start
+  // may join the line before: those whose breaking looked as far as pos are laid out again.
   TTextLayout previous;
-  if (chars[pos] == ' ' && n > 1 && old.first != 0 && old.first < pos && chars[pos - 1] != ' ' &&
-      lines->FetchItemAt(n - 1, previous) && previous.paragraph == parag) {
-    --n;
-    old = previous;
-    stepTwo = true;
-  }
+  if (chars[pos] == ' ' || pos == old.first)
+    while (n > 1 && lines->FetchItemAt(n - 1, previous) && previous.paragraph == parag &&
+           MayReach(previous, pos)) {
+      --n;
+      old = previous;
+    }
   SInt16 lastV = 0;
   TTextLayout last;
   const UInt16 count = GetCharCount();
@@ -85,11 +104,11 @@ short CLTxtMng::QuickType(UInt16 pos, UInt8 redraw) {
 
   short answer = 0;
   SInt32 touched = 1;
-  if (!stepTwo && SameBreak(itsLine, old, 1)) {
+  if (SameBreak(itsLine, old, 1, pos)) {
     RecalcLayOutPos(1, n + 1, 2);
     answer = 1;
   } else {
-    answer = QuickTypeTail(n, lastV, stepTwo, touched);
+    answer = QuickTypeTail(n, lastV, pos, touched);
   }
   if (redraw) {
     ShowTextLayout(n, n + touched - 1, 1, 0, 0);
@@ -101,7 +120,7 @@ short CLTxtMng::QuickType(UInt16 pos, UInt8 redraw) {
 
 // Lays the following lines of the paragraph out again after line n; 1 when a line ends up
 // exactly shifted, so that the rest only moves by one character.
-short CLTxtMng::QuickTypeTail(SInt32 n, SInt16 lastV, bool stepTwo, SInt32& touched) {
+short CLTxtMng::QuickTypeTail(SInt32 n, SInt16 lastV, UInt16 pos, SInt32& touched) {
   LineRecords& lines = *Lines();
   const SInt32 parag = itsCurrentIndex;
   TTextLayout line;
@@ -126,7 +145,7 @@ short CLTxtMng::QuickTypeTail(SInt32 n, SInt16 lastV, bool stepTwo, SInt32& touc
     }
     ++touched;
     line = itsLine;
-    if (replaces && !stepTwo && SameBreak(line, existing, 1)) {
+    if (replaces && SameBreak(line, existing, 1, pos)) {
       RecalcLayOutPos(1, index + 1, 2);
       return 1;
     }
@@ -161,10 +180,9 @@ short CLTxtMng::QuickDel(UInt16 pos, UInt8) {
   TTextLayout old, previous;
   lines->FetchItemAt(n, old);
   if (pos == old.first || pos == EndOf(old) - 1) return 0;
-  // A shorter first word may now fit on the line before.
-  const char* chars = reinterpret_cast<const char*>(Chars());
+  // The line before may now take more when its breaking looked as far as pos.
   const bool before = n > 1 && lines->FetchItemAt(n - 1, previous) && previous.paragraph == parag;
-  if (before && std::find(chars + old.first, chars + pos, ' ') == chars + pos) return 0;
+  if (before && MayReach(previous, pos)) return 0;
 
   itsWork.prefs = Prefs();
   LoadLayoutValues();
@@ -177,7 +195,7 @@ short CLTxtMng::QuickDel(UInt16 pos, UInt8) {
     if (Make11Layout(old.first, &line)) {
       itsLine.paragraph = parag;
       lines->SetItemAt(n, itsLine);
-      if (SameBreak(itsLine, old, -1)) {
+      if (SameBreak(itsLine, old, -1, pos)) {
         RecalcLayOutPos(1, n + 1, 1);
         ShowTextLayout(n, n, 1, 0, 0);
         ClearFreeSpace(0);
