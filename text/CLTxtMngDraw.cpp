@@ -112,6 +112,8 @@ void CLTxtMng::ShowTextLayout(SInt32 first, SInt32 last, UInt8 erase, UInt16 fil
     DisposeRgn(both);
   }
   itsWork.prefs = Prefs();
+  // Drawing visits the lines' paragraphs; the paragraph in work stays the editor's.
+  const SInt32 inWork = itsCurrentIndex;
   for (SInt32 i = first; i <= last; ++i) {
     TTextLayout line, before;
     if (!lines.FetchItemAt(i, line)) continue;
@@ -130,6 +132,7 @@ void CLTxtMng::ShowTextLayout(SInt32 first, SInt32 last, UInt8 erase, UInt16 fil
   }
   RestoreClip(previous);
   DrawOverflowMark();
+  if (inWork >= 0) LoadParag(inWork);
 }
 
 void CLTxtMng::DrawRules(const TTextLayout& line, UInt8 erase, bool first, bool last,
