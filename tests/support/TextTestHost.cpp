@@ -50,13 +50,14 @@ bool TestTextDoc::AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) {
 
 bool TestTextDoc::GetActualPOLY(POLY& poly, SInt16 limit) {
   if (!roundLabel || poly.count + 16 > limit) return false;
-  // The circle and one 5 points inside, each as an octagon.
+  // The circle and one 5 points inside, each as an octagon, the inner one turning the other way
+  // so that the ring between them is what text avoids.
   for (int inset : {0, 5}) {
     const double cv = (label.top + label.bottom) / 2.0, ch = (label.left + label.right) / 2.0;
     const double radius = (label.right - label.left) / 2.0 - inset;
     Point corners[8];
     for (int k = 0; k < 8; ++k) {
-      const double a = k * 3.14159265358979 / 4;
+      const double a = (inset ? -k : k) * 3.14159265358979 / 4;
       corners[k] = Point{SInt16(cv - radius * std::sin(a)), SInt16(ch + radius * std::cos(a))};
     }
     for (int k = 0; k < 8; ++k) {
