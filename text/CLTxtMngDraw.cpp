@@ -118,7 +118,8 @@ void CLTxtMng::ShowTextLayout(SInt32 first, SInt32 last, UInt8 erase, UInt16 fil
     TTextLayout line, before;
     if (!lines.FetchItemAt(i, line)) continue;
     const bool paragStart =
-        i == first && (i == 1 || (lines.FetchItemAt(i - 1, before) && before.paragraph != line.paragraph));
+        i == first &&
+        (i == 1 || (lines.FetchItemAt(i - 1, before) && before.paragraph != line.paragraph));
     TTextLayout drawn = line;
     Show1Layout(line, paragStart ? 1 : 0, erase, fillFrom);
     if (LoadParag(line.paragraph)) continue;
@@ -126,8 +127,8 @@ void CLTxtMng::ShowTextLayout(SInt32 first, SInt32 last, UInt8 erase, UInt16 fil
     // The line as drawn, with the left end that centre or right alignment gave it.
     const bool lastOfParag = line.first + line.count == GetCharCount();
     if (!(lastOfParag && alignment == 5)) SetPtFromAlign(drawn, alignment);
-    const SInt16 rightEnd = alignment == 1 || alignment == 2 ? SInt16(drawn.leftH + drawn.width)
-                                                            : drawn.rightH;
+    const SInt16 rightEnd =
+        alignment == 1 || alignment == 2 ? SInt16(drawn.leftH + drawn.width) : drawn.rightH;
     DrawRules(drawn, erase, line.first == 0, lastOfParag && GetCharCount() != 0, rightEnd);
   }
   RestoreClip(previous);
@@ -201,8 +202,8 @@ void CLTxtMng::DrawOverflowMark() {
   const LineRecords& lines = itsFrame->GetTextData().lines;
   TTextLayout last;
   if (!lines.FetchItemAt(lines.GetCount(), last) || LoadParag(last.paragraph)) return;
-  const bool more = last.paragraph < GetCount() - 1 ||
-                    last.first + last.count - 1 < GetCharCount() - 2;
+  const bool more =
+      last.paragraph < GetCount() - 1 || last.first + last.count - 1 < GetCharCount() - 2;
   if (!more) return;
   Rect view = itsTextRect;
   if (itsDoc) itsDoc->ScaleRect(&view);
@@ -228,15 +229,16 @@ void CLTxtMng::Show1Layout(TTextLayout line, UInt8 paragStart, UInt8 erase, UInt
   const TParagraph& p = full.parag;
 
   DrawState state;
-  state.sheetOffset = sheet.superSub == -1 ? SInt16(-int(sheet.size * itsWork.prefs.superscript / 100))
-                      : sheet.superSub == 1 ? SInt16(int(sheet.size * itsWork.prefs.subscript / 100))
-                                            : 0;
+  state.sheetOffset =
+      sheet.superSub == -1  ? SInt16(-int(sheet.size * itsWork.prefs.superscript / 100))
+      : sheet.superSub == 1 ? SInt16(int(sheet.size * itsWork.prefs.subscript / 100))
+                            : 0;
   SetPortText(sheet.font, SInt16(Scale(sheet.size)), sheet.face);
   if (itsDoc) itsDoc->SetColor(SInt16(sheet.color - 1), sheet.shade);
 
   if (erase) {
-    int above = p.stepLeading > 2 ? p.stepLeading * line.height / 2
-                                  : std::max<int>(p.leading, line.height);
+    int above =
+        p.stepLeading > 2 ? p.stepLeading * line.height / 2 : std::max<int>(p.leading, line.height);
     if (paragStart && full.above.on) above += std::max<int>(p.spaceBefore, full.above.penWidth);
     Rect r{SInt16(line.leftV - above), itsTextRect.left, SInt16(line.rightV + line.descent),
            itsTextRect.right};
@@ -268,9 +270,8 @@ void CLTxtMng::Show1Layout(TTextLayout line, UInt8 paragStart, UInt8 erase, UInt
   if (!state.runs) {
     state.spacing = sheet.tracking;
     state.offset = state.sheetOffset;
-    state.smallCapsSize = sheet.smallCaps > 0
-                              ? SInt16(Scale(sheet.size) * itsWork.prefs.smallCaps / 100)
-                              : 0;
+    state.smallCapsSize =
+        sheet.smallCaps > 0 ? SInt16(Scale(sheet.size) * itsWork.prefs.smallCaps / 100) : 0;
     state.color = sheet.color;
     state.shade = sheet.shade;
     if (sheet.tracking == 0 && sheet.smallCaps <= 0 && itsAlign.offset >= 0 && !line.hasTab) {
@@ -340,7 +341,9 @@ void CLTxtMng::DrawStretch(const TTextLayout& line, UInt16 from, UInt16 to, Draw
   const double y = Scale(line.leftV + state.offset);
   const double x = state.x0 + state.pen;
   const double one = Scale(1);
-  const auto draw = [&](double dx, double dy) { DrawVisible(chars + from, to - from, x + dx, y + dy); };
+  const auto draw = [&](double dx, double dy) {
+    DrawVisible(chars + from, to - from, x + dx, y + dy);
+  };
   if (state.effect == 1 || state.effect == 2) {
     const double shadow = state.effect == 1 ? 0 : -one, text = state.effect == 1 ? -one : 0;
     if (itsDoc) itsDoc->SetColor(kEffectColor, 100);
@@ -378,8 +381,8 @@ void CLTxtMng::DrawCharByChar(const TTextLayout& line, UInt16 from, UInt16 to, D
       const TTabEntry& entry = line.tabs[size_t(k)];
       state.pen = (entry.kind & 7) == 0 ? Scale(entry.position) : state.pen + Scale(entry.position);
       if (!state.runs && state.erase) {
-        Rect r{SInt16(line.leftV - line.height), SInt16(line.leftH), SInt16(line.rightV + line.descent),
-               line.rightH};
+        Rect r{SInt16(line.leftV - line.height), SInt16(line.leftH),
+               SInt16(line.rightV + line.descent), line.rightH};
         if (itsDoc) itsDoc->ScaleRect(&r);
         r.left = SInt16(Round(state.x0 + state.pen));
         EraseRect(&r);
@@ -412,7 +415,8 @@ void CLTxtMng::DrawCharByChar(const TTextLayout& line, UInt16 from, UInt16 to, D
     const double gap = Scale(extra + spacing);
     state.pen += width + gap;
     const double x = state.x0 + state.pen - width;
-    if (state.runs && (x < view.left || x >= view.right || x < state.x0 || x >= pieceRight)) continue;
+    if (state.runs && (x < view.left || x >= view.right || x < state.x0 || x >= pieceRight))
+      continue;
     if (i > line.first && c != kParagEnd && gap > 0) {
       MoveTo(SInt16(Round(x - gap)), SInt16(Round(y)));
       DrawUnderlineSpace(SInt16(gap));

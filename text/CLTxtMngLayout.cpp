@@ -15,9 +15,13 @@ constexpr char kLineBreak = 0;
 constexpr SInt32 kMaxLineChars = 32767;
 constexpr SInt16 kMaxLeadingStep = 2;  // step-leading modes above this scale the growth
 
-bool IsRightOrCentre(const TTabEntry& entry) { return (entry.kind & 7) == 1 || (entry.kind & 7) == 2; }
+bool IsRightOrCentre(const TTabEntry& entry) {
+  return (entry.kind & 7) == 1 || (entry.kind & 7) == 2;
+}
 
-char Capital(char c, bool smallCaps) { return smallCaps && c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+char Capital(char c, bool smallCaps) {
+  return smallCaps && c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}
 
 }  // namespace
 
@@ -173,7 +177,8 @@ short CLTxtMng::GetCharParam(UInt16 index, SInt16& height, double& width, SInt16
   width = 0;
   itsWork.tracking = sheet.tracking;
   UInt16 styleIndex = index;
-  if (chars[index] == kParagEnd && count > 1 && itsStyle.fieldID < 0) styleIndex = UInt16(index - 1);
+  if (chars[index] == kParagEnd && count > 1 && itsStyle.fieldID < 0)
+    styleIndex = UInt16(index - 1);
 
   bool styled = false;
   if (itsRunStart <= index && index < itsRunEnd) {
@@ -341,7 +346,8 @@ short CLTxtMng::SetFirstL11(UInt16 first, SInt32 parag, SInt32& lineIndex, TLine
   if (!lines->FetchItemAt(lineIndex - 1, record)) return 0;
   SetLineEnds(sheet, line);
   const TParagraph& p = sheet.parag;
-  const SInt16 step = p.leading != 0 && p.stepLeading <= kMaxLeadingStep ? p.leading : record.descent;
+  const SInt16 step =
+      p.leading != 0 && p.stepLeading <= kMaxLeadingStep ? p.leading : record.descent;
   line.startV = SInt16(record.leftV + step);
   line.endV = SInt16(record.rightV + step);
   return 1;

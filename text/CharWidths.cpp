@@ -40,7 +40,8 @@ double CharWidthDouble(char c) {
   GrafPtr port = nullptr;
   GetPort(&port);
   if (!port) return 0;
-  return CharWidthTable(GetPortTextFont(port), GetPortTextSize(port), GetPortTextFace(port))[UInt8(c)];
+  return CharWidthTable(GetPortTextFont(port), GetPortTextSize(port),
+                        GetPortTextFace(port))[UInt8(c)];
 }
 
 double TextWidthDouble(const char* text, long first, long count) {

@@ -53,18 +53,30 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) throw ScriptError(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--width") o.width = SInt16(Number(value()));
-    else if (arg == "--height") o.height = SInt16(Number(value()));
-    else if (arg == "--font") o.font = SInt16(Number(value()));
-    else if (arg == "--size") o.size = SInt16(Number(value()));
-    else if (arg == "--align") o.align = SInt16(Number(value()));
-    else if (arg == "--hyphenate") o.hyphenate = true;
-    else if (arg == "--style") o.style = value();
-    else if (arg == "--obstacle") o.obstacles.push_back(Obstacle(value()));
-    else if (arg == "--png") o.png = value();
-    else if (arg == "--pdf") o.pdf = value();
-    else if (!arg.empty() && arg[0] != '-' && o.text.empty()) o.text = arg;
-    else throw ScriptError("unknown argument " + arg);
+    if (arg == "--width")
+      o.width = SInt16(Number(value()));
+    else if (arg == "--height")
+      o.height = SInt16(Number(value()));
+    else if (arg == "--font")
+      o.font = SInt16(Number(value()));
+    else if (arg == "--size")
+      o.size = SInt16(Number(value()));
+    else if (arg == "--align")
+      o.align = SInt16(Number(value()));
+    else if (arg == "--hyphenate")
+      o.hyphenate = true;
+    else if (arg == "--style")
+      o.style = value();
+    else if (arg == "--obstacle")
+      o.obstacles.push_back(Obstacle(value()));
+    else if (arg == "--png")
+      o.png = value();
+    else if (arg == "--pdf")
+      o.pdf = value();
+    else if (!arg.empty() && arg[0] != '-' && o.text.empty())
+      o.text = arg;
+    else
+      throw ScriptError("unknown argument " + arg);
   }
   if (o.text.empty()) throw ScriptError("no text file");
   if (o.width <= 0 || o.height <= 0) throw ScriptError("the text rectangle is empty");

@@ -14,9 +14,6 @@
 
 namespace {
 
-
-
-
 // A file opened for writing from its start; type and creator follow its name.
 class OutFile {
  public:
@@ -44,8 +41,6 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   if (!in) throw ScriptError("cannot read " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-
 
 }  // namespace
 
@@ -169,7 +164,6 @@ void StoryScript::WriteStory(const std::string& path) {
   if (story.Write(out.ref(), 0) != 0) throw ScriptError("the story could not be written");
   std::printf("entries %d %d\n", int(story.GetSaved().offset), int(story.GetCount()));
 }
-
 
 void StoryScript::Sheet(std::istringstream& in) {
   std::string key;

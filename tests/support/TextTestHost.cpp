@@ -22,7 +22,8 @@ constexpr RGBColor kStandardColors[16] = {
 
 // A closed outline of four segments, clockwise on the page.
 void AppendRect(POLY& poly, const Rect& r) {
-  const Point corners[4] = {{r.top, r.left}, {r.top, r.right}, {r.bottom, r.right}, {r.bottom, r.left}};
+  const Point corners[4] = {
+      {r.top, r.left}, {r.top, r.right}, {r.bottom, r.right}, {r.bottom, r.left}};
   for (int i = 0; i < 4; ++i) {
     poly.points[poly.count++] = corners[i];
     poly.points[poly.count++] = corners[(i + 1) % 4];
@@ -72,7 +73,8 @@ CTextFrameHost* TestTextDoc::GetFrameTextParam(CTextFrameHost&, const TLayPos& p
   for (CTextFrameHost* f : chain) {
     TLayPos start, end;
     f->GetTextParam(start, end);
-    const bool afterStart = pos.parag > start.parag || (pos.parag == start.parag && pos.pos > start.pos) ||
+    const bool afterStart = pos.parag > start.parag ||
+                            (pos.parag == start.parag && pos.pos > start.pos) ||
                             (start.parag == 0 && start.pos == 0);
     const bool beforeEnd = pos.parag < end.parag || (pos.parag == end.parag && pos.pos <= end.pos);
     if (afterStart && beforeEnd) return f;

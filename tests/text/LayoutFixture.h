@@ -73,7 +73,7 @@ inline std::vector<LineChars> CharsOf(const std::vector<TTextLayout>& lines) {
 
 inline void PrintTo(const TTextLayout& l, std::ostream* os) {
   *os << "{p" << l.paragraph << " v" << l.leftV << " h" << l.leftH << "-" << l.rightH << " first "
-      << l.first << " count " << l.count << " h" << l.height << " d" << l.descent << " w"
-      << l.width << " s" << l.spaces << (l.hyphenated ? " H" : "") << (l.styled ? " S" : "")
+      << l.first << " count " << l.count << " h" << l.height << " d" << l.descent << " w" << l.width
+      << " s" << l.spaces << (l.hyphenated ? " H" : "") << (l.styled ? " S" : "")
       << (l.hasTab ? " T" : "") << "}";
 }

@@ -29,10 +29,10 @@ struct ParagSpec {
   std::vector<StoredRun> runs{};
   bool override = false;
   bool tabs = false;
-  std::array<SInt16, 11> overrideWords{};  // the override's mask and its ten values
-  TTabSheet tabBlock{};
   SInt32 sheet = 0;
   size_t slack = 0;
+  std::array<SInt16, 11> overrideWords{};  // the override's mask and its ten values
+  TTabSheet tabBlock{};
 
   UInt8 Flags() const {
     return UInt8((runs.empty() ? 0 : 0x20) | (override ? 0x40 : 0) | (tabs ? 0x80 : 0));

@@ -36,7 +36,8 @@ std::vector<std::string> Breaks(const std::string& output) {
   std::vector<std::string> out;
   std::istringstream lines(output);
   std::string p, first, count, rest;
-  while (lines >> p >> first >> count && std::getline(lines, rest)) out.push_back(p + " " + first + " " + count);
+  while (lines >> p >> first >> count && std::getline(lines, rest))
+    out.push_back(p + " " + first + " " + count);
   return out;
 }
 
@@ -55,8 +56,8 @@ TEST(LayoutText, PlainTextBreaksWhereTheGreedyRuleDoesWithTheFontsWidths) {
       << expected;
   std::string laid;
   for (int width : {90, 150, 247, 400}) {
-    for (const std::string& line :
-         Breaks(LayoutText("--width " + std::to_string(width) + " " + (dir / "story.txt").string())))
+    for (const std::string& line : Breaks(
+             LayoutText("--width " + std::to_string(width) + " " + (dir / "story.txt").string())))
       laid += std::to_string(width) + " " + line + "\n";
   }
   EXPECT_EQ(laid, expected);

@@ -44,7 +44,9 @@ class LineDrawingTest : public LayoutTest {
     SetPort(port);
     return out;
   }
-  static bool IsWhite(const RGBColor& c) { return c.red == 0xFFFF && c.green == 0xFFFF && c.blue == 0xFFFF; }
+  static bool IsWhite(const RGBColor& c) {
+    return c.red == 0xFFFF && c.green == 0xFFFF && c.blue == 0xFFFF;
+  }
   // The columns holding any pixel that is not white, between rows top and bottom.
   static std::vector<bool> InkedColumns(const std::vector<RGBColor>& pixels, int top, int bottom) {
     std::vector<bool> inked(200, false);
@@ -88,7 +90,8 @@ TEST_F(LineDrawingTest, TheOverflowMarkDrawnTwiceVanishes) {
     EraseRect(&all);
     story().ShowTextLayout(2, 1, 0, 0, 0);
     const auto pixels = Pixels();
-    for (size_t i = 0; i < pixels.size(); ++i) ASSERT_TRUE(IsWhite(pixels[i])) << c.what << " " << i;
+    for (size_t i = 0; i < pixels.size(); ++i)
+      ASSERT_TRUE(IsWhite(pixels[i])) << c.what << " " << i;
   }
 }
 
@@ -114,7 +117,8 @@ TEST_F(LineDrawingTest, TabLeaders) {
   // Dots run from the text before the tab to the stop; a fill character of no width draws
   // nothing (and ends).
   const int text = int(Width("ab")) + 1, stop = 120;
-  for (auto [fill, leader] : {std::pair{UInt8('.'), true}, {UInt8(13), false}, {UInt8(' '), false}}) {
+  for (auto [fill, leader] :
+       {std::pair{UInt8('.'), true}, {UInt8(13), false}, {UInt8(' '), false}}) {
     ParagSpec p{"ab\tcd"};
     p.tabs = true;
     p.tabBlock = LeftStop(stop, fill);
@@ -142,8 +146,12 @@ TEST_F(LineDrawingTest, ShadowEffects) {
       }
     ASSERT_GE(blackRight, 0) << effect;
     ASSERT_GE(grayRight, 0) << effect;
-    if (dh > 0) EXPECT_EQ(grayRight, blackRight + 1) << effect;
-    if (dh < 0) EXPECT_LT(grayRight, blackRight) << effect;
+    if (dh > 0) {
+      EXPECT_EQ(grayRight, blackRight + 1) << effect;
+    }
+    if (dh < 0) {
+      EXPECT_LT(grayRight, blackRight) << effect;
+    }
   }
 }
 

@@ -63,12 +63,18 @@ TEST_F(LineLayoutTest, LineEdges) {
     std::vector<LineChars> lines;
   } cases[] = {
       {"a carriage return alone is one line", "", 100, {{0, 0, 1}}},
-      {"spaces starting a continuation line belong to no line", "abcd    efghij", 45,
+      {"spaces starting a continuation line belong to no line",
+       "abcd    efghij",
+       45,
        {{0, 0, 8}, {0, 8, 7}}},
       {"spaces starting a paragraph stay", "  ab", 100, {{0, 0, 5}}},
-      {"a word longer than the line is cut where full", "abcdefghijklm", 40,
+      {"a word longer than the line is cut where full",
+       "abcdefghijklm",
+       40,
        {{0, 0, 6}, {0, 6, 8}}},
-      {"the line-break character ends its line", std::string("ab\0cd", 5), 100,
+      {"the line-break character ends its line",
+       std::string("ab\0cd", 5),
+       100,
        {{0, 0, 3}, {0, 3, 3}}},
   };
   for (const Case& c : cases) {
@@ -94,7 +100,10 @@ TEST_F(LineLayoutTest, Leadings) {
       {"relative +6: the size plus 6", 0x200, 1, 6, {18, 36, 54, 72}},
       {"a negative fixed leading counts as 0", 0x01, 5, -5, {12, 27, 42, 57}},
       {"a negative relative leading counts as 0", 0x200, 1, -20, {12, 27, 42, 57}},
-      {"step mode 4: the frame's first line grows once, the others twice", 0x400, 6, 4,
+      {"step mode 4: the frame's first line grows once, the others twice",
+       0x400,
+       6,
+       4,
        {12, 39, 66, 93}},
   };
   Frame(Rect{0, 0, 400, 25});
@@ -144,10 +153,15 @@ TEST_F(LineLayoutTest, TabKinds) {
       {"standard: the next multiple of 20", "a\tbb", TTabSheet{}, {20, 0, ' '}, 20 + bb},
       {"left stop at 50", "a\tbb", Stops({{50, 0, '.'}}), {50, 0, '.'}, 50 + bb},
       // The right tab's gap shrinks by the text after it, measured in whole points.
-      {"right stop at 100: the text ends at the stop", "a\tbb", Stops({{100, 1, ' '}}),
+      {"right stop at 100: the text ends at the stop",
+       "a\tbb",
+       Stops({{100, 1, ' '}}),
        {0, 1, ' '},
        100},
-      {"a stop beyond the frame is never used", "a\tbb", Stops({{250, 0, '.'}}), {20, 0, ' '},
+      {"a stop beyond the frame is never used",
+       "a\tbb",
+       Stops({{250, 0, '.'}}),
+       {20, 0, ' '},
        20 + bb},
   };
   Frame(Rect{0, 0, 400, 200});
@@ -162,7 +176,9 @@ TEST_F(LineLayoutTest, TabKinds) {
     EXPECT_EQ(lines[0].tabChars[1], kNoTabChar) << c.what;
     EXPECT_EQ(lines[0].tabs[0].kind, c.entry.kind) << c.what;
     EXPECT_EQ(lines[0].tabs[0].fill, c.entry.fill) << c.what;
-    if (c.entry.kind == 0) EXPECT_EQ(lines[0].tabs[0].position, c.entry.position) << c.what;
+    if (c.entry.kind == 0) {
+      EXPECT_EQ(lines[0].tabs[0].position, c.entry.position) << c.what;
+    }
     EXPECT_NEAR(lines[0].width, c.width, 1) << c.what;
   }
 }
@@ -219,16 +235,26 @@ TEST_F(LineLayoutTest, KeepRules) {
     std::vector<LineChars> lines;
     TLayPos end;
   } cases[] = {
-      {"without keep rules the frame is full", {ParagSpec{one}, ParagSpec{three}},
-       {{0, 0, 3}, {1, 0, 3}, {1, 3, 3}}, {1, 5}},
-      {"keep together moves the whole paragraph on", {ParagSpec{one}, keep(three, 0, 1)},
-       {{0, 0, 3}}, {0, 2}},
-      {"keep together never empties the frame", {keep(three + " dd", 0, 1)},
-       {{0, 0, 3}, {0, 3, 3}, {0, 6, 3}}, {0, 8}},
-      {"keep with next moves a paragraph's last line on", {keep(three, 1, 0), ParagSpec{one}},
-       {{0, 0, 3}, {0, 3, 3}}, {0, 5}},
-      {"both bytes: keep with next only", {keep(three, 1, 1), ParagSpec{one}},
-       {{0, 0, 3}, {0, 3, 3}}, {0, 5}},
+      {"without keep rules the frame is full",
+       {ParagSpec{one}, ParagSpec{three}},
+       {{0, 0, 3}, {1, 0, 3}, {1, 3, 3}},
+       {1, 5}},
+      {"keep together moves the whole paragraph on",
+       {ParagSpec{one}, keep(three, 0, 1)},
+       {{0, 0, 3}},
+       {0, 2}},
+      {"keep together never empties the frame",
+       {keep(three + " dd", 0, 1)},
+       {{0, 0, 3}, {0, 3, 3}, {0, 6, 3}},
+       {0, 8}},
+      {"keep with next moves a paragraph's last line on",
+       {keep(three, 1, 0), ParagSpec{one}},
+       {{0, 0, 3}, {0, 3, 3}},
+       {0, 5}},
+      {"both bytes: keep with next only",
+       {keep(three, 1, 1), ParagSpec{one}},
+       {{0, 0, 3}, {0, 3, 3}},
+       {0, 5}},
   };
   Frame(Rect{0, 0, 46, 25});
   for (const Case& c : cases) {
@@ -354,11 +380,11 @@ TEST_F(LineLayoutTest, LineLookUps) {
     SInt32 index;
     UInt16 forward, backward;
   } cases[] = {
-      {0, 0, 1, 0, 0},   {3, 0, 2, 3, 3},   // the next line starts there
-      {8, 0, 2, 11, 7},                     // just after a line: the line ending there
-      {9, 0, 0, 11, 7},                     // a skipped space: no line holds it
-      {13, 0, 3, 13, 13}, {2, 1, 4, 2, 2},  // the carriage returns
-      {4, 2, 0, 0xFFFF, 0xFFFF},            // a paragraph with no line here
+      {0, 0, 1, 0, 0},           {3, 0, 2, 3, 3},  // the next line starts there
+      {8, 0, 2, 11, 7},                            // just after a line: the line ending there
+      {9, 0, 0, 11, 7},                            // a skipped space: no line holds it
+      {13, 0, 3, 13, 13},        {2, 1, 4, 2, 2},  // the carriage returns
+      {4, 2, 0, 0xFFFF, 0xFFFF},                   // a paragraph with no line here
   };
   for (const Case& c : cases) {
     EXPECT_EQ(story().GetLayoutIndex(c.c, c.p), c.index) << c.c << " in " << c.p;

@@ -58,18 +58,30 @@ TEST_F(QuickRelayoutTest, Answers) {
       {"deleting a line's first character", {ParagSpec{"aa bb cc dd"}}, false, 0, 3, 0, 0},
       {"deleting a line's last character", {ParagSpec{"aa bb cc dd"}}, false, 0, 5, 0, 0},
       {"deleting inside a line", {ParagSpec{"aaa bb cc dd"}}, false, 0, 1, 0, 1},
-      {"deleting in a continuation line's first word", {ParagSpec{"aa bbb cc dd"}}, false, 0, 4,
-       0, 0},
+      {"deleting in a continuation line's first word",
+       {ParagSpec{"aa bbb cc dd"}},
+       false,
+       0,
+       4,
+       0,
+       0},
       {"typing that pushes a word down", {ParagSpec{"aa mm cc"}}, true, 0, 3, 'm', 0},
-      {"typing a space after a word re-lays the line before", {ParagSpec{"aa bbbbbb"}}, true, 0,
-       4, ' ', 0},
+      {"typing a space after a word re-lays the line before",
+       {ParagSpec{"aa bbbbbb"}},
+       true,
+       0,
+       4,
+       ' ',
+       0},
   };
   for (const Case& c : cases) {
     Frame(Rect{0, 0, 400, 25});
     Lay(c.story);
     const short answer = c.type ? Type(c.p, c.pos, c.c) : Delete(c.p, c.pos);
     EXPECT_EQ(answer, c.answer) << c.what;
-    if (answer == 1) EXPECT_EQ(host.Lines(), Fresh()) << c.what;
+    if (answer == 1) {
+      EXPECT_EQ(host.Lines(), Fresh()) << c.what;
+    }
   }
 }
 
@@ -81,7 +93,8 @@ TEST_F(QuickRelayoutTest, AParagraphsLastLineMovingDownMovesTheLinesAfterIt) {
     if (wraps) host.doc.obstacles = {Rect{300, 300, 310, 310}};
     Frame(Rect{0, 0, 61, 25});
     const auto before = Lay({ParagSpec{"aa bb mm"}, ParagSpec{"dd"}});
-    ASSERT_EQ(CharsOf(before), (std::vector<LineChars>{{0, 0, 3}, {0, 3, 3}, {0, 6, 3}, {1, 0, 3}}));
+    ASSERT_EQ(CharsOf(before),
+              (std::vector<LineChars>{{0, 0, 3}, {0, 3, 3}, {0, 6, 3}, {1, 0, 3}}));
     EXPECT_EQ(Type(0, 8, 'm'), 0);
     EXPECT_EQ(CharsOf(host.Lines()),
               (std::vector<LineChars>{{0, 0, 3}, {0, 3, 3}, {0, 6, 2}, {0, 8, 2}}));

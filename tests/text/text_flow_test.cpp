@@ -38,9 +38,13 @@ TEST_F(TextFlowTest, FreePiecesOfABand) {
       {"an obstacle below the band leaves it free", {{60, 80, 80, 120}}, 50, {50, 0, 50, 200}},
       // The band reaches 11 points above its baseline; an outline ending inside it blocks it.
       {"an obstacle touching the band's top blocks it", {{20, 80, 45, 120}}, 50, {50, 0, 50, 80}},
-      {"crossings outside the band are clamped to its ends", {{40, -50, 80, 30}}, 50,
+      {"crossings outside the band are clamped to its ends",
+       {{40, -50, 80, 30}},
+       50,
        {50, 30, 50, 200}},
-      {"two obstacles: the widest of three pieces", {{40, 30, 80, 50}, {40, 150, 80, 170}}, 50,
+      {"two obstacles: the widest of three pieces",
+       {{40, 30, 80, 50}, {40, 150, 80, 170}},
+       50,
        {50, 50, 50, 150}},
   };
   for (const Case& c : cases) EXPECT_EQ(Piece(c.v, 12, c.obstacles), c.piece) << c.what;
