@@ -334,6 +334,9 @@ class CLTxtMng : public CListMng {
   // The layout values of the paragraph in work into the work area, the run cache emptied.
   void LoadLayoutValues();
   void ResetRunCache();
+  // The frame's line records, with the preferences and the paragraph's full style loaded;
+  // null without a frame in work.
+  LineRecords* LinePositionSetUp(TSheetStruct& sheet);
   // The line ends of a line: the text rectangle less the paragraph's indents.
   void SetLineEnds(const TSheetStruct& sheet, TLine& line) const;
   SInt16 FirstLineTop(const TSheetStruct& sheet, bool paragStart) const;

@@ -266,6 +266,14 @@ short CLTxtMng::CharHeightWidth(UInt16 index, SInt16& height, double& width, SIn
 
 // ---- Line positions -------------------------------------------------------------------------
 
+LineRecords* CLTxtMng::LinePositionSetUp(TSheetStruct& sheet) {
+  LineRecords* lines = Lines();
+  if (!lines) return nullptr;
+  itsWork.prefs = Prefs();
+  SetSheetStructL(sheet, 0);
+  return lines;
+}
+
 void CLTxtMng::SetLineEnds(const TSheetStruct& sheet, TLine& line) const {
   line.startH = SInt16(itsTextRect.left + sheet.parag.leftIndent);
   line.endH = SInt16(itsTextRect.right - sheet.parag.rightIndent);
@@ -298,11 +306,9 @@ short CLTxtMng::FollowingParagTop(SInt32 parag, const TTextLayout& previous,
 }
 
 short CLTxtMng::SetFirstL1(UInt16 first, SInt32 parag, SInt32& lastLine, TLine& line) {
-  LineRecords* lines = Lines();
-  if (!lines) return 0;
-  itsWork.prefs = Prefs();
   TSheetStruct sheet;
-  SetSheetStructL(sheet, 0);
+  LineRecords* lines = LinePositionSetUp(sheet);
+  if (!lines) return 0;
   TTextLayout record;
   if (lastLine == -1) {
     lines->RemoveAll();
@@ -322,11 +328,9 @@ short CLTxtMng::SetFirstL1(UInt16 first, SInt32 parag, SInt32& lastLine, TLine& 
 }
 
 short CLTxtMng::SetFirstL11(UInt16 first, SInt32 parag, SInt32& lineIndex, TLine& line) {
-  LineRecords* lines = Lines();
-  if (!lines) return 0;
-  itsWork.prefs = Prefs();
   TSheetStruct sheet;
-  SetSheetStructL(sheet, 0);
+  LineRecords* lines = LinePositionSetUp(sheet);
+  if (!lines) return 0;
   TTextLayout record;
   if (lineIndex == -1) {
     SInt32 none = -1;

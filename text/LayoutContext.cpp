@@ -75,7 +75,8 @@ void LayoutContext::BuildFrameCrossPoint(SInt16 height) {
   for (int k = 0; 2 * k + 1 < polygon.count; ++k) {
     const Point a = polygon.points[2 * k], b = polygon.points[2 * k + 1];
     CPt cross;
-    switch (TLineCrossPoint(textline, TLine{a.v, a.h, b.v, b.h}, cross, height)) {
+    const short where = TLineCrossPoint(textline, TLine{a.v, a.h, b.v, b.h}, cross, height);
+    switch (where) {
       case 1:
         if (cross == previous) break;
         append(cross);
@@ -85,15 +86,10 @@ void LayoutContext::BuildFrameCrossPoint(SInt16 height) {
         }
         previous = cross;
         break;
-      case 2:
-        cross.v = textline.endV;
-        cross.h = textline.endH;
-        append(cross);
-        previous = cross;
-        break;
-      case 3:
-        cross.v = textline.startV;
-        cross.h = textline.startH;
+      case 2:  // right of the band: clamped to its right end
+      case 3:  // left of it: to its left end
+        cross.v = where == 2 ? textline.endV : textline.startV;
+        cross.h = where == 2 ? textline.endH : textline.startH;
         append(cross);
         previous = cross;
         break;

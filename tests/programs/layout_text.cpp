@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Arguments.h"
 #include "platform/QuickDraw.h"
 #include "support/StoryScript.h"
 #include "text/Hyphenation.h"
@@ -25,11 +26,11 @@ struct Options {
   std::vector<Rect> obstacles;
 };
 
-long Number(const std::string& word) {
-  char* end = nullptr;
-  const long value = std::strtol(word.c_str(), &end, 0);
-  if (word.empty() || *end != '\0') throw ScriptError("not a number: " + word);
-  return value;
+// A whole number in its range, or the program ends saying which value was wrong.
+SInt16 Whole(const char* what, const std::string& word, long low, long high) {
+  long value = 0;
+  if (!ParseWhole("layout_text", what, word.c_str(), low, high, &value)) std::exit(1);
+  return SInt16(value);
 }
 
 Rect Obstacle(const std::string& text) {
@@ -37,7 +38,7 @@ Rect Obstacle(const std::string& text) {
   size_t at = 0;
   while (at <= text.size()) {
     const size_t comma = text.find(',', at);
-    v.push_back(SInt16(Number(text.substr(at, comma - at))));
+    v.push_back(Whole("an obstacle's side", text.substr(at, comma - at), -32768, 32767));
     if (comma == std::string::npos) break;
     at = comma + 1;
   }
@@ -54,15 +55,15 @@ Options Parse(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--width")
-      o.width = SInt16(Number(value()));
+      o.width = Whole("the width", value(), 1, 32767);
     else if (arg == "--height")
-      o.height = SInt16(Number(value()));
+      o.height = Whole("the height", value(), 1, 32767);
     else if (arg == "--font")
-      o.font = SInt16(Number(value()));
+      o.font = Whole("the font", value(), 0, 32767);
     else if (arg == "--size")
-      o.size = SInt16(Number(value()));
+      o.size = Whole("the size", value(), 1, 1000);
     else if (arg == "--align")
-      o.align = SInt16(Number(value()));
+      o.align = Whole("the alignment", value(), 1, 5);
     else if (arg == "--hyphenate")
       o.hyphenate = true;
     else if (arg == "--style")
@@ -79,7 +80,6 @@ Options Parse(int argc, char** argv) {
       throw ScriptError("unknown argument " + arg);
   }
   if (o.text.empty()) throw ScriptError("no text file");
-  if (o.width <= 0 || o.height <= 0) throw ScriptError("the text rectangle is empty");
   return o;
 }
 

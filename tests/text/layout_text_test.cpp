@@ -84,7 +84,8 @@ TEST(LayoutText, ArgumentsAndFilesThatCannotBeUsed) {
   Write(dir / "bad.style", "apply 0 0 1 0x20 0\nfrobnicate\n");
   for (const std::string& arguments :
        {std::string("--width"), std::string("--obstacle 1,2,3 ") + (dir / "story.txt").string(),
-        (dir / "missing.txt").string(),
+        "--width 40000 " + (dir / "story.txt").string(),
+        "--align 6 " + (dir / "story.txt").string(), (dir / "missing.txt").string(),
         "--style " + (dir / "bad.style").string() + " " + (dir / "story.txt").string()}) {
     std::string out;
     EXPECT_EQ(RunCommand(ProgramPath("layout_text").string() + " " + arguments + " 2>&1", &out), 1)
