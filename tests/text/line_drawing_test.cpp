@@ -188,4 +188,36 @@ TEST_F(LineDrawingTest, JustifiedLinesSpreadTheirRoom) {
   EXPECT_LT(lastRight, 140);
 }
 
+TEST_F(LineDrawingTest, ClearingBelowTheLastLineKeepsTheRoomOfItsRuleBelow) {
+  Frame(Rect{0, 0, 100, 200});
+  struct Case {
+    const char* what;
+    bool rule;
+    SInt16 spaceAfter;
+    int kept;  // points kept below the last line's descent
+  } cases[] = {
+      {"no rule: cleared from the descent on", false, 6, 0},
+      {"a rule below keeps the space after", true, 6, 6},
+      {"or the rule's width when that is larger", true, 2, 4},
+  };
+  for (const Case& c : cases) {
+    Normal([&](TSheetStruct& s) {
+      s.below.on = c.rule ? 1 : 0;
+      s.below.penWidth = 4;
+      s.parag.spaceAfter = c.spaceAfter;
+    });
+    const auto lines = Lay("ab");
+    ASSERT_EQ(lines.size(), 1u) << c.what;
+    SetPort(image_);
+    const Rect all{0, 0, 100, 200};
+    PaintRect(&all);
+    story().ClearFreeSpace(0);
+    const auto pixels = Pixels();
+    const int cleared = lines[0].leftV + lines[0].descent + c.kept;
+    EXPECT_FALSE(IsWhite(pixels[size_t((cleared - 1) * 200 + 150)])) << c.what;
+    EXPECT_TRUE(IsWhite(pixels[size_t(cleared * 200 + 150)])) << c.what;
+    EXPECT_TRUE(IsWhite(pixels[size_t(99 * 200 + 150)])) << c.what;
+  }
+}
+
 }  // namespace
