@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // A closed outline of four segments, clockwise on the page.
 void AppendRect(POLY& poly, const Rect& r) {
   const Point corners[4] = {

@@ -24,9 +24,13 @@ void Write(const std::filesystem::path& path, const std::string& text) {
   testsupport::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// The program's standard output only: a sanitizer's report on standard error is not a line.
 std::string LayoutText(const std::string& arguments) {
   std::string out;
-  EXPECT_EQ(RunCommand(ProgramPath("layout_text").string() + " " + arguments + " 2>&1", &out), 0)
+  EXPECT_EQ(
+      RunCommand("{ " + ProgramPath("layout_text").string() + " " + arguments + " 2>/dev/null; }",
+                 &out),
+      0)
       << out;
   return out;
 }
