@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "foundation/RectUtils.h"
 #include "platform/Sound.h"
@@ -14,6 +15,18 @@ constexpr double kPi = 3.141592653589793;
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 short TruncShort(double x) { return short(TruncToLong(x)); }
+
+// Sine and cosine of a turn, exact at the quarter turns: cos 270 is not quite 0 in floating
+// point, and a corner truncated from 49.999... would land a pixel short.
+std::pair<double, double> TurnSinCos(double degrees) {
+  const double quarters = degrees / 90.0;
+  if (quarters == std::floor(quarters)) {
+    static constexpr double kSin[] = {0, 1, 0, -1};
+    const long q = ((long(quarters) % 4) + 4) % 4;
+    return {kSin[q], kSin[(q + 1) % 4]};
+  }
+  return {std::sin(Radians(degrees)), std::cos(Radians(degrees))};
+}
 
 Rect Normalized(Rect r) {
   RightRect(&r);
@@ -110,7 +123,7 @@ void RI2ERect(const RectInfo& ri, ERect& er) {
     RI2ERect0(ri, er);
     return;
   }
-  const double s = std::sin(Radians(ri.angle)), c = std::cos(Radians(ri.angle));
+  const auto [s, c] = TurnSinCos(ri.angle);
   const double w = ri.size.h, ht = ri.size.v;
   const Point o = ri.origin;
   auto corner = [&](double v, double h) {
@@ -165,7 +178,7 @@ void ERect2ERect0(ERect& er) {
 
 void ERect02ERectCenter(ERect& er, const Point& point) {
   const Point centre = point;  // a copy, so a corner may be passed as the centre
-  const double s = std::sin(Radians(er.angle)), c = std::cos(Radians(er.angle));
+  const auto [s, c] = TurnSinCos(er.angle);
   for (Point& p : er.corners) {
     const double dh = p.h - centre.h, dv = p.v - centre.v;
     p = Point{TruncShort(centre.v + c * dv - s * dh), TruncShort(centre.h + c * dh + s * dv)};
