@@ -31,6 +31,7 @@ class SavedPortState {
     pen_ = port->pen, backPat_ = port->backPat, fore_ = port->fore, back_ = port->back;
     txFont_ = port->txFont, txSize_ = port->txSize, txFace_ = port->txFace, txMode_ = port->txMode;
     penFraction_ = port->penFraction;
+    turnCentre_ = port->turnCentre, turnDegrees_ = port->turnDegrees, turned_ = port->turned;
     CopyRgn(port->clip, clip_);
   }
   ~SavedPortState() {
@@ -38,6 +39,8 @@ class SavedPortState {
     port_->txFont = txFont_, port_->txSize = txSize_, port_->txFace = txFace_,
     port_->txMode = txMode_;
     port_->penFraction = penFraction_;
+    // A picture's rotation comments turn only its own drawing, even when it never ends a turn.
+    port_->turnCentre = turnCentre_, port_->turnDegrees = turnDegrees_, port_->turned = turned_;
     CopyRgn(clip_, port_->clip);
     ApplyPortClip(port_);
     DisposeRgn(clip_);
@@ -53,6 +56,9 @@ class SavedPortState {
   short txFont_, txSize_, txMode_;
   Style txFace_;
   double penFraction_;
+  Point turnCentre_;
+  short turnDegrees_;
+  bool turned_;
 };
 
 // Draws each call through the port's own calls, mapped from the frame to the destination.

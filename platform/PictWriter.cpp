@@ -311,10 +311,14 @@ void KillPicture(PicHandle picture) { DisposeHandle(reinterpret_cast<Handle>(pic
 
 void PicComment(short kind, short dataSize, Handle data) {
   GrafPtr port = CurrentPort();
-  if (!Recorder(port)) return;
-  Emitter e(port);
+  if (!port) return;
   size_t n =
       data && dataSize > 0 ? std::min<size_t>(size_t(dataSize), size_t(GetHandleSize(data))) : 0;
+  if (!Recorder(port)) {
+    ObeyPicComment(port, kind, n ? reinterpret_cast<const uint8_t*>(*data) : nullptr, n);
+    return;
+  }
+  Emitter e(port);
   if (n == 0) {
     e.Op(kShortComment), e.w().S16(kind);
     return;

@@ -36,8 +36,13 @@ PicHandle OpenPicture(const Rect* picFrame);  // 72 dots per inch
 void ClosePicture();
 void KillPicture(PicHandle picture);  // null is ignored
 
-// A comment for whoever reads the picture (printing); data may be null.
+// A comment for whoever reads the picture (printing); data may be null. While the port records
+// a picture the comment is stored. Otherwise the rotation comments take effect: the rotation
+// centre takes the pen location, and everything drawn from rotation begin to rotation end is
+// turned about it by the begin record's whole degrees (signed 16 bits at byte 2, big-endian),
+// clockwise on the page. Other comments do nothing.
 void PicComment(short kind, short dataSize, Handle data);
+enum : short { picRotationBegin = 200, picRotationEnd = 201, picRotationCenter = 202 };
 
 // Draws the picture scaled from its frame to dstRect in the current port, inside the port's
 // clip; the port's pen, colours and text settings are kept. A damaged picture draws nothing.

@@ -3,11 +3,13 @@
 #include <cairo-ps.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/BigEndian.h"
 #include "platform/Memory.h"
 #include "platform/PictRecord.h"
+#include "platform/Pictures.h"
 #include "platform/PortImpl.h"
 #include "platform/Resources.h"
 
@@ -140,14 +142,42 @@ void ApplyPortClip(GrafPtr port) {
   cairo_translate(cr, -port->origin.h, -port->origin.v);
   cairo_region_t* set = RgnCairo(port->clip);
   cairo_rectangle_int_t image = {port->origin.h, port->origin.v, port->width, port->height};
-  if (cairo_region_contains_rectangle(set, &image) == CAIRO_REGION_OVERLAP_IN) return;
-  cairo_new_path(cr);
-  for (int i = 0, n = cairo_region_num_rectangles(set); i < n; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(set, i, &r);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  if (cairo_region_contains_rectangle(set, &image) != CAIRO_REGION_OVERLAP_IN) {
+    cairo_new_path(cr);
+    for (int i = 0, n = cairo_region_num_rectangles(set); i < n; ++i) {
+      cairo_rectangle_int_t r;
+      cairo_region_get_rectangle(set, i, &r);
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
   }
-  cairo_clip(cr);
+  // The clip stays where it was set; only what is drawn turns.
+  ApplyPortTurn(port, cr);
+}
+
+void ApplyPortTurn(GrafPtr port, cairo_t* cr) {
+  if (!port->turned) return;
+  cairo_translate(cr, port->turnCentre.h, port->turnCentre.v);
+  cairo_rotate(cr, port->turnDegrees * M_PI / 180.0);
+  cairo_translate(cr, -port->turnCentre.h, -port->turnCentre.v);
+}
+
+void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) {
+  switch (kind) {
+    case picRotationCenter: port->turnCentre = port->pen.pnLoc; break;
+    case picRotationBegin:
+      // The record: a flip word, then the angle in whole degrees (a fixed-point copy follows).
+      if (size < 4) return;
+      port->turnDegrees = be::GetS16(data + 2);
+      port->turned = true;
+      ApplyPortClip(port);
+      break;
+    case picRotationEnd:
+      port->turned = false;
+      ApplyPortClip(port);
+      break;
+    default: break;
+  }
 }
 
 void SetPortAntialias(GrafPtr port, Boolean on) { port->antialias = on; }
@@ -333,6 +363,7 @@ void GetClip(RgnHandle rgn) {
 Ink PenInk(GrafPtr port) {
   short mode = port->pen.pnMode;
   if (mode >= srcCopy && mode <= notSrcBic) mode += patCopy;  // source modes act as pattern modes
+  // Every other mode, the printers' modes 23 and 24 among them, draws as pattern copy.
   if (mode < patCopy || mode > notPatBic) mode = patCopy;
   return Ink{port->pen.pnPat, mode, false};
 }

@@ -187,7 +187,13 @@ void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
 void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink) {
   if (PenIsHidden(port)) return;
   if (InkIsXor(ink) && port->isImage) {
-    cairo_region_t* set = ScanConvert(path, rule, ImageRectLocal(port));
+    const PathBuilder turned = [&](cairo_t* cr) {
+      cairo_save(cr);
+      ApplyPortTurn(port, cr);
+      path(cr);
+      cairo_restore(cr);
+    };
+    cairo_region_t* set = ScanConvert(port->turned ? turned : path, rule, ImageRectLocal(port));
     XorRegionSet(port, set, ink);
     cairo_region_destroy(set);
     return;

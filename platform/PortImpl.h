@@ -52,12 +52,23 @@ struct OpaqueGrafPtr {
   PolyHandle openPoly = nullptr;
   RegionRecording* openRgn = nullptr;
   PictureRecorder* openPicture = nullptr;
+
+  // Drawing between the rotation-begin and rotation-end comments is turned about the centre
+  // the rotation-centre comment took, by whole degrees clockwise on the page.
+  Point turnCentre;
+  short turnDegrees = 0;
+  bool turned = false;
 };
 
 GrafPtr CurrentPort();
 
-// Re-applies the origin and clip to the port's context after either changed.
+// Re-applies the origin, clip and turn to the port's context after one of them changed.
 void ApplyPortClip(GrafPtr port);
+// Multiplies a context's matrix by the port's turn, when it is turned.
+void ApplyPortTurn(GrafPtr port, cairo_t* cr);
+// What a picture comment means to a port that is not recording a picture: the rotation
+// comments turn its drawing; other comments mean nothing on screen or paper.
+void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size);
 
 Ink PenInk(GrafPtr port);
 Ink EraseInk(GrafPtr port);

@@ -93,7 +93,8 @@ Pattern* GetQDGlobalsDarkGray(Pattern* pat);
 // list or the entry is missing.
 void GetIndPattern(Pattern* pat, short listID, short index);
 
-// Transfer modes. Source modes given to the pen act as the matching pattern modes.
+// Transfer modes. Source modes given to the pen act as the matching pattern modes; any other
+// pen mode (23 and 24, which PostScript printers are sent around turned drawing) as patCopy.
 // Exclusive-or modes invert the pixels under the shape's 1 bits, so drawing twice restores them.
 enum : short {
   srcCopy = 0,

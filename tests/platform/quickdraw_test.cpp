@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/BigEndian.h"
+#include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 #include "support/TestSupport.h"
 #include "tests/platform/PortFixture.h"
@@ -310,6 +312,103 @@ TEST_F(PortTest, PatternsAndModesFollowTheirBits) {
   BackColor(blueColor);
   EraseRect(&r);
   EXPECT_NEAR(Pixel(3, 3).blue, 0xD400, 0x101);
+}
+
+// The modes sent to PostScript printers around turned drawing draw as pattern copy on screen.
+TEST_F(PortTest, PrinterPenModesDrawAsPatternCopy) {
+  Pattern gray;
+  GetQDGlobalsGray(&gray);
+  const Rect r = R(0, 0, 8, 8);
+  for (short mode : {23, 24}) {
+    EraseRect(&r);
+    PenPat(&gray);
+    BackColor(blueColor);
+    PenMode(mode);
+    PaintRect(&r);
+    EXPECT_TRUE(IsBlack(0, 0)) << mode;
+    EXPECT_EQ(Pixel(1, 0), (RGBColor{0, 0, 0xD4D4})) << mode << ": the 0 bits take the background";
+    BackColor(whiteColor);
+  }
+}
+
+Handle CommentData(std::vector<uint8_t> bytes) {
+  Handle h = nullptr;
+  PtrToHand(bytes.data(), &h, Size(bytes.size()));
+  return h;
+}
+
+// A rotation record: flip word, whole degrees, the degrees again in 16.16 fixed point.
+Handle RotationRecord(short degrees) {
+  std::vector<uint8_t> b(8);
+  be::PutU16(b.data() + 2, uint16_t(degrees));
+  be::PutU32(b.data() + 4, uint32_t(int32_t(degrees) * 65536));
+  return CommentData(b);
+}
+
+TEST_F(PortTest, RotationCommentsTurnDrawingAboutThePenLocation) {
+  Handle centre = CommentData(std::vector<uint8_t>(8, 0));
+  Handle quarter = RotationRecord(-90);  // a quarter turn counter-clockwise
+  MoveTo(20, 30);
+  PicComment(picRotationCenter, 8, centre);
+  MoveTo(0, 0);  // the centre was taken when the comment came
+  PicComment(picRotationBegin, 8, quarter);
+  Rect bar = R(20, 30, 40, 34);
+  PaintRect(&bar);  // runs right from the centre: turned, it runs up
+  PicComment(picRotationEnd, 0, nullptr);
+  Rect after = R(50, 40, 54, 44);
+  PaintRect(&after);
+  PixelSet expected;
+  AddRect(&expected, 20, 10, 24, 30);
+  AddRect(&expected, 50, 40, 54, 44);
+  EXPECT_EQ(Marked(), expected) << Describe(Marked());
+
+  // Short data turns nothing; the clip is not turned with the drawing.
+  Rect all = R(0, 0, kWidth, kHeight);
+  EraseRect(&all);
+  Handle shortRecord = CommentData({0, 0});
+  PicComment(picRotationBegin, 2, shortRecord);
+  PaintRect(&after);
+  PicComment(picRotationEnd, 0, nullptr);
+  Rect clip = R(0, 0, 22, 48);
+  ClipRect(&clip);
+  MoveTo(20, 30);
+  PicComment(picRotationCenter, 8, centre);
+  PicComment(picRotationBegin, 8, quarter);
+  PaintRect(&bar);
+  PicComment(picRotationEnd, 0, nullptr);
+  expected.clear();
+  AddRect(&expected, 50, 40, 54, 44);
+  AddRect(&expected, 20, 10, 22, 30);
+  EXPECT_EQ(Marked(), expected) << Describe(Marked());
+  for (Handle h : {centre, quarter, shortRecord}) DisposeHandle(h);
+}
+
+// While a picture is recorded the comments are stored and the port is not turned.
+TEST_F(PortTest, RotationCommentsAreStoredWhileRecordingAndEndWithThePicture) {
+  Handle centre = CommentData(std::vector<uint8_t>(8, 0));
+  Handle quarter = RotationRecord(-90);
+  Rect frame = R(0, 0, 64, 48);
+  PicHandle picture = OpenPicture(&frame);
+  PicComment(picRotationCenter, 8, centre);
+  PicComment(picRotationBegin, 8, quarter);
+  ClosePicture();
+  PictInfo info;
+  ASSERT_EQ(GetPictInfo(picture, &info, 0, 0, 0, 0), noErr);
+  EXPECT_EQ(info.commentCount, 2);
+  Rect bar = R(20, 30, 40, 34);
+  PaintRect(&bar);
+  PixelSet expected;
+  AddRect(&expected, 20, 30, 40, 34);
+  EXPECT_EQ(Marked(), expected);
+  // Drawn, the picture begins a turn it never ends: the turn ends with the picture.
+  DrawPicture(picture, &frame);
+  Rect after = R(50, 40, 54, 44);
+  PaintRect(&after);
+  AddRect(&expected, 50, 40, 54, 44);
+  EXPECT_EQ(Marked(), expected) << Describe(Marked());
+  KillPicture(picture);
+  DisposeHandle(centre);
+  DisposeHandle(quarter);
 }
 
 TEST_F(PortTest, ExclusiveOrDrawingTwiceRestoresThePixels) {
