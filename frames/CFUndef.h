@@ -4,6 +4,8 @@
 // and rotations, and the stored record. The frame kinds override the virtual operations; the
 // order and rules around them stay the base's.
 #pragma once
+#include <functional>
+
 #include "foundation/Geometry.h"
 #include "frames/FrameDocument.h"
 #include "frames/FrameInfo.h"
@@ -232,6 +234,21 @@ class CFUndef {
 
  protected:
   void CFUndefX();
+  // The underlay of a styled border: white (30) under the outline when the frame has a fill
+  // background colour and is not drawn in exclusive-or, else none (-1).
+  long BorderUnderlay() const;
+  // The stored pen width at the zoom, at least 1 unless it is 0.
+  SInt16 ScaledPenWidth();
+  // Erases or paints the polygon of GetFillArea.
+  void DrawFillPolygon(UInt8 erase);
+  bool PrintsPostScript() const { return itsPrinting && itsPrintMode == 3; }
+  static bool IsRightAngle(float angle) {
+    return angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f;
+  }
+  // For PostScript printers: `draw` draws the shape unrotated and the printer turns it about
+  // the screen origin by the stored angle, between the rotation picture comments; a border
+  // is drawn in pen mode 23. Nothing is drawn when the comments' records cannot be had.
+  void DrawInRotationComments(bool border, const std::function<void()>& draw);
   bool InGroup() const { return itsPlace.groups != nullptr; }
   // The pieces of the stored record after the two blocks.
   // The pieces after the two blocks, into new handles; bezText.text takes the path text.

@@ -1,5 +1,6 @@
 // The frame base's screen side: scaled geometry, outlines and regions, drawing, handles and
 // hit tests, moves, turns and the off-screen outline.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/ColorPenState.h"
@@ -8,14 +9,18 @@
 #include "foundation/LineStyles.h"
 #include "foundation/RectUtils.h"
 #include "frames/CFUndef.h"
+#include "platform/BigEndian.h"
 #include "platform/GWorlds.h"
 #include "platform/Memory.h"
+#include "platform/Pictures.h"
 #include "tools/CMoveRectTask.h"
 #include "tools/CResizeRectTask.h"
 
 namespace {
 
 constexpr SInt16 kPatternList = 200;
+// The mode PostScript printers are sent for a turned border (pattern copy elsewhere).
+constexpr SInt16 kTurnedBorderPenMode = 23;
 constexpr Pattern kDottedEdge{{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}};
 
 void AddOffset(Point& p, const Point& offset) {
@@ -207,7 +212,7 @@ short CFUndef::GetPOLY(POLY& list, SInt16 capacity) {
 short CFUndef::GetBoundPOLY(POLY& list, SInt16 capacity) {
   if (!HasRoomForOutline(list, capacity)) return 0;
   Rect r;
-  RI2Rect(itsFrameInfo.geometry, r);
+  GetRect(&r, 0, 0);
   const SInt16 d = itsPlace.wrapDistance;
   r = Rect{SInt16(r.top - d), SInt16(r.left - d), SInt16(r.bottom + d), SInt16(r.right + d)};
   const Point corners[4] = {
@@ -307,6 +312,10 @@ void CFUndef::Draw(UInt8 clipMode) {
       GetClip(saved);
       RgnHandle clip = NewRgn();
       GetRgn1(clip);
+      // Turned, the outline routines round the corners their own way and a 1-pixel pen hangs
+      // below and right of its lines, outside the region they enclose: a pixel of slack
+      // keeps the border's edges.
+      if (itsFrameInfo.geometry.angle != 0) InsetRgn(clip, -1, -1);
       SectRgn(clip, saved, clip);
       SetClip(clip);
       DisposeRgn(clip);
@@ -388,6 +397,41 @@ void CFUndef::Contents() {
 
 void CFUndef::DrawBorder(SInt16) { FrameRect(&itsScreenRect); }
 
+long CFUndef::BorderUnderlay() const {
+  return itsFrameInfo.fillBackColor != kNoFillBack && !itsXorMode ? long(whiteColor) : kNoUnderlay;
+}
+
+SInt16 CFUndef::ScaledPenWidth() {
+  const SInt16 stored = itsFrameInfo.geometry.penWidth;
+  return stored == 0 ? SInt16(0) : std::max<SInt16>(1, ScaleNum(stored));
+}
+
+void CFUndef::DrawInRotationComments(bool border, const std::function<void()>& draw) {
+  PenState pen;
+  GetPenState(&pen);
+  PenSize(0, 0);
+  Handle rotation = NewHandleClear(8), centre = NewHandleClear(8);
+  if (rotation && centre) {
+    // Whole degrees, clockwise on the page: the frame's angle turns counter-clockwise.
+    const long degrees = -TruncToLong(itsFrameInfo.geometry.angle);
+    auto* record = reinterpret_cast<uint8_t*>(*rotation);
+    be::PutU16(record + 2, uint16_t(degrees));
+    be::PutU32(record + 4, uint32_t(degrees * 65536));
+    const Point at = itsScreenRI.origin;
+    MoveTo(at.h, at.v);
+    LineTo(at.h, at.v);
+    PicComment(picRotationCenter, 8, centre);
+    PicComment(picRotationBegin, 8, rotation);
+    if (border) PenMode(kTurnedBorderPenMode);
+    draw();
+    PenMode(pen.pnMode);
+    PicComment(picRotationEnd, 0, nullptr);
+  }
+  DisposeHandle(rotation);
+  DisposeHandle(centre);
+  SetPenState(&pen);
+}
+
 void CFUndef::DrawFill(UInt8 erase) {
   TColorPenState state;
   GetColorAndPenState(&state);
@@ -402,16 +446,21 @@ void CFUndef::DrawFill(UInt8 erase) {
       PaintRect(&area);
     }
   } else {
-    PolyHandle area = nullptr;
-    GetFillArea(area);
-    if (erase) {
-      ErasePoly(area);
-    } else {
-      PaintPoly(area);
-    }
-    KillPoly(area);
+    DrawFillPolygon(erase);
   }
   SetColorAndPenState(&state, true);
+}
+
+void CFUndef::DrawFillPolygon(UInt8 erase) {
+  PolyHandle area = nullptr;
+  GetFillArea(area);
+  if (!area) return;
+  if (erase) {
+    ErasePoly(area);
+  } else {
+    PaintPoly(area);
+  }
+  KillPoly(area);
 }
 
 void CFUndef::GetFillArea(Rect& area) {

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "frames/CFArc.h"
+#include "frames/CFGroup.h"
+#include "frames/CFLine.h"
+#include "frames/CFOval.h"
+#include "frames/CFRRect.h"
+#include "frames/CFRect.h"
 #include "frames/CFUndef.h"
 
 namespace {
@@ -14,6 +20,12 @@ CFUndef* Make() {
 
 constexpr std::array kKinds{
     FrameKind{kFrameUndef, "CFUndef", kFrameRecordBaseSize, &Make<CFUndef>},
+    FrameKind{kFrameRect, "CFRect", kFrameRecordBaseSize, &Make<CFRect>},
+    FrameKind{kFrameRRect, "CFRRect", kFrameRecordBaseSize, &Make<CFRRect>},
+    FrameKind{kFrameOval, "CFOval", kFrameRecordBaseSize, &Make<CFOval>},
+    FrameKind{kFrameLine, "CFLine", kFrameRecordBaseSize, &Make<CFLine>},
+    FrameKind{kFrameArc, "CFArc", kFrameRecordBaseSize, &Make<CFArc>},
+    FrameKind{kFrameGroup, "CFGroup", kFrameRecordBaseSize, &Make<CFGroup>},
 };
 
 }  // namespace
