@@ -1,5 +1,6 @@
 // An off-screen port for drawing tests: whole-pixel drawing on white, with pixel probes.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -38,6 +39,19 @@ class DrawingCanvas {
     for (int v = 0; v < height_; ++v)
       for (int h = 0; h < width_; ++h) n += Ink(h, v);
     return n;
+  }
+
+  // The bounds of the ink, right and bottom past the last inked pixel; (0, 0, 0, 0) without.
+  Rect InkBounds() const {
+    int top = height_, left = width_, bottom = 0, right = 0;
+    for (int v = 0; v < height_; ++v)
+      for (int h = 0; h < width_; ++h) {
+        if (!Ink(h, v)) continue;
+        top = std::min(top, v), left = std::min(left, h);
+        bottom = std::max(bottom, v + 1), right = std::max(right, h + 1);
+      }
+    if (bottom == 0) return Rect{};
+    return Rect{short(top), short(left), short(bottom), short(right)};
   }
 
   // Runs of ink [first, last] along a row or a column.

@@ -1,6 +1,7 @@
 // Helpers of the frame tests: frames described in a line, their stored records as bytes, and a
 // frame read back from bytes through a real file.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "frames/CFUndef.h"
 #include "platform/Files.h"
+#include "platform/PngIO.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
 #include "support/TestSupport.h"
@@ -58,6 +60,36 @@ inline std::vector<uint8_t> RecordOf(CFUndef& frame) {
 inline short ReadRecord(CFUndef& frame, const std::vector<uint8_t>& bytes) {
   ScratchFile file(bytes);
   return frame.Read(file.refNum(), 0);
+}
+
+// What draw_frames prints on its standard output; arguments may send its errors there too.
+inline std::string DrawFrames(const std::string& arguments, int* status) {
+  std::string output;
+  *status = testsupport::RunCommand(
+      "{ " + testsupport::ProgramPath("draw_frames").string() + " 2>/dev/null " + arguments + "; }",
+      &output);
+  return output;
+}
+
+// The bounds of the pixels darker than mid-grey; right and bottom past the last such pixel.
+inline Rect InkBounds(const PixelImage& image) {
+  Rect r{32767, 32767, -1, -1};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t p = image.at(x, y);
+      if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 128) continue;
+      r = Rect{SInt16(std::min<int>(r.top, y)), SInt16(std::min<int>(r.left, x)),
+               SInt16(std::max<int>(r.bottom, y + 1)), SInt16(std::max<int>(r.right, x + 1))};
+    }
+  }
+  return r;
+}
+
+inline void ExpectNear(const Rect& a, const Rect& b, int tolerance, const std::string& what) {
+  EXPECT_NEAR(a.top, b.top, tolerance) << what;
+  EXPECT_NEAR(a.left, b.left, tolerance) << what;
+  EXPECT_NEAR(a.bottom, b.bottom, tolerance) << what;
+  EXPECT_NEAR(a.right, b.right, tolerance) << what;
 }
 
 }  // namespace frametest

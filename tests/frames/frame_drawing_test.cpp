@@ -7,7 +7,10 @@
 
 namespace {
 
+using frametest::DrawFrames;
+using frametest::ExpectNear;
 using frametest::Frame;
+using frametest::InkBounds;
 using testsupport::FakeFrameDocument;
 using testsupport::RunCommand;
 
@@ -187,36 +190,6 @@ TEST_F(FrameDrawing, OffscreenOutlineIsReducedIntoTheFrame) {
 }
 
 // ---- draw_frames ----------------------------------------------------------------------------
-
-// What the program prints on its standard output; arguments may send its errors there too.
-std::string DrawFrames(const std::string& arguments, int* status) {
-  std::string output;
-  *status = RunCommand(
-      "{ " + testsupport::ProgramPath("draw_frames").string() + " 2>/dev/null " + arguments + "; }",
-      &output);
-  return output;
-}
-
-// The bounds of the pixels darker than mid-grey.
-Rect InkBounds(const PixelImage& image) {
-  Rect r{32767, 32767, -1, -1};
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const uint32_t p = image.at(x, y);
-      if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 128) continue;
-      r = Rect{SInt16(std::min<int>(r.top, y)), SInt16(std::min<int>(r.left, x)),
-               SInt16(std::max<int>(r.bottom, y + 1)), SInt16(std::max<int>(r.right, x + 1))};
-    }
-  }
-  return r;
-}
-
-void ExpectNear(const Rect& a, const Rect& b, int tolerance, const std::string& what) {
-  EXPECT_NEAR(a.top, b.top, tolerance) << what;
-  EXPECT_NEAR(a.left, b.left, tolerance) << what;
-  EXPECT_NEAR(a.bottom, b.bottom, tolerance) << what;
-  EXPECT_NEAR(a.right, b.right, tolerance) << what;
-}
 
 TEST(DrawFrames, DrawsAtTheZoomAndAnswersHits) {
   testsupport::TempDir dir;

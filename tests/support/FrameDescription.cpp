@@ -1,9 +1,12 @@
 #include "support/FrameDescription.h"
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "foundation/RectUtils.h"
 #include "frames/FrameKinds.h"
 #include "platform/Memory.h"
 
@@ -25,10 +28,19 @@ bool ParseDouble(const std::string& text, double* value) {
   return *end == '\0';
 }
 
-// A key sets its field in the attribute block being built, or acts on the frame itself.
+// What a description builds before the frame takes it: the attribute block, and the values
+// that some kinds take another way (a line's far end, an arc's turn after its drag).
+struct Described {
+  CFUndef& frame;
+  FrameInfo info;
+  std::optional<SInt16> x2, y2;
+  std::optional<double> angle;
+};
+
+// A key sets its field in what is being built, or acts on the frame itself.
 struct Key {
   const char* name;
-  bool (*apply)(CFUndef& frame, FrameInfo& info, const std::string& value);
+  bool (*apply)(Described& d, const std::string& value);
 };
 
 template <class Field>
@@ -36,6 +48,14 @@ bool SetNumber(Field& field, const std::string& value) {
   long n;
   if (!ParseLong(value, &n)) return false;
   field = Field(n);
+  return true;
+}
+
+template <class Field>
+bool SetOptional(std::optional<Field>& field, const std::string& value) {
+  Field n;
+  if (!SetNumber(n, value)) return false;
+  field = n;
   return true;
 }
 
@@ -56,49 +76,107 @@ bool SetPathText(CFUndef& frame, const std::string& value) {
   return PtrToHand(value.data(), &text, Size(value.size())) == noErr;
 }
 
+// "S,E": the start and end shape codes in the side-flags byte of a line.
+bool SetEnds(FrameInfo& info, const std::string& value) {
+  int start, end;
+  char comma = 0;
+  if (std::sscanf(value.c_str(), "%d%c%d", &start, &comma, &end) != 3 || comma != ',' ||
+      start < 0 || start > 15 || end < 0 || end > 15)
+    return false;
+  info.geometry.sides = UInt8(start << 4 | end);
+  return true;
+}
+
 constexpr Key kKeys[] = {
-    {"x", [](CFUndef&, FrameInfo& i,
-             const std::string& v) { return SetNumber(i.geometry.origin.h, v); }},
-    {"y", [](CFUndef&, FrameInfo& i,
-             const std::string& v) { return SetNumber(i.geometry.origin.v, v); }},
-    {"w",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.h, v); }},
-    {"h",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.size.v, v); }},
+    {"x",
+     [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.origin.h, v); }},
+    {"y",
+     [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.origin.v, v); }},
+    {"w", [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.size.h, v); }},
+    {"h", [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.size.v, v); }},
+    {"x2", [](Described& d, const std::string& v) { return SetOptional(d.x2, v); }},
+    {"y2", [](Described& d, const std::string& v) { return SetOptional(d.y2, v); }},
     {"angle",
-     [](CFUndef&, FrameInfo& i, const std::string& v) {
+     [](Described& d, const std::string& v) {
        double angle;
        if (!ParseDouble(v, &angle)) return false;
-       i.geometry.angle = float(angle);
+       d.angle = angle;
        return true;
      }},
-    {"pen", [](CFUndef&, FrameInfo& i,
-               const std::string& v) { return SetNumber(i.geometry.penWidth, v); }},
-    {"style", [](CFUndef&, FrameInfo& i,
-                 const std::string& v) { return SetNumber(i.geometry.lineStyle, v); }},
+    {"pen",
+     [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.penWidth, v); }},
+    {"style",
+     [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.lineStyle, v); }},
     {"sides",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.geometry.sides, v); }},
-    {"border",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderColor, v); }},
-    {"fill",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillColor, v); }},
-    {"back",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillBackColor, v); }},
-    {"bpat",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.borderPattern, v); }},
-    {"fpat",
-     [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.fillPattern, v); }},
-    {"locked", [](CFUndef&, FrameInfo& i, const std::string& v) { return SetNumber(i.locked, v); }},
-    {"groups", [](CFUndef& f, FrameInfo&, const std::string& v) { return SetGroups(f, v); }},
-    {"pathtext", [](CFUndef& f, FrameInfo&, const std::string& v) { return SetPathText(f, v); }},
-    {"pathsize", [](CFUndef& f, FrameInfo&,
-                    const std::string& v) { return SetNumber(f.GetBezTextInfo().size, v); }},
+     [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.sides, v); }},
+    {"ends", [](Described& d, const std::string& v) { return SetEnds(d.info, v); }},
+    {"border", [](Described& d, const std::string& v) { return SetNumber(d.info.borderColor, v); }},
+    {"fill", [](Described& d, const std::string& v) { return SetNumber(d.info.fillColor, v); }},
+    {"back", [](Described& d, const std::string& v) { return SetNumber(d.info.fillBackColor, v); }},
+    {"bpat", [](Described& d, const std::string& v) { return SetNumber(d.info.borderPattern, v); }},
+    {"fpat", [](Described& d, const std::string& v) { return SetNumber(d.info.fillPattern, v); }},
+    {"locked", [](Described& d, const std::string& v) { return SetNumber(d.info.locked, v); }},
+    {"groups", [](Described& d, const std::string& v) { return SetGroups(d.frame, v); }},
+    {"pathtext", [](Described& d, const std::string& v) { return SetPathText(d.frame, v); }},
+    {"pathsize", [](Described& d,
+                    const std::string& v) { return SetNumber(d.frame.GetBezTextInfo().size, v); }},
 };
 
 const Key* FindKey(const std::string& name) {
   for (const Key& key : kKeys)
     if (name == key.name) return &key;
   return nullptr;
+}
+
+// The attribute block goes to the frame whole; the kinds below then take their geometry their
+// own way.
+struct Finish {
+  SInt16 kind;
+  void (*apply)(Described& d);
+};
+
+void TakeInfo(Described& d) {
+  if (d.angle) d.info.geometry.angle = float(*d.angle);
+  d.frame.SetFrameInfo(d.info);
+}
+
+// A line runs from (x, y) to (x2, y2), or to (x + w, y + h).
+void FinishLine(Described& d) {
+  LineInfo line;
+  RI2LI(d.info.geometry, line);
+  if (d.x2) line.end.h = *d.x2;
+  if (d.y2) line.end.v = *d.y2;
+  LI2RI(line, d.info.geometry);
+  TakeInfo(d);
+}
+
+// An arc is dragged from (x, y) by a signed w and h, then turned by the angle about the middle
+// of the dragged rectangle.
+void FinishArc(Described& d) {
+  const RectInfo& g = d.info.geometry;
+  Rect dragged{g.origin.v, g.origin.h, SInt16(g.origin.v + g.size.v),
+               SInt16(g.origin.h + g.size.h)};
+  const std::optional<double> turn = d.angle;
+  d.angle.reset();
+  TakeInfo(d);
+  d.frame.SetRect(&dragged);
+  if (!turn) return;
+  RightRect(&dragged);
+  Point middle{SInt16((dragged.top + dragged.bottom) / 2),
+               SInt16((dragged.left + dragged.right) / 2)};
+  d.frame.Rotate(*turn, middle, 0);
+}
+
+constexpr Finish kFinishes[] = {
+    {kFrameLine, &FinishLine},
+    {kFrameArc, &FinishArc},
+};
+
+void FinishFrame(Described& d) {
+  for (const Finish& finish : kFinishes) {
+    if (finish.kind == d.frame.GetFrameType()) return finish.apply(d);
+  }
+  TakeInfo(d);
 }
 
 }  // namespace
@@ -118,8 +196,8 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  FrameInfo info;
-  frame->GetFrameInfo(info);
+  Described described{*frame, FrameInfo(), {}, {}, {}};
+  frame->GetFrameInfo(described.info);
   while (words >> word) {
     const size_t equals = word.find('=');
     const Key* key = FindKey(word.substr(0, equals));
@@ -127,12 +205,12 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
       *error = "unknown key: " + word;
       return nullptr;
     }
-    if (!key->apply(*frame, info, word.substr(equals + 1))) {
+    if (!key->apply(described, word.substr(equals + 1))) {
       *error = "bad value: " + word;
       return nullptr;
     }
   }
-  frame->SetFrameInfo(info);
+  FinishFrame(described);
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
   return frame;

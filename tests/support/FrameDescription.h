@@ -4,6 +4,9 @@
 // (colour numbers), bpat, fpat (patterns), locked, groups (ids, oldest first), pathtext (the
 // characters of the text along the outline), pathsize. Each key is one row of a table in
 // FrameDescription.cpp.
+// A line (kind 4) runs from x, y to x2, y2 (or to x + w, y + h); ends=S,E gives its start and
+// end shapes. An arc (kind 6) is the rectangle dragged from x, y by a signed w and h, then
+// turned by the angle about the middle of that rectangle.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,0 +1,252 @@
+// Draws sheets of the shape frames for a person to check by eye and for the golden-image tests:
+// render_frames OUT_DIR writes, for each zoom Z of 1-2, 1-1 and 2-1,
+//   rect_zZ.png, rrect_zZ.png, oval_zZ.png, arc_zZ.png
+//       the kind in every line style (rows, each without and then with a fill background) at
+//       0, 30, 45, 90, 180 and 270 degrees (columns); every other cell selected, handles shown
+//   line_zZ.png
+//       lines in every style (rows) with every end shape (columns), at angles that change from
+//       cell to cell; every other cell selected
+// and arc_drags.png: arcs dragged from one point in the four directions, in each style, over
+// the grey outline of the rectangle dragged.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/RectUtils.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "platform/Fonts.h"
+#include "platform/MacRoman.h"
+#include "platform/QuickDraw.h"
+#include "support/FakeFrameDocument.h"
+#include "support/FrameDescription.h"
+
+namespace {
+
+using testsupport::FakeFrameDocument;
+
+constexpr double kAngles[] = {0, 30, 45, 90, 180, 270};
+constexpr int kAngleCount = 6;
+constexpr SInt16 kCell = 80;    // page points a cell
+constexpr SInt16 kMargin = 40;  // page points left of and above the cells, for the captions
+constexpr SInt16 kShapeWidth = 50, kShapeHeight = 30;
+
+struct Zoom {
+  SInt16 numerator, denominator;
+  const char* name;
+};
+constexpr Zoom kZooms[] = {{1, 2, "1-2"}, {1, 1, "1-1"}, {2, 1, "2-1"}};
+
+// A sheet: a white port of page points at a zoom, whole pixels, and the frames' document.
+class Sheet {
+ public:
+  Sheet(SInt16 pageWidth, SInt16 pageHeight, const Zoom& zoom)
+      : zoom_(zoom),
+        port_(NewImagePort(SInt16(ScaleLNum(pageWidth, zoom.numerator, zoom.denominator)),
+                           SInt16(ScaleLNum(pageHeight, zoom.numerator, zoom.denominator)))) {
+    if (!port_) return;
+    SetPort(port_);
+    SetPortAntialias(port_, false);
+    PenNormal();
+    TextFont(kFontDejaVuSans);
+    TextSize(9);
+    document_.SetScale(zoom.numerator, zoom.denominator);
+  }
+  ~Sheet() {
+    SetPort(nullptr);
+    DisposePort(port_);
+  }
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+
+  bool ok() const { return port_ != nullptr; }
+
+  // A caption at a page point.
+  void Caption(SInt16 h, SInt16 v, const std::string& text) {
+    Point at{v, h};
+    document_.ScalePoint(&at);
+    Str255 p;
+    StdToP(text, p);
+    MoveTo(at.h, at.v);
+    DrawString(p);
+  }
+
+  // Makes the described frame; with `centre` it is moved so that its bounds are centred there.
+  std::unique_ptr<CFUndef> Make(const std::string& description, const Point* centre) {
+    std::string error;
+    std::unique_ptr<CFUndef> frame =
+        testsupport::MakeDescribedFrame(description, document_, &error);
+    if (!frame) {
+      std::fprintf(stderr, "render_frames: %s\n", error.c_str());
+      return nullptr;
+    }
+    if (centre) {
+      Rect bounds;
+      frame->GetRect(&bounds, 0, 0);
+      Point offset{SInt16(centre->v - (bounds.top + bounds.bottom) / 2),
+                   SInt16(centre->h - (bounds.left + bounds.right) / 2)};
+      frame->Move(offset, 0, 1);
+      frame->Invalid(0, 0);
+    }
+    return frame;
+  }
+
+  // Draws a frame, and its handles when it is selected.
+  void Draw(CFUndef& frame, bool selected) {
+    frame.Draw(0);
+    frame.GetPlace().selected = selected ? 1 : 0;
+    frame.Select(0);
+  }
+
+  void FrameGrey(Rect r) {
+    document_.ScaleRect(&r);
+    RGBColor grey{0xC000, 0xC000, 0xC000};
+    PenNormal();
+    RGBForeColor(&grey);
+    FrameRect(&r);
+    ForeColor(blackColor);
+  }
+
+  bool Save(const std::filesystem::path& path) {
+    const bool written = WritePortPNG(port_, path.string()) == noErr;
+    if (!written) std::fprintf(stderr, "render_frames: cannot write %s\n", path.c_str());
+    return written;
+  }
+
+ private:
+  Zoom zoom_;
+  GrafPtr port_;
+  FakeFrameDocument document_;
+};
+
+Point CellCentre(int row, int column) {
+  return Point{SInt16(kMargin + row * kCell + kCell / 2),
+               SInt16(kMargin + column * kCell + kCell / 2)};
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Without a fill background only the border shows; with one, a patterned fill over it.
+std::string Colours(bool background) {
+  return background ? " border=16 back=2 fill=8 fpat=4" : " border=16 back=255 fpat=2";
+}
+
+bool ShapeSheet(const std::filesystem::path& dir, SInt16 kind, const char* name, const Zoom& zoom) {
+  Sheet sheet(SInt16(kMargin + kAngleCount * kCell), SInt16(kMargin + 20 * kCell), zoom);
+  if (!sheet.ok()) return false;
+  for (int column = 0; column < kAngleCount; ++column)
+    sheet.Caption(SInt16(kMargin + column * kCell + 4), 12, Number(kAngles[column]) + " deg");
+  for (int row = 0; row < 20; ++row) {
+    const SInt16 style = SInt16(row / 2);
+    const bool background = row % 2 == 1;
+    const SInt16 top = SInt16(kMargin + row * kCell);
+    sheet.Caption(2, SInt16(top + 30), "style " + std::to_string(style));
+    if (background) sheet.Caption(2, SInt16(top + 42), "back");
+    for (int column = 0; column < kAngleCount; ++column) {
+      const double angle = kAngles[column];
+      std::string description = std::to_string(kind) + " pen=6 style=" + std::to_string(style) +
+                                Colours(background) + " angle=" + Number(angle);
+      // An arc is dragged down and to the right, then turned.
+      description +=
+          kind == kFrameArc
+              ? " x=0 y=0 w=" + std::to_string(kShapeWidth) + " h=" + std::to_string(kShapeHeight)
+              : " w=" + std::to_string(kShapeWidth) + " h=" + std::to_string(kShapeHeight);
+      const Point centre = CellCentre(row, column);
+      std::unique_ptr<CFUndef> frame = sheet.Make(description, &centre);
+      if (!frame) return false;
+      sheet.Draw(*frame, (row + column) % 2 == 1);
+    }
+  }
+  return sheet.Save(dir / (std::string(name) + "_z" + zoom.name + ".png"));
+}
+
+bool LineSheet(const std::filesystem::path& dir, const Zoom& zoom) {
+  constexpr int kShapes = 7;
+  Sheet sheet(SInt16(kMargin + kShapes * kCell), SInt16(kMargin + 10 * kCell), zoom);
+  if (!sheet.ok()) return false;
+  for (int shape = 0; shape < kShapes; ++shape)
+    sheet.Caption(SInt16(kMargin + shape * kCell + 4), 12, "end " + std::to_string(shape));
+  for (int style = 0; style < 10; ++style) {
+    sheet.Caption(2, SInt16(kMargin + style * kCell + 30), "style " + std::to_string(style));
+    for (int shape = 0; shape < kShapes; ++shape) {
+      const Point centre = CellCentre(style, shape);
+      const double angle = kAngles[(style + shape) % kAngleCount];
+      LineInfo line;
+      SetLI(Point{0, 0}, 50, angle, line);
+      const std::string description =
+          "4 pen=4 style=" + std::to_string(style) + " x=0 y=0 x2=" + std::to_string(line.end.h) +
+          " y2=" + std::to_string(line.end.v) + " ends=" + std::to_string(shape) + "," +
+          std::to_string(shape);
+      std::unique_ptr<CFUndef> frame = sheet.Make(description, &centre);
+      if (!frame) return false;
+      sheet.Draw(*frame, (style + shape) % 2 == 1);
+    }
+  }
+  return sheet.Save(dir / (std::string("line_z") + zoom.name + ".png"));
+}
+
+// Four arcs a row, dragged from the middle of their cell pair toward each corner.
+bool ArcDragSheet(const std::filesystem::path& dir) {
+  const struct {
+    SInt16 w, h;
+    const char* name;
+  } drags[] = {
+      {60, 40, "down right"}, {60, -40, "up right"}, {-60, -40, "up left"}, {-60, 40, "down left"}};
+  constexpr SInt16 kPair = 2 * kCell;
+  Sheet sheet(SInt16(kMargin + 4 * kPair), SInt16(kMargin + 10 * kCell), kZooms[1]);
+  if (!sheet.ok()) return false;
+  // Each drag starts in the middle of its pair of cells; its caption sits over its rectangle.
+  for (int d = 0; d < 4; ++d) {
+    const int left = kMargin + d * kPair + kPair / 2 + std::min<int>(0, drags[d].w);
+    sheet.Caption(SInt16(left), 12, drags[d].name);
+  }
+  for (int style = 0; style < 10; ++style) {
+    sheet.Caption(2, SInt16(kMargin + style * kCell + 30), "style " + std::to_string(style));
+    for (int d = 0; d < 4; ++d) {
+      const SInt16 x = SInt16(kMargin + d * kPair + kPair / 2);
+      const SInt16 y = SInt16(kMargin + style * kCell + kCell / 2);
+      Rect dragged{y, x, SInt16(y + drags[d].h), SInt16(x + drags[d].w)};
+      RightRect(&dragged);
+      sheet.FrameGrey(dragged);
+      std::unique_ptr<CFUndef> frame =
+          sheet.Make("6 pen=4 style=" + std::to_string(style) + " x=" + std::to_string(x) +
+                         " y=" + std::to_string(y) + " w=" + std::to_string(drags[d].w) +
+                         " h=" + std::to_string(drags[d].h),
+                     nullptr);
+      if (!frame) return false;
+      sheet.Draw(*frame, false);
+    }
+  }
+  return sheet.Save(dir / "arc_drags.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: render_frames OUT_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const struct {
+    SInt16 kind;
+    const char* name;
+  } shapes[] = {
+      {kFrameRect, "rect"}, {kFrameRRect, "rrect"}, {kFrameOval, "oval"}, {kFrameArc, "arc"}};
+  bool ok = true;
+  for (const Zoom& zoom : kZooms) {
+    for (const auto& shape : shapes) ok = ShapeSheet(dir, shape.kind, shape.name, zoom) && ok;
+    ok = LineSheet(dir, zoom) && ok;
+  }
+  ok = ArcDragSheet(dir) && ok;
+  return ok ? 0 : 1;
+}
