@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kStripRows = 256;  // scan conversion renders this many rows at a time
+// and at most this many columns: cairo makes no image wider than 32767 pixels, and a region may
+// span the whole 16-bit plane.
+constexpr int kStripColumns = 8192;
 
 bool PatternBit(const Pattern& pat, int x, int y) { return (pat.pat[y & 7] >> (7 - (x & 7))) & 1; }
 
@@ -123,26 +126,29 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
   int bottom = std::min<int>(limit.y + limit.height, int(std::ceil(y2)));
   std::vector<cairo_rectangle_int_t> runs;
   if (copy->status == CAIRO_STATUS_SUCCESS && left < right && top < bottom) {
-    int width = right - left;
-    int rows = std::min(kStripRows, bottom - top);
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, rows);
-    int stride = cairo_image_surface_get_stride(mask);
-    for (int stripTop = top; stripTop < bottom; stripTop += rows) {
-      int stripRows = std::min(rows, bottom - stripTop);
-      cairo_t* m = cairo_create(mask);
-      cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
-      cairo_paint(m);
-      cairo_set_operator(m, CAIRO_OPERATOR_SOURCE);
-      cairo_translate(m, -left, -stripTop);
-      cairo_append_path(m, copy);
-      cairo_set_fill_rule(m, rule);
-      cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
-      cairo_set_source_rgba(m, 0, 0, 0, 1);
-      cairo_fill(m);
-      cairo_destroy(m);
-      cairo_surface_flush(mask);
-      CollectRuns(cairo_image_surface_get_data(mask), stride, width, stripRows, left, stripTop,
-                  &runs);
+    const int rows = std::min(kStripRows, bottom - top);
+    const int columns = std::min(kStripColumns, right - left);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, columns, rows);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int stripLeft = left; stripLeft < right; stripLeft += columns) {
+      const int stripColumns = std::min(columns, right - stripLeft);
+      for (int stripTop = top; stripTop < bottom; stripTop += rows) {
+        const int stripRows = std::min(rows, bottom - stripTop);
+        cairo_t* m = cairo_create(mask);
+        cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(m);
+        cairo_set_operator(m, CAIRO_OPERATOR_SOURCE);
+        cairo_translate(m, -stripLeft, -stripTop);
+        cairo_append_path(m, copy);
+        cairo_set_fill_rule(m, rule);
+        cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgba(m, 0, 0, 0, 1);
+        cairo_fill(m);
+        cairo_destroy(m);
+        cairo_surface_flush(mask);
+        CollectRuns(cairo_image_surface_get_data(mask), stride, stripColumns, stripRows, stripLeft,
+                    stripTop, &runs);
+      }
     }
     cairo_surface_destroy(mask);
   }

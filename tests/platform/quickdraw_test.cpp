@@ -538,6 +538,23 @@ TEST_F(PortTest, RecordingARegionHidesThePenAndScanConvertsOutlines) {
   DisposeRgn(hole);
 }
 
+// Wider than any one cairo image (32767 pixels): the outline is scanned in strips.
+TEST_F(PortTest, RecordedRegionsMaySpanTheWholePlane) {
+  RgnHandle rgn = NewRgn(), want = NewRgn();
+  const Rect wide = R(-30000, -2, 30000, 3);
+  OpenRgn();
+  MoveTo(wide.left, wide.top);
+  LineTo(wide.right, wide.top);
+  LineTo(wide.right, wide.bottom);
+  LineTo(wide.left, wide.bottom);
+  LineTo(wide.left, wide.top);
+  CloseRgn(rgn);
+  RectRgn(want, &wide);
+  EXPECT_TRUE(EqualRgn(rgn, want));
+  DisposeRgn(rgn);
+  DisposeRgn(want);
+}
+
 TEST_F(PortTest, RegionsDrawExactlyAndFrameInsideTheirEdge) {
   RgnHandle rgn = NewRgn(), other = NewRgn();
   SetRectRgn(rgn, 2, 2, 12, 12);
