@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@
 #include "document/CPages.h"
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "framework/Layout.h"
 #include "platform/AppleDouble.h"
+#include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
+#include "platform/Memory.h"
 #include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
@@ -66,6 +71,23 @@ void Pictures() {
   LineTo(60, 44);
   ClosePicture();
   Seed("pict_fuzz", "shapes_and_text", PictureBytes(picture));
+  KillPicture(picture);
+  // A rounded rectangle as a PostScript printer is sent it turned: unturned, between the
+  // rotation comments, about the pen location.
+  picture = OpenPicture(&frame);
+  MoveTo(10, 30);
+  LineTo(10, 30);
+  Handle centre = NewHandleClear(8), turn = NewHandleClear(8);
+  be::PutU16(reinterpret_cast<uint8_t*>(*turn) + 2, uint16_t(-30));
+  be::PutU32(reinterpret_cast<uint8_t*>(*turn) + 4, uint32_t(-30 * 65536));
+  PicComment(picRotationCenter, 8, centre);
+  PicComment(picRotationBegin, 8, turn);
+  PaintRoundRect(&box, 12, 12);
+  PicComment(picRotationEnd, 0, nullptr);
+  ClosePicture();
+  DisposeHandle(centre);
+  DisposeHandle(turn);
+  Seed("pict_fuzz", "turned_between_comments", PictureBytes(picture));
   KillPicture(picture);
   // A turned barcode is a one-bit pixel map.
   TBarInfo info = Barcode(kBarEAN_13, "590123412345", 30);
@@ -171,6 +193,48 @@ void Database() {
   Seed("memo_fuzz", "four_notes", FileBytes(dir / "Addresses.mbl"));
   Seed("index_fuzz", "twelve_keys", FileBytes(dir / "Addresses.idx"));
   fs::remove_all(dir);
+}
+
+// Stored frame records of the shape kinds: the harness's first byte is the kind's row in the
+// table of kinds (and, in its top two bits, the zoom), the rest the record.
+void FrameRecords() {
+  const auto kinds = FrameKinds();
+  const struct {
+    SInt16 kind;
+    RectInfo geometry;
+    UInt8 zoomBits;
+  } frames[] = {
+      {kFrameRect, {{20, 30}, {40, 80}, 30, 0, 3, 2, 255, 0}, 0},
+      {kFrameRRect, {{50, 50}, {60, 90}, 45, 0, 4, 5, 255, 0}, 1},
+      {kFrameOval, {{40, 40}, {50, 100}, 0, 0, 2, 1, 255, 0}, 2},
+      {kFrameLine, {{10, 10}, {70, 120}, -30, 138, 4, 1, 0x26, 0}, 3},
+      {kFrameArc, {{90, 20}, {60, 80}, 90, 1, 3, 2, 255, 0}, 0},
+      {kFrameGroup, {{10, 10}, {80, 80}, 0, 0, 1, 1, 255, 0}, 0},
+  };
+  fs::path path = gOut / "frame-scratch";
+  for (const auto& f : frames) {
+    size_t row = 0;
+    while (row < kinds.size() && kinds[row].kind != f.kind) ++row;
+    if (row == kinds.size()) continue;
+    std::unique_ptr<CFUndef> frame(kinds[row].make());
+    FrameInfo info;
+    frame->GetFrameInfo(info);
+    info.geometry = f.geometry;
+    frame->SetFrameInfo(info);
+    std::ofstream(path, std::ios::trunc);
+    FSSpec spec;
+    FSMakeFSSpecFromPath(path, &spec);
+    SInt16 refNum = 0;
+    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) continue;
+    const OSErr written = frame->Write(refNum, 0);
+    FSClose(refNum);
+    if (written != noErr) continue;
+    std::vector<uint8_t> bytes{UInt8(f.zoomBits << 6 | row)};
+    const std::vector<uint8_t> record = FileBytes(path);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    Seed("frame_record_fuzz", kinds[row].className, bytes);
+  }
+  fs::remove(path);
 }
 
 class SeedDocument : public PageListDocument {
@@ -298,6 +362,7 @@ int main(int argc, char** argv) {
   ForksAndCompanions();
   Layouts();
   Geometry();
+  FrameRecords();
   Database();
   StorageStream();
   Exchange();

@@ -1,0 +1,98 @@
+// Stored frame records from outside bytes (a document, the swap file, the clipboard): the first
+// byte picks the kind from the table of kinds and the zoom, the rest is read as that kind's
+// record; a record read is scaled, drawn, hit, outlined for text wrap and turned into a path,
+// as a page does with the frames it loads.
+#include <memory>
+
+#include "FuzzSupport.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameDocument.h"
+#include "frames/FrameKinds.h"
+#include "frames/POLY.h"
+#include "platform/Memory.h"
+
+namespace {
+
+// The page of one frame: a zoom, black and white, no swap file, nothing above the frame.
+class OneFramePage : public FrameDocument {
+ public:
+  OneFramePage(SInt16 numerator, SInt16 denominator)
+      : numerator_(numerator), denominator_(denominator) {}
+  void GetScale(SInt16* numerator, SInt16* denominator) override {
+    *numerator = numerator_;
+    *denominator = denominator_;
+  }
+  void SetScale(SInt16 numerator, SInt16 denominator) override {
+    numerator_ = numerator;
+    denominator_ = denominator;
+  }
+  void SetColor(SInt16, SInt16, UInt8) override { ForeColor(blackColor); }
+  void SetBackColor(SInt16, SInt16) override { BackColor(whiteColor); }
+  void GetRGBColor(SInt16, RGBColor* color) override { *color = RGBColor{0, 0, 0}; }
+  short MakeFrameClipRgn(CFUndef* frame, RgnHandle& region, UInt8) override {
+    region = NewRgn();
+    frame->GetRgn1(region);
+    return 1;
+  }
+  void GetGroupFrameRect(SInt32, Rect* rect) override { *rect = Rect{10, 10, 90, 90}; }
+  void ResetAlignAllFrame(UInt16, UInt16) override {}
+  void UpdateInvalidFrame(UInt8, UInt8, UInt8) override {}
+  bool IsGuidesShown() override { return true; }
+  bool IsBackgroundPageShown() override { return true; }
+  void GetViewFrame(Rect* frame) override { *frame = Rect{0, 0, 200, 200}; }
+  void InvalViewRgn(RgnHandle) override {}
+  SInt32 SaveHandle(Handle, SInt32& length) override {
+    length = 0;
+    return -1;
+  }
+  short LoadHandle(Handle&, SInt32, SInt32) override { return -1; }
+  void SetFreeBlock(SInt32, SInt32) override {}
+  CTesseDoc* GetTesseDoc() override { return nullptr; }
+
+ private:
+  SInt16 numerator_, denominator_;
+};
+
+constexpr struct { SInt16 numerator, denominator; } kZooms[] = {{1, 1}, {1, 2}, {2, 1}, {1, 4}};
+
+void Exercise(CFUndef& frame) {
+  frame.ScaleFRI(1);
+  frame.Draw(0);
+  frame.GetPlace().selected = 1;
+  frame.Select(0);
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  frame.DrawDottedBorder(info.geometry);
+  Point middle{100, 100};
+  frame.PtInFrame(middle);
+  POLY list;
+  frame.GetActualPOLY(list, kMaxPOLYPoints);
+  frame.GetBoundPOLY(list, kMaxPOLYPoints);
+  DisposeHandle(reinterpret_cast<Handle>(frame.PrepareTBezier()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const auto kinds = FrameKinds();
+  const FrameKind& kind = kinds[(data[0] & 0x3F) % kinds.size()];
+  const auto zoom = kZooms[data[0] >> 6];
+  FSSpec spec = fuzzsupport::WriteScratch("frame", data + 1, size - 1);
+  SInt16 refNum = 0;
+  if (FSpOpenDF(&spec, fsRdPerm, &refNum) != noErr) return 0;
+  std::unique_ptr<CFUndef> frame(kind.make());
+  const short read = frame->Read(refNum, 0);
+  FSClose(refNum);
+  if (read != noErr) return 0;
+  OneFramePage page(zoom.numerator, zoom.denominator);
+  frame->SetDocument(&page);
+  GrafPtr saved;
+  GetPort(&saved);
+  GrafPtr port = NewImagePort(200, 200);
+  SetPort(port);
+  Exercise(*frame);
+  SetPort(saved);
+  DisposePort(port);
+  return 0;
+}
