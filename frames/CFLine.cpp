@@ -82,18 +82,11 @@ void CFLine::GetInvalidRect(Rect* rect, UInt8 scaled, UInt8 which) {
 }
 
 void CFLine::ScaleFRI(UInt8 withClip) {
-  SInt16 numerator, denominator;
-  GetScale(&numerator, &denominator);
-  itsScreenRI = itsFrameInfo.geometry;
-  RI2ScaleRI(itsScreenRI, numerator, denominator);
+  ScaleScreenRI();
   RI2LI(itsScreenRI, itsScreenLI);
   LI2Bound(itsScreenLI, itsScreenRect);
   Rect2ERect(itsScreenRect, itsScreenERect);
-  itsOutlineStale = 1;
-  if (withClip) {
-    itsClipValid = 0;
-    GetRgn1(itsClipRgn);
-  }
+  ScaledOutlines(withClip);
 }
 
 void CFLine::FRI2MoveRI(UInt8 mark) {

@@ -234,6 +234,10 @@ class CFUndef {
 
  protected:
   void CFUndefX();
+  // ScaleFRI's first and last steps: the stored geometry at the zoom into the screen geometry;
+  // the outline marked stale and, with `withClip`, the clip region rebuilt.
+  void ScaleScreenRI();
+  void ScaledOutlines(UInt8 withClip);
   // The underlay of a styled border: white (30) under the outline when the frame has a fill
   // background colour and is not drawn in exclusive-or, else none (-1).
   long BorderUnderlay() const;

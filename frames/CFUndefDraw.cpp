@@ -86,12 +86,20 @@ void CFUndef::UnscaleRect(ERect* rect) {
 }
 
 void CFUndef::ScaleFRI(UInt8 withClip) {
+  ScaleScreenRI();
+  RI2ERect(itsScreenRI, itsScreenERect);
+  ERect2Rect(itsScreenERect, itsScreenRect);
+  ScaledOutlines(withClip);
+}
+
+void CFUndef::ScaleScreenRI() {
   SInt16 numerator, denominator;
   GetScale(&numerator, &denominator);
   itsScreenRI = itsFrameInfo.geometry;
   RI2ScaleRI(itsScreenRI, numerator, denominator);
-  RI2ERect(itsScreenRI, itsScreenERect);
-  ERect2Rect(itsScreenERect, itsScreenRect);
+}
+
+void CFUndef::ScaledOutlines(UInt8 withClip) {
   itsOutlineStale = 1;
   if (withClip) {
     itsClipValid = 0;

@@ -138,11 +138,7 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
   cairo_t* cr = port->cr;
   cairo_save(cr);
   cairo_new_path(cr);
-  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(area, i, &r);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  }
+  AppendRegionPath(cr, area);
   cairo_clip(cr);
   cairo_translate(cr, dstRect.left, dstRect.top);
   cairo_scale(cr, double(dstRect.right - dstRect.left) / sw,

@@ -144,11 +144,7 @@ void ApplyPortClip(GrafPtr port) {
   cairo_rectangle_int_t image = {port->origin.h, port->origin.v, port->width, port->height};
   if (cairo_region_contains_rectangle(set, &image) != CAIRO_REGION_OVERLAP_IN) {
     cairo_new_path(cr);
-    for (int i = 0, n = cairo_region_num_rectangles(set); i < n; ++i) {
-      cairo_rectangle_int_t r;
-      cairo_region_get_rectangle(set, i, &r);
-      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    }
+    AppendRegionPath(cr, set);
     cairo_clip(cr);
   }
   // The clip stays where it was set; only what is drawn turns.

@@ -56,14 +56,6 @@ cairo_rectangle_int_t ImageRectLocal(GrafPtr port) {
   return {port->origin.h, port->origin.v, port->width, port->height};
 }
 
-void AppendRegionPath(cairo_t* cr, const cairo_region_t* set) {
-  for (int i = 0, n = cairo_region_num_rectangles(set); i < n; ++i) {
-    cairo_rectangle_int_t r;
-    cairo_region_get_rectangle(set, i, &r);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  }
-}
-
 // Scans rows of an A8 mask into one-row rectangles.
 void CollectRuns(const uint8_t* mask, int stride, int width, int rows, int left, int top,
                  std::vector<cairo_rectangle_int_t>* runs) {
@@ -82,6 +74,14 @@ void CollectRuns(const uint8_t* mask, int stride, int width, int rows, int left,
 }
 
 }  // namespace
+
+void AppendRegionPath(cairo_t* cr, const cairo_region_t* set) {
+  for (int i = 0, n = cairo_region_num_rectangles(set); i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(set, i, &r);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  }
+}
 
 bool InkIsXor(const Ink& ink) { return ink.invert || ink.mode == patXor || ink.mode == notPatXor; }
 

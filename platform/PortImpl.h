@@ -82,6 +82,8 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
 void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
 
 // The whole pixels a path covers (sampled at pixel centres), within `limit` (local coordinates).
+// Adds a rectangle to the context's path for each rectangle of the set.
+void AppendRegionPath(cairo_t* cr, const cairo_region_t* set);
 cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
                             const cairo_rectangle_int_t& limit);
 
