@@ -31,6 +31,7 @@
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 #include "platform/Resources.h"
+#include "text/Hyphenation.h"
 
 namespace fs = std::filesystem;
 
@@ -348,6 +349,31 @@ void MusicLibraries() {
          std::vector<uint8_t>(libraries[i].begin(), libraries[i].end()));
 }
 
+// Hyphenation tables: the shipped ones as the program compiled them, and a one-pattern pair.
+void HyphenTables() {
+  auto seed = [](const std::string& name, const std::vector<uint8_t>& patterns,
+                 const std::vector<uint8_t>& index) {
+    std::vector<uint8_t> bytes;
+    be::Writer w(bytes);
+    w.U32(uint32_t(patterns.size()));
+    w.Bytes(patterns.data(), patterns.size());
+    w.Bytes(index.data(), index.size());
+    Seed("hyphen_tables_fuzz", name, bytes);
+  };
+  seed("one_pattern", {'.', 'a', '1', 'b', 0}, {0, 0, 0, 0});
+  Handle patterns = GetResource(FourCC("MVH1"), kHyphenTablesID);
+  Handle index = GetResource(FourCC("MVH2"), kHyphenTablesID);
+  if (patterns && index)
+    seed("shipped", std::vector<uint8_t>(*patterns, *patterns + GetHandleSize(patterns)),
+         std::vector<uint8_t>(*index, *index + GetHandleSize(index)));
+}
+
+// Dictionary pages, after their two-byte page id: an empty page and one whose count lies.
+void DictionaryPages() {
+  Seed("dictionary_page_fuzz", "empty_page", {0x00, 0x80, 0x00, 0x00});
+  Seed("dictionary_page_fuzz", "count_without_words", {0x00, 0x81, 0x00, 0x03, 0x02, 0x21});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,5 +393,7 @@ int main(int argc, char** argv) {
   StorageStream();
   Exchange();
   MusicLibraries();
+  HyphenTables();
+  DictionaryPages();
   return 0;
 }
