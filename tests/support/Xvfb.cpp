@@ -1,18 +1,28 @@
 #include "support/Xvfb.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
-
-#include "support/TestSupport.h"
+#include <unordered_set>
 
 namespace testsupport {
 
 using namespace std::chrono_literals;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline,
+               std::chrono::milliseconds interval) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(interval);
+  }
+  return true;
+}
 
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
   pid_t pid = fork();
@@ -28,13 +38,15 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
 }
 
 int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  do {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(50ms);
-  } while (std::chrono::steady_clock::now() < end);
-  return -1;
+  int status = 0, result = -1;
+  WaitUntil(
+      [&] {
+        if (waitpid(pid, &status, WNOHANG) != pid) return false;
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        return true;
+      },
+      limit, 50ms);
+  return result;
 }
 
 void Stop(pid_t pid) {
@@ -46,16 +58,35 @@ void Stop(pid_t pid) {
   }
 }
 
-XServer::XServer(int firstDisplay, int endDisplay) {
-  for (int n = firstDisplay; n < endDisplay && pid_ <= 0; ++n) {
-    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock",
-                socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-    display_ = ":" + std::to_string(n);
-    pid_ = Spawn({"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "");
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(50ms);
-  }
+size_t CountColours(const PixelImage& image) {
+  return std::unordered_set<uint32_t>(image.pixels.begin(), image.pixels.end()).size();
+}
+
+namespace {
+
+// The display number the server writes to `fd` once it accepts connections, or empty.
+std::string ReadDisplay(int fd) {
+  std::string number;
+  char c;
+  pollfd ready{fd, POLLIN, 0};
+  while (poll(&ready, 1, int(kWindowDeadline.count())) == 1 && read(fd, &c, 1) == 1 && c != '\n')
+    number += c;
+  return number.empty() ? "" : ":" + number;
+}
+
+}  // namespace
+
+XServer::XServer() {
+  // -displayfd lets the server take the first free display and say which it took.
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  fcntl(fds[1], F_SETFD, 0);  // the server inherits the writing end
+  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                "-nolisten", "tcp"},
+               "");
+  close(fds[1]);
+  display_ = ReadDisplay(fds[0]);
+  close(fds[0]);
 }
 
 XServer::~XServer() { Stop(pid_); }
@@ -66,11 +97,59 @@ int XServer::Run(const std::string& command, std::string* output) const {
 
 std::string XServer::FindWindow(const std::string& query) const {
   std::string window;
-  for (int i = 0; i < 100 && window.empty(); ++i) {
-    Run("xdotool search " + query, &window);
-    if (window.empty()) std::this_thread::sleep_for(100ms);
-  }
+  WaitUntil(
+      [&] { return Run("xdotool search --onlyvisible " + query, &window) == 0 && !window.empty(); },
+      kWindowDeadline);
   return window.substr(0, window.find('\n'));
+}
+
+testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
+                                                 const std::filesystem::path& png,
+                                                 size_t minColours, PixelImage* image) const {
+  // Drawing only ever adds to what a window shows; a blinking caret returns to a picture seen
+  // before. So the drawing is done once a screenshot repeats an earlier one.
+  std::vector<std::vector<uint32_t>> seen;
+  PixelImage shot;
+  size_t colours = 0;
+  bool done = WaitUntil(
+      [&] {
+        if (Run("import -window " + window + " " + png.string()) != 0 ||
+            ReadPng(png.string(), &shot) != noErr)
+          return false;
+        colours = CountColours(shot);
+        if (colours < minColours) return false;
+        for (const auto& earlier : seen)
+          if (earlier == shot.pixels) return true;
+        seen.push_back(shot.pixels);
+        return false;
+      },
+      kWindowDeadline, 200ms);
+  if (image) *image = shot;
+  if (!done)
+    return testing::AssertionFailure()
+           << "window " << window << " was not drawn in time: the last screenshot has " << colours
+           << " colours";
+  return testing::AssertionSuccess();
+}
+
+void RealWindowTest::SetUp() {
+  if (!HaveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
+  ASSERT_TRUE(HaveCommand("xdotool") && HaveCommand("import"));
+  x = std::make_unique<XServer>();
+  ASSERT_FALSE(x->display().empty()) << "Xvfb did not start";
+}
+
+void RealWindowTest::TearDown() { Stop(program); }
+
+void RealWindowTest::Launch(const std::string& name, const std::vector<std::string>& args) {
+  std::vector<std::string> command{ProgramPath(name).string()};
+  command.insert(command.end(), args.begin(), args.end());
+  program = Spawn(command, x->display());
+}
+
+int RealWindowTest::PressReturnAndWait(const std::string& window) {
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key Return"), 0);
+  return WaitFor(program, kWindowDeadline);
 }
 
 }  // namespace testsupport

@@ -1,13 +1,31 @@
 // Running programs against a private X server (Xvfb) for the end-to-end window tests: starting
-// children with a DISPLAY, waiting for them and stopping them, and finding their windows.
+// children with a DISPLAY, waiting for them and stopping them, finding their windows and waiting
+// until they are drawn. Nothing here sleeps for a fixed time: every wait polls for what the test
+// checks until a deadline, because a loaded machine or a sanitizer build can take many seconds
+// to map and paint a window.
 #pragma once
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/PngIO.h"
+#include "support/TestSupport.h"
+
 namespace testsupport {
+
+// How long a window test waits for a window to appear, to be drawn or to close.
+inline constexpr std::chrono::milliseconds kWindowDeadline{45000};
+
+// Asks `done` every `interval` until it answers true (true) or `deadline` has passed (false).
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline,
+               std::chrono::milliseconds interval = std::chrono::milliseconds(100));
 
 // Starts `args` as a child process, with DISPLAY set to `display` unless that is empty.
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display);
@@ -19,11 +37,15 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit);
 // Ends a child still running: SIGTERM, then SIGKILL when it does not end within two seconds.
 void Stop(pid_t pid);
 
-// An Xvfb server, 1024 x 768 x 24, on the first free display numbered from `firstDisplay` up to
-// (not including) `endDisplay`; stopped when this goes. display() is empty when none started.
+// The number of distinct colours in an image.
+size_t CountColours(const PixelImage& image);
+
+// An Xvfb server, 1024 x 768 x 24, on a display it picks itself among the free ones (so tests
+// running side by side never share one); stopped when this goes. display() is empty when none
+// started.
 class XServer {
  public:
-  XServer(int firstDisplay, int endDisplay);
+  XServer();
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
@@ -34,12 +56,39 @@ class XServer {
   // Runs a shell command against this server.
   int Run(const std::string& command, std::string* output = nullptr) const;
 
-  // Polls `xdotool search <query>` for up to ten seconds; the first window found, or empty.
+  // The first window that `xdotool search --onlyvisible <query>` finds, polled until one is
+  // mapped or the deadline; empty when none was.
   std::string FindWindow(const std::string& query) const;
+
+  // Screenshots of `window` into `png` until one holds at least `minColours` colours and equals
+  // the one before (the drawing is finished); that image, or an assertion failure at the
+  // deadline with the last colour count.
+  testing::AssertionResult WaitUntilDrawn(const std::string& window,
+                                          const std::filesystem::path& png, size_t minColours,
+                                          PixelImage* image = nullptr) const;
 
  private:
   pid_t pid_ = -1;
   std::string display_;
+};
+
+// A test that runs one program in a real window under its own X server; skipped where Xvfb is
+// not installed. The program is stopped after the test if it is still running.
+class RealWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts build/bin/<name> with `args` on this test's server.
+  void Launch(const std::string& name, const std::vector<std::string>& args);
+
+  // Presses Return in `window`; the program's exit status once it has ended, or -1 when it is
+  // still running at the deadline.
+  int PressReturnAndWait(const std::string& window);
+
+  std::unique_ptr<XServer> x;
+  pid_t program = -1;
+  TempDir dir;
 };
 
 }  // namespace testsupport
