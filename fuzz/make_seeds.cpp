@@ -20,6 +20,7 @@
 #include "document/CPages.h"
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
+#include "foundation/TLabel.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "framework/Layout.h"
@@ -374,6 +375,34 @@ void DictionaryPages() {
   Seed("dictionary_page_fuzz", "count_without_words", {0x00, 0x81, 0x00, 0x03, 0x02, 0x21});
 }
 
+// Label formats: a custom-formats file of two records, and the shipped catalogue's rows.
+void LabelFormats() {
+  std::vector<uint8_t> file;
+  be::Writer w(file);
+  TLabel label;
+  StdToP("Badge_custom", label.name, sizeof label.name);
+  label.width = 144;
+  label.height = 90;
+  label.columns = 2;
+  label.rows = 5;
+  label.unit = 1;
+  label.cornerRadius = 9;
+  label.shape = 2;
+  WriteTLabel(w, label);
+  StdToP("Disc", label.name, sizeof label.name);
+  label.cornerRadius = 0;
+  label.shape = 3;
+  WriteTLabel(w, label);
+  Seed("custom_formats_fuzz", "two_formats", file);
+  Seed("custom_formats_fuzz", "empty", {});
+  for (const char* name : {"AveryA4.txt", "AveryUS.txt"}) {
+    Str255 pname;
+    StdToP(name, pname);
+    if (Handle text = GetNamedResource(FourCC("TEXT"), pname))
+      Seed("format_rows_fuzz", name, std::vector<uint8_t>(*text, *text + GetHandleSize(text)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -395,5 +424,6 @@ int main(int argc, char** argv) {
   MusicLibraries();
   HyphenTables();
   DictionaryPages();
+  LabelFormats();
   return 0;
 }

@@ -441,6 +441,7 @@ void TypeCreatorForName(ConstStr255Param name, OSType* type, OSType* creator) {
       {".swp", FourCC("TsSw"), FourCC("TsLk")},  {".prefs", FourCC("Pref"), FourCC("DU_2")},
       {".txt", FourCC("TEXT"), FourCC("EDIT")},  {".eps", FourCC("EPSF"), FourCC("????")},
       {".pict", FourCC("PICT"), FourCC("????")}, {".pct", FourCC("PICT"), FourCC("????")},
+      {".lbf", FourCC("MVLb"), FourCC("DU_2")},
   };
   *type = *creator = 0;
   std::string n = PToStd(name);

@@ -50,6 +50,8 @@ class Body {
   [[noreturn]] void FailAtLine(int line, const std::string& message) const;
   // The line of what was just read.
   int Line() const;
+  // The source file the body comes from.
+  const std::string& File() const { return file_; }
 
  private:
   const Token& Take(Token::Kind kind, const char* what);

@@ -1,5 +1,10 @@
 #include "resources/ResourceTypes.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/MacRoman.h"
 #include "resources/HyphenationTypes.h"
 #include "resources/InterfaceTypes.h"
 
@@ -41,12 +46,34 @@ void Alert(Body& body, be::Writer& out) {
   for (const auto& b : buttons) PutPString(out, b);
 }
 
+// 'TEXT': `file "NAME"`, a UTF-8 text file beside the source. Each line is stored in Mac Roman
+// followed by a carriage return; empty lines and lines starting with '#' (comments) are left
+// out. A character without a Mac Roman form stops the build at its line.
+void Text(Body& body, be::Writer& out) {
+  if (body.Word() != "file") body.Fail("a text resource is file \"NAME\"");
+  const std::filesystem::path path =
+      std::filesystem::path(body.File()).parent_path() / MacRomanToUtf8(body.String());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) body.Fail(path.string() + " cannot be read");
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::string macRoman;
+    if (!Utf8ToMacRomanExact(line, &macRoman))
+      throw SourceError(path.string(), number, "a character without a Mac Roman form");
+    out.Bytes(macRoman.data(), macRoman.size());
+    out.U8('\r');
+  }
+}
+
 }  // namespace
 
 const std::map<ResType, TypeCompiler>& TypeCompilers() {
   static const std::map<ResType, TypeCompiler> kCompilers = {
       {FourCC("STR#"), StringList},
       {FourCC("STR "), String},
+      {FourCC("TEXT"), Text},
       {FourCC("ALRT"), Alert},
       {FourCC("Layo"), Layout},
       {FourCC("RidL"), ListenerList},

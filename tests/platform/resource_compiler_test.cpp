@@ -74,4 +74,29 @@ TEST_F(ResourceCompiler, ErrorsNameTheFileAndLineAndWriteNothing) {
   }
 }
 
+// A 'TEXT' resource takes in a UTF-8 file beside the source: one line a row, in Mac Roman with
+// a carriage return after each, without comment or empty lines; a CRLF file gives the same.
+TEST_F(ResourceCompiler, TextResourcesTakeInAFileLineByLine) {
+  const std::string rows = "# columns\r\nL100\tCaf\xc3\xa9\r\n\r\n5160\tx\n";
+  testsupport::WriteFileBytes(dir / "rows.txt", std::vector<uint8_t>(rows.begin(), rows.end()));
+  std::string output;
+  ASSERT_EQ(Compile("resource 'TEXT' 128 \"Rows.txt\" { file \"rows.txt\" }\n", &output), 0)
+      << output;
+  std::vector<ResourceRecord> res;
+  ASSERT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "out.rsrc"), &res), noErr);
+  ASSERT_EQ(res.size(), 1u);
+  EXPECT_EQ(res[0].name, "Rows.txt");
+  const std::string expected = "L100\tCaf\x8e\r5160\tx\r";
+  EXPECT_EQ(res[0].data, std::vector<uint8_t>(expected.begin(), expected.end()));
+
+  const std::string snowman = "ok\n\xe2\x98\x83\n";
+  testsupport::WriteFileBytes(dir / "rows.txt",
+                              std::vector<uint8_t>(snowman.begin(), snowman.end()));
+  EXPECT_NE(Compile("resource 'TEXT' 128 { file \"rows.txt\" }\n", &output), 0);
+  EXPECT_NE(output.find("rows.txt:2: a character without a Mac Roman form"), std::string::npos)
+      << output;
+  EXPECT_NE(Compile("resource 'TEXT' 128 { file \"missing.txt\" }\n", &output), 0);
+  EXPECT_NE(output.find("cannot be read"), std::string::npos) << output;
+}
+
 }  // namespace

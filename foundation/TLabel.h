@@ -1,0 +1,39 @@
+// The label-stock format: one label's size, the sheet's margins and the gaps between labels
+// (points), columns and rows, the unit the label-type dialog shows, the corner radius and the
+// shape. The document file and the custom-formats file store it as the same 124 bytes.
+#pragma once
+#include <cstddef>
+
+#include "platform/BigEndian.h"
+#include "platform/MacTypes.h"
+
+enum : SInt16 { kLabelRectangle = 1, kLabelRoundRect = 2, kLabelOval = 3 };
+enum : SInt16 { kUnitInch = 1, kUnitPixel = 2, kUnitCentimetre = 3, kUnitPica = 4 };
+
+struct TLabel {
+  Str63 name = {0};
+  double width = 0;
+  double height = 0;
+  double topMargin = 0;
+  double leftMargin = 0;
+  double verticalGap = 0;
+  double horizontalGap = 0;
+  SInt16 columns = 0;
+  SInt16 rows = 0;
+  SInt16 unit = 0;
+  SInt16 reserved = 0;
+  SInt16 cornerRadius = 0;
+  SInt16 shape = 0;
+
+  bool operator==(const TLabel& o) const;
+};
+
+constexpr size_t kTLabelRecordSize = 124;
+
+void WriteTLabel(be::Writer& w, const TLabel& label);
+// Reads one record; false (and *label unchanged) when the bytes run short or the record is not
+// sound.
+bool ReadTLabel(be::Reader& r, TLabel* label);
+// Sound: a name of at most 63 characters, at least one column and row, and every measure finite
+// and not negative.
+bool IsSoundTLabel(const TLabel& label);

@@ -1,0 +1,9 @@
+# String list 200: the prompts of the label's file dialogs and the names of the program's own
+# files. Item 4 names the custom label-formats file in the application's folder
+# (foundation/CDBLabel.h).
+resource 'STR#' 200 "File names" {
+  ""                                # 1 (not used)
+  "Save the label as:"              # 2 save dialog prompt
+  "Export the text as:"             # 3 text export prompt
+  "Custom Label Formats.lbf"        # 4 custom label formats file
+}
