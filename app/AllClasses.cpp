@@ -5,29 +5,69 @@
 #include "app/CiTunesBrowser.h"
 #include "app/CiTunesPlayList.h"
 #include "database/DatabaseClasses.h"
+#include "foundation/C3DMode.h"
+#include "foundation/CFontPopups.h"
+#include "foundation/CPopButtons.h"
+#include "foundation/CScroller.h"
+#include "foundation/CSplitterPane.h"
+#include "foundation/CVPopups.h"
+#include "foundation/CVScroll.h"
+#include "foundation/CWellView.h"
+#include "foundation/DialogBoxes.h"
+#include "foundation/EditFields.h"
 #include "foundation/FoundationClasses.h"
+#include "foundation/IconButtons.h"
+#include "foundation/LAScrollerNotBorder.h"
+#include "foundation/LCloseabaleWindow.h"
+#include "foundation/LPictControl.h"
+#include "foundation/StdButtons.h"
 #include "framework/FrameworkClasses.h"
 #include "framework/Layout.h"
 
-namespace {
-
-// The shell's own classes: the track browser, the music-track dialog with its preview and the
-// playlist dialog.
-void RegisterAppClasses() {
+void RegisterAllPPClasses() {
+  RegisterFrameworkClasses();
   static const LayoutClassEntry kClasses[] = {
-      LAYOUT_CLASS(CiTunesBrowser),
-      LAYOUT_CLASS(CQuickiTunes),
-      LAYOUT_CLASS(CQIPane),
-      LAYOUT_CLASS(CiTunesPlayList),
+      LAYOUT_CLASS(CStdButton),        LAYOUT_CLASS(CWellView),
+      LAYOUT_CLASS(CStdTextButton),    LAYOUT_CLASS(CCicnButton),
+      LAYOUT_CLASS(LPictControl),      LAYOUT_CLASS(CScroll),
+      LAYOUT_CLASS(CiTunesBrowser),    LAYOUT_CLASS(CSplitterPane),
+      LAYOUT_CLASS(CPopupMenu),        LAYOUT_CLASS(LAScrollerNotBorder),
+      LAYOUT_CLASS(LCloseabaleWindow), LAYOUT_CLASS(CWellViewClip),
+      LAYOUT_CLASS(CQuickiTunes),      LAYOUT_CLASS(CQIPane),
+      LAYOUT_CLASS(CiTunesPlayList),   LAYOUT_CLASS(CStdLiveControl),
+      LAYOUT_CLASS(CTButton),          LAYOUT_CLASS(CButton),
   };
   RegisterClasses(kClasses);
 }
 
-}  // namespace
+void InitDLGClass() {
+  static const LayoutClassEntry kClasses[] = {
+      LAYOUT_CLASS(CBWIcon),
+      // Controls measure themselves in the system font set up by this maker.
+      LayoutClassEntry{CDialogBox::class_ID, "CDialogBox", &CDialogBox::CreateFromStream},
+  };
+  RegisterClasses(kClasses);
+}
 
-void RegisterAllClasses() {
-  RegisterFrameworkClasses();
+void InitDLGClassShV() {
+  static const LayoutClassEntry kClasses[] = {
+      LAYOUT_CLASS(CFontPopupMenu), LAYOUT_CLASS(CVTextPopup), LAYOUT_CLASS(CVPanePopup),
+      LAYOUT_CLASS(CVPaneRect),     LAYOUT_CLASS(CVTextEdPop), LAYOUT_CLASS(CGDPopup),
+      LAYOUT_CLASS(CVScroll),       LAYOUT_CLASS(CEditPaste),
+  };
+  RegisterClasses(kClasses);
+}
+
+void RegisterAllClasses(const UpperClassRegistrars& upper) {
+  RegisterAllPPClasses();
+  if (upper.registerAllQWClasses) upper.registerAllQWClasses();
+  RegisterVqmClasses();
+  if (upper.registerDialogClasses) upper.registerDialogClasses();
+  InitDLGClass();
+  InitDLGClassShV();
+  C3DMode::Init3D();
+  RegisterAll3DClasses();
+  // Classes whose own registrars come with parts not built yet.
   RegisterFoundationClasses();
   RegisterDatabaseClasses();
-  RegisterAppClasses();
 }

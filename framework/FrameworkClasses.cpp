@@ -6,9 +6,9 @@
 
 void RegisterFrameworkClasses() {
   static const LayoutClassEntry kClasses[] = {
-      LAYOUT_CLASS(Pane),           LAYOUT_CLASS(View),         LAYOUT_CLASS(Window),
-      LAYOUT_CLASS(DialogBox),      LAYOUT_CLASS(StdButton),    LAYOUT_CLASS(StdCheckBox),
-      LAYOUT_CLASS(StdRadioButton), LAYOUT_CLASS(StdPopupMenu),
+      LAYOUT_CLASS(DialogBox),   LAYOUT_CLASS(Pane),           LAYOUT_CLASS(StdButton),
+      LAYOUT_CLASS(StdCheckBox), LAYOUT_CLASS(StdRadioButton), LAYOUT_CLASS(StdPopupMenu),
+      LAYOUT_CLASS(View),        LAYOUT_CLASS(Window),
   };
   RegisterClasses(kClasses);
 }
