@@ -75,10 +75,7 @@ void CFLine::GetRect(RectInfo& geometry, Rect& rect) {
 }
 
 void CFLine::GetInvalidRect(Rect* rect, UInt8 scaled, UInt8 which) {
-  GetRect(rect, 0, which);
-  if (itsBezText.text && GetHandleSize(itsBezText.text) > 0)
-    ::InsetRect(rect, SInt16(-itsBezText.size), SInt16(-itsBezText.size));
-  if (scaled) ScaleRect(rect);
+  PathTextInvalidRect(rect, scaled, which);
 }
 
 void CFLine::ScaleFRI(UInt8 withClip) {

@@ -243,6 +243,9 @@ class CFUndef {
   long BorderUnderlay() const;
   // The stored pen width at the zoom, at least 1 unless it is 0.
   SInt16 ScaledPenWidth();
+  // The bounds for which (unscaled) grown on every side by the path text's size when there is
+  // path text, then scaled when asked: what a kind whose outline carries text invalidates.
+  void PathTextInvalidRect(Rect* rect, UInt8 scaled, UInt8 which);
   // Erases or paints the polygon of GetFillArea.
   void DrawFillPolygon(UInt8 erase);
   bool PrintsPostScript() const { return itsPrinting && itsPrintMode == 3; }
@@ -254,7 +257,17 @@ class CFUndef {
   // is drawn in pen mode 23. Nothing is drawn when the comments' records cannot be had.
   void DrawInRotationComments(bool border, const std::function<void()>& draw);
   bool InGroup() const { return itsPlace.groups != nullptr; }
-  // The pieces of the stored record after the two blocks.
+  // The base record read whole into its pieces, for a kind that reads a tail of its own before
+  // the frame takes anything: TakeBaseRecord gives the pieces to the frame, DropBaseRecord
+  // frees them.
+  struct BaseRecord {
+    FrameInfo info;
+    FramePlacement place;
+    TBezTextInfo bezText;
+  };
+  short ReadBaseRecord(SInt16 refNum, SInt32 position, BaseRecord& record);
+  void TakeBaseRecord(BaseRecord& record);
+  static void DropBaseRecord(BaseRecord& record);
   // The pieces after the two blocks, into new handles; bezText.text takes the path text.
   short ReadVariablePieces(SInt16 refNum, SInt32 bytesLeft, SInt32 polygonBytes, SInt32 groupBytes,
                            Handle& polygon, Handle& groups, TBezTextInfo& bezText);

@@ -141,6 +141,13 @@ void CFUndef::GetInvalidRect(Rect* rect, UInt8 scaled, UInt8 which) {
   GetRect(rect, scaled, which);
 }
 
+void CFUndef::PathTextInvalidRect(Rect* rect, UInt8 scaled, UInt8 which) {
+  GetRect(rect, 0, which);
+  if (itsBezText.text && GetHandleSize(itsBezText.text) > 0)
+    ::InsetRect(rect, SInt16(-itsBezText.size), SInt16(-itsBezText.size));
+  if (scaled) ScaleRect(rect);
+}
+
 void CFUndef::RecordOutline(RgnHandle region, const RectInfo& geometry, const Rect& unturned,
                             Borders sides) {
   OpenRgn();

@@ -86,6 +86,13 @@ short CFUndef::Write(SInt16 refNum, SInt32 position) {
 // Every count is checked against the bytes the file still holds before anything is allocated,
 // and the frame takes the record only when all of it was read.
 short CFUndef::Read(SInt16 refNum, SInt32 position) {
+  BaseRecord record;
+  const short err = ReadBaseRecord(refNum, position, record);
+  if (err == noErr) TakeBaseRecord(record);
+  return err;
+}
+
+short CFUndef::ReadBaseRecord(SInt16 refNum, SInt32 position, BaseRecord& record) {
   if (position != -1) {
     const OSErr err = SetFPos(refNum, fsFromStart, position);
     if (err != noErr) return err;
@@ -102,25 +109,30 @@ short CFUndef::Read(SInt16 refNum, SInt32 position) {
   if (err != noErr) return err;
   left -= kBlocks;
   be::Reader in(blocks, sizeof(blocks));
-  FrameInfo info;
-  FramePlacement place;
   SInt32 groupBytes = 0, polygonBytes = 0;
-  if (!ReadFrameInfo(in, info)) return paramErr;
-  ReadFramePlacement(in, place, groupBytes, polygonBytes);
-  Handle polygon = nullptr, groups = nullptr;
-  TBezTextInfo bezText;
-  bezText.text = nullptr;
-  err = ReadVariablePieces(refNum, left, polygonBytes, groupBytes, polygon, groups, bezText);
-  if (err != noErr) return err;
+  if (!ReadFrameInfo(in, record.info)) return paramErr;
+  ReadFramePlacement(in, record.place, groupBytes, polygonBytes);
+  record.place.layoutPolygon = record.place.groups = nullptr;
+  record.bezText.text = nullptr;
+  return ReadVariablePieces(refNum, left, polygonBytes, groupBytes, record.place.layoutPolygon,
+                            record.place.groups, record.bezText);
+}
+
+void CFUndef::TakeBaseRecord(BaseRecord& record) {
   DisposeHandle(itsPlace.layoutPolygon);
   DisposeHandle(itsPlace.groups);
   DisposeHandle(itsBezText.text);
-  itsFrameInfo = info;
-  itsPlace = place;
-  itsPlace.layoutPolygon = polygon;
-  itsPlace.groups = groups;
-  itsBezText = bezText;
-  return noErr;
+  itsFrameInfo = record.info;
+  itsPlace = record.place;
+  itsBezText = record.bezText;
+  record.place.layoutPolygon = record.place.groups = record.bezText.text = nullptr;
+}
+
+void CFUndef::DropBaseRecord(BaseRecord& record) {
+  DisposeHandle(record.place.layoutPolygon);
+  DisposeHandle(record.place.groups);
+  DisposeHandle(record.bezText.text);
+  record.place.layoutPolygon = record.place.groups = record.bezText.text = nullptr;
 }
 
 short CFUndef::ReadVariablePieces(SInt16 refNum, SInt32 left, SInt32 polygonBytes,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frames/CFArc.h"
+#include "frames/CFBezier.h"
 #include "frames/CFGroup.h"
 #include "frames/CFLine.h"
 #include "frames/CFOval.h"
@@ -26,6 +27,8 @@ constexpr std::array kKinds{
     FrameKind{kFrameLine, "CFLine", kFrameRecordBaseSize, &Make<CFLine>},
     FrameKind{kFrameArc, "CFArc", kFrameRecordBaseSize, &Make<CFArc>},
     FrameKind{kFrameGroup, "CFGroup", kFrameRecordBaseSize, &Make<CFGroup>},
+    // Without a curve the tail is its length, 0.
+    FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/RectUtils.h"
+#include "frames/CFBezier.h"
 #include "frames/FrameKinds.h"
 #include "platform/Memory.h"
 
@@ -35,6 +36,7 @@ struct Described {
   FrameInfo info;
   std::optional<SInt16> x2, y2;
   std::optional<double> angle;
+  std::vector<double> curve;  // a curve's coordinates, h then v, four points a segment
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -76,6 +78,19 @@ bool SetPathText(CFUndef& frame, const std::string& value) {
   return PtrToHand(value.data(), &text, Size(value.size())) == noErr;
 }
 
+// "X,Y,...": a curve's points, four a segment.
+bool SetCurve(std::vector<double>& curve, const std::string& value) {
+  std::stringstream numbers(value);
+  std::string number;
+  curve.clear();
+  while (std::getline(numbers, number, ',')) {
+    double n;
+    if (!ParseDouble(number, &n)) return false;
+    curve.push_back(n);
+  }
+  return !curve.empty() && curve.size() % 8 == 0 && curve.size() / 8 <= 32767;
+}
+
 // "S,E": the start and end shape codes in the side-flags byte of a line.
 bool SetEnds(FrameInfo& info, const std::string& value) {
   int start, end;
@@ -110,6 +125,7 @@ constexpr Key kKeys[] = {
     {"sides",
      [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.sides, v); }},
     {"ends", [](Described& d, const std::string& v) { return SetEnds(d.info, v); }},
+    {"curve", [](Described& d, const std::string& v) { return SetCurve(d.curve, v); }},
     {"border", [](Described& d, const std::string& v) { return SetNumber(d.info.borderColor, v); }},
     {"fill", [](Described& d, const std::string& v) { return SetNumber(d.info.fillColor, v); }},
     {"back", [](Described& d, const std::string& v) { return SetNumber(d.info.fillBackColor, v); }},
@@ -167,9 +183,33 @@ void FinishArc(Described& d) {
   d.frame.Rotate(*turn, middle, 0);
 }
 
+// A curve's points lie at (x, y) plus their coordinates; the frame measures itself round them.
+void FinishCurve(Described& d) {
+  TakeInfo(d);
+  if (d.curve.empty()) return;
+  auto& frame = static_cast<CFBezier&>(d.frame);
+  TBezierComplex** curve = NewTBezierComplex(SInt16(d.curve.size() / 8));
+  if (!curve) return;
+  for (size_t i = 0; i < d.curve.size(); i += 8) {
+    const double* c = &d.curve[i];
+    SetTBezierSegment(curve, SInt16(i / 8),
+                      TPsCurve{{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}});
+  }
+  frame.SetTBezier(curve);
+  DisposeTBezierComplex(curve);
+  frame.AdjustWidth();
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  const Point offset = frame.GetBezierOffset();
+  info.geometry.origin = Point{SInt16(d.info.geometry.origin.v - offset.v),
+                               SInt16(d.info.geometry.origin.h - offset.h)};
+  frame.SetFrameInfo(info);
+}
+
 constexpr Finish kFinishes[] = {
     {kFrameLine, &FinishLine},
     {kFrameArc, &FinishArc},
+    {kFrameBezier, &FinishCurve},
 };
 
 void FinishFrame(Described& d) {
@@ -196,7 +236,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
   while (words >> word) {
     const size_t equals = word.find('=');

@@ -6,7 +6,9 @@
 // FrameDescription.cpp.
 // A line (kind 4) runs from x, y to x2, y2 (or to x + w, y + h); ends=S,E gives its start and
 // end shapes. An arc (kind 6) is the rectangle dragged from x, y by a signed w and h, then
-// turned by the angle about the middle of that rectangle.
+// turned by the angle about the middle of that rectangle. A curve (kind 16) takes
+// curve=X,Y,..., four points a segment, each at (x, y) plus its coordinates; its size comes
+// from the curve and the pen.
 #pragma once
 #include <memory>
 #include <string>
