@@ -39,6 +39,12 @@ short PortCoord(double x) {
 void MoveToPoint(const TdPoint& p) { MoveTo(PortCoord(p.h), PortCoord(p.v)); }
 void LineToPoint(const TdPoint& p) { LineTo(PortCoord(p.h), PortCoord(p.v)); }
 
+// An inset curve parts at its corners, each segment moved along its own normal: a line joins
+// a segment's start to the end before it, so that a corner is not cut across.
+void JoinTo(const TdPoint& start, const TdPoint& previousEnd) {
+  if (!(start == previousEnd)) LineToPoint(start);
+}
+
 TdPoint Midpoint(const TdPoint& a, const TdPoint& b) {
   return TdPoint{(a.h + b.h) / 2, (a.v + b.v) / 2};
 }
@@ -279,11 +285,14 @@ void DrawOval(TdPoint at) {
 
 void OutlineStyledBezier(TBezierComplex** curve, Point offset) {
   const SInt16 count = GetTBezierCount(curve);
+  TdPoint last;
   for (SInt16 i = 0; i < count; ++i) {
     TPsCurve segment = GetTBezierSegment(curve, i);
     if (offset.h != 0 || offset.v != 0) OffsetCurve(&segment, offset.h, offset.v);
     if (i == 0) MoveToPoint(segment.start);
+    if (i > 0) JoinTo(segment.start, last);
     FramePsCurve(&segment, 0);
+    last = segment.end;
   }
 }
 
@@ -315,10 +324,13 @@ void OutlineRibbon(TBezierComplex** outer, TBezierComplex** inner) {
   if (GetTBezierCount(outer) < 1 || count < 1) return;
   OutlineStyledBezier(outer, Point{0, 0});
   LineToPoint(GetTBezierSegment(inner, SInt16(count - 1)).end);
+  TdPoint last = GetTBezierSegment(inner, SInt16(count - 1)).end;
   for (SInt16 i = SInt16(count - 1); i >= 0; --i) {
     TPsCurve back = GetTBezierSegment(inner, i);
     ReverseCurve(back);
+    JoinTo(back.start, last);
     FramePsCurve(&back, 0);
+    last = back.end;
   }
   LineToPoint(GetTBezierSegment(outer, 0).start);
 }
