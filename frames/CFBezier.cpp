@@ -20,17 +20,6 @@ bool IsDrawableCoord(double x) {
   return std::isfinite(x) && x >= kLowestCoord && x <= kHighestCoord;
 }
 
-// The bounds of what `trace` draws into a polygon; false when memory is short.
-bool TracedBounds(TBezierComplex** curve, Rect& bounds) {
-  PolyHandle poly = OpenPoly();
-  if (!poly) return false;
-  OutlineStyledBezier(curve, Point{0, 0});
-  ClosePoly();
-  bounds = (**poly).polyBBox;
-  KillPoly(poly);
-  return true;
-}
-
 // The block's bytes as stored: the count, then the segments' coordinates, big-endian.
 void WriteCurveBlock(be::Writer& out, TBezierComplex** curve) {
   const SInt16 count = GetTBezierCount(curve);

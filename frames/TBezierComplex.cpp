@@ -1,5 +1,6 @@
 #include "frames/TBezierComplex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -62,22 +63,30 @@ bool IsFlat(const TPsCurve& c, double flatness) {
   return vertical || horizontal;
 }
 
-void FrameHalving(const TPsCurve& c, UInt8 handles, int depth) {
+// Calls `piece` with every straight piece the halving makes of the segment, in order.
+template <class Piece>
+void EachPiece(const TPsCurve& c, int depth, const Piece& piece) {
   if (depth >= kMaxHalvings || IsFlat(c, kDrawFlatness)) {
-    GrafPtr port;
-    GetPort(&port);
-    if (port && GetPortPenMode(port) == patXor) {
-      MoveToPoint(c.start);
-      LineToPoint(c.start);
-    }
-    LineToPoint(c.end);
+    piece(c);
     return;
   }
   TPsCurve first, second;
   SplitCurve(c, first, second);
-  if (handles) DrawCurveControlPoints(&c, handles);
-  FrameHalving(first, 0, depth + 1);
-  FrameHalving(second, 0, depth + 1);
+  EachPiece(first, depth + 1, piece);
+  EachPiece(second, depth + 1, piece);
+}
+
+// Calls `to` with every point a trace of the curve goes to, from the first start on: the
+// pieces' ends and the starts of segments that do not begin where the one before ended.
+template <class To>
+void EachTracedPoint(TBezierComplex** curve, const To& to) {
+  const SInt16 count = GetTBezierCount(curve);
+  for (SInt16 i = 0; i < count; ++i) {
+    const TPsCurve segment = GetTBezierSegment(curve, i);
+    if (i == 0 || !(segment.start == GetTBezierSegment(curve, SInt16(i - 1)).end))
+      to(segment.start);
+    EachPiece(segment, 0, [&](const TPsCurve& piece) { to(piece.end); });
+  }
 }
 
 double MeasureHalving(const TPsCurve& c, int depth) {
@@ -260,7 +269,31 @@ void SplitCurve(const TPsCurve& c, TPsCurve& first, TPsCurve& second) {
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-void FramePsCurve(TPsCurve* curve, UInt8 handles) { FrameHalving(*curve, handles, 0); }
+void FramePsCurve(TPsCurve* curve, UInt8 handles) {
+  if (handles && !IsFlat(*curve, kDrawFlatness)) DrawCurveControlPoints(curve, handles);
+  GrafPtr port;
+  GetPort(&port);
+  const bool exclusiveOr = port && GetPortPenMode(port) == patXor;
+  EachPiece(*curve, 0, [&](const TPsCurve& piece) {
+    if (exclusiveOr) {
+      MoveToPoint(piece.start);
+      LineToPoint(piece.start);
+    }
+    LineToPoint(piece.end);
+  });
+}
+
+bool TracedBounds(TBezierComplex** curve, Rect& bounds) {
+  bool any = false;
+  EachTracedPoint(curve, [&](const TdPoint& p) {
+    const short h = PortCoord(p.h), v = PortCoord(p.v);
+    bounds = any ? Rect{std::min(bounds.top, v), std::min(bounds.left, h),
+                        std::max(bounds.bottom, v), std::max(bounds.right, h)}
+                 : Rect{v, h, v, h};
+    any = true;
+  });
+  return any;
+}
 
 void DrawCurveControlPoints(const TPsCurve* curve, UInt8 handles) {
   if (handles & kCurveStartHandle) DrawOval(curve->start);

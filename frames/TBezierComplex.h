@@ -88,6 +88,9 @@ void FramePsCurve(TPsCurve* curve, UInt8 handles);
 void DrawCurveControlPoints(const TPsCurve* curve, UInt8 handles);
 void DrawRect(TdPoint at, UInt8 fill);  // a 4-point square handle, painted or framed
 void DrawOval(TdPoint at);              // a 6-point round handle, painted
+// The bounds of the points a trace of the curve goes to (truncated as the port takes them),
+// found without a port; false for an empty curve.
+bool TracedBounds(TBezierComplex** curve, Rect& bounds);
 // Traces the whole curve moved by the offset (inside an open polygon or region).
 void OutlineStyledBezier(TBezierComplex** curve, Point offset);
 // A one-pixel line for w of 1 or less; else a ribbon w wide on the curve's inset side, painted,

@@ -21,6 +21,7 @@
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
+#include "frames/CFBezier.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "framework/Layout.h"
@@ -212,7 +213,13 @@ void FrameRecords() {
       {kFrameLine, {{10, 10}, {70, 120}, -30, 138, 4, 1, 0x26, 0}, 3},
       {kFrameArc, {{90, 20}, {60, 80}, 90, 1, 3, 2, 255, 0}, 0},
       {kFrameGroup, {{10, 10}, {80, 80}, 0, 0, 1, 1, 255, 0}, 0},
+      {kFrameBezier, {{30, 30}, {60, 100}, 0, 0, 3, 2, 255, 0}, 0},
+      {kFrameBezier, {{40, 20}, {60, 100}, 30, 0, 1, 1, 255, 0}, 3},
   };
+  // The curve frames' curve: an S of two segments.
+  TBezierComplex** curve = NewTBezierComplex(2);
+  SetTBezierSegment(curve, 0, TPsCurve{{0, 0}, {20, -40}, {40, -40}, {50, 0}});
+  SetTBezierSegment(curve, 1, TPsCurve{{50, 0}, {60, 40}, {80, 40}, {100, 0}});
   fs::path path = gOut / "frame-scratch";
   for (const auto& f : frames) {
     size_t row = 0;
@@ -223,6 +230,7 @@ void FrameRecords() {
     frame->GetFrameInfo(info);
     info.geometry = f.geometry;
     frame->SetFrameInfo(info);
+    if (f.kind == kFrameBezier) static_cast<CFBezier&>(*frame).SetTBezier(curve);
     std::ofstream(path, std::ios::trunc);
     FSSpec spec;
     FSMakeFSSpecFromPath(path, &spec);
@@ -234,8 +242,9 @@ void FrameRecords() {
     std::vector<uint8_t> bytes{UInt8(f.zoomBits << 6 | row)};
     const std::vector<uint8_t> record = FileBytes(path);
     bytes.insert(bytes.end(), record.begin(), record.end());
-    Seed("frame_record_fuzz", kinds[row].className, bytes);
+    Seed("frame_record_fuzz", kinds[row].className + std::to_string(f.zoomBits), bytes);
   }
+  DisposeTBezierComplex(curve);
   fs::remove(path);
 }
 
