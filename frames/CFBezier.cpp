@@ -241,14 +241,7 @@ void CFBezier::DrawFill(UInt8 erase) {
     DrawInRotationComments(false, [&] {
       RectInfo unturned = itsScreenRI;
       unturned.angle = 0;
-      PolyHandle area = GetPoly(unturned);
-      if (!area) return;
-      if (erase) {
-        ErasePoly(area);
-      } else {
-        PaintPoly(area);
-      }
-      KillPoly(area);
+      FillPolygon(GetPoly(unturned), erase);
     });
     return;
   }

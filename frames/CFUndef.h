@@ -248,6 +248,8 @@ class CFUndef {
   void PathTextInvalidRect(Rect* rect, UInt8 scaled, UInt8 which);
   // Erases or paints the polygon of GetFillArea.
   void DrawFillPolygon(UInt8 erase);
+  // Erases or paints a polygon and kills it; nothing for null.
+  static void FillPolygon(PolyHandle area, UInt8 erase);
   bool PrintsPostScript() const { return itsPrinting && itsPrintMode == 3; }
   static bool IsRightAngle(float angle) {
     return angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f;

@@ -469,6 +469,10 @@ void CFUndef::DrawFill(UInt8 erase) {
 void CFUndef::DrawFillPolygon(UInt8 erase) {
   PolyHandle area = nullptr;
   GetFillArea(area);
+  FillPolygon(area, erase);
+}
+
+void CFUndef::FillPolygon(PolyHandle area, UInt8 erase) {
   if (!area) return;
   if (erase) {
     ErasePoly(area);

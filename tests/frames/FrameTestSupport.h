@@ -92,4 +92,30 @@ inline void ExpectNear(const Rect& a, const Rect& b, int tolerance, const std::s
   EXPECT_NEAR(a.right, b.right, tolerance) << what;
 }
 
+// Draws the described frame on screen and prints it with draw_frames in a print mode, renders
+// the PostScript with Ghostscript, and expects the paper's ink where the screen's is.
+inline void ExpectPrintedLikeTheScreen(const std::string& frame, const char* mode) {
+  testsupport::TempDir dir;
+  const std::string what = frame + " mode " + mode;
+  const std::string ps = (dir / "out.ps").string();
+  int status;
+  const std::string out = DrawFrames("--page 200,200 --ps " + ps + " --mode " + mode + " " +
+                                         (dir / "screen.png").string() + " '" + frame + "'",
+                                     &status);
+  ASSERT_EQ(status, 0) << what << out;
+  std::string gsOutput;
+  ASSERT_EQ(testsupport::RunCommand("gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
+                                    "-sOutputFile=" +
+                                        (dir / "paper.png").string() + " " + ps + " 2>&1",
+                                    &gsOutput),
+            0)
+      << what << gsOutput;
+  PixelImage screen, paper;
+  ASSERT_EQ(ReadPng((dir / "screen.png").string(), &screen), noErr);
+  ASSERT_EQ(ReadPng((dir / "paper.png").string(), &paper), noErr);
+  const Rect ink = InkBounds(screen);
+  ASSERT_LT(ink.left, ink.right) << what << ": the screen shows the frame";
+  ExpectNear(InkBounds(paper), ink, 2, what);
+}
+
 }  // namespace frametest

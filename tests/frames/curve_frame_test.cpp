@@ -171,31 +171,8 @@ TEST_F(CurveFrame, PostScriptMatchesTheScreen) {
       "16 x=60 y=60 angle=30 pen=4 style=2 back=2 fill=8 fpat=4 curve=0,0,40,-60,80,60,120,0",
       "16 x=40 y=40 pen=3 curve=0,0,100,0,100,0,100,100,100,100,0,100,0,100,0,0",
   };
-  testsupport::TempDir dir;
-  const std::string ps = (dir / "out.ps").string();
-  for (const char* frame : frames) {
-    for (const char* mode : {"1", "3"}) {
-      const std::string what = std::string(frame) + " mode " + mode;
-      int status;
-      const std::string out =
-          frametest::DrawFrames("--page 200,200 --ps " + ps + " --mode " + mode + " " +
-                                    (dir / "screen.png").string() + " '" + frame + "'",
-                                &status);
-      ASSERT_EQ(status, 0) << what << out;
-      ASSERT_EQ(
-          testsupport::RunCommand("gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
-                                  "-sOutputFile=" +
-                                  (dir / "paper.png").string() + " " + ps + " >/dev/null 2>&1"),
-          0)
-          << what;
-      PixelImage screen, paper;
-      ASSERT_EQ(ReadPng((dir / "screen.png").string(), &screen), noErr);
-      ASSERT_EQ(ReadPng((dir / "paper.png").string(), &paper), noErr);
-      const Rect ink = frametest::InkBounds(screen);
-      ASSERT_LT(ink.left, ink.right) << what;
-      frametest::ExpectNear(frametest::InkBounds(paper), ink, 2, what);
-    }
-  }
+  for (const char* frame : frames)
+    for (const char* mode : {"1", "3"}) frametest::ExpectPrintedLikeTheScreen(frame, mode);
 }
 
 // The wrap ring lies between the wrap distance outside the curve and inside it, thinned to a

@@ -255,32 +255,8 @@ TEST(FramePrinting, PostScriptMatchesTheScreen) {
       "6 x=160 y=160 w=-100 h=-90 pen=3 style=2",
       "4 x=30 y=170 x2=170 y2=40 pen=4 ends=2,6",
   };
-  testsupport::TempDir dir;
-  const std::string ps = (dir / "out.ps").string();
-  for (const char* frame : frames) {
-    for (const char* mode : {"1", "3"}) {
-      const std::string what = std::string(frame) + " mode " + mode;
-      int status;
-      const std::string out =
-          frametest::DrawFrames("--page 200,200 --ps " + ps + " --mode " + mode + " " +
-                                    (dir / "screen.png").string() + " '" + frame + "'",
-                                &status);
-      ASSERT_EQ(status, 0) << what << out;
-      std::string gsOutput;
-      ASSERT_EQ(testsupport::RunCommand("gs -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
-                                        "-sOutputFile=" +
-                                            (dir / "paper.png").string() + " " + ps + " 2>&1",
-                                        &gsOutput),
-                0)
-          << what << gsOutput;
-      PixelImage screen, paper;
-      ASSERT_EQ(ReadPng((dir / "screen.png").string(), &screen), noErr);
-      ASSERT_EQ(ReadPng((dir / "paper.png").string(), &paper), noErr);
-      const Rect ink = frametest::InkBounds(screen);
-      ASSERT_LT(ink.left, ink.right) << what << ": the screen shows the frame";
-      frametest::ExpectNear(frametest::InkBounds(paper), ink, 2, what);
-    }
-  }
+  for (const char* frame : frames)
+    for (const char* mode : {"1", "3"}) frametest::ExpectPrintedLikeTheScreen(frame, mode);
 }
 
 // A group frame prints nothing, as it shows nothing.
