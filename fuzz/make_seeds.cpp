@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzLabelDocument.h"
 #include "addressbook/exchange/CBase64.h"
 #include "addressbook/exchange/CLDIF.h"
 #include "addressbook/exchange/CVCard.h"
@@ -299,6 +300,48 @@ void StorageStream() {
   FSpDelete(&spec);
 }
 
+// The frame section the directory harness reads: 16 bytes describing the entry array, then
+// the records of three shapes and a group, linked as a chain that loops, and the array.
+void FrameSection() {
+  fs::path path = gOut / "frames-scratch";
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
+  SInt16 refNum = 0;
+  if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
+  {
+    fuzzsupport::FuzzLabelDocument document;
+    CFrames& frames = document.frames;
+    const SInt16 kinds[] = {kFrameRect, kFrameOval, kFrameLine, kFrameGroup};
+    std::vector<UInt16> numbers;
+    for (SInt16 kind : kinds) {
+      CFUndef* frame = frames.NewFrame(kind, 1);
+      Rect r{10, 20, 40, 90};
+      frame->SetRect(&r);
+      numbers.push_back(frame->GetFrameNumber());
+    }
+    for (size_t i = 0; i < 3; ++i) {
+      TFrameAtr entry;
+      frames.GetFrameAtr(numbers[i], entry);
+      entry.kind = kFrameText;
+      entry.textNumber = 1;
+      entry.next = numbers[(i + 1) % 3];
+      entry.previous = numbers[(i + 2) % 3];
+      frames.SetFrameAtr(numbers[i], entry);
+    }
+    std::vector<uint8_t> header(kTMemSize, 0);
+    SInt32 count = kTMemSize;
+    FSWrite(refNum, &count, header.data());
+    frames.Write(refNum, -1);
+    PutTMemForStream(header.data(), frames.GetSaved());
+    SetFPos(refNum, fsFromStart, 0);
+    FSWrite(refNum, &count, header.data());
+  }
+  FSClose(refNum);
+  Seed("frame_directory_fuzz", "looping_chain", FileBytes(path));
+  FSpDelete(&spec);
+}
+
 // Exchange files: a full record as vCard and LDIF, and their encoded values.
 void Exchange() {
   TExchangeRecord r;
@@ -429,6 +472,7 @@ int main(int argc, char** argv) {
   FrameRecords();
   Database();
   StorageStream();
+  FrameSection();
   Exchange();
   MusicLibraries();
   HyphenTables();

@@ -1,0 +1,63 @@
+// The text-block list of one label document: one entry per text (the story of a text frame or
+// of a chain of linked frames, the text of a playlist frame), whose data is that text's
+// paragraph entry array. It owns the working paragraph list and binds it to the block in use;
+// everything the text engine does to the current text goes through that list.
+#pragma once
+#include <memory>
+
+#include "document/CListMng.h"
+#include "platform/MacTypes.h"
+
+class CLTxtMng;
+class CTextDocHost;
+
+class CGTxtMng : public CListMng {
+ public:
+  static constexpr UInt8 kSelectedAll = 0x20;  // the whole text is selected
+
+  CGTxtMng(CTextDocHost* document, CTFileMng* fileMng);
+  // Deletes the paragraphs of every block in memory, the blocks, then the working list.
+  ~CGTxtMng() override;
+
+  // The working paragraph list, bound to the block loaded or bound last.
+  CLTxtMng& GetLTxtMng() { return *itsLTxt; }
+  void InitLOCAL(const TMem& entry);
+
+  using CListMng::LoadData;
+  // Loads the current block and binds it; 0, or 1 leaving the previous binding.
+  short LoadData(UInt8 pinMask) override;
+  using CListMng::UnloadData;
+  // Parks the current block's paragraphs and then the block itself.
+  short UnloadData() override;
+  // Parks every block's paragraphs, and every block but those sharing a bit with the mask.
+  short UnloadAllData(UInt8 keepMask) override;
+  void ResetCurrPage() override;
+  using CListMng::DeleteData;
+  // Deletes the current block's paragraphs and then the block.
+  void DeleteData() override;
+  // A new block of one empty paragraph; its number (0 on failure).
+  UInt16 AddData(UInt8 pin) override;
+  short CopyClipboard(SInt16 refNum, UInt16 number) override;
+  short PasteClipboard(SInt16 refNum, UInt16& number) override;
+  // The text section: each block's paragraphs and paragraph entry array, then the block
+  // array. A block that cannot be read is written empty with alert 4000/9 and counted.
+  short Write(SInt16 refNum, SInt32 position) override;
+
+  // A copy of paragraphs first to last (all from first when last is below first) of a text,
+  // for undo; the copy's number, or 0.
+  UInt16 DublicateText(UInt16 number, SInt32 first, SInt32 last);
+  short ImportText(Handle text, UInt16 number);
+  short ExportText(UInt16 number, SInt16 refNum);
+  UInt8 GetSelAll();
+  void SetSelAll(UInt8 on);
+
+ private:
+  void Bind();
+  // Forgets the working list's entry array when it is the block about to go.
+  void Unbind(Handle block);
+  // Binds the current block, marks it changed and parks all its paragraphs.
+  short ParkParagraphs();
+
+  std::unique_ptr<CLTxtMng> itsLTxt;
+  Handle itsBound = nullptr;
+};
