@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "document/CCurrPage.h"
 #include "document/CGTxtMng.h"
 #include "document/CPages.h"
 #include "document/CTFileMng.h"
@@ -711,30 +712,44 @@ short CFrames::FrameSuperTMain(UInt16 number, UInt8 check) {
   return host ? SetTextParam(number, end) : 0;
 }
 
-short CFrames::MakeTextInLinkFrame(UInt8 all) {
-  CGTxtMng* texts = itsDocument ? itsDocument->GetTextBlocks() : nullptr;
-  if (!texts) return 0;
+short CFrames::LayOutChain(UInt16 number, UInt8 all) {
+  CGTxtMng* texts = itsDocument->GetTextBlocks();
+  const SInt32 index = IndexOf(number);
+  if (index < 0) return 0;
+  texts->LoadData(AtrAt(index).textNumber, UInt8(0));
   short result = 0;
-  // With all set every flowing-text frame of the page lays its chain out up to itself; else
-  // only the ones marked, from their chain's earliest marked frame onward.
+  bool passed = false;
+  UInt16 n = GetFirtTextLinkFrame(number, 1, 0);
+  for (SInt32 steps = 0; n != 0 && steps < itsCount; ++steps) {
+    result = FrameSuperTMain(n, 1);
+    passed = passed || n == number;
+    if (passed && (all || result == 0)) break;
+    if (!all && GetNextLinkTextFrame(1, n, 2) == 0) break;
+    n = GetNextLinkTextFrame(1, n, 0);
+  }
+  return result;
+}
+
+short CFrames::MakeTextInLinkFrame(UInt8 all) {
+  if (!itsDocument || !itsDocument->GetTextBlocks()) return 0;
+  if (all) {
+    // After a page load: every flowing-text frame of the page, in display order, lays its
+    // chain out up to itself.
+    CCurrPage* page = itsDocument->GetCurrPage();
+    for (SInt16 i = 0; page && i < page->GetFrameCount(); ++i) {
+      CFUndef* frame = page->GetFrame(i);
+      const SInt16 kind = frame->GetFrameType();
+      if (kind == kFrameText || kind == kFrameiTunesList) LayOutChain(frame->GetFrameNumber(), 1);
+    }
+    return 1;
+  }
+  short result = 0;
   for (SInt32 i = 0; i < itsCount; ++i) {
     const TFrameAtr entry = AtrAt(i);
-    if (!HoldsFlowingText(entry.kind) || !IsPinned(i)) continue;
-    if (!all && !(entry.mem.flags & kFAReflow)) continue;
-    const UInt16 number = entry.mem.number;
-    texts->LoadData(entry.textNumber, UInt8(0));
-    UInt16 n = GetFirtTextLinkFrame(number, 1, 0);
-    bool passed = false;
-    for (SInt32 steps = 0; n != 0 && steps < itsCount; ++steps) {
-      result = FrameSuperTMain(n, 1);
-      passed = passed || n == number;
-      if (all && passed) break;
-      if (!all && passed && result == 0) break;
-      if (!all && GetNextLinkTextFrame(1, n, 2) == 0) break;
-      n = GetNextLinkTextFrame(1, n, 0);
-    }
+    if (HoldsFlowingText(entry.kind) && IsPinned(i) && (entry.mem.flags & kFAReflow))
+      result = LayOutChain(entry.mem.number, 0);
   }
-  return all ? 1 : result;
+  return result;
 }
 
 UInt16 CFrames::GetFrameTextParam(UInt16 number, const TLayPos& pos) {
@@ -764,6 +779,11 @@ void CFrames::TextToolFrameSuperTMain(UInt16 number) {
     MarkReflow(n, false);
   }
   if (!itsDocument) return;
+  // While keys are waiting, one update at a time: the one not yet drawn serves.
+  CCurrPage* page = itsDocument->GetCurrPage();
+  if (itsDocument->GetTextToolFrame() && itsDocument->AreKeysWaiting() && page &&
+      page->IsRedrawPending())
+    return;
   if (FrameDocument* frames = itsDocument->GetFrameDocument()) frames->UpdateInvalidFrame(0, 0, 0);
 }
 

@@ -90,6 +90,8 @@ class CFrames : public CListMng {
   SInt32 GetTextParam(UInt16 number, TLayPos& start, TLayPos& end);
   short SetTextParam(UInt16 number, const TLayPos& end);
   short FrameSuperTMain(UInt16 number, UInt8 check);
+  // All set (after a page load): each flowing-text frame of the page's display list lays its
+  // chain out up to itself; else every marked chain of the page from its first marked frame.
   short MakeTextInLinkFrame(UInt8 all);
   UInt16 GetFrameTextParam(UInt16 number, const TLayPos& pos);
   void TextToolFrameSuperTMain(UInt16 number);
@@ -120,6 +122,9 @@ class CFrames : public CListMng {
   SInt32 IndexOf(UInt16 number);  // the entry's index without making it current
   void MarkReflow(UInt16 number, bool invalidate);
   bool IsPinned(SInt32 index) { return (FlagsAt(index) & kTMPinned) != 0; }
+  // Lays a chain out from its first frame needing re-flow; with `all` up to `number`, else on
+  // past it while the ends change and later frames are on the page.
+  short LayOutChain(UInt16 number, UInt8 all);
   static bool HoldsFlowingText(UInt8 kind) { return kind == 5 || kind == 18; }
   // The stored record of a parked frame, read as plain bytes; false when it cannot be.
   bool ReadStoredRecord(const TFrameAtr& entry, std::vector<uint8_t>& bytes);

@@ -224,7 +224,6 @@ TEST_F(FrameDirectory, FirstFrameOfAChainAndTheFirstNeedingReflow) {
 
 // A damaged file can link frames in a circle; every walk ends.
 TEST_F(FrameDirectory, ACycleOfLinksEndsEveryWalk) {
-  doc->pages.AddPage(0, 1, -2, 0);  // page id 1, where the frames lie
   std::vector<CFUndef*> f = Rects(3);
   Chain(f, 1);
   TFrameAtr last = Atr(Number(f[2]));
@@ -241,8 +240,8 @@ TEST_F(FrameDirectory, ACycleOfLinksEndsEveryWalk) {
   EXPECT_EQ(doc->frames.GetNextLinkTextFrame(1, Number(f[1]), 2), 0);
   EXPECT_EQ(doc->frames.GetNextLinkTextFrame(0, Number(f[1]), 2), 0);
   EXPECT_NE(doc->frames.GetFrameTextParam(Number(f[1]), TLayPos{5, 0}), 0);
-  EXPECT_NE(doc->frames.FindLastFarmeWithTextAndLoadPage(f[1]), nullptr);
   for (CFUndef* frame : f) SetPinned(frame, true);
+  EXPECT_NE(doc->frames.FindLastFarmeWithTextAndLoadPage(f[1]), nullptr);
   doc->frames.MakeTextInLinkFrame(0);
   doc->frames.MakeTextInLinkFrame(1);
   EXPECT_EQ(doc->frames.GetFirstCurrTextLinkFrame(Number(f[2])), f[2]);

@@ -1,0 +1,186 @@
+#include "support/PageDescription.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <tuple>
+
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "support/FrameDescription.h"
+
+namespace testsupport {
+
+namespace {
+
+bool ToNumber(const std::string& text, long& out) {
+  try {
+    size_t used = 0;
+    out = std::stol(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+struct Builder {
+  FakeLabelDocument& doc;
+  std::string* error;
+
+  bool Fail(const std::string& message) {
+    if (error) *error = message;
+    return false;
+  }
+
+  Point Origin() const { return doc.currPage.GetPageOrigin(0); }
+
+  bool Pages(std::istringstream& in) {
+    long n = 0;
+    std::string word;
+    if (!(in >> word) || !ToNumber(word, n) || n < 1) return Fail("pages needs a count");
+    doc.pages.AddPage(0, SInt16(n), -2, 0);
+    return true;
+  }
+
+  bool Size(std::istringstream& in) {
+    std::string w, h;
+    long width = 0, height = 0;
+    if (!(in >> w >> h) || !ToNumber(w, width) || !ToNumber(h, height))
+      return Fail("size needs a width and a height");
+    doc.currPage.UnloadCurrPage();
+    doc.SetPageSize(SInt16(width), SInt16(height));
+    return true;
+  }
+
+  bool Page(std::istringstream& in) {
+    std::string word;
+    long n = 0;
+    if (!(in >> word) || !ToNumber(word, n)) return Fail("page needs a number");
+    doc.ShowPage(SInt16(n));
+    if (doc.currPage.GetSlotPageId(0) == -1) return Fail("no page " + word);
+    return true;
+  }
+
+  bool Frame(std::istringstream& in) {
+    std::string kind, top, left, bottom, right;
+    long k = 0, t = 0, l = 0, b = 0, r = 0;
+    if (!(in >> kind >> top >> left >> bottom >> right) || !ToNumber(kind, k) ||
+        !ToNumber(top, t) || !ToNumber(left, l) || !ToNumber(bottom, b) || !ToNumber(right, r))
+      return Fail("frame needs a kind and four edges");
+    if (doc.currPage.GetSlotPageId(0) == -1) return Fail("frame before any page");
+    const Point o = Origin();
+    std::ostringstream made;
+    made << k << " x=" << l + o.h << " y=" << t + o.v << " w=" << r - l << " h=" << b - t;
+    std::string option;
+    while (in >> option) {
+      if (option.rfind("fill=", 0) == 0) made << " fpat=1";
+      made << ' ' << option;
+    }
+    std::string why;
+    std::unique_ptr<CFUndef> model = MakeDescribedFrame(made.str(), doc.frameDoc, &why);
+    if (!model) return Fail(why);
+    CFUndef* frame = doc.frames.NewFrame(SInt16(k), 1);
+    if (!frame) return Fail("no frame of kind " + kind);
+    model->CopyFrame(frame);
+    frame->Invalid(0, 0);
+    const bool added =
+        k == kFrameGroup ? doc.currPage.AddGroupFrame(frame) : doc.currPage.AddFrame(frame);
+    if (!added) return Fail("the page is full");
+    return true;
+  }
+
+  bool Guide(std::istringstream& in) {
+    std::string axis, position;
+    long p = 0;
+    if (!(in >> axis >> position) || (axis != "h" && axis != "v") || !ToNumber(position, p))
+      return Fail("guide needs h or v and a position");
+    const Point o = Origin();
+    const Point at = axis == "h" ? Point{SInt16(o.v + p), o.h} : Point{o.v, SInt16(o.h + p)};
+    if (!doc.currPage.AddGuideLine(axis == "h" ? 2 : 1, at)) return Fail("no room for a guide");
+    return true;
+  }
+};
+
+std::string Line(SInt16 page, SInt16 order, CFUndef* frame, Point origin) {
+  FrameInfo info;
+  frame->GetFrameInfo(info);
+  const RectInfo& g = info.geometry;
+  char text[160];
+  std::snprintf(text, sizeof(text), "frame %d %d %d %d %d %d %d %g", page, order,
+                frame->GetFrameType(), g.origin.v - origin.v, g.origin.h - origin.h, g.size.v,
+                g.size.h, double(g.angle));
+  return text;
+}
+
+}  // namespace
+
+bool BuildPageModel(const std::string& description, FakeLabelDocument& document,
+                    std::string* error) {
+  Builder builder{document, error};
+  std::istringstream lines(description);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    std::istringstream in(line);
+    std::string item;
+    if (!(in >> item)) continue;
+    bool ok = false;
+    if (item == "pages")
+      ok = builder.Pages(in);
+    else if (item == "size")
+      ok = builder.Size(in);
+    else if (item == "page")
+      ok = builder.Page(in);
+    else if (item == "frame")
+      ok = builder.Frame(in);
+    else if (item == "guide")
+      ok = builder.Guide(in);
+    else
+      ok = builder.Fail("unknown item " + item);
+    if (!ok) {
+      if (error) *error = "line " + std::to_string(number) + ": " + *error;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> DescribeFrames(FakeLabelDocument& doc) {
+  doc.currPage.UnloadCurrPage();
+  // (page index, order, directory index) of every frame on a page.
+  std::vector<std::tuple<SInt32, SInt16, SInt32>> onPages;
+  std::vector<std::string> lines;
+  for (SInt32 i = 0; i < doc.frames.GetCount(); ++i) {
+    TMem head;
+    doc.frames.GetItem(i, head);
+    const TFrameAtr entry = doc.frames.GetCurrentAtr();
+    if (entry.place != kPlaceOnPage) continue;
+    SInt16 pageNumber = kNoPageNumber;
+    const SInt32 pageIndex = doc.pages.FindIndex(entry.pageId, pageNumber);
+    const bool wasLoaded = doc.frames.GetCFUndef(entry.mem.number) != nullptr;
+    CFUndef* frame = doc.frames.LoadFrame(entry.mem.number, 0);
+    if (!frame || pageIndex < 0) continue;
+    onPages.emplace_back(pageIndex, frame->GetPlace().order, i);
+    if (!wasLoaded) doc.frames.UnloadData(entry.mem.number);
+  }
+  std::sort(onPages.begin(), onPages.end());
+  for (const auto& [pageIndex, order, index] : onPages) {
+    TMem head;
+    doc.frames.GetItem(index, head);
+    const UInt16 number = head.number;
+    const bool wasLoaded = doc.frames.GetCFUndef(number) != nullptr;
+    CFUndef* frame = doc.frames.LoadFrame(number, 0);
+    TPageAtr page;
+    doc.pages.GetPageStruct(pageIndex, page);
+    lines.push_back(Line(page.pageNumber, order, frame, Point{0, 0}));
+    if (!wasLoaded) doc.frames.UnloadData(number);
+  }
+  const Point slot = doc.currPage.GetPageOrigin(0);
+  for (SInt16 i = 0; i < doc.pastBoard.GetFrameCount(); ++i)
+    lines.push_back(Line(0, i, doc.pastBoard.GetFrame(i), slot));
+  return lines;
+}
+
+}  // namespace testsupport
