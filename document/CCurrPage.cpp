@@ -20,17 +20,6 @@ namespace {
 enum : UInt8 { kGroupFullAlert = 0x01, kFrameFullAlert = 0x02, kMissingGroupAlert = 0x04 };
 enum : UInt8 { kGuideVertical = 1, kGuideHorizontal = 2 };
 
-bool Meets(const Rect& a, const Rect& b) {
-  Rect common;
-  return SectRect(&a, &b, &common);
-}
-
-Rect BoundsOf(CFUndef* frame) {
-  Rect r;
-  frame->GetRect(&r, 0, 0);
-  return r;
-}
-
 bool HoldsFlowingText(CFUndef* frame) {
   const SInt16 kind = frame->GetFrameType();
   return kind == kFrameText || kind == kFrameiTunesList;
@@ -47,6 +36,27 @@ void NoteAlert(const char* text) {
 }  // namespace
 
 CCurrPage::CCurrPage(PageListDocument* document) : itsDocument(document) {}
+
+bool CCurrPage::Meets(const Rect& a, const Rect& b) {
+  Rect common;
+  return SectRect(&a, &b, &common);
+}
+
+Rect CCurrPage::BoundsOf(CFUndef* frame, UInt8 scaled) {
+  Rect r;
+  frame->GetRect(&r, scaled, 0);
+  return r;
+}
+
+template <size_t N>
+bool CCurrPage::RemoveFrom(std::array<CFUndef*, N>& list, SInt16& count, CFUndef* frame) {
+  auto end = list.begin() + count;
+  auto found = std::find(list.begin(), end, frame);
+  if (!frame || found == end) return false;
+  std::move(found + 1, end, found);
+  list[size_t(--count)] = nullptr;
+  return true;
+}
 
 // --- Slots, zoom and lookups ---
 
@@ -158,13 +168,7 @@ short CCurrPage::InsertFrame(CFUndef* frame, SInt16 index) {
 }
 
 short CCurrPage::DeleteFrame(CFUndef* frame) {
-  if (!frame) return 0;
-  const SInt16 index = GetIndexFrame(frame);
-  if (index < 0) return 0;
-  std::move(itsFrames.begin() + index + 1, itsFrames.begin() + itsFrameCount,
-            itsFrames.begin() + index);
-  itsFrames[size_t(--itsFrameCount)] = nullptr;
-  return 1;
+  return RemoveFrom(itsFrames, itsFrameCount, frame) ? 1 : 0;
 }
 
 short CCurrPage::AddGroupFrame(CFUndef* frame) {
@@ -176,13 +180,7 @@ short CCurrPage::AddGroupFrame(CFUndef* frame) {
 }
 
 short CCurrPage::DeleteGroupFrame(CFUndef* frame) {
-  if (!frame) return 1;
-  const SInt16 index = GetIndexGroupFrame(frame);
-  if (index < 0) return 0;
-  std::move(itsGroups.begin() + index + 1, itsGroups.begin() + itsGroupCount,
-            itsGroups.begin() + index);
-  itsGroups[size_t(--itsGroupCount)] = nullptr;
-  return 1;
+  return !frame || RemoveFrom(itsGroups, itsGroupCount, frame) ? 1 : 0;
 }
 
 void CCurrPage::FrameToFront(CFUndef* frame, SInt16 keepOnTop) {

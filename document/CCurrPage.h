@@ -157,6 +157,12 @@ class CCurrPage {
   UInt8 IsRedrawPending() const { return itsRedrawPending; }
 
  private:
+  static bool Meets(const Rect& a, const Rect& b);
+  // Bounds of a frame's stored geometry, unscaled or on screen.
+  static Rect BoundsOf(CFUndef* frame, UInt8 scaled = 0);
+  // Takes a frame out of one of the lists, closing the gap; false when it is not there.
+  template <size_t N>
+  static bool RemoveFrom(std::array<CFUndef*, N>& list, SInt16& count, CFUndef* frame);
   bool HasPage() const { return itsPageId[0] != -1 || itsPageId[1] != -1; }
   // Shows an alert once per page load while its flag is set.
   void AlertOnce(UInt8 flag, short list, short index);

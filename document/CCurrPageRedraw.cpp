@@ -12,17 +12,6 @@
 
 namespace {
 
-bool Meets(const Rect& a, const Rect& b) {
-  Rect common;
-  return SectRect(&a, &b, &common);
-}
-
-Rect ScreenRect(CFUndef* frame) {
-  Rect r;
-  frame->GetRect(&r, 1, 0);
-  return r;
-}
-
 Rect Grown(Rect r) {
   InsetRect(&r, -1, -1);
   return r;
@@ -116,7 +105,7 @@ void CCurrPage::ReflowBelow(SInt16 index) {
   CFUndef* below = itsFrames[size_t(index)];
   below->SetRedrawState(2);
   below->InvalidText(1);
-  UpdateContactedFrame(index, Grown(ScreenRect(below)), 8);
+  UpdateContactedFrame(index, Grown(BoundsOf(below, 1)), 8);
 }
 
 void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode) {
@@ -140,7 +129,7 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
       SetRedrawFrame(area, index, 1, 0);
       for (SInt16 i = 0; i < index; ++i) {
         CFUndef* below = itsFrames[size_t(i)];
-        if (!Meets(ScreenRect(below), area)) continue;
+        if (!Meets(BoundsOf(below, 1), area)) continue;
         below->SetRedrawState(2);
         if (HoldsWrappedText(below) && wrapMode != 0 && !below->GetPlace().ignoreWrap)
           ReflowBelow(i);
@@ -153,7 +142,7 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
       for (SInt16 i = 0; i < index; ++i) {
         CFUndef* below = itsFrames[size_t(i)];
         if (HoldsWrappedText(below) && !below->GetPlace().ignoreWrap &&
-            Meets(ScreenRect(below), area))
+            Meets(BoundsOf(below, 1), area))
           ReflowBelow(i);
       }
       return;
@@ -170,7 +159,7 @@ void CCurrPage::UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 forc
   const SInt16 to = upward ? itsFrameCount : index;
   for (SInt16 i = from; i < to; ++i) {
     CFUndef* other = itsFrames[size_t(i)];
-    if (!Meets(ScreenRect(other), area)) continue;
+    if (!Meets(BoundsOf(other, 1), area)) continue;
     other->SetRedrawState(2);
     if (HoldsWrappedText(other) && !other->GetPlace().ignoreWrap) ReflowBelow(i);
   }
@@ -182,14 +171,14 @@ void CCurrPage::SetRedrawFrame(const Rect& rect, SInt16 index, UInt8 above, UInt
   for (SInt16 i = std::max<SInt16>(from, 0); i < to; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
     if (seeThroughOnly && !IsSeeThrough(frame)) continue;
-    if (Meets(ScreenRect(frame), rect)) frame->SetRedrawState(2);
+    if (Meets(BoundsOf(frame, 1), rect)) frame->SetRedrawState(2);
   }
 }
 
 void CCurrPage::SetRedrawFrame(CFUndef* frame, UInt8 above) {
   const SInt16 index = GetIndexFrame(frame);
   if (index < 0) return;
-  SetRedrawFrame(Grown(ScreenRect(frame)), index, above, 0);
+  SetRedrawFrame(Grown(BoundsOf(frame, 1)), index, above, 0);
 }
 
 void CCurrPage::SetRedrawAllFrame(UInt8 state) {
@@ -305,10 +294,10 @@ void CCurrPage::Frame2TextLayout(CFUndef* textFrame) {
   itsCountTextLayoutFrame = 0;
   const SInt16 index = GetIndexFrame(textFrame);
   if (index >= 0) {
-    const Rect text = ScreenRect(textFrame);
+    const Rect text = BoundsOf(textFrame, 1);
     for (SInt16 i = SInt16(index + 1);
          i < itsFrameCount && itsCountTextLayoutFrame < kTextLayoutCapacity; ++i)
-      if (Meets(ScreenRect(itsFrames[size_t(i)]), text))
+      if (Meets(BoundsOf(itsFrames[size_t(i)], 1), text))
         itsTextLayoutFrame[size_t(itsCountTextLayoutFrame++)] = itsFrames[size_t(i)];
   }
   itsLayoutFrameNumber = textFrame ? textFrame->GetFrameNumber() : 0;

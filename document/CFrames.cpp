@@ -465,25 +465,24 @@ bool CFrames::TestLinkTextOtherFrame(UInt16 number) {
   return entry.previous != 0 || entry.next != 0;
 }
 
+void CFrames::SetLink(UInt16 number, UInt8 forward, UInt16 to) {
+  const SInt32 index = IndexOf(number);
+  if (index < 0) return;
+  TFrameAtr entry = AtrAt(index);
+  (forward ? entry.next : entry.previous) = to;
+  PutAtrAt(index, entry);
+}
+
 SInt32 CFrames::CorrectLinkTextDeleteFrame(UInt16 number) {
   const SInt32 index = IndexOf(number);
   if (index < 0) return -1;
-  TFrameAtr entry = AtrAt(index);
-  const UInt16 previous = entry.previous;
-  const UInt16 next = entry.next;
-  entry.previous = entry.next = 0;
-  PutAtrAt(index, entry);
-  if (const SInt32 p = IndexOf(previous); p >= 0) {
-    TFrameAtr before = AtrAt(p);
-    before.next = next;
-    PutAtrAt(p, before);
-  }
-  const SInt32 n = IndexOf(next);
-  if (n < 0) return -1;
-  TFrameAtr after = AtrAt(n);
-  after.previous = previous;
-  PutAtrAt(n, after);
-  MarkReflow(next, true);
+  const TFrameAtr entry = AtrAt(index);
+  SetLink(number, 0, 0);
+  SetLink(number, 1, 0);
+  SetLink(entry.previous, 1, entry.next);
+  if (IndexOf(entry.next) < 0) return -1;
+  SetLink(entry.next, 0, entry.previous);
+  MarkReflow(entry.next, true);
   return 0;
 }
 
@@ -502,11 +501,7 @@ SInt32 CFrames::CorrectLinkTextInsertFrame1(UInt16 after, UInt16 number) {
   PutAtrAt(a, first);
   PutAtrAt(f, frame);
   if (CFUndef* object = FrameOf(frame.mem)) object->SetTextNumber(frame.textNumber);
-  if (const SInt32 n = IndexOf(oldNext); n >= 0) {
-    TFrameAtr following = AtrAt(n);
-    following.previous = number;
-    PutAtrAt(n, following);
-  }
+  SetLink(oldNext, 0, number);
   return 0;
 }
 
@@ -524,11 +519,7 @@ SInt32 CFrames::CorrectLinkTextAttachFrame(UInt16 number, UInt16 before) {
   next.previous = number;
   PutAtrAt(f, frame);
   PutAtrAt(b, next);
-  if (const SInt32 p = IndexOf(oldPrevious); p >= 0) {
-    TFrameAtr previous = AtrAt(p);
-    previous.next = number;
-    PutAtrAt(p, previous);
-  }
+  SetLink(oldPrevious, 1, number);
   if (CFUndef* object = FrameOf(frame.mem)) object->SetTextNumber(frame.textNumber);
   MarkReflow(number, true);
   MarkReflow(before, true);

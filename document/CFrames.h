@@ -121,6 +121,8 @@ class CFrames : public CListMng {
   void PutAtrAt(SInt32 index, const TFrameAtr& entry);
   SInt32 IndexOf(UInt16 number);  // the entry's index without making it current
   void MarkReflow(UInt16 number, bool invalidate);
+  // Sets the next (forward) or previous link of a frame's entry; nothing for 0 or a stranger.
+  void SetLink(UInt16 number, UInt8 forward, UInt16 to);
   bool IsPinned(SInt32 index) { return (FlagsAt(index) & kTMPinned) != 0; }
   // Lays a chain out from its first frame needing re-flow; with `all` up to `number`, else on
   // past it while the ends change and later frames are on the page.

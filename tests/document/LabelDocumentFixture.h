@@ -13,11 +13,31 @@
 #include "document/CPages.h"
 #include "document/PageListDocument.h"
 #include "frames/CFUndef.h"
+#include "platform/Files.h"
 #include "support/FakeLabelDocument.h"
+#include "support/TestSupport.h"
 
 namespace doctest {
 
 using testsupport::FakeLabelDocument;
+
+// An empty file open for reading and writing, for the sections the lists write.
+class ScratchStream {
+ public:
+  ScratchStream() {
+    path = dir.path() / "section";
+    testsupport::WriteFileBytes(path, {});
+    FSMakeFSSpecFromPath(path, &spec);
+    EXPECT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &refNum), noErr);
+  }
+  ~ScratchStream() { FSClose(refNum); }
+  std::vector<uint8_t> Written() const { return testsupport::ReadFileBytes(path); }
+
+  testsupport::TempDir dir;
+  std::filesystem::path path;
+  FSSpec spec;
+  SInt16 refNum = 0;
+};
 
 class LabelDocumentTest : public ::testing::Test {
  protected:

@@ -290,20 +290,11 @@ TEST_F(FrameDirectory, ATextFrameOnAnotherPageLoadsThroughGoToPage) {
 
 class FrameSection : public FrameDirectory {
  protected:
-  void SetUp() override {
-    FrameDirectory::SetUp();
-    path = dir.path() / "section";
-    testsupport::WriteFileBytes(path, {});
-    FSMakeFSSpecFromPath(path, &spec);
-    ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &refNum), noErr);
-  }
-  void TearDown() override { FSClose(refNum); }
-  std::vector<uint8_t> Written() { return testsupport::ReadFileBytes(path); }
-
-  testsupport::TempDir dir;
-  std::filesystem::path path;
-  FSSpec spec;
-  SInt16 refNum = 0;
+  std::vector<uint8_t> Written() { return stream.Written(); }
+  doctest::ScratchStream stream;
+  SInt16& refNum = stream.refNum;
+  std::filesystem::path& path = stream.path;
+  FSSpec& spec = stream.spec;
 };
 
 // An all-parked directory copies each stored record as it is: no object is built, so a kind

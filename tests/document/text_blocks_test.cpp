@@ -114,19 +114,9 @@ TEST_F(TextBlocks, DublicateTextCopiesARangeOfParagraphs) {
 
 class TextSection : public TextBlocks {
  protected:
-  void SetUp() override {
-    TextBlocks::SetUp();
-    path = dir.path() / "texts";
-    testsupport::WriteFileBytes(path, {});
-    FSMakeFSSpecFromPath(path, &spec);
-    ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &refNum), noErr);
-  }
-  void TearDown() override { FSClose(refNum); }
-
-  testsupport::TempDir dir;
-  std::filesystem::path path;
-  FSSpec spec;
-  SInt16 refNum = 0;
+  doctest::ScratchStream stream;
+  SInt16& refNum = stream.refNum;
+  std::filesystem::path& path = stream.path;
 };
 
 TEST_F(TextSection, NoTextsWriteAnEmptyBlockArray) {
