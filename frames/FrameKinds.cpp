@@ -8,6 +8,7 @@
 #include "frames/CFGroup.h"
 #include "frames/CFLine.h"
 #include "frames/CFOval.h"
+#include "frames/CFPict.h"
 #include "frames/CFRRect.h"
 #include "frames/CFRect.h"
 #include "frames/CFUndef.h"
@@ -26,6 +27,8 @@ constexpr std::array kKinds{
     FrameKind{kFrameOval, "CFOval", kFrameRecordBaseSize, &Make<CFOval>},
     FrameKind{kFrameLine, "CFLine", kFrameRecordBaseSize, &Make<CFLine>},
     FrameKind{kFrameArc, "CFArc", kFrameRecordBaseSize, &Make<CFArc>},
+    FrameKind{kFramePict, "CFPict",
+              kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize), &Make<CFPict>},
     FrameKind{kFrameGroup, "CFGroup", kFrameRecordBaseSize, &Make<CFGroup>},
     // Without a curve the tail is its length, 0.
     FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},

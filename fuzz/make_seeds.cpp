@@ -23,6 +23,7 @@
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
 #include "frames/CFBezier.h"
+#include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "framework/Layout.h"
@@ -249,6 +250,63 @@ void FrameRecords() {
   fs::remove(path);
 }
 
+// Picture frame records: an embedded picture, turned, and one linked to a file by name only.
+void PictureRecords() {
+  GrafPtr port = NewImagePort(64, 64);
+  SetPort(port);
+  const Rect frame{0, 0, 30, 40}, box{4, 4, 26, 36};
+  fs::path path = gOut / "picture-scratch";
+  for (UInt8 embed : {UInt8(1), UInt8(0)}) {
+    PicHandle picture = OpenPicture(&frame);
+    PaintOval(&box);
+    FrameRect(&frame);
+    ClosePicture();
+    CFPict pict;
+    FrameInfo info;
+    pict.GetFrameInfo(info);
+    info.geometry = RectInfo{{20, 30}, {60, 80}, 30, 0, 0, 1, 255, 0};
+    pict.SetFrameInfo(info);
+    pict.SetPictHandle(picture, 1);
+    PictureBlock& block = pict.GetPictureBlock();
+    block.angle = 15;
+    block.scaleH = 50;
+    block.embed = embed;
+    if (!embed) {
+      block.hasFile = 1;
+      block.fileType = FourCC("EPSF");
+      FSMakeFSSpecFromPath(gOut / "art.eps", &block.file);
+    }
+    std::ofstream(path, std::ios::trunc);
+    FSSpec spec;
+    FSMakeFSSpecFromPath(path, &spec);
+    SInt16 refNum = 0;
+    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) continue;
+    const OSErr written = pict.Write(refNum, 0);
+    FSClose(refNum);
+    if (written == noErr)
+      Seed("picture_record_fuzz", embed ? "embedded_turned" : "linked", FileBytes(path));
+  }
+  fs::remove(path);
+  SetPort(nullptr);
+  DisposePort(port);
+}
+
+void EPSFiles() {
+  auto bytes = [](const std::string& text) {
+    return std::vector<uint8_t>(text.begin(), text.end());
+  };
+  const std::string eps =
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 70.5 60\n%%EndComments\n"
+      "0 setgray 10 20 moveto 70 60 lineto stroke\n%%EOF\n";
+  Seed("eps_bound_fuzz", "plain.eps", bytes(eps));
+  Seed("eps_bound_fuzz", "box_at_end.eps",
+       bytes(std::string(300, ' ') + "%%BoundingBox: -5 -6 7 8"));
+  std::vector<uint8_t> binary = {0xC5, 0xD0, 0xD3, 0xC6, 30, 0, 0, 0, uint8_t(eps.size()), 0, 0, 0};
+  binary.resize(30, 0);
+  binary.insert(binary.end(), eps.begin(), eps.end());
+  Seed("eps_bound_fuzz", "dos_binary.eps", binary);
+}
+
 class SeedDocument : public PageListDocument {
  public:
   SInt16 GetFirstPageNumber() override { return 1; }
@@ -470,6 +528,8 @@ int main(int argc, char** argv) {
   Layouts();
   Geometry();
   FrameRecords();
+  PictureRecords();
+  EPSFiles();
   Database();
   StorageStream();
   FrameSection();

@@ -80,6 +80,9 @@ class DrawHandler : public PictHandler {
     sy_ = double(dst_.bottom - dst_.top) / (frame.bottom - frame.top);
   }
   void Clip(RgnHandle rgn) override {
+    // Under a PostScript transform the picture's own clip would not move with its drawing;
+    // the PostScript clip path placed around it bounds it instead.
+    if (HasPostScriptTransform(port_)) return;
     RgnHandle mapped = Map(rgn);
     SectRgn(mapped, baseClip_, mapped);
     SetClip(mapped);
@@ -374,6 +377,20 @@ OSErr WritePictFile(const std::string& path, PicHandle picture) {
   std::vector<uint8_t> bytes(kPictFileHeaderBytes, 0);
   bytes.insert(bytes.end(), BytesOf(picture), BytesOf(picture) + SizeOf(picture));
   return fileio::WriteWholeFileSafely(path, bytes);
+}
+
+OSErr GetPictComments(PicHandle picture, std::vector<PictComment>* comments) {
+  struct Collect : PictHandler {
+    std::vector<PictComment>* out;
+    void Comment(short kind, const uint8_t* data, int size) override {
+      out->push_back(PictComment{kind, std::vector<uint8_t>(data, data + size)});
+    }
+  } collect;
+  collect.out = comments;
+  comments->clear();
+  if (!picture || !*picture) return badPictureErr;
+  if (!WalkPicture(BytesOf(picture), SizeOf(picture), &collect, nullptr)) return badPictureErr;
+  return noErr;
 }
 
 OSErr GetPictInfo(PicHandle picture, PictInfo* info, short verb, short colorsRequested, short,

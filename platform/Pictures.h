@@ -40,7 +40,8 @@ void KillPicture(PicHandle picture);  // null is ignored
 // a picture the comment is stored. Otherwise the rotation comments take effect: the rotation
 // centre takes the pen location, and everything drawn from rotation begin to rotation end is
 // turned about it by the begin record's whole degrees (signed 16 bits at byte 2, big-endian),
-// clockwise on the page. Other comments do nothing.
+// clockwise on the page. On a PostScript page the PostScript comments (190 begin, 191 end, 192
+// text) take effect too (platform/PortImpl.h). Other comments do nothing.
 void PicComment(short kind, short dataSize, Handle data);
 enum : short { picRotationBegin = 200, picRotationEnd = 201, picRotationCenter = 202 };
 
@@ -63,6 +64,13 @@ OSErr CheckPicture(PicHandle picture, std::string* message = nullptr);
 constexpr size_t kPictFileHeaderBytes = 512;
 OSErr ReadPictFile(const std::string& path, PicHandle* picture, std::string* message = nullptr);
 OSErr WritePictFile(const std::string& path, PicHandle picture);
+
+// The picture's comments in order, each with its data.
+struct PictComment {
+  short kind = 0;
+  std::vector<uint8_t> data;
+};
+OSErr GetPictComments(PicHandle picture, std::vector<PictComment>* comments);
 
 // What a picture holds.
 enum : short { returnColorTable = 1, returnPalette = 2 };

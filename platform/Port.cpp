@@ -92,6 +92,7 @@ GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width,
                                  : cairo_ps_surface_create(path.c_str(), width, height);
   GrafPtr port = NewSurfacePort(surface);
   cairo_surface_destroy(surface);
+  if (port) port->pageSize = Point{height, width};
   return port;
 }
 
@@ -108,6 +109,7 @@ void DisposePort(GrafPtr port) {
   if (gCurrentPort == port) gCurrentPort = nullptr;
   delete port->openRgn;
   DropPortPicture(port);
+  DisposePostScriptState(port);
   DisposeRgn(port->clip);
   cairo_destroy(port->cr);
   cairo_surface_destroy(port->surface);
@@ -147,6 +149,7 @@ void ApplyPortClip(GrafPtr port) {
     AppendRegionPath(cr, set);
     cairo_clip(cr);
   }
+  if (port->postScript) ApplyPostScriptState(port, cr);
   // The clip stays where it was set; only what is drawn turns.
   ApplyPortTurn(port, cr);
 }
@@ -172,8 +175,12 @@ void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) 
       port->turned = false;
       ApplyPortClip(port);
       break;
-    default: break;
+    default: ObeyPostScriptComment(port, kind, data, size); break;
   }
+}
+
+Boolean IsPostScriptPort(GrafPtr port) {
+  return port && cairo_surface_get_type(port->surface) == CAIRO_SURFACE_TYPE_PS;
 }
 
 void SetPortAntialias(GrafPtr port, Boolean on) { port->antialias = on; }

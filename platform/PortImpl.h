@@ -19,6 +19,8 @@ struct Ink {
 };
 
 struct PictureRecorder;  // the picture being recorded (platform/PictWriter.cpp)
+struct PostScriptState;  // PostScript comments of a PostScript page
+                         // (platform/PostScriptComments.cpp)
 
 // The outlines gathered between OpenRgn and CloseRgn.
 struct RegionRecording {
@@ -58,6 +60,10 @@ struct OpaqueGrafPtr {
   Point turnCentre;
   short turnDegrees = 0;
   bool turned = false;
+
+  // PostScript pages: their size in points, and what the PostScript comments set up.
+  Point pageSize;
+  PostScriptState* postScript = nullptr;
 };
 
 GrafPtr CurrentPort();
@@ -69,6 +75,15 @@ void ApplyPortTurn(GrafPtr port, cairo_t* cr);
 // What a picture comment means to a port that is not recording a picture: the rotation
 // comments turn its drawing; other comments mean nothing on screen or paper.
 void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size);
+// The PostScript comments on a PostScript page: 190 to 191 brackets text that reaches the page
+// unchanged (an EPS embedded over the page in the port's coordinates); text outside such a
+// block is read for the clip paths, transforms, gsave and grestore placed around drawn pictures.
+void ObeyPostScriptComment(GrafPtr port, short kind, const uint8_t* data, size_t size);
+// Adds the PostScript clip paths and transform to the context, after the port's own clip.
+void ApplyPostScriptState(GrafPtr port, cairo_t* cr);
+// True while PostScript text has transformed the port's drawing.
+bool HasPostScriptTransform(GrafPtr port);
+void DisposePostScriptState(GrafPtr port);
 
 Ink PenInk(GrafPtr port);
 Ink EraseInk(GrafPtr port);

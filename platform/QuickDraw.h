@@ -40,6 +40,8 @@ OSErr WritePortPNG(GrafPtr port, const std::string& path);
 // point a unit, origin at the page's top-left. Null when the file cannot be made.
 enum class PageFileKind { PostScript, PDF };
 GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width, short height);
+// True for a port drawing a PostScript page.
+Boolean IsPostScriptPort(GrafPtr port);
 // Ends the page, completes the file and disposes the port; ioErr when the file could not be
 // written whole.
 OSErr ClosePageFilePort(GrafPtr port);

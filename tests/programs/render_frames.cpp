@@ -7,7 +7,9 @@
 //       lines in every style (rows) with every end shape (columns), at angles that change from
 //       cell to cell; every other cell selected
 // and arc_drags.png: arcs dragged from one point in the four directions, in each style, over
-// the grey outline of the rectangle dragged.
+// the grey outline of the rectangle dragged; and pictures.png: picture frames of one picture
+// (plain, at half size, turned by a picture angle, fitted, transparent, panned: rows) at four
+// frame angles (columns).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "frames/FrameKinds.h"
 #include "platform/Fonts.h"
 #include "platform/MacRoman.h"
+#include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
@@ -227,6 +230,75 @@ bool ArcDragSheet(const std::filesystem::path& dir) {
   return sheet.Save(dir / "arc_drags.png");
 }
 
+// The sheet's picture: an arrow pointing right over a grey oval, on white, 40 by 30 points.
+bool WriteSheetPicture(const std::filesystem::path& path) {
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(8, 8);
+  SetPort(port);
+  const Rect frame{0, 0, 30, 40};
+  PicHandle picture = OpenPicture(&frame);
+  if (picture) {
+    RGBColor grey{0x8000, 0x8000, 0x8000};
+    RGBForeColor(&grey);
+    const Rect oval{4, 4, 26, 36};
+    PaintOval(&oval);
+    ForeColor(blackColor);
+    PolyHandle arrow = OpenPoly();
+    MoveTo(2, 10);
+    LineTo(26, 10);
+    LineTo(26, 2);
+    LineTo(38, 15);
+    LineTo(26, 28);
+    LineTo(26, 20);
+    LineTo(2, 20);
+    LineTo(2, 10);
+    ClosePoly();
+    PaintPoly(arrow);
+    KillPoly(arrow);
+    ClosePicture();
+  }
+  const bool written = picture && WritePictFile(path.string(), picture) == noErr;
+  KillPicture(picture);
+  SetPort(kept);
+  DisposePort(port);
+  return written;
+}
+
+bool PictureSheet(const std::filesystem::path& dir) {
+  const std::filesystem::path source = dir / "sheet_picture.pict";
+  if (!WriteSheetPicture(source)) return false;
+  const struct {
+    const char* caption;
+    const char* keys;
+  } rows[] = {{"plain", ""},     {"scale 50", " scale=50,50"},       {"pangle 30", " pangle=30"},
+              {"fit", " fit=1"}, {"transparent", " back=255 pen=0"}, {"pan", " pan=10,8"}};
+  constexpr double kFrameAngles[] = {0, 30, 90, 180};
+  Sheet sheet(SInt16(kMargin + 4 * kCell), SInt16(kMargin + 6 * kCell), kZooms[1]);
+  if (!sheet.ok()) return false;
+  for (int column = 0; column < 4; ++column)
+    sheet.Caption(SInt16(kMargin + column * kCell + 4), 12, Number(kFrameAngles[column]) + " deg");
+  bool ok = true;
+  for (int row = 0; row < 6 && ok; ++row) {
+    sheet.Caption(2, SInt16(kMargin + row * kCell + 30), rows[row].caption);
+    for (int column = 0; column < 4; ++column) {
+      const Point centre = CellCentre(row, column);
+      std::unique_ptr<CFUndef> frame = sheet.Make(
+          "7 w=56 h=44 pen=1 back=2 fill=8 fpat=2 angle=" + Number(kFrameAngles[column]) +
+              " file=" + source.string() + rows[row].keys,
+          &centre);
+      if (!frame) {
+        ok = false;
+        break;
+      }
+      sheet.Draw(*frame, false);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove(source, ec);
+  return ok && sheet.Save(dir / "pictures.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,5 +320,6 @@ int main(int argc, char** argv) {
     ok = LineSheet(dir, zoom) && ok;
   }
   ok = ArcDragSheet(dir) && ok;
+  ok = PictureSheet(dir) && ok;
   return ok ? 0 : 1;
 }

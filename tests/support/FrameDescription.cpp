@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "foundation/RectUtils.h"
 #include "frames/CFBezier.h"
+#include "frames/CFPict.h"
 #include "frames/FrameKinds.h"
+#include "platform/Files.h"
 #include "platform/Memory.h"
+#include "support/StandInPicImport.h"
 
 namespace testsupport {
 
@@ -29,14 +33,25 @@ bool ParseDouble(const std::string& text, double* value) {
   return *end == '\0';
 }
 
+// A picture frame's picture: its file and how it lies in the frame.
+struct DescribedPicture {
+  std::string file;
+  UInt8 embed = 1;
+  std::optional<std::pair<double, double>> scale;
+  std::optional<Point> pan;
+  UInt8 fit = 0;
+  SInt16 angle = 0;
+};
+
 // What a description builds before the frame takes it: the attribute block, and the values
-// that some kinds take another way (a line's far end, an arc's turn after its drag).
+// that some kinds take another way (a line's far end, an arc's turn after its drag, a picture).
 struct Described {
   CFUndef& frame;
   FrameInfo info;
   std::optional<SInt16> x2, y2;
   std::optional<double> angle;
   std::vector<double> curve;  // a curve's coordinates, h then v, four points a segment
+  DescribedPicture picture;
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -102,6 +117,27 @@ bool SetEnds(FrameInfo& info, const std::string& value) {
   return true;
 }
 
+// "A,B": two numbers.
+bool ParsePair(const std::string& value, double* a, double* b) {
+  const size_t comma = value.find(',');
+  return comma != std::string::npos && ParseDouble(value.substr(0, comma), a) &&
+         ParseDouble(value.substr(comma + 1), b);
+}
+
+bool SetScalePair(DescribedPicture& picture, const std::string& value) {
+  double h, v;
+  if (!ParsePair(value, &h, &v)) return false;
+  picture.scale = std::make_pair(h, v);
+  return true;
+}
+
+bool SetPan(DescribedPicture& picture, const std::string& value) {
+  double h, v;
+  if (!ParsePair(value, &h, &v)) return false;
+  picture.pan = Point{SInt16(v), SInt16(h)};
+  return true;
+}
+
 constexpr Key kKeys[] = {
     {"x",
      [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.origin.h, v); }},
@@ -134,6 +170,16 @@ constexpr Key kKeys[] = {
     {"locked", [](Described& d, const std::string& v) { return SetNumber(d.info.locked, v); }},
     {"groups", [](Described& d, const std::string& v) { return SetGroups(d.frame, v); }},
     {"pathtext", [](Described& d, const std::string& v) { return SetPathText(d.frame, v); }},
+    {"file",
+     [](Described& d, const std::string& v) {
+       d.picture.file = v;
+       return !v.empty();
+     }},
+    {"embed", [](Described& d, const std::string& v) { return SetNumber(d.picture.embed, v); }},
+    {"scale", [](Described& d, const std::string& v) { return SetScalePair(d.picture, v); }},
+    {"pan", [](Described& d, const std::string& v) { return SetPan(d.picture, v); }},
+    {"fit", [](Described& d, const std::string& v) { return SetNumber(d.picture.fit, v); }},
+    {"pangle", [](Described& d, const std::string& v) { return SetNumber(d.picture.angle, v); }},
     {"pathsize", [](Described& d,
                     const std::string& v) { return SetNumber(d.frame.GetBezTextInfo().size, v); }},
 };
@@ -206,10 +252,34 @@ void FinishCurve(Described& d) {
   frame.SetFrameInfo(info);
 }
 
+// A picture frame imports its file through the stand-in import, then takes its placement.
+void FinishPict(Described& d) {
+  TakeInfo(d);
+  auto& frame = static_cast<CFPict&>(d.frame);
+  const DescribedPicture& p = d.picture;
+  if (!p.file.empty()) {
+    InstallStandInPicImport();
+    FSSpec spec;
+    FSMakeFSSpecFromPath(std::filesystem::absolute(p.file), &spec);
+    frame.SetFSSpec(spec, p.embed);
+  }
+  PictureBlock& block = frame.GetPictureBlock();
+  if (p.scale) {
+    block.scaleH = float(p.scale->first);
+    block.scaleV = float(p.scale->second);
+  }
+  if (p.pan) block.pan = *p.pan;
+  block.angle = p.angle;
+  frame.SetScale(p.fit);
+  // Ready to draw, its turned copy made, as after a first drawing.
+  if (frame.Load(0) == 0) frame.UnLoad(0);
+}
+
 constexpr Finish kFinishes[] = {
     {kFrameLine, &FinishLine},
     {kFrameArc, &FinishArc},
     {kFrameBezier, &FinishCurve},
+    {kFramePict, &FinishPict},
 };
 
 void FinishFrame(Described& d) {
@@ -236,7 +306,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
   while (words >> word) {
     const size_t equals = word.find('=');

@@ -9,6 +9,8 @@
 // turned by the angle about the middle of that rectangle. A curve (kind 16) takes
 // curve=X,Y,..., four points a segment, each at (x, y) plus its coordinates; its size comes
 // from the curve and the pen.
+// A picture (kind 7) imports file=PATH (PICT, EPS or PNG) with embed=0|1 and lies in the frame
+// by scale=H,V (percent), pan=H,V (points), fit=1 and pangle (degrees on top of the frame's).
 #pragma once
 #include <memory>
 #include <string>

@@ -1,0 +1,11 @@
+#include "frames/PictureImport.h"
+
+namespace {
+PicImportFunction gImport = nullptr;
+}
+
+void SetPicImport(PicImportFunction import) { gImport = import; }
+
+PicHandle PicImport(const FSSpec& file, OSType type) {
+  return gImport ? gImport(file, type) : nullptr;
+}
