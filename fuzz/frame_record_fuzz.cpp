@@ -7,7 +7,6 @@
 #include "FuzzSupport.h"
 #include "OneFramePage.h"
 #include "frames/CFUndef.h"
-#include "frames/FrameDocument.h"
 #include "frames/FrameKinds.h"
 #include "frames/POLY.h"
 #include "platform/Memory.h"

@@ -10,7 +10,9 @@
 
 #include "frames/CFUndef.h"
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "platform/PngIO.h"
+#include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
 #include "support/TestSupport.h"
@@ -116,6 +118,25 @@ inline void ExpectPrintedLikeTheScreen(const std::string& frame, const char* mod
   const Rect ink = InkBounds(screen);
   ASSERT_LT(ink.left, ink.right) << what << ": the screen shows the frame";
   ExpectNear(InkBounds(paper), ink, 2, what);
+}
+
+// A PICT file of a black rectangle of the size; its picture bytes.
+inline std::vector<uint8_t> WriteBoxPict(const std::filesystem::path& path, SInt16 width,
+                                         SInt16 height) {
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(8, 8);
+  SetPort(port);
+  const Rect frame{0, 0, height, width};
+  PicHandle picture = OpenPicture(&frame);
+  PaintRect(&frame);
+  ClosePicture();
+  EXPECT_EQ(WritePictFile(path.string(), picture), noErr);
+  std::vector<uint8_t> bytes = PictureBytes(picture);
+  KillPicture(picture);
+  SetPort(kept);
+  DisposePort(port);
+  return bytes;
 }
 
 }  // namespace frametest

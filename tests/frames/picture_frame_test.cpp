@@ -18,6 +18,7 @@ namespace {
 using frametest::Frame;
 using frametest::ReadRecord;
 using frametest::RecordOf;
+using frametest::WriteBoxPict;
 using testsupport::FakeFrameDocument;
 using testsupport::TempDir;
 
@@ -29,24 +30,6 @@ class FullSwapDocument : public FakeFrameDocument {
     return -1;
   }
 };
-
-// A PICT file of a black rectangle of the size, and its picture bytes.
-std::vector<uint8_t> WriteBoxPict(const std::filesystem::path& path, SInt16 width, SInt16 height) {
-  GrafPtr kept;
-  GetPort(&kept);
-  GrafPtr port = NewImagePort(8, 8);
-  SetPort(port);
-  const Rect frame{0, 0, height, width};
-  PicHandle picture = OpenPicture(&frame);
-  PaintRect(&frame);
-  ClosePicture();
-  EXPECT_EQ(WritePictFile(path.string(), picture), noErr);
-  std::vector<uint8_t> bytes = PictureBytes(picture);
-  KillPicture(picture);
-  SetPort(kept);
-  DisposePort(port);
-  return bytes;
-}
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   testsupport::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));

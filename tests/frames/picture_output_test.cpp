@@ -10,29 +10,12 @@
 
 namespace {
 
+using frametest::WriteBoxPict;
 using testsupport::ProgramPath;
 using testsupport::RunCommand;
 using testsupport::TempDir;
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-// A PICT file of a black rectangle; its picture bytes.
-std::vector<uint8_t> WriteBoxPict(const std::filesystem::path& path, SInt16 width, SInt16 height) {
-  GrafPtr kept;
-  GetPort(&kept);
-  GrafPtr port = NewImagePort(8, 8);
-  SetPort(port);
-  const Rect frame{0, 0, height, width};
-  PicHandle picture = OpenPicture(&frame);
-  PaintRect(&frame);
-  ClosePicture();
-  EXPECT_EQ(WritePictFile(path.string(), picture), noErr);
-  std::vector<uint8_t> bytes = PictureBytes(picture);
-  KillPicture(picture);
-  SetPort(kept);
-  DisposePort(port);
-  return bytes;
-}
 
 // The fields tests/data/picture_record.py reads from a record.
 std::map<std::string, std::string> RecordFields(const std::filesystem::path& record) {
