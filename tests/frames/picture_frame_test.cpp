@@ -10,8 +10,10 @@
 #include "frames/CFPict.h"
 #include "frames/EPSPostScript.h"
 #include "frames/FrameTestSupport.h"
+#include "platform/AppleDouble.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
+#include "platform/ResourceFork.h"
 
 namespace {
 
@@ -356,6 +358,25 @@ TEST(EPSBoundingBox, DosBinarySection) {
   bytes[8] = 0xFF;  // a section past the end
   testsupport::WriteFileBytes(dir / "binary.eps", bytes);
   EXPECT_NE(ReadEPSFile(SpecOf(dir / "binary.eps"), section), noErr);
+}
+
+// An EPS file's preview is the first 'PICT' of its resource fork (its AppleDouble companion).
+TEST_F(PictureFrame, EPSPreviewFromTheResourceFork) {
+  const std::filesystem::path eps = dir / "art.eps";
+  WriteText(eps, "%!PS\n%%BoundingBox: 0 0 200 100\n");
+  std::vector<ResourceRecord> resources(2);
+  resources[0].type = resources[1].type = FourCC("PICT");
+  resources[0].id = 256;
+  resources[0].data = pictBytes;
+  resources[1].id = 257;
+  resources[1].data = WriteBoxPict(dir / "other.pict", 10, 10);
+  AppleDouble companion;
+  ASSERT_EQ(EncodeResourceFork(resources, &companion.resourceFork), noErr);
+  ASSERT_EQ(WriteAppleDouble(eps, companion), noErr);
+  PicHandle preview = EPSImport(SpecOf(eps));
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(PictureBytes(preview), pictBytes);
+  KillPicture(preview);
 }
 
 // The placeholder of an EPS file is its name framed in its box, for any box.
