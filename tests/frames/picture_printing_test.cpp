@@ -69,11 +69,13 @@ TEST(PicturePrinting, PostScriptLandsWhereTheScreenShowsIt) {
     Rect screenInk{};
     for (const char* source : {"solid.png", "solid.eps"}) {
       const std::string described = frame + " file=" + (dir / source).string();
-      int status;
-      const std::string out =
-          frametest::DrawFrames("--page 300,300 --ps " + ps + " --mode 3 " +
-                                    (dir / "screen.png").string() + " " + Quote(described),
-                                &status);
+      // cairo keeps a few bytes of every EPS it embeds: the sanitizer builds are told so.
+      std::string out;
+      const int status = RunCommand(
+          "LSAN_OPTIONS=suppressions=" + testsupport::TestData("cairo_eps_leak.supp").string() +
+              " " + testsupport::ProgramPath("draw_frames").string() + " --page 300,300 --ps " +
+              ps + " --mode 3 " + (dir / "screen.png").string() + " " + Quote(described) + " 2>&1",
+          &out);
       ASSERT_EQ(status, 0) << described << out;
       if (screenInk.right == 0) {
         PixelImage screen;
