@@ -9,6 +9,7 @@
 #include "document/CTFileMng.h"
 #include "document/PageListDocument.h"
 #include "foundation/Alerts.h"
+#include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
@@ -159,6 +160,8 @@ short CFrames::DeleteFrame(CFUndef* frame) {
       if (itsFA.textNumber) texts->DeleteData(itsFA.textNumber);
     }
   }
+  // A picture gives back its pictures and their parked blocks.
+  if (auto* picture = dynamic_cast<CFPict*>(frame)) picture->UnLoad(1);
   if (CListMng::DeleteData(number) != 0) {
     DoError(kFrameAlerts, 4, -12345);
     return 0;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "LabelDocumentFixture.h"
+#include "frames/CFPict.h"
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
+#include "platform/Pictures.h"
+#include "platform/QuickDraw.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -62,6 +65,42 @@ TEST_F(FrameDirectory, NewFrameRegistersAnEntryOfTheKindPinnedAndChanged) {
   ASSERT_NE(loose, nullptr);
   EXPECT_EQ(doc->frames.GetCount(), 1);
   delete loose;
+}
+
+TEST_F(FrameDirectory, DeletingFramesGivesBackTheirSwapBlocks) {
+  const auto freeBytes = [&] {
+    SInt32 sum = 0;
+    for (const auto& [offset, length] : FreeBlocks(doc->frameDoc.swap)) sum += length;
+    return sum;
+  };
+  CFUndef* frame = doc->frames.NewFrame(kFramePict, 1);
+  ASSERT_NE(frame, nullptr);
+  auto* picture = dynamic_cast<CFPict*>(frame);
+  ASSERT_NE(picture, nullptr);
+  const Rect box{0, 0, 30, 40};
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(8, 8);
+  SetPort(port);
+  PicHandle drawn = OpenPicture(&box);
+  PaintRect(&box);
+  ClosePicture();
+  SetPort(kept);
+  DisposePort(port);
+  ASSERT_EQ(picture->SetPictHandle(drawn, 1), 0);
+  AddFrame(kFrameRect, Rect{0, 0, 10, 10});
+  ParkAll();
+  const SInt32 before = freeBytes();
+  const SInt32 used = doc->frameDoc.swap.GetSizeSwap() - before;
+  ASSERT_GT(used, 0);
+
+  for (TFrameAtr entry : {Atr(1), Atr(2)}) {
+    CFUndef* loaded = doc->frames.LoadFrame(entry.mem.number, 0);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(doc->frames.DeleteFrame(loaded), 1);
+  }
+  EXPECT_EQ(doc->frames.GetCount(), 0);
+  EXPECT_EQ(freeBytes(), doc->frameDoc.swap.GetSizeSwap());  // nothing parked is left
 }
 
 TEST_F(FrameDirectory, KindsWithoutAClassMakeNoFrameAndAlert) {
