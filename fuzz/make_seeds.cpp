@@ -29,9 +29,11 @@
 #include "framework/Layout.h"
 #include "platform/AppleDouble.h"
 #include "platform/BigEndian.h"
+#include "platform/ImageToJpeg.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Pictures.h"
+#include "platform/PngIO.h"
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 #include "platform/Resources.h"
@@ -513,6 +515,33 @@ void LabelFormats() {
   }
 }
 
+// Images as the program writes them (PNG, JPEG) and a PICT file.
+void ImportFiles() {
+  PixelImage image{12, 8, std::vector<uint32_t>(96, 0xFF3366CC)};
+  for (size_t i = 0; i < image.pixels.size(); i += 5) image.pixels[i] = 0x80FFFF00;
+  fs::path png = gOut / "image_import.png";
+  WritePng(png.string(), image);
+  std::vector<uint8_t> bytes = FileBytes(png);
+  fs::remove(png);
+  Seed("image_import_fuzz", "png", bytes);
+  std::string jpeg;
+  if (ImageToJpeg(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                  &jpeg))
+    Seed("image_import_fuzz", "jpeg", std::vector<uint8_t>(jpeg.begin(), jpeg.end()));
+  Rect frame{0, 0, 20, 30};
+  PicHandle picture = OpenPicture(&frame);
+  PaintOval(&frame);
+  ClosePicture();
+  std::vector<uint8_t> pict(kPictFileHeaderBytes, 0);
+  std::vector<uint8_t> body = PictureBytes(picture);
+  pict.insert(pict.end(), body.begin(), body.end());
+  KillPicture(picture);
+  Seed("image_import_fuzz", "pict", pict);
+  Seed("text_import_fuzz", "utf8", {'c', 'a', 'f', 0xC3, 0xA9, '\r', '\n', 'x', '\n'});
+  Seed("text_import_fuzz", "utf16", {0xFF, 0xFE, 'h', 0, '\n', 0, 0x3D, 0xD8, 0, 0xDE});
+  Seed("text_import_fuzz", "latin1", {'c', 'a', 'f', 0xE9, '\r'});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -538,5 +567,6 @@ int main(int argc, char** argv) {
   HyphenTables();
   DictionaryPages();
   LabelFormats();
+  ImportFiles();
   return 0;
 }
