@@ -2,8 +2,29 @@
 
 #include "app/CQuickiTunes.h"
 #include "app/CiTunesPlayList.h"
+#include "database/BaseConfig.h"
 #include "document/DocumentDialogs.h"
+#include "foundation/ExchangeContent.h"
+#include "foundation/FileDialogs.h"
+#include "foundation/FileUtils.h"
+
+namespace {
+
+// The database chooser lists the files that open with a configuration block.
+bool IsDatabaseFile(const FSSpec& file) {
+  if (IsFileOpened(&file, false) != noErr) return false;
+  SInt16 ref = 0;
+  if (FSpOpenDF(&file, fsRdPerm, &ref) != noErr) return false;
+  std::string head;
+  bool base = ReadFileHead(ref, kBaseCfgTestSize, &head) == noErr &&
+              IsBaseCfgBlock(reinterpret_cast<const UInt8*>(head.data()), head.size());
+  FSClose(ref);
+  return base;
+}
+
+}  // namespace
 
 void InstallAppDialogs() {
   DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
+  SetDatabaseFileTest(IsDatabaseFile);
 }

@@ -4,6 +4,7 @@
 #include "platform/GtkWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
+#include "platform/PortPrivate.h"
 
 namespace {
 
@@ -17,6 +18,169 @@ gboolean OnAlertKey(GtkWidget* dialog, GdkEventKey* e, gpointer) {
   }
   return false;
 }
+
+constexpr int kPreviewSide = 160;
+
+// A file chooser with what FileDialogSpec asks beside it: the filter, the preview drawn through
+// a port, and the extra area's buttons.
+class GtkFileDialog : public FileDialogArea {
+ public:
+  explicit GtkFileDialog(const FileDialogSpec& spec) : spec_(spec) {
+    bool save = spec.kind == FileDialogSpec::save;
+    const char* action = !spec.action.empty() ? nullptr : save ? "_Save" : "_Open";
+    std::string actionText = action ? action : MacRomanToUtf8(spec.action);
+    dialog_ = gtk_file_chooser_dialog_new(
+        MacRomanToUtf8(spec.message).c_str(), nullptr,
+        save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+        GTK_RESPONSE_CANCEL, actionText.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+    chooser_ = GTK_FILE_CHOOSER(dialog_);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT);
+    if (!spec.folder.empty()) gtk_file_chooser_set_current_folder(chooser_, spec.folder.c_str());
+    if (save) {
+      gtk_file_chooser_set_do_overwrite_confirmation(chooser_, true);
+      gtk_file_chooser_set_current_name(chooser_, MacRomanToUtf8(spec.defaultName).c_str());
+    }
+    if (spec.filter) {
+      GtkFileFilter* filter = gtk_file_filter_new();
+      gtk_file_filter_add_custom(filter, GTK_FILE_FILTER_FILENAME, OnFilter, this, nullptr);
+      gtk_file_chooser_set_filter(chooser_, filter);
+    }
+    if (spec.preview) {
+      preview_ = gtk_image_new();
+      gtk_widget_set_size_request(preview_, kPreviewSide, kPreviewSide);
+      gtk_file_chooser_set_preview_widget(chooser_, preview_);
+      g_signal_connect(chooser_, "update-preview", G_CALLBACK(OnUpdatePreview), this);
+    }
+    if (!spec.items.empty()) AddArea();
+  }
+  ~GtkFileDialog() override {
+    gtk_widget_destroy(dialog_);
+    while (gtk_events_pending()) gtk_main_iteration_do(false);
+  }
+
+  FileChoice Run() {
+    if (spec_.onStart && !buttons_.empty()) spec_.onStart(*this);
+    FileChoice choice;
+    if (gtk_dialog_run(GTK_DIALOG(dialog_)) == GTK_RESPONSE_ACCEPT) {
+      if (gchar* name = gtk_file_chooser_get_filename(chooser_)) {
+        choice.good = true;
+        choice.path = name;
+        g_free(name);
+        std::error_code ec;
+        choice.replacing =
+            spec_.kind == FileDialogSpec::save && std::filesystem::exists(choice.path, ec);
+      }
+    }
+    return choice;
+  }
+
+  int Value(int item) override {
+    GtkWidget* b = Button(item);
+    return b && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(b)) ? 1 : 0;
+  }
+  void SetValue(int item, int value) override {
+    if (GtkWidget* b = Button(item)) {
+      quiet_ = true;
+      gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(b), value != 0);
+      quiet_ = false;
+    }
+  }
+  void SetEnabled(int item, bool enabled) override {
+    if (GtkWidget* b = Button(item)) gtk_widget_set_sensitive(b, enabled);
+  }
+  void SetVisible(int item, bool visible) override {
+    if (GtkWidget* b = Button(item)) gtk_widget_set_visible(b, visible);
+  }
+  std::string CurrentName() override {
+    gchar* name = gtk_file_chooser_get_current_name(chooser_);
+    std::string text = name ? Utf8ToMacRoman(name) : std::string();
+    g_free(name);
+    return text;
+  }
+  void SetCurrentName(const std::string& name) override {
+    gtk_file_chooser_set_current_name(chooser_, MacRomanToUtf8(name).c_str());
+  }
+
+ private:
+  GtkWidget* Button(int item) {
+    return item >= 1 && size_t(item) <= buttons_.size() ? buttons_[size_t(item - 1)] : nullptr;
+  }
+
+  // Radio buttons are not grouped: the handlers turn them on and off, as the area's owner did.
+  void AddArea() {
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+    for (const FileDialogItem& item : spec_.items) {
+      std::string text = MacRomanToUtf8(item.text);
+      GtkWidget* b = item.kind == FileDialogItem::radio
+                         ? gtk_radio_button_new_with_label(nullptr, text.c_str())
+                         : gtk_check_button_new_with_label(text.c_str());
+      g_signal_connect(b, "toggled", G_CALLBACK(OnToggled), this);
+      gtk_box_pack_start(GTK_BOX(box), b, false, false, 0);
+      buttons_.push_back(b);
+    }
+    gtk_widget_show_all(box);
+    gtk_file_chooser_set_extra_widget(chooser_, box);
+  }
+
+  static void OnToggled(GtkToggleButton* b, gpointer data) {
+    auto* self = static_cast<GtkFileDialog*>(data);
+    if (self->quiet_) return;
+    for (size_t i = 0; i < self->buttons_.size(); ++i) {
+      if (self->buttons_[i] != GTK_WIDGET(b)) continue;
+      if (self->spec_.onClick) self->spec_.onClick(*self, int(i + 1));
+    }
+  }
+
+  static gboolean OnFilter(const GtkFileFilterInfo* info, gpointer data) {
+    auto* self = static_cast<GtkFileDialog*>(data);
+    if (!info->filename) return false;
+    std::error_code ec;
+    if (std::filesystem::is_directory(info->filename, ec)) return true;
+    return self->spec_.filter(info->filename);
+  }
+
+  static void OnUpdatePreview(GtkFileChooser* chooser, gpointer data) {
+    auto* self = static_cast<GtkFileDialog*>(data);
+    gchar* name = gtk_file_chooser_get_preview_filename(chooser);
+    bool shown = false;
+    std::error_code ec;
+    if (name && std::filesystem::is_regular_file(name, ec)) shown = self->DrawPreview(name);
+    g_free(name);
+    gtk_file_chooser_set_preview_widget_active(chooser, shown);
+  }
+
+  bool DrawPreview(const std::filesystem::path& file) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPreviewSide, kPreviewSide);
+    GrafPtr port = NewSurfacePort(surface);
+    bool drawn = false;
+    if (port) {
+      GrafPtr saved;
+      GetPort(&saved);
+      SetPort(port);
+      Rect box{0, 0, kPreviewSide, kPreviewSide};
+      EraseRect(&box);
+      drawn = spec_.preview(file, box);
+      SetPort(saved);
+      DisposePort(port);
+    }
+    cairo_surface_flush(surface);
+    if (drawn) {
+      GdkPixbuf* pixbuf = gdk_pixbuf_get_from_surface(surface, 0, 0, kPreviewSide, kPreviewSide);
+      gtk_image_set_from_pixbuf(GTK_IMAGE(preview_), pixbuf);
+      if (pixbuf) g_object_unref(pixbuf);
+    }
+    cairo_surface_destroy(surface);
+    return drawn;
+  }
+
+  const FileDialogSpec& spec_;
+  GtkWidget* dialog_ = nullptr;
+  GtkFileChooser* chooser_ = nullptr;
+  GtkWidget* preview_ = nullptr;
+  std::vector<GtkWidget*> buttons_;
+  bool quiet_ = false;
+};
 
 class GtkNativeDialogs : public NativeDialogs {
  public:
@@ -42,6 +206,11 @@ class GtkNativeDialogs : public NativeDialogs {
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog),
                                       MacRomanToUtf8(defaultName).c_str());
     return Run(dialog);
+  }
+
+  FileChoice RunFileDialog(const FileDialogSpec& spec) override {
+    GtkFileDialog dialog(spec);
+    return dialog.Run();
   }
 
   short ShowMessage(UInt16 kind, const std::string& text,

@@ -69,11 +69,12 @@ resource 'ALRT' 1032 "Delete record" {
   button "Cancel"
 }
 
-# The address database engine's question and message.
+# The address database engine's question and message; 128 also reports a failed PostScript
+# file in four texts.
 
 resource 'ALRT' 128 "Database question" {
   kind caution
-  message "^0"
+  message "^0^1^2^3"
   button "OK"
   button "Cancel"
 }
