@@ -115,7 +115,7 @@ TEST_F(FileDialogs, CancelLeavesTheOutParameters) {
   StdToP("kept", reply.sfFile.name);
   UInt8 format = kExportVCard;
   OSType kind = FourCC("none");
-  Boolean preview = 7;
+  Boolean preview = true;  // the dialog's own state would give false
   Script({kExportLDIF}, false, {});
   EXPECT_EQ(DoExportDatabase(PString("m"), PString("A.vcf"), &reply, &format), noErr);
   EXPECT_EQ(format, kExportVCard);
@@ -123,7 +123,7 @@ TEST_F(FileDialogs, CancelLeavesTheOutParameters) {
   EXPECT_EQ(DoCustomSaveAsDocument(nullptr, PString("m"), PString("S"), &reply, &kind, &preview),
             noErr);
   EXPECT_EQ(kind, FourCC("none"));
-  EXPECT_EQ(preview, 7);
+  EXPECT_TRUE(preview);
   const OSType types[] = {FourCC("MVld"), FourCC("MVlt")};
   EXPECT_EQ(DoOpenDocument(2, types, &reply), noErr);  // no script left: a cancel
   EXPECT_FALSE(reply.sfGood);
