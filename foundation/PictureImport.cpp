@@ -82,7 +82,7 @@ OSErr UQTImportPicture(const FSSpec* spec, const Rect*, PicHandle* picture) {
   FillWorld(world, image);
   *picture = UQTGWorld2Pict(world, srcCopy, ToFixed(image.hRes), ToFixed(image.vRes));
   DisposeGWorld(world);
-  return *picture ? noErr : OSErr(memFullErr);
+  return *picture ? OSErr(noErr) : OSErr(memFullErr);
 }
 
 PicHandle UQTGWorld2Pict(GWorldPtr world, short mode, Fixed hRes, Fixed vRes) {
