@@ -8,7 +8,9 @@
 #include "foundation/ERectEdit.h"
 #include "foundation/LineStyles.h"
 #include "foundation/RectUtils.h"
+#include "foundation/UText.h"
 #include "frames/CFUndef.h"
+#include "frames/TextOnPath.h"
 #include "platform/BigEndian.h"
 #include "platform/GWorlds.h"
 #include "platform/Memory.h"
@@ -497,11 +499,34 @@ void CFUndef::GetFillArea(Rect& area) {
 
 void CFUndef::GetFillArea(PolyHandle& area) { area = GetPoly(itsScreenRI); }
 
-// The text along the outline needs an outline: the base has none (PrepareTBezier).
+// The text along the outline, in the border colour, at the zoom; the kinds with content of
+// their own draw that instead.
 void CFUndef::DrawContents() {
   if (itsXorMode || !itsBezText.text) return;
-  TBezierComplex** outline = PrepareTBezier();
-  if (outline) DisposeHandle(reinterpret_cast<Handle>(outline));
+  TBezierComplex** path = PrepareTBezier();
+  if (!path) return;
+  SInt16 numerator, denominator;
+  GetScale(&numerator, &denominator);
+  const bool scaled = numerator != denominator && denominator != 0;
+  if (scaled) ScaleComplexBezier(path, numerator, denominator);
+  if (itsDocument)
+    itsDocument->GetRGBColor(SInt16(itsFrameInfo.borderColor - 1), &itsBezText.color);
+  itsBezText.shade = itsFrameInfo.borderShade;
+  UText::Save();
+  const SInt16 size =
+      scaled ? SInt16(long(itsBezText.size) * numerator / denominator) : itsBezText.size;
+  TextFont(itsBezText.font);
+  TextSize(size);
+  TextFace(StyleParameter(itsBezText.face));
+  Rect view;
+  Rect* clip = nullptr;
+  if (!itsPrinting && itsDocument) {
+    itsDocument->GetViewFrame(&view);
+    clip = &view;
+  }
+  DrawTextOnPath(itsBezText, GetHandleSize(itsBezText.text), path, clip);
+  DisposeTBezierComplex(path);
+  UText::Restore();
 }
 
 TBezierComplex** CFUndef::PrepareTBezier() { return nullptr; }

@@ -275,6 +275,12 @@ void DrawString(ConstStr255Param s);
 void DrawChar(short ch);
 void DrawText(const void* textBuf, short firstByte, short byteCount);
 
+// One character with its baseline's start at the pen, turned counter-clockwise on screen by
+// `degrees` about that point, in the family of that Mac Roman name (the interface font when no
+// family has it) at a size, filled in an RGB colour; the pen stays. Not recorded into pictures.
+void DrawTurnedChar(unsigned char ch, double degrees, ConstStr255Param family, short size,
+                    const RGBColor& color);
+
 short StringWidth(ConstStr255Param s);
 short CharWidth(short ch);
 short TextWidth(const void* textBuf, short firstByte, short byteCount);

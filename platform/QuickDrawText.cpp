@@ -230,6 +230,34 @@ void DrawText(const void* textBuf, short firstByte, short byteCount) {
   DrawBytes(static_cast<const uint8_t*>(textBuf) + firstByte, byteCount);
 }
 
+void DrawTurnedChar(unsigned char ch, double degrees, ConstStr255Param family, short size,
+                    const RGBColor& color) {
+  GrafPtr port = CurrentPort();
+  if (!port || PenIsHidden(port) || port->openPicture) return;
+  short number = 0;
+  GetFNum(family, &number);
+  cairo_scaled_font_t* font = ScaledFont(number, size, normal, port->antialias);
+  const char byte = char(ch);
+  const std::string utf8 = MacRomanToUtf8(std::string_view(&byte, 1));
+  cairo_glyph_t* glyphs = nullptr;
+  int n = 0;
+  if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &n,
+                                       nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+      n > 0) {
+    cairo_t* cr = port->cr;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, port->pen.pnLoc.h, port->pen.pnLoc.v);
+    // Counter-clockwise on a screen whose vertical axis grows downwards.
+    cairo_rotate(cr, -degrees * M_PI / 180.0);
+    cairo_set_source_rgb(cr, color.red / 65535.0, color.green / 65535.0, color.blue / 65535.0);
+    cairo_set_scaled_font(cr, font);
+    cairo_show_glyphs(cr, glyphs, n);
+    cairo_restore(cr);
+  }
+  cairo_glyph_free(glyphs);
+}
+
 short StringWidth(ConstStr255Param s) {
   GrafPtr port = CurrentPort();
   return port ? RoundWidth(MeasureText(port, s + 1, s[0])) : 0;

@@ -231,7 +231,7 @@ TEST(FrameSheets, MatchTheGoldenImages) {
             0);
   std::vector<std::string> sheets{"arc_drags.png", "pictures.png"};
   for (const char* zoom : {"1-2", "1-1", "2-1"})
-    for (const char* kind : {"rect", "rrect", "oval", "arc", "line"})
+    for (const char* kind : {"rect", "rrect", "oval", "arc", "line", "curve", "pathtext"})
       sheets.push_back(std::string(kind) + "_z" + zoom + ".png");
   for (const std::string& sheet : sheets) {
     EXPECT_TRUE(testsupport::PngMatchesGolden(

@@ -1,11 +1,13 @@
 // Draws sheets of the shape frames for a person to check by eye and for the golden-image tests:
 // render_frames OUT_DIR writes, for each zoom Z of 1-2, 1-1 and 2-1,
-//   rect_zZ.png, rrect_zZ.png, oval_zZ.png, arc_zZ.png
+//   rect_zZ.png, rrect_zZ.png, oval_zZ.png, arc_zZ.png, curve_zZ.png
 //       the kind in every line style (rows, each without and then with a fill background) at
 //       0, 30, 45, 90, 180 and 270 degrees (columns); every other cell selected, handles shown
 //   line_zZ.png
 //       lines in every style (rows) with every end shape (columns), at angles that change from
 //       cell to cell; every other cell selected
+//   pathtext_zZ.png
+//       text along rectangles, ovals, lines and curves, turned from cell to cell
 // and arc_drags.png: arcs dragged from one point in the four directions, in each style, over
 // the grey outline of the rectangle dragged; and pictures.png: picture frames of one picture
 // (plain, at half size, turned by a picture angle, fitted, transparent, panned: rows) at four
@@ -141,6 +143,15 @@ std::string Colours(bool background) {
   return background ? " border=16 back=2 fill=8 fpat=4" : " border=16 back=255 fpat=2";
 }
 
+// An arc is dragged down and to the right, then turned; a curve is an S whose ends meet in a
+// loop; the others take a size.
+std::string ShapeSize(SInt16 kind) {
+  const std::string w = std::to_string(kShapeWidth), h = std::to_string(kShapeHeight);
+  if (kind == kFrameArc) return " x=0 y=0 w=" + w + " h=" + h;
+  if (kind == kFrameBezier) return " curve=0,15,10,-20,30,50,50,15,50,15,60,-5,20,-15,0,15";
+  return " w=" + w + " h=" + h;
+}
+
 bool ShapeSheet(const std::filesystem::path& dir, SInt16 kind, const char* name, const Zoom& zoom) {
   Sheet sheet(SInt16(kMargin + kAngleCount * kCell), SInt16(kMargin + 20 * kCell), zoom);
   if (!sheet.ok()) return false;
@@ -156,11 +167,7 @@ bool ShapeSheet(const std::filesystem::path& dir, SInt16 kind, const char* name,
       const double angle = kAngles[column];
       std::string description = std::to_string(kind) + " pen=6 style=" + std::to_string(style) +
                                 Colours(background) + " angle=" + Number(angle);
-      // An arc is dragged down and to the right, then turned.
-      description +=
-          kind == kFrameArc
-              ? " x=0 y=0 w=" + std::to_string(kShapeWidth) + " h=" + std::to_string(kShapeHeight)
-              : " w=" + std::to_string(kShapeWidth) + " h=" + std::to_string(kShapeHeight);
+      description += ShapeSize(kind);
       const Point centre = CellCentre(row, column);
       std::unique_ptr<CFUndef> frame = sheet.Make(description, &centre);
       if (!frame) return false;
@@ -193,6 +200,34 @@ bool LineSheet(const std::filesystem::path& dir, const Zoom& zoom) {
     }
   }
   return sheet.Save(dir / (std::string("line_z") + zoom.name + ".png"));
+}
+
+// Text along the outline of a rectangle, an oval, a line and a curve (rows), at 0, 30, 90 and
+// 180 degrees (columns), in the border colour.
+bool PathTextSheet(const std::filesystem::path& dir, const Zoom& zoom) {
+  constexpr SInt16 kPathCell = 160;
+  const char* kinds[] = {
+      "1 w=120 h=80 pathsize=12 pathtext=AlongTheEdgesOfARectangle",
+      "3 w=120 h=80 pathsize=12 pathtext=RoundAndRoundAnOval",
+      "4 x=0 y=0 x2=120 y2=0 pathsize=14 pathtext=OnALine",
+      "16 pathsize=12 curve=0,40,30,-20,90,100,120,40 pathtext=CurvesCarryText",
+  };
+  const double angles[] = {0, 30, 90, 180};
+  Sheet sheet(SInt16(kMargin + 4 * kPathCell), SInt16(kMargin + 4 * kPathCell), zoom);
+  if (!sheet.ok()) return false;
+  for (int column = 0; column < 4; ++column)
+    sheet.Caption(SInt16(kMargin + column * kPathCell + 4), 12, Number(angles[column]) + " deg");
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const Point centre{SInt16(kMargin + row * kPathCell + kPathCell / 2),
+                         SInt16(kMargin + column * kPathCell + kPathCell / 2)};
+      std::unique_ptr<CFUndef> frame = sheet.Make(
+          std::string(kinds[row]) + " border=5 pen=1 angle=" + Number(angles[column]), &centre);
+      if (!frame) return false;
+      sheet.Draw(*frame, false);
+    }
+  }
+  return sheet.Save(dir / (std::string("pathtext_z") + zoom.name + ".png"));
 }
 
 // Four arcs a row, dragged from the middle of their cell pair toward each corner.
@@ -312,12 +347,16 @@ int main(int argc, char** argv) {
   const struct {
     SInt16 kind;
     const char* name;
-  } shapes[] = {
-      {kFrameRect, "rect"}, {kFrameRRect, "rrect"}, {kFrameOval, "oval"}, {kFrameArc, "arc"}};
+  } shapes[] = {{kFrameRect, "rect"},
+                {kFrameRRect, "rrect"},
+                {kFrameOval, "oval"},
+                {kFrameArc, "arc"},
+                {kFrameBezier, "curve"}};
   bool ok = true;
   for (const Zoom& zoom : kZooms) {
     for (const auto& shape : shapes) ok = ShapeSheet(dir, shape.kind, shape.name, zoom) && ok;
     ok = LineSheet(dir, zoom) && ok;
+    ok = PathTextSheet(dir, zoom) && ok;
   }
   ok = ArcDragSheet(dir) && ok;
   ok = PictureSheet(dir) && ok;
