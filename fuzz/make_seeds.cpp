@@ -37,6 +37,8 @@
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 #include "platform/Resources.h"
+#include "support/StoryScript.h"
+#include "support/TextTestHost.h"
 #include "text/Hyphenation.h"
 
 namespace fs = std::filesystem;
@@ -542,6 +544,43 @@ void ImportFiles() {
   Seed("text_import_fuzz", "latin1", {'c', 'a', 'f', 0xE9, '\r'});
 }
 
+// Stories as the story harness reads them: the entries' offset and count, then the file. One
+// story of styled text, a page number and a merge field, written as a document's text block and
+// as the clipboard.
+void Stories() {
+  TextTestHost host;
+  StoryScript script(host);
+  for (const char* line : {"add Page 9 of [x]", "apply 1 0 4 0x20 0 1", "page 1 5 0",
+                           "field 1 10 200 3", "add \ttabbed", "sheet tab 110 1 46"})
+    script.Run(line);
+  auto seed = [&](const std::string& name, auto write) {
+    fs::path path = gOut / "story-scratch";
+    FSSpec spec;
+    FSMakeFSSpecFromPath(path, &spec);
+    FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
+    SInt16 refNum = 0;
+    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
+    const SInt32 offset = write(refNum);
+    FSClose(refNum);
+    std::vector<uint8_t> bytes;
+    be::Writer w(bytes);
+    w.U32(uint32_t(offset));
+    w.U16(uint16_t(host.story().GetCount()));
+    const std::vector<uint8_t> file = FileBytes(path);
+    w.Bytes(file.data(), file.size());
+    Seed("story_fuzz", name, bytes);
+    FSpDelete(&spec);
+  };
+  seed("text_block", [&](SInt16 refNum) {
+    host.story().Write(refNum, 0);
+    return host.story().GetSaved().offset;
+  });
+  seed("clipboard", [&](SInt16 refNum) {
+    host.story().CopyClipboard(refNum, 0);
+    return SInt32(0);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -568,5 +607,6 @@ int main(int argc, char** argv) {
   DictionaryPages();
   LabelFormats();
   ImportFiles();
+  Stories();
   return 0;
 }
