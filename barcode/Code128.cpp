@@ -6,7 +6,7 @@
 namespace {
 
 // Bar, space, bar, space, bar, space widths in modules of the values 0 to 106.
-constexpr const char* kPatterns[107] = {
+constexpr const char* kCode128Patterns[107] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
     "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",
     "223211", "221132", "221231", "213212", "223112", "312131", "311222", "321122", "321221",
@@ -28,7 +28,7 @@ bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 
 void DrawCode128Symbol(int32_t& x, int value, const TBarInfo& info, int32_t bottom,
                        BarSymbol& out) {
-  const char* widths = kPatterns[value];
+  const char* widths = kCode128Patterns[value];
   for (int e = 0; e < 6; ++e) {
     int32_t width = (widths[e] - '0') * info.narrowWidth;
     if (e % 2 == 0) out.VerticalLine(x, info.origin.v, bottom, width);

@@ -10,7 +10,7 @@ namespace {
 constexpr char kTableOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. *$/+%";
 constexpr char kValueOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // Bar, space, bar, space, bar, space, bar, space, bar; 1 = wide.
-constexpr const char* kPatterns[44] = {
+constexpr const char* kCode39Patterns[44] = {
     "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000",
     "000100101", "100100100", "001100100", "100001001", "001001001", "101001000", "000011001",
     "100011000", "001011000", "000001101", "100001100", "001001100", "000011100", "100000011",
@@ -25,7 +25,7 @@ int IndexIn(const char* table, char c) {
 }
 
 void DrawCode39Symbol(int32_t& x, char c, const TBarInfo& info, int32_t bottom, BarSymbol& out) {
-  const char* pattern = kPatterns[IndexIn(kTableOrder, c)];
+  const char* pattern = kCode39Patterns[IndexIn(kTableOrder, c)];
   for (int e = 0; e < 9; ++e) {
     int32_t width = (pattern[e] == '1' ? 2 : 1) * info.narrowWidth;
     if (e % 2 == 0) out.VerticalLine(x, info.origin.v, bottom, width);

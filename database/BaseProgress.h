@@ -39,6 +39,9 @@ enum : short {
   kBaseTextPresort2 = 19,
 };
 
+// The step count at which the loops over every record open their progress window.
+constexpr SInt32 kProgressThreshold = 500;
+
 // Counts the steps of a loop; the window opens at the step where the count reaches the
 // threshold (at once for a threshold of 0 or -1), so short loops show only the busy cursor.
 class CQWBaseProgress {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr SInt32 kPackDeletedThreshold = 100;
 constexpr SInt32 kPackMemoThreshold = 100000;
-constexpr SInt32 kProgressThreshold = 500;
 constexpr unsigned char kPackingText[] = "\x0APacking...";
 
 // Packing writes the packed memo file and then the packed records file beside the old ones.

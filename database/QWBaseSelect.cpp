@@ -18,7 +18,6 @@
 namespace {
 
 constexpr SInt32 kSetupSpare = 50000;
-constexpr SInt32 kProgressThreshold = 500;
 constexpr SInt32 kPrefixProgressThreshold = 63000;
 constexpr short kFinderMessages = 950;
 constexpr SInt32 kCategoryMask = (1 << kCategoryBits) - 1;

@@ -32,12 +32,12 @@ void Use(ThemeColor color) {
   RGBForeColor(&c);
 }
 
-void Fill(const Rect& r, ThemeColor color) {
+void FillPart(const Rect& r, ThemeColor color) {
   Use(color);
   PaintRect(&r);
 }
 
-void Frame(const Rect& r, ThemeColor color) {
+void FramePart(const Rect& r, ThemeColor color) {
   Use(color);
   FrameRect(&r);
 }
@@ -96,8 +96,8 @@ void DrawThemeButton(const Rect* r, UInt16 kind, const ThemeButtonDrawInfo* newI
 
 void DrawThemeImageWell(const Rect* r, bool active) {
   SavedPen saved;
-  Fill(*r, ThemeColor::Field);
-  Frame(*r, active ? ThemeColor::Frame : ThemeColor::Shadow);
+  FillPart(*r, ThemeColor::Field);
+  FramePart(*r, active ? ThemeColor::Frame : ThemeColor::Shadow);
   if (!active) return;
   Use(ThemeColor::FrameDark);
   MoveTo(r->left, short(r->bottom - 1));
@@ -141,21 +141,21 @@ void DrawThemeScrollBar(const Rect* r, SInt32 value, SInt32 min, SInt32 max, SIn
                         bool active) {
   SavedPen saved;
   const bool vertical = IsVertical(*r);
-  Fill(*r, ThemeColor::Background);
+  FillPart(*r, ThemeColor::Background);
   if (!active) {  // an inactive bar is an empty track
-    Frame(*r, ThemeColor::Frame);
+    FramePart(*r, ThemeColor::Frame);
     return;
   }
   Rect first, second;
   ArrowBoxes(*r, first, second);
   const bool scrolls = max > min;
-  Fill(first, pressedPart == kControlUpButtonPart ? ThemeColor::Frame : ThemeColor::Face);
-  Fill(second, pressedPart == kControlDownButtonPart ? ThemeColor::Frame : ThemeColor::Face);
-  Frame(first, ThemeColor::Frame);
-  Frame(second, ThemeColor::Frame);
+  FillPart(first, pressedPart == kControlUpButtonPart ? ThemeColor::Frame : ThemeColor::Face);
+  FillPart(second, pressedPart == kControlDownButtonPart ? ThemeColor::Frame : ThemeColor::Face);
+  FramePart(first, ThemeColor::Frame);
+  FramePart(second, ThemeColor::Frame);
   Arrow(first, vertical ? -1 : 0, vertical ? 0 : -1, scrolls);
   Arrow(second, vertical ? 1 : 0, vertical ? 0 : 1, scrolls);
-  Frame(*r, ThemeColor::Frame);
+  FramePart(*r, ThemeColor::Frame);
   if (!scrolls) return;
   Rect thumb = ScrollBarThumbRect(*r, value, min, max);
   InsetRect(&thumb, 2, 2);

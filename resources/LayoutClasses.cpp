@@ -60,60 +60,63 @@ LayoutField Bounds(const char* name) {
 }
 
 // The data groups of the framework's base classes (framework/LayoutStream.h).
-struct Group {
+struct FieldGroup {
   using Aliases = std::vector<std::pair<std::string, std::vector<std::string>>>;
-  Group(std::vector<LayoutField> f, Aliases a = {}) : fields(std::move(f)), aliases(std::move(a)) {}
+  FieldGroup(std::vector<LayoutField> f, Aliases a = {})
+      : fields(std::move(f)), aliases(std::move(a)) {}
   std::vector<LayoutField> fields;
   Aliases aliases;
 };
 
-const Group kPane{
+const FieldGroup kPane{
     {Id("id"), Numbers("width", 2, 0, 32767, "0"), Numbers("height", 2, 0, 32767, "0"),
      Flag("hidden", 0, 1), Flag("disabled", 0, 1), Numbers("bind", 1, 0, 1, "0 0 0 0", 4),
      S32("left"), S32("top"), Id("user")},
     {{"frame", {"left", "top", "width", "height"}}}};
-const Group kView{{Numbers("image", 4, INT32_MIN, INT32_MAX, "0 0", 2),
-                   Numbers("scroll", 4, INT32_MIN, INT32_MAX, "0 0", 2),
-                   Numbers("unit", 2, -32768, 32767, "1 1", 2)}};
-const Group kWindow{{Text("title"), Bounds("frame"),
-                     Word("layer", 1, {{"regular", 0}, {"modal", 1}, {"floating", 2}}, "regular"),
-                     Bits("attributes", 4, {{"closebox", 1}, {"resizable", 2}, {"menubar", 4}}),
-                     Numbers("minSize", 2, 0, 32767, "64 32", 2),
-                     Numbers("maxSize", 2, 0, 32767, "32767 32767", 2)}};
-const Group kDialog{{Id("default"), Id("cancel")}};
-const Group kControl{
+const FieldGroup kView{{Numbers("image", 4, INT32_MIN, INT32_MAX, "0 0", 2),
+                        Numbers("scroll", 4, INT32_MIN, INT32_MAX, "0 0", 2),
+                        Numbers("unit", 2, -32768, 32767, "1 1", 2)}};
+const FieldGroup kWindow{
+    {Text("title"), Bounds("frame"),
+     Word("layer", 1, {{"regular", 0}, {"modal", 1}, {"floating", 2}}, "regular"),
+     Bits("attributes", 4, {{"closebox", 1}, {"resizable", 2}, {"menubar", 4}}),
+     Numbers("minSize", 2, 0, 32767, "64 32", 2),
+     Numbers("maxSize", 2, 0, 32767, "32767 32767", 2)}};
+const FieldGroup kDialog{{Id("default"), Id("cancel")}};
+const FieldGroup kControl{
     {Id("message"), S32("value"), S32("minimum"), S32("maximum"), Text("title"), Id("refCon")}};
-const Group kTraits{{S16("font"), Numbers("size", 2, 0, 32767, "12"), U8("face"),
-                     Word("justification", 1, {{"left", 0}, {"center", 1}, {"right", -1}}, "left"),
-                     Numbers("color", 2, 0, 65535, "0 0 0", 3)}};
+const FieldGroup kTraits{
+    {S16("font"), Numbers("size", 2, 0, 32767, "12"), U8("face"),
+     Word("justification", 1, {{"left", 0}, {"center", 1}, {"right", -1}}, "left"),
+     Numbers("color", 2, 0, 65535, "0 0 0", 3)}};
 
 // The data of the program's own base classes.
-const Group kEditField{{Text("text"), S16("maxChars", nullptr)}};
-const Group kGraphic{{Code("graphics"), S16("normal"), S16("pushed")}};
-const Group kMButton{
+const FieldGroup kEditField{{Text("text"), S16("maxChars", nullptr)}};
+const FieldGroup kGraphic{{Code("graphics"), S16("normal"), S16("pushed")}};
+const FieldGroup kMButton{
     {Bool("toggle"), Bool("broadcastOnPress"), S16("firstIcon"), S16("secondIcon"), S16("offset")}};
-const Group kLinkedMenu{{S16("menu"), S16("linkedPane")}};
-const Group kScroller{{S16("hLeftIndent", "-1"), S16("hRightIndent"), S16("vTopIndent", "-1"),
-                       S16("vBottomIndent"), Id("scrollingView")}};
+const FieldGroup kLinkedMenu{{S16("menu"), S16("linkedPane")}};
+const FieldGroup kScroller{{S16("hLeftIndent", "-1"), S16("hRightIndent"), S16("vTopIndent", "-1"),
+                            S16("vBottomIndent"), Id("scrollingView")}};
 
 // A group with some fields named for what they mean to one class.
-Group Renamed(Group group, const std::map<std::string, std::string>& names) {
+FieldGroup Renamed(FieldGroup group, const std::map<std::string, std::string>& names) {
   for (LayoutField& f : group.fields)
     if (names.count(f.name)) f.name = names.at(f.name);
   return group;
 }
-const Group kPopupControl = Renamed(kControl, {{"minimum", "menu"}});
+const FieldGroup kPopupControl = Renamed(kControl, {{"minimum", "menu"}});
 
 constexpr uint32_t Id4(const char (&s)[5]) {
   return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 |
          uint32_t(uint8_t(s[2])) << 8 | uint32_t(uint8_t(s[3]));
 }
 
-LayoutClass Class(const char* name, const char (&id)[5], std::vector<Group> groups) {
+LayoutClass Class(const char* name, const char (&id)[5], std::vector<FieldGroup> groups) {
   LayoutClass c;
   c.name = name;
   c.id = Id4(id);
-  for (Group& g : groups) {
+  for (FieldGroup& g : groups) {
     c.fields.insert(c.fields.end(), g.fields.begin(), g.fields.end());
     c.aliases.insert(c.aliases.end(), g.aliases.begin(), g.aliases.end());
   }
@@ -121,16 +124,16 @@ LayoutClass Class(const char* name, const char (&id)[5], std::vector<Group> grou
 }
 
 std::vector<LayoutClass> MakeClasses() {
-  const Group kEdit[] = {kPane, kTraits, kEditField};
-  const std::vector<Group> edit(std::begin(kEdit), std::end(kEdit));
-  auto with = [](std::vector<Group> groups, const Group& more) {
+  const FieldGroup kEdit[] = {kPane, kTraits, kEditField};
+  const std::vector<FieldGroup> edit(std::begin(kEdit), std::end(kEdit));
+  auto with = [](std::vector<FieldGroup> groups, const FieldGroup& more) {
     groups.push_back(more);
     return groups;
   };
-  const std::vector<Group> graphic{kPane, kControl, kGraphic};
-  const std::vector<Group> mButton = with(graphic, kMButton);
-  const std::vector<Group> popButton = with(mButton, kLinkedMenu);
-  const std::vector<Group> threeDPanel{
+  const std::vector<FieldGroup> graphic{kPane, kControl, kGraphic};
+  const std::vector<FieldGroup> mButton = with(graphic, kMButton);
+  const std::vector<FieldGroup> popButton = with(mButton, kLinkedMenu);
+  const std::vector<FieldGroup> threeDPanel{
       kPane, {{Numbers("grays", 1, 0, 255, "0 0 0", 3), U8("byte"), S16("value")}}};
   return {
       // framework/

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char kTab = 9;
 constexpr SInt16 kEffectColor = 13;  // "Gray" of the default table
 
 int Round(double x) { return int(std::lround(x)); }

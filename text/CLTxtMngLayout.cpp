@@ -10,17 +10,12 @@
 
 namespace {
 
-constexpr char kTab = 9;
 constexpr char kLineBreak = 0;
 constexpr SInt32 kMaxLineChars = 32767;
 constexpr SInt16 kMaxLeadingStep = 2;  // step-leading modes above this scale the growth
 
 bool IsRightOrCentre(const TTabEntry& entry) {
   return (entry.kind & 7) == 1 || (entry.kind & 7) == 2;
-}
-
-char Capital(char c, bool smallCaps) {
-  return smallCaps && c >= 'a' && c <= 'z' ? char(c - 32) : c;
 }
 
 }  // namespace

@@ -8,12 +8,7 @@
 
 namespace {
 
-constexpr char kTab = 9;
 constexpr SInt16 kPrintFallbackFont = kFontLiberationSans;
-
-char Capital(char c, bool smallCaps) {
-  return smallCaps && c >= 'a' && c <= 'z' ? char(c - 32) : c;
-}
 
 }  // namespace
 

@@ -15,3 +15,9 @@ double CharWidthDouble(char c);
 double TextWidthDouble(const char* text, long first, long count);
 // True for the characters that measure 0 and draw nothing.
 inline bool IsInvisibleChar(unsigned char c) { return c == 0 || c == 3 || c == 13; }
+
+constexpr char kTab = 9;
+// Small capitals measure and draw a lower-case letter as its capital.
+inline char Capital(char c, bool smallCaps) {
+  return smallCaps && c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}

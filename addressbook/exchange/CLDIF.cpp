@@ -72,7 +72,7 @@ bool IsSafeString(std::string_view v) {
   });
 }
 
-void AppendFolded(std::string& out, std::string_view line) {
+void AppendFoldedLine(std::string& out, std::string_view line) {
   size_t limit = kFoldColumns;
   while (line.size() > limit) {
     out.append(line.substr(0, limit));
@@ -84,14 +84,14 @@ void AppendFolded(std::string& out, std::string_view line) {
   out += "\r\n";
 }
 
-std::string FullName(const TExchangeRecord& r) {
+std::string PersonName(const TExchangeRecord& r) {
   std::string full = r[kFieldFirstName];
   if (!full.empty() && !r[kFieldLastName].empty()) full += ' ';
   return full + r[kFieldLastName];
 }
 
 std::string DistinguishedName(const TExchangeRecord& r, SInt32 row) {
-  std::string name = FullName(r), company = r[kFieldCompany];
+  std::string name = PersonName(r), company = r[kFieldCompany];
   std::string dn;
   if (!name.empty()) dn = "cn=" + CLDIF::EscapeDNValue(TextToFile(name));
   if (!company.empty())
@@ -258,7 +258,7 @@ std::vector<TLDIFTag> CLDIF::prepareTags(const TExchangeRecord& r, SInt32 row) {
   std::vector<TLDIFTag> tags;
   tags.push_back({"dn", DistinguishedName(r, row), kTagText});
   for (const TLDIFAttribute& a : kAttributes) {
-    std::string value = a.fieldID == kFieldFirstName ? FullName(r) : r[a.fieldID];
+    std::string value = a.fieldID == kFieldFirstName ? PersonName(r) : r[a.fieldID];
     if (value.empty()) continue;
     std::string name = a.attribute;
     if (a.mode == kTagBinary)
@@ -275,9 +275,9 @@ std::vector<TLDIFTag> CLDIF::prepareTags(const TExchangeRecord& r, SInt32 row) {
 
 void CLDIF::writeTag(const TLDIFTag& tag, std::string& out) {
   if (tag.mode != kTagBinary && IsSafeString(tag.value))
-    AppendFolded(out, tag.name + ": " + tag.value);
+    AppendFoldedLine(out, tag.name + ": " + tag.value);
   else
-    AppendFolded(out, tag.name + ":: " + CBase64::Encode(tag.value));
+    AppendFoldedLine(out, tag.name + ":: " + CBase64::Encode(tag.value));
 }
 
 void CLDIF::WriteRecord(const TExchangeRecord& record, SInt32 row, std::string& out) {

@@ -392,7 +392,7 @@ std::string Escaped(std::string_view macRoman) {
 
 // Lines of at most 75 octets; each continuation begins with a space; a UTF-8 sequence is
 // never split.
-void AppendFolded(std::string& out, std::string_view line) {
+void AppendFoldedUtf8(std::string& out, std::string_view line) {
   size_t limit = kFoldOctets;
   while (line.size() > limit) {
     size_t cut = limit;
@@ -411,7 +411,7 @@ void AppendProperty(std::string& out, std::string_view head, const std::string& 
   std::string line(head);
   line += ':';
   line += value;
-  AppendFolded(out, line);
+  AppendFoldedUtf8(out, line);
 }
 
 std::string PhotoType(std::string_view bytes) {
@@ -420,7 +420,7 @@ std::string PhotoType(std::string_view bytes) {
   return "JPEG";
 }
 
-std::string FullName(const TExchangeRecord& r) {
+std::string FormattedName(const TExchangeRecord& r) {
   std::string full = r[kFieldFirstName];
   if (!full.empty() && !r[kFieldLastName].empty()) full += ' ';
   full += r[kFieldLastName];
@@ -438,8 +438,8 @@ void CVCard::ParseVCard(const std::vector<std::string>& lines, const TExchangeCo
 void CVCard::WriteVCard(const TExchangeRecord& r, std::string& out) {
   auto esc = [&](SInt32 id) { return Escaped(r[id]); };
   out += "BEGIN:VCARD\r\nVERSION:3.0\r\n";
-  AppendFolded(out, "N:" + esc(kFieldLastName) + ";" + esc(kFieldFirstName) + ";;;");
-  AppendFolded(out, "FN:" + Escaped(FullName(r)));
+  AppendFoldedUtf8(out, "N:" + esc(kFieldLastName) + ";" + esc(kFieldFirstName) + ";;;");
+  AppendFoldedUtf8(out, "FN:" + Escaped(FormattedName(r)));
   AppendProperty(out, "X-DATE", IsoDate(r[kFieldDate]));
   AppendProperty(out, "X-SALUTATION", esc(kFieldSalutation));
   AppendProperty(out, "ORG", esc(kFieldCompany));
@@ -452,8 +452,9 @@ void CVCard::WriteVCard(const TExchangeRecord& r, std::string& out) {
   bool address = false;
   for (SInt32 id = kFieldStreet; id <= kFieldCountry; ++id) address = address || !r[id].empty();
   if (address)
-    AppendFolded(out, "ADR;TYPE=HOME:;;" + esc(kFieldStreet) + ";" + esc(kFieldCity) + ";" +
-                          esc(kFieldState) + ";" + esc(kFieldZipCode) + ";" + esc(kFieldCountry));
+    AppendFoldedUtf8(out, "ADR;TYPE=HOME:;;" + esc(kFieldStreet) + ";" + esc(kFieldCity) + ";" +
+                              esc(kFieldState) + ";" + esc(kFieldZipCode) + ";" +
+                              esc(kFieldCountry));
   AppendProperty(out, "URL", esc(kFieldWWW));
   std::string categories;
   for (const std::string& name : r.categories)

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kCategoryNameMax = 31;
 constexpr size_t kWriteChunk = 256 << 10;
-constexpr SInt32 kProgressThreshold = 100;
+constexpr SInt32 kExchangeProgressThreshold = 100;
 constexpr OSType kJpegType = FourCC("JPEG");
 
 std::string SlotText(const PSlot<32>& slot) { return PToStd(slot.data()); }
@@ -176,7 +176,7 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
   }
   Str255 message;
   StdToP(IndexText(kBaseTextImporting), message);
-  CQWBaseProgress progress(title, message, 0, kProgressThreshold);
+  CQWBaseProgress progress(title, message, 0, kExchangeProgressThreshold);
   CategoryClaims claims{};
   TExchangeRecord record;
   base.BeginAppends();
@@ -210,7 +210,7 @@ OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat&
   Str255 message;
   StdToP(IndexText(kBaseTextExporting), message);
   SInt32 total = base.GetNumRecords();
-  CQWBaseProgress progress(title, message, total, kProgressThreshold);
+  CQWBaseProgress progress(title, message, total, kExchangeProgressThreshold);
   std::unique_ptr<ExchangeWriter> writer = format.makeWriter();
   std::string text;
   writer->WriteHeader(text);
