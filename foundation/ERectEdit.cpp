@@ -8,13 +8,6 @@
 
 namespace {
 
-bool IsUnrotated(const ERect& er) { return er.corners[0].v == er.corners[1].v && er.angle == 0.0f; }
-
-Rect Normalized(Rect r) {
-  RightRect(&r);
-  return r;
-}
-
 Point Offset(Point p, short dv, short dh) { return Point{short(p.v + dv), short(p.h + dh)}; }
 
 // Runs an edit of the unrotated frame on a turned ERect: unrotates it about corner 1, edits it

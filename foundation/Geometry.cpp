@@ -28,11 +28,6 @@ std::pair<double, double> TurnSinCos(double degrees) {
   return {std::sin(Radians(degrees)), std::cos(Radians(degrees))};
 }
 
-Rect Normalized(Rect r) {
-  RightRect(&r);
-  return r;
-}
-
 Rect Bounds(const ERect& er) {
   Rect r{er.corners[0].v, er.corners[0].h, er.corners[0].v, er.corners[0].h};
   for (const Point& p : er.corners) {
@@ -47,8 +42,6 @@ Rect Bounds(const ERect& er) {
 double Distance(const Point& a, const Point& b) {
   return std::hypot(double(b.h - a.h), double(b.v - a.v));
 }
-
-bool IsUnrotated(const ERect& er) { return er.corners[0].v == er.corners[1].v && er.angle == 0.0f; }
 
 // The direction of (dx, dy) in degrees from -90 up to 270, for a vector of length len > 0.
 double Direction(double dx, double dy, double len) {

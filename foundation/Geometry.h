@@ -34,6 +34,10 @@ struct ERect {
   float angle = 0;
   friend bool operator==(const ERect&, const ERect&) = default;
 };
+// Whether corner 1 and corner 2 share a row and the angle is 0.
+inline bool IsUnrotated(const ERect& er) {
+  return er.corners[0].v == er.corners[1].v && er.angle == 0.0f;
+}
 
 // A set of rectangle sides.
 using Borders = unsigned char;

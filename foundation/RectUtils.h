@@ -13,6 +13,11 @@ void TestOffsetRect(Point* offset, const Rect* r, const Rect* bounds);
 void InsetNullRect(Rect* r);
 // Orders the edges: top at most bottom, left at most right.
 void RightRect(Rect* r);
+// A copy of r with its edges ordered.
+inline Rect Normalized(Rect r) {
+  RightRect(&r);
+  return r;
+}
 void OffsetRectToNull(Rect* r);
 // Whether the ordered rectangle is narrower than minWidth (with `both`: and lower than
 // minHeight); `out`, when given, is the ordered rectangle widened to the minimums.

@@ -2,9 +2,8 @@
 // zoom, taller ticks at regular counts, and numbers counting units outward from the zero point.
 // The caller owns the port, erases the ruler and sets the pen, text font and size.
 #pragma once
+#include "foundation/Numbers.h"
 #include "platform/MacTypes.h"
-
-enum RulerUnit : short { kUnitInch = 1, kUnitPixel = 2, kUnitCentimetre = 3, kUnitPica = 4 };
 
 // How a unit is ticked at a zoom: tick spacing in pixels, ticks per number, and the points one
 // counted unit stands for (the rulers count a centimetre as 28 points). Zero spacing for codes

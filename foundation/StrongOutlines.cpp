@@ -10,11 +10,6 @@
 
 namespace {
 
-Rect Normalized(Rect r) {
-  RightRect(&r);
-  return r;
-}
-
 // Concentric strokes: each stroke frames the shape with a pen of its width, and every stroke
 // and gap then insets the rectangle by itself.
 template <typename FrameShape>

@@ -4,11 +4,11 @@
 #pragma once
 #include <cstddef>
 
+#include "foundation/Numbers.h"
 #include "platform/BigEndian.h"
 #include "platform/MacTypes.h"
 
 enum : SInt16 { kLabelRectangle = 1, kLabelRoundRect = 2, kLabelOval = 3 };
-enum : SInt16 { kUnitInch = 1, kUnitPixel = 2, kUnitCentimetre = 3, kUnitPica = 4 };
 
 struct TLabel {
   Str63 name = {0};
