@@ -58,6 +58,24 @@ std::vector<uint8_t> FileBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What `write(refNum)` writes into a new scratch file; empty when the file cannot be made or
+// `write` answers false.
+template <typename Write>
+std::vector<uint8_t> WrittenBytes(Write write) {
+  const fs::path path = gOut / "scratch";
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  FSpDelete(&spec);
+  FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
+  SInt16 refNum = 0;
+  if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return {};
+  const bool written = write(refNum);
+  FSClose(refNum);
+  std::vector<uint8_t> bytes = written ? FileBytes(path) : std::vector<uint8_t>{};
+  FSpDelete(&spec);
+  return bytes;
+}
+
 TBarInfo Barcode(int16_t code, const std::string& data, double angle) {
   TBarInfo info;
   info.symbology = code;
@@ -226,7 +244,6 @@ void FrameRecords() {
   TBezierComplex** curve = NewTBezierComplex(2);
   SetTBezierSegment(curve, 0, TPsCurve{{0, 0}, {20, -40}, {40, -40}, {50, 0}});
   SetTBezierSegment(curve, 1, TPsCurve{{50, 0}, {60, 40}, {80, 40}, {100, 0}});
-  fs::path path = gOut / "frame-scratch";
   for (const auto& f : frames) {
     size_t row = 0;
     while (row < kinds.size() && kinds[row].kind != f.kind) ++row;
@@ -237,21 +254,14 @@ void FrameRecords() {
     info.geometry = f.geometry;
     frame->SetFrameInfo(info);
     if (f.kind == kFrameBezier) static_cast<CFBezier&>(*frame).SetTBezier(curve);
-    std::ofstream(path, std::ios::trunc);
-    FSSpec spec;
-    FSMakeFSSpecFromPath(path, &spec);
-    SInt16 refNum = 0;
-    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) continue;
-    const OSErr written = frame->Write(refNum, 0);
-    FSClose(refNum);
-    if (written != noErr) continue;
+    const std::vector<uint8_t> record =
+        WrittenBytes([&](SInt16 refNum) { return frame->Write(refNum, 0) == noErr; });
+    if (record.empty()) continue;
     std::vector<uint8_t> bytes{UInt8(f.zoomBits << 6 | row)};
-    const std::vector<uint8_t> record = FileBytes(path);
     bytes.insert(bytes.end(), record.begin(), record.end());
     Seed("frame_record_fuzz", kinds[row].className + std::to_string(f.zoomBits), bytes);
   }
   DisposeTBezierComplex(curve);
-  fs::remove(path);
 }
 
 // Picture frame records: an embedded picture, turned, and one linked to a file by name only.
@@ -259,7 +269,6 @@ void PictureRecords() {
   GrafPtr port = NewImagePort(64, 64);
   SetPort(port);
   const Rect frame{0, 0, 30, 40}, box{4, 4, 26, 36};
-  fs::path path = gOut / "picture-scratch";
   for (UInt8 embed : {UInt8(1), UInt8(0)}) {
     PicHandle picture = OpenPicture(&frame);
     PaintOval(&box);
@@ -280,17 +289,10 @@ void PictureRecords() {
       block.fileType = FourCC("EPSF");
       FSMakeFSSpecFromPath(gOut / "art.eps", &block.file);
     }
-    std::ofstream(path, std::ios::trunc);
-    FSSpec spec;
-    FSMakeFSSpecFromPath(path, &spec);
-    SInt16 refNum = 0;
-    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) continue;
-    const OSErr written = pict.Write(refNum, 0);
-    FSClose(refNum);
-    if (written == noErr)
-      Seed("picture_record_fuzz", embed ? "embedded_turned" : "linked", FileBytes(path));
+    const std::vector<uint8_t> record =
+        WrittenBytes([&](SInt16 refNum) { return pict.Write(refNum, 0) == noErr; });
+    if (!record.empty()) Seed("picture_record_fuzz", embed ? "embedded_turned" : "linked", record);
   }
-  fs::remove(path);
   SetPort(nullptr);
   DisposePort(port);
 }
@@ -322,86 +324,76 @@ class SeedDocument : public PageListDocument {
 // The stream the storage harness reads: 16 bytes describing the entry array, the page
 // section, the items' data and the entry array.
 void StorageStream() {
-  fs::path path = gOut / "stream-scratch";
-  FSSpec spec;
-  FSMakeFSSpecFromPath(path, &spec);
-  FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
-  SInt16 refNum = 0;
-  if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
-  std::vector<uint8_t> header(kTMemSize, 0);
-  SInt32 count = kTMemSize;
-  FSWrite(refNum, &count, header.data());
-  SeedDocument document;
-  CPages pages(&document);
-  pages.AddPage(0, 2, 0, 0);
-  pages.Write(refNum, -1);
-  std::vector<uint8_t> entries;
-  for (UInt16 number = 1; number <= 3; ++number) {
-    std::string text = "item " + std::to_string(number);
-    TMem entry;
-    entry.number = number;
-    entry.size = SInt32(text.size());
-    GetFPos(refNum, &entry.offset);
-    count = entry.size;
-    FSWrite(refNum, &count, text.data());
-    uint8_t image[kTMemSize];
-    PutTMemForStream(image, entry);
-    entries.insert(entries.end(), image, image + kTMemSize);
-  }
-  TMem array;
-  array.size = SInt32(entries.size());
-  GetFPos(refNum, &array.offset);
-  count = array.size;
-  FSWrite(refNum, &count, entries.data());
-  PutTMemForStream(header.data(), array);
-  count = kTMemSize;
-  SetFPos(refNum, fsFromStart, 0);
-  FSWrite(refNum, &count, header.data());
-  FSClose(refNum);
-  Seed("storage_streams_fuzz", "pages_and_three_items", FileBytes(path));
-  FSpDelete(&spec);
+  const std::vector<uint8_t> bytes = WrittenBytes([](SInt16 refNum) {
+    std::vector<uint8_t> header(kTMemSize, 0);
+    SInt32 count = kTMemSize;
+    FSWrite(refNum, &count, header.data());
+    SeedDocument document;
+    CPages pages(&document);
+    pages.AddPage(0, 2, 0, 0);
+    pages.Write(refNum, -1);
+    std::vector<uint8_t> entries;
+    for (UInt16 number = 1; number <= 3; ++number) {
+      std::string text = "item " + std::to_string(number);
+      TMem entry;
+      entry.number = number;
+      entry.size = SInt32(text.size());
+      GetFPos(refNum, &entry.offset);
+      count = entry.size;
+      FSWrite(refNum, &count, text.data());
+      uint8_t image[kTMemSize];
+      PutTMemForStream(image, entry);
+      entries.insert(entries.end(), image, image + kTMemSize);
+    }
+    TMem array;
+    array.size = SInt32(entries.size());
+    GetFPos(refNum, &array.offset);
+    count = array.size;
+    FSWrite(refNum, &count, entries.data());
+    PutTMemForStream(header.data(), array);
+    count = kTMemSize;
+    SetFPos(refNum, fsFromStart, 0);
+    FSWrite(refNum, &count, header.data());
+    return true;
+  });
+  if (!bytes.empty()) Seed("storage_streams_fuzz", "pages_and_three_items", bytes);
 }
 
 // The frame section the directory harness reads: 16 bytes describing the entry array, then
 // the records of three shapes and a group, linked as a chain that loops, and the array.
 void FrameSection() {
-  fs::path path = gOut / "frames-scratch";
-  FSSpec spec;
-  FSMakeFSSpecFromPath(path, &spec);
-  FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
-  SInt16 refNum = 0;
-  if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
-  {
-    fuzzsupport::FuzzLabelDocument document;
-    CFrames& frames = document.frames;
-    const SInt16 kinds[] = {kFrameRect, kFrameOval, kFrameLine, kFrameGroup};
-    std::vector<UInt16> numbers;
-    for (SInt16 kind : kinds) {
-      CFUndef* frame = frames.NewFrame(kind, 1);
-      Rect r{10, 20, 40, 90};
-      frame->SetRect(&r);
-      numbers.push_back(frame->GetFrameNumber());
+  const std::vector<uint8_t> bytes = WrittenBytes([](SInt16 refNum) {
+    {
+      fuzzsupport::FuzzLabelDocument document;
+      CFrames& frames = document.frames;
+      const SInt16 kinds[] = {kFrameRect, kFrameOval, kFrameLine, kFrameGroup};
+      std::vector<UInt16> numbers;
+      for (SInt16 kind : kinds) {
+        CFUndef* frame = frames.NewFrame(kind, 1);
+        Rect r{10, 20, 40, 90};
+        frame->SetRect(&r);
+        numbers.push_back(frame->GetFrameNumber());
+      }
+      for (size_t i = 0; i < 3; ++i) {
+        TFrameAtr entry;
+        frames.GetFrameAtr(numbers[i], entry);
+        entry.kind = kFrameText;
+        entry.textNumber = 1;
+        entry.next = numbers[(i + 1) % 3];
+        entry.previous = numbers[(i + 2) % 3];
+        frames.SetFrameAtr(numbers[i], entry);
+      }
+      std::vector<uint8_t> header(kTMemSize, 0);
+      SInt32 count = kTMemSize;
+      FSWrite(refNum, &count, header.data());
+      frames.Write(refNum, -1);
+      PutTMemForStream(header.data(), frames.GetSaved());
+      SetFPos(refNum, fsFromStart, 0);
+      FSWrite(refNum, &count, header.data());
     }
-    for (size_t i = 0; i < 3; ++i) {
-      TFrameAtr entry;
-      frames.GetFrameAtr(numbers[i], entry);
-      entry.kind = kFrameText;
-      entry.textNumber = 1;
-      entry.next = numbers[(i + 1) % 3];
-      entry.previous = numbers[(i + 2) % 3];
-      frames.SetFrameAtr(numbers[i], entry);
-    }
-    std::vector<uint8_t> header(kTMemSize, 0);
-    SInt32 count = kTMemSize;
-    FSWrite(refNum, &count, header.data());
-    frames.Write(refNum, -1);
-    PutTMemForStream(header.data(), frames.GetSaved());
-    SetFPos(refNum, fsFromStart, 0);
-    FSWrite(refNum, &count, header.data());
-  }
-  FSClose(refNum);
-  Seed("frame_directory_fuzz", "looping_chain", FileBytes(path));
-  FSpDelete(&spec);
+    return true;
+  });
+  if (!bytes.empty()) Seed("frame_directory_fuzz", "looping_chain", bytes);
 }
 
 // Exchange files: a full record as vCard and LDIF, and their encoded values.
@@ -554,22 +546,17 @@ void Stories() {
                            "field 1 10 200 3", "add \ttabbed", "sheet tab 110 1 46"})
     script.Run(line);
   auto seed = [&](const std::string& name, auto write) {
-    fs::path path = gOut / "story-scratch";
-    FSSpec spec;
-    FSMakeFSSpecFromPath(path, &spec);
-    FSpCreate(&spec, FourCC("TEST"), FourCC("TEST"), 0);
-    SInt16 refNum = 0;
-    if (FSpOpenDF(&spec, fsRdWrPerm, &refNum) != noErr) return;
-    const SInt32 offset = write(refNum);
-    FSClose(refNum);
+    SInt32 offset = 0;
+    const std::vector<uint8_t> file = WrittenBytes([&](SInt16 refNum) {
+      offset = write(refNum);
+      return true;
+    });
     std::vector<uint8_t> bytes;
     be::Writer w(bytes);
     w.U32(uint32_t(offset));
     w.U16(uint16_t(host.story().GetCount()));
-    const std::vector<uint8_t> file = FileBytes(path);
     w.Bytes(file.data(), file.size());
     Seed("story_fuzz", name, bytes);
-    FSpDelete(&spec);
   };
   seed("text_block", [&](SInt16 refNum) {
     host.story().Write(refNum, 0);
