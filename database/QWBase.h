@@ -17,7 +17,6 @@
 class QWBaseDocument;
 
 constexpr SInt32 kMaxLiveRecords = 32000;
-constexpr SInt32 kRecordMinSize = kRecordHeaderSize + 1;  // header and trailing byte
 constexpr SInt32 kMaxKeyLength = kIndexKeySize - 1;
 
 // STR# 900 items the engine shows.

@@ -11,8 +11,7 @@ class Z_CFileMemo;
 
 constexpr UInt8 kRecordMarker = 0xFC;
 constexpr SInt32 kRecordHeaderSize = 36;  // `DSC`
-// The smallest record image: a header and one byte of fields.
-constexpr SInt32 kMinRecordImage = kRecordHeaderSize + 1;
+constexpr SInt32 kRecordMinSize = kRecordHeaderSize + 1;  // header and trailing byte
 
 // Flag byte of the header.
 enum : UInt8 {

@@ -14,9 +14,9 @@ constexpr SInt32 kWindowSize = 256 * 1024;
 }  // namespace
 
 SInt32 SoundImageSize(const UInt8* bytes, SInt32 available, SInt32 bufferSize) {
-  SInt32 fields = available < kMinRecordImage ? -1 : SoundFieldBytes(bytes, size_t(available));
+  SInt32 fields = available < kRecordMinSize ? -1 : SoundFieldBytes(bytes, size_t(available));
   if (fields < 0) return -1;
-  SInt64 size = kMinRecordImage + SInt64(fields) + be::GetS32(bytes + 4);
+  SInt64 size = kRecordMinSize + SInt64(fields) + be::GetS32(bytes + 4);
   if (size > bufferSize || size > available) return -1;
   return SInt32(size);
 }
@@ -42,7 +42,7 @@ bool RecordsScan::Fill(SInt32 need) {
 }
 
 bool RecordsScan::Next(SInt32* pos, const UInt8** image, SInt32* size) {
-  if (bad_ || err_ != noErr || end_ - pos_ < kMinRecordImage) return false;
+  if (bad_ || err_ != noErr || end_ - pos_ < kRecordMinSize) return false;
   SInt32 available = std::min(bufferSize_, end_ - pos_);
   if (!Fill(available)) return false;
   const UInt8* bytes = window_.data() + (pos_ - windowPos_);

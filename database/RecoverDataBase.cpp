@@ -19,13 +19,13 @@ constexpr unsigned char kFixingText[] =
     "Fixing Database...";
 
 SInt32 BufferSize() {
-  SInt32 size = kMinRecordImage;
+  SInt32 size = kRecordMinSize;
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id) size += BaseFieldID2Len(id);
   return size;
 }
 
 SInt32 StoredSize(const UInt8* image) {
-  SInt32 size = kMinRecordImage;
+  SInt32 size = kRecordMinSize;
   for (SInt32 i = 0; i < kBaseFieldCount; ++i) size += image[8 + i];
   return size;
 }
@@ -109,7 +109,7 @@ bool CRecoverDataBase::ReadRecord() {
 }
 
 bool CRecoverDataBase::TestRecord() {
-  if (itsCandidateLength < kMinRecordImage) return false;
+  if (itsCandidateLength < kRecordMinSize) return false;
   UInt8* image = itsImage.data();
   be::PutU32(image + 4, 0);
   // A count other than 28 could never be read back; lengths never pass their maximum.
