@@ -258,6 +258,8 @@ class CFUndef {
   // the screen origin by the stored angle, between the rotation picture comments; a border
   // is drawn in pen mode 23. Nothing is drawn when the comments' records cannot be had.
   void DrawInRotationComments(bool border, const std::function<void()>& draw);
+  // The same with the pen in `penMode` while `draw` runs (below 0: the port's own).
+  void DrawInRotationComments(SInt16 penMode, const std::function<void()>& draw);
   bool InGroup() const { return itsPlace.groups != nullptr; }
   // The base record read whole into its pieces, for a kind that reads a tail of its own before
   // the frame takes anything: TakeBaseRecord gives the pieces to the frame, DropBaseRecord

@@ -424,6 +424,10 @@ SInt16 CFUndef::ScaledPenWidth() {
 }
 
 void CFUndef::DrawInRotationComments(bool border, const std::function<void()>& draw) {
+  DrawInRotationComments(border ? kTurnedBorderPenMode : SInt16(-1), draw);
+}
+
+void CFUndef::DrawInRotationComments(SInt16 penMode, const std::function<void()>& draw) {
   PenState pen;
   GetPenState(&pen);
   PenSize(0, 0);
@@ -439,7 +443,7 @@ void CFUndef::DrawInRotationComments(bool border, const std::function<void()>& d
     LineTo(at.h, at.v);
     PicComment(picRotationCenter, 8, centre);
     PicComment(picRotationBegin, 8, rotation);
-    if (border) PenMode(kTurnedBorderPenMode);
+    if (penMode >= 0) PenMode(penMode);
     draw();
     PenMode(pen.pnMode);
     PicComment(picRotationEnd, 0, nullptr);

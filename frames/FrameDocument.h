@@ -6,9 +6,11 @@
 #include "platform/MacTypes.h"
 #include "platform/QuickDraw.h"
 #include "platform/Regions.h"
+#include "text/TLayPos.h"
 
 class CFUndef;
 class CTesseDoc;
+class CTextFrameHost;
 
 class FrameDocument {
  public:
@@ -55,4 +57,47 @@ class FrameDocument {
 
   // The whole document, for the dialogs that work on it; null where there is none.
   virtual CTesseDoc* GetTesseDoc() = 0;
+
+  // --- Text frames: the stories of the document's text store laid out by the text engine,
+  // the frame directory's chain and re-flow records of a frame (by frame number), and the
+  // text tool. A document without a text store keeps these answers: no story, no chain. ---
+
+  // Loads story `text` with the pin mask and binds the text engine to it; 0 or the storage
+  // code.
+  virtual short LoadStory(SInt16, UInt8) { return 1; }
+  // The engine's text rectangle (page units) for the frame laid out or drawn next.
+  virtual void SetTextRect(const Rect&) {}
+  // Draws the frame's laid-out lines at the zoom; with `erase` the text rectangle first.
+  virtual void DrawLayOut(CTextFrameHost&, UInt8) {}
+  // Shows the text tool's selection again and refreshes the palettes from it.
+  virtual void SetSelectRgn() {}
+  virtual void SetSelectToolBar() {}
+  // The frame's wrap polygon and text clip rebuilt; its polygon into the engine's layout
+  // buffers.
+  virtual void MakeLayOutPoly(CTextFrameHost&) {}
+  virtual void GetLayOutPoly(CTextFrameHost&) {}
+  // A new story holding paragraphs `first` to the end of story `text`; its number, 0 when none
+  // could be made.
+  virtual UInt16 DublicateText(UInt16, SInt32) { return 0; }
+  // Story `text` written to the clipboard stream, and a new story read from it (its number
+  // out); 0 or the storage code.
+  virtual short CopyStoryClipboard(SInt16, UInt16) { return 0; }
+  virtual short PasteStoryClipboard(SInt16, UInt16& text) {
+    text = 0;
+    return 0;
+  }
+  // The frame's entry: its story number, its re-flow mark, its place in a linked chain, the
+  // positions where its share of the story starts and ends, its selected-text flag.
+  virtual void SetTextNumber(UInt16, UInt16) {}
+  virtual void SetTextInvalid(UInt16) {}
+  virtual bool TestLinkTextOtherFrame(UInt16) { return false; }
+  virtual bool HasNextLinkFrame(UInt16) { return false; }
+  virtual void GetTextParam(UInt16, TLayPos& start, TLayPos& end) { start = end = TLayPos(); }
+  virtual void SetTextParam(UInt16, const TLayPos&) {}
+  virtual UInt8 GetSelectTextFrame(UInt16) { return 0; }
+  // The text tool: whether it is the current tool, the frame it edits (null: none), and the
+  // caret marked as not shown before a frame is drawn over it.
+  virtual bool IsTextToolCurrent() { return false; }
+  virtual CFUndef* GetTextToolFrame() { return nullptr; }
+  virtual void HideTextCaret() {}
 };

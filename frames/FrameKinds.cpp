@@ -11,6 +11,7 @@
 #include "frames/CFPict.h"
 #include "frames/CFRRect.h"
 #include "frames/CFRect.h"
+#include "frames/CFText.h"
 #include "frames/CFUndef.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr std::array kKinds{
     FrameKind{kFrameRRect, "CFRRect", kFrameRecordBaseSize, &Make<CFRRect>},
     FrameKind{kFrameOval, "CFOval", kFrameRecordBaseSize, &Make<CFOval>},
     FrameKind{kFrameLine, "CFLine", kFrameRecordBaseSize, &Make<CFLine>},
+    FrameKind{kFrameText, "CFText", kFrameRecordBaseSize, &Make<CFText>},
     FrameKind{kFrameArc, "CFArc", kFrameRecordBaseSize, &Make<CFArc>},
     FrameKind{kFramePict, "CFPict",
               kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize), &Make<CFPict>},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "foundation/LineStyles.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Halving stops at this depth and takes the piece as its chord: with coordinates that are not
 // finite or very large the ends would never come close enough.
 constexpr int kMaxHalvings = 16;
@@ -203,7 +203,7 @@ void ScaleComplexBezier(TBezierComplex** curve, double sx, double sy) {
 }
 
 void RotateTdPoint(TdPoint* points, short n, Point centre, double degrees) {
-  const double a = degrees * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+  const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
   for (short i = 0; i < n; ++i) {
     const double dx = points[i].h - centre.h, dy = points[i].v - centre.v;
     points[i] = TdPoint{centre.h + c * dx + s * dy, centre.v + c * dy - s * dx};

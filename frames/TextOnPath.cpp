@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/Memory.h"
@@ -9,8 +10,6 @@
 #include "platform/Regions.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Pixels of a fixed coordinate, toward zero.
 short WholePixels(Fixed x) { return short(x / fixed1); }
@@ -53,8 +52,9 @@ long GetCurvePointAngle(TPsCurve* curve, double t, FixPoint& point, long& angle)
   double degrees;
   if (dx != 0 && dy != 0) {
     const double u = std::atan(std::abs(dy / dx));
-    const double r = dx > 0 ? (dy > 0 ? -u : u) : (dy > 0 ? u + kPi : kPi - u);
-    degrees = 180 * r / kPi;
+    const double r =
+        dx > 0 ? (dy > 0 ? -u : u) : (dy > 0 ? u + std::numbers::pi : std::numbers::pi - u);
+    degrees = 180 * r / std::numbers::pi;
   } else if (dx != 0) {
     degrees = dx > 0 ? 0 : 180;
   } else {

@@ -111,6 +111,7 @@ void DisposePort(GrafPtr port) {
   DropPortPicture(port);
   DisposePostScriptState(port);
   DisposeRgn(port->clip);
+  DisposeRgn(port->turnClip);
   cairo_destroy(port->cr);
   cairo_surface_destroy(port->surface);
   delete port;
@@ -142,7 +143,8 @@ void ApplyPortClip(GrafPtr port) {
   cairo_reset_clip(cr);
   cairo_identity_matrix(cr);
   cairo_translate(cr, -port->origin.h, -port->origin.v);
-  cairo_region_t* set = RgnCairo(port->clip);
+  const bool clipTurns = port->turned && port->turnClip;
+  cairo_region_t* set = RgnCairo(clipTurns ? port->turnClip : port->clip);
   cairo_rectangle_int_t image = {port->origin.h, port->origin.v, port->width, port->height};
   if (cairo_region_contains_rectangle(set, &image) != CAIRO_REGION_OVERLAP_IN) {
     cairo_new_path(cr);
@@ -150,8 +152,13 @@ void ApplyPortClip(GrafPtr port) {
     cairo_clip(cr);
   }
   if (port->postScript) ApplyPostScriptState(port, cr);
-  // The clip stays where it was set; only what is drawn turns.
+  // The clip stays where it was set; only what is drawn turns, with a clip set while turned.
   ApplyPortTurn(port, cr);
+  if (clipTurns && !EqualRgn(port->turnClip, port->clip)) {
+    cairo_new_path(cr);
+    AppendRegionPath(cr, RgnCairo(port->clip));
+    cairo_clip(cr);
+  }
 }
 
 void ApplyPortTurn(GrafPtr port, cairo_t* cr) {
@@ -169,10 +176,14 @@ void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) 
       if (size < 4) return;
       port->turnDegrees = be::GetS16(data + 2);
       port->turned = true;
+      if (!port->turnClip) port->turnClip = NewRgn();
+      CopyRgn(port->clip, port->turnClip);
       ApplyPortClip(port);
       break;
     case picRotationEnd:
       port->turned = false;
+      DisposeRgn(port->turnClip);
+      port->turnClip = nullptr;
       ApplyPortClip(port);
       break;
     default: ObeyPostScriptComment(port, kind, data, size); break;

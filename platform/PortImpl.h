@@ -56,10 +56,13 @@ struct OpaqueGrafPtr {
   PictureRecorder* openPicture = nullptr;
 
   // Drawing between the rotation-begin and rotation-end comments is turned about the centre
-  // the rotation-centre comment took, by whole degrees clockwise on the page.
+  // the rotation-centre comment took, by whole degrees clockwise on the page. The clip in force
+  // at the begin stays where it is; a clip set after it is in the turned drawing's coordinates,
+  // as a printer turns everything the page sends between the comments.
   Point turnCentre;
   short turnDegrees = 0;
   bool turned = false;
+  RgnHandle turnClip = nullptr;
 
   // PostScript pages: their size in points, and what the PostScript comments set up.
   Point pageSize;

@@ -160,7 +160,7 @@ short CLTxtMng::QuickTypeTail(SInt32 n, SInt16 lastV, UInt16 pos, SInt32& touche
   const SInt16 dv = SInt16(line.leftV - lastV);
   if (dv > 0) {
     RecalcLayOutV(dv, index + 1);
-    if (itsFrame->GetTextData().polygon) {
+    if (itsFrame->GetTextData().Polygon()) {
       itsFrame->GetTextData().relayoutMark = 1;
     } else {
       touched = lines.GetCount() - n + 1;

@@ -71,34 +71,34 @@ void MakeLayOutPoly(CTextFrameHost& frame, CTextDocHost& doc, LayoutContext& con
     obstacles = 1;
 
   if (obstacles == 0 || context.polygon.count == 0) {
-    if (data.polygon) DisposeHandle(data.polygon);
-    data.polygon = nullptr;
+    if (data.Polygon()) DisposeHandle(data.Polygon());
+    data.Polygon() = nullptr;
     data.polygonChanged = 1;
     return;
   }
   const Size size = PolygonBytes(context.polygon.count);
-  if (!data.polygon) {
-    data.polygon = NewHandle(size);
+  if (!data.Polygon()) {
+    data.Polygon() = NewHandle(size);
     data.polygonChanged = 1;
-  } else if (GetHandleSize(data.polygon) != size) {
-    SetHandleSize(data.polygon, size);
+  } else if (GetHandleSize(data.Polygon()) != size) {
+    SetHandleSize(data.Polygon(), size);
     data.polygonChanged = 1;
   }
-  if (!data.polygon || GetHandleSize(data.polygon) != size) {
-    if (data.polygon) DisposeHandle(data.polygon);
-    data.polygon = nullptr;
+  if (!data.Polygon() || GetHandleSize(data.Polygon()) != size) {
+    if (data.Polygon()) DisposeHandle(data.Polygon());
+    data.Polygon() = nullptr;
     return;
   }
   if (!data.polygonChanged)
     data.polygonChanged = frame.GetOrigin() != frame.GetUndoOrigin() ||
                           frame.GetAngle() != frame.GetUndoAngle() ||
-                          !SamePolygon(data.polygon, context.polygon);
-  if (data.polygonChanged) WritePolygon(data.polygon, context.polygon);
+                          !SamePolygon(data.Polygon(), context.polygon);
+  if (data.polygonChanged) WritePolygon(data.Polygon(), context.polygon);
 }
 
 void GetLayOutPoly(CTextFrameHost& frame, LayoutContext& context) {
   context.polygon.count = 0;
-  Handle block = frame.GetTextData().polygon;
+  Handle block = frame.GetTextData().Polygon();
   if (!block || GetHandleSize(block) < 2) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(*block);
   const SInt16 count = be::GetS16(bytes);

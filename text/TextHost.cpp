@@ -21,6 +21,6 @@ void CTextDocHost::ScaleRect(Rect* rect) {
 }
 
 TextFrameData::~TextFrameData() {
-  if (polygon) DisposeHandle(polygon);
+  if (ownPolygon_) DisposeHandle(ownPolygon_);
   DisposeRgn(textClip);
 }

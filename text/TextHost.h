@@ -63,18 +63,25 @@ class CTextDocHost {
 // What the text engine keeps on a text frame: its line records, the wrap polygon (a block of an
 // s16 point count and the points, null when nothing wraps), whether that polygon changed at
 // its last build, the clip region of its text in view coordinates, and the mark that asks for
-// a full layout once no key waits.
+// a full layout once no key waits. The polygon is the data's own, or lives in a slot of the
+// frame's stored record that the frame names (the record then owns it).
 struct TextFrameData {
   TextFrameData() = default;
+  explicit TextFrameData(Handle& polygonSlot) : polygonSlot_(&polygonSlot) {}
   ~TextFrameData();
   TextFrameData(const TextFrameData&) = delete;
   TextFrameData& operator=(const TextFrameData&) = delete;
 
+  Handle& Polygon() { return *polygonSlot_; }
+
   LineRecords lines;
-  Handle polygon = nullptr;
   UInt8 polygonChanged = 0;
   RgnHandle textClip = nullptr;
   UInt8 relayoutMark = 0;
+
+ private:
+  Handle ownPolygon_ = nullptr;
+  Handle* polygonSlot_ = &ownPolygon_;
 };
 
 // The text frame whose lines are laid out or drawn.

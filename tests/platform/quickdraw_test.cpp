@@ -383,6 +383,28 @@ TEST_F(PortTest, RotationCommentsTurnDrawingAboutThePenLocation) {
   for (Handle h : {centre, quarter, shortRecord}) DisposeHandle(h);
 }
 
+// A clip set between the comments is in the turned drawing's coordinates, as a printer takes
+// everything sent between them; the clip in force at the begin stays where it is.
+TEST_F(PortTest, AClipSetWhileTurnedTurnsWithTheDrawing) {
+  Handle centre = CommentData(std::vector<uint8_t>(8, 0));
+  Handle quarter = RotationRecord(-90);
+  Rect kept = R(0, 0, kWidth, 28);
+  ClipRect(&kept);
+  MoveTo(20, 30);
+  PicComment(picRotationCenter, 8, centre);
+  PicComment(picRotationBegin, 8, quarter);
+  Rect band = R(20, 30, 40, 34);  // right of the centre: turned, above it
+  ClipRect(&band);
+  Rect all = R(0, 0, kWidth, kHeight);
+  PaintRect(&all);
+  PicComment(picRotationEnd, 0, nullptr);
+  PixelSet expected;
+  AddRect(&expected, 20, 10, 24, 28);  // the turned band, less what the first clip keeps out
+  EXPECT_EQ(Marked(), expected) << Describe(Marked());
+  DisposeHandle(centre);
+  DisposeHandle(quarter);
+}
+
 // While a picture is recorded the comments are stored and the port is not turned.
 TEST_F(PortTest, RotationCommentsAreStoredWhileRecordingAndEndWithThePicture) {
   Handle centre = CommentData(std::vector<uint8_t>(8, 0));

@@ -2,7 +2,11 @@
 
 #include "foundation/RectUtils.h"
 #include "frames/CFUndef.h"
+#include "platform/Memory.h"
 #include "support/StandardColors.h"
+#include "text/AddStruct.h"
+#include "text/CLTxtMng.h"
+#include "text/LayoutPolygon.h"
 
 namespace testsupport {
 
@@ -20,6 +24,7 @@ void FakeFrameDocument::GetScale(SInt16* n, SInt16* d) {
 }
 
 void FakeFrameDocument::SetScale(SInt16 n, SInt16 d) {
+  scalesSet.emplace_back(n, d);
   numerator = n;
   denominator = d;
 }
@@ -91,6 +96,121 @@ short FakeFrameDocument::LoadHandle(Handle& block, SInt32 length, SInt32 offset)
 
 void FakeFrameDocument::SetFreeBlock(SInt32 offset, SInt32 length) {
   swap.SetFreeBlock(offset, length);
+}
+
+// ---- The text store -------------------------------------------------------------------------
+
+SInt32 FakeStoryHost::GetIndexPageFromRect(const Rect&, UInt8& place) {
+  place = 0;
+  return 0;
+}
+
+void FakeStoryHost::GetScale(SInt16* numerator, SInt16* denominator) {
+  document_.GetScale(numerator, denominator);
+}
+
+void FakeStoryHost::SetColor(SInt16 index, SInt16 shade) { document_.SetColor(index, shade, 0); }
+
+short FakeFrameDocument::LoadStory(SInt16 text, UInt8 pinMask) {
+  return text > 0 ? texts.LoadData(UInt16(text), pinMask) : short(1);
+}
+
+void FakeFrameDocument::SetTextRect(const Rect& area) { texts.GetLTxtMng().SetTextRect(area); }
+
+void FakeFrameDocument::DrawLayOut(CTextFrameHost& frame, UInt8 erase) {
+  auto* owner = dynamic_cast<CFUndef*>(&frame);
+  TextEntry& entry = textEntries[owner ? owner->GetFrameNumber() : 0];
+  CLTxtMng& story = texts.GetLTxtMng();
+  if (entry.reflow) {
+    LayoutContext& context = story.GetLayoutContext();
+    ::MakeLayOutPoly(frame, storyHost, context);
+    Rect area;
+    GetBoundAndLayoutPOLY(&frame, area, context);
+    story.SetTextRect(area);
+    TLayPos start, end;
+    frame.GetTextParam(start, end);
+    story.SuperTmain(start, end, &frame);
+    frame.SetTextParam(end);
+    entry.reflow = false;
+  }
+  story.DrawLayOut(&frame, erase);
+}
+
+void FakeFrameDocument::MakeLayOutPoly(CTextFrameHost& frame) {
+  ::MakeLayOutPoly(frame, storyHost, texts.GetLTxtMng().GetLayoutContext());
+}
+
+void FakeFrameDocument::GetLayOutPoly(CTextFrameHost& frame) {
+  ::GetLayOutPoly(frame, texts.GetLTxtMng().GetLayoutContext());
+}
+
+UInt16 FakeFrameDocument::DublicateText(UInt16 text, SInt32 first) {
+  return texts.DublicateText(text, first, -1);
+}
+
+short FakeFrameDocument::CopyStoryClipboard(SInt16 refNum, UInt16 text) {
+  return texts.CopyClipboard(refNum, text);
+}
+
+short FakeFrameDocument::PasteStoryClipboard(SInt16 refNum, UInt16& text) {
+  return texts.PasteClipboard(refNum, text);
+}
+
+bool FakeFrameDocument::TestLinkTextOtherFrame(UInt16 frame) {
+  const TextEntry& entry = textEntries[frame];
+  return entry.previous != 0 || entry.next != 0;
+}
+
+void FakeFrameDocument::GetTextParam(UInt16 frame, TLayPos& start, TLayPos& end) {
+  const TextEntry entry = textEntries[frame];
+  start = entry.previous ? textEntries[entry.previous].end : TLayPos();
+  end = entry.end;
+}
+
+UInt16 FakeFrameDocument::NewStory(const std::vector<std::string>& paragraphs, SInt16 font,
+                                   SInt16 size) {
+  const UInt16 text = texts.AddData(1);
+  if (text == 0) return 0;
+  CLTxtMng& story = texts.GetLTxtMng();
+  std::string joined;
+  for (const std::string& paragraph : paragraphs) joined += paragraph + '\r';
+  Handle chars = nullptr;
+  if (!joined.empty() && PtrToHand(joined.data(), &chars, Size(joined.size())) == noErr) {
+    story.ImportText(chars, 1);
+    DisposeHandle(chars);
+    story.DeleteDataIndex(story.GetCount() - 1, 1);  // the new story's empty paragraph
+  }
+  const SInt16 mask = SInt16((font ? kRunFont : 0) | (size ? kRunSize : 0));
+  std::vector<SInt16> values;
+  if (font) values.push_back(font);
+  if (size) values.push_back(size);
+  for (SInt32 i = 0; mask != 0 && i < story.GetCount(); ++i) {
+    if (story.LoadParag(i)) continue;
+    story.AddNew(0, story.GetCharCount(), mask, values.data(), 0);
+  }
+  texts.UnloadData(text);
+  return text;
+}
+
+void FakeFrameDocument::AttachStory(CFUndef& frame, UInt16 text) {
+  if (frame.GetFrameNumber() == 0)
+    frame.SetFrameNumber(textEntries.empty() ? 1 : UInt16(textEntries.rbegin()->first + 1));
+  frame.SetTextNumber(text);
+  SetTextNumber(frame.GetFrameNumber(), text);
+  SetTextInvalid(frame.GetFrameNumber());
+}
+
+std::vector<std::string> FakeFrameDocument::StoryTexts(UInt16 text) {
+  std::vector<std::string> out;
+  if (texts.LoadData(text, 0) != 0) return out;
+  CLTxtMng& story = texts.GetLTxtMng();
+  for (SInt32 i = 0; i < story.GetCount(); ++i) {
+    if (story.LoadParag(i)) continue;
+    const char* chars =
+        reinterpret_cast<const char*>(story.GetParagBlock()) + story.GetCharOffset();
+    out.emplace_back(chars, story.GetCharCount() > 0 ? story.GetCharCount() - 1 : 0);
+  }
+  return out;
 }
 
 }  // namespace testsupport

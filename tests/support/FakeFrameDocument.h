@@ -1,13 +1,44 @@
 // A stand-in for the label document as frames see it: the standard colour table, a zoom the
 // test sets, a page that is a plain list of frames, switches for guides and the background
-// page, and a real swap file. It records redraw requests and invalidated areas.
+// page, a real swap file, and a real text store whose stories the text engine lays out into
+// text frames. It records redraw requests and invalidated areas.
 #pragma once
+#include <map>
+#include <string>
 #include <vector>
 
+#include "document/CGTxtMng.h"
 #include "document/CTFileMng.h"
 #include "frames/FrameDocument.h"
+#include "text/CSheet.h"
+#include "text/TextHost.h"
 
 namespace testsupport {
+
+class FakeFrameDocument;
+
+// The document as the text engine sees it: the standard style sheets and defaults at the
+// fake's zoom and colours; nothing above a frame, one page.
+class FakeStoryHost : public CTextDocHost {
+ public:
+  explicit FakeStoryHost(FakeFrameDocument& document) : document_(document) {}
+  bool GetSelAll() override { return false; }
+  SInt32 GetIndexPageFromRect(const Rect&, UInt8& place) override;
+  SInt16 GetPageNumber(SInt32) override { return 1; }
+  const CSheet& GetSheets() override { return sheets; }
+  TTextPrefs GetTextPrefs() override { return TTextPrefs(); }
+  void GetScale(SInt16* numerator, SInt16* denominator) override;
+  void SetColor(SInt16 index, SInt16 shade) override;
+  SInt16 CollectWrapObstacles(CTextFrameHost&) override { return 0; }
+  bool AppendWrapOutline(SInt16, POLY&, SInt16) override { return false; }
+  bool GetActualPOLY(POLY&, SInt16) override { return false; }
+  CTextFrameHost* GetFrameTextParam(CTextFrameHost&, const TLayPos&) override { return nullptr; }
+
+  CSheet sheets;
+
+ private:
+  FakeFrameDocument& document_;
+};
 
 class FakeFrameDocument : public FrameDocument {
  public:
@@ -35,8 +66,52 @@ class FakeFrameDocument : public FrameDocument {
   void SetFreeBlock(SInt32 offset, SInt32 length) override;
   CTesseDoc* GetTesseDoc() override { return nullptr; }
 
+  // Text frames. A frame marked for re-flow is laid out when it is next drawn, from where the
+  // frame before it in its chain ended.
+  short LoadStory(SInt16 text, UInt8 pinMask) override;
+  void SetTextRect(const Rect& area) override;
+  void DrawLayOut(CTextFrameHost& frame, UInt8 erase) override;
+  void MakeLayOutPoly(CTextFrameHost& frame) override;
+  void GetLayOutPoly(CTextFrameHost& frame) override;
+  UInt16 DublicateText(UInt16 text, SInt32 first) override;
+  short CopyStoryClipboard(SInt16 refNum, UInt16 text) override;
+  short PasteStoryClipboard(SInt16 refNum, UInt16& text) override;
+  void SetTextNumber(UInt16 frame, UInt16 text) override { textEntries[frame].text = text; }
+  void SetTextInvalid(UInt16 frame) override { textEntries[frame].reflow = true; }
+  bool TestLinkTextOtherFrame(UInt16 frame) override;
+  bool HasNextLinkFrame(UInt16 frame) override { return textEntries[frame].next != 0; }
+  void GetTextParam(UInt16 frame, TLayPos& start, TLayPos& end) override;
+  void SetTextParam(UInt16 frame, const TLayPos& end) override { textEntries[frame].end = end; }
+  UInt8 GetSelectTextFrame(UInt16 frame) override { return textEntries[frame].selected; }
+  bool IsTextToolCurrent() override { return textToolCurrent; }
+  CFUndef* GetTextToolFrame() override { return textToolCurrent ? textToolFrame : nullptr; }
+  void SetSelectRgn() override { ++selectionShows; }
+  void SetSelectToolBar() override { ++toolBarRefreshes; }
+
+  // A new story of these paragraphs, in a font and size when they are not 0; its number (0
+  // when it cannot be made).
+  UInt16 NewStory(const std::vector<std::string>& paragraphs, SInt16 font = 0, SInt16 size = 0);
+  // Numbers the frame when it has no number yet and gives it the story, marked for re-flow.
+  void AttachStory(CFUndef& frame, UInt16 text);
+  // The characters of each paragraph of a story, without the carriage returns.
+  std::vector<std::string> StoryTexts(UInt16 text);
+
+  // The frame directory's text records, by frame number.
+  struct TextEntry {
+    UInt16 text = 0;
+    UInt16 previous = 0, next = 0;  // the chain's neighbours
+    TLayPos end;
+    bool reflow = true;
+    UInt8 selected = 0;
+  };
+  std::map<UInt16, TextEntry> textEntries;
+  bool textToolCurrent = false;
+  CFUndef* textToolFrame = nullptr;
+  int selectionShows = 0, toolBarRefreshes = 0;
+
   SInt16 numerator = 1;
   SInt16 denominator = 1;
+  std::vector<std::pair<SInt16, SInt16>> scalesSet;  // every SetScale, in order
   bool guidesShown = false;
   bool backgroundPageShown = true;
   Rect viewFrame{0, 0, 1000, 1000};
@@ -44,6 +119,8 @@ class FakeFrameDocument : public FrameDocument {
   RgnHandle invalidated;       // everything given to InvalViewRgn
   int updates = 0;             // calls of UpdateInvalidFrame
   CTFileMng swap;
+  FakeStoryHost storyHost{*this};
+  CGTxtMng texts{&storyHost, &swap};
 };
 
 }  // namespace testsupport

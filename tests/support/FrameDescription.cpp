@@ -13,6 +13,7 @@
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
+#include "support/FakeFrameDocument.h"
 #include "support/StandInPicImport.h"
 
 namespace testsupport {
@@ -52,6 +53,7 @@ struct Described {
   std::optional<double> angle;
   std::vector<double> curve;  // a curve's coordinates, h then v, four points a segment
   DescribedPicture picture;
+  std::vector<std::string> story;  // a text frame's paragraphs
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -104,6 +106,15 @@ bool SetCurve(std::vector<double>& curve, const std::string& value) {
     curve.push_back(n);
   }
   return !curve.empty() && curve.size() % 8 == 0 && curve.size() / 8 <= 32767;
+}
+
+// "PARA|PARA": a story's paragraphs.
+bool SetStory(std::vector<std::string>& story, const std::string& value) {
+  story.clear();
+  std::stringstream paragraphs(value);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph, '|')) story.push_back(paragraph);
+  return true;
 }
 
 // "S,E": the start and end shape codes in the side-flags byte of a line.
@@ -182,7 +193,13 @@ constexpr Key kKeys[] = {
     {"pangle", [](Described& d, const std::string& v) { return SetNumber(d.picture.angle, v); }},
     {"pathsize", [](Described& d,
                     const std::string& v) { return SetNumber(d.frame.GetBezTextInfo().size, v); }},
+    {"font", [](Described& d, const std::string& v) { return SetNumber(d.info.font, v); }},
+    {"pt", [](Described& d, const std::string& v) { return SetNumber(d.info.size, v); }},
+    {"story", [](Described& d, const std::string& v) { return SetStory(d.story, v); }},
 };
+
+// The keys whose value runs on over the following words that name no key.
+bool TakesWords(const std::string& name) { return name == "story"; }
 
 const Key* FindKey(const std::string& name) {
   for (const Key& key : kKeys)
@@ -275,11 +292,18 @@ void FinishPict(Described& d) {
   if (frame.Load(0) == 0) frame.UnLoad(0);
 }
 
+// A text frame shows a new story of the fake document in its font and size.
+void FinishText(Described& d) {
+  TakeInfo(d);
+  auto* document = dynamic_cast<FakeFrameDocument*>(d.frame.GetDocument());
+  if (!document) return;
+  const auto set = [](SInt16 value) { return value == kUnsetAttribute ? SInt16(0) : value; };
+  document->AttachStory(d.frame, document->NewStory(d.story, set(d.info.font), set(d.info.size)));
+}
+
 constexpr Finish kFinishes[] = {
-    {kFrameLine, &FinishLine},
-    {kFrameArc, &FinishArc},
-    {kFrameBezier, &FinishCurve},
-    {kFramePict, &FinishPict},
+    {kFrameText, &FinishText},    {kFrameLine, &FinishLine}, {kFrameArc, &FinishArc},
+    {kFrameBezier, &FinishCurve}, {kFramePict, &FinishPict},
 };
 
 void FinishFrame(Described& d) {
@@ -306,16 +330,26 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
-  while (words >> word) {
+  std::vector<std::string> rest;
+  while (words >> word) rest.push_back(word);
+  const auto namesKey = [](const std::string& w) {
+    const size_t equals = w.find('=');
+    return equals != std::string::npos && FindKey(w.substr(0, equals));
+  };
+  for (size_t i = 0; i < rest.size(); ++i) {
+    word = rest[i];
     const size_t equals = word.find('=');
     const Key* key = FindKey(word.substr(0, equals));
     if (equals == std::string::npos || !key) {
       *error = "unknown key: " + word;
       return nullptr;
     }
-    if (!key->apply(described, word.substr(equals + 1))) {
+    std::string value = word.substr(equals + 1);
+    while (TakesWords(key->name) && i + 1 < rest.size() && !namesKey(rest[i + 1]))
+      value += ' ' + rest[++i];
+    if (!key->apply(described, value)) {
       *error = "bad value: " + word;
       return nullptr;
     }

@@ -2,8 +2,8 @@
 // "KIND key=value ...", e.g. "0 x=10 y=20 w=100 h=50 angle=30 pen=2 fill=4 groups=7,12".
 // Keys: x, y (origin h and v in points), w, h, angle, pen, style, sides, border, fill, back
 // (colour numbers), bpat, fpat (patterns), locked, groups (ids, oldest first), pathtext (the
-// characters of the text along the outline), pathsize. Each key is one row of a table in
-// FrameDescription.cpp.
+// characters of the text along the outline), pathsize, font (a font number), pt (a size in
+// points). Each key is one row of a table in FrameDescription.cpp.
 // A line (kind 4) runs from x, y to x2, y2 (or to x + w, y + h); ends=S,E gives its start and
 // end shapes. An arc (kind 6) is the rectangle dragged from x, y by a signed w and h, then
 // turned by the angle about the middle of that rectangle. A curve (kind 16) takes
@@ -11,6 +11,9 @@
 // from the curve and the pen.
 // A picture (kind 7) imports file=PATH (PICT, EPS or PNG) with embed=0|1 and lies in the frame
 // by scale=H,V (percent), pan=H,V (points), fit=1 and pangle (degrees on top of the frame's).
+// A text frame (kind 5) of a FakeFrameDocument shows a new story of story=PARA|PARA in its font
+// and pt; the story's value runs on over the following words that name no key, so it may hold
+// spaces.
 #pragma once
 #include <memory>
 #include <string>

@@ -75,14 +75,14 @@ TEST_F(TextFlowTest, TheStoredPolygonAndClip) {
   TextFrameData& data = host.frame.data;
   LayoutContext& context = story().GetLayoutContext();
   MakeLayOutPoly(host.frame, host.doc, context);
-  EXPECT_EQ(data.polygon, nullptr) << "no obstacle, no polygon";
+  EXPECT_EQ(data.Polygon(), nullptr) << "no obstacle, no polygon";
   EXPECT_EQ(data.polygonChanged, 1);
 
   host.doc.obstacles = {{40, 60, 80, 110}};
   MakeLayOutPoly(host.frame, host.doc, context);
-  ASSERT_NE(data.polygon, nullptr);
-  EXPECT_EQ(GetHandleSize(data.polygon), 2 + 8 * 4);
-  EXPECT_EQ(be::GetS16(reinterpret_cast<const uint8_t*>(*data.polygon)), 8);
+  ASSERT_NE(data.Polygon(), nullptr);
+  EXPECT_EQ(GetHandleSize(data.Polygon()), 2 + 8 * 4);
+  EXPECT_EQ(be::GetS16(reinterpret_cast<const uint8_t*>(*data.Polygon())), 8);
   EXPECT_EQ(data.polygonChanged, 1);
   EXPECT_TRUE(PtInRgn(Point{50, 20}, data.textClip));
   EXPECT_FALSE(PtInRgn(Point{50, 80}, data.textClip)) << "the obstacle is out of the clip";
@@ -115,8 +115,8 @@ TEST_F(TextFlowTest, AStoredPolygonThatDoesNotFitIsNotUsed) {
   for (const Case& c : cases) {
     Handle block = NewHandleClear(c.bytes);
     be::PutU16(reinterpret_cast<uint8_t*>(*block), UInt16(c.count));
-    if (host.frame.data.polygon) DisposeHandle(host.frame.data.polygon);
-    host.frame.data.polygon = block;
+    if (host.frame.data.Polygon()) DisposeHandle(host.frame.data.Polygon());
+    host.frame.data.Polygon() = block;
     GetLayOutPoly(host.frame, context);
     EXPECT_EQ(context.polygon.count, c.used) << c.what;
   }
@@ -149,7 +149,7 @@ TEST_F(TextFlowTest, ARoundLabelBoundsAPlaylistFrame) {
   host.doc.roundLabel = true;
   host.doc.label = Rect{0, 0, 200, 200};
   const auto lines = Lay("aa bb cc dd ee ff gg hh ii jj kk ll mm nn oo pp qq rr ss tt uu vv ww");
-  ASSERT_NE(host.frame.data.polygon, nullptr) << "the circles count as an obstacle";
+  ASSERT_NE(host.frame.data.Polygon(), nullptr) << "the circles count as an obstacle";
   ASSERT_GE(lines.size(), 3u);
   // Near the top the lines keep clear of the ring between the circles.
   for (size_t i = 0; i < 3; ++i) EXPECT_LT(lines[i].rightH - lines[i].leftH, 160) << i;
