@@ -440,19 +440,21 @@ short CListMng::CopyClipboard(SInt16 refNum, UInt16 number) {
   // The data goes out through a copy of the entry: the item's own offset still addresses its
   // swap block, which the park below relies on.
   TMem out = itsCurrent;
-  out.size = out.data ? GetHandleSize(out.data) : 0;
-  SInt32 pos = 0;
-  short result = GetFPos(refNum, &pos) == noErr ? 0 : kStreamWriteFailed;
-  if (result == 0) {
-    out.offset = pos + kTMemSize;
-    uint8_t image[kTMemSize];
-    PutTMemForStream(image, out);
-    SInt32 count = kTMemSize;
-    result = FSWrite(refNum, &count, image) == noErr && count == kTMemSize ? 0 : kStreamWriteFailed;
-  }
-  if (result == 0) {
+  short result = 0;
+  {
     EntryInWork work(this, &out);
-    result = WriteData(refNum);
+    out.size = GetUsedSizeTM();
+    SInt32 pos = 0;
+    result = GetFPos(refNum, &pos) == noErr ? 0 : kStreamWriteFailed;
+    if (result == 0) {
+      out.offset = pos + kTMemSize;
+      uint8_t image[kTMemSize];
+      PutTMemForStream(image, out);
+      SInt32 count = kTMemSize;
+      result =
+          FSWrite(refNum, &count, image) == noErr && count == kTMemSize ? 0 : kStreamWriteFailed;
+    }
+    if (result == 0) result = WriteData(refNum);
   }
 
   UnloadData();

@@ -26,6 +26,8 @@ SInt32 CStoreMng::GetNewSizeTM() { return itsTM->data ? GetHandleSize(itsTM->dat
 
 SInt32 CStoreMng::GetOldSizeTM() { return itsTM->size; }
 
+SInt32 CStoreMng::GetUsedSizeTM() { return GetNewSizeTM(); }
+
 short CStoreMng::PrepareHandle() {
   if (itsTM->size < 0) return 1;
   if (!itsTM->data) return ZorNewHandle(&itsTM->data, itsTM->size, true) == 0 ? 0 : 1;

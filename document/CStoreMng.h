@@ -26,6 +26,9 @@ class CStoreMng {
 
   virtual SInt32 GetNewSizeTM();
   virtual SInt32 GetOldSizeTM();
+  // The bytes of the entry's data in use; a list whose blocks keep room to grow answers less
+  // than the block, so that a stream never carries the stale bytes of that room.
+  virtual SInt32 GetUsedSizeTM();
   virtual short PrepareHandle();
   virtual short SaveTmp();
   virtual short SaveTmpData(SInt16 refNum, SInt32 offset);

@@ -27,6 +27,15 @@ short WriteAtMark(SInt16 refNum, const void* bytes, TMem& entry) {
              : CStoreMng::kStreamWriteFailed;
 }
 
+// A loaded paragraph's head, blocks and characters; the rest of its block is room to grow.
+SInt32 UsedParagSize(const TMem& entry) {
+  if (!entry.data) return 0;
+  const SInt32 size = GetHandleSize(entry.data);
+  if (size < kParagHeadSize) return size;
+  const auto* block = reinterpret_cast<const uint8_t*>(*entry.data);
+  return std::min(size, paragblock::CharStart(block, entry.flags) + paragblock::CharCount(block));
+}
+
 }  // namespace
 
 CLTxtMng::CLTxtMng(CTFileMng* fileMng) : CListMng(fileMng) {}
@@ -155,6 +164,8 @@ short CLTxtMng::CopyClipboard(SInt16 refNum, UInt16) {
   return sum;
 }
 
+SInt32 CLTxtMng::GetUsedSizeTM() { return UsedParagSize(*itsTM); }
+
 short CLTxtMng::PasteClipboard(SInt16 refNum, UInt16& count) {
   const SInt32 keptIndex = itsCurrentIndex;
   short result = 0;
@@ -232,7 +243,7 @@ short CLTxtMng::Write(SInt16 refNum, SInt32 position) {
     const bool wasInMemory = itsCurrent.flags & kTMInMemory;
     TMem stored = itsCurrent;
     if (LoadData(UInt8(0)) == 0) {
-      stored.size = GetCharOffset() + GetCharCount();
+      stored.size = UsedParagSize(itsCurrent);
       stored.flags = itsCurrent.flags;
       codes += WriteAtMark(refNum, Block(), stored);
       if (!wasInMemory) DisposeTM1(itsCurrent);

@@ -84,8 +84,10 @@ class CLTxtMng : public CListMng {
   // Appends `count` paragraphs read from the clipboard file; stops at the first that cannot
   // be read or fails its check (kDamagedParagraph), which is not kept.
   short PasteClipboard(SInt16 refNum, UInt16& count) override;
-  // Writes every paragraph, in order, to the clipboard file.
+  // Writes every paragraph, in order, to the clipboard file, each at its used size.
   short CopyClipboard(SInt16 refNum, UInt16 number) override;
+  // The entry in work's head, blocks and characters, without the room kept for growth.
+  SInt32 GetUsedSizeTM() override;
   virtual bool EmptyText() { return true; }
 
   // A paragraph entry array that came from a document file whose bytes were copied into the

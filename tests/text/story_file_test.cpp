@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -217,6 +218,51 @@ TEST_F(StoryFileTest, TheClipboardCarriesParagraphsAndRefusesDamagedOnes) {
   host.NewStory();
   EXPECT_EQ(story().PasteClipboard(damaged.refNum(), count), CLTxtMng::kDamagedParagraph);
   EXPECT_EQ(host.Texts(), (Texts{"\r", copied[0]}));
+}
+
+// The room a paragraph keeps for growth holds stale bytes: a copy must carry only what is used.
+TEST_F(StoryFileTest, TheClipboardCarriesNoRoomKeptForGrowth) {
+  constexpr uint8_t kStale = 0xEE;
+  PutSample();
+  std::vector<Bytes> used;
+  for (SInt32 i = 0; i < story().GetCount(); ++i) {
+    ASSERT_FALSE(story().LoadParag(i));
+    const uint8_t* block = story().GetParagBlock();
+    used.emplace_back(block, block + story().GetCharOffset() + story().GetCharCount());
+    TMem entry;
+    story().GetItem(i, entry);
+    ASSERT_NE(entry.data, nullptr);
+    SetHandleSize(entry.data, GetHandleSize(entry.data) + 300);
+    const SInt32 size = GetHandleSize(entry.data);
+    std::fill(*entry.data + used.back().size(), *entry.data + size, char(kStale));
+  }
+  StreamFile clip(dir / "clip.bin");
+  ASSERT_EQ(story().CopyClipboard(clip.refNum(), 0), 0);
+
+  const Bytes bytes = testsupport::ReadFileBytes(clip.path());
+  size_t pos = 0;
+  for (const Bytes& paragraph : used) {
+    ASSERT_LE(pos + kEntrySize, bytes.size());
+    const TMem entry = GetTMemFromStream(bytes.data() + pos);
+    EXPECT_EQ(entry.offset, SInt32(pos) + kEntrySize);
+    ASSERT_EQ(entry.size, SInt32(paragraph.size()));
+    ASSERT_LE(size_t(entry.offset) + paragraph.size(), bytes.size());
+    EXPECT_EQ(Bytes(bytes.begin() + entry.offset, bytes.begin() + entry.offset + entry.size),
+              paragraph);
+    pos = size_t(entry.offset + entry.size);
+  }
+  EXPECT_EQ(pos, bytes.size());
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), kStale), 0);
+
+  host.NewStory();
+  SetFPos(clip.refNum(), fsFromStart, 0);
+  UInt16 count = UInt16(used.size());
+  ASSERT_EQ(story().PasteClipboard(clip.refNum(), count), 0);
+  for (size_t i = 0; i < used.size(); ++i) {
+    ASSERT_FALSE(story().LoadParag(SInt32(i) + 1));
+    const uint8_t* block = story().GetParagBlock();
+    EXPECT_EQ(Bytes(block, block + story().GetCharOffset() + story().GetCharCount()), used[i]);
+  }
 }
 
 }  // namespace
