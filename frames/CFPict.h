@@ -9,6 +9,8 @@
 #include "frames/PictureBlocks.h"
 #include "platform/Pictures.h"
 
+class EPSPrintRun;
+
 class CFPict : public CFRect {
  public:
   CFPict();
@@ -93,6 +95,8 @@ class CFPict : public CFRect {
   // Mode-3 printing (PostScript pass-through).
   void PrintPostScript(const Rect& view);
   short PrintEPS();
+  // Whether the EPS file is where the frame says, or was found by name for this print run.
+  bool FindEPSFile(EPSPrintRun* run);
   // The clip path and transform that place an EPS file whose bounding box is `box`.
   void MakePostStrEPS(std::string& text, const Rect& box);
   // The clip path (sent at once with `send`) and transform of a drawn picture; `drawInto` is

@@ -6,13 +6,23 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/Alerts.h"
 #include "foundation/ERectEdit.h"
 #include "foundation/Geometry.h"
 #include "foundation/RectUtils.h"
 #include "frames/CFPict.h"
 #include "frames/EPSPostScript.h"
+#include "frames/EPSPrintRun.h"
+#include "platform/MacRoman.h"
+#include "platform/Resources.h"
 
 namespace {
+
+constexpr short kErrorAlert = 2062;
+// String list 4010: what the picture frames say while printing.
+constexpr short kPrintingList = 4010;
+constexpr short kEPSNotPrintedItem = 4;
+constexpr short kEPSNotFoundItem = 5;  // follows the file's name
 
 Point Centre(const Rect& r) {
   return Point{SInt16(r.top + (r.bottom - r.top) / 2), SInt16(r.left + (r.right - r.left) / 2)};
@@ -62,8 +72,9 @@ void CFPict::PrintPostScript(const Rect&) {
 
 // The file is read before the first comment, so an unreadable file prints the preview.
 short CFPict::PrintEPS() {
+  EPSPrintRun* run = itsDocument ? itsDocument->GetPrintRun() : nullptr;
   std::vector<uint8_t> postScript;
-  if (ReadEPSFile(itsPict.file, postScript) != noErr) return 1;
+  if (!FindEPSFile(run) || ReadEPSFile(itsPict.file, postScript) != noErr) return 1;
   PicComment(picPostScriptBegin, 0, nullptr);
   SendPstPtr(SetPstStrBegin(), long(std::strlen(SetPstStrBegin())));
   std::string text;
@@ -72,11 +83,32 @@ short CFPict::PrintEPS() {
   MakePostStrEPS(text, box);
   SendPstStr(text);
   SendPstStr("%%BeginDocument:A\n");
-  SendEPSToPrint(postScript);
+  const OSErr sent = SendEPSToPrint(postScript);
+  if (run) run->NoteSendError(sent);
   SendPstStr("%%EndDocument\n");
   SendPstPtr(SetPstStrEnd(), long(std::strlen(SetPstStrEnd())));
   PicComment(picPostScriptEnd, 0, nullptr);
   return 0;
+}
+
+// A file no longer where the frame says is looked for by name and taken where found; one
+// found nowhere is reported once per print run.
+bool CFPict::FindEPSFile(EPSPrintRun* run) {
+  FInfo info;
+  if (FSpGetFInfo(&itsPict.file, &info) == noErr) return true;
+  if (!run) return false;
+  FSSpec found;
+  if (run->NameFileSearch(itsPict.file, &found)) {
+    itsPict.file = found;
+    return true;
+  }
+  if (run->FirstReportOf(itsPict.file.name)) {
+    Str255 suffix, text;
+    GetIndString(suffix, kPrintingList, kEPSNotFoundItem);
+    StdToP(PToStd(itsPict.file.name) + PToStd(suffix), text);
+    DoAlrtMessage1(kErrorAlert, kPrintingList, kEPSNotPrintedItem, text, nullptr, nullptr);
+  }
+  return false;
 }
 
 void CFPict::MakePostStrEPS(std::string& text, const Rect& box) {

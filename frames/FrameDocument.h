@@ -11,6 +11,7 @@
 class CFUndef;
 class CTesseDoc;
 class CTextFrameHost;
+class EPSPrintRun;
 
 class FrameDocument {
  public:
@@ -100,4 +101,7 @@ class FrameDocument {
   virtual bool IsTextToolCurrent() { return false; }
   virtual CFUndef* GetTextToolFrame() { return nullptr; }
   virtual void HideTextCaret() {}
+
+  // The print run in progress while the document prints; null otherwise.
+  virtual EPSPrintRun* GetPrintRun() { return nullptr; }
 };

@@ -9,8 +9,11 @@
 #include "foundation/DrawingCanvas.h"
 #include "frames/CFPict.h"
 #include "frames/EPSPostScript.h"
+#include "frames/EPSPrintRun.h"
 #include "frames/FrameTestSupport.h"
+#include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
@@ -429,6 +432,112 @@ TEST_F(PictureFrame, EPSFileIsSentInPieces) {
   }
   EXPECT_FALSE(begun);
   EXPECT_TRUE(saved);
+}
+
+// ---- A print run's EPS files ------------------------------------------------------------
+
+// A print run over a label in doc/ whose EPS file was made in old/ and then moved.
+class EPSPrintRunTest : public PictureFrame {
+ protected:
+  std::filesystem::path old = dir / "old", doc = dir / "doc", myLabels = dir / "My Labels",
+                        elsewhere = dir / "elsewhere";
+  std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 50\n";
+
+  void SetUp() override {
+    for (const auto& folder : {old, doc, myLabels, elsewhere})
+      std::filesystem::create_directories(folder);
+    WriteText(old / "art.eps", eps);
+    HeadlessAlerts().shown.clear();
+  }
+  void TearDown() override { document.printRun = nullptr; }
+
+  std::unique_ptr<CFUndef> EPSFrame() {
+    return Make("7 x=20 y=20 w=100 h=80 file=" + (old / "art.eps").string(), document);
+  }
+  // Whether printing the frame in mode 3 sent the file (else it drew its preview).
+  bool PrintSends(CFUndef& frame) {
+    frame.SetPrinter(1, 3, Point());
+    const auto comments = CommentsOf([&] { frame.Draw(0); });
+    frame.SetPrinter(0, 0, Point());
+    bool sent = false;
+    for (const auto& c : comments) sent |= c.second == "%%BeginDocument:A\n";
+    return sent;
+  }
+};
+
+TEST_F(EPSPrintRunTest, AMovedFileIsLookedForInTheLabelsFoldersOnlyAndReportedOncePerRun) {
+  const struct {
+    const char* where;
+    std::filesystem::path folder;
+    bool found;
+  } cases[] = {
+      {"the document's folder", doc, true},
+      {"My Labels", myLabels, true},
+      {"another folder", elsewhere, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    HeadlessAlerts().shown.clear();
+    auto first = EPSFrame();
+    auto second = EPSFrame();
+    std::filesystem::rename(old / "art.eps", c.folder / "art.eps");
+    EPSPrintRun run(doc, myLabels);
+    document.printRun = &run;
+    // Two labels of one run, two frames of the same file.
+    for (int label = 0; label < 2; ++label) {
+      EXPECT_EQ(PrintSends(*first), c.found);
+      EXPECT_EQ(PrintSends(*second), c.found);
+    }
+    if (c.found) {
+      EXPECT_EQ(FSSpecToPath(Pict(first).GetPictureBlock().file), c.folder / "art.eps");
+      EXPECT_TRUE(HeadlessAlerts().shown.empty());
+    } else {
+      ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+      const AlertRequest& alert = HeadlessAlerts().shown.front();
+      EXPECT_EQ(alert.alertId, 2062);
+      EXPECT_NE(alert.text.find("The EPS picture could not be printed."), std::string::npos)
+          << alert.text;
+      EXPECT_NE(alert.text.find("art.eps was found neither"), std::string::npos) << alert.text;
+      // The next run reports it again.
+      EPSPrintRun next(doc, myLabels);
+      document.printRun = &next;
+      EXPECT_FALSE(PrintSends(*first));
+      EXPECT_EQ(HeadlessAlerts().shown.size(), 2u);
+    }
+    EXPECT_EQ(run.GetSendError(), noErr);
+    std::filesystem::rename(c.folder / "art.eps", old / "art.eps");
+  }
+}
+
+// A name from a document never reaches outside the searched folders.
+TEST_F(EPSPrintRunTest, ANameIsLookedForOnlyInsideTheFolders) {
+  std::filesystem::create_directories(doc / "sub");
+  WriteText(doc / "sub" / "art.eps", eps);
+  WriteText(dir / "art.eps", eps);
+  EPSPrintRun run(doc, myLabels);
+  for (const char* name : {"sub/art.eps", "../art.eps", "..", ".", ""}) {
+    FSSpec lost = SpecOf(old / "art.eps");
+    StdToP(name, lost.name);
+    FSSpec found;
+    EXPECT_FALSE(run.NameFileSearch(lost, &found)) << name;
+  }
+}
+
+TEST_F(EPSPrintRunTest, AnErrorWhileSendingReachesThePrintJob) {
+  eps += std::string(9000, '%') + "\n";
+  WriteText(old / "art.eps", eps);
+  auto frame = EPSFrame();
+  EPSPrintRun run(doc, myLabels);
+  document.printRun = &run;
+  frame->SetPrinter(1, 3, Point());
+  frame->Draw(0);
+  EXPECT_EQ(run.GetSendError(), noErr);
+  // The file's 4096-byte pieces cannot be copied for their comments.
+  SetAllocationLimitForTesting(4000);
+  frame->Draw(0);
+  SetAllocationLimitForTesting(-1);
+  frame->SetPrinter(0, 0, Point());
+  EXPECT_EQ(run.GetSendError(), memFullErr);
 }
 
 }  // namespace

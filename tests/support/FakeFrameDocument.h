@@ -65,6 +65,7 @@ class FakeFrameDocument : public FrameDocument {
   short LoadHandle(Handle& block, SInt32 length, SInt32 offset) override;
   void SetFreeBlock(SInt32 offset, SInt32 length) override;
   CTesseDoc* GetTesseDoc() override { return nullptr; }
+  EPSPrintRun* GetPrintRun() override { return printRun; }
 
   // Text frames. A frame marked for re-flow is laid out when it is next drawn, from where the
   // frame before it in its chain ended.
@@ -121,6 +122,7 @@ class FakeFrameDocument : public FrameDocument {
   CTFileMng swap;
   FakeStoryHost storyHost{*this};
   CGTxtMng texts{&storyHost, &swap};
+  EPSPrintRun* printRun = nullptr;  // not owned
 };
 
 }  // namespace testsupport
