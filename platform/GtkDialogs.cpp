@@ -29,10 +29,13 @@ class GtkFileDialog : public FileDialogArea {
     bool save = spec.kind == FileDialogSpec::save;
     const char* action = !spec.action.empty() ? nullptr : save ? "_Save" : "_Open";
     std::string actionText = action ? action : MacRomanToUtf8(spec.action);
+    // A chooser without a message is named after what it does, so that it can be told apart.
+    std::string title = !spec.message.empty() ? MacRomanToUtf8(spec.message)
+                        : save                ? "Save"
+                                              : "Open";
     dialog_ = gtk_file_chooser_dialog_new(
-        MacRomanToUtf8(spec.message).c_str(), nullptr,
-        save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-        GTK_RESPONSE_CANCEL, actionText.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+        title.c_str(), nullptr, save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+        "_Cancel", GTK_RESPONSE_CANCEL, actionText.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
     chooser_ = GTK_FILE_CHOOSER(dialog_);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT);
     if (!spec.folder.empty()) gtk_file_chooser_set_current_folder(chooser_, spec.folder.c_str());
