@@ -40,6 +40,8 @@ class CCurrPage {
   void SetScale(SInt16 numerator, SInt16 denominator, SInt16 mode, UInt8 rescale);
   void GetScale(SInt16& numerator, SInt16& denominator, SInt16& mode) const;
   const ScaleState& GetScaleState() const { return itsScale; }
+  // Mode, numerator and denominator before the last SetScale.
+  const std::array<SInt16, 3>& GetPreviousScale() const { return itsPreviousZoom; }
   short GetIndex(SInt32 pageId, SInt16& slot);
   SInt32 GetPIndex(SInt16 pageNumber);
   SInt16 GetPageNumber(SInt32 pageId);

@@ -275,6 +275,10 @@ long ScaleLNum(long x, short num, short den) {
   return long(int32_t(int64_t(int32_t(x)) * num / den));
 }
 
+short ScaleSNum(short x, short num, short den) {
+  return short(std::clamp<long>(ScaleLNum(x, num, den), -32768, 32767));
+}
+
 float ScaleFNum(float x, short num, short den) { return x * num / den; }
 
 void InsetRI(RectInfo& ri, short dh, short dv) {

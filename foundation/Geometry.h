@@ -88,6 +88,8 @@ void RotatePoint(Point* points, short count, Point origin, double angle);
 void RotateRI(RectInfo& ri, double angle, const Point& point);
 void RI2ScaleRI(RectInfo& ri, short num, short den);
 long ScaleLNum(long x, short num, short den);
+// The same for a 16-bit value, saturated at the 16-bit range instead of wrapping.
+short ScaleSNum(short x, short num, short den);
 float ScaleFNum(float x, short num, short den);
 void InsetRI(RectInfo& ri, short dh, short dv);
 void RI2SRI(RectInfo& ri, short w, Borders sides);

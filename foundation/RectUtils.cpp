@@ -109,12 +109,12 @@ RGBColor ToRGB(const HSV& hsv) {
 
 }  // namespace
 
-void RGB2ShadeRGB(RGBColor* color, short percent) {
+void RGB2ShadeRGB(RGBColor* color, short percent, bool lightenGreys) {
   if (percent >= 100) return;
   HSV hsv = ToHSV(*color);
   if (hsv.saturation != 0)
     hsv.saturation = (hsv.saturation / 100) * percent;
-  else
+  else if (lightenGreys)
     hsv.value += ((kFull - hsv.value) / 100) * (100 - percent);
   *color = ToRGB(hsv);
 }

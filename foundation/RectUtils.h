@@ -26,5 +26,5 @@ Boolean TestMinRect(const Rect* r, short minWidth, short minHeight, Boolean both
 // The bounds of the current port's clip region.
 void GetClipRect(Rect* r);
 // Shades a colour toward white: its saturation scaled to `percent`, or a grey's value raised
-// by the rest; 100 or more leaves it unchanged.
-void RGB2ShadeRGB(RGBColor* color, short percent);
+// by the rest (unless `lightenGreys` is false); 100 or more leaves it unchanged.
+void RGB2ShadeRGB(RGBColor* color, short percent, bool lightenGreys = true);

@@ -4,8 +4,9 @@
 
 namespace {
 
+// Saturated at the edges of view coordinates rather than wrapped.
 SInt16 Scaled(SInt16 value, SInt16 numerator, SInt16 denominator) {
-  return SInt16(ScaleLNum(value, numerator, denominator));
+  return ScaleSNum(value, numerator, denominator);
 }
 
 }  // namespace

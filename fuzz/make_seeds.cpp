@@ -18,7 +18,9 @@
 #include "database/FieldCatalogue.h"
 #include "database/QWBase.h"
 #include "database/QWRecord.h"
+#include "document/CColor.h"
 #include "document/CPages.h"
+#include "document/CTesseDoc.h"
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
@@ -481,6 +483,30 @@ void DictionaryPages() {
   Seed("dictionary_page_fuzz", "count_without_words", {0x00, 0x81, 0x00, 0x03, 0x02, 0x21});
 }
 
+// A document's fixed blocks: the built-in defaults, a state, a round label of the size that
+// shows its inner circles and the standard colours.
+void DocumentBlocks() {
+  std::vector<uint8_t> bytes;
+  be::Writer w(bytes);
+  TPref pref;
+  CTesseDoc::InitPref(pref);
+  WriteTPref(w, pref);
+  TDocState state;
+  state.pageWidth = state.pageHeight = 330;
+  WriteTDocState(w, state);
+  TLabel label;
+  StdToP("Disc", label.name, sizeof label.name);
+  label.width = label.height = 330;
+  label.topMargin = label.leftMargin = 20;
+  label.columns = 1;
+  label.rows = 2;
+  label.unit = 1;
+  label.shape = 3;
+  WriteTLabel(w, label);
+  CColor(kDocumentIconBase).WriteTable(w);
+  Seed("document_blocks_fuzz", "disc", bytes);
+}
+
 // Label formats: a custom-formats file of two records, and the shipped catalogue's rows.
 void LabelFormats() {
   std::vector<uint8_t> file;
@@ -593,6 +619,7 @@ int main(int argc, char** argv) {
   HyphenTables();
   DictionaryPages();
   LabelFormats();
+  DocumentBlocks();
   ImportFiles();
   Stories();
   return 0;

@@ -23,8 +23,35 @@ bool ToNumber(const std::string& text, long& out) {
   }
 }
 
+bool ToDouble(const std::string& text, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+// The fake document as a description's target.
+class FakeTarget : public PageModelTarget {
+ public:
+  explicit FakeTarget(FakeLabelDocument& doc) : doc_(doc) {}
+  PageListDocument& Document() override { return doc_; }
+  FrameDocument& Frames() override { return doc_.frameDoc; }
+  void SetPageCount(SInt16 count) override { doc_.pages.AddPage(0, count, -2, 0); }
+  void SetPageSize(SInt16 width, SInt16 height) override {
+    doc_.currPage.UnloadCurrPage();
+    doc_.SetPageSize(width, height);
+  }
+  void ShowPage(SInt16 number) override { doc_.ShowPage(number); }
+
+ private:
+  FakeLabelDocument& doc_;
+};
+
 struct Builder {
-  FakeLabelDocument& doc;
+  PageModelTarget& target;
   std::string* error;
 
   bool Fail(const std::string& message) {
@@ -32,13 +59,14 @@ struct Builder {
     return false;
   }
 
-  Point Origin() const { return doc.currPage.GetPageOrigin(0); }
+  CCurrPage& Page() const { return *target.Document().GetCurrPage(); }
+  Point Origin() const { return Page().GetPageOrigin(0); }
 
   bool Pages(std::istringstream& in) {
     long n = 0;
     std::string word;
     if (!(in >> word) || !ToNumber(word, n) || n < 1) return Fail("pages needs a count");
-    doc.pages.AddPage(0, SInt16(n), -2, 0);
+    target.SetPageCount(SInt16(n));
     return true;
   }
 
@@ -47,8 +75,7 @@ struct Builder {
     long width = 0, height = 0;
     if (!(in >> w >> h) || !ToNumber(w, width) || !ToNumber(h, height))
       return Fail("size needs a width and a height");
-    doc.currPage.UnloadCurrPage();
-    doc.SetPageSize(SInt16(width), SInt16(height));
+    target.SetPageSize(SInt16(width), SInt16(height));
     return true;
   }
 
@@ -56,8 +83,8 @@ struct Builder {
     std::string word;
     long n = 0;
     if (!(in >> word) || !ToNumber(word, n)) return Fail("page needs a number");
-    doc.ShowPage(SInt16(n));
-    if (doc.currPage.GetSlotPageId(0) == -1) return Fail("no page " + word);
+    target.ShowPage(SInt16(n));
+    if (Page().GetSlotPageId(0) == -1) return Fail("no page " + word);
     return true;
   }
 
@@ -67,7 +94,7 @@ struct Builder {
     if (!(in >> kind >> top >> left >> bottom >> right) || !ToNumber(kind, k) ||
         !ToNumber(top, t) || !ToNumber(left, l) || !ToNumber(bottom, b) || !ToNumber(right, r))
       return Fail("frame needs a kind and four edges");
-    if (doc.currPage.GetSlotPageId(0) == -1) return Fail("frame before any page");
+    if (Page().GetSlotPageId(0) == -1) return Fail("frame before any page");
     const Point o = Origin();
     std::ostringstream made;
     made << k << " x=" << l + o.h << " y=" << t + o.v << " w=" << r - l << " h=" << b - t;
@@ -77,14 +104,13 @@ struct Builder {
       made << ' ' << option;
     }
     std::string why;
-    std::unique_ptr<CFUndef> model = MakeDescribedFrame(made.str(), doc.frameDoc, &why);
+    std::unique_ptr<CFUndef> model = MakeDescribedFrame(made.str(), target.Frames(), &why);
     if (!model) return Fail(why);
-    CFUndef* frame = doc.frames.NewFrame(SInt16(k), 1);
+    CFUndef* frame = target.Document().GetFrames()->NewFrame(SInt16(k), 1);
     if (!frame) return Fail("no frame of kind " + kind);
     model->CopyFrame(frame);
     frame->Invalid(0, 0);
-    const bool added =
-        k == kFrameGroup ? doc.currPage.AddGroupFrame(frame) : doc.currPage.AddFrame(frame);
+    const bool added = k == kFrameGroup ? Page().AddGroupFrame(frame) : Page().AddFrame(frame);
     if (!added) return Fail("the page is full");
     return true;
   }
@@ -96,8 +122,62 @@ struct Builder {
       return Fail("guide needs h or v and a position");
     const Point o = Origin();
     const Point at = axis == "h" ? Point{SInt16(o.v + p), o.h} : Point{o.v, SInt16(o.h + p)};
-    if (!doc.currPage.AddGuideLine(axis == "h" ? 2 : 1, at)) return Fail("no room for a guide");
+    if (!Page().AddGuideLine(axis == "h" ? 2 : 1, at)) return Fail("no room for a guide");
     return true;
+  }
+
+  bool Format(std::istringstream& in) {
+    std::string name, word;
+    double m[6];
+    long n[4];
+    if (!(in >> name) || name.size() > 63)
+      return Fail("format needs a name of up to 63 characters");
+    for (double& v : m)
+      if (!(in >> word) || !ToDouble(word, v)) return Fail("format needs six measures");
+    for (long& v : n)
+      if (!(in >> word) || !ToNumber(word, v))
+        return Fail("format needs columns, rows, shape and radius");
+    TLabel label;
+    label.name[0] = UInt8(name.size());
+    std::copy(name.begin(), name.end(), label.name + 1);
+    label.width = m[0];
+    label.height = m[1];
+    label.topMargin = m[2];
+    label.leftMargin = m[3];
+    label.verticalGap = m[4];
+    label.horizontalGap = m[5];
+    label.columns = SInt16(n[0]);
+    label.rows = SInt16(n[1]);
+    label.shape = SInt16(n[2]);
+    label.cornerRadius = SInt16(n[3]);
+    label.unit = 2;
+    std::string why;
+    return target.Format(label, &why) || Fail(why);
+  }
+
+  bool Defaults(std::istringstream& in) {
+    PageDefaults d;
+    std::string option;
+    while (in >> option) {
+      const size_t eq = option.find('=');
+      const std::string key = option.substr(0, eq),
+                        value = eq == std::string::npos ? "" : option.substr(eq + 1);
+      long h = 0, v = 0;
+      const size_t comma = value.find(',');
+      if (key == "pasteboard" && comma != std::string::npos &&
+          ToNumber(value.substr(0, comma), h) && ToNumber(value.substr(comma + 1), v)) {
+        d.pasteboardH = SInt16(h);
+        d.pasteboardV = SInt16(v);
+      } else if (key == "guides" && (value == "behind" || value == "front")) {
+        d.guidesBehind = value == "behind";
+      } else if (key == "margins" && (value == "on" || value == "off")) {
+        d.marginsShown = value == "on";
+      } else {
+        return Fail("unknown default " + option);
+      }
+    }
+    std::string why;
+    return target.Defaults(d, &why) || Fail(why);
   }
 };
 
@@ -114,9 +194,24 @@ std::string Line(SInt16 page, SInt16 order, CFUndef* frame, Point origin) {
 
 }  // namespace
 
+bool PageModelTarget::Format(const TLabel&, std::string* error) {
+  *error = "this document has no label format";
+  return false;
+}
+
+bool PageModelTarget::Defaults(const PageDefaults&, std::string* error) {
+  *error = "this document has no defaults";
+  return false;
+}
+
 bool BuildPageModel(const std::string& description, FakeLabelDocument& document,
                     std::string* error) {
-  Builder builder{document, error};
+  FakeTarget target(document);
+  return BuildPageModel(description, target, error);
+}
+
+bool BuildPageModel(const std::string& description, PageModelTarget& target, std::string* error) {
+  Builder builder{target, error};
   std::istringstream lines(description);
   std::string line;
   int number = 0;
@@ -137,6 +232,10 @@ bool BuildPageModel(const std::string& description, FakeLabelDocument& document,
       ok = builder.Frame(in);
     else if (item == "guide")
       ok = builder.Guide(in);
+    else if (item == "format")
+      ok = builder.Format(in);
+    else if (item == "defaults")
+      ok = builder.Defaults(in);
     else
       ok = builder.Fail("unknown item " + item);
     if (!ok) {

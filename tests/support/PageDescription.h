@@ -7,13 +7,44 @@
 //                               points from the page's top-left (a frame may lie beside it);
 //                               colours 1 to 16, fill with the solid pattern
 //   guide h|v POSITION          a guide of the page, points from its top or left edge
+// and, for a label document:
+//   format NAME W H TOP LEFT VGAP HGAP COLUMNS ROWS SHAPE RADIUS
+//                               the label format (points; shape 1 rectangle, 2 rounded, 3 oval)
+//   defaults pasteboard=H,V guides=behind|front margins=on|off
+//                               the document defaults (pasteboard percentages), any of them
 #pragma once
 #include <string>
 #include <vector>
 
+#include "foundation/TLabel.h"
 #include "support/FakeLabelDocument.h"
 
 namespace testsupport {
+
+// The document defaults a description may set; -1 or an empty value leaves one as it is.
+struct PageDefaults {
+  SInt16 pasteboardH = -1;
+  SInt16 pasteboardV = -1;
+  SInt16 guidesBehind = -1;
+  SInt16 marginsShown = -1;
+};
+
+// What a description is built into: a document with its pages, and how it sets the page size,
+// the page count and the page shown.
+class PageModelTarget {
+ public:
+  virtual ~PageModelTarget() = default;
+  virtual PageListDocument& Document() = 0;
+  virtual FrameDocument& Frames() = 0;
+  virtual void SetPageCount(SInt16 count) = 0;
+  virtual void SetPageSize(SInt16 width, SInt16 height) = 0;
+  virtual void ShowPage(SInt16 number) = 0;
+  // False with a message for a target without label formats or defaults.
+  virtual bool Format(const TLabel&, std::string* error);
+  virtual bool Defaults(const PageDefaults&, std::string* error);
+};
+
+bool BuildPageModel(const std::string& description, PageModelTarget& target, std::string* error);
 
 // Builds the description into the document as the document does: each page is shown while
 // its frames are made on it; the last page stays shown. False with a message in *error for an

@@ -1,15 +1,17 @@
 // What the label document asks of the application and its main window, which live above it in
-// app/. The application object implements it and is the top commander, where the document finds
-// it; tests use small fakes.
+// app/. The application object implements it and is the top commander, where the document
+// finds it; test programs give the document a small host of their own. A document without a
+// host has no panes, and its view calls do nothing.
 #pragma once
 #include "framework/Commander.h"
 
 class CTesseDoc;
 class View;
+struct TLabel;
 
-class DocumentApplication {
+class DocumentHost {
  public:
-  virtual ~DocumentApplication() = default;
+  virtual ~DocumentHost() = default;
 
   // The application's current document and its label document; null for none.
   virtual CTesseDoc* GetLabelDocument() = 0;
@@ -18,16 +20,20 @@ class DocumentApplication {
 
   // The main window as a commander: a document is its super commander while the document lives.
   virtual Commander* GetMainWindowCommander() = 0;
-  // The main window's view pane 'Vie1', in which the document makes its panes.
+  // The commander that takes that place again when the document goes.
+  virtual Commander* GetApplicationCommander() = 0;
+  // The main window's view pane 'Vie1', in which the document makes its panes; null for none.
   virtual View* GetMainView() = 0;
   // The main window's mode control 'BtPc': 1 source view, 2 label view, 3 print view.
   virtual SInt16 GetViewMode() = 0;
   virtual void SetViewMode(SInt16 mode) = 0;
   // The main window's print flag: printing may start in the mode shown.
   virtual bool MayPrint() = 0;
+  // The main window's label-format preview (pane 6482) shows this format; nothing without one.
+  virtual void ShowFormatPreview(const TLabel&) {}
 };
 
 // The application as the top commander; null when the top commander is not one.
-inline DocumentApplication* GetDocumentApplication() {
-  return dynamic_cast<DocumentApplication*>(Commander::GetTopCommander());
+inline DocumentHost* GetDocumentHost() {
+  return dynamic_cast<DocumentHost*>(Commander::GetTopCommander());
 }

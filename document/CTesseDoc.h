@@ -1,0 +1,242 @@
+// The open label document: its label format, defaults and state, its colours, swap file, frame
+// directory, text blocks, pages and pasteboard, the page being edited, the tools, and its view
+// of the page (zoom, working area, scrolling, drawing). At most one exists at a time. It is
+// built in two steps: construct, then NameNewDoc (a failure leaves it unusable and the caller
+// discards it). Its panes live in the main window that its host gives it; without a host it has
+// none and its view calls do nothing.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "document/CColor.h"
+#include "document/CCurrPage.h"
+#include "document/CFrames.h"
+#include "document/CGTxtMng.h"
+#include "document/CPages.h"
+#include "document/CTFileMng.h"
+#include "document/DocumentTool.h"
+#include "document/PageListDocument.h"
+#include "document/TDocState.h"
+#include "document/TPref.h"
+#include "foundation/TLabel.h"
+#include "frames/FrameDocument.h"
+#include "frames/POLY.h"
+#include "framework/Commander.h"
+#include "framework/LayoutStream.h"
+
+class DocumentHost;
+class View;
+
+// Zoom modes.
+enum : SInt16 {
+  kZoomFit = 0,
+  kZoom25 = 1,
+  kZoom50 = 2,
+  kZoom75 = 3,
+  kZoom100 = 4,
+  kZoom200 = 5,
+  kZoomOther = 7,
+};
+
+// The document layout (layout 7000) and the names of new documents (string list 300).
+constexpr SInt16 kDocumentLayoutID = 7000;
+constexpr SInt16 kUntitledStrings = 300;
+
+class CTesseDoc : public Commander, public PageListDocument, public FrameDocument {
+ public:
+  explicit CTesseDoc(DocumentHost* host);
+  ~CTesseDoc() override;
+  CTesseDoc(const CTesseDoc&) = delete;
+  CTesseDoc& operator=(const CTesseDoc&) = delete;
+
+  // --- Lifecycle ---
+
+  // The untitled name and the swap file; false when the swap file cannot be made.
+  bool NameNewDoc();
+  // The document's name: the pane's title, empty without a pane.
+  void GetDescriptor(Str255 name) const;
+  // Makes the tool the undo owner; the previous owner clears its undo step.
+  bool Notify(DocumentTool* tool);
+  void Show();
+  void Hide();
+  DocumentHost* GetHost() const { return itsHost; }
+
+  // --- Label format, state and defaults ---
+
+  // Applies a format: a new document (`relay` false) gets its first page at 100 %, a changed
+  // format re-lays the working area and keeps the page.
+  void DocSetup(const TLabel* label, bool relay);
+  void GetTLabel(TLabel* label) const { *label = itsLabel; }
+  // The built-in defaults (the preferences file comes later); fields from offset 52 on are left.
+  static void InitPref(TPref& pref);
+  void SetPref2Doc(bool reload);
+  const TPref& GetPref() const { return itsPref; }
+  TPref& GetPrefs() { return itsPref; }
+  const TDocState& GetState() const { return itsState; }
+  TDocState& GetStateBlock() { return itsState; }
+  // One byte per label position, columns x rows in row order; null before a format.
+  UInt8* GetNotPrintedMask() const { return itsMask.get(); }
+  size_t GetNotPrintedMaskSize() const { return itsMaskSize; }
+  CColor& GetColors() { return *itsColors; }
+
+  bool IsMarginsShown() const { return itsMarginsShown; }
+  void SetMarginsShown(bool on) { itsMarginsShown = on; }
+  void SetGuidesShown(bool on) { itsGuidesShown = on; }
+  bool IsRulersShown() const { return itsRulersShown; }
+
+  // --- Tools ---
+
+  SInt16 GetCurrentToolNumber() const { return itsCurrTool; }
+  DocumentTool* GetCurrentTool() const { return itsTools[size_t(itsCurrTool)].get(); }
+  DocumentTool* GetTool(SInt16 number) const;
+  void SetCurrentToolNumber(SInt16 number);
+
+  // --- Conversions (page points and view pixels at the zoom, saturated to 16 bits) ---
+
+  SInt16 ScaleHor(SInt16 value);
+  SInt16 ScaleVert(SInt16 value) { return ScaleHor(value); }
+  SInt16 UnscaleHor(SInt16 value);
+  SInt16 UnscaleVert(SInt16 value) { return UnscaleHor(value); }
+  using FrameDocument::ScaleNum;
+  using FrameDocument::ScalePoint;
+  using FrameDocument::ScaleRect;
+  using FrameDocument::UnscalePoint;
+  using FrameDocument::UnscaleRect;
+
+  // --- Geometry and pages ---
+
+  SInt16 GetPageWidth(UInt8) const { return itsState.pageWidth; }
+  SInt16 GetCurrPage(UInt8) const;
+  SInt16 GetCountPage(UInt8 = 0) const { return SInt16(itsPages->GetCount()); }
+  SInt16 PageOnBoard() const;
+  // The slot's rectangle (page points); 1 with an alert and an empty rectangle for slot -1.
+  short GetBoundPG(Rect* rect, SInt16 slot);
+  void GetPanoramaBound(Rect* rect) const;
+  SInt16 GetZeroH() const { return itsState.rulerZeroH; }
+  SInt16 GetZeroV() const { return itsState.rulerZeroV; }
+  void CorrectLimitPage(SInt16 n, SInt16& page, SInt16& second) const;
+
+  void InitPanoramaBounds(bool resetZoom);
+  void ChangePanoramaBounds();
+  void SetViewScaleMode(SInt16 mode, bool onSelection);
+  // Mode 7 with a zoom of the Other dialog.
+  void SetOtherZoom(SInt16 numerator, SInt16 denominator);
+  void CenterPage(bool onSelection);
+  void SetPageLoc();
+  void InitOnePage();
+  void LoadPage(SInt16 number, UInt8 a, UInt8 b);
+  short UnloadPage(SInt16 = 0);
+  short AddPage(SInt16 after, SInt16 count, SInt16 tag, UInt16 value);
+  void DeletePage(SInt16 first, SInt16 last);
+  void InvalidPage();
+  void MakeDeadZone();
+
+  // --- Drawing the page (into the focused port, image coordinates) ---
+
+  void DrawPage();
+  void DrawPaper(bool clipToPaper, bool erase);
+  void DrawGuideMargin(bool clipToPaper);
+  void DrawMargin();
+  void DrawGuide();
+  void DrawFrames();
+  // For a round label of 320 to 340 points: its circle and one 5 points inside, as segments.
+  bool GetActualPOLY(POLY& poly, SInt16 capacity);
+
+  // --- Panes ---
+
+  View* GetPageView() const { return itsView; }
+  View* GetDocumentPane() const { return itsPane; }
+  // The page view's frame (local), image size and scroll position; a document without panes
+  // keeps them for a view of the frame it is given.
+  void GetViewFrame(Rect* frame) override;
+  void SetDetachedViewFrame(const Rect& frame) { itsDetachedFrame = frame; }
+  SDimension32 GetImageSize() const;
+  SPoint32 GetScrollPosition() const;
+
+  // --- The page list's, frames' and current page's document ---
+
+  SInt16 GetFirstPageNumber() override { return itsState.firstPageNumber; }
+  void GetCurrentZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) override;
+  void GetPageSlotRects(Rect rects[2]) override;
+  SInt16 IndexPage(SInt16 n) override;
+  SInt16 PtInPage(Point viewPoint, Point& pagePoint) override;
+  CPages* GetPages() override { return itsPages.get(); }
+  CFramePastBoard* GetPastBoard() override { return itsPastBoard.get(); }
+  CGTxtMng* GetTextBlocks() override { return itsTexts.get(); }
+  CFrames* GetFrames() override { return itsFrames.get(); }
+  CCurrPage* GetCurrPage() override { return itsCurrPage.get(); }
+  FrameDocument* GetFrameDocument() override { return this; }
+  short GoToPage(SInt16 number) override;
+  bool IsZoomPerPage() override { return itsPref.zoomPerPage != 0; }
+  bool IsModified() override { return itsModified; }
+  void SetModified(bool on) override { itsModified = on; }
+  void InvalViewRect(const Rect& r) override;
+  CFUndef* GetTextToolFrame() override;
+
+  void GetScale(SInt16* numerator, SInt16* denominator) override;
+  void SetScale(SInt16 numerator, SInt16 denominator) override;
+  void SetColor(SInt16 index, SInt16 shade, UInt8 remember) override;
+  void SetBackColor(SInt16 index, SInt16 shade) override;
+  void GetRGBColor(SInt16 index, RGBColor* color) override;
+  short MakeFrameClipRgn(CFUndef* frame, RgnHandle& region, UInt8 grow) override;
+  void GetGroupFrameRect(SInt32 group, Rect* rect) override;
+  void ResetAlignAllFrame(UInt16 first, UInt16 second) override;
+  void UpdateInvalidFrame(UInt8 first, UInt8 second, UInt8 compare) override;
+  bool IsGuidesShown() override { return itsGuidesShown; }
+  bool IsBackgroundPageShown() override { return true; }
+  void InvalViewRgn(RgnHandle region) override;
+  SInt32 SaveHandle(Handle block, SInt32& length) override;
+  short LoadHandle(Handle& block, SInt32 length, SInt32 offset) override;
+  void SetFreeBlock(SInt32 offset, SInt32 length) override;
+  CTesseDoc* GetTesseDoc() override { return this; }
+
+  // The largest zoom (as a percentage) whose scaled working area fits view coordinates.
+  SInt32 MaxZoomPercent() const;
+
+ private:
+  void NamePane(ConstStr255Param name);
+  // The document pane takes its super view's whole frame.
+  void FillSuperView();
+  void SetScrollStep(SInt16 step);
+  // The page view's image size and scroll position; nothing without a view.
+  void ResizeImage(SInt32 width, SInt32 height);
+  void ScrollImageTo(SInt32 left, SInt32 top);
+  void RefreshView();
+  // The zoom a mode asks for, before the 16-bit limit.
+  void ZoomOfMode(SInt16 mode, SInt16& numerator, SInt16& denominator);
+  // Reduces a zoom whose scaled working area would pass view coordinates.
+  void LimitZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) const;
+  void ApplyZoom(SInt16 mode, SInt16 numerator, SInt16 denominator, bool onSelection);
+  void ForEachTool(void (DocumentTool::*call)());
+  // Shape of the label on a rectangle, as a new region.
+  RgnHandle LabelShapeRgn(const Rect& r);
+
+  DocumentHost* itsHost;
+  DocumentTool* itsUndoOwner = nullptr;
+  UInt8 itsRulersShown = 1;
+  UInt8 itsGuidesShown = 1;
+  UInt8 itsSnapToGuides = 0;
+  UInt8 itsPageViewByte = 0;
+  UInt8 itsMarginsShown = 1;
+  UInt8 itsPrinting = 0;
+  bool itsModified = false;
+  TDocState itsState;
+  TPref itsPref;
+  TLabel itsLabel;
+  std::unique_ptr<CTFileMng> itsSwap;
+  std::unique_ptr<CCurrPage> itsCurrPage;
+  std::unique_ptr<CDPages> itsPages;
+  std::unique_ptr<CFramePastBoard> itsPastBoard;
+  std::unique_ptr<CColor> itsColors;
+  std::unique_ptr<CFrames> itsFrames;
+  std::unique_ptr<CGTxtMng> itsTexts;
+  SInt16 itsCurrTool = kArrowTool;
+  std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;
+  View* itsPane = nullptr;
+  View* itsView = nullptr;
+  std::unique_ptr<UInt8[]> itsMask;
+  size_t itsMaskSize = 0;
+  Rect itsDetachedFrame{};
+  SDimension32 itsDetachedImage{};
+  SPoint32 itsDetachedScroll{};
+};

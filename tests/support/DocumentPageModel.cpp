@@ -1,0 +1,76 @@
+#include "support/DocumentPageModel.h"
+
+namespace testsupport {
+
+TLabel DocumentPageModel::PlainFormat(double width, double height) {
+  TLabel label;
+  label.name[0] = 5;
+  std::copy_n("Plain", 5, label.name + 1);
+  label.width = width;
+  label.height = height;
+  label.topMargin = label.leftMargin = 36;
+  label.columns = label.rows = 1;
+  label.unit = 2;
+  label.shape = kLabelRectangle;
+  return label;
+}
+
+void DocumentPageModel::EnsureFormat() {
+  if (formatted_) return;
+  const TLabel plain = PlainFormat(200, 100);
+  doc_.DocSetup(&plain, false);
+  formatted_ = true;
+}
+
+void DocumentPageModel::SetPageCount(SInt16 count) {
+  EnsureFormat();
+  const SInt16 have = doc_.GetCountPage(0);
+  if (count > have)
+    doc_.AddPage(SInt16(doc_.GetFirstPageNumber() + have - 1), SInt16(count - have), -2, 0);
+}
+
+void DocumentPageModel::SetPageSize(SInt16 width, SInt16 height) {
+  TLabel label = PlainFormat(width, height);
+  std::string unused;
+  Format(label, &unused);
+}
+
+void DocumentPageModel::ShowPage(SInt16 number) {
+  EnsureFormat();
+  doc_.GoToPage(number);
+}
+
+bool DocumentPageModel::Format(const TLabel& label, std::string* error) {
+  if (!IsSoundTLabel(label)) {
+    *error = "the format is not sound";
+    return false;
+  }
+  doc_.DocSetup(&label, formatted_);
+  formatted_ = true;
+  return true;
+}
+
+bool DocumentPageModel::Defaults(const PageDefaults& d, std::string*) {
+  TPref& pref = doc_.GetPrefs();
+  if (d.pasteboardH >= 0) pref.pasteboardWidthPercent = d.pasteboardH;
+  if (d.pasteboardV >= 0) pref.pasteboardHeightPercent = d.pasteboardV;
+  if (d.guidesBehind >= 0) pref.guidesBehind = UInt8(d.guidesBehind);
+  if (d.marginsShown >= 0) doc_.SetMarginsShown(d.marginsShown != 0);
+  if (formatted_) doc_.SetPref2Doc(true);
+  return true;
+}
+
+std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error) {
+  auto doc = std::make_unique<CTesseDoc>(nullptr);
+  if (!doc->NameNewDoc()) {
+    *error = "no swap file";
+    return nullptr;
+  }
+  DocumentPageModel model(*doc);
+  if (!BuildPageModel(description, model, error)) return nullptr;
+  // A description without pages still gets its format.
+  model.SetPageCount(1);
+  return doc;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,38 @@
+// A label document built from a page description (support/PageDescription.h): a plain format of
+// the "size" (200 x 100 points until a "format" line), its pages, frames and guides.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "document/CTesseDoc.h"
+#include "support/PageDescription.h"
+
+namespace testsupport {
+
+class DocumentPageModel : public PageModelTarget {
+ public:
+  explicit DocumentPageModel(CTesseDoc& doc) : doc_(doc) {}
+
+  PageListDocument& Document() override { return doc_; }
+  FrameDocument& Frames() override { return doc_; }
+  void SetPageCount(SInt16 count) override;
+  void SetPageSize(SInt16 width, SInt16 height) override;
+  void ShowPage(SInt16 number) override;
+  bool Format(const TLabel& label, std::string* error) override;
+  bool Defaults(const PageDefaults& defaults, std::string* error) override;
+
+  // A plain rectangular format of one label.
+  static TLabel PlainFormat(double width, double height);
+
+ private:
+  // Applies the format once, before the first item that needs a page.
+  void EnsureFormat();
+
+  CTesseDoc& doc_;
+  bool formatted_ = false;
+};
+
+// A new document (no host) built from the description; null with a message in *error.
+std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error);
+
+}  // namespace testsupport
