@@ -158,8 +158,6 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   SInt16 GetFirstPageNumber() override { return itsState.firstPageNumber; }
   void GetCurrentZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) override;
   void GetPageSlotRects(Rect rects[2]) override;
-  SInt16 IndexPage(SInt16 n) override;
-  SInt16 PtInPage(Point viewPoint, Point& pagePoint) override;
   CPages* GetPages() override { return itsPages.get(); }
   CFramePastBoard* GetPastBoard() override { return itsPastBoard.get(); }
   CGTxtMng* GetTextBlocks() override { return itsTexts.get(); }

@@ -43,6 +43,28 @@ class TracingPort {
   GrafPtr own_ = nullptr;
 };
 
+// While it lives, drawing is clipped to the page's paper when asked; the clip is put back after.
+class PaperClip {
+ public:
+  PaperClip(CCurrPage& page, bool clip) : saved_(NewRgn()) {
+    GetClip(saved_);
+    if (!clip) return;
+    RgnHandle paper = nullptr;
+    page.MakePaperClipRgn(paper);
+    SetClip(paper);
+    DisposeRgn(paper);
+  }
+  ~PaperClip() {
+    SetClip(saved_);
+    DisposeRgn(saved_);
+  }
+  PaperClip(const PaperClip&) = delete;
+  PaperClip& operator=(const PaperClip&) = delete;
+
+ private:
+  RgnHandle saved_;
+};
+
 SInt16 OvalSide(CTesseDoc& doc, SInt16 radius) {
   return Saturated(SInt32(std::trunc(2 * doc.ScaleNum(radius))));
 }
@@ -70,27 +92,6 @@ SInt16 CTesseDoc::GetCurrPage(UInt8) const {
 }
 
 SInt16 CTesseDoc::PageOnBoard() const { return itsCurrPage->GetSlotPageId(0) != -1 ? 1 : 0; }
-
-SInt16 CTesseDoc::IndexPage(SInt16 n) {
-  for (SInt16 slot = 0; slot < 2; ++slot)
-    if (itsCurrPage->GetSlotPageId(slot) != -1 && --n == 0) return slot;
-  return -1;
-}
-
-SInt16 CTesseDoc::PtInPage(Point viewPoint, Point& pagePoint) {
-  SInt16 n = 0;
-  for (SInt16 slot = 0; slot < 2; ++slot) {
-    if (itsCurrPage->GetSlotPageId(slot) == -1) continue;
-    ++n;
-    const Rect& r = itsState.pageSlot[slot];
-    if (viewPoint.v < r.top || viewPoint.v >= r.bottom || viewPoint.h < r.left ||
-        viewPoint.h >= r.right)
-      continue;
-    pagePoint = Point{SInt16(viewPoint.v - r.top), SInt16(viewPoint.h - r.left)};
-    return n;
-  }
-  return 0;
-}
 
 void CTesseDoc::GetPageSlotRects(Rect rects[2]) {
   rects[0] = itsState.pageSlot[0];
@@ -245,13 +246,14 @@ void CTesseDoc::CenterPage(bool onSelection) {
 }
 
 void CTesseDoc::SetPageLoc() {
-  const SInt16 slot = itsState.facingPages ? 0 : IndexPage(1);
-  if (PageOnBoard() == 0 && IndexPage(1) < 0) {
+  const SInt16 first = IndexPage(1);
+  if (first < 0) {
     itsState.rulerZeroV = itsState.rulerZeroH = 0;
     return;
   }
-  itsState.rulerZeroV = itsState.pageSlot[std::max<SInt16>(slot, 0)].top;
-  itsState.rulerZeroH = itsState.pageSlot[std::max<SInt16>(slot, 0)].left;
+  const SInt16 slot = itsState.facingPages ? 0 : first;
+  itsState.rulerZeroV = itsState.pageSlot[slot].top;
+  itsState.rulerZeroH = itsState.pageSlot[slot].left;
 }
 
 void CTesseDoc::InitOnePage() {
@@ -367,14 +369,7 @@ RgnHandle CTesseDoc::LabelShapeRgn(const Rect& r) {
 }
 
 void CTesseDoc::DrawPaper(bool clipToPaper, bool erase) {
-  RgnHandle savedClip = NewRgn();
-  GetClip(savedClip);
-  if (clipToPaper) {
-    RgnHandle paper = nullptr;
-    itsCurrPage->MakePaperClipRgn(paper);
-    SetClip(paper);
-    DisposeRgn(paper);
-  }
+  PaperClip clip(*itsCurrPage, clipToPaper);
   if (erase) {
     Rect frame;
     GetViewFrame(&frame);
@@ -420,23 +415,12 @@ void CTesseDoc::DrawPaper(bool clipToPaper, bool erase) {
   }
   PenNormal();
   ForeColor(blackColor);
-  SetClip(savedClip);
-  DisposeRgn(savedClip);
 }
 
 void CTesseDoc::DrawGuideMargin(bool clipToPaper) {
-  RgnHandle savedClip = NewRgn();
-  GetClip(savedClip);
-  if (clipToPaper) {
-    RgnHandle paper = nullptr;
-    itsCurrPage->MakePaperClipRgn(paper);
-    SetClip(paper);
-    DisposeRgn(paper);
-  }
+  PaperClip clip(*itsCurrPage, clipToPaper);
   DrawMargin();
   DrawGuide();
-  SetClip(savedClip);
-  DisposeRgn(savedClip);
 }
 
 void CTesseDoc::DrawMargin() {

@@ -24,11 +24,12 @@ class PageListDocument {
 
   // The document state's two page-slot rectangles, in view document coordinates.
   virtual void GetPageSlotRects(Rect rects[2]) { rects[0] = rects[1] = Rect(); }
-  // Index (0 or 1) of the n-th occupied page slot, n from 1; -1 when there is none.
-  virtual SInt16 IndexPage(SInt16) { return -1; }
-  // n (1 or 2) of the occupied slot whose page holds the view point, with the point relative
-  // to that page's top-left; 0 when it lies on no page.
-  virtual SInt16 PtInPage(Point, Point&) { return 0; }
+  // Index (0 or 1) of the n-th occupied page slot of the current page, n from 1; -1 when
+  // there is none.
+  SInt16 IndexPage(SInt16 n);
+  // n (1 or 2) of the occupied slot whose page rectangle holds the point, with the point
+  // relative to that page's top-left; 0 when it lies on no page.
+  SInt16 PtInPage(Point point, Point& pagePoint);
 
   virtual CPages* GetPages() { return nullptr; }
   virtual CFramePastBoard* GetPastBoard() { return nullptr; }

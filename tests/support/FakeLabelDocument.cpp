@@ -44,27 +44,6 @@ void FakeLabelDocument::GetPageSlotRects(Rect rects[2]) {
   rects[1] = slots[1];
 }
 
-SInt16 FakeLabelDocument::IndexPage(SInt16 n) {
-  for (SInt16 slot = 0; slot < 2; ++slot)
-    if (currPage.GetSlotPageId(slot) != -1 && --n == 0) return slot;
-  return -1;
-}
-
-SInt16 FakeLabelDocument::PtInPage(Point viewPoint, Point& pagePoint) {
-  SInt16 n = 0;
-  for (SInt16 slot = 0; slot < 2; ++slot) {
-    if (currPage.GetSlotPageId(slot) == -1) continue;
-    ++n;
-    const Rect& r = slots[slot];
-    if (viewPoint.v < r.top || viewPoint.v >= r.bottom || viewPoint.h < r.left ||
-        viewPoint.h >= r.right)
-      continue;
-    pagePoint = Point{SInt16(viewPoint.v - r.top), SInt16(viewPoint.h - r.left)};
-    return n;
-  }
-  return 0;
-}
-
 short FakeLabelDocument::GoToPage(SInt16 number) {
   wentTo.push_back(number);
   if (goToResult != 0) return goToResult;

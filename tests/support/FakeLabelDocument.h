@@ -37,8 +37,6 @@ class FakeLabelDocument : public PageListDocument {
   SInt16 GetFirstPageNumber() override { return 1; }
   void GetCurrentZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) override;
   void GetPageSlotRects(Rect rects[2]) override;
-  SInt16 IndexPage(SInt16 n) override;
-  SInt16 PtInPage(Point viewPoint, Point& pagePoint) override;
   CPages* GetPages() override { return &pages; }
   CFramePastBoard* GetPastBoard() override { return &pastBoard; }
   CGTxtMng* GetTextBlocks() override { return &texts; }
