@@ -42,6 +42,7 @@ void CFText::CFTextX() {
 CFText::~CFText() {
   DisposePixMapCache();
   ReleasePicture();
+  if (itsDocument) itsDocument->ForgetTextFrame(*this);
 }
 
 SInt16 CFText::GetFrameType() { return kFrameText; }

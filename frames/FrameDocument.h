@@ -66,6 +66,8 @@ class FrameDocument {
   // Loads story `text` with the pin mask and binds the text engine to it; 0 or the storage
   // code.
   virtual short LoadStory(SInt16, UInt8) { return 1; }
+  // A text frame that goes away stops being the engine's frame in work.
+  virtual void ForgetTextFrame(CTextFrameHost&) {}
   // The engine's text rectangle (page units) for the frame laid out or drawn next.
   virtual void SetTextRect(const Rect&) {}
   // Draws the frame's laid-out lines at the zoom; with `erase` the text rectangle first.

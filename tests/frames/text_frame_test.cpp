@@ -9,6 +9,7 @@
 #include "frames/FrameTestSupport.h"
 #include "platform/Memory.h"
 #include "platform/Sound.h"
+#include "text/CLTxtMng.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ TEST_F(TextFrame, TheStoryIsLaidOutInTheTextAreaAndDrawnThere) {
 
   frame->SetTextNumber(99);
   EXPECT_NE(frame->DrawText(), 0) << "a story that cannot be loaded";
+}
+
+TEST_F(TextFrame, ADeletedFrameIsNoLongerTheEnginesFrameInWork) {
+  auto frame = Text("x=20 y=30 w=150 h=80 story=Gone");
+  frame->Draw(0);
+  ASSERT_EQ(document.texts.GetLTxtMng().GetFrameInWork(), frame.get());
+  frame.reset();
+  EXPECT_EQ(document.texts.GetLTxtMng().GetFrameInWork(), nullptr);
 }
 
 TEST_F(TextFrame, ATurnedFrameBuildsItsPictureOnceAndParksIt) {

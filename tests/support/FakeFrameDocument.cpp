@@ -115,12 +115,19 @@ short FakeFrameDocument::LoadStory(SInt16 text, UInt8 pinMask) {
   return text > 0 ? texts.LoadData(UInt16(text), pinMask) : short(1);
 }
 
+void FakeFrameDocument::ForgetTextFrame(CTextFrameHost& frame) {
+  CLTxtMng& story = texts.GetLTxtMng();
+  if (story.GetFrameInWork() == &frame) story.SetFrameInWork(nullptr);
+}
+
 void FakeFrameDocument::SetTextRect(const Rect& area) { texts.GetLTxtMng().SetTextRect(area); }
 
 void FakeFrameDocument::DrawLayOut(CTextFrameHost& frame, UInt8 erase) {
   auto* owner = dynamic_cast<CFUndef*>(&frame);
   TextEntry& entry = textEntries[owner ? owner->GetFrameNumber() : 0];
   CLTxtMng& story = texts.GetLTxtMng();
+  // Without a text tool the engine keeps its frame in work across a layout.
+  story.SetFrameInWork(&frame);
   if (entry.reflow) {
     LayoutContext& context = story.GetLayoutContext();
     ::MakeLayOutPoly(frame, storyHost, context);

@@ -70,6 +70,7 @@ class FakeFrameDocument : public FrameDocument {
   // Text frames. A frame marked for re-flow is laid out when it is next drawn, from where the
   // frame before it in its chain ended.
   short LoadStory(SInt16 text, UInt8 pinMask) override;
+  void ForgetTextFrame(CTextFrameHost& frame) override;
   void SetTextRect(const Rect& area) override;
   void DrawLayOut(CTextFrameHost& frame, UInt8 erase) override;
   void MakeLayOutPoly(CTextFrameHost& frame) override;
