@@ -5,6 +5,7 @@
 #include "app/CiTunesBrowser.h"
 #include "app/CiTunesPlayList.h"
 #include "database/DatabaseClasses.h"
+#include "document/DocumentClasses.h"
 #include "foundation/C3DMode.h"
 #include "foundation/CFontPopups.h"
 #include "foundation/CPopButtons.h"
@@ -70,4 +71,5 @@ void RegisterAllClasses(const UpperClassRegistrars& upper) {
   // Classes whose own registrars come with parts not built yet.
   RegisterFoundationClasses();
   RegisterDatabaseClasses();
+  RegisterDocumentClasses();
 }

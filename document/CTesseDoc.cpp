@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
 #include "platform/Resources.h"
@@ -24,7 +25,7 @@ void SetDocumentPalettes(DocumentPalettes* palettes) { gPalettes = palettes; }
 DocumentPalettes* GetDocumentPalettes() { return gPalettes; }
 
 CTesseDoc::CTesseDoc(DocumentHost* host)
-    : Commander(host ? host->GetMainWindowCommander() : nullptr), itsHost(host) {
+    : Commander(host ? host->GetApplicationCommander() : nullptr), itsHost(host) {
   InitPref(itsPref);
   // Tools in the order they are made; the slots stay empty without a factory.
   constexpr SInt16 kToolOrder[kToolCount] = {0, 1, 2,  4,  5,  6,  7,  8,  12, 13,
@@ -38,9 +39,12 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsColors = std::make_unique<CColor>(kDocumentIconBase);
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
   itsTexts = std::make_unique<CGTxtMng>(nullptr, itsSwap.get());
+  MakePanes();
   if (itsHost) {
     itsHost->SetCurrentDocument(this);
     itsHost->SetLabelDocument(this);
+    // Commands the main window does not handle come to the document.
+    if (Commander* window = itsHost->GetMainWindowCommander()) window->SetSuperCommander(this);
   }
 }
 
@@ -56,19 +60,14 @@ CTesseDoc::~CTesseDoc() {
   itsCurrPage.reset();
   itsSwap.reset();
   for (auto& tool : itsTools) tool.reset();
+  delete itsPane;  // with the page view inside it
   if (itsHost) {
     itsHost->SetCurrentDocument(nullptr);
     itsHost->SetLabelDocument(nullptr);
+    if (Commander* window = itsHost->GetMainWindowCommander())
+      window->SetSuperCommander(itsHost->GetApplicationCommander());
     SetSuperCommander(nullptr);
   }
-}
-
-bool CTesseDoc::NameNewDoc() {
-  Str255 name;
-  GetIndString(name, kUntitledStrings, 1);
-  NamePane(name);
-  FillSuperView();
-  return itsSwap->CreateTFile(name) == 0;
 }
 
 bool CTesseDoc::Notify(DocumentTool* tool) {

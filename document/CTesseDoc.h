@@ -24,6 +24,8 @@
 #include "framework/Commander.h"
 #include "framework/LayoutStream.h"
 
+class CTesseView;
+class CTesseWnd;
 class DocumentHost;
 class View;
 
@@ -144,8 +146,8 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
 
   // --- Panes ---
 
-  View* GetPageView() const { return itsView; }
-  View* GetDocumentPane() const { return itsPane; }
+  CTesseView* GetPageView() const { return itsView; }
+  CTesseWnd* GetDocumentPane() const { return itsPane; }
   // The page view's frame (local), image size and scroll position; a document without panes
   // keeps them for a view of the frame it is given.
   void GetViewFrame(Rect* frame) override;
@@ -192,6 +194,8 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   SInt32 MaxZoomPercent() const;
 
  private:
+  // The document pane from the document layout in the host's view pane; none without one.
+  void MakePanes();
   void NamePane(ConstStr255Param name);
   // The document pane takes its super view's whole frame.
   void FillSuperView();
@@ -230,8 +234,8 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   std::unique_ptr<CGTxtMng> itsTexts;
   SInt16 itsCurrTool = kArrowTool;
   std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;
-  View* itsPane = nullptr;
-  View* itsView = nullptr;
+  CTesseWnd* itsPane = nullptr;
+  CTesseView* itsView = nullptr;
   std::unique_ptr<UInt8[]> itsMask;
   size_t itsMaskSize = 0;
   Rect itsDetachedFrame{};

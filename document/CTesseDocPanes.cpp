@@ -1,10 +1,64 @@
 // The label document's panes: its name, showing and hiding, and the page view's image and
 // scrolling. Without panes these do nothing.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "document/CTesseWnd.h"
+#include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
-#include "framework/View.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+
+namespace {
+
+bool IsWindowNamed(ConstStr255Param name) {
+  const std::string wanted(reinterpret_cast<const char*>(name + 1), name[0]);
+  const auto& windows = Window::GetWindowList();
+  return std::any_of(windows.begin(), windows.end(),
+                     [&](const Window* w) { return w->GetTitle() == wanted; });
+}
+
+}  // namespace
+
+bool CTesseDoc::NameNewDoc() {
+  Str255 name;
+  GetIndString(name, kUntitledStrings, 1);
+  for (int counter = 1; IsWindowNamed(name) && counter < 10000; ++counter) {
+    GetIndString(name, kUntitledStrings, 2);
+    const std::string digits = std::to_string(counter);
+    const size_t n = std::min<size_t>(digits.size(), size_t(255 - name[0]));
+    std::memcpy(name + 1 + name[0], digits.data(), n);
+    name[0] = UInt8(name[0] + n);
+  }
+  NamePane(name);
+  FillSuperView();
+  return itsSwap->CreateTFile(name) == 0;
+}
+
+void CTesseDoc::MakePanes() {
+  View* main = itsHost ? itsHost->GetMainView() : nullptr;
+  Handle layout = main ? GetResource(kLayoutResType, kDocumentLayoutID) : nullptr;
+  if (!layout) return;
+  std::string error;
+  Pane* root = BuildLayoutFromBytes(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*layout), GetHandleSize(layout)),
+      itsHost->GetMainWindowCommander(), &error);
+  itsPane = dynamic_cast<CTesseWnd*>(root);
+  if (!itsPane) {
+    delete root;
+    return;
+  }
+  itsPane->Hide();
+  itsPane->PutInside(main);
+  itsPane->SetDocument(this);
+  itsView = dynamic_cast<CTesseView*>(itsPane->FindPaneByID(kPageViewID));
+  if (itsView) itsView->SetDocument(this);
+}
 
 void CTesseDoc::GetDescriptor(Str255 name) const {
   name[0] = 0;

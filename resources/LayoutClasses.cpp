@@ -200,6 +200,9 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CVScroll", "vscr", {kPane, kControl}),
       Class("CSplitterPane", "CSPn", {kPane}),
       Class("LCloseabaleWindow", "WnCl", {kWindow}),
+      // document/: the document pane and its page view
+      Class("CTesseWnd", "Mwnd", {kPane, kView}),
+      Class("CTesseView", "TSVw", {kPane, kView}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

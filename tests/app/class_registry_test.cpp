@@ -391,8 +391,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CMidleRule",
       "CVertRule",
       "CHorizRule",
-      "CTesseView",
-      "CTesseWnd",
       "CWBPopup",
       "CWPPopup",
       "CWNPopup",
