@@ -111,6 +111,12 @@ TBarInfo BoundedBarInfo(const TBarInfo& info) {
   return copy;
 }
 
+bool IsSoundBarInfo(const TBarInfo& info) {
+  auto inches = [](double v) { return v >= 0 && v <= kMaxInches; };  // false for NaN
+  return Find(info.symbology) && std::isfinite(info.angle) && inches(info.barHeight) &&
+         inches(info.textSize);
+}
+
 bool BarPictureFits(double width, double height, double degrees) {
   double w = std::abs(width), h = std::abs(height);
   double rad = degrees * M_PI / 180, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));

@@ -63,3 +63,6 @@ void DrawBarPlaceholder(const TBarInfo& info, const Rect& box);
 
 // The record with every double in a range that converts to dots without overflow.
 TBarInfo BoundedBarInfo(const TBarInfo& info);
+// A record fit to take from outside bytes: a symbology of 1 to 15, a finite angle, and a bar
+// height and text size from 0 to the largest that converts to dots.
+bool IsSoundBarInfo(const TBarInfo& info);

@@ -4,7 +4,10 @@
 #include <array>
 
 #include "frames/CFArc.h"
+#include "frames/CFBarCode.h"
 #include "frames/CFBezier.h"
+#include "frames/CFCounter.h"
+#include "frames/CFField.h"
 #include "frames/CFGroup.h"
 #include "frames/CFLine.h"
 #include "frames/CFOval.h"
@@ -32,6 +35,12 @@ constexpr std::array kKinds{
     FrameKind{kFramePict, "CFPict",
               kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize), &Make<CFPict>},
     FrameKind{kFrameGroup, "CFGroup", kFrameRecordBaseSize, &Make<CFGroup>},
+    FrameKind{kFrameBarCode, "CFBarCode", kFrameRecordBaseSize + SInt32(kBarInfoSize),
+              &Make<CFBarCode>},
+    FrameKind{kFrameCounter, "CFCounter",
+              kFrameRecordBaseSize + SInt32(kBarInfoSize + kCounterSize), &Make<CFCounter>},
+    FrameKind{kFrameField, "CFField", kFrameRecordBaseSize + SInt32(kBarInfoSize) + 4,
+              &Make<CFField>},
     // Without a curve the tail is its length, 0.
     FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
 };

@@ -1,5 +1,6 @@
 // CopyBits: pixels of a pixel map or a port's image into a port, scaled, clipped, in a mode.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -115,6 +116,66 @@ void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rec
   cairo_region_destroy(area);
 }
 
+// The destination area of a copy to a port without pixels, scaled from the source part.
+void ClipAndPlace(cairo_t* cr, GrafPtr port, const Rect& dstRect, RgnHandle mask, int sw, int sh) {
+  cairo_region_t* area = TargetArea(port, dstRect, mask, false);
+  cairo_new_path(cr);
+  AppendRegionPath(cr, area);
+  cairo_clip(cr);
+  cairo_region_destroy(area);
+  cairo_translate(cr, dstRect.left, dstRect.top);
+  cairo_scale(cr, double(dstRect.right - dstRect.left) / sw,
+              double(dstRect.bottom - dstRect.top) / sh);
+}
+
+// A transparent copy whose source holds one colour besides the background: a one-bit mask
+// painted in that colour, which a PostScript or PDF surface stores as a compressed image mask
+// of a few hundred bytes. False, with nothing drawn, for a source of more colours.
+bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
+                       RgnHandle mask, uint32_t back) {
+  const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+  cairo_surface_t* bits = cairo_image_surface_create(CAIRO_FORMAT_A1, sw, sh);
+  uint8_t* data = cairo_image_surface_get_data(bits);
+  const int stride = cairo_image_surface_get_stride(bits);
+  std::memset(data, 0, size_t(stride) * sh);
+  uint32_t ink = back;
+  for (int y = 0; y < sh; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    const int sy = srcRect.top + y;
+    if (sy < src.bounds.top || sy >= src.bounds.bottom) continue;
+    for (int x = std::max(0, src.bounds.left - srcRect.left),
+             end = std::min(sw, src.bounds.right - srcRect.left);
+         x < end; ++x) {
+      const uint32_t c = src.color(srcRect.left + x, sy);
+      if (c == back) continue;
+      if (ink == back) ink = c;
+      if (c != ink) {
+        cairo_surface_destroy(bits);
+        return false;
+      }
+      // cairo's one-bit pixels fill 32-bit words from their least significant bit on a
+      // little-endian machine and from their most significant bit on a big-endian one.
+      row[x >> 5] |=
+          std::endian::native == std::endian::little ? 1u << (x & 31) : 0x80000000u >> (x & 31);
+    }
+  }
+  cairo_surface_mark_dirty(bits);
+  if (ink != back) {
+    cairo_t* cr = port->cr;
+    cairo_save(cr);
+    ClipAndPlace(cr, port, dstRect, mask, sw, sh);
+    cairo_set_source_rgb(cr, Channel(ink, 16) / 255.0, Channel(ink, 8) / 255.0,
+                         Channel(ink, 0) / 255.0);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bits);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_mask(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(bits);
+  return true;
+}
+
 // Ports without pixels: the copy as an image painted through cairo.
 void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
                    short mode, RgnHandle mask, uint32_t fore, uint32_t back) {
@@ -134,20 +195,13 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
     }
   }
   cairo_surface_mark_dirty(image);
-  cairo_region_t* area = TargetArea(port, dstRect, mask, false);
   cairo_t* cr = port->cr;
   cairo_save(cr);
-  cairo_new_path(cr);
-  AppendRegionPath(cr, area);
-  cairo_clip(cr);
-  cairo_translate(cr, dstRect.left, dstRect.top);
-  cairo_scale(cr, double(dstRect.right - dstRect.left) / sw,
-              double(dstRect.bottom - dstRect.top) / sh);
+  ClipAndPlace(cr, port, dstRect, mask, sw, sh);
   cairo_set_source_surface(cr, image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_restore(cr);
-  cairo_region_destroy(area);
   cairo_surface_destroy(image);
 }
 
@@ -157,7 +211,7 @@ void Copy(const Source& src, GrafPtr dst, const Rect& srcRect, const Rect& dstRe
   uint32_t fore = PackARGB(dst->fore), back = PackARGB(dst->back);
   if (dst->isImage)
     CopyToImage(src, dst, srcRect, dstRect, mode, mask, fore, back);
-  else
+  else if (mode != transparent || !CopyMaskToSurface(src, dst, srcRect, dstRect, mask, back))
     CopyToSurface(src, dst, srcRect, dstRect, mode, mask, fore, back);
 }
 

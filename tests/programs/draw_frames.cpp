@@ -4,13 +4,21 @@
 // --ps also prints the frames at full size into a one-page PostScript file in that print mode.
 // Each --hit prints "hit X,Y I in=B handle=N edge=B" for every frame I (from 1): whether the
 // screen point lies in the frame, on which resize handle, and on its edge band.
+// --sample ID=VALUE makes VALUE the preview sample of merge field ID; --preview has the frames
+// show database values; --labels N prints N labels in the print mode as the print loop does and
+// writes a line for each: what each barcode, counter and merge-field frame showed, tab-separated.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/MergeValues.h"
 #include "foundation/Geometry.h"
+#include "frames/CFBarCode.h"
 #include "frames/CFUndef.h"
+#include "platform/MacRoman.h"
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
@@ -23,6 +31,8 @@ struct Options {
   std::string psPath;
   SInt16 printMode = 1;
   std::vector<Point> hits;
+  bool preview = false;
+  long labels = 0;
   std::string pngPath;
   std::vector<std::string> frames;
 };
@@ -30,7 +40,7 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: draw_frames [--zoom N/D] [--page W,H] [--ps FILE --mode 1|3] "
-               "[--hit X,Y]... OUT.png FRAME...\n");
+               "[--hit X,Y]... [--sample ID=VALUE]... [--preview] [--labels N] OUT.png FRAME...\n");
   return 2;
 }
 
@@ -43,6 +53,11 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; i += 2) {
     const std::string flag = argv[i];
+    if (flag == "--preview") {
+      o->preview = true;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* value = argv[i + 1];
     int a, b;
@@ -58,6 +73,12 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       o->printMode = SInt16(std::atoi(value));
     } else if (flag == "--hit" && ParsePair(value, ',', &a, &b)) {
       o->hits.push_back(Point{SInt16(b), SInt16(a)});
+    } else if (flag == "--sample" && std::strchr(value, '=')) {
+      Str255 text;
+      StdToP(std::strchr(value, '=') + 1, text);
+      BaseFieldID2Preview(std::atol(value), 1, text);
+    } else if (flag == "--labels" && std::atol(value) > 0) {
+      o->labels = std::atol(value);
     } else {
       return false;
     }
@@ -99,6 +120,32 @@ int Print(const Options& o, testsupport::FakeFrameDocument& document,
   return 0;
 }
 
+// The labels of a print run, drawn one after the other on a scratch page as the print loop
+// draws them: every frame prints, counters start their copy at 0.
+int PrintLabels(const Options& o, const std::vector<std::unique_ptr<CFUndef>>& frames) {
+  GrafPtr screen;
+  GetPort(&screen);
+  GrafPtr paper = NewImagePort(o.width, o.height);
+  if (!paper) return 1;
+  SetPort(paper);
+  const Point pageOrigin;
+  for (const auto& frame : frames) frame->SetPrinter(1, o.printMode, pageOrigin);
+  for (const auto& frame : frames) frame->ResetFrameForCopyPrint(0);
+  for (long label = 0; label < o.labels; ++label) {
+    std::string line;
+    for (const auto& frame : frames) {
+      frame->Draw(0);
+      if (const auto* family = dynamic_cast<const CFBarCode*>(frame.get()))
+        line += (line.empty() ? "" : "\t") + PToStd(family->GetBarInfo().data);
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  for (const auto& frame : frames) frame->SetPrinter(0, 0, pageOrigin);
+  SetPort(screen);
+  DisposePort(paper);
+  return 0;
+}
+
 void PrintHits(const Options& o, const std::vector<std::unique_ptr<CFUndef>>& frames) {
   for (Point hit : o.hits) {
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -132,12 +179,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     document.page.push_back(frames.back().get());
+    if (o.preview) frames.back()->SetBasePreview(1);
   }
   DrawAll(frames);
   int status = WritePortPNG(port, o.pngPath) == noErr ? 0 : 1;
   if (status) std::fprintf(stderr, "draw_frames: cannot write %s\n", o.pngPath.c_str());
   PrintHits(o, frames);
   if (status == 0 && !o.psPath.empty()) status = Print(o, document, frames);
+  if (status == 0 && o.labels) status = PrintLabels(o, frames);
   frames.clear();
   SetPort(nullptr);
   DisposePort(port);

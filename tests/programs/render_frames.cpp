@@ -11,7 +11,8 @@
 // and arc_drags.png: arcs dragged from one point in the four directions, in each style, over
 // the grey outline of the rectangle dragged; and pictures.png: picture frames of one picture
 // (plain, at half size, turned by a picture angle, fitted, transparent, panned: rows) at four
-// frame angles (columns).
+// frame angles (columns); and barcodes.png: barcode frames of five symbologies, a barcoded
+// counter (rows) at four frame angles (columns), and merge fields in preview and in design.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "database/FieldCatalogue.h"
+#include "database/MergeValues.h"
 #include "foundation/RectUtils.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
@@ -76,6 +79,7 @@ class Sheet {
     Str255 p;
     StdToP(text, p);
     MoveTo(at.h, at.v);
+    ForeColor(blackColor);
     DrawString(p);
   }
 
@@ -334,6 +338,43 @@ bool PictureSheet(const std::filesystem::path& dir) {
   return ok && sheet.Save(dir / "pictures.png");
 }
 
+bool BarcodeSheet(const std::filesystem::path& dir) {
+  constexpr SInt16 kColumn = 190, kRow = 150;
+  const struct {
+    const char* caption;
+    const char* keys;
+  } rows[] = {{"Postnet", "11"},
+              {"Code 39", "11 sym=7 data=A-42"},
+              {"Code 128", "11 sym=8 data=Ab-128 pen=1"},
+              {"EAN-13", "11 sym=11 data=590123412345"},
+              {"UPC-A", "11 sym=9 data=03600029145"},
+              {"counter", "12 barcoded=1 sym=8 counter=7,1,1,1,4 prefix=N"},
+              {"field", "14 field=4 border=5 pen=1"},
+              {"barcoded", "14 field=10 barcoded=1"}};
+  constexpr double kBarAngles[] = {0, 30, 90, 180};
+  Str255 sample;
+  StdToP("Sample", sample);
+  BaseFieldID2Preview(kFieldLastName, 1, sample);
+  Sheet sheet(SInt16(kMargin + 4 * kColumn), SInt16(kMargin + 8 * kRow), kZooms[1]);
+  if (!sheet.ok()) return false;
+  for (int column = 0; column < 4; ++column)
+    sheet.Caption(SInt16(kMargin + column * kColumn + 4), 12, Number(kBarAngles[column]) + " deg");
+  for (int row = 0; row < 8; ++row) {
+    sheet.Caption(2, SInt16(kMargin + row * kRow + 12), rows[row].caption);
+    // Merge fields shown as text are drawn upright only.
+    for (int column = 0; column < (row < 6 ? 4 : 1); ++column) {
+      const Point centre{SInt16(kMargin + row * kRow + kRow / 2),
+                         SInt16(kMargin + column * kColumn + kColumn / 2)};
+      std::unique_ptr<CFUndef> frame =
+          sheet.Make(std::string(rows[row].keys) + " angle=" + Number(kBarAngles[column]), &centre);
+      if (!frame) return false;
+      if (row == 5 || row == 6) frame->SetBasePreview(1);
+      sheet.Draw(*frame, false);
+    }
+  }
+  return sheet.Save(dir / "barcodes.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,5 +401,6 @@ int main(int argc, char** argv) {
   }
   ok = ArcDragSheet(dir) && ok;
   ok = PictureSheet(dir) && ok;
+  ok = BarcodeSheet(dir) && ok;
   return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "support/FakeFrameDocument.h"
+#include "support/BarcodeDescription.h"
 #include "support/StandInPicImport.h"
 
 namespace testsupport {
@@ -54,6 +55,7 @@ struct Described {
   std::vector<double> curve;  // a curve's coordinates, h then v, four points a segment
   DescribedPicture picture;
   std::vector<std::string> story;  // a text frame's paragraphs
+  DescribedKeys family;  // keys of the barcode-type kinds, applied after the attribute block
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -330,7 +332,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
   std::vector<std::string> rest;
   while (words >> word) rest.push_back(word);
@@ -342,6 +344,10 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     word = rest[i];
     const size_t equals = word.find('=');
     const Key* key = FindKey(word.substr(0, equals));
+    if (equals != std::string::npos && !key && IsBarcodeFamilyKey(word.substr(0, equals))) {
+      described.family.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+      continue;
+    }
     if (equals == std::string::npos || !key) {
       *error = "unknown key: " + word;
       return nullptr;
@@ -355,6 +361,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     }
   }
   FinishFrame(described);
+  if (!ApplyBarcodeFamilyKeys(*frame, described.family, error)) return nullptr;
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
   return frame;

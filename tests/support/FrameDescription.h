@@ -14,6 +14,8 @@
 // A text frame (kind 5) of a FakeFrameDocument shows a new story of story=PARA|PARA in its font
 // and pt; the story's value runs on over the following words that name no key, so it may hold
 // spaces.
+// Barcode, counter and merge-field frames (kinds 11, 12, 14) take the keys of
+// BarcodeDescription.h.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,0 +1,89 @@
+// The barcode frame (kind 11): one line of text shown as a barcode symbol or as text, sized to
+// what it shows, and the base of the merge-field and counter kinds, which differ only in the
+// line they produce and the room they need. The symbol is rendered by barcode/ into a cached
+// picture on screen and through an 8-bit world at 288 dots per inch on paper.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "barcode/BarInfo.h"
+#include "frames/CFRect.h"
+#include "platform/GWorlds.h"
+#include "platform/Pictures.h"
+
+class CFBarCode : public CFRect {
+ public:
+  CFBarCode();
+  ~CFBarCode() override;
+
+  SInt16 GetFrameType() override;
+  void DrawContents() override;
+  void SetColor(SInt16 value, UInt8 part) override;
+  void SetShade(SInt16 value, UInt8 part) override;
+  void SetPattern(SInt16 value, UInt8 part) override;
+  void SetWidth(SInt16 width) override;
+  void SetFont(SInt16 font) override;
+  void SetSize(SInt16 size) override;
+  void SetFontStyle(SInt16 face, UInt8 plain) override;
+  // Marks the frame, takes the record whole and resizes the frame to the new symbol.
+  void SetBarCodeInfo(TBarInfo* info) override;
+  short SetPrinter(UInt8 printing, SInt16 mode, Point offset) override;
+  short Read(SInt16 refNum, SInt32 position) override;
+  short Write(SInt16 refNum, SInt32 position) override;
+  SInt32 GetSize() override;
+  // Shift: the frame-properties dialog; else on a barcoded frame the barcode dialog.
+  SInt32 FrameDialog(void* unused) override;
+  void Invalid(UInt8 mark, UInt8 keepClip) override;
+  void Undo() override;
+  // The frame first takes the size of what it shows (CalcFrameRect).
+  void ScaleFRI(UInt8 withClip) override;
+  short CopyFrame(CFUndef* other) override;
+  // On paper: the symbol drawn at 288 dots per inch (falling back to 3/2 and 1/1 of the
+  // page's scale when no world can be had), turned and copied transparently.
+  void DrawOffscreen(RectInfo& geometry, SInt32 mode) override;
+  void DrawOffscreenBorder(RectInfo& geometry, SInt32 mode) override;
+
+  // The one line in the frame's font at the view's scale, in the border colour.
+  virtual void DrawText();
+  // The frame's line as a length-prefixed string; 1 when producing it advanced the frame.
+  virtual short GetTextString(UInt8* out);
+  // What the frame needs: the symbol's rectangle at 72 dots per inch or the text's, grown by
+  // the pen.
+  virtual void CalcFrameRect(Rect& rect);
+  // The one line's rectangle at (0, 0) in the frame's font.
+  virtual void CalcDataRect(Rect& rect);
+
+  const TBarInfo& GetBarInfo() const { return itsBarInfo; }
+  // The cached screen picture and where it was last placed (page units); for the tests.
+  PicHandle GetBarPicture() const { return itsBarPict; }
+  const Rect& GetBarPlace() const { return itsBarPlace; }
+
+ protected:
+  // The kind's stored tail after the base record: written in one piece, and read in steps
+  // whose results the frame takes only when every step succeeded.
+  using TailTake = std::function<void()>;
+  virtual void WriteTail(std::vector<uint8_t>& out);
+  virtual short ReadTail(SInt16 refNum, SInt32& left, std::vector<TailTake>& takes);
+  // Reads `count` bytes of the tail, eofErr when fewer are left.
+  static short ReadTailBytes(SInt16 refNum, SInt32& left, uint8_t* bytes, SInt32 count);
+
+  // The symbol on screen through the cached picture, rebuilt when the record or angle changed.
+  void DrawBar();
+  // Sets the port's text to the frame's font, size (scaled to the view when asked) and face
+  // in transfer mode 1, and its colour to the border's.
+  void SetFrameText(bool scaled);
+  void KillBarPicture();
+  // The symbol's rectangle at 72 dots per inch, in the frame's font, margin included.
+  Rect BarRect();
+  // The line into the record's data; its result is added to the rebuild byte.
+  void RefreshBarData();
+  // The frame's rectangle with its pen, sized as the frame needs it.
+  void TakeSize(const Rect& rect);
+
+  TBarInfo itsBarInfo;
+  TBarInfo itsUndoBarInfo;
+  double itsBarAngle = 0;
+  Rect itsBarPlace;
+  PicHandle itsBarPict = nullptr;
+  GWorldPtr itsBarWorld = nullptr;  // the picture in a world, for drawing in exclusive-or
+};

@@ -1,0 +1,20 @@
+// The keys of described barcode, counter and merge-field frames (kinds 11, 12 and 14), which
+// act on the frame once it has taken its attribute block:
+//   data=TEXT sym=N (symbology) barcoded=0|1 field=ID align=N font=N pt=N
+//   counter=START,STEP,REPEAT,PAD,WIDTH prefix=TEXT suffix=TEXT
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frames/CFUndef.h"
+
+namespace testsupport {
+
+using DescribedKeys = std::vector<std::pair<std::string, std::string>>;
+
+bool IsBarcodeFamilyKey(const std::string& name);
+// Applies the keys in order; false with a message for a bad value or a frame of another kind.
+bool ApplyBarcodeFamilyKeys(CFUndef& frame, const DescribedKeys& keys, std::string* error);
+
+}  // namespace testsupport
