@@ -189,6 +189,7 @@ Rect GetBarRect(TBarInfo& info, short res, uint8_t checkFont) {
 void GetTextSize(TBarInfo& info) {
   GrafPtr port;
   GetPort(&port);
+  if (!port) return;  // nothing to measure with: the record keeps its text size
   short portSize = GetPortTextSize(port);
   double b = portSize / 72.0;
   double barHeight = BoundedBarInfo(info).barHeight;

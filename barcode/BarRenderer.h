@@ -52,7 +52,7 @@ short Draw(TBarInfo& info);
 // `checkFont` a missing placeholder font falls back to font 21.
 Rect GetBarRect(TBarInfo& info, short res, uint8_t checkFont);
 // Sets the record's text size, and the room of EAN/UPC digits, from the current port's font
-// and text size.
+// and text size; without a current port nothing changes.
 void GetTextSize(TBarInfo& info);
 // The room the last GetTextSize found.
 BarTextRoom CurrentTextRoom();

@@ -388,21 +388,24 @@ void CFBarCode::DrawOffscreen(RectInfo& geometry, SInt32 mode) {
     DrawOffscreenBorder(large, mode);
     SetColorAndPenState(&state, true);
     SetGWorld(port, device);
-    PixMapHandle pixels = GetGWorldPixMap(world);
+    // Upright, the world's image is copied as it is; turned, its pixel map is turned first.
     const short turn = PixMapTurn(itsFrameInfo.geometry.angle);
-    PixMapHandle turned = turn ? RotatePixMapTent_8(pixels, turn) : nullptr;
+    PixMapHandle turned = turn ? RotatePixMapTent_8(GetGWorldPixMap(world), turn) : nullptr;
     if (turn && !turned) continue;
-    PixMapHandle source = turned ? turned : pixels;
-    Rect from;
-    GetPixBounds(source, &from);
     ERect corners;
     RI2ERect(geometry, corners);
     Rect to;
     GeneratePolyFrame(corners.corners, 4, &to);
     RgnHandle clip = GetRgn(1);
-    CopyBits(source, port, &from, &to, transparent, clip);
+    if (turned) {
+      Rect from;
+      GetPixBounds(turned, &from);
+      CopyBits(turned, port, &from, &to, transparent, clip);
+      UPixMap::KillPixMap(turned);
+    } else {
+      CopyBits(world, port, &bounds, &to, transparent, clip);
+    }
     DisposeRgn(clip);
-    if (turned) UPixMap::KillPixMap(turned);
     return;
   }
 }

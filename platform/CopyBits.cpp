@@ -13,10 +13,20 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-// The source: opaque colours by position in its own coordinates, inside its bounds.
+// The source: opaque colours by position in its own coordinates, inside its bounds. A port's
+// image is also given as its pixels, for the loops that read a whole image.
 struct Source {
   std::function<uint32_t(int, int)> color;
   Rect bounds;
+  const uint8_t* image = nullptr;  // premultiplied 32-bit pixels of `bounds`
+  int stride = 0;
+
+  uint32_t At(int x, int y) const {
+    if (!image) return color(x, y);
+    uint32_t p;
+    std::memcpy(&p, image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4, 4);
+    return OnWhite(p);
+  }
 };
 
 uint32_t Channel(uint32_t p, int shift) { return (p >> shift) & 0xFF; }
@@ -146,7 +156,7 @@ bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, con
     for (int x = std::max(0, src.bounds.left - srcRect.left),
              end = std::min(sw, src.bounds.right - srcRect.left);
          x < end; ++x) {
-      const uint32_t c = src.color(srcRect.left + x, sy);
+      const uint32_t c = src.At(srcRect.left + x, sy);
       if (c == back) continue;
       if (ink == back) ink = c;
       if (c != ink) {
@@ -251,29 +261,27 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
               RgnHandle maskRgn) {
   if (!src || !dst || !srcRect || !dstRect || !src->isImage) return;
   cairo_surface_flush(src->surface);
-  // Copied first, so that a port may copy onto itself.
-  cairo_surface_t* snapshot =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, src->width, src->height);
-  cairo_t* cr = cairo_create(snapshot);
-  cairo_set_source_surface(cr, src->surface, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(snapshot);
-  const uint8_t* data = cairo_image_surface_get_data(snapshot);
-  int stride = cairo_image_surface_get_stride(snapshot);
+  // A port copying onto itself reads a copy of its image.
+  cairo_surface_t* snapshot = nullptr;
+  if (src == dst) {
+    snapshot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, src->width, src->height);
+    cairo_t* cr = cairo_create(snapshot);
+    cairo_set_source_surface(cr, src->surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(snapshot);
+  }
+  cairo_surface_t* pixels = snapshot ? snapshot : src->surface;
+  const uint8_t* data = cairo_image_surface_get_data(pixels);
+  int stride = cairo_image_surface_get_stride(pixels);
   Point o = src->origin;
   Source s{[&](int x, int y) {
              uint32_t p;
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
-             uint32_t a = p >> 24;  // seen on white
-             if (a == 255) return p;
-             auto c = [&](int shift) {
-               return std::min<uint32_t>(255, Channel(p, shift) + 255 - a);
-             };
-             return 0xFF000000u | (c(16) << 16) | (c(8) << 8) | c(0);
+             return OnWhite(p);
            },
-           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}};
+           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride};
   if (PortRecordsPicture(dst)) {
     Rect part;
     if (SectRect(srcRect, &s.bounds, &part)) {
@@ -285,5 +293,5 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
   } else {
     Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
   }
-  cairo_surface_destroy(snapshot);
+  if (snapshot) cairo_surface_destroy(snapshot);
 }

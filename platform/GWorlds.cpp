@@ -1,6 +1,7 @@
 // Off-screen worlds and ports over pixel maps: a port's image and a pixel map kept in step.
 #include "platform/GWorlds.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/Memory.h"
@@ -25,8 +26,16 @@ std::unordered_map<GrafPtr, PixelBinding>& Bindings() {
 
 GDHandle gCurrentDevice = nullptr;
 
+// FNV-1a over 64-bit words, then the bytes left: only equality matters, and a word at a time
+// keeps hashing a large world cheap.
 uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 1469598103934665603ull) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
 
@@ -38,14 +47,6 @@ uint64_t ImageHash(GrafPtr port) {
   cairo_surface_flush(port->surface);
   return Fnv(cairo_image_surface_get_data(port->surface),
              size_t(cairo_image_surface_get_stride(port->surface)) * size_t(port->height));
-}
-
-// Image pixel (premultiplied) as an opaque colour seen on white.
-uint32_t OnWhite(uint32_t p) {
-  uint32_t a = p >> 24;
-  if (a == 255) return p;
-  auto c = [&](int shift) { return std::min<uint32_t>(255, ((p >> shift) & 0xFF) + (255 - a)); };
-  return 0xFF000000u | (c(16) << 16) | (c(8) << 8) | c(0);
 }
 
 void ImageToPixels(GrafPtr port, PixMapHandle pm) {

@@ -16,6 +16,17 @@ inline RGBColor UnpackARGB(uint32_t p) {
   return RGBColor{wide(p >> 16), wide(p >> 8), wide(p)};
 }
 
+// A cairo image pixel (premultiplied) as the opaque colour it shows on white.
+inline uint32_t OnWhite(uint32_t p) {
+  const uint32_t a = p >> 24;
+  if (a == 255) return p;
+  auto c = [&](int shift) {
+    const uint32_t v = ((p >> shift) & 0xFF) + (255 - a);
+    return v > 255 ? 255u : v;
+  };
+  return 0xFF000000u | (c(16) << 16) | (c(8) << 8) | c(0);
+}
+
 // Reads and writes the pixels of one pixel map as 0xFFRRGGBB colours. Indexed depths look up
 // their table; writing an indexed depth goes through an inverse table built once here.
 class PixelCodec {
@@ -44,4 +55,8 @@ class PixelCodec {
   short depth_ = 0;
   std::vector<uint32_t> palette_;                  // indexed depths: colour of each index
   const std::vector<uint8_t>* inverse_ = nullptr;  // 15-bit colour to index, found on first write
+  // The last colour encoded and its value: images are mostly runs of one colour.
+  uint32_t lastColor_ = 0;
+  uint32_t lastValue_ = 0;
+  bool haveLast_ = false;
 };

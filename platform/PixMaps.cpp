@@ -383,10 +383,13 @@ uint32_t PixelCodec::Encode(uint32_t argb) {
   uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   if (depth_ == 16) return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
   if (depth_ == 32) return argb & 0xFFFFFF;
+  if (haveLast_ && lastColor_ == argb) return lastValue_;
+  haveLast_ = true;
+  lastColor_ = argb;
   for (size_t i = 0; i < palette_.size(); ++i)  // exact colours first: no rounding of table entries
-    if ((palette_[i] & 0xFFFFFF) == (argb & 0xFFFFFF)) return uint32_t(i);
+    if ((palette_[i] & 0xFFFFFF) == (argb & 0xFFFFFF)) return lastValue_ = uint32_t(i);
   if (!inverse_) inverse_ = &InverseFor(palette_);
-  return (*inverse_)[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
+  return lastValue_ = (*inverse_)[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
 }
 
 void PixelCodec::Set(int x, int y, uint32_t argb) {

@@ -10,6 +10,7 @@
 #include "document/DocumentDialogs.h"
 #include "foundation/DrawingCanvas.h"
 #include "frames/CFBarCode.h"
+#include "frames/FrameKinds.h"
 #include "frames/FrameTestSupport.h"
 #include "platform/BigEndian.h"
 #include "platform/Events.h"
@@ -74,6 +75,19 @@ TEST_F(BarCodeFrame, NewFrameShowsPostnetAndTakesTheSymbolsSize) {
                     SInt16(g.origin.h + g.size.h)};
   EXPECT_GT(InkIn(canvas, bounds), 50) << "the bars";
   EXPECT_EQ(InkIn(canvas, Rect{0, 0, 400, 600}), InkIn(canvas, bounds)) << "nothing outside";
+}
+
+// A record tool or a document read without a window makes frames with no current port.
+TEST(BarCodeFamily, FramesAreMadeWithoutAPort) {
+  GrafPtr kept;
+  GetPort(&kept);
+  SetPort(nullptr);
+  for (SInt16 kind : {kFrameBarCode, kFrameCounter, kFrameField}) {
+    std::unique_ptr<CFUndef> frame(NewFrameOfKind(kind));
+    ASSERT_TRUE(frame) << kind;
+    EXPECT_EQ(frame->GetSize(), FindFrameKind(kind)->recordSize) << kind;
+  }
+  SetPort(kept);
 }
 
 TEST_F(BarCodeFrame, OnlyChangesOfTheSymbolsLookRebuildThePicture) {
