@@ -49,8 +49,6 @@ bool Apply(CFBarCode& frame, const std::string& key, const std::string& value, T
   if (key == "barcoded") frame.SetBarFlag(UInt8(n));
   if (key == "field") frame.SetFieldID(SInt16(n));
   if (key == "align") frame.SetAligment(SInt16(n));
-  if (key == "font") frame.SetFont(SInt16(n));
-  if (key == "pt") frame.SetSize(SInt16(n));
   return true;
 }
 

@@ -13,8 +13,8 @@
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
-#include "support/FakeFrameDocument.h"
 #include "support/BarcodeDescription.h"
+#include "support/FakeFrameDocument.h"
 #include "support/StandInPicImport.h"
 
 namespace testsupport {
