@@ -15,17 +15,6 @@ Rect MovedTo(Rect r, Point topLeft) {
   return r;
 }
 
-// The bounding box of `r` turned counter-clockwise by `degrees` about its top-left corner.
-Rect TurnedBounds(const Rect& r, double degrees) {
-  RectInfo ri;
-  RectAlfa2RI(r, degrees, ri);
-  ERect er;
-  RI2ERect(ri, er);
-  Rect bounds;
-  GeneratePolyFrame(er.corners, 4, &bounds);
-  return bounds;
-}
-
 // The picture turned counter-clockwise by the whole degrees of `degrees` through a one-bit
 // pixel map and recorded again in transparent mode, so that only the symbol's dark pixels
 // cover what lies under it. `outRect` is turned with it. When a step fails, or the turned
@@ -51,6 +40,16 @@ PicHandle TurnedPicture(PicHandle upright, double degrees, Rect& outRect) {
 }
 
 }  // namespace
+
+Rect TurnedBounds(const Rect& r, double degrees) {
+  RectInfo ri;
+  RectAlfa2RI(r, degrees, ri);
+  ERect er;
+  RI2ERect(ri, er);
+  Rect bounds;
+  GeneratePolyFrame(er.corners, 4, &bounds);
+  return bounds;
+}
 
 short DrawBarCodeFrame(TBarInfo& info, short drawRes, const Rect& frame) {
   short m = short(drawRes / 18);

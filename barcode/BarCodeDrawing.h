@@ -4,6 +4,9 @@
 #include "barcode/BarInfo.h"
 #include "platform/Pictures.h"
 
+// The bounding box of `r` turned counter-clockwise by `degrees` about its top-left corner.
+Rect TurnedBounds(const Rect& r, double degrees);
+
 // What the symbol's picture records: clipped to `frame` (the symbol rectangle at `drawRes`
 // with its top-left at (0, 0)), the symbol inside the margin, or the placeholder box filling
 // the frame. `info` is a working copy whose text size GetTextSize has set; its origin is

@@ -37,16 +37,6 @@ GWorldPtr PrintWorld(const Rect& bounds) {
   return world;
 }
 
-Rect TurnedBounds(const Rect& r, double degrees) {
-  RectInfo ri;
-  RectAlfa2RI(r, degrees, ri);
-  ERect corners;
-  RI2ERect(ri, corners);
-  Rect bounds;
-  GeneratePolyFrame(corners.corners, 4, &bounds);
-  return bounds;
-}
-
 // Whole degrees to turn a pixel map by for a frame turned by `angle`.
 short PixMapTurn(float angle) { return short(((360 - int(angle)) % 360 + 360) % 360); }
 

@@ -2,6 +2,7 @@
 // frame read back from bytes through a real file.
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "frames/CFUndef.h"
+#include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/HeadlessWindowSystem.h"
 #include "platform/Pictures.h"
 #include "platform/PngIO.h"
 #include "platform/QuickDraw.h"
@@ -51,6 +54,16 @@ class ScratchFile {
   std::filesystem::path path_;
   SInt16 refNum_ = 0;
 };
+
+// Runs `f` while the window system reports the key of this code held.
+inline void WithKeyHeld(UInt8 keyCode, const std::function<void()>& f) {
+  EventRecord e;
+  Headless().PostKeyDown(0, keyCode);
+  WaitNextEvent(everyEvent, &e, 0, nullptr);
+  f();
+  Headless().PostKeyUp(0, keyCode);
+  WaitNextEvent(everyEvent, &e, 0, nullptr);
+}
 
 inline std::vector<uint8_t> RecordOf(CFUndef& frame) {
   ScratchFile file;

@@ -13,8 +13,6 @@
 #include "frames/FrameKinds.h"
 #include "frames/FrameTestSupport.h"
 #include "platform/BigEndian.h"
-#include "platform/Events.h"
-#include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 
 namespace {
@@ -198,12 +196,7 @@ TEST_F(BarCodeFrame, ShiftOpensTheFramePropertiesInsteadOfTheBarcodeDialog) {
   frame->FrameDialog(nullptr);
   EXPECT_EQ(gBarDialogs, 1);
   EXPECT_EQ(gPropertiesDialogs, 0);
-  EventRecord e;
-  Headless().PostKeyDown(0, kVKShift);
-  WaitNextEvent(everyEvent, &e, 0, nullptr);
-  frame->FrameDialog(nullptr);
-  Headless().PostKeyUp(0, kVKShift);
-  WaitNextEvent(everyEvent, &e, 0, nullptr);
+  frametest::WithKeyHeld(kVKShift, [&] { frame->FrameDialog(nullptr); });
   EXPECT_EQ(gPropertiesDialogs, 1);
   EXPECT_EQ(gBarDialogs, 1);
   frame->SetBarFlag(0);

@@ -10,8 +10,6 @@
 #include "frames/CFCounter.h"
 #include "frames/FrameTestSupport.h"
 #include "platform/BigEndian.h"
-#include "platform/Events.h"
-#include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 
 namespace {
@@ -185,12 +183,7 @@ TEST_F(CounterFrame, DialogsByModifierKey) {
   DocumentDialogs::AddStarter(30117, [](CTesseDoc*) { return ++gCounterDialogs; });
   auto frame = Make(Counter(1, 1, 1));
   auto withKey = [&](UInt8 key) {
-    EventRecord e;
-    Headless().PostKeyDown(0, key);
-    WaitNextEvent(everyEvent, &e, 0, nullptr);
-    frame->FrameDialog(nullptr);
-    Headless().PostKeyUp(0, key);
-    WaitNextEvent(everyEvent, &e, 0, nullptr);
+    frametest::WithKeyHeld(key, [&] { frame->FrameDialog(nullptr); });
   };
   frame->FrameDialog(nullptr);
   withKey(kVKOption);  // not barcoded: still the counter dialog
