@@ -48,7 +48,7 @@ long GetCurvePointAngle(TPsCurve* curve, double t, FixPoint& point, long& angle)
   double x, y;
   const double dx = axis(s.start.h, s.control1.h, s.control2.h, s.end.h, &x);
   const double dy = axis(s.start.v, s.control1.v, s.control2.v, s.end.v, &y);
-  point = FixPoint{X2Fix(x), X2Fix(y)};
+  point = FixPoint{.h = X2Fix(x), .v = X2Fix(y)};
   double degrees;
   if (dx != 0 && dy != 0) {
     const double u = std::atan(std::abs(dy / dx));
@@ -82,7 +82,7 @@ std::vector<PathGlyph> PlaceTextOnPath(const TBezTextInfo& info, long length,
     FixPoint point;
     long angle;
     GetCurvePointAngle(&segment, segmentLength > 0 ? within / segmentLength : 0, point, angle);
-    glyphs.push_back(PathGlyph{i, Point{WholePixels(point.y), WholePixels(point.x)}, Fix2X(angle)});
+    glyphs.push_back(PathGlyph{i, Point{WholePixels(point.v), WholePixels(point.h)}, Fix2X(angle)});
   }
   return glyphs;
 }

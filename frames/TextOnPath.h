@@ -3,16 +3,12 @@
 // characters before it in the port's font; within a segment the parameter is taken as
 // proportional to the distance (t = distance in the segment / the segment's length).
 #pragma once
+#include "foundation/XMap.h"
 #include "frames/TBezTextInfo.h"
 #include "frames/TBezierComplex.h"
 #include "platform/FixMath.h"
 
 #include <vector>
-
-struct FixPoint {
-  Fixed x = 0;  // horizontal
-  Fixed y = 0;  // vertical, growing downwards
-};
 
 // Where a character goes: its pen location and its angle in degrees.
 struct PathGlyph {

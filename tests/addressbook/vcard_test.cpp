@@ -35,14 +35,14 @@ std::string Card(std::string_view body) {
   return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + std::string(body) + "END:VCARD\r\n";
 }
 
-std::string Jpeg(size_t size) {
+std::string CardJpeg(size_t size) {
   std::string bytes = "\xFF\xD8\xFF\xE0";
   for (size_t i = bytes.size(); i < size; ++i) bytes += char(i * 37 + 11);
   return bytes;
 }
 
 // Mac Roman: \x91 e with diaeresis, \x9F u with diaeresis, \x8E e acute.
-TExchangeRecord FullRecord() {
+TExchangeRecord CardRecord() {
   TExchangeRecord r;
   r[kFieldDate] = "20240315";
   r[kFieldSalutation] = "Dr.";
@@ -65,13 +65,13 @@ TExchangeRecord FullRecord() {
   r[kFieldDeliveryPoint] = "12";
   r[kFieldCategories] = "10100000000000";
   r.categories = {"Friends", "Category 3"};
-  r[kFieldImage] = Jpeg(6);
+  r[kFieldImage] = CardJpeg(6);
   return r;
 }
 
 TEST(VCardWrite, EveryFieldAsAnRfc2426Card) {
   std::string out;
-  CVCard::WriteVCard(FullRecord(), out);
+  CVCard::WriteVCard(CardRecord(), out);
   EXPECT_EQ(out,
             "BEGIN:VCARD\r\n"
             "VERSION:3.0\r\n"
@@ -92,7 +92,7 @@ TEST(VCardWrite, EveryFieldAsAnRfc2426Card) {
             "X-DPOINT:12\r\n"
             "NOTE:Line one\\nLine two\\; with \\\\ backslash\r\n"
             "PHOTO;ENCODING=b;TYPE=JPEG:" +
-                CBase64::Encode(Jpeg(6)) +
+                CBase64::Encode(CardJpeg(6)) +
                 "\r\n"
                 "END:VCARD\r\n");
 }
@@ -123,7 +123,7 @@ TEST(VCardWrite, NameLinesAlwaysStandAndEmptyFieldsDoNot) {
 TEST(VCardWrite, LinesFoldAt75OctetsAndNeverInsideACharacter) {
   TExchangeRecord r;
   for (int i = 0; i < 120; ++i) r[kFieldNote] += i % 5 ? "\x8E" : "x";  // two octets each in UTF-8
-  r[kFieldImage] = Jpeg(500);
+  r[kFieldImage] = CardJpeg(500);
   std::string out;
   CVCard::WriteVCard(r, out);
   std::istringstream lines(out);
@@ -140,7 +140,7 @@ TEST(VCardWrite, LinesFoldAt75OctetsAndNeverInsideACharacter) {
       unfolded += "\n" + line;
     }
   }
-  EXPECT_NE(unfolded.find("\nPHOTO;ENCODING=b;TYPE=JPEG:" + CBase64::Encode(Jpeg(500)) + "\n"),
+  EXPECT_NE(unfolded.find("\nPHOTO;ENCODING=b;TYPE=JPEG:" + CBase64::Encode(CardJpeg(500)) + "\n"),
             std::string::npos);
   TExchangeRecord back = ReadOne(out);
   EXPECT_EQ(back[kFieldNote], r[kFieldNote]);
@@ -150,14 +150,14 @@ TEST(VCardWrite, LinesFoldAt75OctetsAndNeverInsideACharacter) {
 // python3-vobject reads each card we write with the record's values.
 TEST(VCardWrite, VobjectReadsEveryCardWithItsValues) {
   if (!exchangetest::HavePythonModules("vobject")) GTEST_SKIP() << "python3-vobject missing";
-  std::vector<TExchangeRecord> records = {FullRecord()};
+  std::vector<TExchangeRecord> records = {CardRecord()};
   TExchangeRecord odd;
   odd[kFieldLastName] = "O'Brien; \\ Jr.";
   odd[kFieldFirstName] = "Se\x87n, \x96";  // a acute, n tilde
   odd[kFieldCompany] = "A;B,C";
   odd[kFieldStreet] = "Flat 3, 2 High St";
   odd[kFieldNote] = std::string(300, 'n') + "\r\r" + "end";
-  odd[kFieldImage] = Jpeg(5000);
+  odd[kFieldImage] = CardJpeg(5000);
   odd.categories = {"A, B", "C;D"};
   records.push_back(odd);
   TExchangeRecord companyOnly;

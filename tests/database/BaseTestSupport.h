@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
@@ -11,9 +12,17 @@
 #include "database/QWBase.h"
 #include "database/RecoverDataBase.h"
 #include "framework/AlertPresenter.h"
+#include "platform/MacRoman.h"
 #include "support/TestSupport.h"
 
 namespace basetest {
+
+// Text as a Pascal string, for calls that take one.
+struct PStr {
+  unsigned char bytes[256];
+  explicit PStr(std::string_view s) { StdToP(s, bytes); }
+  operator const unsigned char*() const { return bytes; }
+};
 
 inline void SetText(unsigned char* out, const std::string& text) {
   out[0] = UInt8(std::min<size_t>(text.size(), 255));

@@ -5,18 +5,16 @@
 
 #include "database/BaseProgress.h"
 #include "foundation/Alerts.h"
+#include "platform/MacRoman.h"
 
 namespace {
-
-std::string P(const unsigned char* s) {
-  return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
-}
 
 // Records what the windows would show.
 class FakeWindows : public BaseWindows {
  public:
   void OpenProgress(ConstStr255Param title, ConstStr255Param message, SInt32 total) override {
-    events.push_back("open " + P(title) + " / " + P(message) + " / " + std::to_string(total));
+    events.push_back("open " + PToStd(title) + " / " + PToStd(message) + " / " +
+                     std::to_string(total));
   }
   void ShowProgressCount(SInt32 count) override { counts.push_back(count); }
   void CloseProgress() override { events.push_back("close"); }

@@ -19,14 +19,14 @@
 
 namespace {
 
-const unsigned char kTitle[] =
+const unsigned char kWindowTitle[] =
     "\x0d"
     "Addresses.dbl";
-const unsigned char kMessage[] =
+const unsigned char kWindowMessage[] =
     "\x0a"
     "Packing...";
 
-std::string Text(Pane* pane) {
+std::string PaneText(Pane* pane) {
   Str255 text;
   pane->GetDescriptor(text);
   return PToStd(text);
@@ -89,7 +89,7 @@ class BaseProgressWindows : public ::testing::Test {
 
 TEST_F(BaseProgressWindows, ProgressWindowOpensAtTheThresholdWithItsTexts) {
   {
-    CQWBaseProgress progress(kTitle, kMessage, 1200, 500);
+    CQWBaseProgress progress(kWindowTitle, kWindowMessage, 1200, 500);
     for (int i = 0; i < 499; ++i) progress.Show();
     EXPECT_TRUE(Window::GetWindowList().empty());
     progress.Show();
@@ -103,7 +103,7 @@ TEST_F(BaseProgressWindows, ProgressWindowOpensAtTheThresholdWithItsTexts) {
     for (const auto& [id, text] : items) {
       Pane* item = window->FindPaneByID(id);
       ASSERT_TRUE(item) << id;
-      EXPECT_EQ(Text(item), text) << id;
+      EXPECT_EQ(PaneText(item), text) << id;
       EXPECT_GT(Ink(item), 10) << "item " << id << " is drawn";
     }
     EXPECT_FALSE(window->NeedsUpdate());
@@ -112,12 +112,12 @@ TEST_F(BaseProgressWindows, ProgressWindowOpensAtTheThresholdWithItsTexts) {
 }
 
 TEST_F(BaseProgressWindows, TheDrawnCounterFollowsEveryStep) {
-  CQWBaseProgress progress(kTitle, kMessage, 30, 0);
+  CQWBaseProgress progress(kWindowTitle, kWindowMessage, 30, 0);
   progress.Show();
   Pane* counter = OnlyWindow()->FindPaneByID(8);
   std::vector<UInt32> one = Pixels(counter);
   for (int i = 0; i < 10; ++i) progress.Show();
-  EXPECT_EQ(Text(counter), "11");
+  EXPECT_EQ(PaneText(counter), "11");
   std::vector<UInt32> eleven = Pixels(counter);
   EXPECT_NE(one, eleven);
   EXPECT_GT(Ink(counter), 10);
@@ -186,7 +186,7 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
     for (auto [ch, code] : c.keysDown) Headless().PostKeyDown(ch, code, 0, at);
     if (c.release)
       for (auto [ch, code] : c.keysDown) Headless().PostKeyUp(ch, code, 0, at);
-    CQWBaseProgress progress(kTitle, kMessage, 200, 0);
+    CQWBaseProgress progress(kWindowTitle, kWindowMessage, 200, 0);
     LoopRun run = RunUntilStopped(progress);
     EXPECT_EQ(progress.Count(), run.steps) << c.name;
     if (c.stops) {
@@ -200,7 +200,7 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
 }
 
 TEST_F(BaseProgressWindows, PollingDrawsWindowsThatWaitForAnUpdate) {
-  CQWBaseProgress progress(kTitle, kMessage, 10, 0);
+  CQWBaseProgress progress(kWindowTitle, kWindowMessage, 10, 0);
   progress.Show();
   Window* window = OnlyWindow();
   window->Refresh();

@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseTestSupport.h"
 #include "database/FieldCatalogue.h"
 #include "platform/MacRoman.h"
 #include "platform/QuickDraw.h"
 
+using basetest::PStr;
+
 namespace {
-
-std::string P(const unsigned char* p) { return PToStd(p); }
-
-struct PStr {
-  unsigned char bytes[256];
-  explicit PStr(std::string_view s) { StdToP(s, bytes); }
-  operator const unsigned char*() const { return bytes; }
-};
 
 // Keeps every test on the constant catalogue: names changed by a test are put back.
 class Catalogue : public ::testing::Test {
@@ -49,7 +44,7 @@ TEST_F(Catalogue, RecordsSitAtTheirIdsWithTheirLimits) {
   EXPECT_EQ(BaseFieldID2Len(kFieldImagePath), 255);
   EXPECT_EQ(BaseFieldID2Len(kFieldNote), 12);
   EXPECT_EQ(BaseFieldID2Len(kFieldPostnet), 0);
-  EXPECT_EQ(P(getBaseFieldAttr(14)->name), "PhoneMobile");
+  EXPECT_EQ(PToStd(getBaseFieldAttr(14)->name), "PhoneMobile");
 }
 
 // Every place of every served view maps to a field and back, and places are unique.
@@ -160,15 +155,15 @@ TEST_F(Catalogue, ConvertingAListLeavesOtherFieldsAndSkipsUnknownIds) {
 TEST_F(Catalogue, DisplayNames) {
   unsigned char out[256];
   BaseFieldID2Name(kFieldLastName, out, true, false);
-  EXPECT_EQ(P(out), "[LastName]");
+  EXPECT_EQ(PToStd(out), "[LastName]");
   BaseFieldID2Name(21, out, false, true);
-  EXPECT_EQ(P(out), "UserField3");
+  EXPECT_EQ(PToStd(out), "UserField3");
   BaseFieldID2Name(21, out, false, false);
-  EXPECT_EQ(P(out), "User Field 3");
+  EXPECT_EQ(PToStd(out), "User Field 3");
   BaseFieldID2Name(99, out, true, true);
-  EXPECT_EQ(P(out), "[???]");
+  EXPECT_EQ(PToStd(out), "[???]");
   BaseFieldID2Name(-1, out, true, true);
-  EXPECT_EQ(P(out), "");
+  EXPECT_EQ(PToStd(out), "");
 }
 
 Str31 gSlots[kUserFieldCount];
@@ -179,41 +174,41 @@ TEST_F(Catalogue, UserFieldsFollowTheActiveDatabase) {
   StdToP("Birthday", gSlots[0], 32);
   StdToP("A name longer than thirty-one characters", gSlots[2], 32);
   UsName2NameBaseFieldID(gSlots);
-  EXPECT_EQ(P(gSlots[1]), "..........") << "empty slots are filled in the database";
-  EXPECT_EQ(P(getBaseFieldAttr(19)->name), "Birthday");
-  EXPECT_EQ(P(getBaseFieldAttr(20)->name), "..........");
-  EXPECT_EQ(P(getBaseFieldAttr(21)->name).size(), 31u);
+  EXPECT_EQ(PToStd(gSlots[1]), "..........") << "empty slots are filled in the database";
+  EXPECT_EQ(PToStd(getBaseFieldAttr(19)->name), "Birthday");
+  EXPECT_EQ(PToStd(getBaseFieldAttr(20)->name), "..........");
+  EXPECT_EQ(PToStd(getBaseFieldAttr(21)->name).size(), 31u);
 
   unsigned char out[256];
   SetActiveUserFieldNamesSource(TestSlots);
   BaseFieldID2Name(19, out, true, true);
-  EXPECT_EQ(P(out), "[Birthday]");
+  EXPECT_EQ(PToStd(out), "[Birthday]");
   BaseFieldID2NameLDIF(19, out, true);
-  EXPECT_EQ(P(out), "Birthday");
+  EXPECT_EQ(PToStd(out), "Birthday");
   BaseFieldID2NameLDIF(20, out, true);
-  EXPECT_EQ(P(out), "") << "never named";
+  EXPECT_EQ(PToStd(out), "") << "never named";
   BaseFieldID2NameLDIF(20, out, false);
-  EXPECT_EQ(P(out), "..........");
+  EXPECT_EQ(PToStd(out), "..........");
 
   SetActiveUserFieldNamesSource(nullptr);
   BaseFieldID2NameLDIF(19, out, false);
-  EXPECT_EQ(P(out), "UserField1");
+  EXPECT_EQ(PToStd(out), "UserField1");
   BaseFieldID2NameLDIF(kFieldEMail, out, false);
-  EXPECT_EQ(P(out), "EMail");
+  EXPECT_EQ(PToStd(out), "EMail");
   BaseFieldID2NameLDIF(300, out, false);
-  EXPECT_EQ(P(out), "???");
+  EXPECT_EQ(PToStd(out), "???");
   BaseFieldID2NameLDIF(-1, out, false);
-  EXPECT_EQ(P(out), "");
+  EXPECT_EQ(PToStd(out), "");
 
   UsName2NameBaseFieldID(nullptr);
-  for (SInt32 id = 19; id <= 24; ++id) EXPECT_EQ(P(getBaseFieldAttr(id)->name), "..........");
+  for (SInt32 id = 19; id <= 24; ++id) EXPECT_EQ(PToStd(getBaseFieldAttr(id)->name), "..........");
 }
 
 TEST_F(Catalogue, RenamingCutsToThirtyOneAndIgnoresUnknownIds) {
   Name2BaseFieldID(kFieldCity, PStr("Town"));
-  EXPECT_EQ(P(getBaseFieldAttr(kFieldCity)->name), "Town");
+  EXPECT_EQ(PToStd(getBaseFieldAttr(kFieldCity)->name), "Town");
   Name2BaseFieldID(kFieldCity, PStr(std::string(40, 'x')));
-  EXPECT_EQ(P(getBaseFieldAttr(kFieldCity)->name), std::string(31, 'x'));
+  EXPECT_EQ(PToStd(getBaseFieldAttr(kFieldCity)->name), std::string(31, 'x'));
   auto before = gBaseFieldAttr;
   Name2BaseFieldID(77, PStr("Nothing"));
   EXPECT_EQ(std::memcmp(&before, &gBaseFieldAttr, sizeof before), 0);

@@ -29,8 +29,8 @@ const std::vector<std::string> kMergeOrder = {
     "Image",      "DeliveryPoint", "UserField1", "UserField2", "UserField3", "UserField4",
     "UserField5", "UserField6"};
 
-Str31 gSlots[6];
-const Str31* ActiveSlots() { return gSlots; }
+Str31 gMenuSlots[6];
+const Str31* ActiveSlots() { return gMenuSlots; }
 
 class MergeFieldMenus : public ::testing::Test {
  protected:
@@ -70,8 +70,8 @@ TEST_F(MergeFieldMenus, ItemsTurnBackIntoTheirFields) {
 
 TEST_F(MergeFieldMenus, RebuildingReplacesTheFieldItemsAndFollowsTheUserFieldNames) {
   RebuildMergeFieldMenus();
-  StdToP("Birthday", gSlots[0], sizeof(Str31));
-  StdToP("Customer no.", gSlots[5], sizeof(Str31));
+  StdToP("Birthday", gMenuSlots[0], sizeof(Str31));
+  StdToP("Customer no.", gMenuSlots[5], sizeof(Str31));
   SetActiveUserFieldNamesSource(ActiveSlots);
   RebuildMergeFieldMenus();
   for (SInt16 menu : {kMenuInsertField, kMenuFieldFrame, kMenuSortField}) {

@@ -9,15 +9,12 @@
 #include "database/MergeValues.h"
 #include "database/PreferenceResources.h"
 #include "database/QWBaseDocument.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
 using namespace basetest;
 
 namespace {
-
-std::string P(const unsigned char* s) {
-  return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
-}
 
 void SetSample(SInt32 id, const std::string& value) {
   Str255 text;
@@ -49,7 +46,7 @@ class FakePreferences : public PreferenceResources {
   }
   OSErr SetResourceToPref(Handle data, ResType type, SInt16 id, ConstStr255Param name) override {
     store[{type, id}] = std::vector<UInt8>(*data, *data + GetHandleSize(data));
-    names[id] = P(name);
+    names[id] = PToStd(name);
     return noErr;
   }
   std::map<std::pair<ResType, SInt16>, std::vector<UInt8>> store;
@@ -83,7 +80,7 @@ TEST(DeliveryPoint, TakesTheLastTwoDigitsOfTheHouseOrBoxNumber) {
     SetText(street, c.street);
     SetText(city, c.city);
     FindLast2Num(street, city, out);
-    EXPECT_EQ(P(out), c.point) << c.street << " / " << c.city;
+    EXPECT_EQ(PToStd(out), c.point) << c.street << " / " << c.city;
   }
 }
 
@@ -107,9 +104,9 @@ TEST(Postnet, DigitsOfTheSampleZipCode) {
     SetSample(kFieldCity, "Springfield");
     Str255 out;
     GetPostnet(nullptr, out);
-    EXPECT_EQ(P(out), c.digits) << c.zip;
+    EXPECT_EQ(PToStd(out), c.digits) << c.zip;
     BaseFieldID2Preview(kFieldPostnet, 0, out);
-    EXPECT_EQ(P(out), c.digits) << c.zip;
+    EXPECT_EQ(PToStd(out), c.digits) << c.zip;
   }
 }
 
@@ -141,7 +138,7 @@ class MergeSources : public ::testing::Test {
   std::string Merge(short id) {
     Str255 out;
     GetBaseOrPreviewField(id, out, 0);
-    return P(out);
+    return PToStd(out);
   }
   TestBase db;
   FakeDocument doc;
@@ -223,19 +220,19 @@ TEST(PreviewSample, StoresAndLoadsTheSampleValues) {
   EXPECT_EQ(InitPreview(kPreviewFirstResource, 0), 0);
   Str255 out;
   BaseFieldID2Preview(kFieldLastName, 0, out);
-  EXPECT_EQ(P(out), "Mustermann");
+  EXPECT_EQ(PToStd(out), "Mustermann");
   BaseFieldID2Preview(kFieldState, 0, out);
-  EXPECT_EQ(P(out), "Bava");
+  EXPECT_EQ(PToStd(out), "Bava");
   BaseFieldID2Preview(kFieldUser6, 0, out);
-  EXPECT_EQ(P(out), "x");  // never stored
+  EXPECT_EQ(PToStd(out), "x");  // never stored
   BaseFieldID2Preview(kFieldCompany, 0, out);
-  EXPECT_EQ(P(out), "");
+  EXPECT_EQ(PToStd(out), "");
 
   // A missing resource is made, empty.
   prefs.store.erase({FourCC("STR "), SInt16(kPreviewFirstResource + kFieldCity - 1)});
   EXPECT_EQ(InitPreview(kPreviewFirstResource, 0), 0);
   BaseFieldID2Preview(kFieldCity, 0, out);
-  EXPECT_EQ(P(out), "");
+  EXPECT_EQ(PToStd(out), "");
   EXPECT_EQ(prefs.store.size(), 23u);
   SetPreferenceResources(nullptr);
 }

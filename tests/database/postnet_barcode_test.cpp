@@ -10,7 +10,7 @@
 
 namespace {
 
-void SetSample(SInt32 id, const std::string& value) {
+void SetZipSample(SInt32 id, const std::string& value) {
   Str255 text;
   text[0] = UInt8(value.size());
   std::memcpy(text + 1, value.data(), value.size());
@@ -29,8 +29,8 @@ TEST(PostnetDigits, AreEncodedByThePostnetSymbology) {
       {"1234567", "123 Main St", 0},    {"", "", 0},
   };
   for (const Case& c : cases) {
-    SetSample(kFieldZipCode, c.zip);
-    SetSample(kFieldStreet, c.street);
+    SetZipSample(kFieldZipCode, c.zip);
+    SetZipSample(kFieldStreet, c.street);
     Str255 digits;
     GetPostnet(nullptr, digits);
     ASSERT_EQ(digits[0], c.digits) << c.zip;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BaseTestSupport.h"
 #include "database/MemoFile.h"
 #include "database/QWRecord.h"
 #include "platform/BigEndian.h"
@@ -10,13 +11,9 @@
 #include "platform/Memory.h"
 #include "support/TestSupport.h"
 
-namespace {
+using basetest::PStr;
 
-struct PStr {
-  unsigned char bytes[256];
-  explicit PStr(std::string_view s) { StdToP(s, bytes); }
-  operator const unsigned char*() const { return bytes; }
-};
+namespace {
 
 std::string Field(const CQWRecord& r, SInt32 id) {
   Str255 out;

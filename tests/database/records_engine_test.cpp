@@ -464,7 +464,7 @@ TEST_F(ThousandRecords, QuickFindByTypedPrefixes) {
 
 // ---- A database of its own per test ----
 
-class FakeDocument : public QWBaseDocument {
+class EngineDocument : public QWBaseDocument {
  public:
   void DamageBaseCfg(SInt16) override { ++damaged; }
   SInt32 GetFFindFieldsOrder(SInt32 n) override { return order2FieldID(n, kViewEntry); }
@@ -676,7 +676,7 @@ TEST_F(Engine, BadImagesDamageTheDatabaseAndEndTheWalk) {
   for (const Case& c : cases) {
     TestBase local;
     local.Create();
-    FakeDocument doc;
+    EngineDocument doc;
     local.base = std::make_unique<CQWBase>(&doc);
     local.base->Close(true, false);
     ASSERT_EQ(local.base->Open(local.spec, fsRdWrPerm, 2), noErr);

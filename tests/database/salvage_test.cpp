@@ -13,7 +13,7 @@ namespace {
 
 using Bytes = std::vector<UInt8>;
 
-Bytes Image(const std::string& last, const std::string& street = "", SInt32 slack = 0) {
+Bytes RecordBytes(const std::string& last, const std::string& street = "", SInt32 slack = 0) {
   CQWRecord r;
   SetField(r, kFieldLastName, last);
   SetField(r, kFieldStreet, street);
@@ -37,7 +37,7 @@ Bytes WithoutMarker(Bytes image) {
 
 // LastName "Bravo" with a Categories length of 12 that its bytes do not hold.
 Bytes LengthsTooLong() {
-  Bytes image = Image("Bravo");
+  Bytes image = RecordBytes("Bravo");
   image[8 + kFieldCategories - 1] = 12;
   return image;
 }
@@ -47,55 +47,56 @@ Bytes CutShort(Bytes image, size_t keep) {
   return image;
 }
 
-struct Damage {
+struct Breakage {
   const char* what;
   Bytes area;  // the records area after the configuration block
   std::vector<std::string> lastNames;
   std::vector<std::string> streets;
 };
 
-std::vector<Damage> Cases() {
+std::vector<Breakage> Cases() {
   Bytes garbage(20, 0x41);
   Bytes markedGarbage = garbage;
   markedGarbage[0] = kRecordMarker;
   return {
       {"sound records lose their slack",
-       Join({Image("Alpha", "1 Main St", 7), Image("Bravo", "", 3)}),
+       Join({RecordBytes("Alpha", "1 Main St", 7), RecordBytes("Bravo", "", 3)}),
        {"Alpha", "Bravo"},
        {"1 Main St", ""}},
       {"marker removed",
-       Join({Image("Alpha"), WithoutMarker(Image("Bravo")), Image("Charlie")}),
+       Join({RecordBytes("Alpha"), WithoutMarker(RecordBytes("Bravo")), RecordBytes("Charlie")}),
        {"Alpha", "Charlie"},
        {"", ""}},
       {"lengths too long",
-       Join({Image("Alpha"), LengthsTooLong(), Image("Charlie")}),
+       Join({RecordBytes("Alpha"), LengthsTooLong(), RecordBytes("Charlie")}),
        {"Alpha", "Bravo", "Charlie"},
        {"", "", ""}},
       {"file cut short",
-       Join({Image("Alpha"), CutShort(Image("Charlie", "12345 Long Street"), 37 + 7 + 5)}),
+       Join({RecordBytes("Alpha"),
+             CutShort(RecordBytes("Charlie", "12345 Long Street"), 37 + 7 + 5)}),
        {"Alpha", "Charlie"},
        {"", "12345"}},
       {"garbage between records",
-       Join({Image("Alpha"), garbage, Image("Bravo")}),
+       Join({RecordBytes("Alpha"), garbage, RecordBytes("Bravo")}),
        {"Alpha", "Bravo"},
        {"", ""}},
       {"a short marked stretch",
-       Join({Image("Alpha"), markedGarbage, Image("Bravo")}),
+       Join({RecordBytes("Alpha"), markedGarbage, RecordBytes("Bravo")}),
        {"Alpha", "Bravo"},
        {"", ""}},
       // The rest of the text behind the marker reads as an image of its own: all lengths zero.
       {"marker inside a text",
-       Join({Image("Alpha", std::string("9 Rue \xFC") + std::string(40, '\0'))}),
+       Join({RecordBytes("Alpha", std::string("9 Rue \xFC") + std::string(40, '\0'))}),
        {"Alpha", ""},
        {"9 Rue", ""}},
       {"no marker at all", Bytes(500, 0x20), {}, {}},
   };
 }
 
-class Salvage : public ::testing::TestWithParam<Damage> {};
+class Salvage : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(Salvage, KeepsTheReadableRecordsAndOpensCleanly) {
-  const Damage& c = GetParam();
+  const Breakage& c = GetParam();
   TestBase db;
   db.Create();
   db.Close();
@@ -133,7 +134,7 @@ TEST_P(Salvage, KeepsTheReadableRecordsAndOpensCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, Salvage, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Damage>& info) {
+                         [](const ::testing::TestParamInfo<Breakage>& info) {
                            std::string name = info.param.what;
                            for (char& ch : name)
                              if (!std::isalnum(UInt8(ch))) ch = '_';

@@ -20,7 +20,7 @@ Handle Bytes(const std::string& s) {
   return h;
 }
 
-std::string Contents(Handle h) {
+std::string EntryBytes(Handle h) {
   return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string();
 }
 
@@ -54,7 +54,7 @@ class ListTest : public SwapFileTest {
   }
   std::string Load(UInt16 number) {
     EXPECT_EQ(list.LoadData(number, 0), 0);
-    return Contents(Entry(number).data);
+    return EntryBytes(Entry(number).data);
   }
 
   CListMng list{&swap};
@@ -172,7 +172,7 @@ TEST_F(ListTest, ParkingAndLoadingFollowTheFlags) {
 
   EXPECT_EQ(list.LoadData(loose, kTMPinned), 0);
   EXPECT_EQ(Entry(loose).flags, kTMInMemory | kTMHasSwap | kTMPinned);
-  EXPECT_EQ(Contents(Entry(loose).data), "item 2");
+  EXPECT_EQ(EntryBytes(Entry(loose).data), "item 2");
   EXPECT_EQ(Load(pinned), "item 1");
 
   // Loading an item already in memory only adds the pin.
@@ -427,9 +427,9 @@ TEST_F(ListTest, CopyDataCopiesItemsWithNewNumbersAndTheirListBits) {
   EXPECT_EQ(Entry(a).flags & (kTMInMemory | kTMHasSwap), kTMHasSwap);  // the source is parked too
 
   EXPECT_EQ(target.LoadDataIndex(0, 0), 0);
-  EXPECT_EQ(Contents(target.GetCurrent().data), "first");
+  EXPECT_EQ(EntryBytes(target.GetCurrent().data), "first");
   EXPECT_EQ(target.LoadDataIndex(1, 0), 0);
-  EXPECT_EQ(Contents(target.GetCurrent().data), "second");
+  EXPECT_EQ(EntryBytes(target.GetCurrent().data), "second");
   EXPECT_EQ(Load(b), "second");
 
   // Within one list the copies go in front without disturbing the source range.
@@ -438,7 +438,7 @@ TEST_F(ListTest, CopyDataCopiesItemsWithNewNumbersAndTheirListBits) {
   std::vector<std::string> contents;
   for (SInt32 i = 0; i < 4; ++i) {
     ASSERT_EQ(list.LoadDataIndex(i, 0), 0);
-    contents.push_back(Contents(list.GetCurrent().data));
+    contents.push_back(EntryBytes(list.GetCurrent().data));
   }
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second", "first", "second"}));
   target.DeleteAllData();

@@ -39,13 +39,13 @@ class FakeFrame {
 
 using PastBoard = CPastBoard<FakeFrame>;
 
-const std::string kPageFull = "The page cannot hold any more frames.";
+const std::string kPasteboardPageFull = "The page cannot hold any more frames.";
 const std::string kGroupFull = "The group cannot hold any more frames.";
 
 TEST(PastBoard, HoldsAtMost299FramesAndAlertsOnEveryRefusal) {
   PastBoard board;
   std::vector<std::unique_ptr<FakeFrame>> frames;
-  AlertsSaying(kPageFull);
+  AlertsSaying(kPasteboardPageFull);
   for (int i = 0; i < 301; ++i)
     frames.push_back(std::make_unique<FakeFrame>(UInt16(i + 1), Rect{0, 0, 10, 10}));
 
@@ -54,15 +54,15 @@ TEST(PastBoard, HoldsAtMost299FramesAndAlertsOnEveryRefusal) {
   EXPECT_EQ(board.GetFrameCount(), 299);
   EXPECT_EQ(frames[0]->order, 0);
   EXPECT_EQ(frames[298]->order, 298);
-  EXPECT_EQ(AlertsSaying(kPageFull), 0);
+  EXPECT_EQ(AlertsSaying(kPasteboardPageFull), 0);
 
   EXPECT_EQ(board.AddFrame(frames[0].get()), 1);  // already there: not added again, no alert
-  EXPECT_EQ(AlertsSaying(kPageFull), 0);
+  EXPECT_EQ(AlertsSaying(kPasteboardPageFull), 0);
   EXPECT_EQ(board.AddFrame(frames[299].get()), 0);
   EXPECT_EQ(board.AddFrame(frames[300].get()), 0);
   EXPECT_EQ(board.GetFrameCount(), 299);
   EXPECT_EQ(frames[299]->order, -1);
-  EXPECT_EQ(AlertsSaying(kPageFull), 2);
+  EXPECT_EQ(AlertsSaying(kPasteboardPageFull), 2);
 
   for (int i = 0; i < 299; ++i) ASSERT_EQ(board.AddGroupFrame(frames[size_t(i)].get()), 1);
   EXPECT_EQ(board.AddGroupFrame(frames[299].get()), 0);

@@ -13,7 +13,7 @@ namespace {
 
 using doctest::LabelDocumentTest;
 
-const std::string kNotWritten = "The list of frames could not be written.";
+const std::string kListNotWritten = "The list of frames could not be written.";
 
 class TextBlocks : public LabelDocumentTest {
  protected:
@@ -153,10 +153,10 @@ TEST_F(TextSection, AnUnreadableBlockFailsTheWrite) {
   texts().GetItem(texts().GetCurrentIndex(), entry);
   entry.offset = doc->frameDoc.swap.GetSizeSwap() + 64;
   texts().SetItem(texts().GetCurrentIndex(), entry);
-  AlertsSaying(kNotWritten);
+  AlertsSaying(kListNotWritten);
 
   EXPECT_NE(texts().Write(refNum, 0), 0);
-  EXPECT_EQ(AlertsSaying(kNotWritten), 1);
+  EXPECT_EQ(AlertsSaying(kListNotWritten), 1);
   const std::vector<uint8_t> file = testsupport::ReadFileBytes(path);
   const TMem array = texts().GetSaved();
   EXPECT_EQ(GetTMemFromStream(file.data() + array.offset).size, 0);

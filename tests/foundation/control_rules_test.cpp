@@ -4,20 +4,12 @@
 
 #include <vector>
 
+#include "Shorthand.h"
 #include "platform/Fonts.h"
 
 using namespace ControlRules;
 
 namespace {
-
-Rect R(short top, short left, short bottom, short right) {
-  Rect r;
-  r.top = top;
-  r.left = left;
-  r.bottom = bottom;
-  r.right = right;
-  return r;
-}
 
 TEST(MButtonStateTest, ToggleGoesOnThenOffAndBroadcastsEachRelease) {
   MButtonState s(true, false, 300, 301, true);

@@ -3,17 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/Dates.h"
 #include "platform/Clock.h"
 #include "platform/MacRoman.h"
 
 namespace {
-
-struct P {
-  Str255 s;
-  explicit P(const std::string& text) { StdToP(text, s); }
-  std::string str() const { return PToStd(s); }
-};
 
 constexpr SInt8 kMonthFirstFlags[] = {0, 'A', 'a'};
 constexpr SInt8 kDayFirstFlags[] = {1, 'E', 'e'};
@@ -41,38 +36,38 @@ TEST(DateRules, LeapYearsAndValidDates) {
 
 TEST(DateRules, ValidStringDateChecksShapeOnly) {
   for (const char* good : {"12/31/1999", "12-31-99", "31:12:1999", "00/00/0000"})
-    EXPECT_TRUE(ValidStringDate(P(good).s)) << good;
+    EXPECT_TRUE(ValidStringDate(PasText(good).s)) << good;
   for (const char* bad :
        {"", "1/2/2003", "12/31/199", "12/31/19999", "12.31.1999", "1a/31/1999", "12/31/19x9"})
-    EXPECT_FALSE(ValidStringDate(P(bad).s)) << bad;
+    EXPECT_FALSE(ValidStringDate(PasText(bad).s)) << bad;
 }
 
 TEST_F(DatesTest, BothOrdersReadAndWriteTheirGroups) {
   for (SInt8 order : kMonthFirstFlags) {
     short d, m, y;
-    ASSERT_TRUE(StringDateToNumDate(P("03/15/2026").s, &d, &m, &y, order));
+    ASSERT_TRUE(StringDateToNumDate(PasText("03/15/2026").s, &d, &m, &y, order));
     EXPECT_EQ(d, 15);
     EXPECT_EQ(m, 3);
     EXPECT_EQ(y, 2026);
-    P out("");
+    PasText out("");
     ASSERT_TRUE(NumDateToStringDate(out.s, 15, 3, 2026, order));
     EXPECT_EQ(out.str(), "03/15/2026");
     char packed[9];
-    ASSERT_TRUE(StringDateToDate(P("03-15-2026").s, packed, order));
+    ASSERT_TRUE(StringDateToDate(PasText("03-15-2026").s, packed, order));
     EXPECT_STREQ(packed, "20260315");
     ASSERT_TRUE(DateToStringDate(out.s, "20260315", order));
     EXPECT_EQ(out.str(), "03/15/2026");
   }
   for (SInt8 order : kDayFirstFlags) {
     short d, m, y;
-    ASSERT_TRUE(StringDateToNumDate(P("15/03/2026").s, &d, &m, &y, order));
+    ASSERT_TRUE(StringDateToNumDate(PasText("15/03/2026").s, &d, &m, &y, order));
     EXPECT_EQ(d, 15);
     EXPECT_EQ(m, 3);
-    P out("");
+    PasText out("");
     ASSERT_TRUE(NumDateToStringDate(out.s, 15, 3, 2026, order));
     EXPECT_EQ(out.str(), "15/03/2026");
     char packed[9];
-    ASSERT_TRUE(StringDateToDate(P("15:03:2026").s, packed, order));
+    ASSERT_TRUE(StringDateToDate(PasText("15:03:2026").s, packed, order));
     EXPECT_STREQ(packed, "20260315");
     ASSERT_TRUE(DateToStringDate(out.s, "20260315", order));
     EXPECT_EQ(out.str(), "15/03/2026");
@@ -82,18 +77,18 @@ TEST_F(DatesTest, BothOrdersReadAndWriteTheirGroups) {
 TEST_F(DatesTest, EveryConversionRefusesOtherOrderFlags) {
   for (SInt8 order : kRefusedFlags) {
     short d = 9, m = 9, y = 9;
-    EXPECT_FALSE(StringDateToNumDate(P("03/15/2026").s, &d, &m, &y, order));
-    P out("keep");
+    EXPECT_FALSE(StringDateToNumDate(PasText("03/15/2026").s, &d, &m, &y, order));
+    PasText out("keep");
     EXPECT_FALSE(NumDateToStringDate(out.s, 15, 3, 2026, order));
     EXPECT_EQ(out.str(), "keep");
     char packed[11] = "x";
-    EXPECT_FALSE(StringDateToDate(P("03/15/2026").s, packed, order));
+    EXPECT_FALSE(StringDateToDate(PasText("03/15/2026").s, packed, order));
     EXPECT_STREQ(packed, "");
     EXPECT_FALSE(DateToStringDate(out.s, "20260315", order));
     EXPECT_FALSE(GetSystemStringDate(out.s, order));
-    P typed("3/5/26");
+    PasText typed("3/5/26");
     EXPECT_FALSE(StringDateToPDate(typed.s, out.s, order));
-    EXPECT_FALSE(PDateToStringDate(P("20260315").s, out.s, order));
+    EXPECT_FALSE(PDateToStringDate(PasText("20260315").s, out.s, order));
     std::strcpy(packed, "3/5/26");
     EXPECT_FALSE(CDateToDate(packed, order));
     std::strcpy(packed, "20260315");
@@ -103,22 +98,22 @@ TEST_F(DatesTest, EveryConversionRefusesOtherOrderFlags) {
 
 TEST_F(DatesTest, TwoDigitYears) {
   short d, m, y;
-  ASSERT_TRUE(StringDateToNumDate(P("12/31/99").s, &d, &m, &y, 0));
+  ASSERT_TRUE(StringDateToNumDate(PasText("12/31/99").s, &d, &m, &y, 0));
   EXPECT_EQ(d, 31);
   EXPECT_EQ(m, 12);
   EXPECT_EQ(y, 1999);
   char packed[9];
-  ASSERT_TRUE(StringDateToDate(P("12/31/99").s, packed, 0));
+  ASSERT_TRUE(StringDateToDate(PasText("12/31/99").s, packed, 0));
   EXPECT_STREQ(packed, "19991231");
   // A year near today stays in this century rather than going back to 19YY.
-  ASSERT_TRUE(StringDateToDate(P("01/15/27").s, packed, 0));
+  ASSERT_TRUE(StringDateToDate(PasText("01/15/27").s, packed, 0));
   EXPECT_STREQ(packed, "20270115");
-  ASSERT_TRUE(StringDateToDate(P("01/15/76").s, packed, 0));
+  ASSERT_TRUE(StringDateToDate(PasText("01/15/76").s, packed, 0));
   EXPECT_STREQ(packed, "19760115");
-  ASSERT_TRUE(StringDateToDate(P("01/15/75").s, packed, 0));
+  ASSERT_TRUE(StringDateToDate(PasText("01/15/75").s, packed, 0));
   EXPECT_STREQ(packed, "20750115");
 
-  P out("");
+  PasText out("");
   ASSERT_TRUE(NumDateToStringDate(out.s, 1, 2, 5, 0));
   EXPECT_EQ(out.str(), "02/01/05");
   EXPECT_FALSE(NumDateToStringDate(out.s, 1, 2, 10000, 0));
@@ -128,27 +123,27 @@ TEST_F(DatesTest, TwoDigitYears) {
 
 TEST_F(DatesTest, EmptyAndDamagedDatesFailClearly) {
   short d = 9, m = 9, y = 9;
-  EXPECT_FALSE(StringDateToNumDate(P("").s, &d, &m, &y, 0));
+  EXPECT_FALSE(StringDateToNumDate(PasText("").s, &d, &m, &y, 0));
   EXPECT_EQ(d + m + y, 0);
-  EXPECT_FALSE(StringDateToNumDate(P("1/2/2003").s, &d, &m, &y, 0));
+  EXPECT_FALSE(StringDateToNumDate(PasText("1/2/2003").s, &d, &m, &y, 0));
 
   char packed[9] = "x";
-  EXPECT_FALSE(StringDateToDate(P("").s, packed, 0));
+  EXPECT_FALSE(StringDateToDate(PasText("").s, packed, 0));
   EXPECT_STREQ(packed, "");
-  EXPECT_FALSE(StringDateToDate(P("12/31/9").s, packed, 0));
+  EXPECT_FALSE(StringDateToDate(PasText("12/31/9").s, packed, 0));
   EXPECT_STREQ(packed, "");
 
   for (const char* bad : {"", "2026121", "202612145", "2026-2-1", "2026121x"}) {
-    P out("keep");
+    PasText out("keep");
     EXPECT_FALSE(DateToStringDate(out.s, bad, 0)) << bad;
     EXPECT_EQ(out.str(), "") << bad;
   }
-  P out("keep");
+  PasText out("keep");
   EXPECT_FALSE(DateToStringDate(out.s, nullptr, 0));
 }
 
 TEST_F(DatesTest, TodayInBothOrders) {
-  P out("");
+  PasText out("");
   ASSERT_TRUE(GetSystemStringDate(out.s, 'a'));
   EXPECT_EQ(out.str(), "12/14/2026");
   ASSERT_TRUE(GetSystemStringDate(out.s, 'e'));
@@ -175,19 +170,19 @@ TEST_F(DatesTest, FullStringDateCompletesWhatWasTyped) {
       {"1/2/3/4/5/6/7/8/9", 0, "/7/08/2029"},  // a long entry stops at the template's start
   };
   for (const auto& c : cases) {
-    P s(c.typed);
+    PasText s(c.typed);
     FullStringDate(s.s, c.order);
     EXPECT_EQ(s.str(), c.expected) << c.typed;
   }
 }
 
 TEST_F(DatesTest, TypedToPackedAndBack) {
-  P typed("3/5/26");
-  P packed("");
+  PasText typed("3/5/26");
+  PasText packed("");
   ASSERT_TRUE(StringDateToPDate(typed.s, packed.s, 0));
   EXPECT_EQ(typed.str(), "03/05/2026");
   EXPECT_EQ(packed.str(), "20260305");
-  P shown("");
+  PasText shown("");
   ASSERT_TRUE(PDateToStringDate(packed.s, shown.s, 1));
   EXPECT_EQ(shown.str(), "05/03/2026");
 

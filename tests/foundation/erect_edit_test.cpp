@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/ERectEdit.h"
 
 namespace {
-
-Point P(short v, short h) { return Point{v, h}; }
 
 ERect FromRect(short top, short left, short bottom, short right) {
   ERect er;

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/Geometry.h"
 #include "platform/Sound.h"
 
 namespace {
-
-Point P(short v, short h) { return Point{v, h}; }
 
 RectInfo Frame(short v, short h, short height, short width, float angle = 0) {
   RectInfo ri;

@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/Numbers.h"
 #include "platform/MacRoman.h"
 
 namespace {
 
 std::string P2S(const unsigned char* p) { return PToStd(p); }
-
-struct P {
-  Str255 s;
-  explicit P(const std::string& text) { StdToP(text, s); }
-};
 
 TEST(Numbers, DoubleToStringRoundsToTheLastShownDigit) {
   const struct {
@@ -69,7 +65,7 @@ TEST(Numbers, StringToDoubleSkipsWhatIsNotANumber) {
   };
   for (const auto& c : cases) {
     double out = 99;
-    StringToDouble(P(c.text).s, &out);
+    StringToDouble(PasText(c.text).s, &out);
     EXPECT_DOUBLE_EQ(out, c.expected) << c.text;
   }
 }
@@ -91,7 +87,7 @@ TEST(Numbers, ZorStringToNumReadsSignsAndLeavesTheStringAlone) {
       {"-2147483648", INT32_MIN},
   };
   for (const auto& c : cases) {
-    P s(c.text);
+    PasText s(c.text);
     SInt32 out = 1234;
     ZorStringToNum(s.s, &out);
     EXPECT_EQ(out, c.expected) << c.text;
@@ -101,13 +97,13 @@ TEST(Numbers, ZorStringToNumReadsSignsAndLeavesTheStringAlone) {
 
 TEST(Numbers, GetOnlyNumericKeepsDigitsAndOptionallySigns) {
   Str255 out;
-  GetOnlyNumeric(P("(555) 123-4567").s, out, -1);
+  GetOnlyNumeric(PasText("(555) 123-4567").s, out, -1);
   EXPECT_EQ(P2S(out), "5551234567");
-  GetOnlyNumeric(P("(555) 123-4567").s, out, 5);
+  GetOnlyNumeric(PasText("(555) 123-4567").s, out, 5);
   EXPECT_EQ(P2S(out), "55512");
-  GetOnlyNumeric2(P("x -1.5e+2").s, out, -1);
+  GetOnlyNumeric2(PasText("x -1.5e+2").s, out, -1);
   EXPECT_EQ(P2S(out), "-1.5+2");
-  GetOnlyNumeric2(P("-1.5").s, out, 0);
+  GetOnlyNumeric2(PasText("-1.5").s, out, 0);
   EXPECT_EQ(P2S(out), "");
 }
 
@@ -167,10 +163,10 @@ TEST(Numbers, BitStringsRoundTripInBothOrders) {
     EXPECT_EQ(back, expected) << c.text;
   }
   SInt32 v = 0;
-  StringBits2Bits(P("1x1").s, 14, true,
+  StringBits2Bits(PasText("1x1").s, 14, true,
                   &v);  // only "1" sets a bit; a short string reads what it has
   EXPECT_EQ(v, 5);
-  StringBits2Bits(P("1111").s, 2, false, &v);
+  StringBits2Bits(PasText("1111").s, 2, false, &v);
   EXPECT_EQ(v, 3);
 }
 

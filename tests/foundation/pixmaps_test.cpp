@@ -1,16 +1,13 @@
 // Pixel map blocks, colour-table helpers, picture conversions and the shared off-screen world.
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/ColorTables.h"
 #include "foundation/UPixMap.h"
 #include "foundation/UZorGWorld.h"
 #include "platform/Memory.h"
 
 namespace {
-
-constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-constexpr RGBColor kBlack{0, 0, 0};
-constexpr RGBColor kRed{0xFFFF, 0, 0};
 
 TEST(EmptyPixMapTest, RowBytesAndHeaderByDepth) {
   CTabHandle table = GetCTable(8);

@@ -4,21 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/PStrings.h"
 #include "foundation/TextCompare.h"
 #include "platform/MacRoman.h"
 
 namespace {
 
-struct P {
-  Str255 s;
-  explicit P(const std::string& text) { StdToP(text, s); }
-  std::string str() const { return PToStd(s); }
-};
-
 TEST(PStrings, CopyAndConcatenateStopAt255) {
-  P dst("old");
-  P src("hello");
+  PasText dst("old");
+  PasText src("hello");
   CopyPString(dst.s, src.s);
   EXPECT_EQ(dst.str(), "hello");
   CopyPStringN(dst.s, src.s, 3);
@@ -28,11 +23,11 @@ TEST(PStrings, CopyAndConcatenateStopAt255) {
   CopyPStringN(dst.s, src.s, -1);
   EXPECT_EQ(dst.str(), "");
 
-  P longer(std::string(250, 'x'));
-  ConcatPString(longer.s, P("0123456789").s);
+  PasText longer(std::string(250, 'x'));
+  ConcatPString(longer.s, PasText("0123456789").s);
   EXPECT_EQ(longer.str(), std::string(250, 'x') + "01234");
 
-  P self("ab");
+  PasText self("ab");
   ConcatPString(self.s, self.s);
   EXPECT_EQ(self.str(), "abab");
 }
@@ -46,31 +41,31 @@ TEST(PStrings, InsertAtPositions) {
       {-5, "XYabcdef"}, {7, "abcdefXY"}, {9, "abcdefXY"},
   };
   for (const auto& c : cases) {
-    P s("abcdef");
-    InsertPString(s.s, P("XY").s, c.position);
+    PasText s("abcdef");
+    InsertPString(s.s, PasText("XY").s, c.position);
     EXPECT_EQ(s.str(), c.expected) << c.position;
   }
 }
 
 TEST(PStrings, InsertKeepsWhatFitsOfTheTail) {
-  P s(std::string(250, 'a') + "bcdef");
-  InsertPString(s.s, P("XYZ").s, 251);
+  PasText s(std::string(250, 'a') + "bcdef");
+  InsertPString(s.s, PasText("XYZ").s, 251);
   EXPECT_EQ(s.str(), std::string(250, 'a') + "XYZbc");
 
-  P full(std::string(200, 'a'));
-  InsertPString(full.s, P(std::string(100, 'Z')).s, 11);
+  PasText full(std::string(200, 'a'));
+  InsertPString(full.s, PasText(std::string(100, 'Z')).s, 11);
   EXPECT_EQ(full.str(), std::string(10, 'a') + std::string(100, 'Z') + std::string(145, 'a'));
 
-  P self("abc");
+  PasText self("abc");
   InsertPString(self.s, self.s, 2);
   EXPECT_EQ(self.str(), "aabcbc");
 }
 
 TEST(PStrings, DeleteLastSpaceRemovesOnlyTrailingBlanks) {
-  P s(" a b \t  ");
+  PasText s(" a b \t  ");
   DeleteLastSpace(s.s);
   EXPECT_EQ(s.str(), " a b \t");
-  P blanks("   ");
+  PasText blanks("   ");
   EXPECT_EQ(DeleteLastSpace(blanks.s)[0], 0);
 }
 
@@ -78,7 +73,7 @@ TEST(PStrings, ZeroTerminatedConversionsRespectTheirLimits) {
   EXPECT_EQ(StrLen(nullptr), 0);
   EXPECT_EQ(StrLen("abc"), 3);
 
-  P p("");
+  PasText p("");
   TCLctopstrncpy(p.s, "20261214", 10);
   EXPECT_EQ(p.str(), "20261214");
   TCLctopstrncpy(p.s, "abcdef", 4);
@@ -89,9 +84,9 @@ TEST(PStrings, ZeroTerminatedConversionsRespectTheirLimits) {
 
   char c[11];
   std::memset(c, '#', sizeof c);
-  TCLptocstrncpy(c, P("0123456789ABC").s, 10);
+  TCLptocstrncpy(c, PasText("0123456789ABC").s, 10);
   EXPECT_STREQ(c, "0123456789");
-  TCLptocstrncpy(c, P("ab").s, 10);
+  TCLptocstrncpy(c, PasText("ab").s, 10);
   EXPECT_STREQ(c, "ab");
 }
 
@@ -112,35 +107,36 @@ TEST(TextCompare, EqualityWithAndWithoutCaseAndDiacritics) {
       {"", "", true, true, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(EqualString(P(c.a).s, P(c.b).s, c.caseSensitive, c.diacSensitive), c.equal)
+    EXPECT_EQ(EqualString(PasText(c.a).s, PasText(c.b).s, c.caseSensitive, c.diacSensitive),
+              c.equal)
         << c.a << " / " << c.b << " case " << c.caseSensitive << " diac " << c.diacSensitive;
   }
 }
 
 TEST(TextCompare, OrderingPutsLetterBeforeAccentBeforeCase) {
   // Accented letters sort with their plain letter, not after "z" as their byte values would.
-  EXPECT_LT(RelString(P("\x8E"
-                        "clair")
+  EXPECT_LT(RelString(PasText("\x8E"
+                              "clair")
                           .s,
-                      P("zebra").s, false, false),
+                      PasText("zebra").s, false, false),
             0);  // éclair
-  EXPECT_GT(RelString(P("zebra").s,
-                      P("\x83"
-                        "clair")
+  EXPECT_GT(RelString(PasText("zebra").s,
+                      PasText("\x83"
+                              "clair")
                           .s,
                       true, true),
             0);
-  EXPECT_LT(RelString(P("ab").s, P("abc").s, false, false), 0);
-  EXPECT_EQ(RelString(P("ABC").s, P("abc").s, false, false), 0);
-  EXPECT_LT(RelString(P("ABC").s, P("abc").s, true, false), 0);       // upper case first
-  EXPECT_LT(RelString(P("cote").s, P("c\x99te").s, false, true), 0);  // côte after cote
+  EXPECT_LT(RelString(PasText("ab").s, PasText("abc").s, false, false), 0);
+  EXPECT_EQ(RelString(PasText("ABC").s, PasText("abc").s, false, false), 0);
+  EXPECT_LT(RelString(PasText("ABC").s, PasText("abc").s, true, false), 0);  // upper case first
+  EXPECT_LT(RelString(PasText("cote").s, PasText("c\x99te").s, false, true), 0);  // côte after cote
   // A difference of letter later in the text outranks one of accent or case earlier.
-  EXPECT_LT(RelString(P("\x8E"
-                        "a")
+  EXPECT_LT(RelString(PasText("\x8E"
+                              "a")
                           .s,
-                      P("eb").s, true, true),
+                      PasText("eb").s, true, true),
             0);
-  EXPECT_GT(RelString(P("Ab").s, P("aa").s, true, true), 0);
+  EXPECT_GT(RelString(PasText("Ab").s, PasText("aa").s, true, true), 0);
 }
 
 // The first place found by folding equals the first place where the comparison of the same

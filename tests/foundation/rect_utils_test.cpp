@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/RectUtils.h"
 
 namespace {
-
-Rect R(short top, short left, short bottom, short right) { return Rect{top, left, bottom, right}; }
 
 TEST(RectUtils, TestMinRectJudgesWidthAloneUnlessBoth) {
   struct Case {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/ScreenHelpers.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
 
 namespace {
-
-const RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kRed{0xFFFF, 0, 0};
 
 // A small-icon list with one icon: the top-left 2 x 2 corner and the bottom-right pixel set.
 Handle CornerIcon() {

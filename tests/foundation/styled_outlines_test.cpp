@@ -10,8 +10,8 @@
 
 namespace {
 
-RectInfo Frame(short v, short h, short height, short width, float angle, short pen, short style,
-               unsigned char sides = 255) {
+RectInfo OutlinedFrame(short v, short h, short height, short width, float angle, short pen,
+                       short style, unsigned char sides = 255) {
   RectInfo ri;
   ri.origin = Point{v, h};
   ri.size = Point{height, width};
@@ -58,7 +58,7 @@ TEST_F(Outline, TurnedRectangleStaysClosedAndEvenAtEveryAngle) {
     for (int degrees = 0; degrees < 360; degrees += 15) {
       SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << degrees);
       Clear();
-      RectInfo ri = Frame(150, 150, 60, 90, float(degrees), c.width, c.style);
+      RectInfo ri = OutlinedFrame(150, 150, 60, 90, float(degrees), c.width, c.style);
       DrawStyledRect(ri);
       const auto [ch, cv] = TurnedCentre(ri);
       EXPECT_FALSE(canvas.ReachesBorder(int(ch), int(cv)));
@@ -81,7 +81,7 @@ TEST_F(Outline, TurnedRectangleStaysClosedAndEvenAtEveryAngle) {
 }
 
 TEST_F(Outline, DoubleRectangleBandsAtThirtyDegrees) {
-  RectInfo ri = Frame(200, 60, 80, 160, 30, 8, kStyleDouble);
+  RectInfo ri = OutlinedFrame(200, 60, 80, 160, 30, 8, kStyleDouble);
   DrawStyledRect(ri);
   // Across the middle of the top side, inward: two 2-pixel bands with a 4-pixel gap.
   const double a = M_PI / 6, dh = std::cos(a), dv = -std::sin(a);
@@ -93,19 +93,20 @@ TEST_F(Outline, DoubleRectangleBandsAtThirtyDegrees) {
 }
 
 TEST_F(Outline, SomeSides) {
-  RectInfo none = Frame(100, 100, 60, 80, 30, 0, kStyleSolid);
+  RectInfo none = OutlinedFrame(100, 100, 60, 80, 30, 0, kStyleSolid);
   DrawStyledRect(none);
   EXPECT_EQ(canvas.InkCount(), 0);
 
   // Top and bottom only: two lines, nothing on the left and right.
-  RectInfo topBottom = Frame(100, 100, 60, 80, 0, 4, kStyleSolid, kBorderTop | kBorderBottom);
+  RectInfo topBottom =
+      OutlinedFrame(100, 100, 60, 80, 0, 4, kStyleSolid, kBorderTop | kBorderBottom);
   DrawStyledRect(topBottom);
   EXPECT_EQ(canvas.ColumnRuns(140), (std::vector<std::pair<int, int>>{{100, 103}, {156, 159}}));
   EXPECT_TRUE(canvas.RowRuns(130).empty());
 
   // Top and right: one six-point polygon per stroke.
   Point pts[10];
-  const RectInfo outer = Frame(0, 0, 40, 60, 0, 4, 1);
+  const RectInfo outer = OutlinedFrame(0, 0, 40, 60, 0, 4, 1);
   RectInfo inner = outer;
   RI2SRI(inner, 4, kBorderTop | kBorderRight);
   CalckStyleRectRgn(inner, outer, kBorderTop | kBorderRight, 2, pts, Point{0, 0});
@@ -120,7 +121,7 @@ TEST_F(Outline, SomeSides) {
 
   Clear();
   RectInfo threeSides =
-      Frame(100, 100, 60, 80, 0, 8, kStyleDouble, kBorderLeft | kBorderTop | kBorderRight);
+      OutlinedFrame(100, 100, 60, 80, 0, 8, kStyleDouble, kBorderLeft | kBorderTop | kBorderRight);
   DrawStyledRect(threeSides);
   EXPECT_EQ(canvas.ColumnRuns(140), (std::vector<std::pair<int, int>>{{100, 101}, {106, 107}}));
   EXPECT_EQ(canvas.RowRuns(140),
@@ -143,7 +144,7 @@ TEST_F(Outline, UnderlaysOfOvalsAndRoundedRectangles) {
     const Rect all{0, 0, 300, 300};
     Pattern gray;
     FillRect(&all, GetQDGlobalsGray(&gray));
-    RectInfo ri = Frame(50, 50, 100, 200, 20, 10, kStyleDouble);
+    RectInfo ri = OutlinedFrame(50, 50, 100, 200, 20, 10, kStyleDouble);
     DrawStyledOval(ri, 1, c.code);
     // The underlay covers the gap of the double stroke; the strokes come only with an outline.
     const double a = 20 * M_PI / 180;
@@ -172,7 +173,7 @@ TEST(RghtERect, SquaresUpQuarterTurns) {
 }
 
 TEST_F(Outline, RoundedRectangles) {
-  RectInfo ri = Frame(40, 40, 80, 120, 0, 2, kStyleSolid);
+  RectInfo ri = OutlinedFrame(40, 40, 80, 120, 0, 2, kStyleSolid);
   DrawRoundCornRect(&ri, kNoUnderlay);
   EXPECT_FALSE(canvas.Ink(41, 41));  // a rounded corner (radius 20)
   EXPECT_TRUE(canvas.Ink(100, 40));  // the straight top edge
@@ -192,7 +193,7 @@ TEST_F(Outline, RoundedRectangles) {
   for (int degrees = 0; degrees < 360; degrees += 30) {
     SCOPED_TRACE(degrees);
     Clear();
-    RectInfo turned = Frame(150, 150, 60, 100, float(degrees), 5, kStyleThinThickThin);
+    RectInfo turned = OutlinedFrame(150, 150, 60, 100, float(degrees), 5, kStyleThinThickThin);
     DrawRoundCornRect(&turned, kNoUnderlay);
     const auto [ch, cv] = TurnedCentre(turned);
     EXPECT_FALSE(canvas.ReachesBorder(int(ch), int(cv)));
@@ -206,7 +207,7 @@ TEST_F(Outline, OvalsAtEveryAngle) {
   for (int degrees = 0; degrees < 360; degrees += 30) {
     SCOPED_TRACE(degrees);
     Clear();
-    RectInfo ri = Frame(150, 150, 70, 110, float(degrees), 8, kStyleDouble);
+    RectInfo ri = OutlinedFrame(150, 150, 70, 110, float(degrees), 8, kStyleDouble);
     DrawStyledOval(ri, 1, kNoUnderlay);
     const auto [ch, cv] = TurnedCentre(ri);
     EXPECT_FALSE(canvas.ReachesBorder(int(ch), int(cv)));
@@ -222,12 +223,12 @@ TEST_F(Outline, OvalsAtEveryAngle) {
 
 TEST_F(Outline, ArcBands) {
   // A band as thick as the arc's smaller side is a pie slice through the oval's centre (corner 2).
-  RectInfo pie = Frame(50, 50, 60, 80, 0, 60, kStyleSolid);
+  RectInfo pie = OutlinedFrame(50, 50, 60, 80, 0, 60, kStyleSolid);
   FillingArc(&pie, 60, Point{50, 50});
   EXPECT_TRUE(canvas.Ink(127, 52));
   EXPECT_TRUE(canvas.Ink(100, 90));
   Clear();
-  RectInfo band = Frame(50, 50, 60, 80, 0, 6, kStyleSolid);
+  RectInfo band = OutlinedFrame(50, 50, 60, 80, 0, 6, kStyleSolid);
   DrawStyledOval(band, 0, kNoUnderlay);
   EXPECT_FALSE(canvas.Ink(127, 52));
   // Quarter 1 runs from corner 1 to corner 3, bulging toward corner 4.
@@ -244,7 +245,7 @@ TEST(FRI2SmRect, ShrinkModes) {
                {-2, {10, 10}, {37, 58}}, {-3, {13, 10}, {37, 58}}, {-4, {13, 12}, {37, 58}},
                {-5, {10, 10}, {40, 60}}};
   for (const auto& c : cases) {
-    RectInfo ri = Frame(10, 10, 40, 60, 0, 1, 1);
+    RectInfo ri = OutlinedFrame(10, 10, 40, 60, 0, 1, 1);
     FRI2SmRect(&ri, 2, 3, c.mode);
     EXPECT_EQ(ri.origin, c.origin) << c.mode;
     EXPECT_EQ(ri.size, c.size) << c.mode;
@@ -268,7 +269,7 @@ TEST(BezierQuarter, FlatEnoughCurvesAreOneLine) {
   EXPECT_GT(pointsOf({10 * one, 10 * one}, {40 * one, 10 * one}, {40 * one, 40 * one}), 6);
 
   // A whole oval recorded as a polygon spans its rectangle.
-  RectInfo ri = Frame(20, 10, 50, 70, 0, 1, 1);
+  RectInfo ri = OutlinedFrame(20, 10, 50, 70, 0, 1, 1);
   PolyHandle poly = OpenPoly();
   RotateOval(&ri, 0, 0, ri.origin);
   ClosePoly();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Shorthand.h"
 #include "foundation/XMap.h"
 #include "platform/FixMath.h"
 
 namespace {
-
-Point P(short v, short h) { return Point{v, h}; }
 
 XMap Turned(short degrees) {
   XMap m;

@@ -16,14 +16,13 @@ using frametest::RecordOf;
 using testsupport::FakeFrameDocument;
 using testsupport::ProgramPath;
 using testsupport::RunCommand;
+using testsupport::ShellQuote;
 
 // Offsets in the stored record: the two blocks, then polygon, group ids, L, path block, text.
 constexpr size_t kGroupCountAt = 62 + 26;
 constexpr size_t kPolygonCountAt = 62 + 34;
 constexpr size_t kAngleAt = 8;
 constexpr size_t kLengthAt = 12;
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 std::string RunProgram(const std::string& arguments, int* status) {
   std::string output;
@@ -46,10 +45,10 @@ TEST(FrameRecord, SizeFollowsGroupsAndPathText) {
   for (const Case& c : cases) {
     testsupport::TempDir dir;
     int status;
-    RunProgram("make " + Quote((dir / "made").string()) + " " + Quote(c.frame), &status);
+    RunProgram("make " + ShellQuote((dir / "made").string()) + " " + ShellQuote(c.frame), &status);
     ASSERT_EQ(status, 0) << c.frame;
     EXPECT_EQ(testsupport::ReadFileBytes(dir / "made").size(), c.size) << c.frame;
-    const std::string dump = RunProgram("dump 0 " + Quote((dir / "made").string()), &status);
+    const std::string dump = RunProgram("dump 0 " + ShellQuote((dir / "made").string()), &status);
     EXPECT_NE(dump.find(std::string("\n") + c.groups + "\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find(std::string("\n") + c.text + "\n"), std::string::npos) << dump;
     EXPECT_EQ(Frame(c.frame, document)->GetSize(), SInt32(c.size)) << c.frame;
@@ -74,7 +73,7 @@ TEST(FrameRecord, RandomRecordsFromAnIndependentBuilderRoundTrip) {
   testsupport::TempDir dir;
   const int count = 16;
   ASSERT_EQ(RunCommand("python3 " + testsupport::TestData("frame_records.py").string() + " " +
-                       Quote(dir.path().string()) + " 20240611 " + std::to_string(count)),
+                       ShellQuote(dir.path().string()) + " 20240611 " + std::to_string(count)),
             0);
   for (int n = 0; n < count; ++n) {
     const std::string name = "record_" + std::to_string(n);
@@ -84,16 +83,16 @@ TEST(FrameRecord, RandomRecordsFromAnIndependentBuilderRoundTrip) {
     EXPECT_EQ(RecordOf(frame), bytes) << name;
     std::string dump;
     ASSERT_EQ(RunCommand("{ " + ProgramPath("frame_record").string() + " dump 0 " +
-                             Quote((dir / (name + ".bin")).string()) + " 2>/dev/null; }",
+                             ShellQuote((dir / (name + ".bin")).string()) + " 2>/dev/null; }",
                          &dump),
               0);
     const auto expected = testsupport::ReadFileBytes(dir / (name + ".dump"));
     EXPECT_EQ(dump, std::string(expected.begin(), expected.end())) << name;
   }
   int status;
-  RunProgram(
-      "copy 0 " + Quote((dir / "record_0.bin").string()) + " " + Quote((dir / "copy").string()),
-      &status);
+  RunProgram("copy 0 " + ShellQuote((dir / "record_0.bin").string()) + " " +
+                 ShellQuote((dir / "copy").string()),
+             &status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(testsupport::ReadFileBytes(dir / "copy"),
             testsupport::ReadFileBytes(dir / "record_0.bin"));
@@ -165,7 +164,8 @@ TEST(FrameRecord, CopyRefusesADamagedRecordAndWritesNothing) {
   testsupport::WriteFileBytes(dir / "damaged", bytes);
   int status;
   const std::string message = RunProgram(
-      "copy 0 " + Quote((dir / "damaged").string()) + " " + Quote((dir / "out").string()), &status);
+      "copy 0 " + ShellQuote((dir / "damaged").string()) + " " + ShellQuote((dir / "out").string()),
+      &status);
   EXPECT_EQ(status, 1);
   EXPECT_NE(message.find((dir / "damaged").string()), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(dir / "out"));

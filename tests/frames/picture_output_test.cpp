@@ -13,15 +13,14 @@ namespace {
 using frametest::WriteBoxPict;
 using testsupport::ProgramPath;
 using testsupport::RunCommand;
+using testsupport::ShellQuote;
 using testsupport::TempDir;
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // The fields tests/data/picture_record.py reads from a record.
 std::map<std::string, std::string> RecordFields(const std::filesystem::path& record) {
   std::string output;
   EXPECT_EQ(RunCommand("python3 " + testsupport::TestData("picture_record.py").string() + " " +
-                           Quote(record.string()),
+                           ShellQuote(record.string()),
                        &output),
             0);
   std::map<std::string, std::string> fields;
@@ -46,10 +45,11 @@ TEST(PictureRecord, EmbeddedAndLinkedLayouts) {
   } cases[] = {{"1", true}, {"0", false}};
   for (const auto& c : cases) {
     const std::filesystem::path made = dir / "made", copied = dir / "copied";
-    ASSERT_EQ(FrameRecord("make " + Quote(made.string()) + " " +
-                          Quote("7 x=10 y=12 w=100 h=80 pangle=20 scale=50,75 pan=3,-4 embed=" +
-                                std::string(c.embed) + " file=" + (dir / "box.pict").string())),
-              0);
+    ASSERT_EQ(
+        FrameRecord("make " + ShellQuote(made.string()) + " " +
+                    ShellQuote("7 x=10 y=12 w=100 h=80 pangle=20 scale=50,75 pan=3,-4 embed=" +
+                               std::string(c.embed) + " file=" + (dir / "box.pict").string())),
+        0);
     auto f = RecordFields(made);
     const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(made);
     EXPECT_EQ(f["kind"], "1");
@@ -79,7 +79,8 @@ TEST(PictureRecord, EmbeddedAndLinkedLayouts) {
       EXPECT_EQ(f["cacheoffset"], "-1");
       EXPECT_EQ(f["length"], f["blocksend"]) << "a linked picture ends with its blocks";
     }
-    ASSERT_EQ(FrameRecord("copy 7 " + Quote(made.string()) + " " + Quote(copied.string())), 0);
+    ASSERT_EQ(
+        FrameRecord("copy 7 " + ShellQuote(made.string()) + " " + ShellQuote(copied.string())), 0);
     EXPECT_EQ(testsupport::ReadFileBytes(copied), bytes) << "embed " << c.embed;
   }
 }
@@ -88,8 +89,8 @@ TEST(PictureRecord, CopyRefusesDamagedRecords) {
   TempDir dir;
   const std::vector<uint8_t> pict = WriteBoxPict(dir / "box.pict", 40, 30);
   const std::filesystem::path made = dir / "made";
-  ASSERT_EQ(FrameRecord("make " + Quote(made.string()) + " " +
-                        Quote("7 w=100 h=80 file=" + (dir / "box.pict").string())),
+  ASSERT_EQ(FrameRecord("make " + ShellQuote(made.string()) + " " +
+                        ShellQuote("7 w=100 h=80 file=" + (dir / "box.pict").string())),
             0);
   const std::vector<uint8_t> good = testsupport::ReadFileBytes(made);
   const size_t blocksAt = good.size() - pict.size() - 174;
@@ -99,8 +100,8 @@ TEST(PictureRecord, CopyRefusesDamagedRecords) {
   damaged[good.size() - pict.size() + 11] = 0xFF;
   for (const auto* bytes : {&longer, &damaged}) {
     testsupport::WriteFileBytes(dir / "bad", *bytes);
-    EXPECT_EQ(FrameRecord("copy 7 " + Quote((dir / "bad").string()) + " " +
-                          Quote((dir / "out").string())),
+    EXPECT_EQ(FrameRecord("copy 7 " + ShellQuote((dir / "bad").string()) + " " +
+                          ShellQuote((dir / "out").string())),
               1);
     EXPECT_FALSE(std::filesystem::exists(dir / "out"));
   }

@@ -7,9 +7,8 @@
 namespace {
 
 using testsupport::RunCommand;
+using testsupport::ShellQuote;
 using testsupport::TempDir;
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // ---- PostScript -----------------------------------------------------------------------------
 
@@ -74,7 +73,8 @@ TEST(PicturePrinting, PostScriptLandsWhereTheScreenShowsIt) {
       const int status = RunCommand(
           "LSAN_OPTIONS=suppressions=" + testsupport::TestData("cairo_eps_leak.supp").string() +
               " " + testsupport::ProgramPath("draw_frames").string() + " --page 300,300 --ps " +
-              ps + " --mode 3 " + (dir / "screen.png").string() + " " + Quote(described) + " 2>&1",
+              ps + " --mode 3 " + (dir / "screen.png").string() + " " + ShellQuote(described) +
+              " 2>&1",
           &out);
       ASSERT_EQ(status, 0) << described << out;
       if (screenInk.right == 0) {

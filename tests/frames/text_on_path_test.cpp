@@ -69,8 +69,8 @@ TEST_F(TextOnPath, TangentAngles) {
     long angle = 0;
     EXPECT_EQ(GetCurvePointAngle(&s, c.t, point, angle), angle);
     EXPECT_NEAR(Fix2X(angle), c.degrees, 1e-3);
-    EXPECT_NEAR(Fix2X(point.x), c.h, 1e-3);
-    EXPECT_NEAR(Fix2X(point.y), c.v, 1e-3);
+    EXPECT_NEAR(Fix2X(point.h), c.h, 1e-3);
+    EXPECT_NEAR(Fix2X(point.v), c.v, 1e-3);
   }
 }
 

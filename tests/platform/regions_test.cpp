@@ -26,7 +26,7 @@ RgnHandle Make(const Shape& s) {
 }
 
 // Pixel-by-pixel membership over a window, to check results independently of banding.
-std::string Pixels(RgnHandle rgn, int size = 24) {
+std::string RegionPicture(RgnHandle rgn, int size = 24) {
   std::string s;
   for (int v = -2; v < size; ++v)
     for (int h = -2; h < size; ++h) s += PtInRgn(Point{short(v), short(h)}, rgn) ? '#' : '.';
@@ -64,7 +64,7 @@ TEST(Regions, SetOperationsMatchPixelLogic) {
     SCOPED_TRACE(c.name);
     RgnHandle ra = Make(a), rb = Make(b), out = NewRgn();
     c.op(ra, rb, out);
-    EXPECT_EQ(Pixels(out), PixelsOf(c.want));
+    EXPECT_EQ(RegionPicture(out), PixelsOf(c.want));
     c.op(ra, rb, ra);  // the destination may be a source
     EXPECT_TRUE(EqualRgn(ra, out));
     DisposeRgn(ra);
@@ -91,7 +91,7 @@ TEST(Regions, InsetOffsetBoundsAndEquality) {
     SCOPED_TRACE(c.name);
     RgnHandle rgn = Make(l);
     InsetRgn(rgn, c.dh, c.dv);
-    EXPECT_EQ(Pixels(rgn), PixelsOf(c.want));
+    EXPECT_EQ(RegionPicture(rgn), PixelsOf(c.want));
     DisposeRgn(rgn);
   }
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<ResourceRecord> Sample() {
+std::vector<ResourceRecord> SampleFork() {
   return {
       {FourCC("STR#"), 128, "list", 0, {0, 1, 2, 'h', 'i'}},
       {FourCC("PICT"), 1234, "Previw", resPurgeable, std::vector<uint8_t>(300, 7)},
@@ -24,7 +24,7 @@ std::vector<ResourceRecord> Sample() {
 
 TEST(ResourceFork, RoundTripKeepsTypesIdsNamesAttributesAndData) {
   std::vector<uint8_t> bytes;
-  ASSERT_EQ(EncodeResourceFork(Sample(), &bytes), noErr);
+  ASSERT_EQ(EncodeResourceFork(SampleFork(), &bytes), noErr);
   std::vector<ResourceRecord> back;
   ASSERT_EQ(DecodeResourceFork(bytes, &back), noErr);
   ASSERT_EQ(back.size(), 4u);
@@ -47,7 +47,7 @@ TEST(ResourceFork, RoundTripKeepsTypesIdsNamesAttributesAndData) {
 // An independent reader of the classic layout checks what we write.
 TEST(ResourceFork, LayoutReadsBackWithPythonStruct) {
   std::vector<uint8_t> bytes;
-  ASSERT_EQ(EncodeResourceFork(Sample(), &bytes), noErr);
+  ASSERT_EQ(EncodeResourceFork(SampleFork(), &bytes), noErr);
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir / "fork", bytes);
   const char* script = R"PY(
@@ -81,7 +81,7 @@ print(';'.join(out))
 
 TEST(ResourceFork, DamagedForksAreRefused) {
   std::vector<uint8_t> good;
-  ASSERT_EQ(EncodeResourceFork(Sample(), &good), noErr);
+  ASSERT_EQ(EncodeResourceFork(SampleFork(), &good), noErr);
   uint32_t mapOffset = be::GetU32(&good[4]);
   struct Damage {
     const char* what;

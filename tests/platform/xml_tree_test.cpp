@@ -9,7 +9,7 @@
 namespace {
 
 // The tree written out as "string(children)" with text in quotes, so one line shows its shape.
-std::string Shape(const XMLTree& tree, const XMLTree::Node* node) {
+std::string TreeShape(const XMLTree& tree, const XMLTree::Node* node) {
   std::string s =
       node->element ? std::string(tree.String(node)) : "\"" + std::string(tree.String(node)) + "\"";
   const XMLTree::Node* child = tree.FirstChild(node);
@@ -17,7 +17,7 @@ std::string Shape(const XMLTree& tree, const XMLTree::Node* node) {
   s += "(";
   for (; child; child = tree.NextSibling(child)) {
     EXPECT_EQ(tree.Parent(child), node);
-    s += Shape(tree, child);
+    s += TreeShape(tree, child);
     if (tree.NextSibling(child)) s += " ";
   }
   return s + ")";
@@ -50,7 +50,7 @@ TEST(XMLTree, NodesAreTagNamesAndTextsWithoutBlanksCommentsOrDoctype) {
   for (const Case& c : cases) {
     auto tree = XMLTree::ParseBytes(c.xml);
     ASSERT_TRUE(tree) << c.xml;
-    EXPECT_EQ(Shape(*tree, tree->Root()), c.shape);
+    EXPECT_EQ(TreeShape(*tree, tree->Root()), c.shape);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(XMLTree, MissingUnreadableOrMalformedInputGivesNoTree) {
   std::ofstream(dir / "good.xml") << "<a>1</a>";
   auto tree = XMLTree::ParseFile(dir / "good.xml");
   ASSERT_TRUE(tree);
-  EXPECT_EQ(Shape(*tree, tree->Root()), "\"\"(a(\"1\"))");
+  EXPECT_EQ(TreeShape(*tree, tree->Root()), "\"\"(a(\"1\"))");
 }
 
 TEST(XMLTree, EntitiesNamingLocalFilesAreNeitherReadNorExpanded) {
@@ -98,7 +98,7 @@ TEST(XMLTree, EntitiesNamingLocalFilesAreNeitherReadNorExpanded) {
     ASSERT_EQ(bool(tree), shapes[i] != nullptr) << documents[i];
     if (!tree) continue;
     EXPECT_FALSE(TreeHoldsText(*tree, secret)) << documents[i];
-    EXPECT_EQ(Shape(*tree, tree->Root()), shapes[i]);
+    EXPECT_EQ(TreeShape(*tree, tree->Root()), shapes[i]);
   }
 }
 

@@ -38,6 +38,8 @@ std::filesystem::path TestData(const std::string& name) {
   return std::filesystem::path(LABELS_TEST_DATA_DIR) / name;
 }
 
+std::string ShellQuote(const std::string& text) { return "'" + text + "'"; }
+
 int RunCommand(const std::string& command, std::string* output) {
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return -1;

@@ -34,5 +34,7 @@ std::filesystem::path TestData(const std::string& name);
 // Runs a shell command; returns its exit status (-1 when it could not run) and its output.
 int RunCommand(const std::string& command, std::string* output = nullptr);
 bool HaveCommand(const std::string& name);
+// One shell word: the text in single quotes (the tests' paths hold none).
+std::string ShellQuote(const std::string& text);
 
 }  // namespace testsupport

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kWordList = "/usr/share/dict/american-english";
+constexpr const char* kAmericanWords = "/usr/share/dict/american-english";
 
 std::vector<std::string> ApplicationPatterns() {
   std::vector<std::string> patterns;
@@ -62,8 +62,8 @@ TEST(HyphenationAgainstLibhyphen, EveryLowerCaseWordOfTheWordListAgrees) {
   HyphenDict* dict = hnj_hyphen_load((dir / "patterns.dic").c_str());
   ASSERT_NE(dict, nullptr);
 
-  std::ifstream list(kWordList);
-  ASSERT_TRUE(list) << kWordList;
+  std::ifstream list(kAmericanWords);
+  ASSERT_TRUE(list) << kAmericanWords;
   std::string word;
   long compared = 0;
   std::vector<std::string> differences;

@@ -29,7 +29,7 @@ class StyleRunsTest : public ::testing::Test {
   TextTestHost host;
 };
 
-const std::string kText = "abcdefghijklmnop";
+const std::string kLetters = "abcdefghijklmnop";
 constexpr SInt16 kBold = 1, kItalic = 2, kCondense = 32, kExtend = 64, kSet = 0x4000;
 
 TEST_F(StyleRunsTest, ApplyingSplitsAndMergesRuns) {
@@ -98,16 +98,16 @@ TEST_F(StyleRunsTest, ApplyingSplitsAndMergesRuns) {
       {"nothing for a negative mask", {bold}, 0, 9, SInt16(0x8020), {kBold}, {bold}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Apply({kText, c.before}, c.from, c.to, c.mask, c.values), c.expected) << c.what;
+    EXPECT_EQ(Apply({kLetters, c.before}, c.from, c.to, c.mask, c.values), c.expected) << c.what;
 }
 
 TEST_F(StyleRunsTest, TheFirstRunSetsTheRunsFlagAndMovesTheCharacters) {
-  PutStory(host, {{kText}});
+  PutStory(host, {{kLetters}});
   const SInt16 bold = kBold;
   story().AddNew(2, 5, 0x20, &bold, 0);
   EXPECT_EQ(story().GetCurrent().flags & 0x20, 0x20);
   EXPECT_EQ(story().GetCharOffset(), 8 + 14);
-  EXPECT_EQ(host.ParagText(0), kText + "\r");
+  EXPECT_EQ(host.ParagText(0), kLetters + "\r");
   TMem entry;
   story().GetItem(0, entry);
   EXPECT_EQ(entry.flags & 0x20, 0x20);  // stored back into the list
@@ -131,7 +131,7 @@ TEST_F(StyleRunsTest, FaceRequestsToggleSetOrReplace) {
   };
   for (const Case& c : cases) {
     const Runs runs =
-        Apply({kText, {{0, 4, 0x20, {c.runFace}}}}, 0, 4, 0x20, {c.requested}, c.faceMode);
+        Apply({kLetters, {{0, 4, 0x20, {c.runFace}}}}, 0, 4, 0x20, {c.requested}, c.faceMode);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].values, std::vector<SInt16>{c.result})
         << c.runFace << " " << c.requested << " " << int(c.faceMode);
@@ -139,7 +139,7 @@ TEST_F(StyleRunsTest, FaceRequestsToggleSetOrReplace) {
 }
 
 TEST_F(StyleRunsTest, StyleAtReadsTheCoveringRun) {
-  PutStory(host, {{kText,
+  PutStory(host, {{kLetters,
                    {{1, 3, 0x200 | 0x80 | 0x20 | 0x04, {-1, 4, kBold, 2}},
                     {5, 6, 0x800, {}, 7, 3},
                     {8, 9, 0x400 | 0x2000 | 0x1000, {1, 1}, -1, -1, 2}}}});
@@ -172,7 +172,7 @@ TEST_F(StyleRunsTest, StyleAtReadsTheCoveringRun) {
   EXPECT_EQ(start, 0xFFFF);
 
   ASSERT_TRUE(story().GetStyleAt(8));
-  PutStory(host, {{kText}});
+  PutStory(host, {{kLetters}});
   EXPECT_FALSE(story().GetStyleAt(2));  // no runs: the last style stays
   EXPECT_EQ(story().GetCurrStyle().pageFormat, 2);
 }
@@ -207,7 +207,7 @@ TEST_F(StyleRunsTest, RunsFollowInsertedAndDeletedCharacters) {
       {"delete nothing", {bold}, false, 3, 0, {bold}},
   };
   for (const Case& c : cases) {
-    PutStory(host, {{kText, c.before}});
+    PutStory(host, {{kLetters, c.before}});
     if (c.insert)
       story().CharWasInserted(c.pos, c.n);
     else
@@ -216,7 +216,7 @@ TEST_F(StyleRunsTest, RunsFollowInsertedAndDeletedCharacters) {
   }
 
   // Deleting the last run clears the runs flag and gives its bytes back.
-  PutStory(host, {{kText, {bold}}});
+  PutStory(host, {{kLetters, {bold}}});
   story().DeleteItemCh(2, 4, 1);
   story().CharWasDeleted(2, 3);
   EXPECT_EQ(story().GetCurrent().flags & 0x20, 0);
@@ -225,7 +225,7 @@ TEST_F(StyleRunsTest, RunsFollowInsertedAndDeletedCharacters) {
 }
 
 TEST_F(StyleRunsTest, InsertionsOfMoreThan32767CharactersShiftRunsForward) {
-  PutStory(host, {{kText, {{2, 5, 0x20, {kBold}}}}});
+  PutStory(host, {{kLetters, {{2, 5, 0x20, {kBold}}}}});
   const std::string block(40000, 'x');
   story().InsertBlockCh(0, block.data(), 40000);
   story().CharWasInserted(0, 40000);
