@@ -67,13 +67,22 @@ void FrameTestCurve(const TPSCurve* c) {
   FrameTestCurve(&second);
 }
 
+namespace {
+
+// The point 7/16 of the way from the corner to the end, rounded as FixMul rounds: worked in 64
+// bits, since the two may lie a whole 32-bit range apart on a frame at the edge of the plane.
+Fixed TowardEnd(Fixed corner, Fixed end) {
+  const int64_t product = int64_t(FixRatio(7, 16)) * (int64_t(corner) - int64_t(end));
+  const int64_t step = product >= 0 ? (product + 0x8000) >> 16 : -((-product + 0x8000) >> 16);
+  return Fixed(int64_t(corner) - step);
+}
+
+}  // namespace
+
 void DrawStyledArc(const FixPoint* points, FixPoint centre, Fixed angle) {
-  const Fixed k = FixRatio(7, 16);
   const FixPoint &s = points[0], &c = points[1], &e = points[2];
-  FixPoint b[4] = {s,
-                   {c.h - FixMul(k, c.h - s.h), c.v - FixMul(k, c.v - s.v)},
-                   {c.h - FixMul(k, c.h - e.h), c.v - FixMul(k, c.v - e.v)},
-                   e};
+  FixPoint b[4] = {
+      s, {TowardEnd(c.h, s.h), TowardEnd(c.v, s.v)}, {TowardEnd(c.h, e.h), TowardEnd(c.v, e.v)}, e};
   RotateFixPoints(centre, b, angle, 4);
   FixMoveTo(b[0].h, b[0].v);
   FixLineTo(b[0].h, b[0].v);  // so that an open polygon records the first point
