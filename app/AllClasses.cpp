@@ -11,6 +11,7 @@
 #include "foundation/CPopButtons.h"
 #include "foundation/CScroller.h"
 #include "foundation/CSplitterPane.h"
+#include "foundation/CTextEditView.h"
 #include "foundation/CVPopups.h"
 #include "foundation/CVScroll.h"
 #include "foundation/CWellView.h"
@@ -22,21 +23,34 @@
 #include "foundation/LCloseabaleWindow.h"
 #include "foundation/LPictControl.h"
 #include "foundation/StdButtons.h"
+#include "frames/CDBezierInfo.h"
 #include "framework/FrameworkClasses.h"
 #include "framework/Layout.h"
 
 void RegisterAllPPClasses() {
   RegisterFrameworkClasses();
   static const LayoutClassEntry kClasses[] = {
-      LAYOUT_CLASS(CStdButton),        LAYOUT_CLASS(CWellView),
-      LAYOUT_CLASS(CStdTextButton),    LAYOUT_CLASS(CCicnButton),
-      LAYOUT_CLASS(LPictControl),      LAYOUT_CLASS(CScroll),
-      LAYOUT_CLASS(CiTunesBrowser),    LAYOUT_CLASS(CSplitterPane),
-      LAYOUT_CLASS(CPopupMenu),        LAYOUT_CLASS(LAScrollerNotBorder),
-      LAYOUT_CLASS(LCloseabaleWindow), LAYOUT_CLASS(CWellViewClip),
-      LAYOUT_CLASS(CQuickiTunes),      LAYOUT_CLASS(CQIPane),
-      LAYOUT_CLASS(CiTunesPlayList),   LAYOUT_CLASS(CStdLiveControl),
-      LAYOUT_CLASS(CTButton),          LAYOUT_CLASS(CButton),
+      LAYOUT_CLASS(CStdButton),
+      LAYOUT_CLASS(CWellView),
+      LAYOUT_CLASS(CStdTextButton),
+      LAYOUT_CLASS(CCicnButton),
+      LAYOUT_CLASS(LPictControl),
+      LAYOUT_CLASS(CScroll),
+      LAYOUT_CLASS(CiTunesBrowser),
+      LAYOUT_CLASS(CSplitterPane),
+      LAYOUT_CLASS(CPopupMenu),
+      LAYOUT_CLASS(LAScrollerNotBorder),
+      LAYOUT_CLASS(LCloseabaleWindow),
+      LAYOUT_CLASS(CWellViewClip),
+      LAYOUT_CLASS(CQuickiTunes),
+      LAYOUT_CLASS(CQIPane),
+      LAYOUT_CLASS(CiTunesPlayList),
+      LAYOUT_CLASS(CStdLiveControl),
+      LAYOUT_CLASS(CTButton),
+      LAYOUT_CLASS(CButton),
+      LAYOUT_CLASS(CTextEditView),
+      // Controls measure themselves in the system font set up by this maker.
+      LayoutClassEntry{CDBezierInfo::class_ID, "CDBezierInfo", &CDBezierInfo::CreateFromStream},
   };
   RegisterClasses(kClasses);
 }

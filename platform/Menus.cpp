@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/BigEndian.h"
+#include "platform/Fonts.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
@@ -297,4 +298,30 @@ void UpdateMenus() {
   std::set<SInt16> seen;
   for (MenuHandle menu : GetMenuBarMenus()) UpdateMenuItems(menu, seen);
   DrawMenuBar();
+}
+
+OSStatus CreateStandardFontMenu(MenuHandle menu, SInt16 afterItem, UInt32* count) {
+  if (!menu) return paramErr;
+  while (CountMenuItems(menu) > afterItem) DeleteMenuItem(menu, CountMenuItems(menu));
+  const std::vector<std::string> families = InstalledFontFamilies();
+  for (const std::string& family : families) {
+    Str255 name;
+    StdToP(family, name);
+    AppendMenuItemText(menu, name);
+  }
+  if (count) *count = UInt32(families.size());
+  return noErr;
+}
+
+OSStatus GetFontFamilyFromMenuSelection(MenuHandle menu, SInt16 item, short* family,
+                                        unsigned char* style) {
+  if (!menu || item < 1 || item > CountMenuItems(menu)) return paramErr;
+  Str255 name;
+  GetMenuItemText(menu, item, name);
+  short number = 0;
+  GetFNum(name, &number);
+  if (number == 0) return paramErr;
+  *family = number;
+  *style = 0;
+  return noErr;
 }

@@ -57,6 +57,14 @@ void ClearMenuBar();
 void DrawMenuBar();  // shows changes made to the bar's menus
 void InvalMenuBar();
 
+// The font menu: the items after `afterItem` replaced by the installed font families, sorted by
+// name; *count takes the number of families.
+OSStatus CreateStandardFontMenu(MenuHandle menu, SInt16 afterItem, UInt32* count);
+// The family an item of the font menu names, in its plain style; paramErr when the item names
+// no installed family.
+OSStatus GetFontFamilyFromMenuSelection(MenuHandle menu, SInt16 item, short* family,
+                                        unsigned char* style);
+
 SInt16 GetMenuID(MenuHandle menu);
 SInt16 CountMenuItems(MenuHandle menu);
 // Item numbers count from 1; item 0 is the whole menu where it makes sense.

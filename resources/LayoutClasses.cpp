@@ -138,6 +138,7 @@ std::vector<LayoutClass> MakeClasses() {
   return {
       // framework/
       Class("Pane", "pane", {kPane}),
+      Class("TextEditView", "txtv", {kPane, kTraits, {{Text("text")}}}),
       Class("View", "view", {kPane, kView}),
       Class("Window", "wind", {kWindow}),
       Class("DialogBox", "dlog", {kWindow, kDialog}),
@@ -172,6 +173,8 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CFloatField", "CEDF", edit),
       Class("CVCtrlPalette", "vctl", {kPane, kControl}),
       Class("CDOtherValue", "CDOV", {kWindow, kDialog}),
+      Class("CDBezierInfo", "BezI", {kWindow, kDialog}),
+      Class("CTextEditView", "ctxV", {kPane, kTraits, {{Text("text")}}}),
       // foundation/: buttons, pop-ups, scrollers, splitters and wells
       Class("CMButton", "mbtn", mButton),
       Class("CPopTextButton", "ptxb", popButton),
