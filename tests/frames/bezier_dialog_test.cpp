@@ -21,7 +21,7 @@ class BezierDialog : public testsupport::RealWindowTest {
                                   "exec '" + testsupport::ProgramPath("bezier_dialog").string() +
                                       "' '" + text + "' > '" + out_.string() + "'"},
                                  x->display());
-    std::string window = x->FindWindow("--pid " + std::to_string(program));
+    std::string window = x->FindWindow("--name '^Text on Curve$'");
     EXPECT_FALSE(window.empty()) << "the window did not appear";
     if (window.empty()) return window;
     PixelImage image;
