@@ -148,6 +148,7 @@ Boolean TextEditView::HandleKeyPress(const EventRecord& keyEvent) {
   const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
   const bool shift = keyEvent.modifiers & shiftKey;
   if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
+  FocusDraw();  // the lines are measured in the pane's port
   const SInt16 caret = Caret();
   switch (ch) {
     case kBackspaceChar:

@@ -27,7 +27,8 @@ class TextEditView : public Pane, public Commander, public Periodical {
   SInt16 GetSelEnd() const { return selEnd_; }
   void SetSelection(SInt16 start, SInt16 end);
   void SelectAll() { SetSelection(0, SInt16(text_.size())); }
-  // Where each line starts in the text, as wrapped in the pane now.
+  // Where each line starts in the text, as wrapped in the pane now; measured in the current
+  // port, so the pane is focused first (FocusDraw).
   std::vector<SInt16> LineStarts() const;
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;

@@ -37,9 +37,14 @@ class BezierDialog : public testsupport::RealWindowTest {
     all << in.rdbuf();
     return all.str();
   }
+  // Sends xdotool actions to the window; "type" takes the rest of a command as its text, so it
+  // goes last.
+  void Keys(const std::string& window, const std::string& actions) {
+    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + actions), 0) << actions;
+  }
   // The result line once the program has ended.
   std::string Result(const std::string& window, const std::string& keys) {
-    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + keys), 0);
+    Keys(window, keys);
     EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
     const std::string out = Output();
     const size_t at = out.find("result ");
@@ -53,8 +58,8 @@ class BezierDialog : public testsupport::RealWindowTest {
 TEST_F(BezierDialog, TypedTextAndReturnConfirmWithoutALineBreak) {
   const std::string window = Start("Hi");
   ASSERT_FALSE(window.empty());
-  EXPECT_EQ(Result(window, "type --delay 50 'abc' key Return"),
-            "result 900 size=12 text=4869616263\n");
+  Keys(window, "type --delay 50 'abc'");
+  EXPECT_EQ(Result(window, "key Return"), "result 900 size=12 text=4869616263\n");
 }
 
 TEST_F(BezierDialog, ASizeOf1000IsTakenAs400) {
@@ -62,10 +67,9 @@ TEST_F(BezierDialog, ASizeOf1000IsTakenAs400) {
   ASSERT_FALSE(window.empty());
   int h = 0, v = 0;
   std::istringstream(Output().substr(8)) >> h >> v;
-  EXPECT_EQ(Result(window, "mousemove --sync " + std::to_string(h) + " " + std::to_string(v) +
-                               " click 1 key End BackSpace BackSpace BackSpace BackSpace "
-                               "type --delay 50 1000 key Return"),
-            "result 900 size=400 text=4869\n");
+  Keys(window, "mousemove --sync " + std::to_string(h) + " " + std::to_string(v) +
+                   " click 1 key End BackSpace BackSpace BackSpace BackSpace type --delay 50 1000");
+  EXPECT_EQ(Result(window, "key Return"), "result 900 size=400 text=4869\n");
 }
 
 TEST_F(BezierDialog, EscapeCancels) {

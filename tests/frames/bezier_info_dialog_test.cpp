@@ -216,6 +216,7 @@ TEST_F(TextEditViewTest, LinesWrapAtWordsWithinThePane) {
   std::string text;
   for (int k = 0; k < 40; ++k) text += "word ";
   view->SetText(text);
+  ASSERT_TRUE(view->FocusDraw());
   const std::vector<SInt16> starts = view->LineStarts();
   ASSERT_GT(starts.size(), 2u);
   EXPECT_EQ(starts.front(), 0);
@@ -225,6 +226,7 @@ TEST_F(TextEditViewTest, LinesWrapAtWordsWithinThePane) {
   }
   // A word wider than the pane breaks at a character; a carriage return starts a line.
   view->SetText(std::string(300, 'm') + "\rx");
+  ASSERT_TRUE(view->FocusDraw());
   const std::vector<SInt16> broken = view->LineStarts();
   ASSERT_GE(broken.size(), 3u);
   EXPECT_EQ(broken.back(), 301);
