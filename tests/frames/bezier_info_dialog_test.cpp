@@ -224,6 +224,12 @@ TEST_F(TextEditViewTest, LinesWrapAtWordsWithinThePane) {
     EXPECT_EQ(starts[i] % 5, 0) << "line " << i << " starts inside a word";
     EXPECT_GT(starts[i], starts[i - 1]);
   }
+  // The arrows move a line down and up at the caret's place.
+  view->SetSelection(0, 0);
+  Key(kDownArrowChar);
+  EXPECT_EQ(view->GetSelStart(), starts[1]);
+  Key(kUpArrowChar);
+  EXPECT_EQ(view->GetSelStart(), 0);
   // A word wider than the pane breaks at a character; a carriage return starts a line.
   view->SetText(std::string(300, 'm') + "\rx");
   ASSERT_TRUE(view->FocusDraw());
