@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Numbers.h"
+#include "framework/TextEditView.h"
 #include "framework/ThemePainter.h"
 #include "framework/Window.h"
 #include "platform/Clock.h"
@@ -37,10 +38,8 @@ void TextField::InitField(const std::string& text) {
   selStart_ = selEnd_ = anchor_ = SInt16(text_.size());
 }
 
-std::string& TextField::Clipboard() {
-  static std::string clipboard;
-  return clipboard;
-}
+// One text clipboard for the fields and the multi-line text views.
+std::string& TextField::Clipboard() { return TextEditView::Clipboard(); }
 
 // ---- Text and selection ----
 

@@ -7,6 +7,7 @@
 #include "foundation/CTextEditView.h"
 #include "foundation/DialogsFixture.h"
 #include "foundation/NumericFields.h"
+#include "foundation/TextField.h"
 #include "frames/CDBezierInfo.h"
 #include "framework/Commander.h"
 #include "platform/Events.h"
@@ -200,6 +201,7 @@ TEST_F(TextEditViewTest, CutCopyPasteClearAndSelectAll) {
   EXPECT_TRUE(view->ObeyCommand(cmd_Cut, nullptr));
   EXPECT_EQ(view->GetText(), "hellohello");
   EXPECT_EQ(TextEditView::Clipboard(), " world");
+  EXPECT_EQ(TextField::Clipboard(), " world") << "one clipboard for fields and text views";
   EXPECT_TRUE(view->ObeyCommand(cmd_SelectAll, nullptr));
   EXPECT_EQ(view->GetSelEnd(), 10);
   EXPECT_TRUE(view->ObeyCommand(cmd_Clear, nullptr));
