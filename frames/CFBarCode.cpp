@@ -25,16 +25,24 @@ constexpr short kScreenRes = 72;
 constexpr SInt16 kPrintScales[][2] = {{4, 1}, {3, 2}, {1, 1}};
 
 // One 8-bit world serves every label of a print run: a symbol of the size of the last one
-// reuses it, so that printing a sheet allocates no pixels per label.
+// reuses it, so that printing a sheet allocates no pixels per label. It goes when printing
+// ends.
+GWorldPtr gPrintWorld = nullptr;
+Rect gPrintWorldBounds;
+
 GWorldPtr PrintWorld(const Rect& bounds) {
-  static GWorldPtr world = nullptr;
-  static Rect worldBounds;
-  if (world && EqualRect(&worldBounds, &bounds)) return world;
-  if (world) DisposeGWorld(world);
-  world = nullptr;
-  if (NewGWorld(&world, 8, &bounds, nullptr, nullptr, 0) != noErr) return world = nullptr;
-  worldBounds = bounds;
-  return world;
+  if (gPrintWorld && EqualRect(&gPrintWorldBounds, &bounds)) return gPrintWorld;
+  if (gPrintWorld) DisposeGWorld(gPrintWorld);
+  gPrintWorld = nullptr;
+  if (NewGWorld(&gPrintWorld, 8, &bounds, nullptr, nullptr, 0) != noErr)
+    return gPrintWorld = nullptr;
+  gPrintWorldBounds = bounds;
+  return gPrintWorld;
+}
+
+void ReleasePrintWorld() {
+  if (gPrintWorld) DisposeGWorld(gPrintWorld);
+  gPrintWorld = nullptr;
 }
 
 // Whole degrees to turn a pixel map by for a frame turned by `angle`.
@@ -178,6 +186,7 @@ void CFBarCode::SetBarCodeInfo(TBarInfo* info) {
 short CFBarCode::SetPrinter(UInt8 printing, SInt16 mode, Point offset) {
   const short result = CFRect::SetPrinter(printing, mode, offset);
   itsBarInfo.rebuild = 1;
+  if (!printing) ReleasePrintWorld();
   return result;
 }
 
