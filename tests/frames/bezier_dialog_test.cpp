@@ -22,7 +22,9 @@ class BezierDialog : public testsupport::RealWindowTest {
                                       "' '" + text + "' > '" + out_.string() + "'"},
                                  x->display());
     std::string window = x->FindWindow("--name '^Text on Curve$'");
-    EXPECT_FALSE(window.empty()) << "the window did not appear";
+    EXPECT_FALSE(window.empty()) << "the window did not appear; program said: " << Output()
+                                 << " exit "
+                                 << testsupport::WaitFor(program, std::chrono::milliseconds(100));
     if (window.empty()) return window;
     PixelImage image;
     EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.png", 11, &image)) << "a blank window";
