@@ -77,12 +77,15 @@ std::string ReadDisplay(int fd) {
 }  // namespace
 
 XServer::XServer() {
-  // -displayfd lets the server take the first free display and say which it took.
+  // -displayfd lets the server take the first free display and say which it took. -noreset
+  // keeps it accepting connections: by default it resets whenever its last client leaves, and a
+  // program that connects during that reset (while a probe such as xdotool just disconnected)
+  // is refused and never shows its window.
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return;
   fcntl(fds[1], F_SETFD, 0);  // the server inherits the writing end
   pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                "-nolisten", "tcp"},
+                "-nolisten", "tcp", "-noreset"},
                "");
   close(fds[1]);
   display_ = ReadDisplay(fds[0]);
