@@ -124,7 +124,7 @@ bool BarPictureFits(double width, double height, double degrees) {
 }
 
 BarEncoding EncodeBar(const TBarInfo& record, const BarTextRoom& room) {
-  BarEncoding e{Find(record.symbology), BoundedBarInfo(record), room};
+  BarEncoding e{Find(record.symbology), BoundedBarInfo(record), room, {}};
   if (!e.symbology) {
     e.valid = true;  // codes 0 and above 15: an empty symbol
     return e;

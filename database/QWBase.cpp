@@ -199,7 +199,7 @@ OSErr CQWBase::Close(bool removeIndex, bool busy) {
       OSErr saved = itsCache.Save_cache();
       if (err == noErr) err = saved;
       // A records file that could not be brought up to date is not packed.
-      OSErr packed = err == noErr ? Pack() : noErr;
+      OSErr packed = err == noErr ? Pack() : OSErr(noErr);
       if (err == noErr) err = packed;
     }
   }

@@ -72,9 +72,15 @@ void Window::InitWindow(const WindowInfo& info) {
                          [&](Window* w) { return LayerRank(w->layer_) >= LayerRank(layer_); });
   list.insert(at, this);
   InstallWindowHooks();
-  WindowDescription description{serial_, title_, bounds_, layer_, attributes_, port_};
-  description.moved = [this](Point globalTopLeft) { NoteMovedTo(globalTopLeft); };
-  description.resized = [this](const Rect& globalBounds) { DoSetBounds(globalBounds); };
+  WindowDescription description{
+      serial_,
+      title_,
+      bounds_,
+      layer_,
+      attributes_,
+      port_,
+      [this](Point globalTopLeft) { NoteMovedTo(globalTopLeft); },
+      [this](const Rect& globalBounds) { DoSetBounds(globalBounds); }};
   peer_ = CurrentWindowSystem().MakePeer(description);
 }
 

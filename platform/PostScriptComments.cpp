@@ -15,19 +15,14 @@
 
 #include "platform/PortImpl.h"
 
-namespace {
-
-using Path = std::vector<std::vector<std::pair<double, double>>>;  // subpaths, device points
-
-struct Graphics {
-  cairo_matrix_t matrix;  // device from PostScript user coordinates
-  std::vector<Path> clips;
-  bool transformed = false;
-};
-
-}  // namespace
-
 struct PostScriptState {
+  using Path = std::vector<std::vector<std::pair<double, double>>>;  // subpaths, device points
+  struct Graphics {
+    cairo_matrix_t matrix;  // device from PostScript user coordinates
+    std::vector<Path> clips;
+    bool transformed = false;
+  };
+
   bool inBlock = false;
   std::string block;
   std::string pending;  // text not yet ended by white space
@@ -70,7 +65,7 @@ bool Obey(PostScriptState& s, const std::string& word) {
     return false;
   }
   double v[2];
-  Graphics& g = s.graphics;
+  PostScriptState::Graphics& g = s.graphics;
   if (word == "gsave") {
     if (s.saved.size() < kMaxSavedStates) s.saved.push_back(g);
   } else if (word == "grestore") {
@@ -182,10 +177,10 @@ void ObeyPostScriptComment(GrafPtr port, short kind, const uint8_t* data, size_t
 }
 
 void ApplyPostScriptState(GrafPtr port, cairo_t* cr) {
-  const Graphics& g = port->postScript->graphics;
+  const PostScriptState::Graphics& g = port->postScript->graphics;
   if (g.clips.empty() && !g.transformed) return;
   cairo_identity_matrix(cr);
-  for (const Path& clip : g.clips) {
+  for (const PostScriptState::Path& clip : g.clips) {
     cairo_new_path(cr);
     for (const auto& sub : clip) {
       for (size_t i = 0; i < sub.size(); ++i) {

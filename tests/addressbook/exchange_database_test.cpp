@@ -205,7 +205,9 @@ TEST_F(ExchangeDatabase, LDIFKeepsEveryField) {
     EXPECT_EQ(Memo(theirs, kFieldNote), Memo(mine, kFieldNote)) << row;
     OSType type = 0;
     EXPECT_EQ(Memo(theirs, kFieldImage, &type), Memo(mine, kFieldImage)) << row;
-    if (!Memo(mine, kFieldImage).empty()) EXPECT_EQ(type, FourCC("JPEG"));
+    if (!Memo(mine, kFieldImage).empty()) {
+      EXPECT_EQ(type, FourCC("JPEG"));
+    }
   }
   // Categories by name: Selected (1) and Clients (3) keep their slots in a database that has
   // them; the unnamed sixth and fourteenth go as "Category 6" and "Category 14" and come back

@@ -400,7 +400,9 @@ TEST(LDIFRead, LinesRecordsAndNames) {
   for (const Case& c : cases) {
     exchangetest::ReadAll all = ReadLDIF(c.text);
     ASSERT_EQ(all.records.size(), c.records) << c.text;
-    if (c.records) EXPECT_EQ(all.records.back()[c.field], c.value) << c.text;
+    if (c.records) {
+      EXPECT_EQ(all.records.back()[c.field], c.value) << c.text;
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST(BarcodePngTest, PlaceholderForDataThatCannotBeEncoded) {
   };
   for (const ScanCase& c : invalid) {
     EXPECT_EQ(Render(c.code, c.data, dir / "p.png", c.options), 3) << c.name;
-    if (testsupport::HaveCommand("zbarimg")) EXPECT_TRUE(Scan(dir / "p.png").empty()) << c.name;
+    if (testsupport::HaveCommand("zbarimg")) {
+      EXPECT_TRUE(Scan(dir / "p.png").empty()) << c.name;
+    }
   }
   std::string out;
   EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("barcode_png").string() + " 11", &out),

@@ -115,8 +115,9 @@ TEST(PostalTest, FimBarsStandOnTheSixteenthInchGrid) {
       ours.resize(i + 1, '0');
       ours[i] = '1';
     }
-    if (testsupport::HaveCommand("zint"))
+    if (testsupport::HaveCommand("zint")) {
       EXPECT_EQ(ours, ZintModules("-b 49 -d " + letter)) << letter;
+    }
   }
   BarSymbol c = Build(Record(kBarFimC, ""));
   std::vector<int32_t> lefts;

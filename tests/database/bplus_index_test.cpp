@@ -197,7 +197,9 @@ TEST_F(BplusIndex, LocateKeyLandsOnTheNeighbour) {
   for (const Case& c : cases) {
     ENTRY e = Entry(c.key, 0);
     EXPECT_EQ(ix.locate_key(&e), c.result) << c.key;
-    if (c.result >= 0) EXPECT_STREQ(e.key, c.found) << c.key;
+    if (c.result >= 0) {
+      EXPECT_STREQ(e.key, c.found) << c.key;
+    }
   }
 }
 

@@ -130,7 +130,9 @@ TEST_P(RandomParking, EveryItemReadsBackAndNoBytesAreShared) {
   list.DeleteAllData();
   // Every block came back: the whole used part of the file is one free block.
   FreeList free = FreeBlocks(swap);
-  if (swap.GetSizeSwap() > 0) EXPECT_EQ(free, (FreeList{{0, swap.GetSizeSwap()}}));
+  if (swap.GetSizeSwap() > 0) {
+    EXPECT_EQ(free, (FreeList{{0, swap.GetSizeSwap()}}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomParking, ::testing::Values(1u, 2u, 3u, 20240611u));

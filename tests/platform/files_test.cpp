@@ -107,7 +107,9 @@ TEST_F(FilesTest, MakeSpecFollowsPartialAndFullPaths) {
     StdToP(name, p);
     FSSpec spec;
     EXPECT_EQ(FSMakeFSSpec(0, dirID, p, &spec), c.err) << name;
-    if (c.err != dirNFErr) EXPECT_EQ(FSSpecToPath(spec), c.expected) << name;
+    if (c.err != dirNFErr) {
+      EXPECT_EQ(FSSpecToPath(spec), c.expected) << name;
+    }
   }
 }
 
@@ -243,7 +245,7 @@ TEST_F(FilesTest, FoldersKeepTheirIdsAndListInNameOrder) {
   Str255 name;
   StdToP("beta", name);
   ASSERT_EQ(FSMakeFSSpec(0, id, name, &inside), noErr);
-  FInfo info{FourCC("Dict"), FourCC("DU_2")};
+  FInfo info{FourCC("Dict"), FourCC("DU_2"), 0, {}, 0};
   ASSERT_EQ(FSpSetFInfo(&inside, &info), noErr);  // makes the companion "._beta"
 
   std::vector<CatInfo> items;

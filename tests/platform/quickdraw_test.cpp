@@ -147,8 +147,9 @@ TEST_F(PortTest, OvalsRoundRectsAndArcsCoverTheirShapes) {
     PixelSet s = Marked();
     EXPECT_TRUE(s.count({q.h, q.v})) << q.start;
     for (const Quadrant& other : quadrants)
-      if (other.start != q.start)
+      if (other.start != q.start) {
         EXPECT_FALSE(s.count({other.h, other.v})) << q.start << " vs " << other.start;
+      }
   }
   EraseRect(&all);
   PaintArc(&oval, 90, -90);  // a negative sweep runs anticlockwise: the top-right quarter again

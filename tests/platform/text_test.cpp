@@ -59,8 +59,9 @@ TEST(Fonts, OtherFamiliesGetStableNumbersFromTheirNames) {
     ASSERT_NE(n, 0) << family;
     EXPECT_TRUE(seen.insert(n).second) << family << " shares number " << n;
     EXPECT_EQ(NameOf(n), family);
-    if (family.rfind("DejaVu Sans", 0) != 0 && family.rfind("Liberation", 0) != 0)
+    if (family.rfind("DejaVu Sans", 0) != 0 && family.rfind("Liberation", 0) != 0) {
       EXPECT_GE(n, 1024) << family;
+    }
   }
   // FNV-1a of the lower-case name, from 1024 upward: the same on every machine.
   if (std::find(families.begin(), families.end(), "DejaVu Serif") != families.end()) {
