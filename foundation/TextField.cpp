@@ -3,55 +3,37 @@
 #include <algorithm>
 
 #include "foundation/Numbers.h"
-#include "framework/TextEditView.h"
 #include "framework/ThemePainter.h"
 #include "framework/Window.h"
-#include "platform/Clock.h"
 #include "platform/MacRoman.h"
-#include "platform/Sound.h"
 
 namespace {
 
-constexpr UInt32 kCaretTicks = 30;
 constexpr short kTextInset = 2;
-
-bool IsPrintable(UInt8 ch) { return ch >= 32 && ch != kDeleteChar; }
 
 }  // namespace
 
-TextField::TextField(LayoutStream& stream)
-    : Pane(stream), Commander(Commander::GetDefaultCommander()), traits_(stream.ReadTextTraits()) {
-  std::string text = stream.ReadPString();
-  maxChars_ = stream.ReadS16();
-  InitField(text);
+TextField::TextField(LayoutStream& stream) : EditableText(stream) {
+  const std::string text = stream.ReadPString();
+  maxChars_ = std::clamp<SInt16>(stream.ReadS16(), 0, 255);
+  SetText(text);
 }
 
 TextField::TextField(const PaneInfo& info, const TextTraits& traits, const std::string& text,
                      SInt16 maxChars, Commander* super)
-    : Pane(info), Commander(super), traits_(traits), maxChars_(maxChars) {
-  InitField(text);
+    : EditableText(info, traits, super), maxChars_(std::clamp<SInt16>(maxChars, 0, 255)) {
+  SetText(text);
 }
-
-void TextField::InitField(const std::string& text) {
-  maxChars_ = std::clamp<SInt16>(maxChars_, 0, 255);
-  text_ = text.substr(0, size_t(maxChars_));
-  selStart_ = selEnd_ = anchor_ = SInt16(text_.size());
-}
-
-// One text clipboard for the fields and the multi-line text views.
-std::string& TextField::Clipboard() { return TextEditView::Clipboard(); }
 
 // ---- Text and selection ----
 
 void TextField::SetText(const std::string& text) {
-  text_ = text.substr(0, size_t(maxChars_));
-  selStart_ = selEnd_ = anchor_ = SInt16(text_.size());
+  EditableText::SetText(text);
   scroll_ = 0;
-  Refresh();
 }
 
 StringPtr TextField::GetDescriptor(Str255 outDescriptor) const {
-  StdToP(text_, outDescriptor);
+  StdToP(GetText(), outDescriptor);
   return outDescriptor;
 }
 
@@ -65,149 +47,6 @@ SInt32 TextField::GetValue() const {
 }
 
 void TextField::SetValue(SInt32 value) { SetText(std::to_string(value)); }
-
-void TextField::SetSelection(SInt16 start, SInt16 end) {
-  SInt16 size = SInt16(text_.size());
-  selStart_ = std::clamp<SInt16>(std::min(start, end), 0, size);
-  selEnd_ = std::clamp<SInt16>(std::max(start, end), 0, size);
-  anchor_ = selStart_;
-  Refresh();
-}
-
-// ---- Editing ----
-
-void TextField::ReplaceSelection(const std::string& text) {
-  size_t room = size_t(maxChars_) - (text_.size() - size_t(selEnd_ - selStart_));
-  std::string inserted = text.substr(0, room);
-  text_.replace(size_t(selStart_), size_t(selEnd_ - selStart_), inserted);
-  selStart_ = selEnd_ = anchor_ = SInt16(selStart_ + inserted.size());
-  ScrollToCaret();
-}
-
-void TextField::TypeChar(UInt8 ch) {
-  if (text_.size() - size_t(selEnd_ - selStart_) >= size_t(maxChars_)) {
-    SysBeep(1);
-    return;
-  }
-  ReplaceSelection(std::string(1, char(ch)));
-  UserChangedText();
-}
-
-void TextField::DeleteBackward() {
-  if (selStart_ == selEnd_) {
-    if (selStart_ == 0) return;
-    --selStart_;
-  }
-  ReplaceSelection("");
-  UserChangedText();
-}
-
-void TextField::DeleteForward() {
-  if (selStart_ == selEnd_) {
-    if (selEnd_ >= SInt16(text_.size())) return;
-    ++selEnd_;
-  }
-  ReplaceSelection("");
-  UserChangedText();
-}
-
-void TextField::MoveCaret(SInt16 to, bool extend) {
-  to = std::clamp<SInt16>(to, 0, SInt16(text_.size()));
-  if (extend) {
-    selStart_ = std::min(anchor_, to);
-    selEnd_ = std::max(anchor_, to);
-  } else {
-    selStart_ = selEnd_ = anchor_ = to;
-  }
-  ScrollToCaret();
-}
-
-Boolean TextField::HandleKeyPress(const EventRecord& keyEvent) {
-  UInt8 ch = UInt8(keyEvent.message & charCodeMask);
-  bool shift = keyEvent.modifiers & shiftKey;
-  if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
-  SInt16 caret = selStart_ == anchor_ ? selEnd_ : selStart_;
-  switch (ch) {
-    case kBackspaceChar: DeleteBackward(); break;
-    case kDeleteChar: DeleteForward(); break;
-    case kLeftArrowChar:
-      MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret - 1) : selStart_, shift);
-      break;
-    case kRightArrowChar:
-      MoveCaret(shift || selStart_ == selEnd_ ? SInt16(caret + 1) : selEnd_, shift);
-      break;
-    case kUpArrowChar:
-    case kHomeChar: MoveCaret(0, shift); break;
-    case kDownArrowChar:
-    case kEndChar: MoveCaret(SInt16(text_.size()), shift); break;
-    default:
-      if (!IsPrintable(ch)) return Commander::HandleKeyPress(keyEvent);
-      TypeChar(ch);
-      break;
-  }
-  caretOn_ = true;
-  caretTick_ = TickCount();
-  RedrawNow();
-  return true;
-}
-
-Boolean TextField::ObeyCommand(CommandT command, void* param) {
-  switch (command) {
-    case cmd_Cut:
-    case cmd_Copy:
-      if (selStart_ == selEnd_) return true;
-      Clipboard() = text_.substr(size_t(selStart_), size_t(selEnd_ - selStart_));
-      if (command == cmd_Copy) return true;
-      ReplaceSelection("");
-      break;
-    case cmd_Paste: ReplaceSelection(Clipboard()); break;
-    case cmd_Clear:
-      if (selStart_ == selEnd_) return true;
-      ReplaceSelection("");
-      break;
-    case cmd_SelectAll:
-      SelectAll();
-      RedrawNow();
-      return true;
-    default: return Commander::ObeyCommand(command, param);
-  }
-  RedrawNow();
-  return true;
-}
-
-void TextField::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
-                                  UInt16& outMark, Str255 outName) {
-  switch (command) {
-    case cmd_Cut:
-    case cmd_Copy:
-    case cmd_Clear: outEnabled = selStart_ != selEnd_; break;
-    case cmd_Paste: outEnabled = !Clipboard().empty(); break;
-    case cmd_SelectAll: outEnabled = !text_.empty(); break;
-    default: Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
-  }
-}
-
-// ---- Target and caret ----
-
-void TextField::BeTarget() {
-  StartIdling();
-  caretOn_ = true;
-  caretTick_ = TickCount();
-  RedrawNow();
-}
-
-void TextField::DontBeTarget() {
-  StopIdling();
-  caretOn_ = false;
-  RedrawNow();
-}
-
-void TextField::SpendTime(const EventRecord&) {
-  if (TickCount() - caretTick_ < kCaretTicks) return;
-  caretOn_ = !caretOn_;
-  caretTick_ = TickCount();
-  RedrawNow();
-}
 
 // ---- Drawing ----
 
@@ -243,32 +82,32 @@ void TextField::DrawText() {
   Rect clip = viewRect_;
   ClipRect(&clip);
   bool active = IsEnabled() && IsActive();
-  traits_.Apply();
+  GetTextTraits().Apply();
   FontInfo info;
   GetFontInfo(&info);
   short height = short(info.ascent + info.descent);
   short top = short(viewRect_.top + (viewRect_.bottom - viewRect_.top - height) / 2);
   short left = short(viewRect_.left - scroll_);
-  if (IsTarget() && selStart_ != selEnd_) {
-    Rect sel{top, short(left + TextWidthTo(selStart_)), short(top + height),
-             short(left + TextWidthTo(selEnd_))};
+  if (IsTarget() && GetSelStart() != GetSelEnd()) {
+    Rect sel{top, short(left + TextWidthTo(GetSelStart())), short(top + height),
+             short(left + TextWidthTo(GetSelEnd()))};
     RGBColor hilite = GetThemeColor(active ? ThemeColor::Accent : ThemeColor::Frame);
     RGBForeColor(&hilite);
     PaintRect(&sel);
   }
-  for (size_t i = 0; i < text_.size(); ++i) {
-    bool selected = IsTarget() && SInt16(i) >= selStart_ && SInt16(i) < selEnd_;
+  for (size_t i = 0; i < GetText().size(); ++i) {
+    bool selected = IsTarget() && SInt16(i) >= GetSelStart() && SInt16(i) < GetSelEnd();
     RGBColor ink = selected ? GetThemeColor(ThemeColor::Field)
-                   : active ? traits_.color
+                   : active ? GetTextTraits().color
                             : GetThemeColor(ThemeColor::DisabledText);
     RGBForeColor(&ink);
     MoveTo(short(left + TextWidthTo(SInt16(i))), short(top + info.ascent));
-    DrawChar(UInt8(text_[i]));
+    DrawChar(UInt8(GetText()[i]));
   }
-  if (IsTarget() && caretOn_ && selStart_ == selEnd_) {
-    RGBColor ink = traits_.color;
+  if (CaretShown()) {
+    RGBColor ink = GetTextTraits().color;
     RGBForeColor(&ink);
-    short x = short(left + TextWidthTo(selStart_));
+    short x = short(left + TextWidthTo(GetSelStart()));
     MoveTo(x, top);
     LineTo(x, short(top + height - 1));
   }
@@ -277,48 +116,31 @@ void TextField::DrawText() {
 }
 
 short TextField::TextWidthTo(SInt16 offset) const {
-  return ::TextWidth(text_.data(), 0, std::clamp<SInt16>(offset, 0, SInt16(text_.size())));
+  return ::TextWidth(GetText().data(), 0, std::clamp<SInt16>(offset, 0, SInt16(GetText().size())));
 }
 
-SInt16 TextField::OffsetAt(SInt16 h) const {
-  traits_.Apply();
-  short x = short(h - viewRect_.left + scroll_);
-  for (SInt16 i = 0; i < SInt16(text_.size()); ++i) {
+SInt16 TextField::OffsetAt(Point local) {
+  AlignTextEditRects();
+  GetTextTraits().Apply();
+  short x = short(local.h - viewRect_.left + scroll_);
+  for (SInt16 i = 0; i < SInt16(GetText().size()); ++i) {
     short mid = short((TextWidthTo(i) + TextWidthTo(SInt16(i + 1))) / 2);
     if (x < mid) return i;
   }
-  return SInt16(text_.size());
+  return SInt16(GetText().size());
 }
 
 void TextField::ScrollToCaret() {
   if (!FocusDraw()) return;
   AlignTextEditRects();
-  traits_.Apply();
+  GetTextTraits().Apply();
   short width = short(viewRect_.right - viewRect_.left);
-  short caretX = TextWidthTo(selStart_ == anchor_ ? selEnd_ : selStart_);
+  short caretX = TextWidthTo(Caret());
   if (caretX - scroll_ > width - 1) scroll_ = short(caretX - width + 1);
   if (caretX - scroll_ < 0) scroll_ = caretX;
-  if (TextWidthTo(SInt16(text_.size())) <= width) scroll_ = 0;
+  if (TextWidthTo(SInt16(GetText().size())) <= width) scroll_ = 0;
 }
 
-void TextField::RedrawNow() {
-  if (IsVisible() && FocusDraw()) DrawSelf();
-}
-
-void TextField::ClickSelf(const MouseDownEvent& event) {
-  if (!IsTarget()) SwitchTarget(this);
-  if (!FocusDraw()) return;
-  AlignTextEditRects();
-  MoveCaret(OffsetAt(event.whereLocal.h), event.macEvent.modifiers & shiftKey);
-  RedrawNow();
-  while (StillDown()) {
-    if (!FocusDraw()) break;
-    Point pt;
-    GetMouse(&pt);
-    SInt16 at = OffsetAt(pt.h);
-    if (at != (selStart_ == anchor_ ? selEnd_ : selStart_)) {
-      MoveCaret(at, true);
-      RedrawNow();
-    }
-  }
+SInt16 TextField::OffsetOnNextLine(int lines) {
+  return lines < 0 ? 0 : SInt16(GetText().size());
 }

@@ -1,7 +1,6 @@
 #include "framework/Pane.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "framework/View.h"
 #include "framework/Window.h"
@@ -12,8 +11,6 @@ Pane* Pane::sLastPaneClicked = nullptr;
 Pane* Pane::sLastPaneMoused = nullptr;
 
 namespace {
-
-SInt16 Clamp16(SInt32 v) { return SInt16(std::clamp<SInt32>(v, SHRT_MIN, SHRT_MAX)); }
 
 Rect MakeRect(SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
   Rect r;

@@ -2,6 +2,8 @@
 // super view's image coordinates; "port" coordinates are the window's pixels (its content's
 // top-left is 0,0). A plain pane draws in its super view's coordinates, a view in its own.
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "framework/Attachment.h"
@@ -10,6 +12,9 @@
 
 class View;
 class Window;
+
+// A 32-bit image coordinate held to QuickDraw's 16-bit range.
+inline SInt16 Clamp16(SInt32 v) { return SInt16(std::clamp<SInt32>(v, SHRT_MIN, SHRT_MAX)); }
 
 // A click as panes see it: the event, and where it happened in port and local coordinates.
 struct MouseDownEvent {

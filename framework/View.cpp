@@ -1,7 +1,6 @@
 #include "framework/View.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "framework/Window.h"
 
@@ -9,8 +8,6 @@ View* View::sDefaultView = nullptr;
 RgnHandle View::sUpdateClip = nullptr;
 
 namespace {
-
-SInt16 Clamp16(SInt32 v) { return SInt16(std::clamp<SInt32>(v, SHRT_MIN, SHRT_MAX)); }
 
 PaneInfo SizeOnly(SInt16 width, SInt16 height) {
   PaneInfo info;
