@@ -38,7 +38,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsPastBoard = std::make_unique<CFramePastBoard>();
   itsColors = std::make_unique<CColor>(kDocumentIconBase);
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
-  itsTexts = std::make_unique<CGTxtMng>(nullptr, itsSwap.get());
+  itsTexts = std::make_unique<CGTxtMng>(this, itsSwap.get());
   MakePanes();
   if (itsHost) {
     itsHost->SetCurrentDocument(this);

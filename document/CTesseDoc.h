@@ -23,6 +23,8 @@
 #include "frames/POLY.h"
 #include "framework/Commander.h"
 #include "framework/LayoutStream.h"
+#include "text/CSheet.h"
+#include "text/TextHost.h"
 
 class CTesseView;
 class CTesseWnd;
@@ -44,7 +46,10 @@ enum : SInt16 {
 constexpr SInt16 kDocumentLayoutID = 7000;
 constexpr SInt16 kUntitledStrings = 300;
 
-class CTesseDoc : public Commander, public PageListDocument, public FrameDocument {
+class CTesseDoc : public Commander,
+                  public PageListDocument,
+                  public FrameDocument,
+                  public CTextDocHost {
  public:
   explicit CTesseDoc(DocumentHost* host);
   ~CTesseDoc() override;
@@ -142,7 +147,7 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   void DrawGuide();
   void DrawFrames();
   // For a round label of 320 to 340 points: its circle and one 5 points inside, as segments.
-  bool GetActualPOLY(POLY& poly, SInt16 capacity);
+  bool GetActualPOLY(POLY& poly, SInt16 capacity) override;
 
   // --- Panes ---
 
@@ -190,6 +195,39 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   void SetFreeBlock(SInt32 offset, SInt32 length) override;
   CTesseDoc* GetTesseDoc() override { return this; }
 
+  // --- Text frames' stories (CTesseDocText.cpp): the text store laid out by the text engine,
+  // the directory's chain and re-flow records, and the text tool ---
+
+  short LoadStory(SInt16 text, UInt8 pinMask) override;
+  void ForgetTextFrame(CTextFrameHost& frame) override;
+  void SetTextRect(const Rect& area) override;
+  void DrawLayOut(CTextFrameHost& frame, UInt8 erase) override;
+  void MakeLayOutPoly(CTextFrameHost& frame) override;
+  void GetLayOutPoly(CTextFrameHost& frame) override;
+  UInt16 DublicateText(UInt16 text, SInt32 first) override;
+  short CopyStoryClipboard(SInt16 refNum, UInt16 text) override;
+  short PasteStoryClipboard(SInt16 refNum, UInt16& text) override;
+  void SetTextNumber(UInt16 frame, UInt16 text) override;
+  void SetTextInvalid(UInt16 frame) override;
+  bool TestLinkTextOtherFrame(UInt16 frame) override;
+  bool HasNextLinkFrame(UInt16 frame) override;
+  void GetTextParam(UInt16 frame, TLayPos& start, TLayPos& end) override;
+  void SetTextParam(UInt16 frame, const TLayPos& end) override;
+  UInt8 GetSelectTextFrame(UInt16 frame) override;
+  bool IsTextToolCurrent() override { return itsCurrTool == kTextTool; }
+
+  // --- The text engine's document (CTesseDocText.cpp) ---
+
+  bool GetSelAll() override;
+  SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) override;
+  SInt16 GetPageNumber(SInt32 pageIndex) override;
+  const CSheet& GetSheets() override { return itsSheets; }
+  TTextPrefs GetTextPrefs() override;
+  void SetColor(SInt16 index, SInt16 shade) override;
+  SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
+  bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
+  CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) override;
+
   // The largest zoom (as a percentage) whose scaled working area fits view coordinates.
   SInt32 MaxZoomPercent() const;
 
@@ -232,6 +270,7 @@ class CTesseDoc : public Commander, public PageListDocument, public FrameDocumen
   std::unique_ptr<CColor> itsColors;
   std::unique_ptr<CFrames> itsFrames;
   std::unique_ptr<CGTxtMng> itsTexts;
+  CSheet itsSheets;
   SInt16 itsCurrTool = kArrowTool;
   std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;
   CTesseWnd* itsPane = nullptr;

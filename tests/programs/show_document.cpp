@@ -57,12 +57,13 @@ int main(int argc, char** argv) {
     CTesseDoc doc(&host);
     std::string error;
     testsupport::DocumentPageModel model(doc);
-    if (!doc.NameNewDoc() || !doc.GetPageView() ||
+    // Frames are made as a tool makes them, with the page view focused.
+    if (!doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
         !testsupport::BuildPageModel(text.str(), model, &error)) {
       std::cerr << "show_document: " << (error.empty() ? "no document pane" : error) << "\n";
       return 2;
     }
-    model.SetPageCount(1);
+    model.Finish();
     doc.SetViewScaleMode(kZoomFit, false);
     host.GetWindow()->Show();
     host.GetWindow()->Select();

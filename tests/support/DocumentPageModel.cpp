@@ -1,5 +1,7 @@
 #include "support/DocumentPageModel.h"
 
+#include "platform/QuickDraw.h"
+
 namespace testsupport {
 
 TLabel DocumentPageModel::PlainFormat(double width, double height) {
@@ -60,7 +62,38 @@ bool DocumentPageModel::Defaults(const PageDefaults& d, std::string*) {
   return true;
 }
 
+void DocumentPageModel::Finish() {
+  SetPageCount(1);
+  doc_.UpdateInvalidFrame(0, 0, 0);
+  doc_.SetModified(false);
+}
+
+namespace {
+
+// Frames measure their text in the current port, as an editing tool makes them in the focused
+// page view: a document built without a view is built in a port of its own.
+class ScratchPort {
+ public:
+  ScratchPort() : port_(NewImagePort(1, 1)) {
+    GetPort(&saved_);
+    SetPort(port_);
+  }
+  ~ScratchPort() {
+    SetPort(saved_);
+    DisposePort(port_);
+  }
+  ScratchPort(const ScratchPort&) = delete;
+  ScratchPort& operator=(const ScratchPort&) = delete;
+
+ private:
+  GrafPtr saved_ = nullptr;
+  GrafPtr port_;
+};
+
+}  // namespace
+
 std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error) {
+  ScratchPort port;
   auto doc = std::make_unique<CTesseDoc>(nullptr);
   if (!doc->NameNewDoc()) {
     *error = "no swap file";
@@ -68,8 +101,7 @@ std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::st
   }
   DocumentPageModel model(*doc);
   if (!BuildPageModel(description, model, error)) return nullptr;
-  // A description without pages still gets its format.
-  model.SetPageCount(1);
+  model.Finish();
   return doc;
 }
 

@@ -21,6 +21,10 @@ class DocumentPageModel : public PageModelTarget {
   bool Format(const TLabel& label, std::string* error) override;
   bool Defaults(const PageDefaults& defaults, std::string* error) override;
 
+  // Ends a build: a description without pages still gets its format, and the page shown lays
+  // its new frames' texts out, as after a tool made them; the document is not modified.
+  void Finish();
+
   // A plain rectangular format of one label.
   static TLabel PlainFormat(double width, double height);
 

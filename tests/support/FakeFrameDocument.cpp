@@ -176,6 +176,11 @@ void FakeFrameDocument::GetTextParam(UInt16 frame, TLayPos& start, TLayPos& end)
 
 UInt16 FakeFrameDocument::NewStory(const std::vector<std::string>& paragraphs, SInt16 font,
                                    SInt16 size) {
+  return NewStoryIn(texts, paragraphs, font, size);
+}
+
+UInt16 NewStoryIn(CGTxtMng& texts, const std::vector<std::string>& paragraphs, SInt16 font,
+                  SInt16 size) {
   const UInt16 text = texts.AddData(1);
   if (text == 0) return 0;
   CLTxtMng& story = texts.GetLTxtMng();

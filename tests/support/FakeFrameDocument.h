@@ -40,6 +40,11 @@ class FakeStoryHost : public CTextDocHost {
   FakeFrameDocument& document_;
 };
 
+// A new story of these paragraphs in a text store, in a font and size when they are not 0; its
+// number (0 when it cannot be made).
+UInt16 NewStoryIn(CGTxtMng& texts, const std::vector<std::string>& paragraphs, SInt16 font = 0,
+                  SInt16 size = 0);
+
 class FakeFrameDocument : public FrameDocument {
  public:
   FakeFrameDocument();

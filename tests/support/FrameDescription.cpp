@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "document/CTesseDoc.h"
 #include "foundation/RectUtils.h"
 #include "frames/CFBezier.h"
 #include "frames/CFPict.h"
@@ -294,13 +295,17 @@ void FinishPict(Described& d) {
   if (frame.Load(0) == 0) frame.UnLoad(0);
 }
 
-// A text frame shows a new story of the fake document in its font and size.
+// A text frame shows a new story of its document in its font and size: the fake's, or the
+// label document's text store.
 void FinishText(Described& d) {
   TakeInfo(d);
-  auto* document = dynamic_cast<FakeFrameDocument*>(d.frame.GetDocument());
-  if (!document) return;
   const auto set = [](SInt16 value) { return value == kUnsetAttribute ? SInt16(0) : value; };
-  document->AttachStory(d.frame, document->NewStory(d.story, set(d.info.font), set(d.info.size)));
+  if (auto* fake = dynamic_cast<FakeFrameDocument*>(d.frame.GetDocument())) {
+    fake->AttachStory(d.frame, fake->NewStory(d.story, set(d.info.font), set(d.info.size)));
+  } else if (CTesseDoc* document = d.frame.GetDocument()->GetTesseDoc()) {
+    d.frame.SetTextNumber(NewStoryIn(*document->GetTextBlocks(), d.story, set(d.info.font),
+                                     set(d.info.size)));
+  }
 }
 
 constexpr Finish kFinishes[] = {

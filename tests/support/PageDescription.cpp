@@ -109,6 +109,10 @@ struct Builder {
     CFUndef* frame = target.Document().GetFrames()->NewFrame(SInt16(k), 1);
     if (!frame) return Fail("no frame of kind " + kind);
     model->CopyFrame(frame);
+    // A text frame got a copy of its model's story; the label document keeps only the copy.
+    const UInt16 modelText = model->GetPlace().textNumber;
+    if (modelText != 0 && target.Frames().GetTesseDoc())
+      target.Document().GetTextBlocks()->DeleteData(modelText);
     frame->Invalid(0, 0);
     const bool added = k == kFrameGroup ? Page().AddGroupFrame(frame) : Page().AddFrame(frame);
     if (!added) return Fail("the page is full");

@@ -1,0 +1,125 @@
+// The label document as the text engine's document and as its text frames' story keeper: the
+// stories live in the text-block list, the chain and re-flow records in the frame directory,
+// the wrap obstacles on the current page.
+#include "document/CTesseDoc.h"
+
+#include "frames/CFUndef.h"
+#include "text/CLTxtMng.h"
+#include "text/LayoutPolygon.h"
+
+namespace {
+
+UInt16 FrameNumberOf(CTextFrameHost& frame) {
+  auto* owner = dynamic_cast<CFUndef*>(&frame);
+  return owner ? owner->GetFrameNumber() : 0;
+}
+
+}  // namespace
+
+// --- Text frames' stories ---
+
+short CTesseDoc::LoadStory(SInt16 text, UInt8 pinMask) {
+  return text > 0 ? itsTexts->LoadData(UInt16(text), pinMask) : short(1);
+}
+
+void CTesseDoc::ForgetTextFrame(CTextFrameHost& frame) {
+  // The text store goes before the frames when the document does.
+  if (!itsTexts) return;
+  CLTxtMng& story = itsTexts->GetLTxtMng();
+  if (story.GetFrameInWork() == &frame) story.SetFrameInWork(nullptr);
+}
+
+void CTesseDoc::SetTextRect(const Rect& area) { itsTexts->GetLTxtMng().SetTextRect(area); }
+
+void CTesseDoc::DrawLayOut(CTextFrameHost& frame, UInt8 erase) {
+  itsTexts->GetLTxtMng().DrawLayOut(&frame, erase);
+}
+
+void CTesseDoc::MakeLayOutPoly(CTextFrameHost& frame) {
+  ::MakeLayOutPoly(frame, *this, itsTexts->GetLTxtMng().GetLayoutContext());
+}
+
+void CTesseDoc::GetLayOutPoly(CTextFrameHost& frame) {
+  ::GetLayOutPoly(frame, itsTexts->GetLTxtMng().GetLayoutContext());
+}
+
+UInt16 CTesseDoc::DublicateText(UInt16 text, SInt32 first) {
+  return itsTexts->DublicateText(text, first, -1);
+}
+
+short CTesseDoc::CopyStoryClipboard(SInt16 refNum, UInt16 text) {
+  return itsTexts->CopyClipboard(refNum, text);
+}
+
+short CTesseDoc::PasteStoryClipboard(SInt16 refNum, UInt16& text) {
+  return itsTexts->PasteClipboard(refNum, text);
+}
+
+void CTesseDoc::SetTextNumber(UInt16 frame, UInt16 text) { itsFrames->SetTextNumber(frame, text); }
+
+void CTesseDoc::SetTextInvalid(UInt16 frame) { itsFrames->SetTextInvalid(frame); }
+
+bool CTesseDoc::TestLinkTextOtherFrame(UInt16 frame) {
+  return itsFrames->TestLinkTextOtherFrame(frame);
+}
+
+bool CTesseDoc::HasNextLinkFrame(UInt16 frame) {
+  return itsFrames->GetNextLinkTextFrame(1, frame, 0) != 0;
+}
+
+void CTesseDoc::GetTextParam(UInt16 frame, TLayPos& start, TLayPos& end) {
+  start = end = TLayPos();
+  itsFrames->GetTextParam(frame, start, end);
+}
+
+void CTesseDoc::SetTextParam(UInt16 frame, const TLayPos& end) {
+  itsFrames->SetTextParam(frame, end);
+}
+
+UInt8 CTesseDoc::GetSelectTextFrame(UInt16 frame) {
+  TFrameAtr entry;
+  return itsFrames->GetFrameAtr(frame, entry) >= 0 && (entry.mem.flags & kFASelected) ? 1 : 0;
+}
+
+// --- The text engine's document ---
+
+bool CTesseDoc::GetSelAll() { return itsTexts->GetSelAll() != 0; }
+
+SInt32 CTesseDoc::GetIndexPageFromRect(const Rect& r, UInt8& place) {
+  return itsCurrPage->GetIndexPageFromRect(r, place);
+}
+
+SInt16 CTesseDoc::GetPageNumber(SInt32 pageIndex) { return itsCurrPage->GetPageNumber(pageIndex); }
+
+TTextPrefs CTesseDoc::GetTextPrefs() {
+  TTextPrefs prefs;
+  prefs.smallCaps = itsPref.smallCapsPercent;
+  prefs.superscript = itsPref.superscriptPercent;
+  prefs.subscript = itsPref.subscriptPercent;
+  prefs.lastLineUnjustified = itsPref.justifyLastLine;
+  prefs.wordBreak = itsPref.lineBreaking;
+  prefs.hyphenation = itsPref.hyphenation;
+  prefs.tabInterval = itsPref.tabWidth;
+  return prefs;
+}
+
+void CTesseDoc::SetColor(SInt16 index, SInt16 shade) { itsColors->SetColor(index, shade, 0); }
+
+SInt16 CTesseDoc::CollectWrapObstacles(CTextFrameHost& frame) {
+  itsCurrPage->Frame2TextLayout(dynamic_cast<CFUndef*>(&frame));
+  return itsCurrPage->GetCountFrameTextLayout();
+}
+
+bool CTesseDoc::AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) {
+  CFUndef* obstacle = itsCurrPage->GetTextLayoutFrame(slot);
+  if (!obstacle) return false;
+  obstacle->GetPOLY(poly, limit);
+  return true;
+}
+
+CTextFrameHost* CTesseDoc::GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) {
+  const UInt16 number = FrameNumberOf(frame);
+  if (number == 0) return nullptr;
+  const UInt16 found = itsFrames->GetFrameTextParam(number, pos);
+  return dynamic_cast<CTextFrameHost*>(itsFrames->LoadTextFarmeWithLoadPage(found));
+}

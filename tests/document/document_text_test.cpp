@@ -1,0 +1,182 @@
+// The label document as the text engine's document: its text frames and the barcode family
+// show their lines on the page, print their words as text, wrap around the frames above them,
+// and lay out with the document's defaults and style sheets.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SwapTestSupport.h"
+#include "document/CTesseDoc.h"
+#include "foundation/DrawingCanvas.h"
+#include "frames/CFText.h"
+#include "frames/FrameKinds.h"
+#include "support/DocumentPageModel.h"
+#include "support/TestSupport.h"
+#include "text/CLTxtMng.h"
+
+namespace {
+
+std::unique_ptr<CTesseDoc> DocumentOf(const std::string& description) {
+  std::string error;
+  std::unique_ptr<CTesseDoc> doc = testsupport::BuildDocument(description, &error);
+  EXPECT_TRUE(doc) << error;
+  return doc;
+}
+
+// Ink of the page view's whole image at 1/1 inside a rectangle of the page (points), less a
+// margin of 3 that keeps the frame's dotted edge out.
+int InkInside(CTesseDoc& doc, Rect area) {
+  const TDocState& s = doc.GetState();
+  DrawingCanvas canvas(SInt16(s.workingWidth + 1), SInt16(s.workingHeight + 1));
+  doc.DrawPage();
+  const Rect& page = s.pageSlot[0];
+  int ink = 0;
+  for (int v = area.top + 3; v < area.bottom - 3; ++v)
+    for (int h = area.left + 3; h < area.right - 3; ++h) ink += canvas.Ink(page.left + h, page.top + v);
+  return ink;
+}
+
+CFUndef* FrameOfKind(CTesseDoc& doc, SInt16 kind) {
+  CCurrPage& page = *doc.GetCurrPage();
+  for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
+    if (page.GetFrame(i)->GetFrameType() == kind) return page.GetFrame(i);
+  return nullptr;
+}
+
+class DocumentText : public ::testing::Test {
+ protected:
+  ScopedRuntimeDir runtime;
+  DrawingCanvas focused{1, 1};  // the engine measures text in the current port
+};
+
+// Each kind draws its own line inside its frame; a text frame without words draws none.
+TEST_F(DocumentText, TheTextFamilyShowsItsLinesOnThePage) {
+  struct Case {
+    const char* frame;
+    bool ink;
+  };
+  const Case cases[] = {
+      {"frame 5 20 20 120 280 pt=18 story=Quick brown fox|jumps over the dog", true},
+      {"frame 5 20 20 120 280 pt=18 story=", false},
+      {"frame 11 20 20 120 280 data=590123412345 sym=11", true},  // EAN-13 bars
+      {"frame 14 20 20 120 280 pt=18 field=1", true},             // "[Date]"
+      {"frame 12 20 20 120 280 pt=18 counter=7,1,1,1,3", true},   // "[Counter]"
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CTesseDoc> doc = DocumentOf(std::string("size 300 150\n") + c.frame);
+    ASSERT_TRUE(doc);
+    const int ink = InkInside(*doc, Rect{20, 20, 120, 280});
+    if (c.ink)
+      EXPECT_GT(ink, 100) << c.frame;
+    else
+      EXPECT_EQ(ink, 0) << c.frame;
+  }
+}
+
+// Printed for a PostScript printer (mode 3) the story's words stay text that a PDF reader
+// finds.
+TEST_F(DocumentText, PrintedStoryKeepsItsWordsInPostScript) {
+  if (!testsupport::HaveCommand("ps2pdf") || !testsupport::HaveCommand("pdftotext"))
+    GTEST_SKIP() << "Ghostscript's ps2pdf or poppler's pdftotext is not installed";
+  std::unique_ptr<CTesseDoc> doc =
+      DocumentOf("size 300 150\nframe 5 20 20 120 280 pt=14 story=Quick brown fox|jumps over the dog");
+  ASSERT_TRUE(doc);
+  testsupport::TempDir dir;
+  const std::string ps = (dir / "page.ps").string(), pdf = (dir / "page.pdf").string();
+  GrafPtr saved;
+  GetPort(&saved);
+  GrafPtr paper = NewPageFilePort(ps, PageFileKind::PostScript, 300, 150);
+  ASSERT_TRUE(paper);
+  SetPort(paper);
+  CCurrPage& page = *doc->GetCurrPage();
+  page.PrepareForPrint(3, 1);
+  page.PrintPage();
+  page.RestoreFromPrint(1);
+  ASSERT_EQ(ClosePageFilePort(paper), noErr);
+  SetPort(saved);
+  std::string text;
+  ASSERT_EQ(testsupport::RunCommand("ps2pdf " + ps + " " + pdf + " 2>&1", &text), 0) << text;
+  ASSERT_EQ(testsupport::RunCommand("pdftotext -raw " + pdf + " - 2>&1", &text), 0) << text;
+  EXPECT_NE(text.find("Quick brown fox"), std::string::npos) << text;
+  EXPECT_NE(text.find("jumps over the dog"), std::string::npos) << text;
+}
+
+// A frame above a text frame takes its room from the text only while it wraps text; the page's
+// update after the change lays the text out around it.
+TEST_F(DocumentText, TextWrapsAroundTheFrameAboveIt) {
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += "the quick brown fox jumps over the lazy dog ";
+  std::unique_ptr<CTesseDoc> doc =
+      DocumentOf("size 300 200\nframe 5 20 20 180 280 pt=12 story=" + words +
+                 "\nframe 1 10 10 190 120 pen=0 back=255 fpat=2");  // no fill: the text shows
+  ASSERT_TRUE(doc);
+  CFUndef* text = FrameOfKind(*doc, kFrameText);
+  CFUndef* above = FrameOfKind(*doc, kFrameRect);
+  ASSERT_TRUE(text && above);
+  const Rect covered{30, 30, 170, 110};  // under the frame above, inside the text frame
+  EXPECT_GT(InkInside(*doc, covered), 100);
+
+  above->GetPlace().wrapMode = 1;  // around its bounds
+  text->InvalidText(1);
+  doc->UpdateInvalidFrame(0, 0, 0);
+  EXPECT_EQ(InkInside(*doc, covered), 0);
+  EXPECT_GT(InkInside(*doc, Rect{30, 130, 170, 270}), 100);
+}
+
+// Two linked frames share one story: what the first cannot hold flows into the second, and the
+// engine finds the frame that shows a position.
+TEST_F(DocumentText, ALinkedFrameShowsWhatTheFirstCannotHold) {
+  std::unique_ptr<CTesseDoc> doc = DocumentOf(
+      "size 300 200\n"
+      "frame 5 10 10 40 290 pt=12 story=First line|Second line|Third line|Fourth line\n"
+      "frame 5 100 10 190 290 pt=12 story=");
+  ASSERT_TRUE(doc);
+  CCurrPage& page = *doc->GetCurrPage();
+  ASSERT_EQ(page.GetFrameCount(), 2);
+  CFUndef* first = page.GetFrame(0);
+  CFUndef* second = page.GetFrame(1);
+  CFrames& frames = *doc->GetFrames();
+  TFrameAtr a, b;
+  frames.GetFrameAtr(first->GetFrameNumber(), a);
+  frames.GetFrameAtr(second->GetFrameNumber(), b);
+  const UInt16 unused = b.textNumber;
+  a.next = second->GetFrameNumber();
+  b.previous = first->GetFrameNumber();
+  b.textNumber = a.textNumber;
+  frames.SetFrameAtr(a.mem.number, a);
+  frames.SetFrameAtr(b.mem.number, b);
+  doc->GetTextBlocks()->DeleteData(unused);
+  doc->SetTextNumber(second->GetFrameNumber(), a.textNumber);
+  doc->SetTextInvalid(first->GetFrameNumber());
+  doc->UpdateInvalidFrame(0, 0, 0);
+
+  EXPECT_GT(InkInside(*doc, Rect{10, 10, 40, 290}), 100);
+  EXPECT_GT(InkInside(*doc, Rect{100, 10, 190, 290}), 100);
+  auto& story = dynamic_cast<CTextFrameHost&>(*first);
+  EXPECT_EQ(doc->GetFrameTextParam(story, TLayPos{0, 0}), &story);
+  EXPECT_EQ(doc->GetFrameTextParam(story, TLayPos{3, 2}), dynamic_cast<CTextFrameHost*>(second));
+  EXPECT_TRUE(doc->HasNextLinkFrame(first->GetFrameNumber()));
+  EXPECT_TRUE(doc->TestLinkTextOtherFrame(second->GetFrameNumber()));
+}
+
+// The engine lays out with the document's own defaults and its one style sheet, "Normal".
+TEST_F(DocumentText, TheEngineReadsTheDocumentsDefaultsAndSheets) {
+  std::unique_ptr<CTesseDoc> doc = DocumentOf("size 300 150");
+  ASSERT_TRUE(doc);
+  TPref& pref = doc->GetPrefs();
+  // Distinct values, so that a field read from the wrong place shows.
+  pref.smallCapsPercent = 81, pref.superscriptPercent = 62, pref.subscriptPercent = 53;
+  pref.justifyLastLine = 0, pref.lineBreaking = 2, pref.hyphenation = 3, pref.tabWidth = 44;
+  const TTextPrefs p = doc->GetTextPrefs();
+  EXPECT_EQ(p.smallCaps, 81);
+  EXPECT_EQ(p.superscript, 62);
+  EXPECT_EQ(p.subscript, 53);
+  EXPECT_EQ(p.lastLineUnjustified, 0);
+  EXPECT_EQ(p.wordBreak, 2);
+  EXPECT_EQ(p.hyphenation, 3);
+  EXPECT_EQ(p.tabInterval, 44);
+  EXPECT_EQ(doc->GetSheets().GetCount(), 1);
+  EXPECT_EQ(doc->GetSheets().FindShIndex(0), 1);
+}
+
+}  // namespace
