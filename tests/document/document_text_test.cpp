@@ -23,16 +23,20 @@ std::unique_ptr<CTesseDoc> DocumentOf(const std::string& description) {
   return doc;
 }
 
-// Ink of the page view's whole image at 1/1 inside a rectangle of the page (points), less a
-// margin of 3 that keeps the frame's dotted edge out.
+// Ink of the page view's whole image at the document's zoom inside a rectangle of the page
+// (points), less a margin of 3 points that keeps the frame's dotted edge out.
 int InkInside(CTesseDoc& doc, Rect area) {
   const TDocState& s = doc.GetState();
-  DrawingCanvas canvas(SInt16(s.workingWidth + 1), SInt16(s.workingHeight + 1));
+  DrawingCanvas canvas(SInt16(doc.ScaleHor(s.workingWidth) + 1),
+                       SInt16(doc.ScaleVert(s.workingHeight) + 1));
   doc.DrawPage();
-  const Rect& page = s.pageSlot[0];
+  Rect inside{SInt16(area.top + s.pageSlot[0].top + 3), SInt16(area.left + s.pageSlot[0].left + 3),
+              SInt16(area.bottom + s.pageSlot[0].top - 3),
+              SInt16(area.right + s.pageSlot[0].left - 3)};
+  doc.ScaleRect(&inside);
   int ink = 0;
-  for (int v = area.top + 3; v < area.bottom - 3; ++v)
-    for (int h = area.left + 3; h < area.right - 3; ++h) ink += canvas.Ink(page.left + h, page.top + v);
+  for (int v = inside.top; v < inside.bottom; ++v)
+    for (int h = inside.left; h < inside.right; ++h) ink += canvas.Ink(h, v);
   return ink;
 }
 
@@ -65,11 +69,15 @@ TEST_F(DocumentText, TheTextFamilyShowsItsLinesOnThePage) {
   for (const Case& c : cases) {
     std::unique_ptr<CTesseDoc> doc = DocumentOf(std::string("size 300 150\n") + c.frame);
     ASSERT_TRUE(doc);
-    const int ink = InkInside(*doc, Rect{20, 20, 120, 280});
-    if (c.ink)
-      EXPECT_GT(ink, 100) << c.frame;
-    else
-      EXPECT_EQ(ink, 0) << c.frame;
+    // At 2/1 the lines land in the frame only when the engine scales them by the page's zoom.
+    for (SInt16 zoom : {kZoom100, kZoom200}) {
+      doc->SetViewScaleMode(zoom, false);
+      const int ink = InkInside(*doc, Rect{20, 20, 120, 280});
+      if (c.ink)
+        EXPECT_GT(ink, 100) << c.frame << " zoom mode " << zoom;
+      else
+        EXPECT_EQ(ink, 0) << c.frame << " zoom mode " << zoom;
+    }
   }
 }
 

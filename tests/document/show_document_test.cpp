@@ -34,6 +34,11 @@ class ShowDocument : public testsupport::RealWindowTest {
   }
 };
 
+bool IsDark(uint32_t argb) {
+  const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  return r < 100 && g < 100 && b < 100;
+}
+
 bool IsRed(uint32_t argb) {
   const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   return r > 180 && g < 90 && b < 90;
@@ -73,6 +78,30 @@ TEST_F(ShowDocument, ThePageIsDrawnWhereTheDocumentSaysAndAResizeRefits) {
       testsupport::WaitUntil([&] { return Log().find("zoom 0 173 100") != std::string::npos; },
                              testsupport::kWindowDeadline))
       << Log();
+}
+
+// The document is the text engine's document: the story of a text frame shows in the window,
+// inside its frame (20, 20, 80, 268 on the page), and nowhere between the frames.
+TEST_F(ShowDocument, AStoryShowsInsideItsFrame) {
+  Launch("show_document", {testsupport::TestData("pages/text.txt").string(), "--log",
+                           (dir / "log.txt").string()});
+  const std::string window = x->FindWindow("--pid " + std::to_string(program));
+  ASSERT_FALSE(window.empty()) << "the window did not appear";
+  PixelImage image;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  int page[4] = {};
+  ASSERT_TRUE(LastPage(page)) << Log();
+  // Page points to window pixels: the page is 288 x 144 points wide and high.
+  const double scale = (page[3] - page[1]) / 288.0;
+  auto darkIn = [&](int top, int left, int bottom, int right) {
+    int dark = 0;
+    for (int v = page[0] + int(top * scale); v < page[0] + int(bottom * scale); ++v)
+      for (int h = page[1] + int(left * scale); h < page[1] + int(right * scale); ++h)
+        if (h >= 0 && v >= 0 && h < image.width && v < image.height) dark += IsDark(image.at(h, v));
+    return dark;
+  };
+  EXPECT_GT(darkIn(24, 24, 76, 264), 200) << Log();
+  EXPECT_EQ(darkIn(84, 24, 96, 264), 0) << Log();
 }
 
 }  // namespace
