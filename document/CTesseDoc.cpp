@@ -120,7 +120,11 @@ void CTesseDoc::InitPref(TPref& p) {
   p.reserved51 = 0;
 }
 
-void CTesseDoc::DocSetup(const TLabel* label, bool relay) {
+bool CTesseDoc::DocSetup(const TLabel* label, bool relay) {
+  // A negative count counts as no positions.
+  const size_t positions =
+      size_t(std::max<SInt16>(label->columns, 0)) * size_t(std::max<SInt16>(label->rows, 0));
+  if (positions > size_t(kMaxLabelPositions)) return false;
   TDocState& s = itsState;
   s.pageWidth = TruncatedPoints(label->width);
   s.pageHeight = TruncatedPoints(label->height);
@@ -139,9 +143,7 @@ void CTesseDoc::DocSetup(const TLabel* label, bool relay) {
   s.shape = label->shape;
   s.cornerRadius = label->cornerRadius;
 
-  // A negative count counts as no positions.
-  itsMaskSize =
-      size_t(std::max<SInt16>(label->columns, 0)) * size_t(std::max<SInt16>(label->rows, 0));
+  itsMaskSize = positions;
   itsMask = std::make_unique<UInt8[]>(itsMaskSize);
   std::memcpy(s.name, label->name, size_t(std::min<UInt8>(label->name[0], 63)) + 1);
   s.name[0] = std::min<UInt8>(s.name[0], 63);
@@ -166,6 +168,7 @@ void CTesseDoc::DocSetup(const TLabel* label, bool relay) {
     SetModified(true);
   }
   if (itsHost) itsHost->ShowFormatPreview(itsLabel);
+  return true;
 }
 
 void CTesseDoc::SetPref2Doc(bool reload) {

@@ -71,8 +71,9 @@ class CTesseDoc : public Commander,
   // --- Label format, state and defaults ---
 
   // Applies a format: a new document (`relay` false) gets its first page at 100 %, a changed
-  // format re-lays the working area and keeps the page.
-  void DocSetup(const TLabel* label, bool relay);
+  // format re-lays the working area and keeps the page. A grid of more positions than a sheet
+  // holds (kMaxLabelPositions) is refused: false, and nothing changes.
+  bool DocSetup(const TLabel* label, bool relay);
   void GetTLabel(TLabel* label) const { *label = itsLabel; }
   // The built-in defaults (the preferences file comes later); fields from offset 52 on are left.
   static void InitPref(TPref& pref);

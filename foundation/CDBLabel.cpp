@@ -70,9 +70,11 @@ OSErr CDBLabel::ReadLabel() {
   be::Reader r(bytes.data(), bytes.size());
   std::vector<TLabel> labels(bytes.size() / kTLabelRecordSize);
   for (size_t i = 0; i < labels.size(); ++i) {
-    if (!ReadTLabel(r, &labels[i]))
-      return itsReadResult = Fail(kLabelFileDamagedErr,
-                                  "is damaged: format " + std::to_string(i + 1) + " is not sound");
+    std::string why;
+    if (!ReadTLabel(r, &labels[i], &why))
+      return itsReadResult = Fail(kLabelFileDamagedErr, "is damaged: format " +
+                                                            std::to_string(i + 1) + " is not sound: " +
+                                                            why);
   }
   itsLabels = std::move(labels);
   itsProblem.clear();

@@ -21,30 +21,41 @@ void WriteTLabel(be::Writer& w, const TLabel& label) {
     w.S16(v);
 }
 
-bool ReadTLabel(be::Reader& r, TLabel* label) {
+bool ReadTLabel(be::Reader& r, TLabel* label, std::string* problem) {
+  std::string unused;
+  std::string& why = problem ? *problem : unused;
   uint8_t raw[kTLabelRecordSize];
-  if (!r.Bytes(raw, sizeof raw)) return false;
+  if (!r.Bytes(raw, sizeof raw)) {
+    why = "the record is cut short";
+    return false;
+  }
   be::Reader in(raw, sizeof raw);
   TLabel t;
   uint8_t slot[64];
   in.Bytes(slot, sizeof slot);
-  if (slot[0] > 63) return false;
   std::memcpy(t.name, slot, 64);
   for (double* d :
        {&t.width, &t.height, &t.topMargin, &t.leftMargin, &t.verticalGap, &t.horizontalGap})
     *d = in.F64();
   for (SInt16* v : {&t.columns, &t.rows, &t.unit, &t.reserved, &t.cornerRadius, &t.shape})
     *v = in.S16();
-  if (!IsSoundTLabel(t)) return false;
+  why = TLabelProblem(t);
+  if (!why.empty()) return false;
   *label = t;
   return true;
 }
 
-bool IsSoundTLabel(const TLabel& label) {
-  if (label.name[0] > 63 || label.columns < 1 || label.rows < 1 || label.cornerRadius < 0)
-    return false;
+bool IsSoundTLabel(const TLabel& label) { return TLabelProblem(label).empty(); }
+
+std::string TLabelProblem(const TLabel& label) {
+  if (label.name[0] > 63) return "its name is longer than 63 characters";
+  if (label.columns < 1 || label.rows < 1) return "it has no label positions";
+  if (SInt32(label.columns) * label.rows > kMaxLabelPositions)
+    return "its grid of " + std::to_string(label.columns) + " x " + std::to_string(label.rows) +
+           " labels is more than a sheet holds (" + std::to_string(kMaxLabelPositions) + ")";
+  if (label.cornerRadius < 0) return "its corner radius is negative";
   for (double d : {label.width, label.height, label.topMargin, label.leftMargin, label.verticalGap,
                    label.horizontalGap})
-    if (!std::isfinite(d) || d < 0) return false;
-  return true;
+    if (!std::isfinite(d) || d < 0) return "a measure is negative or not a number";
+  return {};
 }

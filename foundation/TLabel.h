@@ -3,6 +3,7 @@
 // shape. The document file and the custom-formats file store it as the same 124 bytes.
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "foundation/Numbers.h"
 #include "platform/BigEndian.h"
@@ -31,9 +32,15 @@ struct TLabel {
 constexpr size_t kTLabelRecordSize = 124;
 
 void WriteTLabel(be::Writer& w, const TLabel& label);
-// Reads one record; false (and *label unchanged) when the bytes run short or the record is not
-// sound.
-bool ReadTLabel(be::Reader& r, TLabel* label);
-// Sound: a name of at most 63 characters, at least one column and row, and every measure finite
-// and not negative.
+// The print loop counts a sheet's label positions in 16 bits, and the document keeps a byte for
+// each (its not-printed mask): no sheet holds more.
+constexpr SInt32 kMaxLabelPositions = 32767;
+
+// Reads one record; false (and *label unchanged, the reason in *problem when asked) when the
+// bytes run short or the record is not sound.
+bool ReadTLabel(be::Reader& r, TLabel* label, std::string* problem = nullptr);
+// Sound: a name of at most 63 characters, at least one column and row and at most
+// kMaxLabelPositions positions, and every measure finite and not negative.
 bool IsSoundTLabel(const TLabel& label);
+// Why a format is not sound, in words for an error message; empty for a sound one.
+std::string TLabelProblem(const TLabel& label);

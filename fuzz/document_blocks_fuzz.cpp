@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDocState state;
   if (!RoundTrips(r, &state, ReadTDocState, WriteTDocState)) return 0;
   TLabel label;
-  if (!RoundTrips(r, &label, ReadTLabel, WriteTLabel)) return 0;
+  const auto readLabel = [](be::Reader& in, TLabel* t) { return ReadTLabel(in, t); };
+  if (!RoundTrips(r, &label, readLabel, WriteTLabel)) return 0;
   CColor colors(kDocumentIconBase);
   bool ok = false;
   colors.ReadTable(r, &ok);
@@ -62,8 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     colors.WriteTable(w);
     if (bytes.size() != kColorTableSize) std::abort();
   }
-  // The not-printed mask takes a byte per label position: grids past a million positions
-  // would only measure the allocator.
-  if (SInt32(label.columns) * label.rows <= 1 << 20) Exercise(label);
+  Exercise(label);
   return 0;
 }

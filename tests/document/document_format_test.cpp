@@ -47,6 +47,30 @@ TEST_F(DocumentFormat, NegativeCountsGiveAnEmptyMask) {
   }
 }
 
+// A grid of more positions than a sheet holds would make a mask of up to a gigabyte: the format
+// is refused, and the document keeps its format, state, mask and page.
+TEST_F(DocumentFormat, AGridBeyondASheetIsRefusedAndChangesNothing) {
+  Setup(Format(100, 50, kLabelRectangle, 3, 10));
+  const TDocState before = doc->GetState();
+  struct Case {
+    SInt16 columns, rows;
+    bool taken;
+  };
+  // 32767 = kMaxLabelPositions; 181 x 181 = 32761, 182 x 181 = 32942.
+  for (const Case& c : {Case{32767, 32767, false}, Case{182, 181, false}, Case{32767, 2, false},
+                        Case{181, 181, true}, Case{32767, 1, true}}) {
+    const TLabel huge = Format(10, 10, kLabelRectangle, c.columns, c.rows);
+    EXPECT_EQ(doc->DocSetup(&huge, true), c.taken) << c.columns << " x " << c.rows;
+    if (c.taken) continue;
+    EXPECT_EQ(doc->GetNotPrintedMaskSize(), 30u);
+    EXPECT_EQ(doc->GetState().columns, before.columns);
+    EXPECT_EQ(doc->GetState().pageWidth, before.pageWidth);
+    TLabel kept;
+    doc->GetTLabel(&kept);
+    EXPECT_EQ(kept.columns, 3);
+  }
+}
+
 TEST_F(DocumentFormat, WithoutPreferencesTheBuiltInDefaultsHold) {
   Setup(Format(200, 100));
   const TPref& p = doc->GetPref();

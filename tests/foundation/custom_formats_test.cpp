@@ -132,6 +132,7 @@ TEST_F(CustomFormats, ADamagedFileIsReportedAndLeftAsItWas) {
     const char* what;
     size_t offset;  // where the record is spoiled; SIZE_MAX: one byte appended
     std::vector<uint8_t> bytes;
+    const char* says = "is damaged";  // in the error
   } cases[] = {
       {"length not a multiple of 124", SIZE_MAX, {0}},
       {"name over 63", 0, {64}},
@@ -139,6 +140,10 @@ TEST_F(CustomFormats, ADamagedFileIsReportedAndLeftAsItWas) {
       {"negative rows", 114, {0xFF, 0xFE}},
       {"width not finite", 64, {0x7F, 0xF8, 0, 0, 0, 0, 0, 0}},
       {"negative gap", 104, {0xC0, 0x24, 0, 0, 0, 0, 0, 0}},
+      // 200 x 200 positions, more than a sheet holds: a mask of 40,000 bytes, and of a gigabyte
+      // at 32767 x 32767.
+      {"a grid of 200 x 200", 112, {0, 200, 0, 200}, "its grid of 200 x 200 labels"},
+      {"a grid of 32767 x 32767", 112, {0x7F, 0xFF, 0x7F, 0xFF}, "32767 x 32767"},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = good;
@@ -154,6 +159,7 @@ TEST_F(CustomFormats, ADamagedFileIsReportedAndLeftAsItWas) {
     EXPECT_EQ(list->GetCount(), 0) << c.what;
     EXPECT_NE(list->Problem().find("\"Custom Label Formats.lbf\" is damaged"), std::string::npos)
         << list->Problem();
+    EXPECT_NE(list->Problem().find(c.says), std::string::npos) << list->Problem();
     list->AddLabel(1, Format("New", 10, 1));
     EXPECT_EQ(list->WriteLabel(), kLabelFileDamagedErr) << c.what;
     list.reset();
