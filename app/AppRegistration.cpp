@@ -7,6 +7,8 @@
 #include "foundation/ExchangeContent.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/FileUtils.h"
+#include "foundation/PictureImport.h"
+#include "frames/PictureImport.h"
 
 namespace {
 
@@ -22,9 +24,14 @@ bool IsDatabaseFile(const FSSpec& file) {
   return base;
 }
 
+// The frame gives the file's type; the shell's import finds it again from the file.
+PicHandle ShellPicImport(const FSSpec& file, OSType) { return PicImport(&file); }
+
 }  // namespace
 
 void InstallAppDialogs() {
   DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
   SetDatabaseFileTest(IsDatabaseFile);
 }
+
+void InstallPictureImport() { SetPicImport(ShellPicImport); }

@@ -6,6 +6,7 @@
 #include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
+#include "frames/EPSPreview.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -26,6 +27,7 @@ DocumentPalettes* GetDocumentPalettes() { return gPalettes; }
 
 CTesseDoc::CTesseDoc(DocumentHost* host)
     : Commander(host ? host->GetApplicationCommander() : nullptr), itsHost(host) {
+  InstallEPSPreview();
   InitPref(itsPref);
   // Tools in the order they are made; the slots stay empty without a factory.
   constexpr SInt16 kToolOrder[kToolCount] = {0, 1, 2,  4,  5,  6,  7,  8,  12, 13,

@@ -5,6 +5,7 @@
 #include "platform/FixMath.h"
 #include "platform/ImageFiles.h"
 #include "platform/PixMaps.h"
+#include "platform/QuickDraw.h"
 
 namespace {
 
@@ -41,6 +42,21 @@ OSErr DecodeError(ImageDecodeResult result) {
 PicHandle ReadPictAfterHeader(const FSSpec* spec, std::string* message) {
   PicHandle picture = nullptr;
   if (ReadPictFile(FSSpecToPath(*spec).string(), &picture, message) != noErr) return nullptr;
+  return picture;
+}
+
+// The preview is recorded in a fresh port, as on the screen's: the caller may have no port, or
+// one that is recording a picture of its own.
+PicHandle MakeEPSPreview(const FSSpec& spec) {
+  if (!gEPSPreviewMaker) return nullptr;
+  GrafPtr screen = NewImagePort(1, 1);
+  if (!screen) return nullptr;
+  GrafPtr saved;
+  GetPort(&saved);
+  SetPort(screen);
+  PicHandle picture = gEPSPreviewMaker->EPSImport(spec);
+  SetPort(saved);
+  DisposePort(screen);
   return picture;
 }
 
@@ -121,7 +137,7 @@ PicHandle PicImport(const FSSpec* spec, std::string* message) {
     return nullptr;
   }
   if (info.fdType == FourCC("EPSF") || info.fdType == FourCC("EPSP")) {
-    PicHandle picture = gEPSPreviewMaker ? gEPSPreviewMaker->EPSImport(*spec) : nullptr;
+    PicHandle picture = MakeEPSPreview(*spec);
     if (!picture) *message = "the EPS file has no preview";
     return picture;
   }

@@ -1,11 +1,13 @@
 #include <cstdio>
 
 #include "app/AllClasses.h"
+#include "app/AppRegistration.h"
 
 // The main window comes with the application shell. Until then the program says what this
 // build holds and how to look at it.
 int main() {
   RegisterAllClasses();
+  InstallPictureImport();
   std::puts("Moravella Labels: the main window is not built yet.");
   std::puts("This build holds the drawing, file, resource and window layers, the dialog and");
   std::puts("control classes, the barcode renderer, the address database engine and the label");

@@ -1,10 +1,20 @@
 // What the application installs at start-up: the database chooser lists database files by
-// their configuration block, whatever their name.
+// their configuration block, whatever their name; picture frames import through the shell's
+// picture import, which takes EPS previews from the label model once a document exists.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "app/AppRegistration.h"
 #include "database/BaseTestSupport.h"
+#include "document/CTesseDoc.h"
 #include "foundation/FileDialogs.h"
+#include "foundation/PictureImport.h"
+#include "frames/CFPict.h"
+#include "frames/EPSPostScript.h"
+#include "frames/PictureImport.h"
+#include "platform/Memory.h"
+#include "platform/QuickDraw.h"
 
 namespace {
 
@@ -17,6 +27,57 @@ TEST(AppRegistration, DatabaseChooserKnowsDatabasesByTheirBlock) {
   EXPECT_TRUE(myDbFilterProc(base.dir / "Renamed.bin"));
   EXPECT_FALSE(myDbFilterProc(base.dir / "Other.dbl"));
   SetDatabaseFileTest(nullptr);
+}
+
+bool SamePicture(PicHandle a, PicHandle b) {
+  const Handle ha = reinterpret_cast<Handle>(a), hb = reinterpret_cast<Handle>(b);
+  return a && b && GetHandleSize(ha) == GetHandleSize(hb) &&
+         std::memcmp(*ha, *hb, size_t(GetHandleSize(ha))) == 0;
+}
+
+// An EPS file without a resource fork previews as its name framed in its box: the label model's
+// EPS import makes it once a label document exists, also when no port is current.
+TEST(AppRegistration, PictureImportTakesEPSPreviewsFromTheLabelModel) {
+  testsupport::TempDir dir;
+  const std::filesystem::path eps = dir / "Logo.eps";
+  const std::string text = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 60\nshowpage\n";
+  testsupport::WriteFileBytes(eps, std::vector<uint8_t>(text.begin(), text.end()));
+  FSSpec spec;
+  ASSERT_EQ(FSMakeFSSpecFromPath(eps, &spec), noErr);
+
+  SetEPSPreviewMaker(nullptr);
+  std::string message;
+  EXPECT_EQ(PicImport(&spec, &message), nullptr);
+  EXPECT_EQ(message, "the EPS file has no preview");
+
+  CTesseDoc doc(nullptr);
+  ASSERT_TRUE(doc.NameNewDoc());
+  GrafPtr saved;
+  GetPort(&saved);
+  SetPort(nullptr);
+  PicHandle imported = PicImport(&spec);
+  SetPort(saved);
+  ASSERT_TRUE(imported) << "no preview without a current port";
+  GrafPtr port = NewImagePort(1, 1);
+  SetPort(port);
+  PicHandle expected = EPSImport(spec);
+  EXPECT_TRUE(SamePicture(imported, expected));
+  Rect frame;
+  QDGetPictureBounds(imported, &frame);
+  EXPECT_EQ(frame, (Rect{0, 0, 60, 120}));  // the box, top-down
+
+  // A picture frame of the document loads the same preview through the shell's import.
+  InstallPictureImport();
+  CFPict picture;
+  picture.SetDocument(&doc);
+  ASSERT_EQ(picture.SetFSSpec(spec, 1), 0);
+  ASSERT_EQ(picture.Load(1), 0);
+  EXPECT_TRUE(SamePicture(picture.GetUnrotatedPicture(), expected));
+  SetPicImport(nullptr);
+  SetPort(saved);
+  DisposePort(port);
+  KillPicture(imported);
+  KillPicture(expected);
 }
 
 }  // namespace
