@@ -11,8 +11,8 @@
 // from the curve and the pen.
 // A picture (kind 7) imports file=PATH (PICT, EPS or PNG) with embed=0|1 and lies in the frame
 // by scale=H,V (percent), pan=H,V (points), fit=1 and pangle (degrees on top of the frame's).
-// A text frame (kind 5) of a FakeFrameDocument shows a new story of story=PARA|PARA in its font
-// and pt; the story's value runs on over the following words that name no key, so it may hold
+// A text frame (kind 5) of a FakeFrameDocument or a label document shows a new story of
+// story=PARA|PARA in its font and pt; the story's value runs on over the following words that name no key, so it may hold
 // spaces.
 // Barcode, counter and merge-field frames (kinds 11, 12, 14) take the keys of
 // BarcodeDescription.h.
