@@ -7,6 +7,7 @@
 // build holds and how to look at it.
 int main() {
   RegisterAllClasses();
+  InstallAppDialogs();
   InstallPictureImport();
   std::puts("Moravella Labels: the main window is not built yet.");
   std::puts("This build holds the drawing, file, resource and window layers, the dialog and");
