@@ -73,10 +73,11 @@ TEST_F(DocumentText, TheTextFamilyShowsItsLinesOnThePage) {
     for (SInt16 zoom : {kZoom100, kZoom200}) {
       doc->SetViewScaleMode(zoom, false);
       const int ink = InkInside(*doc, Rect{20, 20, 120, 280});
-      if (c.ink)
+      if (c.ink) {
         EXPECT_GT(ink, 100) << c.frame << " zoom mode " << zoom;
-      else
+      } else {
         EXPECT_EQ(ink, 0) << c.frame << " zoom mode " << zoom;
+      }
     }
   }
 }
