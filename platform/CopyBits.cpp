@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/GWorlds.h"
 #include "platform/PictRecord.h"
@@ -20,12 +21,25 @@ struct Source {
   Rect bounds;
   const uint8_t* image = nullptr;  // premultiplied 32-bit pixels of `bounds`
   int stride = 0;
+  // The colours of `count` pixels of row y from x on, all inside; empty: pixel by pixel.
+  std::function<void(int x, int y, int count, uint32_t* out)> row;
 
   uint32_t At(int x, int y) const {
     if (!image) return color(x, y);
     uint32_t p;
     std::memcpy(&p, image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4, 4);
     return OnWhite(p);
+  }
+  void Row(int x, int y, int count, uint32_t* out) const {
+    if (row) return row(x, y, count, out);
+    if (!image) {
+      for (int i = 0; i < count; ++i) out[i] = color(x + i, y);
+      return;
+    }
+    const uint8_t* p = image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4;
+    std::memcpy(out, p, size_t(count) * 4);
+    for (int i = 0; i < count; ++i)
+      if (out[i] >> 24 != 255) out[i] = OnWhite(out[i]);
   }
 };
 
@@ -37,6 +51,12 @@ uint32_t PerChannel(uint32_t s, uint32_t d, const std::function<uint32_t(uint32_
 }
 
 uint32_t Invert(uint32_t p) { return 0xFF000000u | (~p & 0xFFFFFF); }
+
+uint32_t BitReverse(uint32_t w) {
+  uint32_t r = 0;
+  for (int i = 0; i < 32; ++i, w >>= 1) r = (r << 1) | (w & 1);
+  return r;
+}
 
 // Black source pixels take the foreground colour, white ones the background, shades between.
 uint32_t Colorize(uint32_t s, uint32_t fore, uint32_t back) {
@@ -138,50 +158,95 @@ void ClipAndPlace(cairo_t* cr, GrafPtr port, const Rect& dstRect, RgnHandle mask
               double(dstRect.bottom - dstRect.top) / sh);
 }
 
-// A transparent copy whose source holds one colour besides the background: a one-bit mask
-// painted in that colour, which a PostScript or PDF surface stores as a compressed image mask
-// of a few hundred bytes. False, with nothing drawn, for a source of more colours.
-bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
-                       RgnHandle mask, uint32_t back) {
+// The one-bit mask of a copy's source: set where it is not the background, in 32-bit words from
+// the left, with the box of its set pixels (empty when none is set).
+struct InkMask {
+  int words = 0;  // a row's words
+  std::vector<uint32_t> bits;
+  uint32_t ink = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// False when the source holds more than one colour besides the background.
+bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask* m) {
   const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
-  cairo_surface_t* bits = cairo_image_surface_create(CAIRO_FORMAT_A1, sw, sh);
-  uint8_t* data = cairo_image_surface_get_data(bits);
-  const int stride = cairo_image_surface_get_stride(bits);
-  std::memset(data, 0, size_t(stride) * sh);
-  uint32_t ink = back;
+  m->words = (sw + 31) / 32;
+  m->bits.assign(size_t(m->words) * size_t(sh), 0);
+  m->ink = back;
+  m->left = sw;
+  m->top = sh;
+  const int from = std::max(0, src.bounds.left - srcRect.left);
+  const int end = std::min(sw, src.bounds.right - srcRect.left);
+  std::vector<uint32_t> colors(size_t(std::max(0, end - from)));
   for (int y = 0; y < sh; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
     const int sy = srcRect.top + y;
-    if (sy < src.bounds.top || sy >= src.bounds.bottom) continue;
-    for (int x = std::max(0, src.bounds.left - srcRect.left),
-             end = std::min(sw, src.bounds.right - srcRect.left);
-         x < end; ++x) {
-      const uint32_t c = src.At(srcRect.left + x, sy);
+    if (sy < src.bounds.top || sy >= src.bounds.bottom || from >= end) continue;
+    src.Row(srcRect.left + from, sy, end - from, colors.data());
+    uint32_t* row = m->bits.data() + size_t(y) * size_t(m->words);
+    for (int x = from; x < end; ++x) {
+      const uint32_t c = colors[size_t(x - from)];
       if (c == back) continue;
-      if (ink == back) ink = c;
-      if (c != ink) {
-        cairo_surface_destroy(bits);
-        return false;
-      }
-      // cairo's one-bit pixels fill 32-bit words from their least significant bit on a
-      // little-endian machine and from their most significant bit on a big-endian one.
-      row[x >> 5] |=
-          std::endian::native == std::endian::little ? 1u << (x & 31) : 0x80000000u >> (x & 31);
+      if (m->ink == back) m->ink = c;
+      if (c != m->ink) return false;
+      row[x >> 5] |= 1u << (x & 31);
+      m->left = std::min(m->left, x);
+      m->right = std::max(m->right, x + 1);
+      m->top = std::min(m->top, y);
+      m->bottom = y + 1;
     }
   }
-  cairo_surface_mark_dirty(bits);
-  if (ink != back) {
-    cairo_t* cr = port->cr;
-    cairo_save(cr);
-    ClipAndPlace(cr, port, dstRect, mask, sw, sh);
-    cairo_set_source_rgb(cr, Channel(ink, 16) / 255.0, Channel(ink, 8) / 255.0,
-                         Channel(ink, 0) / 255.0);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bits);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-    cairo_mask(cr, pattern);
-    cairo_pattern_destroy(pattern);
-    cairo_restore(cr);
+  return true;
+}
+
+// The mask's box as a cairo one-bit image, whole words wide; its place in the mask is
+// (*atX, *atY).
+cairo_surface_t* InkMaskImage(const InkMask& m, int sw, int* atX, int* atY) {
+  const int firstWord = m.left >> 5, lastWord = (m.right - 1) >> 5;
+  const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
+  const int height = m.bottom - m.top;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, height);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  std::memset(data, 0, size_t(stride) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* from = m.bits.data() + size_t(m.top + y) * size_t(m.words) + firstWord;
+    auto* to = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int w = 0; w <= lastWord - firstWord; ++w)
+      // cairo's one-bit pixels fill 32-bit words from their least significant bit on a
+      // little-endian machine and from their most significant bit on a big-endian one.
+      to[w] = std::endian::native == std::endian::little ? from[w] : BitReverse(from[w]);
   }
+  cairo_surface_mark_dirty(image);
+  *atX = firstWord * 32;
+  *atY = m.top;
+  return image;
+}
+
+// A transparent copy whose source holds one colour besides the background: a one-bit mask of
+// the part that holds ink, painted in that colour, which a PostScript or PDF surface stores as
+// a compressed image mask of a few hundred bytes. False, with nothing drawn, for a source of
+// more colours.
+bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
+                       RgnHandle mask, uint32_t back) {
+  InkMask m;
+  if (!ReadInkMask(src, srcRect, back, &m)) return false;
+  if (m.ink == back) return true;
+  const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
+  int atX = 0, atY = 0;
+  cairo_surface_t* bits = InkMaskImage(m, sw, &atX, &atY);
+  cairo_t* cr = port->cr;
+  cairo_save(cr);
+  ClipAndPlace(cr, port, dstRect, mask, sw, sh);
+  cairo_set_source_rgb(cr, Channel(m.ink, 16) / 255.0, Channel(m.ink, 8) / 255.0,
+                       Channel(m.ink, 0) / 255.0);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bits);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_matrix_t place;
+  cairo_matrix_init_translate(&place, -atX, -atY);
+  cairo_pattern_set_matrix(pattern, &place);
+  cairo_mask(cr, pattern);
+  cairo_pattern_destroy(pattern);
+  cairo_restore(cr);
   cairo_surface_destroy(bits);
   return true;
 }
@@ -253,7 +318,10 @@ void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* d
   GetPixBounds(src, &bounds);
   Source s{[&](int x, int y) { return codec.Get(x - bounds.left, y - bounds.top); },
            Rect{bounds.top, bounds.left, short(bounds.top + codec.height()),
-                short(bounds.left + codec.width())}};
+                short(bounds.left + codec.width())},
+           nullptr, 0, [&](int x, int y, int count, uint32_t* out) {
+             codec.GetRow(x - bounds.left, y - bounds.top, count, out);
+           }};
   Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
 }
 
@@ -281,7 +349,7 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
              return OnWhite(p);
            },
-           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride};
+           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride, {}};
   if (PortRecordsPicture(dst)) {
     Rect part;
     if (SectRect(srcRect, &s.bounds, &part)) {

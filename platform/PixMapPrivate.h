@@ -38,6 +38,8 @@ class PixelCodec {
   short depth() const { return depth_; }
 
   uint32_t Get(int x, int y) const;  // 0 <= x < width, 0 <= y < height
+  // The colours of `count` pixels of row y from x on (all inside), for loops over whole rows.
+  void GetRow(int x, int y, int count, uint32_t* out) const;
   void Set(int x, int y, uint32_t argb);
   // The raw pixel value (index, 5-5-5 or x-R-G-B) and its colour.
   uint32_t GetValue(int x, int y) const;

@@ -379,6 +379,15 @@ uint32_t PixelCodec::ValueColor(uint32_t value) const {
 
 uint32_t PixelCodec::Get(int x, int y) const { return ValueColor(GetValue(x, y)); }
 
+void PixelCodec::GetRow(int x, int y, int count, uint32_t* out) const {
+  if (depth_ == 8) {
+    const uint8_t* row = Row(y) + x;
+    for (int i = 0; i < count; ++i) out[i] = palette_[row[i]];
+    return;
+  }
+  for (int i = 0; i < count; ++i) out[i] = Get(x + i, y);
+}
+
 uint32_t PixelCodec::Encode(uint32_t argb) {
   uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   if (depth_ == 16) return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
