@@ -18,7 +18,6 @@
 namespace {
 
 enum : UInt8 { kGroupFullAlert = 0x01, kFrameFullAlert = 0x02, kMissingGroupAlert = 0x04 };
-enum : UInt8 { kGuideVertical = 1, kGuideHorizontal = 2 };
 
 bool HoldsFlowingText(CFUndef* frame) {
   const SInt16 kind = frame->GetFrameType();

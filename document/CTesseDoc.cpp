@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/CPref.h"
 #include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
+#include "document/PrefsFile.h"
 #include "frames/EPSPreview.h"
 #include "platform/Resources.h"
 
@@ -51,6 +53,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
 }
 
 CTesseDoc::~CTesseDoc() {
+  CPref::WritePref(this);
   if (itsUndoOwner) itsUndoOwner->ClearUndo();
   itsUndoOwner = nullptr;
   // Frames go before the lists and the swap file they use.
@@ -94,6 +97,11 @@ void CTesseDoc::ForEachTool(void (DocumentTool::*call)()) {
 // --- Label format, state and defaults ---
 
 void CTesseDoc::InitPref(TPref& p) {
+  TPref stored;
+  if (GetDocPrefs(&stored) == noErr) {
+    p = stored;
+    return;
+  }
   p.scrollStep = 32;
   p.autosaveMinutes = 0;
   p.smallCapsPercent = 85;

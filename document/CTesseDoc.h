@@ -26,8 +26,14 @@
 #include "text/CSheet.h"
 #include "text/TextHost.h"
 
+class CHorizRule;
+class CMidleRule;
 class CTesseView;
 class CTesseWnd;
+class CVertRule;
+class CWBPopup;
+class CWNPopup;
+class CWPPopup;
 class DocumentHost;
 class View;
 
@@ -75,7 +81,8 @@ class CTesseDoc : public Commander,
   // holds (kMaxLabelPositions) is refused: false, and nothing changes.
   bool DocSetup(const TLabel* label, bool relay);
   void GetTLabel(TLabel* label) const { *label = itsLabel; }
-  // The built-in defaults (the preferences file comes later); fields from offset 52 on are left.
+  // The defaults of the preferences file ('DPRF' 128), else the built-in ones (fields from
+  // offset 52 on are then left as they were).
   static void InitPref(TPref& pref);
   void SetPref2Doc(bool reload);
   const TPref& GetPref() const { return itsPref; }
@@ -120,8 +127,9 @@ class CTesseDoc : public Commander,
   // The slot's rectangle (page points); 1 with an alert and an empty rectangle for slot -1.
   short GetBoundPG(Rect* rect, SInt16 slot);
   void GetPanoramaBound(Rect* rect) const;
-  SInt16 GetZeroH() const { return itsState.rulerZeroH; }
-  SInt16 GetZeroV() const { return itsState.rulerZeroV; }
+  // The rulers' zero: the page's corner in the working area plus the rulers' offsets.
+  SInt16 GetZeroH() const;
+  SInt16 GetZeroV() const;
   void CorrectLimitPage(SInt16 n, SInt16& page, SInt16& second) const;
 
   void InitPanoramaBounds(bool resetZoom);
@@ -149,6 +157,35 @@ class CTesseDoc : public Commander,
   void DrawFrames();
   // For a round label of 320 to 340 points: its circle and one 5 points inside, as segments.
   bool GetActualPOLY(POLY& poly, SInt16 capacity) override;
+
+  // --- Rulers and bottom bar ---
+
+  UInt8 GetPageViewByte() const { return itsPageViewByte; }
+  void SetPageViewByte(UInt8 value) { itsPageViewByte = value; }
+  // The rulers' zero offsets from the page's corner, in points (0, 0 without rulers).
+  void GetRulerOffsets(SInt16& h, SInt16& v) const;
+  void SetRulerOffsets(SInt16 h, SInt16 v);
+  // Hides or shows both rulers and the corner box; the page view takes or gives their room.
+  void ShowHideRule();
+  // Redraws: bit 1 the horizontal ruler, 2 the vertical ruler, 4 the corner box.
+  void UpdateRule(UInt8 bits);
+  // The rulers' unit and the second ruler setting of the defaults; redraws the rulers.
+  void SetUnits(SInt16 unit, SInt16 second);
+  // Moves the rulers' marks to a point of the page view (from global coordinates when asked).
+  void DrawHair(Point point, SInt16 mode, bool fromGlobal);
+  void HideHair();
+  // The page caption and both page arrows show the current page and count again.
+  void RefreshPageBar();
+  // The rulers follow the page view's scroll position along their length.
+  void ScrollRulers(bool refresh);
+  CHorizRule* GetHorizRule() const { return itsHorizRule; }
+  CVertRule* GetVertRule() const { return itsVertRule; }
+  CMidleRule* GetMidleRule() const { return itsMidleRule; }
+  CWBPopup* GetZoomPopup() const { return itsZoomPopup; }
+  CWPPopup* GetPageCaption() const { return itsPageCaption; }
+  CWNPopup* GetPageArrow(bool forward) const { return forward ? itsNextArrow : itsPreviousArrow; }
+  // Command 5007 (go to the page of a go-to-page record).
+  Boolean ObeyCommand(CommandT command, void* param) override;
 
   // --- Panes ---
 
@@ -235,6 +272,10 @@ class CTesseDoc : public Commander,
  private:
   // The document pane from the document layout in the host's view pane; none without one.
   void MakePanes();
+  // The rulers and the bottom bar of the document pane get the document.
+  void FindBarPanes();
+  // The zoom popup's caption shows the current zoom.
+  void ShowZoom();
   void NamePane(ConstStr255Param name);
   // The document pane takes its super view's whole frame.
   void FillSuperView();
@@ -276,6 +317,13 @@ class CTesseDoc : public Commander,
   std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;
   CTesseWnd* itsPane = nullptr;
   CTesseView* itsView = nullptr;
+  CHorizRule* itsHorizRule = nullptr;
+  CVertRule* itsVertRule = nullptr;
+  CMidleRule* itsMidleRule = nullptr;
+  CWBPopup* itsZoomPopup = nullptr;
+  CWPPopup* itsPageCaption = nullptr;
+  CWNPopup* itsPreviousArrow = nullptr;
+  CWNPopup* itsNextArrow = nullptr;
   std::unique_ptr<UInt8[]> itsMask;
   size_t itsMaskSize = 0;
   Rect itsDetachedFrame{};

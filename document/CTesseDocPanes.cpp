@@ -58,6 +58,7 @@ void CTesseDoc::MakePanes() {
   itsPane->SetDocument(this);
   itsView = dynamic_cast<CTesseView*>(itsPane->FindPaneByID(kPageViewID));
   if (itsView) itsView->SetDocument(this);
+  FindBarPanes();
 }
 
 void CTesseDoc::GetDescriptor(Str255 name) const {

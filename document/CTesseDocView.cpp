@@ -144,6 +144,7 @@ void CTesseDoc::ChangePanoramaBounds() {
               SInt32(ScaleVert(itsState.workingHeight)) + 1);
   itsCurrPage->SetRedrawAllFrame(1);
   RefreshView();
+  ShowZoom();
 }
 
 SInt32 CTesseDoc::MaxZoomPercent() const {
@@ -193,6 +194,7 @@ void CTesseDoc::SetOtherZoom(SInt16 numerator, SInt16 denominator) {
 void CTesseDoc::ApplyZoom(SInt16 mode, SInt16 n, SInt16 d, bool onSelection) {
   LimitZoom(mode, n, d);
   itsCurrPage->SetScale(n, d, mode, 1);
+  HideHair();
   // The image has its new size before it scrolls to the centre.
   ResizeImage(SInt32(ScaleHor(itsState.workingWidth)) + 1,
               SInt32(ScaleVert(itsState.workingHeight)) + 1);
@@ -279,8 +281,11 @@ short CTesseDoc::GoToPage(SInt16 number) {
   Notify(nullptr);
   if (UnloadPage() != 0) return 1;
   LoadPage(number, 1, 1);
+  itsPageViewByte = 0;
+  HideHair();
   if (itsPref.zoomPerPage) CenterPage(false);
   ChangePanoramaBounds();
+  RefreshPageBar();
   return 0;
 }
 
@@ -293,6 +298,7 @@ short CTesseDoc::AddPage(SInt16 after, SInt16 count, SInt16 tag, UInt16 value) {
     LoadPage(Saturated(SInt32(current) + count), 1, 1);
     InvalidPage();
   }
+  RefreshPageBar();
   return short(result);
 }
 
@@ -326,6 +332,7 @@ void CTesseDoc::InvalidPage() {
   itsCurrPage->SetRedrawAllFrame(1);
   RefreshView();
   itsCurrPage->ClearInvalidFrame();
+  RefreshPageBar();
 }
 
 void CTesseDoc::MakeDeadZone() {

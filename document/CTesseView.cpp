@@ -39,7 +39,9 @@ void CTesseView::ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh) {
   if (!itsScrollEnabled) return;
   // The framework moves no bits: every scroll with refresh redraws the view whole.
   View::ScrollImageTo(left, top, refresh);
-  if (refresh && itsDocument) itsDocument->GetCurrPage()->SetRedrawAllFrame(2);
+  if (!itsDocument) return;
+  itsDocument->ScrollRulers(refresh);
+  if (refresh) itsDocument->GetCurrPage()->SetRedrawAllFrame(2);
 }
 
 void CTesseView::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
@@ -68,7 +70,8 @@ void CTesseView::ClickSelf(const MouseDownEvent& event) {
   if (DocumentTool* tool = itsDocument->GetCurrentTool()) tool->DoClick(event.macEvent);
 }
 
-void CTesseView::AdjustMouseSelf(Point portPt, const EventRecord&) {
+void CTesseView::AdjustMouseSelf(Point portPt, const EventRecord& event) {
+  if (itsDocument) itsDocument->DrawHair(event.where, 0, true);
   DocumentTool* tool = itsDocument ? itsDocument->GetCurrentTool() : nullptr;
   const Cursor* cursor = nullptr;
   if (tool) {

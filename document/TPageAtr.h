@@ -10,6 +10,9 @@ struct TGuideLine {
   UInt8 pad = 0;
 };
 
+// Guide orientations.
+enum : UInt8 { kGuideVertical = 1, kGuideHorizontal = 2 };
+
 constexpr int kGuidesPerPage = 40;
 constexpr SInt16 kNoPageNumber = -32000;
 

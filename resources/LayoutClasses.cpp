@@ -203,9 +203,15 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CVScroll", "vscr", {kPane, kControl}),
       Class("CSplitterPane", "CSPn", {kPane}),
       Class("LCloseabaleWindow", "WnCl", {kWindow}),
-      // document/: the document pane and its page view
+      // document/: the document pane, its page view, rulers and bottom bar
       Class("CTesseWnd", "Mwnd", {kPane, kView}),
       Class("CTesseView", "TSVw", {kPane, kView}),
+      Class("CHorizRule", "MhVw", {kPane, kView}),
+      Class("CVertRule", "MvVw", {kPane, kView}),
+      Class("CMidleRule", "MmPn", {kPane}),
+      Class("CWBPopup", "WPIN", mButton),
+      Class("CWNPopup", "WPNV", mButton),
+      Class("CWPPopup", "WPIP", {kPane}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

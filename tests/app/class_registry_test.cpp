@@ -385,12 +385,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CDSpellCheck",
       "CSTable",
       "CSpellEdit",
-      "CMidleRule",
-      "CVertRule",
-      "CHorizRule",
-      "CWBPopup",
-      "CWPPopup",
-      "CWNPopup",
   };
   for (const auto& [code, name] : kIds) {
     const ClassIDT id = IdOf(code);

@@ -59,8 +59,9 @@ class DocumentPane : public ::testing::Test {
 TEST_F(DocumentPane, ThePanesFillTheHostsViewAndTheDocumentJoinsTheCommanderChain) {
   ASSERT_TRUE(doc->GetDocumentPane());
   ASSERT_TRUE(doc->GetPageView());
-  EXPECT_EQ(doc->GetPageView()->GetFrameSize().width, 450);
-  EXPECT_EQ(doc->GetPageView()->GetFrameSize().height, 300);
+  // Less the vertical ruler (16) across, the horizontal ruler and the bottom bar (16 each) down.
+  EXPECT_EQ(doc->GetPageView()->GetFrameSize().width, 434);
+  EXPECT_EQ(doc->GetPageView()->GetFrameSize().height, 268);
   EXPECT_TRUE(doc->GetDocumentPane()->IsVisible());
   EXPECT_EQ(host->labelDocument, doc.get());
   EXPECT_EQ(host->currentDocument, doc.get());
@@ -101,16 +102,16 @@ TEST_F(DocumentPane, ANewDocumentTakesTheFirstUntitledNameNoWindowHas) {
 
 TEST_F(DocumentPane, ResizingRefitsOnlyAtFit) {
   doc->SetViewScaleMode(kZoomFit, false);
-  EXPECT_EQ(ZoomNumerator(), 225);  // 450 / 200 against 300 / 100
+  EXPECT_EQ(ZoomNumerator(), 217);  // the view's 434 / 200 against 268 / 100
   Resize(300, 300);
-  EXPECT_EQ(ZoomNumerator(), 150);
+  EXPECT_EQ(ZoomNumerator(), 142);  // 284 / 200
   doc->SetViewScaleMode(kZoom100, false);
   Resize(450, 300);
   SInt16 mode, n, d;
   doc->GetCurrentZoom(mode, n, d);
   EXPECT_EQ(mode, kZoom100);
   EXPECT_EQ(n, 1);
-  EXPECT_EQ(doc->GetPageView()->GetFrameSize().width, 450);
+  EXPECT_EQ(doc->GetPageView()->GetFrameSize().width, 434);
 }
 
 TEST_F(DocumentPane, ScrollingRefreshesTheViewAndStopsWhileOff) {

@@ -54,8 +54,9 @@ TEST_F(ShowDocument, ThePageIsDrawnWhereTheDocumentSaysAndAResizeRefits) {
   EXPECT_GE(image.width, 700);
   EXPECT_GE(image.height, 500);
 
-  // 288 x 144 points fitted into 700 x 500: 700 / 288 = 243 % across, 347 % down.
-  EXPECT_NE(Log().find("zoom 0 243 100"), std::string::npos) << Log();
+  // 288 x 144 points fitted into the page view of 684 x 468 (700 x 500 less the rulers and the
+  // bottom bar): 684 / 288 = 237 % across, 325 % down.
+  EXPECT_NE(Log().find("zoom 0 237 100"), std::string::npos) << Log();
   int page[4] = {};
   ASSERT_TRUE(LastPage(page)) << Log();
   // The red outline: along the left edge a quarter down, and along the top a quarter across
@@ -72,10 +73,10 @@ TEST_F(ShowDocument, ThePageIsDrawnWhereTheDocumentSaysAndAResizeRefits) {
   EXPECT_TRUE(redNear(page[1] + (page[3] - page[1]) / 4, page[0], false));
   EXPECT_FALSE(redNear(page[1] + (page[3] - page[1]) / 4, page[0] / 2, false));
 
-  // 500 x 400: 500 / 288 = 173 % across, 277 % down.
+  // 500 x 400, a view of 484 x 368: 484 / 288 = 168 % across, 255 % down.
   ASSERT_EQ(x->Run("xdotool windowsize --sync " + window + " 500 400"), 0);
   EXPECT_TRUE(
-      testsupport::WaitUntil([&] { return Log().find("zoom 0 173 100") != std::string::npos; },
+      testsupport::WaitUntil([&] { return Log().find("zoom 0 168 100") != std::string::npos; },
                              testsupport::kWindowDeadline))
       << Log();
 }

@@ -1,0 +1,143 @@
+#include "document/CRuler.h"
+
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "foundation/AppCursors.h"
+#include "foundation/ColorPenState.h"
+#include "foundation/RulerScale.h"
+#include "platform/Events.h"
+
+namespace {
+
+constexpr short kRulerFont = 4;
+constexpr short kRulerSize = 9;
+
+// The exclusive-or pen of marks and drag lines: one pixel, grey pattern, black.
+void XorPen() {
+  PenNormal();
+  Pattern gray;
+  PenPat(GetQDGlobalsGray(&gray));
+  PenMode(patXor);
+  ForeColor(blackColor);
+}
+
+}  // namespace
+
+CRuler::CRuler(LayoutStream& stream, bool horizontal)
+    : View(stream),
+      itsThickness(horizontal ? GetFrameSize().height : GetFrameSize().width),
+      itsHorizontal(horizontal) {}
+
+void CRuler::DrawSelf() {
+  TColorPenState saved;
+  GetColorAndPenState(&saved);
+  PenNormal();
+  ForeColor(blackColor);
+  BackColor(whiteColor);
+  Rect f;
+  CalcLocalFrameRect(f);
+  EraseRect(&f);
+  if (itsHorizontal) {
+    MoveTo(f.left, SInt16(f.bottom - 1));
+    LineTo(f.right, SInt16(f.bottom - 1));
+  } else {
+    MoveTo(SInt16(f.right - 1), f.top);
+    LineTo(SInt16(f.right - 1), f.bottom);
+  }
+  if (itsDocument) {
+    TextFont(kRulerFont);
+    TextSize(kRulerSize);
+    TextFace(normal);
+    SInt16 n = 1, d = 1;
+    itsDocument->GetScale(&n, &d);
+    const SInt16 unit = itsDocument->GetPref().rulerUnit;
+    const TDocState& state = itsDocument->GetState();
+    if (itsHorizontal)
+      DrawScaleHor(f.left, f.top, SInt16(f.right - f.left), SInt16(itsThickness - 2),
+                   SInt16(itsOffset + state.rulerZeroH), unit, n, d);
+    else
+      DrawScaleVer(f.left, f.top, SInt16(itsThickness - 2), SInt16(f.bottom - f.top),
+                   SInt16(itsOffset + state.rulerZeroV), unit, n, d);
+  }
+  SetColorAndPenState(&saved, true);
+  // The erase took the mark away: it is drawn anew where it was.
+  const SInt16 mark = itsMarks[0];
+  itsMarks[0] = kNoHair;
+  itsMarkShown[0] = 0;
+  DrawHair(mark, 0);
+}
+
+void CRuler::DrawHair(SInt16 position, SInt16 slot) {
+  const size_t s = size_t(slot & 1);
+  if (!IsVisible() || (itsMarkShown[s] && itsMarks[s] == position)) return;
+  if (!FocusDraw()) return;
+  TColorPenState saved;
+  GetColorAndPenState(&saved);
+  XorPen();
+  if (itsMarkShown[s]) DrawMarkLine(itsMarks[s]);
+  itsMarkShown[s] = position != kNoHair;
+  if (itsMarkShown[s]) DrawMarkLine(position);
+  itsMarks[s] = position;
+  SetColorAndPenState(&saved, true);
+}
+
+void CRuler::DrawMarkLine(SInt16 position) {
+  Rect f;
+  CalcLocalFrameRect(f);
+  if (itsHorizontal) {
+    MoveTo(position, f.top);
+    LineTo(position, SInt16(f.bottom - 1));
+  } else {
+    MoveTo(f.left, position);
+    LineTo(SInt16(f.right - 1), position);
+  }
+}
+
+void CRuler::DrawDragLine(const Rect& viewFrame, SInt16 position) {
+  if (itsHorizontal) {
+    MoveTo(viewFrame.left, position);
+    LineTo(viewFrame.right, position);
+  } else {
+    MoveTo(position, viewFrame.top);
+    LineTo(position, viewFrame.bottom);
+  }
+}
+
+void CRuler::ClickSelf(const MouseDownEvent&) {
+  CTesseView* view = itsDocument ? itsDocument->GetPageView() : nullptr;
+  if (!view || GetClickCount() > 1 || !view->FocusDraw()) return;
+  Rect frame;
+  view->CalcLocalFrameRect(frame);
+  SetCursor(*(itsHorizontal ? gGuideVertCursor : gGuideHorizCursor));
+  TColorPenState saved;
+  GetColorAndPenState(&saved);
+  Point drawn{};
+  bool shown = false;
+  auto follow = [&] {
+    view->FocusDraw();
+    Point p;
+    GetMouse(&p);
+    itsDocument->DrawHair(p, 0, false);
+    view->FocusDraw();
+    XorPen();
+    if (shown && Along(p) == Along(drawn)) return p;
+    if (shown) DrawDragLine(frame, Along(drawn));
+    DrawDragLine(frame, Along(p));
+    drawn = p;
+    shown = true;
+    return p;
+  };
+  follow();
+  while (StillDown()) follow();
+  // The release point is where the guide goes.
+  view->FocusDraw();
+  Point released;
+  GetMouse(&released);
+  XorPen();
+  if (shown) DrawDragLine(frame, Along(drawn));
+  SetColorAndPenState(&saved, true);
+  InitCursor();
+  itsDocument->UnscalePoint(&released);
+  itsDocument->GetCurrPage()->AddGuideLine(itsHorizontal ? kGuideHorizontal : kGuideVertical,
+                                           released);
+}

@@ -1,0 +1,86 @@
+// A label document in a headless main window with its panes, and a preferences folder of the
+// test's own: XDG_CONFIG_HOME points into a private folder while the test runs.
+#pragma once
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SwapTestSupport.h"
+#include "app/AllClasses.h"
+#include "document/CTesseDoc.h"
+#include "document/PrefsFile.h"
+#include "framework/Application.h"
+#include "platform/AppleDouble.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "support/DocumentPageModel.h"
+#include "support/TestDocumentHost.h"
+#include "support/TestSupport.h"
+
+class ScopedConfigDir {
+ public:
+  ScopedConfigDir() {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  }
+  ~ScopedConfigDir() {
+    if (old_)
+      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+  std::filesystem::path PrefsFile() const {
+    return dir_ / "config" / "moravella-labels" / kPrefsFileName;
+  }
+  std::filesystem::path PrefsCompanion() const { return CompanionPath(PrefsFile()); }
+
+ private:
+  testsupport::TempDir dir_;
+  std::optional<std::string> old_;
+};
+
+class HostedDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAllClasses();
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Commander::SwitchTarget(&app);
+    host = std::make_unique<testsupport::TestDocumentHost>(app, 450, 300);
+    doc = MakeDocument();
+    host->GetWindow()->Show();
+    host->GetWindow()->Select();
+    host->GetWindow()->UpdatePort();
+  }
+  void TearDown() override {
+    doc.reset();
+    host.reset();
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  // A new document of the plain 200 x 100 point format, named "Plain" after it.
+  std::unique_ptr<CTesseDoc> MakeDocument() {
+    auto made = std::make_unique<CTesseDoc>(host.get());
+    EXPECT_TRUE(made->NameNewDoc());
+    const TLabel label = testsupport::DocumentPageModel::PlainFormat(200, 100);
+    made->DocSetup(&label, false);
+    return made;
+  }
+  // The global point of a pane's local point (dh, dv) from its frame's top-left.
+  Point GlobalOf(const Pane* pane, SInt16 dh, SInt16 dv) const {
+    Rect frame;
+    pane->CalcPortFrameRect(frame);
+    Point p{SInt16(frame.top + dv), SInt16(frame.left + dh)};
+    host->GetWindow()->PortToGlobalPoint(p);
+    return p;
+  }
+
+  ScopedConfigDir config;
+  ScopedRuntimeDir runtime;
+  Application app;
+  std::unique_ptr<testsupport::TestDocumentHost> host;
+  std::unique_ptr<CTesseDoc> doc;
+};
