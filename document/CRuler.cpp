@@ -108,7 +108,7 @@ void CRuler::ClickSelf(const MouseDownEvent&) {
   if (!view || GetClickCount() > 1 || !view->FocusDraw()) return;
   Rect frame;
   view->CalcLocalFrameRect(frame);
-  SetCursor(*(itsHorizontal ? gGuideVertCursor : gGuideHorizCursor));
+  if (CursHandle cursor = itsHorizontal ? gGuideVertCursor : gGuideHorizCursor) SetCursor(*cursor);
   TColorPenState saved;
   GetColorAndPenState(&saved);
   Point drawn{};

@@ -13,6 +13,7 @@
 #include "document/CTesseDoc.h"
 #include "document/PrefsFile.h"
 #include "framework/Application.h"
+#include "framework/EventLoop.h"
 #include "platform/AppleDouble.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -76,6 +77,25 @@ class HostedDocument : public ::testing::Test {
     Point p{SInt16(frame.top + dv), SInt16(frame.left + dh)};
     host->GetWindow()->PortToGlobalPoint(p);
     return p;
+  }
+
+  // The window's pixel at (dh, dv) in the pane's frame.
+  RGBColor PaneColor(const Pane* pane, SInt16 dh, SInt16 dv) const {
+    Rect r;
+    pane->CalcPortFrameRect(r);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(host->GetWindow()->GetWindowPort());
+    SetOrigin(0, 0);
+    RGBColor c;
+    GetCPixel(SInt16(r.left + dh), SInt16(r.top + dv), &c);
+    SetPort(saved);
+    return c;
+  }
+  // Gives the event loop turns until the script is used up; a turn waits for timed input.
+  static void RunInput() {
+    for (int turns = 0; Headless().PendingInput() > 0 && turns < 1000; ++turns)
+      ProcessOneEvent(60);
   }
 
   ScopedConfigDir config;
