@@ -184,7 +184,8 @@ TEST_F(PrefsFileTest, AShortRecordIsLengthenedOnReadAndOnWrite) {
   }
 }
 
-// 'DPRF' 128 shorter than its 60 bytes is taken as absent, never read past its end.
+// 'DPRF' 128 shorter than its 60 bytes is taken as absent, never read past its end; so is a
+// 'RECT' 128 shorter than 8.
 TEST_F(PrefsFileTest, TheDocumentDefaultsComeFromAWholeResourceOnly) {
   TPref builtIn;
   CTesseDoc::InitPref(builtIn);
@@ -213,6 +214,11 @@ TEST_F(PrefsFileTest, TheDocumentDefaultsComeFromAWholeResourceOnly) {
   TPref fresh;
   CTesseDoc::InitPref(fresh);
   EXPECT_EQ(fresh, builtIn);
+  // The same for the main window's rectangle: 8 bytes or none.
+  StoreRaw(kAppRectType, kPrefsResourceID, "app window rect", {0, 40, 0, 20, 2, 88});
+  Rect rect{1, 2, 3, 4};
+  EXPECT_EQ(GetAppRectPref(&rect), kPrefNotFound);
+  EXPECT_EQ(rect.top | rect.left | rect.bottom | rect.right, 0);
 }
 
 TEST_F(PrefsFileTest, TheSampleRecordRoundTripsThroughTheResourceStore) {
