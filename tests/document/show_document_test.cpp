@@ -133,7 +133,9 @@ class ShowDocumentTrace : public testsupport::RealWindowTest {
         x->display());
     const std::string window = x->FindWindow("--pid " + std::to_string(program));
     EXPECT_FALSE(window.empty()) << "the window did not appear; program said: " << Trace();
-    if (!window.empty()) EXPECT_TRUE(Saw("zoom Fit")) << Trace();
+    if (!window.empty()) {
+      EXPECT_TRUE(Saw("zoom Fit")) << Trace();
+    }
     return window;
   }
   std::string Trace() const {
