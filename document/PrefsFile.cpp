@@ -113,10 +113,10 @@ void ToPString(const char* text, Str255 out) {
 
 }  // namespace
 
-OSErr GetPrefsFileSpec(FSSpec* spec) {
+OSErr GetPrefsFileSpec(FSSpec* spec, bool createFolder) {
   SInt16 vRefNum = 0;
   SInt32 dirID = 0;
-  if (OSErr err = FindFolder(kLinuxVolume, kPreferencesFolderType, kCreateFolder, &vRefNum, &dirID))
+  if (OSErr err = FindFolder(kLinuxVolume, kPreferencesFolderType, createFolder, &vRefNum, &dirID))
     return err;
   Str255 name;
   ToPString(kPrefsFileName, name);
@@ -126,7 +126,7 @@ OSErr GetPrefsFileSpec(FSSpec* spec) {
 OSErr OpenPrefsResFile(SInt8 permission, bool create, SInt16* refNum, bool resourceFork) {
   *refNum = kResFileNotOpened;
   FSSpec spec;
-  OSErr err = GetPrefsFileSpec(&spec);
+  OSErr err = GetPrefsFileSpec(&spec, create);
   if (err == fnfErr && create) err = MakePrefsFork(spec);
   if (err) return err;
   if (!resourceFork) return FSpOpenDF(&spec, permission, refNum);

@@ -1,8 +1,8 @@
 // The preferences file "MoravellaLabels.Prefs" in the preferences folder: one resource per kind
 // of setting, and one 140-byte view-state record per label document ('LABL') and database
 // window ('DLDB'), found by name. The file is never kept open: each call opens it, makes it the
-// current resource file, works, and puts everything back. Readers never create the file;
-// writers do. Results are the file system's or resource manager's codes (0 success).
+// current resource file, works, and puts everything back. Readers never create the file or its
+// folder; writers do. Results are the file system's or resource manager's codes (0 success).
 #pragma once
 #include "document/TPref.h"
 #include "document/TPrefGlobal.h"
@@ -23,8 +23,9 @@ constexpr OSErr kPrefNotFound = 1;
 // Opens the file's resource fork (made current) or data fork; *refNum is kResFileNotOpened (-1)
 // when not opened. `create` makes a missing file with an empty resource fork.
 OSErr OpenPrefsResFile(SInt8 permission, bool create, SInt16* refNum, bool resourceFork);
-// The preferences file's specification (its folder is made when missing).
-OSErr GetPrefsFileSpec(FSSpec* spec);
+// The preferences file's specification; its folder is made when missing and asked for (fnfErr
+// when it is missing and not to be made).
+OSErr GetPrefsFileSpec(FSSpec* spec, bool createFolder);
 
 // The record of the type whose name (offset 34) equals `name` exactly; *record is cleared
 // first. kPrefNotFound when there is none.

@@ -1,6 +1,10 @@
 // make_seeds OUT_DIR: the seed corpus of every harness, one folder each, written by the
 // program's own writers, so the fuzzers start from files the program really makes.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +25,7 @@
 #include "document/CColor.h"
 #include "document/CPages.h"
 #include "document/CTesseDoc.h"
+#include "document/PrefsFile.h"
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
@@ -596,6 +601,43 @@ void Stories() {
 
 }  // namespace
 
+// The preferences file's companion as the program writes it: view states of both kinds, the
+// document defaults, the main window's rectangle, a sample field and a short view state.
+void PrefsFiles() {
+  const fs::path config = fs::temp_directory_path() / ("labels-seed-prefs-" + std::to_string(getpid()));
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  static const unsigned char kName[] = "\x05Label";
+  TPrefGlobal view;
+  view.page = 2;
+  view.zoomNumerator = 3;
+  view.zoomDenominator = 2;
+  view.zoomMode = 7;
+  view.rulersShown = 1;
+  SavePrefs(view, kName, kLabelViewType);
+  view.windowBounds = Rect{40, 40, 400, 600};
+  SavePrefs(view, kName, kDatabaseViewType);
+  TPref pref;
+  CTesseDoc::InitPref(pref);
+  SetDocPrefs(pref);
+  SetAppRectPref(Rect{40, 20, 600, 800});
+  static const unsigned char kSample[] = "\x03Ann";
+  Handle sample = NewHandle(4);
+  std::memcpy(*sample, kSample, 4);
+  SetResourceToPref(sample, FourCC("STR "), 20000, kName);
+  const fs::path companion = CompanionPath(config / "moravella-labels" / kPrefsFileName);
+  Seed("prefs_file_fuzz", "prefs", FileBytes(companion));
+  SetHandleSize(sample, 40);
+  std::memset(*sample, 0, 40);
+  std::memcpy(*sample + 34, kName, 6);
+  SetResourceToPref(sample, kLabelViewType, 300, kName);
+  DisposeHandle(sample);
+  Seed("prefs_file_fuzz", "short_view_state", FileBytes(companion));
+  old ? setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(config);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_seeds OUT_DIR\n");
@@ -622,5 +664,6 @@ int main(int argc, char** argv) {
   DocumentBlocks();
   ImportFiles();
   Stories();
+  PrefsFiles();
   return 0;
 }

@@ -117,11 +117,11 @@ TEST_F(PrefsFileTest, AReadNeverMakesTheFileAndTheFirstWriteDoes) {
   Rect rect{1, 2, 3, 4};
   EXPECT_NE(GetAppRectPref(&rect), noErr);  // true: no rectangle
   EXPECT_EQ(rect.top | rect.left | rect.bottom | rect.right, 0);
-  EXPECT_FALSE(std::filesystem::exists(config.PrefsFile()));
+  EXPECT_FALSE(std::filesystem::exists(config.PrefsFile().parent_path()));
 
   ASSERT_EQ(SavePrefs(RecordOfPage(3), PName("Doc").bytes, kLabelViewType), noErr);
   FSSpec spec;
-  ASSERT_EQ(GetPrefsFileSpec(&spec), noErr);
+  ASSERT_EQ(GetPrefsFileSpec(&spec, false), noErr);
   FInfo info;
   ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
   EXPECT_EQ(info.fdType, kPrefsFileType);
