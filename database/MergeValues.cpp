@@ -44,17 +44,15 @@ bool WordAt(const unsigned char* text, short from, short* start, short* end) {
   return true;
 }
 
-// The engine to read from: the active database's, also while the preview flag hides it, but
-// none while the sample is asked for.
-CQWBase* MergeSource() {
+}  // namespace
+
+CQWBase* GetMergeSource() {
   bool preview = UActiveBase::itsPreview;
   UActiveBase::itsPreview = false;
   CQWBase* base = UActiveBase::GetActiveBase();
   UActiveBase::itsPreview = preview;
   return UActiveBase::itsReturnDataInfo ? nullptr : base;
 }
-
-}  // namespace
 
 void FindLast2Num(const unsigned char* street, const unsigned char* city, unsigned char* out) {
   SetText(out, "99");
@@ -168,13 +166,13 @@ void BaseFieldID2Preview(long fieldID, long store, unsigned char* text) {
 }
 
 bool GetBaseOrPreviewField(short fieldID, unsigned char* out, unsigned char) {
-  if (CQWBase* base = MergeSource()) return GetBaseField(base, fieldID, 0, out);
+  if (CQWBase* base = GetMergeSource()) return GetBaseField(base, fieldID, 0, out);
   BaseFieldID2Preview(fieldID, 0, out);
   return true;
 }
 
 Handle GetBaseOrPreviewHandleField(long fieldID) {
-  if (CQWBase* base = MergeSource()) return GetBaseHandleField(base, fieldID, 1);
+  if (CQWBase* base = GetMergeSource()) return GetBaseHandleField(base, fieldID, 1);
   Str255 value;
   BaseFieldID2Preview(fieldID, 0, value);
   return value[0] ? BlockOf(value) : nullptr;

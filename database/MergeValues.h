@@ -9,6 +9,10 @@ class CQWBase;
 // The first preferences resource number of the sample values ('STR ' named "Preview").
 constexpr short kPreviewFirstResource = 20000;
 
+// The engine merge values come from: the active database's, also while the preview flag hides
+// it, but none while the registry returns data information (then the sample serves).
+CQWBase* GetMergeSource();
+
 bool GetBaseOrPreviewField(short fieldID, unsigned char* out, unsigned char unused);
 // The value as a new block without a length byte (the caller owns it), or null.
 Handle GetBaseOrPreviewHandleField(long fieldID);

@@ -1,6 +1,7 @@
 #include "frames/FrameDocument.h"
 
 #include "foundation/Geometry.h"
+#include "platform/Sound.h"
 
 namespace {
 
@@ -42,3 +43,5 @@ void FrameDocument::UnscaleRect(Rect* rect) {
   *rect = Rect{Scaled(rect->top, d, n), Scaled(rect->left, d, n), Scaled(rect->bottom, d, n),
                Scaled(rect->right, d, n)};
 }
+
+void FrameDocument::MakeITunesListFrame(CFUndef&, const UInt8*, UInt8) { SysBeep(1); }

@@ -104,6 +104,25 @@ class FrameDocument {
   virtual CFUndef* GetTextToolFrame() { return nullptr; }
   virtual void HideTextCaret() {}
 
+  // --- Frames that rebuild their story from a record (the memo text) or a playlist. ---
+
+  // A new empty story for the frame, with the pin mask; its number (given to the frame), 0
+  // when none could be made.
+  virtual UInt16 SetNewText(CFUndef&, UInt8) { return 0; }
+  // Story `text` deleted from the text store.
+  virtual void DeleteStory(UInt16) {}
+  // Plain text (lines ended by CR or LF) appended to story `text` as paragraphs; 0 or the
+  // storage code.
+  virtual short ImportText(UInt16, Handle) { return 1; }
+  // The frame's share of its story laid out again.
+  virtual short FrameSuperTMain(UInt16, UInt8) { return 0; }
+  // The playlist frame's story rebuilt from the track browser's playlist in the columns of its
+  // seven bytes, sized to the text with `resize`; the base only beeps.
+  virtual void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize);
+
+  // Whether frames print their placeholders (a record's missing picture).
+  virtual bool PrintsPlaceholders() { return false; }
+
   // The print run in progress while the document prints; null otherwise.
   virtual EPSPrintRun* GetPrintRun() { return nullptr; }
 };

@@ -8,10 +8,14 @@
 #include "frames/CFBezier.h"
 #include "frames/CFCounter.h"
 #include "frames/CFField.h"
+#include "frames/CFFieldPict.h"
 #include "frames/CFGroup.h"
 #include "frames/CFLine.h"
+#include "frames/CFMemoPict.h"
+#include "frames/CFMemoText.h"
 #include "frames/CFOval.h"
 #include "frames/CFPict.h"
+#include "frames/CFQuickAddress.h"
 #include "frames/CFRRect.h"
 #include "frames/CFRect.h"
 #include "frames/CFText.h"
@@ -39,10 +43,21 @@ constexpr std::array kKinds{
               &Make<CFBarCode>},
     FrameKind{kFrameCounter, "CFCounter",
               kFrameRecordBaseSize + SInt32(kBarInfoSize + kCounterSize), &Make<CFCounter>},
+    FrameKind{kFrameQuickAddress, "CFQuickAddress",
+              kFrameRecordBaseSize + SInt32(kBarInfoSize + kQuickAddressSize),
+              &Make<CFQuickAddress>},
     FrameKind{kFrameField, "CFField", kFrameRecordBaseSize + SInt32(kBarInfoSize) + 4,
               &Make<CFField>},
+    FrameKind{kFrameFieldPict, "CFFieldPict",
+              kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize),
+              &Make<CFFieldPict>},
     // Without a curve the tail is its length, 0.
     FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
+    FrameKind{kFrameMemoPict, "CFMemoPict",
+              kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize),
+              &Make<CFMemoPict>},
+    FrameKind{kFrameMemoText, "CFMemoText", kFrameRecordBaseSize + SInt32(kBarInfoSize) + 4,
+              &Make<CFMemoText>},
 };
 
 }  // namespace

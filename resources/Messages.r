@@ -51,6 +51,7 @@ resource 'STR#' 4010 "Printing" {
   "" "" ""                                                               #  1 to 3
   "The EPS picture could not be printed."                                #  4
   " was found neither beside the label, nor in its old folder, nor in My Labels."  #  5
+  "No picture file"                                                      #  6
 }
 
 resource 'STR#' 4011 "Pages" {

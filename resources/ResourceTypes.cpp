@@ -7,6 +7,7 @@
 #include "platform/MacRoman.h"
 #include "resources/HyphenationTypes.h"
 #include "resources/InterfaceTypes.h"
+#include "resources/PictureTypes.h"
 
 namespace rescomp {
 
@@ -87,6 +88,7 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("ICON"), BlackWhiteIcon},
       {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
+      {FourCC("PICT"), Picture},
       {FourCC("MVH1"), HyphenPatternList},
       {FourCC("MVH2"), HyphenPatternIndex},
   };

@@ -5,6 +5,8 @@
 #include "platform/Cursors.h"
 #include "platform/Icons.h"
 #include "platform/Menus.h"
+#include "platform/Pictures.h"
+#include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 #include "support/TestSupport.h"
 
@@ -144,6 +146,49 @@ TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
     std::string messages;
     EXPECT_TRUE(Compile(c.source, &messages).empty()) << c.source;
     EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+}
+
+// A picture drawn from its description: the picture reader takes it whole, and replayed at its
+// frame it paints what the steps say.
+TEST_F(InterfaceResources, PicturesAreDrawnFromTheirDescription) {
+  auto bytes = Compile(
+      "resource 'PICT' 300 { frame 0 0 20 40 color 0xFFFF 0 0 paintRect 0 0 10 40 "
+      "color 0 0 0xFFFF paintPoly 10 0 20 0 20 20 pen 2 2 color 0 0 0 line 19 30 19 39 }");
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(be::GetU16(bytes.data()), bytes.size());
+  PicHandle picture = nullptr;
+  std::string message;
+  ASSERT_EQ(NewPictureFromBytes(bytes.data(), bytes.size(), &picture, &message), noErr) << message;
+  Rect frame;
+  QDGetPictureBounds(picture, &frame);
+  EXPECT_EQ(frame, (Rect{0, 0, 20, 40}));
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(40, 20);
+  SetPort(port);
+  SetPortAntialias(port, false);
+  DrawPicture(picture, &frame);
+  const auto at = [](short h, short v) {
+    RGBColor c;
+    GetCPixel(h, v, &c);
+    return c;
+  };
+  EXPECT_EQ(at(20, 5), (RGBColor{0xFFFF, 0, 0})) << "the red rectangle";
+  EXPECT_EQ(at(2, 17), (RGBColor{0, 0, 0xFFFF})) << "the blue triangle";
+  EXPECT_EQ(at(35, 19), (RGBColor{0, 0, 0})) << "the black line";
+  EXPECT_EQ(at(30, 15), (RGBColor{0xFFFF, 0xFFFF, 0xFFFF})) << "nothing drawn there";
+  SetPort(kept);
+  DisposePort(port);
+  KillPicture(picture);
+
+  for (const char* bad : {"frame 0 0 0 40", "frame 0 0 20 40 paintPoly 1 1 2 2",
+                          "frame 0 0 20 40 fillRect 0 0 1 1", "paintRect 0 0 1 1",
+                          "frame 0 0 20 40 pen 300 1"}) {
+    std::string messages;
+    EXPECT_TRUE(Compile(std::string("resource 'PICT' 300 { ") + bad + " }", &messages).empty())
+        << bad;
+    EXPECT_NE(messages.find("t.r:"), std::string::npos) << bad << ": " << messages;
   }
 }
 

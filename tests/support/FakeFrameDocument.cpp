@@ -1,5 +1,8 @@
 #include "support/FakeFrameDocument.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "foundation/RectUtils.h"
 #include "frames/CFUndef.h"
 #include "platform/Memory.h"
@@ -223,6 +226,48 @@ std::vector<std::string> FakeFrameDocument::StoryTexts(UInt16 text) {
     out.emplace_back(chars, story.GetCharCount() > 0 ? story.GetCharCount() - 1 : 0);
   }
   return out;
+}
+
+UInt16 FakeFrameDocument::SetNewText(CFUndef& frame, UInt8 pin) {
+  const UInt16 text = texts.AddData(pin);
+  if (text == 0) return 0;
+  texts.UnloadData(text);
+  AttachStory(frame, text);
+  return text;
+}
+
+short FakeFrameDocument::ImportText(UInt16 text, Handle chars) {
+  const short loaded = texts.LoadData(text, 0);
+  if (loaded != 0) return loaded;
+  const short result = texts.GetLTxtMng().ImportText(chars, 1);
+  texts.UnloadData(text);
+  return result;
+}
+
+void FakeFrameDocument::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) {
+  listRebuilds.emplace_back(frame.GetFrameNumber(), resize);
+  std::vector<std::string> paragraphs;
+  for (size_t track = 0; track < playlist.size(); ++track) {
+    std::string line;
+    const auto column = [&line](const std::string& text) {
+      line += (line.empty() ? "" : "\t") + text;
+    };
+    char number[8];
+    std::snprintf(number, sizeof number, "%02zu.", track + 1);
+    if (columns[0]) column(number);
+    for (int c = 0; c < 4; ++c)
+      if (columns[1 + c]) column(playlist[track][size_t(c)]);
+    paragraphs.push_back(line);
+  }
+  if (frame.GetPlace().textNumber > 0) texts.DeleteData(UInt16(frame.GetPlace().textNumber));
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  AttachStory(frame, NewStory(paragraphs, info.font, info.size));
+  if (!resize) return;
+  size_t longest = 0;
+  for (const std::string& p : paragraphs) longest = std::max(longest, p.size());
+  frame.SetFrameXYWH(2, SInt16(20 + longest * size_t(info.size) / 2));
+  frame.SetFrameXYWH(3, SInt16(10 + paragraphs.size() * size_t(info.size + 3)));
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // page, a real swap file, and a real text store whose stories the text engine lays out into
 // text frames. It records redraw requests and invalidated areas.
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +94,19 @@ class FakeFrameDocument : public FrameDocument {
   bool IsTextToolCurrent() override { return textToolCurrent; }
   CFUndef* GetTextToolFrame() override { return textToolCurrent ? textToolFrame : nullptr; }
   void SetSelectRgn() override { ++selectionShows; }
+  // A new story numbered for the frame; deleting and importing go to the text store; a frame
+  // laid out again is marked for re-flow, laid out when it is next drawn.
+  UInt16 SetNewText(CFUndef& frame, UInt8 pin) override;
+  void DeleteStory(UInt16 text) override { texts.DeleteData(text); }
+  short ImportText(UInt16 text, Handle chars) override;
+  short FrameSuperTMain(UInt16 frame, UInt8) override {
+    textEntries[frame].reflow = true;
+    return 0;
+  }
+  // The stand-in of the playlist rebuild: the story made of `playlist`, one paragraph a track,
+  // in the chosen columns; with resize the frame takes the size of its text.
+  void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) override;
+  bool PrintsPlaceholders() override { return printsPlaceholders; }
   void SetSelectToolBar() override { ++toolBarRefreshes; }
 
   // A new story of these paragraphs, in a font and size when they are not 0; its number (0
@@ -129,6 +143,11 @@ class FakeFrameDocument : public FrameDocument {
   FakeStoryHost storyHost{*this};
   CGTxtMng texts{&storyHost, &swap};
   EPSPrintRun* printRun = nullptr;  // not owned
+  bool printsPlaceholders = false;
+  // The stand-in playlist: each track's Song, Artist, Album and Time; and every rebuild asked
+  // for (the frame's number and the resize byte).
+  std::vector<std::array<std::string, 4>> playlist;
+  std::vector<std::pair<UInt16, UInt8>> listRebuilds;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,143 @@
+#include "frames/CFMemoText.h"
+
+#include <algorithm>
+
+#include "database/FieldCatalogue.h"
+#include "database/MergeValues.h"
+#include "database/PreferenceResources.h"
+#include "foundation/Geometry.h"
+#include "frames/FrameKinds.h"
+#include "platform/Memory.h"
+
+namespace {
+
+constexpr UInt8 kMemoPinnedToPage = 8;
+constexpr SInt16 kSampleNote = 128;
+
+}  // namespace
+
+CFMemoText::CFMemoText() {
+  itsFrameInfo.fieldID = kFieldNote;
+  itsPlace.barcoded = 0;
+  itsBarInfo.symbology = kBarPostnet;
+  itsUndoBarInfo = itsBarInfo;
+  itsPlace.handleCount = 8;
+  itsPlace.resizable = 1;
+  itsFrameInfo.geometry.penWidth = 0;
+  CFMemoText::ScaleFRI(1);
+}
+
+CFMemoText::~CFMemoText() {
+  if (itsDocument) itsDocument->ForgetTextFrame(*this);
+}
+
+SInt16 CFMemoText::GetFrameType() { return kFrameMemoText; }
+
+void CFMemoText::SetFieldID(SInt16) { CFField::SetFieldID(kFieldNote); }
+
+// ---- The line and the note ---------------------------------------------------------------------
+
+short CFMemoText::GetTextString(UInt8* out) {
+  if (!ShowsValues()) return CFField::GetTextString(out);
+  out[0] = 0;
+  Handle value = GetBaseOrPreviewHandleField(itsFrameInfo.fieldID);
+  if (!value) return 0;
+  const char* chars = *value;
+  const Size size = std::min<Size>(GetHandleSize(value), kMaxLine);
+  Size n = 0;
+  while (n < size && chars[n] != 0 && chars[n] != '\n' && chars[n] != '\r') ++n;
+  std::copy_n(chars, n, out + 1);
+  out[0] = UInt8(n);
+  DisposeHandle(value);
+  return 0;
+}
+
+Handle CFMemoText::Note() {
+  if (!GetMergeSource()) {
+    PreferenceResources* prefs = GetPreferenceResources();
+    return prefs ? prefs->GetResourceFromPref(FourCC("TEXT"), kSampleNote) : nullptr;
+  }
+  return GetBaseOrPreviewHandleField(itsFrameInfo.fieldID);
+}
+
+// ---- Size --------------------------------------------------------------------------------------
+
+void CFMemoText::CalcFrameRect(Rect& rect) {
+  if (itsPlace.barcoded && ShowsValues()) {
+    CFField::CalcFrameRect(rect);
+    const SInt16 pen = itsFrameInfo.geometry.penWidth;
+    InsetRect(&rect, SInt16(-pen), SInt16(-pen));
+    return;
+  }
+  RI2Rect0(itsFrameInfo.geometry, rect);
+  if (rect.right > rect.left) --rect.right;
+  if (rect.bottom > rect.top) --rect.bottom;
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+void CFMemoText::RebuildStory() {
+  if (!itsDocument) return;
+  const SInt16 old = itsPlace.textNumber;
+  if (old > 0 && itsDocument->LoadStory(old, kMemoPinnedToPage) == 0)
+    itsDocument->DeleteStory(UInt16(old));
+  const UInt16 text = itsDocument->SetNewText(*this, 1);
+  if (text && ShowsValues()) {
+    if (Handle note = Note()) {
+      itsDocument->ImportText(text, note);
+      DisposeHandle(note);
+    }
+  }
+  InvalidText(1);
+  itsDocument->SetTextInvalid(GetFrameNumber());
+  itsDocument->FrameSuperTMain(GetFrameNumber(), 1);
+}
+
+void CFMemoText::DrawContents() {
+  if (!itsPlace.barcoded) {
+    RebuildStory();
+    return DrawText();
+  }
+  if (!ShowsValues()) return DrawText();
+  itsBarInfo.rebuild = 1;
+  if (itsPrinting) return DrawOffscreen(itsScreenRI, 0);
+  DrawBar();
+}
+
+void CFMemoText::DrawText() {
+  if (itsPlace.barcoded || !ShowsValues()) return CFField::DrawText();
+  if (!itsDocument || itsDocument->LoadStory(itsPlace.textNumber, kMemoPinnedToPage) != 0) return;
+  TextMode(srcOr);
+  itsDocument->GetLayOutPoly(*this);
+  itsDocument->SetTextRect(GetFillTextArea());
+  itsDocument->DrawLayOut(*this, 0);
+}
+
+// ---- What the text engine asks -----------------------------------------------------------------
+
+Rect CFMemoText::GetRect() {
+  Rect bounds;
+  CFField::GetRect(&bounds, 0, 0);
+  return bounds;
+}
+
+Rect CFMemoText::GetFillTextArea() {
+  Rect area;
+  RI2Rect0(itsFrameInfo.geometry, area);
+  const SInt16 inset = SInt16(itsPlace.textMargin + itsFrameInfo.geometry.penWidth);
+  const SInt16 room = SInt16(std::min(area.right - area.left, area.bottom - area.top) / 2);
+  InsetRect(&area, std::min(inset, room), std::min(inset, room));
+  return area;
+}
+
+void CFMemoText::GetTextParam(TLayPos& start, TLayPos& end) {
+  if (itsDocument) {
+    itsDocument->GetTextParam(GetFrameNumber(), start, end);
+  } else {
+    start = end = TLayPos();
+  }
+}
+
+void CFMemoText::SetTextParam(const TLayPos& end) {
+  if (itsDocument) itsDocument->SetTextParam(GetFrameNumber(), end);
+}

@@ -1,0 +1,208 @@
+#include "frames/CFQuickAddress.h"
+
+#include <algorithm>
+
+#include "barcode/BarRenderer.h"
+#include "database/FieldCatalogue.h"
+#include "database/MergeValues.h"
+#include "document/DocumentDialogs.h"
+#include "foundation/UText.h"
+#include "frames/FieldBlock.h"
+#include "frames/FrameKinds.h"
+#include "platform/Events.h"
+#include "platform/MacRoman.h"
+
+namespace {
+
+constexpr short kAddressShiftKey = 56;
+constexpr CommandT kQuickAddressCommand = 30119;
+constexpr const char* kDesignPostalData = "123456789";
+
+bool IsPostalLength(UInt8 length) { return length == 5 || length == 9 || length == 11; }
+
+SInt16 MacRomanWidth(const std::string& text) {
+  return text.empty() ? SInt16(0) : SInt16(TextWidth(text.data(), 0, short(text.size())));
+}
+
+FieldBlockRules RulesOf(const TQuickAddress& r) {
+  return FieldBlockRules{r.closeUp != 0, r.skipEmpty != 0, r.shown, r.newLine};
+}
+
+}  // namespace
+
+CFQuickAddress::CFQuickAddress() {
+  itsBarInfo.symbology = kBarPostnet;
+  itsUndoBarInfo = itsBarInfo;
+  itsUndoQuickAddress = itsQuickAddress;
+  CFQuickAddress::ScaleFRI(1);
+}
+
+SInt16 CFQuickAddress::GetFrameType() { return kFrameQuickAddress; }
+
+// ---- The postal data and the fields ----------------------------------------------------------
+
+short CFQuickAddress::GetTextString(UInt8* out) {
+  if (!ShowsValues()) {
+    StdToP(kDesignPostalData, out);
+    return 0;
+  }
+  GetBaseOrPreviewField(kFieldPostnet, out, itsPrinting);
+  if (out[0] == 9) {
+    Str255 point;
+    GetBaseOrPreviewField(kFieldDeliveryPoint, point, itsPrinting);
+    const UInt8 taken = UInt8(std::min<int>(point[0], 255 - out[0]));
+    std::copy_n(point + 1, taken, out + 1 + out[0]);
+    out[0] = UInt8(out[0] + taken);
+  }
+  return 0;
+}
+
+bool CFQuickAddress::HasSymbol() {
+  Str255 data;
+  GetTextString(data);
+  return itsPlace.barcoded && IsPostalLength(data[0]);
+}
+
+std::vector<std::string> CFQuickAddress::FieldTexts() {
+  std::vector<std::string> texts;
+  for (short i = 0; i < kQuickAddressFields; ++i) {
+    Str255 value;
+    if (ShowsValues())
+      GetBaseOrPreviewField(QuickAddressFieldID(i), value, itsPrinting);
+    else
+      BaseFieldID2Name(QuickAddressFieldID(i), value, true, false);
+    texts.push_back(FieldBlockText(value));
+  }
+  return texts;
+}
+
+Rect CFQuickAddress::ScaledSymbolRect() {
+  itsBarInfo.symbology = kBarPostnet;
+  RefreshBarData();
+  TBarInfo sized = itsBarInfo;
+  GetTextSize(sized);
+  return GetBarRect(sized, std::max<short>(1, ScaleNum(72)), itsPrinting);
+}
+
+// ---- Measuring and drawing ---------------------------------------------------------------------
+
+void CFQuickAddress::CalcFrameRect(Rect& rect) {
+  UText::Save();
+  SetFrameText(true);
+  FontInfo m;
+  GetFontInfo(&m);
+  const SInt16 lineHeight = SInt16(m.leading + m.ascent + m.descent);
+  Point start{m.descent, m.descent};
+  if (itsQuickAddress.postal && HasSymbol()) {
+    const Rect symbol = ScaledSymbolRect();
+    start.h = SInt16(start.h + symbol.right - symbol.left);
+    start.v = SInt16(start.v + symbol.bottom - symbol.top);
+  }
+  start.v = SInt16(start.v + lineHeight);
+  Point size = MeasureFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth, lineHeight,
+                                 start);
+  UText::Restore();
+  if (itsFrameInfo.face & italic) size.h = SInt16(size.h + ScaleNum(itsFrameInfo.size) / 2);
+  SInt16 n = 1, d = 1;
+  GetScale(&n, &d);
+  if (n != d && n > 0) size = Point{SInt16(size.v * d / n), SInt16(size.h * d / n)};
+  const SInt16 pen = itsFrameInfo.geometry.penWidth;
+  rect = Rect{0, 0, size.v, size.h};
+  InsetRect(&rect, SInt16(-pen), SInt16(-pen));
+}
+
+void CFQuickAddress::DrawContents() {
+  itsBarInfo.symbology = kBarPostnet;
+  if (itsPlace.barcoded) {
+    RefreshBarData();
+    itsBarInfo.rebuild = 1;
+    if (IsPostalLength(itsBarInfo.data[0])) {
+      if (itsPrinting)
+        DrawOffscreen(itsScreenRI, 0);
+      else
+        DrawBar();
+    }
+  }
+  itsQuickAddress.postal = itsPlace.barcoded;
+  DrawText();
+}
+
+void CFQuickAddress::DrawText() {
+  UText::Save();
+  SetFrameText(true);
+  FontInfo m;
+  GetFontInfo(&m);
+  const RectInfo& g = itsScreenRI;
+  const SInt16 x0 = SInt16(g.origin.h + g.penWidth + m.descent);
+  SInt16 v = SInt16(g.origin.v + g.penWidth);
+  if (itsQuickAddress.postal && HasSymbol()) {
+    const Rect symbol = ScaledSymbolRect();
+    v = SInt16(v + symbol.bottom - symbol.top);
+  }
+  v = SInt16(v + m.leading + m.ascent);
+  PenState pen;
+  GetPenState(&pen);
+  PenSize(0, 0);
+  LayOutFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth,
+                   SInt16(m.leading + m.ascent + m.descent), x0, v,
+                   [](const std::string& text, Point at) {
+                     MoveTo(at.h, at.v);
+                     Line(0, 0);
+                     MoveTo(at.h, at.v);
+                     if (!text.empty()) ::DrawText(text.data(), 0, short(text.size()));
+                   });
+  SetPenState(&pen);
+  UText::Restore();
+}
+
+// ---- Settings, undo, copies --------------------------------------------------------------------
+
+void CFQuickAddress::SetQuickAddressInfo(TQuickAddress* info) {
+  Invalid(1, 0);
+  const UInt8 pad = itsQuickAddress.pad;
+  itsQuickAddress = *info;
+  itsQuickAddress.pad = pad;
+  ScaleFRI(1);
+}
+
+SInt32 CFQuickAddress::FrameDialog(void* unused) {
+  if (KeyIsDown(kAddressShiftKey)) return CFUndef::FrameDialog(unused);
+  MessageT result = 0;
+  DocumentDialogs::Start(kQuickAddressCommand,
+                         itsDocument ? itsDocument->GetTesseDoc() : nullptr, &result);
+  return result;
+}
+
+void CFQuickAddress::Invalid(UInt8 mark, UInt8 keepClip) {
+  if (mark && itsChanged) return;
+  if (mark) itsUndoQuickAddress = itsQuickAddress;
+  CFBarCode::Invalid(mark, keepClip);
+}
+
+void CFQuickAddress::Undo() {
+  std::swap(itsQuickAddress, itsUndoQuickAddress);
+  CFBarCode::Undo();
+}
+
+short CFQuickAddress::CopyFrame(CFUndef* other) {
+  if (auto* to = dynamic_cast<CFQuickAddress*>(other)) to->itsQuickAddress = itsQuickAddress;
+  return CFBarCode::CopyFrame(other);
+}
+
+// ---- Stored record -----------------------------------------------------------------------------
+
+SInt32 CFQuickAddress::GetSize() { return CFBarCode::GetSize() + SInt32(kQuickAddressSize); }
+
+void CFQuickAddress::WriteTail(std::vector<uint8_t>& out) {
+  CFBarCode::WriteTail(out);
+  WriteQuickAddress(itsQuickAddress, out);
+}
+
+short CFQuickAddress::ReadTail(SInt16 refNum, SInt32& left, std::vector<TailTake>& takes) {
+  short err = CFBarCode::ReadTail(refNum, left, takes);
+  uint8_t bytes[kQuickAddressSize];
+  if (err == noErr) err = ReadTailBytes(refNum, left, bytes, SInt32(kQuickAddressSize));
+  if (err != noErr) return err;
+  takes.push_back([this, r = *ReadQuickAddress(bytes)] { itsQuickAddress = r; });
+  return noErr;
+}

@@ -1,0 +1,111 @@
+#include "resources/PictureTypes.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace rescomp {
+
+namespace {
+
+constexpr long kCoordinate = 32767;
+
+struct PictRect {
+  int16_t top, left, bottom, right;
+};
+
+int16_t Coordinate(Body& body) { return int16_t(body.Number(-kCoordinate, kCoordinate)); }
+
+PictRect ReadRect(Body& body) {
+  PictRect r;
+  r.top = Coordinate(body);
+  r.left = Coordinate(body);
+  r.bottom = Coordinate(body);
+  r.right = Coordinate(body);
+  return r;
+}
+
+void PutRect(be::Writer& w, const PictRect& r) {
+  w.S16(r.top);
+  w.S16(r.left);
+  w.S16(r.bottom);
+  w.S16(r.right);
+}
+
+// The version opcode and the extended version 2 header at 72 dots per inch.
+void PutHeader(be::Writer& w, const PictRect& frame) {
+  w.U16(0x0011);
+  w.U16(0x02FF);
+  w.U16(0x0C00);
+  w.S16(-2);
+  w.U16(0);
+  w.U32(72 << 16);
+  w.U32(72 << 16);
+  PutRect(w, frame);
+  w.U32(0);
+}
+
+void PaintPoly(Body& body, be::Writer& w) {
+  std::vector<std::pair<int16_t, int16_t>> points;
+  while (body.NextIs(Token::kNumber)) {
+    const int16_t v = Coordinate(body);
+    points.emplace_back(v, Coordinate(body));
+  }
+  if (points.size() < 3) body.Fail("a polygon needs at least three points");
+  if (points.size() > 1000) body.Fail("a polygon holds at most 1000 points");
+  PictRect box{kCoordinate, kCoordinate, -kCoordinate, -kCoordinate};
+  for (const auto& [v, h] : points) {
+    box.top = std::min(box.top, v), box.bottom = std::max(box.bottom, v);
+    box.left = std::min(box.left, h), box.right = std::max(box.right, h);
+  }
+  w.U16(0x0071);
+  w.U16(uint16_t(10 + 4 * points.size()));
+  PutRect(w, box);
+  for (const auto& [v, h] : points) {
+    w.S16(v);
+    w.S16(h);
+  }
+}
+
+void Step(Body& body, const std::string& word, be::Writer& w) {
+  static const std::map<std::string, uint16_t> kShapes = {
+      {"frameRect", 0x0030}, {"paintRect", 0x0031}, {"frameOval", 0x0050}, {"paintOval", 0x0051}};
+  if (auto shape = kShapes.find(word); shape != kShapes.end()) {
+    w.U16(shape->second);
+    PutRect(w, ReadRect(body));
+  } else if (word == "color") {
+    w.U16(0x001A);
+    for (int i = 0; i < 3; ++i) w.U16(uint16_t(body.Number(0, 0xFFFF)));
+  } else if (word == "pen") {
+    w.U16(0x0007);
+    const int16_t width = int16_t(body.Number(0, 255));
+    w.S16(int16_t(body.Number(0, 255)));
+    w.S16(width);
+  } else if (word == "line") {
+    w.U16(0x0020);
+    for (int i = 0; i < 4; ++i) w.S16(Coordinate(body));
+  } else if (word == "paintPoly") {
+    PaintPoly(body, w);
+  } else {
+    body.Fail("unknown picture step " + word);
+  }
+}
+
+}  // namespace
+
+void Picture(Body& body, be::Writer& out) {
+  if (body.Word() != "frame") body.Fail("a picture starts with its frame");
+  const PictRect frame = ReadRect(body);
+  if (frame.top >= frame.bottom || frame.left >= frame.right) body.Fail("the frame is empty");
+  std::vector<uint8_t> bytes;
+  be::Writer w(bytes);
+  w.U16(0);  // the size, set at the end
+  PutRect(w, frame);
+  PutHeader(w, frame);
+  while (!body.AtEnd()) Step(body, body.Word(), w);
+  w.U16(0x00FF);
+  be::PutU16(bytes.data(), uint16_t(bytes.size()));
+  out.Bytes(bytes.data(), bytes.size());
+}
+
+}  // namespace rescomp
