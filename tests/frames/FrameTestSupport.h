@@ -3,16 +3,19 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "database/MergeValues.h"
 #include "frames/CFUndef.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
 #include "platform/Pictures.h"
 #include "platform/PngIO.h"
 #include "platform/QuickDraw.h"
@@ -64,6 +67,31 @@ inline void WithKeyHeld(UInt8 keyCode, const std::function<void()>& f) {
   Headless().PostKeyUp(0, keyCode);
   WaitNextEvent(everyEvent, &e, 0, nullptr);
 }
+
+// Preview samples of merge fields set for a test and put back afterwards.
+class PreviewSamples {
+ public:
+  void Set(short id, const std::string& value) {
+    if (!kept_.count(id)) {
+      Str255 old;
+      BaseFieldID2Preview(id, 0, old);
+      kept_[id] = PToStd(old);
+    }
+    Str255 text;
+    StdToP(value, text);
+    BaseFieldID2Preview(id, 1, text);
+  }
+  ~PreviewSamples() {
+    for (const auto& [id, value] : kept_) {
+      Str255 text;
+      StdToP(value, text);
+      BaseFieldID2Preview(id, 1, text);
+    }
+  }
+
+ private:
+  std::map<short, std::string> kept_;
+};
 
 inline std::vector<uint8_t> RecordOf(CFUndef& frame) {
   ScratchFile file;

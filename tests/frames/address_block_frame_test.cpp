@@ -1,6 +1,5 @@
 // The address-block frame: the POSTNET symbol of the record's postal digits above the block,
 // the design names, its size from the measured block, and its stored record.
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include "barcode/BarRenderer.h"
 #include "barcode/BarTestSupport.h"
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
 #include "foundation/DrawingCanvas.h"
 #include "frames/CFQuickAddress.h"
 #include "frames/FrameTestSupport.h"
@@ -19,31 +17,6 @@ namespace {
 using frametest::ReadRecord;
 using frametest::RecordOf;
 using testsupport::FakeFrameDocument;
-
-// Preview samples set for a test and put back afterwards.
-class AddressSamples {
- public:
-  void Set(short id, const std::string& value) {
-    if (!kept_.count(id)) {
-      Str255 old;
-      BaseFieldID2Preview(id, 0, old);
-      kept_[id] = PToStd(old);
-    }
-    Str255 text;
-    StdToP(value, text);
-    BaseFieldID2Preview(id, 1, text);
-  }
-  ~AddressSamples() {
-    for (const auto& [id, value] : kept_) {
-      Str255 text;
-      StdToP(value, text);
-      BaseFieldID2Preview(id, 1, text);
-    }
-  }
-
- private:
-  std::map<short, std::string> kept_;
-};
 
 class AddressBlockFrame : public ::testing::Test {
  protected:
@@ -64,7 +37,7 @@ class AddressBlockFrame : public ::testing::Test {
 
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
-  AddressSamples samples;
+  frametest::PreviewSamples samples;
 };
 
 // Preview samples' ZipCode and Street; the street's house number gives the delivery point.
