@@ -5,6 +5,7 @@
 // order and rules around them stay the base's.
 #pragma once
 #include <functional>
+#include <span>
 
 #include "foundation/Geometry.h"
 #include "frames/FrameDocument.h"
@@ -270,6 +271,9 @@ class CFUndef {
     TBezTextInfo bezText;
   };
   short ReadBaseRecord(SInt16 refNum, SInt32 position, BaseRecord& record);
+  // The base record and a tail of fixed size after it, for a kind whose tail holds no value
+  // that can be refused; the frame takes the record only when the tail was read whole.
+  short ReadRecordWithTail(SInt16 refNum, SInt32 position, std::span<uint8_t> tail);
   void TakeBaseRecord(BaseRecord& record);
   static void DropBaseRecord(BaseRecord& record);
   // The pieces after the two blocks, into new handles; bezText.text takes the path text.

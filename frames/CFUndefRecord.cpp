@@ -92,6 +92,23 @@ short CFUndef::Read(SInt16 refNum, SInt32 position) {
   return err;
 }
 
+short CFUndef::ReadRecordWithTail(SInt16 refNum, SInt32 position, std::span<uint8_t> tail) {
+  BaseRecord record;
+  short err = ReadBaseRecord(refNum, position, record);
+  if (err != noErr) return err;
+  SInt32 mark = 0, end = 0;
+  err = GetFPos(refNum, &mark);
+  if (err == noErr) err = GetEOF(refNum, &end);
+  if (err == noErr && end - mark < SInt32(tail.size())) err = eofErr;
+  if (err == noErr) err = ReadSome(refNum, tail.data(), SInt32(tail.size()));
+  if (err != noErr) {
+    DropBaseRecord(record);
+    return err;
+  }
+  TakeBaseRecord(record);
+  return noErr;
+}
+
 short CFUndef::ReadBaseRecord(SInt16 refNum, SInt32 position, BaseRecord& record) {
   if (position != -1) {
     const OSErr err = SetFPos(refNum, fsFromStart, position);

@@ -12,6 +12,7 @@ class CFUndef;
 class CTesseDoc;
 class CTextFrameHost;
 class EPSPrintRun;
+class MusicDialogHost;
 
 class FrameDocument {
  public:
@@ -120,6 +121,8 @@ class FrameDocument {
   // seven bytes, sized to the text with `resize`; the base only beeps.
   virtual void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize);
 
+  // What the playlist dialog asks of the document; null where there is none.
+  virtual MusicDialogHost* GetMusicDialogHost() { return nullptr; }
   // Whether frames print their placeholders (a record's missing picture).
   virtual bool PrintsPlaceholders() { return false; }
 

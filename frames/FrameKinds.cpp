@@ -20,6 +20,8 @@
 #include "frames/CFRect.h"
 #include "frames/CFText.h"
 #include "frames/CFUndef.h"
+#include "frames/CFiTunes.h"
+#include "frames/CFiTunesList.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ constexpr std::array kKinds{
               &Make<CFFieldPict>},
     // Without a curve the tail is its length, 0.
     FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
+    FrameKind{kFrameiTunes, "CFiTunes", kFrameRecordBaseSize + SInt32(CFiTunes::kTailSize),
+              &Make<CFiTunes>},
+    FrameKind{kFrameiTunesList, "CFiTunesList", kFrameRecordBaseSize + CFiTunesList::kRecordSize + 2,
+              &Make<CFiTunesList>},
     FrameKind{kFrameMemoPict, "CFMemoPict",
               kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize),
               &Make<CFMemoPict>},

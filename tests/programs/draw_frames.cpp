@@ -7,6 +7,9 @@
 // --sample ID=VALUE makes VALUE the preview sample of merge field ID; --preview has the frames
 // show database values; --labels N prints N labels in the print mode as the print loop does and
 // writes a line for each: what each barcode, counter and merge-field frame showed, tab-separated.
+// --track SONG|ARTIST|ALBUM|TIME adds a track to the loaded playlist of a shown track browser
+// (the first is current); the labels of --labels take the tracks in turn. Kinds 13, 15 and 17 to
+// 20 take the keys of FrameDescription.h.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +25,7 @@
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
+#include "support/StandInPlaylist.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ struct Options {
   std::vector<Point> hits;
   bool preview = false;
   long labels = 0;
+  testsupport::StandInPlaylist playlist;
   std::string pngPath;
   std::vector<std::string> frames;
 };
@@ -40,7 +45,8 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: draw_frames [--zoom N/D] [--page W,H] [--ps FILE --mode 1|3] "
-               "[--hit X,Y]... [--sample ID=VALUE]... [--preview] [--labels N] OUT.png FRAME...\n");
+               "[--hit X,Y]... [--sample ID=VALUE]... [--track S|A|A|T]... [--preview] "
+               "[--labels N] OUT.png FRAME...\n");
   return 2;
 }
 
@@ -77,6 +83,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       Str255 text;
       StdToP(std::strchr(value, '=') + 1, text);
       BaseFieldID2Preview(std::atol(value), 1, text);
+    } else if (flag == "--track") {
+      o->playlist.tracks.push_back(testsupport::StandInPlaylist::ParseTrack(value));
     } else if (flag == "--labels" && std::atol(value) > 0) {
       o->labels = std::atol(value);
     } else {
@@ -122,7 +130,7 @@ int Print(const Options& o, testsupport::FakeFrameDocument& document,
 
 // The labels of a print run, drawn one after the other on a scratch page as the print loop
 // draws them: every frame prints, counters start their copy at 0.
-int PrintLabels(const Options& o, const std::vector<std::unique_ptr<CFUndef>>& frames) {
+int PrintLabels(Options& o, const std::vector<std::unique_ptr<CFUndef>>& frames) {
   GrafPtr screen;
   GetPort(&screen);
   GrafPtr paper = NewImagePort(o.width, o.height);
@@ -132,6 +140,7 @@ int PrintLabels(const Options& o, const std::vector<std::unique_ptr<CFUndef>>& f
   for (const auto& frame : frames) frame->SetPrinter(1, o.printMode, pageOrigin);
   for (const auto& frame : frames) frame->ResetFrameForCopyPrint(0);
   for (long label = 0; label < o.labels; ++label) {
+    o.playlist.GoToRecord(SInt32(label + 1));
     std::string line;
     for (const auto& frame : frames) {
       frame->Draw(0);
@@ -168,6 +177,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetPort(port);
+  if (!o.playlist.tracks.empty()) SetMusicTrackSource(&o.playlist);
   testsupport::FakeFrameDocument document;
   document.SetScale(o.numerator, o.denominator);
   std::vector<std::unique_ptr<CFUndef>> frames;
@@ -188,6 +198,7 @@ int main(int argc, char** argv) {
   if (status == 0 && !o.psPath.empty()) status = Print(o, document, frames);
   if (status == 0 && o.labels) status = PrintLabels(o, frames);
   frames.clear();
+  SetMusicTrackSource(nullptr);
   SetPort(nullptr);
   DisposePort(port);
   return status;

@@ -4,7 +4,11 @@
 #include <cstdio>
 
 #include "foundation/RectUtils.h"
+#include "database/MusicFields.h"
+#include "database/MusicTrackSource.h"
 #include "frames/CFUndef.h"
+#include "platform/MacRoman.h"
+#include "platform/Sound.h"
 #include "platform/Memory.h"
 #include "support/StandardColors.h"
 #include "text/AddStruct.h"
@@ -246,19 +250,25 @@ short FakeFrameDocument::ImportText(UInt16 text, Handle chars) {
 
 void FakeFrameDocument::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) {
   listRebuilds.emplace_back(frame.GetFrameNumber(), resize);
+  MusicTrackSource* source = GetMusicTrackSource();
+  if (!source || source->GetTrackCount() == 0) return SysBeep(1);
   std::vector<std::string> paragraphs;
-  for (size_t track = 0; track < playlist.size(); ++track) {
+  for (SInt32 track = 1; source->GoToRecord(track); ++track) {
     std::string line;
     const auto column = [&line](const std::string& text) {
       line += (line.empty() ? "" : "\t") + text;
     };
-    char number[8];
-    std::snprintf(number, sizeof number, "%02zu.", track + 1);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d.", int(track));
     if (columns[0]) column(number);
-    for (int c = 0; c < 4; ++c)
-      if (columns[1 + c]) column(playlist[track][size_t(c)]);
+    for (short c = 0; c < kMusicFieldCount; ++c) {
+      Str255 text;
+      source->GetTrackInfo(SInt16(kMusicFieldSong + c), text);
+      if (columns[1 + c]) column(PToStd(text));
+    }
     paragraphs.push_back(line);
   }
+  source->GoToRecord(1);  // the browser's list is read without moving its current track
   if (frame.GetPlace().textNumber > 0) texts.DeleteData(UInt16(frame.GetPlace().textNumber));
   FrameInfo info;
   frame.GetFrameInfo(info);

@@ -3,7 +3,6 @@
 // page, a real swap file, and a real text store whose stories the text engine lays out into
 // text frames. It records redraw requests and invalidated areas.
 #pragma once
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,10 +102,12 @@ class FakeFrameDocument : public FrameDocument {
     textEntries[frame].reflow = true;
     return 0;
   }
-  // The stand-in of the playlist rebuild: the story made of `playlist`, one paragraph a track,
-  // in the chosen columns; with resize the frame takes the size of its text.
+  // The stand-in of the playlist rebuild: the story made of the installed music source's
+  // tracks, one paragraph a track, in the chosen columns; with resize the frame takes a size
+  // that grows with the text. Without a loaded playlist a beep, nothing else.
   void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) override;
   bool PrintsPlaceholders() override { return printsPlaceholders; }
+  MusicDialogHost* GetMusicDialogHost() override { return musicHost; }
   void SetSelectToolBar() override { ++toolBarRefreshes; }
 
   // A new story of these paragraphs, in a font and size when they are not 0; its number (0
@@ -144,9 +145,8 @@ class FakeFrameDocument : public FrameDocument {
   CGTxtMng texts{&storyHost, &swap};
   EPSPrintRun* printRun = nullptr;  // not owned
   bool printsPlaceholders = false;
-  // The stand-in playlist: each track's Song, Artist, Album and Time; and every rebuild asked
-  // for (the frame's number and the resize byte).
-  std::vector<std::array<std::string, 4>> playlist;
+  MusicDialogHost* musicHost = nullptr;  // not owned
+  // Every playlist rebuild asked for: the frame's number and the resize byte.
   std::vector<std::pair<UInt16, UInt8>> listRebuilds;
 };
 

@@ -11,6 +11,9 @@
 #include "foundation/RectUtils.h"
 #include "frames/CFBezier.h"
 #include "frames/CFPict.h"
+#include "frames/CFQuickAddress.h"
+#include "frames/CFiTunes.h"
+#include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
@@ -57,6 +60,8 @@ struct Described {
   DescribedPicture picture;
   std::vector<std::string> story;  // a text frame's paragraphs
   DescribedKeys family;  // keys of the barcode-type kinds, applied after the attribute block
+  // Flag bytes of the address block (qa), the track frame (tr) and the playlist frame (cols).
+  std::vector<UInt8> quickAddress, track, columns;
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -118,6 +123,22 @@ bool SetStory(std::vector<std::string>& story, const std::string& value) {
   std::string paragraph;
   while (std::getline(paragraphs, paragraph, '|')) story.push_back(paragraph);
   return true;
+}
+
+// Groups of 0 and 1 digits parted by commas, each group `sizes` long: "1,1,0110" for {1, 1, 4}.
+bool SetFlagBytes(std::vector<UInt8>& bytes, const std::string& value,
+                  std::initializer_list<size_t> sizes) {
+  bytes.clear();
+  std::stringstream groups(value);
+  std::string group;
+  for (size_t size : sizes) {
+    if (!std::getline(groups, group, ',') || group.size() != size) return false;
+    for (char c : group) {
+      if (c != '0' && c != '1') return false;
+      bytes.push_back(UInt8(c - '0'));
+    }
+  }
+  return !std::getline(groups, group, ',');
 }
 
 // "S,E": the start and end shape codes in the side-flags byte of a line.
@@ -199,6 +220,14 @@ constexpr Key kKeys[] = {
     {"font", [](Described& d, const std::string& v) { return SetNumber(d.info.font, v); }},
     {"pt", [](Described& d, const std::string& v) { return SetNumber(d.info.size, v); }},
     {"story", [](Described& d, const std::string& v) { return SetStory(d.story, v); }},
+    {"qa",
+     [](Described& d, const std::string& v) {
+       return SetFlagBytes(d.quickAddress, v, {1, 1, 10, 10, 1});
+     }},
+    {"tr", [](Described& d,
+              const std::string& v) { return SetFlagBytes(d.track, v, {1, 1, 4, 4}); }},
+    {"cols", [](Described& d,
+                const std::string& v) { return SetFlagBytes(d.columns, v, {7}); }},
 };
 
 // The keys whose value runs on over the following words that name no key.
@@ -308,10 +337,43 @@ void FinishText(Described& d) {
   }
 }
 
+// The playlist frame shows a story that the document rebuilds from the playlist.
+void FinishList(Described& d) {
+  FinishText(d);
+  auto& frame = static_cast<CFiTunesList&>(d.frame);
+  if (!d.columns.empty()) frame.SetListRecord(d.columns.data());
+  frame.UpdateList(1);
+}
+
 constexpr Finish kFinishes[] = {
     {kFrameText, &FinishText},    {kFrameLine, &FinishLine}, {kFrameArc, &FinishArc},
-    {kFrameBezier, &FinishCurve}, {kFramePict, &FinishPict},
+    {kFrameBezier, &FinishCurve}, {kFramePict, &FinishPict}, {kFrameiTunesList, &FinishList},
 };
+
+// The flag keys go to the kind they are for; the address block's last byte also sets the
+// barcoded byte, as its dialog does.
+bool ApplyFlagKeys(Described& d, std::string* error) {
+  auto* address = dynamic_cast<CFQuickAddress*>(&d.frame);
+  auto* track = dynamic_cast<CFiTunes*>(&d.frame);
+  if ((!d.quickAddress.empty() && !address) || (!d.track.empty() && !track) ||
+      (!d.columns.empty() && d.frame.GetFrameType() != kFrameiTunesList)) {
+    *error = "a flag key for another frame kind";
+    return false;
+  }
+  if (address && !d.quickAddress.empty()) {
+    std::vector<uint8_t> bytes(d.quickAddress.begin(), d.quickAddress.end());
+    bytes.push_back(0);  // the pad byte
+    TQuickAddress record = *ReadQuickAddress(bytes);
+    address->SetQuickAddressInfo(&record);
+    address->SetBarFlag(record.postal);
+  }
+  if (track && !d.track.empty()) {
+    TiTunes flags;
+    std::copy(d.track.begin(), d.track.end(), flags.flag);
+    track->SetITunesInfo(&flags);
+  }
+  return true;
+}
 
 void FinishFrame(Described& d) {
   for (const Finish& finish : kFinishes) {
@@ -337,7 +399,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
   std::vector<std::string> rest;
   while (words >> word) rest.push_back(word);
@@ -367,6 +429,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
   }
   FinishFrame(described);
   if (!ApplyBarcodeFamilyKeys(*frame, described.family, error)) return nullptr;
+  if (!ApplyFlagKeys(described, error)) return nullptr;
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
   return frame;

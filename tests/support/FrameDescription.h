@@ -14,8 +14,14 @@
 // A text frame (kind 5) of a FakeFrameDocument or a label document shows a new story of
 // story=PARA|PARA in its font and pt; the story's value runs on over the following words that name no key, so it may hold
 // spaces.
-// Barcode, counter and merge-field frames (kinds 11, 12, 14) take the keys of
-// BarcodeDescription.h.
+// Barcode, counter, address-block, merge-field and memo-text frames (kinds 11 to 14, 20) take
+// the keys of BarcodeDescription.h.
+// Flags are digits 0 or 1 in groups: an address block (kind 13) takes
+// qa=C,S,SSSSSSSSSS,NNNNNNNNNN,P (close-up, skip-empty, the ten fields' shown and new-line flags,
+// the postal byte, which also sets the barcoded byte); a track frame (kind 17) tr=C,S,SSSS,NNNN;
+// a playlist frame (kind 18) cols=BBBBBBB, its record's seven bytes, and is filled from the
+// installed music source through the document. Field and memo pictures (kinds 15, 19) take
+// their pictures from the preview samples or the database as they print or preview.
 #pragma once
 #include <memory>
 #include <string>
