@@ -18,10 +18,9 @@ namespace {
 constexpr SInt16 kPrintingTexts = 4010;
 constexpr SInt16 kMissingPictureText = 6;
 
-// A device, a pipe or a huge file is no picture file.
-bool IsPictureSizedFile(const FSSpec& spec) {
+// A device, a pipe or a huge file is no picture file. Nothing is opened to find out.
+bool IsPictureSizedFile(const std::filesystem::path& path) {
   std::error_code error;
-  const std::filesystem::path path = FSSpecToPath(spec);
   if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   return !error && size <= std::uintmax_t(CFFieldPict::kMaxPictureFileBytes);
@@ -65,9 +64,10 @@ short CFFieldPict::PathToFSSpec(SInt16 vRefNum, SInt32 dirID, const UInt8* path,
     result = FSMakeFSSpec(vRefNum, dirID, path, spec);
   }
   if (result != noErr) return result;
-  CatInfo info;
-  if (FSpGetCatInfo(spec, &info) == noErr && info.isFolder) return 1;
-  return IsPictureSizedFile(*spec) ? short(noErr) : short(fnfErr);
+  const std::filesystem::path found = FSSpecToPath(*spec);
+  std::error_code error;
+  if (std::filesystem::is_directory(found, error)) return 1;
+  return IsPictureSizedFile(found) ? short(noErr) : short(fnfErr);
 }
 
 PicHandle CFFieldPict::MakeNamePict() {

@@ -158,7 +158,8 @@ bool TakeLock(int fd, short type) {
 // Whether a file is open here, or open for writing in any process.
 bool IsOpen(const fs::path& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return false;
+  // Opening a pipe would wait for a writer, a device may be anything: only files are probed.
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   for (const auto& [ref, fork] : Forks()) {
     struct stat fst;
     if (fstat(fork.fd, &fst) == 0 && fst.st_dev == st.st_dev && fst.st_ino == st.st_ino)

@@ -212,6 +212,16 @@ TEST_F(FilesTest, WriterInAnotherProcessIsSeen) {
   pclose(child);
 }
 
+// Whether a pipe is open is not asked by opening it, which would wait for a writer.
+TEST_F(FilesTest, CatalogueOfAPipeAnswersAtOnce) {
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  FSSpec spec = Spec("pipe");
+  CatInfo info;
+  ASSERT_EQ(FSpGetCatInfo(&spec, &info), noErr);
+  EXPECT_FALSE(info.open);
+  EXPECT_FALSE(info.isFolder);
+}
+
 TEST_F(FilesTest, CreateDeleteRenameAndErrors) {
   FSClose(Create("a.txt"));
   FSSpec spec = Spec("a.txt");

@@ -337,6 +337,12 @@ void FinishText(Described& d) {
   }
 }
 
+// Field and memo pictures import their files through the stand-in import.
+void FinishFieldPict(Described& d) {
+  InstallStandInPicImport();
+  TakeInfo(d);
+}
+
 // The playlist frame shows a story that the document rebuilds from the playlist.
 void FinishList(Described& d) {
   FinishText(d);
@@ -348,6 +354,7 @@ void FinishList(Described& d) {
 constexpr Finish kFinishes[] = {
     {kFrameText, &FinishText},    {kFrameLine, &FinishLine}, {kFrameArc, &FinishArc},
     {kFrameBezier, &FinishCurve}, {kFramePict, &FinishPict}, {kFrameiTunesList, &FinishList},
+    {kFrameFieldPict, &FinishFieldPict}, {kFrameMemoPict, &FinishFieldPict},
 };
 
 // The flag keys go to the kind they are for; the address block's last byte also sets the
