@@ -45,16 +45,17 @@ constexpr std::array kKinds{
               &Make<CFBarCode>},
     FrameKind{kFrameCounter, "CFCounter",
               kFrameRecordBaseSize + SInt32(kBarInfoSize + kCounterSize), &Make<CFCounter>},
+    FrameKind{kFrameField, "CFField", kFrameRecordBaseSize + SInt32(kBarInfoSize) + 4,
+              &Make<CFField>},
+    // Without a curve the tail is its length, 0.
+    FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
+    // New rows go at the end: a fuzz input names its kind by its row.
     FrameKind{kFrameQuickAddress, "CFQuickAddress",
               kFrameRecordBaseSize + SInt32(kBarInfoSize + kQuickAddressSize),
               &Make<CFQuickAddress>},
-    FrameKind{kFrameField, "CFField", kFrameRecordBaseSize + SInt32(kBarInfoSize) + 4,
-              &Make<CFField>},
     FrameKind{kFrameFieldPict, "CFFieldPict",
               kFrameRecordBaseSize + SInt32(kPictureBlockSize + kRotationBlockSize),
               &Make<CFFieldPict>},
-    // Without a curve the tail is its length, 0.
-    FrameKind{kFrameBezier, "CFBezier", kFrameRecordBaseSize + 4, &Make<CFBezier>},
     FrameKind{kFrameiTunes, "CFiTunes", kFrameRecordBaseSize + SInt32(CFiTunes::kTailSize),
               &Make<CFiTunes>},
     FrameKind{kFrameiTunesList, "CFiTunesList", kFrameRecordBaseSize + CFiTunesList::kRecordSize + 2,

@@ -229,7 +229,7 @@ void Database() {
   fs::remove_all(dir);
 }
 
-// Stored frame records of the shape kinds: the harness's first byte is the kind's row in the
+// Stored frame records of the shape kinds and the record kinds without a picture: the harness's first byte is the kind's row in the
 // table of kinds (and, in its top two bits, the zoom), the rest the record.
 void FrameRecords() {
   const auto kinds = FrameKinds();
@@ -246,6 +246,10 @@ void FrameRecords() {
       {kFrameGroup, {{10, 10}, {80, 80}, 0, 0, 1, 1, 255, 0}, 0},
       {kFrameBezier, {{30, 30}, {60, 100}, 0, 0, 3, 2, 255, 0}, 0},
       {kFrameBezier, {{40, 20}, {60, 100}, 30, 0, 1, 1, 255, 0}, 3},
+      {kFrameQuickAddress, {{10, 10}, {60, 120}, 0, 0, 0, 1, 255, 0}, 0},
+      {kFrameiTunes, {{10, 10}, {60, 120}, 15, 0, 1, 1, 255, 0}, 1},
+      {kFrameiTunesList, {{10, 10}, {80, 150}, 0, 0, 0, 1, 255, 0}, 0},
+      {kFrameMemoText, {{20, 20}, {70, 140}, 0, 0, 0, 1, 255, 0}, 2},
   };
   // The curve frames' curve: an S of two segments.
   TBezierComplex** curve = NewTBezierComplex(2);
