@@ -106,6 +106,10 @@ PicHandle CFMemoPict::RecordPicture() {
 short CFMemoPict::GetBasePicture() {
   if (ShowsValues()) {
     if (PicHandle picture = RecordPicture()) {
+      // The last record's picture and its parked blocks go first.
+      UnLoad(1);
+      itsPict.kind = kPictPicture;
+      itsPict.hasFile = 0;
       SetPictHandle(picture, 0);
       return 0;
     }

@@ -200,6 +200,11 @@ TEST_F(MemoFrames, PictureInPreviewWithoutDatabaseIsTheSampleElsePicture2200) {
   auto frame = Make<CFMemoPict>("19 x=0 y=0 w=160 h=100");
   frame->SetBasePreview(1);
   EXPECT_EQ(Shown(*frame), ApplicationPictureBytes()) << "no sample picture";
+  for (int label = 0; label < 3; ++label) frame->Draw(0);
+  EXPECT_GT(canvas.InkCount(), 0) << "the picture is drawn";
+  const SInt32 swapSize = document.swap.GetSizeSwap();
+  for (int label = 0; label < 3; ++label) frame->Draw(0);
+  EXPECT_EQ(document.swap.GetSizeSwap(), swapSize) << "each record's picture takes the last one's room";
   const std::vector<uint8_t> sample = BoxPictureBytes(30, 20);
   prefs.data[std::make_pair(FourCC("PICT"), SInt16(128))] = sample;
   frame->SetBasePreview(1);

@@ -229,7 +229,7 @@ TEST(FrameSheets, MatchTheGoldenImages) {
   ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("render_frames").string() + " " +
                                     dir.path().string()),
             0);
-  std::vector<std::string> sheets{"arc_drags.png", "pictures.png", "barcodes.png"};
+  std::vector<std::string> sheets{"arc_drags.png", "pictures.png", "barcodes.png", "records.png"};
   for (const char* zoom : {"1-2", "1-1", "2-1"})
     for (const char* kind : {"rect", "rrect", "oval", "arc", "line", "curve", "pathtext"})
       sheets.push_back(std::string(kind) + "_z" + zoom + ".png");

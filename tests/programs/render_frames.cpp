@@ -12,7 +12,9 @@
 // the grey outline of the rectangle dragged; and pictures.png: picture frames of one picture
 // (plain, at half size, turned by a picture angle, fitted, transparent, panned: rows) at four
 // frame angles (columns); and barcodes.png: barcode frames of five symbologies, a barcoded
-// counter (rows) at four frame angles (columns), and merge fields in preview and in design.
+// counter (rows) at four frame angles (columns), and merge fields in preview and in design; and
+// records.png: address blocks, track and playlist frames, memo and field pictures and a memo
+// note, designed and in preview.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "support/FrameDescription.h"
+#include "support/StandInPlaylist.h"
 
 namespace {
 
@@ -375,6 +378,60 @@ bool BarcodeSheet(const std::filesystem::path& dir) {
   return sheet.Save(dir / "barcodes.png");
 }
 
+// The record frames designed (left) and in preview (right), from the preview samples and a
+// playlist of two tracks.
+bool RecordSheet(const std::filesystem::path& dir) {
+  constexpr SInt16 kColumn = 280, kRow = 140;
+  const struct {
+    const char* caption;
+    const char* keys;
+  } rows[] = {{"address", "13 x=0 y=0"},
+              {"one line", "13 x=0 y=0 qa=1,1,0110010000,0000000000,0 border=5 pt=9"},
+              {"track", "17 x=0 y=0 tr=0,1,1111,1011"},
+              {"playlist", "18 x=0 y=0 w=220 h=60 cols=1110100"},
+              {"memo picture", "19 x=0 y=0 w=200 h=100"},
+              {"memo text", "20 x=0 y=0 w=220 h=90 barcoded=1 sym=8 pen=1"},
+              {"field picture", "15 x=0 y=0 w=200 h=60 pen=1"}};
+  const struct {
+    short id;
+    const char* value;
+  } samples[] = {{kFieldSalutation, "Ms"}, {kFieldFirstName, "Ada"},   {kFieldLastName, "Byron"},
+                 {kFieldTitle, ""},        {kFieldCompany, "Engines"}, {kFieldStreet, "12 Oak Street"},
+                 {kFieldCity, "London"},   {kFieldState, "LN"},        {kFieldZipCode, "12345-6789"},
+                 {kFieldCountry, "UK"},    {kFieldNote, "Gate 4"},     {kFieldImagePath, "/no/such.png"}};
+  for (const auto& sample : samples) {
+    Str255 text;
+    StdToP(sample.value, text);
+    BaseFieldID2Preview(sample.id, 1, text);
+  }
+  testsupport::StandInPlaylist playlist;
+  playlist.tracks = {{"Blue Moon", "Ella", "", "3:05"}, {"Summertime", "Louis", "Porgy", "4:58"}};
+  SetMusicTrackSource(&playlist);
+  Sheet sheet(SInt16(kMargin + 2 * kColumn), SInt16(kMargin + 7 * kRow), kZooms[1]);
+  bool ok = sheet.ok();
+  for (int column = 0; ok && column < 2; ++column)
+    sheet.Caption(SInt16(kMargin + column * kColumn + 4), 12, column ? "preview" : "design");
+  for (int row = 0; ok && row < 7; ++row) {
+    sheet.Caption(2, SInt16(kMargin + row * kRow + 12), rows[row].caption);
+    for (int column = 0; column < 2; ++column) {
+      const Point centre{SInt16(kMargin + row * kRow + kRow / 2),
+                         SInt16(kMargin + column * kColumn + kColumn / 2)};
+      std::unique_ptr<CFUndef> frame = sheet.Make(rows[row].keys, &centre);
+      if (!frame) {
+        ok = false;
+        break;
+      }
+      if (column) frame->SetBasePreview(1);
+      sheet.Draw(*frame, false);
+      // Text frames leave the port's text at the defaults; the captions keep theirs.
+      TextFont(kFontDejaVuSans);
+      TextSize(9);
+    }
+  }
+  SetMusicTrackSource(nullptr);
+  return ok && sheet.Save(dir / "records.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -402,5 +459,6 @@ int main(int argc, char** argv) {
   ok = ArcDragSheet(dir) && ok;
   ok = PictureSheet(dir) && ok;
   ok = BarcodeSheet(dir) && ok;
+  ok = RecordSheet(dir) && ok;
   return ok ? 0 : 1;
 }

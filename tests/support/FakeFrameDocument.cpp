@@ -276,7 +276,7 @@ void FakeFrameDocument::MakeITunesListFrame(CFUndef& frame, const UInt8* columns
   if (!resize) return;
   size_t longest = 0;
   for (const std::string& p : paragraphs) longest = std::max(longest, p.size());
-  frame.SetFrameXYWH(2, SInt16(20 + longest * size_t(info.size) / 2));
+  frame.SetFrameXYWH(2, SInt16(40 + longest * size_t(info.size)));
   frame.SetFrameXYWH(3, SInt16(10 + paragraphs.size() * size_t(info.size + 3)));
 }
 
