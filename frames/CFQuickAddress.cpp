@@ -99,8 +99,8 @@ void CFQuickAddress::CalcFrameRect(Rect& rect) {
     start.v = SInt16(start.v + symbol.bottom - symbol.top);
   }
   start.v = SInt16(start.v + lineHeight);
-  Point size = MeasureFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth, lineHeight,
-                                 start);
+  Point size =
+      MeasureFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth, lineHeight, start);
   UText::Restore();
   if (itsFrameInfo.face & italic) size.h = SInt16(size.h + ScaleNum(itsFrameInfo.size) / 2);
   SInt16 n = 1, d = 1;
@@ -168,8 +168,8 @@ void CFQuickAddress::SetQuickAddressInfo(TQuickAddress* info) {
 SInt32 CFQuickAddress::FrameDialog(void* unused) {
   if (KeyIsDown(kAddressShiftKey)) return CFUndef::FrameDialog(unused);
   MessageT result = 0;
-  DocumentDialogs::Start(kQuickAddressCommand,
-                         itsDocument ? itsDocument->GetTesseDoc() : nullptr, &result);
+  DocumentDialogs::Start(kQuickAddressCommand, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
+                         &result);
   return result;
 }
 

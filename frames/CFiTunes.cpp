@@ -15,8 +15,8 @@ SInt16 TrackTextWidth(const std::string& text) {
 
 FieldBlockRules TrackRules(const TiTunes& flags) {
   return FieldBlockRules{flags.flag[TiTunes::kCloseUpGaps] != 0,
-                         flags.flag[TiTunes::kCloseUpLines] != 0,
-                         flags.flag + TiTunes::kShowSong, flags.flag + TiTunes::kNewLineSong};
+                         flags.flag[TiTunes::kCloseUpLines] != 0, flags.flag + TiTunes::kShowSong,
+                         flags.flag + TiTunes::kNewLineSong};
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ void CFiTunes::CalcFrameRect(Rect& rect) {
   GetFontInfo(&m);
   const SInt16 lineHeight = SInt16(m.leading + m.ascent + m.descent);
   const Point start{SInt16(lineHeight + m.descent), m.descent};
-  Point size = MeasureFieldBlock(TrackRules(itsTrackFlags), FieldTexts(), TrackTextWidth,
-                                 lineHeight, start);
+  Point size =
+      MeasureFieldBlock(TrackRules(itsTrackFlags), FieldTexts(), TrackTextWidth, lineHeight, start);
   UText::Restore();
   if (a.face & italic) size.h = SInt16(size.h + ScaleNum(a.size) / 2);
   SInt16 n = 1, d = 1;

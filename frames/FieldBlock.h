@@ -10,8 +10,8 @@
 #include "platform/MacTypes.h"
 
 struct FieldBlockRules {
-  bool closeUp = false;    // a hidden field takes no horizontal room
-  bool skipEmpty = false;  // an empty field starts no line; hidden fields leave no trace
+  bool closeUp = false;            // a hidden field takes no horizontal room
+  bool skipEmpty = false;          // an empty field starts no line; hidden fields leave no trace
   const UInt8* shown = nullptr;    // one flag a field
   const UInt8* newLine = nullptr;  // one flag a field: the field starts a line
 };

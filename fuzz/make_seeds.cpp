@@ -229,8 +229,9 @@ void Database() {
   fs::remove_all(dir);
 }
 
-// Stored frame records of the shape kinds and the record kinds without a picture: the harness's first byte is the kind's row in the
-// table of kinds (and, in its top two bits, the zoom), the rest the record.
+// Stored frame records of the shape kinds and the record kinds without a picture: the harness's
+// first byte is the kind's row in the table of kinds (and, in its top two bits, the zoom), the rest
+// the record.
 void FrameRecords() {
   const auto kinds = FrameKinds();
   const struct {

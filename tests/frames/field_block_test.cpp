@@ -19,7 +19,7 @@ struct BlockCase {
   std::vector<UInt8> shown, newLine;
   std::vector<std::string> values;
   std::vector<std::pair<std::string, Point>> drawn;  // non-empty texts, at (v, h)
-  Point size;                                         // height, width from (10, 0)
+  Point size;                                        // height, width from (10, 0)
 };
 
 std::vector<std::string> Texts(const std::vector<std::string>& values) {
@@ -49,38 +49,67 @@ TEST_P(FieldBlockLayout, DrawsAndMeasuresAsTheFlagsSay) {
   EXPECT_EQ(size.h, c.size.h) << c.what;
 }
 
-// Four fields: A, B (with a new line), C (with a new line), D.
+// Four fields each: close-up, skip-empty, shown and new-line flags, values, what is drawn where,
+// and the size measured.
 INSTANTIATE_TEST_SUITE_P(
     FieldBlockCases, FieldBlockLayout,
     ::testing::Values(
         BlockCase{"all shown: three lines",
-                  true, true, {1, 1, 1, 1}, {1, 1, 1, 0}, {"Ann", "Title", "Co", "X"},
+                  true,
+                  true,
+                  {1, 1, 1, 1},
+                  {1, 1, 1, 0},
+                  {"Ann", "Title", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Title ", {10, 0}}, {"Co ", {20, 0}}, {"X ", {20, 3}}},
                   {30, 6}},
         BlockCase{"skip-empty: an empty second field leaves no empty line",
-                  true, true, {1, 1, 1, 1}, {1, 1, 1, 0}, {"Ann", "", "Co", "X"},
+                  true,
+                  true,
+                  {1, 1, 1, 1},
+                  {1, 1, 1, 0},
+                  {"Ann", "", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Co ", {10, 0}}, {"X ", {10, 3}}},
                   {20, 5}},
         BlockCase{"skip-empty clear: the empty field's line stays, so the lines below keep "
                   "their places",
-                  true, false, {1, 1, 1, 1}, {1, 1, 1, 0}, {"Ann", "", "Co", "X"},
+                  true,
+                  false,
+                  {1, 1, 1, 1},
+                  {1, 1, 1, 0},
+                  {"Ann", "", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Co ", {20, 0}}, {"X ", {20, 3}}},
                   {30, 5}},
         BlockCase{"close-up clear: a hidden field leaves a gap of its own width",
-                  false, true, {1, 0, 1, 1}, {1, 0, 0, 0}, {"Ann", "Lee", "Co", "X"},
+                  false,
+                  true,
+                  {1, 0, 1, 1},
+                  {1, 0, 0, 0},
+                  {"Ann", "Lee", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Co ", {0, 8}}, {"X ", {0, 11}}},
                   {10, 13}},  // 4 + 4 + 3 + 2
         BlockCase{"close-up set: a hidden field takes no room",
-                  true, true, {1, 0, 1, 1}, {1, 0, 0, 0}, {"Ann", "Lee", "Co", "X"},
+                  true,
+                  true,
+                  {1, 0, 1, 1},
+                  {1, 0, 0, 0},
+                  {"Ann", "Lee", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Co ", {0, 4}}, {"X ", {0, 7}}},
                   {10, 9}},
         BlockCase{"skip-empty: empty first fields, the next line still starts below the first "
                   "shown one",
-                  true, true, {1, 1, 1, 1}, {1, 0, 1, 0}, {"", "Lee", "Co", "X"},
+                  true,
+                  true,
+                  {1, 1, 1, 1},
+                  {1, 0, 1, 0},
+                  {"", "Lee", "Co", "X"},
                   {{"Lee ", {0, 0}}, {"Co ", {10, 0}}, {"X ", {10, 3}}},
                   {20, 5}},
         BlockCase{"skip-empty clear: a hidden field with a new line still breaks it",
-                  true, false, {1, 1, 0, 1}, {1, 0, 1, 0}, {"Ann", "Lee", "Co", "X"},
+                  true,
+                  false,
+                  {1, 1, 0, 1},
+                  {1, 0, 1, 0},
+                  {"Ann", "Lee", "Co", "X"},
                   {{"Ann ", {0, 0}}, {"Lee ", {0, 4}}, {"X ", {10, 0}}},
                   {20, 8}}));
 

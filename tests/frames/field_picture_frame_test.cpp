@@ -111,8 +111,11 @@ TEST_F(FieldPictureFrame, ConsecutiveRecordsNamingOneFileImportItOnce) {
     std::filesystem::path path;
     int imports;  // so far
     SInt16 side;
-  } records[] = {{dir / "a.png", 1, 20}, {dir / "a.png", 1, 20}, {dir / "b.png", 2, 30},
-                 {dir / "b.png", 2, 30}, {dir / "a.png", 3, 20}};
+  } records[] = {{dir / "a.png", 1, 20},
+                 {dir / "a.png", 1, 20},
+                 {dir / "b.png", 2, 30},
+                 {dir / "b.png", 2, 30},
+                 {dir / "a.png", 3, 20}};
   for (const auto& r : records) {
     samples.Set(kFieldImagePath, r.path.string());
     frame->Draw(0);
@@ -128,9 +131,8 @@ TEST_F(FieldPictureFrame, PathsThatNameNoPictureFileGiveThePlaceholder) {
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
   const Rect placeholder{0, 0, 12, LineWidth(MissingPictureText(), bold)};
   ASSERT_FALSE(MissingPictureText().empty());
-  for (const std::string path :
-       {std::string(), (dir / "none.png").string(), dir.path().string(), (dir / "pipe").string(),
-        std::string("/dev/zero")}) {
+  for (const std::string path : {std::string(), (dir / "none.png").string(), dir.path().string(),
+                                 (dir / "pipe").string(), std::string("/dev/zero")}) {
     samples.Set(kFieldImagePath, path);
     auto frame = Make();
     frame->SetBasePreview(1);

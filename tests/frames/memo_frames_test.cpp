@@ -77,8 +77,8 @@ std::string JpegOf(SInt16 width, SInt16 height) {
   DisposePort(port);
   const std::vector<uint8_t> png = testsupport::ReadFileBytes(dir / "p.png");
   std::string jpeg;
-  EXPECT_TRUE(ImageToJpeg(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                          &jpeg));
+  EXPECT_TRUE(
+      ImageToJpeg(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &jpeg));
   return jpeg;
 }
 
@@ -204,7 +204,8 @@ TEST_F(MemoFrames, PictureInPreviewWithoutDatabaseIsTheSampleElsePicture2200) {
   EXPECT_GT(canvas.InkCount(), 0) << "the picture is drawn";
   const SInt32 swapSize = document.swap.GetSizeSwap();
   for (int label = 0; label < 3; ++label) frame->Draw(0);
-  EXPECT_EQ(document.swap.GetSizeSwap(), swapSize) << "each record's picture takes the last one's room";
+  EXPECT_EQ(document.swap.GetSizeSwap(), swapSize)
+      << "each record's picture takes the last one's room";
   const std::vector<uint8_t> sample = BoxPictureBytes(30, 20);
   prefs.data[std::make_pair(FourCC("PICT"), SInt16(128))] = sample;
   frame->SetBasePreview(1);
@@ -257,8 +258,8 @@ TEST_F(MemoFrames, TextInPreviewIsTheWholeNoteWrappedInTheFrameItKeeps) {
   const Point given = info.geometry.size;
   frame->Draw(0);
   // A new story is one empty paragraph; the note's paragraphs come in front of it.
-  EXPECT_EQ(document.StoryTexts(UInt16(frame->GetPlace().textNumber)),
-            std::vector<std::string>{""}) << "designed, the story is empty";
+  EXPECT_EQ(document.StoryTexts(UInt16(frame->GetPlace().textNumber)), std::vector<std::string>{""})
+      << "designed, the story is empty";
 
   frame->SetBasePreview(1);
   frame->Draw(0);

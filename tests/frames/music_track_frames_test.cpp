@@ -118,9 +118,10 @@ TEST_F(MusicTrackFrames, ShadeChangeResizesTheListAndColourChangeDoesNot) {
   list->SetShade(70, 1);  // the fill's shade: no rebuild
   list->SetSize(10);
   list->SetAligment(3);
-  const std::vector<std::pair<UInt16, UInt8>> expected = {
-      {list->GetFrameNumber(), 0}, {list->GetFrameNumber(), 1},
-      {list->GetFrameNumber(), 1}, {list->GetFrameNumber(), 0}};
+  const std::vector<std::pair<UInt16, UInt8>> expected = {{list->GetFrameNumber(), 0},
+                                                          {list->GetFrameNumber(), 1},
+                                                          {list->GetFrameNumber(), 1},
+                                                          {list->GetFrameNumber(), 0}};
   EXPECT_EQ(document.listRebuilds, expected);
   EXPECT_EQ(list->GetAlignment(), 3);
 }
@@ -152,8 +153,7 @@ TEST_F(MusicTrackFrames, CopiedListKeepsItsRecordAndAlignment) {
   list->SetAligment(2);
   auto copy = Make<CFiTunesList>("18 x=40 y=40 w=200 h=80");
   list->CopyFrame(copy.get());
-  EXPECT_TRUE(std::equal(copy->GetListRecord(), copy->GetListRecord() + 7,
-                         list->GetListRecord()));
+  EXPECT_TRUE(std::equal(copy->GetListRecord(), copy->GetListRecord() + 7, list->GetListRecord()));
   EXPECT_EQ(copy->GetAlignment(), 2);
   copy->UpdateList(0);
   EXPECT_EQ(Story(*copy), (std::vector<std::string>{"Blue Moon\t3:05", "Summertime\t4:58"}));

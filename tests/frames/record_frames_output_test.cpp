@@ -73,23 +73,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrintedCase{"an address block's own flags: City hidden; new lines at Salutation, Title, "
                     "Company, Street and State",
-                    kSampleRecord, "13 x=10 y=10 qa=1,1,1111110111,1001110100,0",
+                    kSampleRecord,
+                    "13 x=10 y=10 qa=1,1,1111110111,1001110100,0",
                     {"Mr Ann Lee", "Dr", "Acme", "12 Oak Street", "IL 62704 USA"}},
         PrintedCase{"every field shown, three lines",
-                    kSampleRecord, "13 x=10 y=10 qa=1,1,1111111111,1000010100,0",
+                    kSampleRecord,
+                    "13 x=10 y=10 qa=1,1,1111111111,1000010100,0",
                     {"Mr Ann Lee Dr Acme", "12 Oak Street Springfield", "IL 62704 USA"}},
         PrintedCase{"an empty Company and Title skipped",
                     kSampleRecord + " --sample 5= --sample 6=",
                     "13 x=10 y=10 qa=1,1,1111111111,1001110100,0",
                     {"Mr Ann Lee", "12 Oak Street Springfield", "IL 62704 USA"}},
         PrintedCase{"only the names and the city",
-                    kSampleRecord, "13 x=10 y=10 qa=1,1,0110001000,0000001000,0",
+                    kSampleRecord,
+                    "13 x=10 y=10 qa=1,1,0110001000,0000001000,0",
                     {"Ann Lee", "Springfield"}},
         PrintedCase{"a track on four lines, its empty Album skipped",
-                    "--track 'Blue Moon|Ella||3:05'", "17 x=10 y=10 tr=0,1,1111,1111",
+                    "--track 'Blue Moon|Ella||3:05'",
+                    "17 x=10 y=10 tr=0,1,1111,1111",
                     {"Blue Moon", "Ella", "3:05"}},
         PrintedCase{"Song and Time on one line, Artist hidden",
-                    "--track 'Blue Moon|Ella|Songs|3:05'", "17 x=10 y=10 tr=1,1,1011,0010",
+                    "--track 'Blue Moon|Ella|Songs|3:05'",
+                    "17 x=10 y=10 tr=1,1,1011,0010",
                     {"Blue Moon", "Songs 3:05"}},
         PrintedCase{"a playlist of Song and Time",
                     "--track 'Blue Moon|Ella||3:05' --track 'Summertime|Louis|Porgy|4:58'",
@@ -104,8 +109,7 @@ TEST(MemoTextOutput, BarcodedNoteDecodesToItsFirstLine) {
   const std::string png = (dir / "memo.png").string();
   int status;
   const std::string out = frametest::DrawFrames(
-      "--zoom 4/1 --page 300,150 --preview --sample \"25=$(printf 'Gate 4\\rCall first')\" " +
-          png +
+      "--zoom 4/1 --page 300,150 --preview --sample \"25=$(printf 'Gate 4\\rCall first')\" " + png +
           " '20 x=10 y=10 w=250 h=100 barcoded=1 sym=8'",
       &status);
   ASSERT_EQ(status, 0) << out;
@@ -159,10 +163,10 @@ TEST(FieldPictureOutput, PngShowsAndPipesFoldersAndDevicesGiveThePlaceholder) {
   for (const auto& c : cases) {
     const std::string png = (dir / "out.png").string();
     int status;
-    const std::string out = frametest::DrawFrames(
-        "--page 200,120 --preview --sample '18=" + c.path + "' " + png +
-            " '15 x=10 y=10 w=150 h=80 pen=0'",
-        &status);
+    const std::string out =
+        frametest::DrawFrames("--page 200,120 --preview --sample '18=" + c.path + "' " + png +
+                                  " '15 x=10 y=10 w=150 h=80 pen=0'",
+                              &status);
     ASSERT_EQ(status, 0) << c.path << out;
     EXPECT_EQ(RedPixels(png), c.picture ? 20 * 20 : 0) << c.path;
     PixelImage image;

@@ -182,9 +182,9 @@ TEST_F(InterfaceResources, PicturesAreDrawnFromTheirDescription) {
   DisposePort(port);
   KillPicture(picture);
 
-  for (const char* bad : {"frame 0 0 0 40", "frame 0 0 20 40 paintPoly 1 1 2 2",
-                          "frame 0 0 20 40 fillRect 0 0 1 1", "paintRect 0 0 1 1",
-                          "frame 0 0 20 40 pen 300 1"}) {
+  for (const char* bad :
+       {"frame 0 0 0 40", "frame 0 0 20 40 paintPoly 1 1 2 2", "frame 0 0 20 40 fillRect 0 0 1 1",
+        "paintRect 0 0 1 1", "frame 0 0 20 40 pen 300 1"}) {
     std::string messages;
     EXPECT_TRUE(Compile(std::string("resource 'PICT' 300 { ") + bad + " }", &messages).empty())
         << bad;

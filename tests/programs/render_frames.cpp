@@ -395,10 +395,11 @@ bool RecordSheet(const std::filesystem::path& dir) {
   const struct {
     short id;
     const char* value;
-  } samples[] = {{kFieldSalutation, "Ms"}, {kFieldFirstName, "Ada"},   {kFieldLastName, "Byron"},
-                 {kFieldTitle, ""},        {kFieldCompany, "Engines"}, {kFieldStreet, "12 Oak Street"},
-                 {kFieldCity, "London"},   {kFieldState, "LN"},        {kFieldZipCode, "12345-6789"},
-                 {kFieldCountry, "UK"},    {kFieldNote, "Gate 4"},     {kFieldImagePath, "/no/such.png"}};
+  } samples[] = {
+      {kFieldSalutation, "Ms"}, {kFieldFirstName, "Ada"},   {kFieldLastName, "Byron"},
+      {kFieldTitle, ""},        {kFieldCompany, "Engines"}, {kFieldStreet, "12 Oak Street"},
+      {kFieldCity, "London"},   {kFieldState, "LN"},        {kFieldZipCode, "12345-6789"},
+      {kFieldCountry, "UK"},    {kFieldNote, "Gate 4"},     {kFieldImagePath, "/no/such.png"}};
   for (const auto& sample : samples) {
     Str255 text;
     StdToP(sample.value, text);

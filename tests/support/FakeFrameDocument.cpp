@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "foundation/RectUtils.h"
 #include "database/MusicFields.h"
 #include "database/MusicTrackSource.h"
+#include "foundation/RectUtils.h"
 #include "frames/CFUndef.h"
 #include "platform/MacRoman.h"
-#include "platform/Sound.h"
 #include "platform/Memory.h"
+#include "platform/Sound.h"
 #include "support/StandardColors.h"
 #include "text/AddStruct.h"
 #include "text/CLTxtMng.h"

@@ -220,14 +220,11 @@ constexpr Key kKeys[] = {
     {"font", [](Described& d, const std::string& v) { return SetNumber(d.info.font, v); }},
     {"pt", [](Described& d, const std::string& v) { return SetNumber(d.info.size, v); }},
     {"story", [](Described& d, const std::string& v) { return SetStory(d.story, v); }},
-    {"qa",
-     [](Described& d, const std::string& v) {
-       return SetFlagBytes(d.quickAddress, v, {1, 1, 10, 10, 1});
-     }},
-    {"tr", [](Described& d,
-              const std::string& v) { return SetFlagBytes(d.track, v, {1, 1, 4, 4}); }},
-    {"cols", [](Described& d,
-                const std::string& v) { return SetFlagBytes(d.columns, v, {7}); }},
+    {"qa", [](Described& d,
+              const std::string& v) { return SetFlagBytes(d.quickAddress, v, {1, 1, 10, 10, 1}); }},
+    {"tr",
+     [](Described& d, const std::string& v) { return SetFlagBytes(d.track, v, {1, 1, 4, 4}); }},
+    {"cols", [](Described& d, const std::string& v) { return SetFlagBytes(d.columns, v, {7}); }},
 };
 
 // The keys whose value runs on over the following words that name no key.
@@ -352,9 +349,14 @@ void FinishList(Described& d) {
 }
 
 constexpr Finish kFinishes[] = {
-    {kFrameText, &FinishText},    {kFrameLine, &FinishLine}, {kFrameArc, &FinishArc},
-    {kFrameBezier, &FinishCurve}, {kFramePict, &FinishPict}, {kFrameiTunesList, &FinishList},
-    {kFrameFieldPict, &FinishFieldPict}, {kFrameMemoPict, &FinishFieldPict},
+    {kFrameText, &FinishText},
+    {kFrameLine, &FinishLine},
+    {kFrameArc, &FinishArc},
+    {kFrameBezier, &FinishCurve},
+    {kFramePict, &FinishPict},
+    {kFrameiTunesList, &FinishList},
+    {kFrameFieldPict, &FinishFieldPict},
+    {kFrameMemoPict, &FinishFieldPict},
 };
 
 // The flag keys go to the kind they are for; the address block's last byte also sets the
