@@ -124,7 +124,9 @@ TEST(FieldBlockText, AppendsTheBlankOnlyWhileTheStringHasRoom) {
     std::fill(value + 1, value + 1 + c.length, 'a');
     const std::string text = FieldBlockText(value);
     EXPECT_EQ(text.size(), c.shown) << c.length;
-    if (c.shown > c.length) EXPECT_EQ(text.back(), ' ') << c.length;
+    if (c.shown > c.length) {
+      EXPECT_EQ(text.back(), ' ') << c.length;
+    }
   }
 }
 

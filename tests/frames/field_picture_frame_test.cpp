@@ -131,7 +131,7 @@ TEST_F(FieldPictureFrame, PathsThatNameNoPictureFileGiveThePlaceholder) {
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
   const Rect placeholder{0, 0, 12, LineWidth(MissingPictureText(), bold)};
   ASSERT_FALSE(MissingPictureText().empty());
-  for (const std::string path : {std::string(), (dir / "none.png").string(), dir.path().string(),
+  for (const std::string& path : {std::string(), (dir / "none.png").string(), dir.path().string(),
                                  (dir / "pipe").string(), std::string("/dev/zero")}) {
     samples.Set(kFieldImagePath, path);
     auto frame = Make();
@@ -175,7 +175,9 @@ TEST_F(FieldPictureFrame, PathsResolveAsLinuxOrClassicPathsFromTheFolder) {
     StdToP(c.path, path);
     FSSpec spec;
     EXPECT_EQ(CFFieldPict::PathToFSSpec(folder.vRefNum, dirID, path, &spec), c.result) << c.path;
-    if (c.result == noErr) EXPECT_EQ(FSSpecToPath(spec), c.names) << c.path;
+    if (c.result == noErr) {
+      EXPECT_EQ(FSSpecToPath(spec), c.names) << c.path;
+    }
   }
 }
 
