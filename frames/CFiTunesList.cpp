@@ -67,9 +67,9 @@ void CFiTunesList::SetAligment(SInt16 alignment) {
 
 SInt32 CFiTunesList::FrameDialog(void*) {
   MusicTrackSource* browser = GetMusicTrackSource();
-  if (!browser || !browser->IsShown()) return 0;
-  const MessageT result = DocumentDialogs::DialogiTunesPlayList(
-      itsDocument ? itsDocument->GetMusicDialogHost() : nullptr, itsList);
+  MusicDialogHost* host = itsDocument ? itsDocument->GetMusicDialogHost() : nullptr;
+  if (!browser || !browser->IsShown() || !host) return 0;
+  const MessageT result = DocumentDialogs::DialogiTunesPlayList(host, itsList);
   if (result != msg_OK) return result;
   UpdateList(1);
   ScaleFRI(1);

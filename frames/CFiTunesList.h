@@ -26,8 +26,8 @@ class CFiTunesList : public CFText {
   short Read(SInt16 refNum, SInt32 position) override;
   short Write(SInt16 refNum, SInt32 position) override;
   SInt32 GetSize() override;
-  // While the track browser is shown: the playlist dialog on the record, the list rebuilt and
-  // resized on OK. Otherwise nothing.
+  // While the track browser is shown and the document can host the dialog: the playlist
+  // dialog on the record, the list rebuilt and resized on OK. Otherwise nothing.
   SInt32 FrameDialog(void* unused) override;
   // The copy takes the record and the alignment with the story.
   short CopyFrame(CFUndef* other) override;

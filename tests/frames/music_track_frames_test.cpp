@@ -6,6 +6,7 @@
 
 #include "database/MusicFields.h"
 #include "document/DocumentDialogs.h"
+#include "document/MusicDialogHost.h"
 #include "foundation/DrawingCanvas.h"
 #include "foundation/UText.h"
 #include "frames/CFiTunes.h"
@@ -38,6 +39,22 @@ MessageT ChooseNothing(MusicDialogHost*, unsigned char*) {
   return msg_Cancel;
 }
 
+// The document as the playlist dialog sees it; the dialogs here ask it nothing.
+class ListDialogHost : public MusicDialogHost {
+ public:
+  Commander* GetDialogCommander() override { return nullptr; }
+  SInt16 GetCurrentTool() override { return kArrowTool; }
+  void SetCurrentTool(SInt16) override {}
+  SInt32 GetSelectedCount() override { return 0; }
+  SInt16 GetSelectedFrameKind() override { return 0; }
+  TiTunes GetSelectedTrackFlags(SInt32) override { return kDefaultTrackFlags; }
+  void SetSelectedTrackFlags(SInt32, const TiTunes&) override {}
+  TiTunes* GetTrackToolFlags() override { return nullptr; }
+  void DrawSelectionMarks() override {}
+  void RedrawChangedFrames() override {}
+  void RecordUndo(SInt16) override {}
+};
+
 class MusicTrackFrames : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,6 +86,7 @@ class MusicTrackFrames : public ::testing::Test {
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
   StandInPlaylist playlist;
+  ListDialogHost host;
 };
 
 // Every field on its own line; the first track's Album is empty.
@@ -129,6 +147,9 @@ TEST_F(MusicTrackFrames, ShadeChangeResizesTheListAndColourChangeDoesNot) {
 TEST_F(MusicTrackFrames, PlaylistDialogRebuildsOnOkOnlyWhileTheBrowserIsShown) {
   auto list = Make<CFiTunesList>("18 x=10 y=10 w=200 h=80 cols=1111100");
   document.listRebuilds.clear();
+  DocumentDialogs::SetMusicDialogs(nullptr, &ChooseSongAndTime);
+  EXPECT_EQ(list->FrameDialog(nullptr), 0) << "no dialog without the document's host";
+  document.musicHost = &host;
   DocumentDialogs::SetMusicDialogs(nullptr, &ChooseNothing);
   const long beeps = SysBeepCount();
   EXPECT_EQ(list->FrameDialog(nullptr), msg_Cancel);
