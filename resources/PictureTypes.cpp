@@ -1,8 +1,12 @@
 #include "resources/PictureTypes.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
+
+#include "platform/MacRoman.h"
+#include "platform/PngIO.h"
 
 namespace rescomp {
 
@@ -67,6 +71,44 @@ void PaintPoly(Body& body, be::Writer& w) {
   }
 }
 
+// A PNG's pixels laid over white, a pixel a point, with their top-left at (T, L): a direct
+// pixel map of unpacked x-R-G-B pixels.
+void Png(Body& body, be::Writer& w) {
+  const int16_t top = Coordinate(body), left = Coordinate(body);
+  const std::filesystem::path path =
+      std::filesystem::path(body.File()).parent_path() / MacRomanToUtf8(body.String());
+  PixelImage image;
+  if (ReadPng(path.string(), &image) != noErr) body.Fail(path.string() + " is no readable PNG");
+  if (image.width > 1024 || image.height > 1024) body.Fail("a PNG is at most 1024 pixels a side");
+  const PictRect bounds{top, left, int16_t(top + image.height), int16_t(left + image.width)};
+  const uint16_t rowBytes = uint16_t(4 * image.width);
+  w.U16(0x009A);
+  w.U32(0x000000FF);  // the base address of a direct pixel map
+  w.U16(uint16_t(0x8000 | rowBytes));
+  PutRect(w, bounds);
+  w.S16(0);  // version
+  w.S16(1);  // packType: unpacked
+  w.S32(0);  // packSize
+  w.U32(72 << 16);
+  w.U32(72 << 16);
+  w.S16(16);    // pixelType: RGBDirect
+  w.S16(32);    // pixelSize
+  w.S16(3);     // cmpCount
+  w.S16(8);     // cmpSize
+  w.Zeros(12);  // planeBytes, pmTable, pmReserved
+  PutRect(w, bounds);
+  PutRect(w, bounds);
+  w.S16(0);  // srcCopy
+  for (uint32_t argb : image.pixels) {
+    const uint32_t alpha = argb >> 24;
+    w.U8(0);
+    for (int shift = 16; shift >= 0; shift -= 8) {
+      const uint32_t channel = (argb >> shift) & 0xFF;
+      w.U8(uint8_t((channel * alpha + 255 * (255 - alpha)) / 255));
+    }
+  }
+}
+
 void Step(Body& body, const std::string& word, be::Writer& w) {
   static const std::map<std::string, uint16_t> kShapes = {
       {"frameRect", 0x0030}, {"paintRect", 0x0031}, {"frameOval", 0x0050}, {"paintOval", 0x0051}};
@@ -86,6 +128,8 @@ void Step(Body& body, const std::string& word, be::Writer& w) {
     for (int i = 0; i < 4; ++i) w.S16(Coordinate(body));
   } else if (word == "paintPoly") {
     PaintPoly(body, w);
+  } else if (word == "png") {
+    Png(body, w);
   } else {
     body.Fail("unknown picture step " + word);
   }

@@ -12,6 +12,7 @@ namespace rescomp {
 //   frameRect|paintRect|frameOval|paintOval T L B R
 //   line V1 H1 V2 H2
 //   paintPoly V H V H ...           at least three points
+//   png T L "NAME"                  a PNG file beside the source, a pixel a point, over white
 // Coordinates lie inside -32767 to 32767; the frame must not be empty.
 void Picture(Body& body, be::Writer& out);
 

@@ -6,6 +6,7 @@
 #include "platform/Icons.h"
 #include "platform/Menus.h"
 #include "platform/Pictures.h"
+#include "platform/PngIO.h"
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 #include "support/TestSupport.h"
@@ -190,6 +191,45 @@ TEST_F(InterfaceResources, PicturesAreDrawnFromTheirDescription) {
         << bad;
     EXPECT_NE(messages.find("t.r:"), std::string::npos) << bad << ": " << messages;
   }
+}
+
+// A PNG beside the source becomes a direct pixel map, its translucent pixels laid over white.
+TEST_F(InterfaceResources, PicturesTakePngPixelsAtTheirPlace) {
+  PixelImage png;
+  png.width = 2;
+  png.height = 2;
+  png.pixels = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00000000};
+  ASSERT_EQ(WritePng((dir / "p.png").string(), png), noErr);
+  auto bytes = Compile("resource 'PICT' 301 { frame 0 0 10 10 png 2 3 \"p.png\" }");
+  ASSERT_FALSE(bytes.empty());
+  PicHandle picture = nullptr;
+  std::string message;
+  ASSERT_EQ(NewPictureFromBytes(bytes.data(), bytes.size(), &picture, &message), noErr) << message;
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(10, 10);
+  SetPort(port);
+  const Rect frame{0, 0, 10, 10};
+  DrawPicture(picture, &frame);
+  const struct {
+    short h, v;
+    RGBColor colour;
+  } pixels[] = {{3, 2, {0xFFFF, 0, 0}},
+                {4, 2, {0, 0xFFFF, 0}},
+                {3, 3, {0, 0, 0xFFFF}},
+                {4, 3, {0xFFFF, 0xFFFF, 0xFFFF}}};  // transparent: white
+  for (const auto& p : pixels) {
+    RGBColor c;
+    GetCPixel(p.h, p.v, &c);
+    EXPECT_EQ(c, p.colour) << p.h << "," << p.v;
+  }
+  SetPort(kept);
+  DisposePort(port);
+  KillPicture(picture);
+  std::string messages;
+  EXPECT_TRUE(
+      Compile("resource 'PICT' 301 { frame 0 0 10 10 png 0 0 \"none.png\" }", &messages).empty());
+  EXPECT_NE(messages.find("none.png"), std::string::npos) << messages;
 }
 
 }  // namespace
