@@ -851,10 +851,14 @@ short CFrames::Write(SInt16 refNum, SInt32 position) {
     if (result == 0) result = written;
   }
 
-  // The entry array as a file holds it: no data keys, each entry at its record.
+  // The entry array as a file holds it: no data keys and none of the flags of this session's
+  // memory and swap file, each entry at its record.
   std::vector<uint8_t> array(size_t(itsCount) * kFrameAtrSize);
-  for (SInt32 i = 0; i < itsCount; ++i)
-    PutFrameAtrForStream(array.data() + size_t(i) * kFrameAtrSize, AtrAt(i));
+  for (SInt32 i = 0; i < itsCount; ++i) {
+    TFrameAtr entry = AtrAt(i);
+    entry.mem.flags &= kTMListBits;
+    PutFrameAtrForStream(array.data() + size_t(i) * kFrameAtrSize, entry);
+  }
   SInt32 at = 0;
   SInt32 count = SInt32(array.size());
   if (GetFPos(refNum, &at) != noErr ||

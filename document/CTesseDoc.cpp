@@ -7,6 +7,7 @@
 #include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
+#include "document/DocumentPrinter.h"
 #include "document/PrefsFile.h"
 #include "frames/EPSPreview.h"
 #include "platform/Resources.h"
@@ -43,6 +44,8 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsColors = std::make_unique<CColor>(kDocumentIconBase);
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
   itsTexts = std::make_unique<CGTxtMng>(this, itsSwap.get());
+  itsPrinter = std::make_unique<DocumentPrinter>(this);
+  SetPostScriptPrinter(itsPrinter.get());
   MakePanes();
   if (itsHost) {
     itsHost->SetCurrentDocument(this);
@@ -64,6 +67,8 @@ CTesseDoc::~CTesseDoc() {
   itsPages.reset();
   itsCurrPage.reset();
   itsSwap.reset();
+  if (itsFileRef) FSClose(itsFileRef);
+  SetPostScriptPrinter(nullptr);
   for (auto& tool : itsTools) tool.reset();
   delete itsPane;  // with the page view inside it
   if (itsHost) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "document/CColor.h"
 #include "document/CCurrPage.h"
@@ -17,6 +18,7 @@
 #include "document/DocumentTool.h"
 #include "document/PageListDocument.h"
 #include "document/TDocState.h"
+#include "document/TPrintSettings.h"
 #include "document/TPref.h"
 #include "foundation/TLabel.h"
 #include "frames/FrameDocument.h"
@@ -29,6 +31,7 @@
 class CHorizRule;
 class CMidleRule;
 class CTesseView;
+class DocumentPrinter;
 class CTesseWnd;
 class CVertRule;
 class CWBPopup;
@@ -36,6 +39,7 @@ class CWNPopup;
 class CWPPopup;
 class DocumentHost;
 class View;
+struct TDocHeader;
 
 // Zoom modes.
 enum : SInt16 {
@@ -51,6 +55,8 @@ enum : SInt16 {
 // The document layout (layout 7000) and the names of new documents (string list 300).
 constexpr SInt16 kDocumentLayoutID = 7000;
 constexpr SInt16 kUntitledStrings = 300;
+// The print mode of a page drawn onto PostScript.
+constexpr SInt16 kPrintPostScript = 3;
 
 class CTesseDoc : public Commander,
                   public PageListDocument,
@@ -66,13 +72,50 @@ class CTesseDoc : public Commander,
 
   // The untitled name and the swap file; false when the swap file cannot be made.
   bool NameNewDoc();
-  // The document's name: the pane's title, empty without a pane.
+  // The document's name: its file's when it has one of its own, else the pane's title (empty
+  // without a pane).
   void GetDescriptor(Str255 name) const;
   // Makes the tool the undo owner; the previous owner clears its undo step.
   bool Notify(DocumentTool* tool);
   void Show();
   void Hide();
   DocumentHost* GetHost() const { return itsHost; }
+
+  // --- The file ---
+
+  // Opens a label document file into this new document, shown unless hidden; false (after
+  // its alert) when it cannot be, and the caller discards the document.
+  bool OpenFile(const FSSpec& spec, bool hidden);
+  // 0; 1 when the file could not be copied into the swap file; 2 after an alert: another
+  // version, not a label document, no room, or a damaged file. Nothing is used of a file
+  // that fails.
+  short ReadDocFile(SInt16 refNum);
+  // The sum of the file system's results; 0 when the file was written whole.
+  SInt32 WriteDocFile(SInt16 refNum, OSType fileType);
+  // The first page's picture as 'PICT' 1234 of the file's resource fork, when the defaults
+  // ask for one; 1 when it could not be stored.
+  short SavePict();
+  // Writes the document over its own file, which stays as it was until the new one is whole.
+  void DoSave();
+  // Save: over its own file when it has one, else Save As.
+  void Save();
+  // The Save As dialog; true when the document was saved (and is no longer modified).
+  bool AskSaveAs(FSSpec* spec, bool record);
+  // Saves to the file as a label document, or as PostScript for kLabelTemplateType.
+  void DoAESave(const FSSpec& spec, OSType type);
+  // The current page as PostScript into the file, at 72 dots per inch.
+  OSErr DoSavePostscript(const FSSpec& spec);
+  bool HasFile() const { return itsHasFile; }
+  bool IsSpecified() const { return itsSpecified; }
+  const FSSpec& GetFileSpec() const { return itsFileSpec; }
+  TPrintSettings& GetPrintSettings() { return itsPrintSettings; }
+
+  // --- Print state: a page loaded at 1:1 and drawn as for a printer ---
+
+  void PrepareForPrint(SInt16 mode, SInt16 page);
+  void PrintPage(SInt16 page);
+  void RestoreFromPrint(SInt16 page);
+  bool IsPrinting() const { return itsPrinting != 0; }
 
   // --- Label format, state and defaults ---
 
@@ -270,6 +313,11 @@ class CTesseDoc : public Commander,
   SInt32 MaxZoomPercent() const;
 
  private:
+  bool ApplyFixedBlocks(const std::vector<uint8_t>& bytes);
+  bool ReadSections(SInt16 refNum, const TDocHeader& header);
+  // Writes the document to the file by replacement; the new file becomes the document's.
+  bool SaveTo(const FSSpec& spec, OSType fileType);
+  static bool MyLabelsFolder(FSSpec* folder);
   // The document pane from the document layout in the host's view pane; none without one.
   void MakePanes();
   // The rulers and the bottom bar of the document pane get the document.
@@ -305,6 +353,12 @@ class CTesseDoc : public Commander,
   TDocState itsState;
   TPref itsPref;
   TLabel itsLabel;
+  TPrintSettings itsPrintSettings;
+  FSSpec itsFileSpec;
+  std::unique_ptr<DocumentPrinter> itsPrinter;
+  SInt16 itsFileRef = 0;  // the open data fork of the document's file
+  bool itsHasFile = false;
+  bool itsSpecified = false;  // Save may write over the file
   std::unique_ptr<CTFileMng> itsSwap;
   std::unique_ptr<CCurrPage> itsCurrPage;
   std::unique_ptr<CDPages> itsPages;

@@ -63,7 +63,10 @@ void CTesseDoc::MakePanes() {
 
 void CTesseDoc::GetDescriptor(Str255 name) const {
   name[0] = 0;
-  if (itsPane) itsPane->GetDescriptor(name);
+  if (itsHasFile && itsSpecified)
+    std::memcpy(name, itsFileSpec.name, size_t(itsFileSpec.name[0]) + 1);
+  else if (itsPane)
+    itsPane->GetDescriptor(name);
 }
 
 void CTesseDoc::NamePane(ConstStr255Param name) {

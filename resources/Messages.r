@@ -62,17 +62,19 @@ resource 'STR#' 4011 "Pages" {
 
 resource 'STR#' 4020 "Documents" {
   "" ""                                                                  #  1, 2
-  "The label document could not be opened."                              #  3
-  "The label document could not be saved."                               #  4
-  "The label document could not be read."                                #  5
+  "The label document could not be opened:"                              #  3
+  "The label document could not be saved as"                             #  4
+  "There is not enough room on the disk to open the label document"      #  5
   "The swap file has no free room left."                                 #  6
   "The swap file could not be created."                                  #  7
 }
 
+# Shown with the file's name after the text.
 resource 'STR#' 4021 "Document file" {
-  "The label document file is damaged."                                  #  1
-  "The label document was made by a newer version of the program."       #  2
-  "The label document file is incomplete."                               #  3
+  "This label document was made by another version of the program and cannot be opened:"  #  1
+  "This file is not a label document:"                                   #  2
+  "There is not enough memory to open the label document"                #  3
+  "This label document file is damaged and cannot be opened:"            #  4
 }
 
 resource 'STR#' 4023 "Start-up" {

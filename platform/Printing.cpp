@@ -1,0 +1,57 @@
+#include "platform/Printing.h"
+
+#include <cairo-ps.h>
+
+#include "platform/MacRoman.h"
+#include "platform/PortImpl.h"
+#include "platform/PortPrivate.h"
+
+PrintSpec& GetSharedPrintSpec() {
+  static PrintSpec spec;
+  return spec;
+}
+
+PrintSession::~PrintSession() {
+  if (port_) DisposePort(port_);
+}
+
+OSErr PrintSession::BeginDocument() {
+  if (error_ != noErr) return error_;
+  const Rect& paper = format_.paper;
+  const int width = paper.right - paper.left, height = paper.bottom - paper.top;
+  if (file_.empty() || width <= 0 || height <= 0) return error_ = paramErr;
+  cairo_surface_t* surface = cairo_ps_surface_create(file_.c_str(), width, height);
+  // A DSC comment holds one line of printable characters.
+  std::string title;
+  for (char c : MacRomanToUtf8(jobName_))
+    if (c != '\r' && c != '\n') title += c;
+  cairo_ps_surface_dsc_comment(surface, ("%%Title: " + title).c_str());
+  port_ = NewSurfacePort(surface);
+  cairo_surface_destroy(surface);
+  if (!port_) return error_ = ioErr;
+  port_->pageSize = Point{SInt16(height), SInt16(width)};
+  return noErr;
+}
+
+GrafPtr PrintSession::BeginPage() {
+  if (error_ != noErr || !port_) return nullptr;
+  SetPort(port_);
+  SetOrigin(format_.paper.left, format_.paper.top);
+  return port_;
+}
+
+OSErr PrintSession::EndPage() {
+  if (error_ != noErr || !port_) return error_;
+  cairo_show_page(port_->cr);
+  return noErr;
+}
+
+OSErr PrintSession::EndDocument() {
+  if (!port_) return error_ != noErr ? error_ : OSErr(paramErr);
+  cairo_surface_finish(port_->surface);
+  const bool written = cairo_surface_status(port_->surface) == CAIRO_STATUS_SUCCESS;
+  DisposePort(port_);
+  port_ = nullptr;
+  if (error_ == noErr && !written) error_ = ioErr;
+  return error_;
+}
