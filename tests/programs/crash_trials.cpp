@@ -1,10 +1,13 @@
-// crash_trials db|rsrc TRIALS [SEED]: kills a child at random moments of its work and checks
+// crash_trials db|rsrc|doc TRIALS [SEED]: kills a child at random moments of its work and checks
 // that the files reopen with every step the child reported.
 //
 // db:   the child opens a database of 150 records, appends 40, deletes 110 of the first ones
 //       and closes it (which packs); each step is reported after its call returned.
 // rsrc: the child adds 30 resources to a file's resource fork and changes one, writing the
 //       fork after each; each write is reported after it returned.
+// doc:  the child opens a label document of 30 pages and 600 frames, adds a page of frames and
+//       saves it over its file; the file must always be the old or the new version, whole, and
+//       the new one once the save was reported.
 //
 // The parent kills the child after a random delay within the length of an uninterrupted run,
 // reopens the files as the program would and checks every reported step: what was reported
@@ -19,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -33,6 +38,9 @@
 #include "database/IndexFatal.h"
 #include "database/QWBase.h"
 #include "database/RecoverDataBase.h"
+#include "document/CTesseDoc.h"
+#include "frames/FrameKinds.h"
+#include "support/DocumentPageModel.h"
 #include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
@@ -49,6 +57,7 @@ constexpr ResType kTestType = FourCC("TEST");
 // The child's reports: one line a step, written after the step's call returned.
 int gReportFd = -1;
 void Report(const std::string& step) {
+  if (gReportFd < 0) return;
   std::string line = step + "\n";
   if (write(gReportFd, line.data(), line.size()) < 0) _exit(3);
 }
@@ -270,6 +279,86 @@ std::string CheckResources(const fs::path& dir, const std::vector<std::string>& 
   return problems;
 }
 
+// ---- Label documents ----
+
+constexpr int kDocPages = 30, kFramesPerPage = 20;
+
+std::string DocumentDescription() {
+  std::string text = "format Sheet 300 200 36 36 0 0 1 1 1 0\npages " + std::to_string(kDocPages) + "\n";
+  for (int page = 1; page <= kDocPages; ++page) {
+    text += "page " + std::to_string(page) + "\n";
+    for (int i = 0; i < kFramesPerPage; ++i) {
+      const int top = (i * 7) % 150, left = (i * 13 + page) % 250;
+      text += "frame " + std::to_string(1 + i % 3) + " " + std::to_string(top) + " " +
+              std::to_string(left) + " " + std::to_string(top + 40) + " " +
+              std::to_string(left + 40) + " pen=" + std::to_string(1 + i % 4) + "\n";
+    }
+    text += "guide h " + std::to_string(page) + "\n";
+  }
+  return text;
+}
+
+// Opens the label file as the program does; null when it cannot be opened.
+std::unique_ptr<CTesseDoc> OpenLabel(const fs::path& path) {
+  auto doc = std::make_unique<CTesseDoc>(nullptr);
+  if (!doc->OpenFile(SpecFor(path), true)) return nullptr;
+  return doc;
+}
+
+void DocumentWork(const fs::path& dir) {
+  std::unique_ptr<CTesseDoc> doc = OpenLabel(dir / "Label.lbl");
+  if (!doc) _exit(4);
+  Report("opened");
+  doc->AddPage(doc->GetCountPage(), 1, -2, 0);
+  doc->GoToPage(doc->GetCountPage());
+  for (int i = 0; i < kFramesPerPage; ++i) {
+    CFUndef* frame = doc->GetFrames()->NewFrame(kFrameOval, 1);
+    if (!frame || !doc->GetCurrPage()->AddFrame(frame)) _exit(5);
+  }
+  doc->SetModified(true);
+  doc->DoSave();
+  if (doc->IsModified()) _exit(6);
+  Report("saved");
+}
+
+void MakeDocument(const fs::path& dir) {
+  std::string error;
+  std::unique_ptr<CTesseDoc> doc = testsupport::BuildDocument(DocumentDescription(), &error);
+  if (!doc) {
+    std::fprintf(stderr, "crash_trials: %s\n", error.c_str());
+    std::exit(1);
+  }
+  doc->DoAESave(SpecFor(dir / "Label.lbl"), FourCC("MVld"));
+  doc.reset();
+  fs::copy_file(dir / "Label.lbl", dir / "old.ref");
+  // The new version as an uninterrupted save makes it.
+  fs::path scratch = dir.parent_path() / "scratch";
+  fs::create_directories(scratch);
+  fs::copy_file(dir / "Label.lbl", scratch / "Label.lbl");
+  DocumentWork(scratch);
+  fs::copy_file(scratch / "Label.lbl", dir / "new.ref");
+  fs::remove_all(scratch);
+}
+
+std::string CheckDocument(const fs::path& dir, const std::vector<std::string>& steps) {
+  const auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string now = bytes(dir / "Label.lbl");
+  const bool saved = std::find(steps.begin(), steps.end(), "saved") != steps.end();
+  if (now == bytes(dir / "new.ref")) {
+    // fine
+  } else if (now != bytes(dir / "old.ref")) {
+    return "the file is neither the old nor the new version (" + std::to_string(now.size()) +
+           " bytes)";
+  } else if (saved) {
+    return "the save was reported but the file is the old version";
+  }
+  if (!OpenLabel(dir / "Label.lbl")) return "the file does not open";
+  return "";
+}
+
 // ---- Trials ----
 
 struct Kind {
@@ -318,8 +407,9 @@ int main(int argc, char** argv) {
   long trials = 0, seed = long(std::random_device{}() & 0x7FFFFFFF);
   bool db = argc >= 3 && std::string(argv[1]) == "db";
   bool rsrc = argc >= 3 && std::string(argv[1]) == "rsrc";
-  if ((!db && !rsrc) || argc > 4) {
-    std::fprintf(stderr, "usage: crash_trials db|rsrc TRIALS [SEED]\n");
+  bool doc = argc >= 3 && std::string(argv[1]) == "doc";
+  if ((!db && !rsrc && !doc) || argc > 4) {
+    std::fprintf(stderr, "usage: crash_trials db|rsrc|doc TRIALS [SEED]\n");
     return 2;
   }
   if (!ParseWhole("crash_trials", "TRIALS", argv[2], 1, 1000000, &trials) ||
@@ -329,9 +419,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crash_trials: index failure: %s\n", f.message.c_str());
     _exit(7);
   });
-  const Kind kind = db ? Kind{MakeDatabase, DatabaseWork, CheckDatabase}
-                       : Kind{MakeResourceFile, ResourceWork, CheckResources};
+  const Kind kind = db    ? Kind{MakeDatabase, DatabaseWork, CheckDatabase}
+                    : doc ? Kind{MakeDocument, DocumentWork, CheckDocument}
+                          : Kind{MakeResourceFile, ResourceWork, CheckResources};
   fs::path root = fs::temp_directory_path() / ("crash-trials-" + std::to_string(getpid()));
+  // Swap files of killed children go with the trials' folder.
+  fs::create_directories(root / "runtime");
+  setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
   fs::path start = root / "start", trial = root / "trial";
   fs::create_directories(start);
   kind.make(start);

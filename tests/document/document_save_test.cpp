@@ -1,0 +1,190 @@
+// Saving a label document: Save As and its names, PostScript chosen in the dialog, a template
+// opened unspecified, the preview picture, and a failed save that keeps the old file.
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "SwapTestSupport.h"
+#include "document/CTesseDoc.h"
+#include "document/TDocHeader.h"
+#include "framework/AlertPresenter.h"
+#include "platform/Memory.h"
+#include "foundation/FileUtils.h"
+#include "platform/MacRoman.h"
+#include "platform/NativeDialogs.h"
+#include "platform/Resources.h"
+#include "support/DocumentPageModel.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTwoPages = R"(
+format Sheet 200 100 36 36 0 0 1 1 1 0
+pages 2
+page 2
+frame 1 10 10 40 60
+frame 3 50 20 90 70
+page 1
+frame 2 20 80 60 150
+)";
+
+FSSpec SpecAt(const fs::path& path) {
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  return spec;
+}
+
+class DocumentSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessAlerts().shown.clear();
+    HeadlessDialogs().fileDialogAnswers.clear();
+    std::string error;
+    doc = testsupport::BuildDocument(kTwoPages, &error);
+    ASSERT_TRUE(doc) << error;
+  }
+  // The next file dialog chooses `name` in the test's folder after the clicks.
+  void Choose(const std::string& name, std::vector<int> clicks = {}) {
+    HeadlessDialogs().fileDialogAnswers.push_back({std::move(clicks), {true, dir / name}});
+  }
+  fs::path SaveAs(const std::string& name) {
+    doc->DoAESave(SpecAt(dir / name), kLabelDocMagic);
+    return dir / name;
+  }
+  std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  ScopedRuntimeDir runtime;
+  testsupport::TempDir dir;
+  std::unique_ptr<CTesseDoc> doc;
+};
+
+TEST_F(DocumentSave, SaveAsNamesTheFileWithTheLabelEnding) {
+  const struct {
+    const char* chosen;
+    const char* saved;
+  } cases[] = {
+      {"Label.old.txt", "Label.old.lbl"},  // only the last ending goes
+      {"Label", "Label.lbl"},
+      {"Sheet.lbl", "Sheet.lbl"},
+  };
+  for (const auto& c : cases) {
+    doc->SetModified(true);
+    Choose(c.chosen);
+    FSSpec saved;
+    EXPECT_TRUE(doc->AskSaveAs(&saved, false)) << c.chosen;
+    EXPECT_EQ(PToStd(saved.name), c.saved);
+    EXPECT_TRUE(fs::exists(dir / c.saved)) << c.saved;
+    EXPECT_TRUE(doc->IsSpecified());
+    Str255 name;
+    doc->GetDescriptor(name);
+    EXPECT_EQ(PToStd(name), c.saved);
+  }
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Label.lbl", "Label.old.lbl", "Sheet.lbl"}));
+}
+
+TEST_F(DocumentSave, PostScriptKeepsItsNameAndTheDocumentUnsaved) {
+  doc->SetModified(true);
+  Choose("Sheet.ps", {2});
+  EXPECT_FALSE(doc->AskSaveAs(nullptr, false));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_FALSE(doc->IsSpecified());
+  // A plain PostScript file: no companion gives it a label type.
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"Sheet.ps"});
+  const auto bytes = testsupport::ReadFileBytes(dir / "Sheet.ps");
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%!PS");
+  FSSpec spec = SpecAt(dir / "Sheet.ps");
+  EXPECT_NE(GetFSpFileType(&spec), kLabelTemplateType);
+  // Save asks for a name again.
+  const size_t dialogs = HeadlessDialogs().fileDialogs.size();
+  doc->Save();
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs + 1);
+}
+
+TEST_F(DocumentSave, ATemplateOpensUnspecifiedAndSaveAsksAName) {
+  const fs::path path = SaveAs("Template.lbl");
+  FSSpec spec = SpecAt(path);
+  FInfo info;
+  ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+  info.fdType = kLabelTemplateType;
+  ASSERT_EQ(FSpSetFInfo(&spec, &info), noErr);
+  doc.reset();
+
+  doc = std::make_unique<CTesseDoc>(nullptr);
+  ASSERT_TRUE(doc->OpenFile(spec, true));
+  EXPECT_FALSE(doc->IsSpecified());
+  const auto before = testsupport::ReadFileBytes(path);
+  Choose("Copy.lbl");
+  doc->Save();
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().defaultName, "Template.lbl");
+  EXPECT_TRUE(fs::exists(dir / "Copy.lbl"));
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+}
+
+TEST_F(DocumentSave, AFileOpenAlreadyIsNotOpenedAgain) {
+  const fs::path path = SaveAs("Open.lbl");
+  CTesseDoc second(nullptr);
+  EXPECT_FALSE(second.OpenFile(SpecAt(path), true));
+  EXPECT_EQ(AlertsSaying("already open"), 1);
+}
+
+TEST_F(DocumentSave, AFailedSaveKeepsTheOldFileAndTheChanges) {
+  const fs::path path = SaveAs("Kept.lbl");
+  const auto before = testsupport::ReadFileBytes(path);
+  doc->SetModified(true);
+  // Page 2's frames are parked in the swap file; cutting it makes them unreadable.
+  doc->GetFrames()->GetFileMng()->ClearSwap(1);
+  HeadlessAlerts().shown.clear();
+  doc->DoSave();
+  EXPECT_EQ(AlertsSaying("could not be saved"), 1);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"Kept.lbl"});  // no temporary file left
+}
+
+TEST_F(DocumentSave, ThePreviewPictureReplacesOrKeepsThePictures) {
+  const fs::path path = SaveAs("Preview.lbl");
+  FSSpec spec = SpecAt(path);
+  // A picture of another id already in the file's resource fork.
+  FSpCreateResFile(&spec, kLabelDocCreator, kLabelDocMagic, 0);
+  SInt16 ref = FSpOpenResFile(&spec, fsRdWrPerm);
+  ASSERT_NE(ref, kResFileNotOpened);
+  Handle old = NewHandle(10);
+  AddResource(old, FourCC("PICT"), 5, nullptr);
+  CloseResFile(ref);
+  const auto pictures = [&spec] {
+    std::vector<SInt16> ids;
+    SInt16 r = FSpOpenResFile(&spec, fsRdPerm);
+    for (SInt16 i = 1; i <= Count1Resources(FourCC("PICT")); ++i) {
+      SInt16 id;
+      ResType type;
+      Str255 name;
+      GetResInfo(Get1IndResource(FourCC("PICT"), i), &id, &type, name);
+      ids.push_back(id);
+      if (id == 1234) EXPECT_EQ(PToStd(name), "Previw");
+    }
+    CloseResFile(r);
+    return ids;
+  };
+
+  doc->GetPrefs().storePreview = 0;
+  doc->DoSave();
+  EXPECT_EQ(pictures(), std::vector<SInt16>{5});
+  doc->GetPrefs().storePreview = 1;
+  doc->DoSave();
+  EXPECT_EQ(pictures(), std::vector<SInt16>{1234});
+  // The file still opens, with its picture beside it.
+  doc.reset();
+  CTesseDoc again(nullptr);
+  EXPECT_TRUE(again.OpenFile(spec, true));
+}
+
+}  // namespace
