@@ -1,13 +1,11 @@
 // render_page SOURCE OUT.png [--page N] [--zoom NUM/DEN | --fit WxH] [--info]: builds a label
 // document from a page description (tests/support/PageDescription.h, with its format and
-// defaults lines), shows page N at the zoom (or fitted into a page view of W x H pixels) and
-// draws the page view's whole image, the working area at the zoom, into OUT.png. With --info it
+// defaults lines) or opens a label document file, shows page N at the zoom (or fitted into a
+// page view of W x H pixels) and draws the page view's whole image, the working area at the zoom, into OUT.png. With --info it
 // prints "working W H", "page T L B R" (page slot 1), "zoom MODE NUM DEN", "image W H" and
 // "deadzone T L B R".
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Arguments.h"
@@ -62,15 +60,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return !(o->numerator && o->fitWidth);
 }
 
-// The zoom mode whose zoom this is, else Other.
-void ApplyZoom(CTesseDoc& doc, SInt16 n, SInt16 d) {
-  static constexpr SInt16 kModes[][3] = {
-      {kZoom25, 1, 4}, {kZoom50, 1, 2}, {kZoom75, 3, 4}, {kZoom100, 1, 1}, {kZoom200, 2, 1}};
-  for (const auto& m : kModes)
-    if (SInt32(n) * m[2] == SInt32(d) * m[1]) return doc.SetViewScaleMode(m[0], false);
-  doc.SetOtherZoom(n, d);
-}
-
 void PrintInfo(CTesseDoc& doc) {
   const TDocState& s = doc.GetState();
   SInt16 mode, n, d;
@@ -95,15 +84,8 @@ int main(int argc, char** argv) {
                  "[--info]\n");
     return 2;
   }
-  std::ifstream file(o.source);
-  if (!file) {
-    std::fprintf(stderr, "render_page: cannot read %s\n", o.source);
-    return 1;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  std::unique_ptr<CTesseDoc> doc = testsupport::BuildDocument(text.str(), &error);
+  std::unique_ptr<CTesseDoc> doc = testsupport::LoadDocument(o.source, &error);
   if (!doc) {
     std::fprintf(stderr, "render_page: %s\n", error.c_str());
     return 1;
@@ -113,7 +95,7 @@ int main(int argc, char** argv) {
     doc->SetDetachedViewFrame(Rect{0, 0, SInt16(o.fitHeight), SInt16(o.fitWidth)});
     doc->SetViewScaleMode(kZoomFit, false);
   } else if (o.numerator) {
-    ApplyZoom(*doc, SInt16(o.numerator), SInt16(o.denominator));
+    testsupport::ApplyZoomFraction(*doc, SInt16(o.numerator), SInt16(o.denominator));
   }
   const TDocState& s = doc->GetState();
   GrafPtr port = NewImagePort(SInt16(doc->ScaleHor(s.workingWidth) + 1),

@@ -1,6 +1,6 @@
 // show_document SOURCE [--log FILE] [--trace]: shows a label document built from a page
-// description (tests/support/PageDescription.h) in a real main window, on its first page, its
-// page view fitted to the window. Ctrl+Q closes the document, which stores its view state in
+// description (tests/support/PageDescription.h) or opened from a label document file in a real
+// main window, on its first page, its page view fitted to the window. Ctrl+Q closes the document, which stores its view state in
 // the preferences file, and quits; so does closing the window. Exit 2 when it cannot start.
 //
 // FILE gets "page T L B R" (the page outline in the window's coordinates) and "zoom MODE NUM
@@ -147,6 +147,29 @@ class Tracer {
   std::set<std::pair<SInt16, std::string>> guides_;
 };
 
+// A label document file opened into the document.
+bool OpenLabel(CTesseDoc& doc, const std::string& path) {
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path.c_str(), &spec);
+  if (doc.OpenFile(spec, false) && doc.GetPageView()) return true;
+  std::cerr << "show_document: " << path << " did not open\n";
+  return false;
+}
+
+// A new document from a page description; frames are made as a tool makes them, with the page
+// view focused.
+bool Build(CTesseDoc& doc, const std::string& description) {
+  std::string error;
+  testsupport::DocumentPageModel model(doc);
+  if (!doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
+      !testsupport::BuildPageModel(description, model, &error)) {
+    std::cerr << "show_document: " << (error.empty() ? "no document pane" : error) << "\n";
+    return false;
+  }
+  model.Finish();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +195,7 @@ int main(int argc, char** argv) {
     std::cerr << "show_document: cannot read " << source << "\n";
     return 2;
   }
+  const bool labelFile = testsupport::IsLabelFile(source);
   std::stringstream text;
   text << file.rdbuf();
   if (!StartScreen()) {
@@ -184,15 +208,7 @@ int main(int argc, char** argv) {
   testsupport::TestDocumentHost host(app, 700, 500);
   {
     CTesseDoc doc(&host);
-    std::string error;
-    testsupport::DocumentPageModel model(doc);
-    // Frames are made as a tool makes them, with the page view focused.
-    if (!doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
-        !testsupport::BuildPageModel(text.str(), model, &error)) {
-      std::cerr << "show_document: " << (error.empty() ? "no document pane" : error) << "\n";
-      return 2;
-    }
-    model.Finish();
+    if (!(labelFile ? OpenLabel(doc, source) : Build(doc, text.str()))) return 2;
     doc.GoToPage(doc.GetFirstPageNumber());
     doc.SetViewScaleMode(kZoomFit, false);
     host.GetWindow()->Show();

@@ -1,5 +1,11 @@
 #include "support/DocumentPageModel.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "document/TDocHeader.h"
+#include "framework/AlertPresenter.h"
+#include "platform/MacRoman.h"
 #include "platform/QuickDraw.h"
 
 namespace testsupport {
@@ -103,6 +109,42 @@ std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::st
   if (!BuildPageModel(description, model, error)) return nullptr;
   model.Finish();
   return doc;
+}
+
+bool IsLabelFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  char magic[4] = {0};
+  file.read(magic, 4);
+  return file && be::GetU32(reinterpret_cast<const uint8_t*>(magic)) == kLabelDocMagic;
+}
+
+std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error) {
+  if (IsLabelFile(path)) {
+    FSSpec spec;
+    FSMakeFSSpecFromPath(path, &spec);
+    HeadlessAlerts().shown.clear();
+    auto doc = std::make_unique<CTesseDoc>(nullptr);
+    if (doc->OpenFile(spec, true)) return doc;
+    *error = HeadlessAlerts().shown.empty() ? "the file did not open"
+                                            : MacRomanToUtf8(HeadlessAlerts().shown.back().text);
+    return nullptr;
+  }
+  std::ifstream file(path);
+  if (!file) {
+    *error = "cannot read " + path;
+    return nullptr;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return BuildDocument(text.str(), error);
+}
+
+void ApplyZoomFraction(CTesseDoc& doc, SInt16 n, SInt16 d) {
+  static constexpr SInt16 kModes[][3] = {
+      {kZoom25, 1, 4}, {kZoom50, 1, 2}, {kZoom75, 3, 4}, {kZoom100, 1, 1}, {kZoom200, 2, 1}};
+  for (const auto& m : kModes)
+    if (SInt32(n) * m[2] == SInt32(d) * m[1]) return doc.SetViewScaleMode(m[0], false);
+  doc.SetOtherZoom(n, d);
 }
 
 }  // namespace testsupport
