@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/CAutoSave.h"
 #include "document/CPref.h"
 #include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
@@ -44,6 +45,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsColors = std::make_unique<CColor>(kDocumentIconBase);
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
   itsTexts = std::make_unique<CGTxtMng>(this, itsSwap.get());
+  itsAutoSave = std::make_unique<CAutoSave>(this);
   itsPrinter = std::make_unique<DocumentPrinter>(this);
   SetPostScriptPrinter(itsPrinter.get());
   MakePanes();
@@ -57,6 +59,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
 
 CTesseDoc::~CTesseDoc() {
   CPref::WritePref(this);
+  itsAutoSave.reset();
   if (itsUndoOwner) itsUndoOwner->ClearUndo();
   itsUndoOwner = nullptr;
   // Frames go before the lists and the swap file they use.
@@ -188,6 +191,7 @@ bool CTesseDoc::DocSetup(const TLabel* label, bool relay) {
 
 void CTesseDoc::SetPref2Doc(bool reload) {
   SetScrollStep(itsPref.scrollStep);
+  itsAutoSave->SetSaveTime(itsPref.autosaveMinutes);
   itsState.rulerUnit = itsPref.rulerUnit;
   const SInt16 page = GetCurrPage(0);
   if (reload) UnloadPage();

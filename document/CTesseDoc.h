@@ -28,6 +28,7 @@
 #include "text/CSheet.h"
 #include "text/TextHost.h"
 
+class CAutoSave;
 class CHorizRule;
 class CMidleRule;
 class CTesseView;
@@ -109,6 +110,7 @@ class CTesseDoc : public Commander,
   bool IsSpecified() const { return itsSpecified; }
   const FSSpec& GetFileSpec() const { return itsFileSpec; }
   TPrintSettings& GetPrintSettings() { return itsPrintSettings; }
+  CAutoSave& GetAutoSave() { return *itsAutoSave; }
 
   // --- Print state: a page loaded at 1:1 and drawn as for a printer ---
 
@@ -356,6 +358,7 @@ class CTesseDoc : public Commander,
   TPrintSettings itsPrintSettings;
   FSSpec itsFileSpec;
   std::unique_ptr<DocumentPrinter> itsPrinter;
+  std::unique_ptr<CAutoSave> itsAutoSave;
   SInt16 itsFileRef = 0;  // the open data fork of the document's file
   bool itsHasFile = false;
   bool itsSpecified = false;  // Save may write over the file

@@ -4,8 +4,10 @@
 #include "document/CTesseDoc.h"
 #include "document/DocumentPrinter.h"
 #include "document/TDocHeader.h"
+#include "foundation/FileUtils.h"
 #include "foundation/UPixMap.h"
 #include "foundation/UZorGWorld.h"
+#include "platform/MacRoman.h"
 #include "platform/Resources.h"
 
 namespace {

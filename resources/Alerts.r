@@ -41,6 +41,16 @@ resource 'ALRT' 204 "Memory low" {
   button "OK"
 }
 
+# The label document's autosave (document/CAutoSave.h): save, skip this time, save from now on
+# without asking.
+resource 'ALRT' 206 "Autosave" {
+  kind caution
+  message "The label document has not been saved for ^0 minutes. Save it now?"
+  button "Save"
+  button "Not Now"
+  button "Always Save"
+}
+
 resource 'ALRT' 210 "Delete format" {
   kind caution
   message "Delete the selected label format? This cannot be undone."

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "SwapTestSupport.h"
+#include "document/CAutoSave.h"
 #include "document/CTesseDoc.h"
 #include "document/TDocHeader.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Memory.h"
 #include "foundation/FileUtils.h"
+#include "platform/Clock.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
 #include "platform/Resources.h"
@@ -185,6 +187,67 @@ TEST_F(DocumentSave, ThePreviewPictureReplacesOrKeepsThePictures) {
   doc.reset();
   CTesseDoc again(nullptr);
   EXPECT_TRUE(again.OpenFile(spec, true));
+}
+
+}  // namespace
+
+namespace {
+
+// Autosave on the virtual clock: 5 minutes are 18,000 ticks.
+class DocumentAutoSave : public DocumentSave {
+ protected:
+  void SetUp() override {
+    DocumentSave::SetUp();
+    clock_testing::UseVirtualClock(1000);
+    path = SaveAs("Auto.lbl");
+    doc->GetPrefs().autosaveMinutes = 5;
+    doc->SetPref2Doc(false);
+    HeadlessAlerts().shown.clear();
+  }
+  void TearDown() override { clock_testing::UseRealClock(); }
+  // Lets the timer run after `ticks`; whether the file changed.
+  bool RunAfter(uint32_t ticks) {
+    const auto before = testsupport::ReadFileBytes(path);
+    const auto stamp = fs::last_write_time(path);
+    clock_testing::AdvanceTicks(ticks);
+    doc->GetAutoSave().SpendTime(EventRecord{});
+    return fs::last_write_time(path) != stamp || testsupport::ReadFileBytes(path) != before;
+  }
+  fs::path path;
+};
+
+TEST_F(DocumentAutoSave, AsksWithTheMinutesUntilToldToAlwaysSave) {
+  EXPECT_EQ(doc->GetAutoSave().GetPeriod(), 18000);
+  doc->SetModified(true);
+  EXPECT_FALSE(RunAfter(17999));
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+
+  HeadlessAlerts().answers = {kAutoSaveSkip};
+  EXPECT_FALSE(RunAfter(1));
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, kAutoSaveAlert);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("5 minutes"), std::string::npos);
+  EXPECT_TRUE(doc->IsModified());
+
+  HeadlessAlerts().answers = {kAutoSaveAlways};
+  EXPECT_TRUE(RunAfter(18000));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_FALSE(doc->GetAutoSave().IsAsking());
+
+  // From now on it saves without asking, and only when there are changes.
+  HeadlessAlerts().shown.clear();
+  EXPECT_FALSE(RunAfter(18000));
+  doc->SetModified(true);
+  EXPECT_FALSE(RunAfter(17999));  // the period runs from when it last found no changes
+  EXPECT_TRUE(RunAfter(1));
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+
+  // A new interval asks again; 0 stops it.
+  doc->GetAutoSave().SetSaveTime(1);
+  EXPECT_TRUE(doc->GetAutoSave().IsAsking());
+  doc->GetAutoSave().SetSaveTime(0);
+  doc->SetModified(true);
+  EXPECT_FALSE(RunAfter(100000));
 }
 
 }  // namespace

@@ -370,7 +370,8 @@ TEST_F(FrameSection, ParkedFramesAreCopiedByteForByte) {
   }
 }
 
-// The entry layout as an outside reader sees it.
+// The entry layout as an outside reader sees it; of the flags only the list's own bits are
+// stored, not those of the session's memory and swap file.
 TEST_F(FrameSection, EntryArrayReadsBackWithPythonStruct) {
   if (!testsupport::HaveCommand("python3")) GTEST_SKIP() << "no python3";
   CFUndef* frame = AddFrame(kFrameOval, Rect{0, 0, 10, 10}, 0x01020304);
@@ -395,7 +396,7 @@ TEST_F(FrameSection, EntryArrayReadsBackWithPythonStruct) {
   const TFrameAtr now = Atr(Number(frame));
   const std::string expected =
       "0 " + std::to_string(Number(frame)) + " " + std::to_string(frame->GetSize()) + " 0 " +
-      std::to_string(now.mem.flags) + " 0 16909060 0 3 4369 8738 13107 17476 -5 6 70000 8 -9\n";
+      std::to_string(now.mem.flags & kTMListBits) + " 0 16909060 0 3 4369 8738 13107 17476 -5 6 70000 8 -9\n";
   EXPECT_EQ(out, expected);
 }
 
