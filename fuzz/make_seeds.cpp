@@ -26,6 +26,7 @@
 #include "document/CPages.h"
 #include "document/CTesseDoc.h"
 #include "document/PrefsFile.h"
+#include "document/TDocHeader.h"
 #include "document/TMem.h"
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
@@ -517,6 +518,37 @@ void DocumentBlocks() {
   Seed("document_blocks_fuzz", "disc", bytes);
 }
 
+// Label document files: an empty one, and one of two pages with frames on both and one on the
+// pasteboard.
+void LabelDocuments() {
+  const fs::path folder = fs::path(gOut) / "label_document_fuzz";
+  fs::create_directories(folder);
+  TLabel label;
+  StdToP("Seed", label.name, sizeof label.name);
+  label.width = 200;
+  label.height = 100;
+  label.topMargin = label.leftMargin = 36;
+  label.columns = label.rows = 1;
+  label.unit = 1;
+  label.shape = kLabelRectangle;
+  for (int frames : {0, 3}) {
+    CTesseDoc doc(nullptr);
+    doc.NameNewDoc();
+    doc.DocSetup(&label, false);
+    if (frames) doc.AddPage(1, 1, -2, 0);
+    for (SInt16 page = 1; page <= doc.GetCountPage(); ++page) {
+      doc.GoToPage(page);
+      for (int i = 0; i < frames; ++i) {
+        CFUndef* frame = doc.GetFrames()->NewFrame(SInt16(1 + i), 1);
+        if (frame) doc.GetCurrPage()->AddFrame(frame);
+      }
+    }
+    FSSpec spec;
+    FSMakeFSSpecFromPath(folder / (frames ? "two_pages.lbl" : "empty.lbl"), &spec);
+    doc.DoAESave(spec, kLabelDocMagic);
+  }
+}
+
 // Label formats: a custom-formats file of two records, and the shipped catalogue's rows.
 void LabelFormats() {
   std::vector<uint8_t> file;
@@ -667,6 +699,7 @@ int main(int argc, char** argv) {
   DictionaryPages();
   LabelFormats();
   DocumentBlocks();
+  LabelDocuments();
   ImportFiles();
   Stories();
   PrefsFiles();
