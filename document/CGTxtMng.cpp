@@ -251,8 +251,7 @@ short CGTxtMng::ImportText(Handle text, UInt16 number) {
 
 short CGTxtMng::ExportText(UInt16 number, SInt16 refNum) {
   if (CListMng::LoadData(number, kTMPinned) != 0) return 1;
-  itsLTxt->ExportText(refNum);
-  return 0;
+  return itsLTxt->ExportText(refNum);
 }
 
 UInt8 CGTxtMng::GetSelAll() {

@@ -106,6 +106,9 @@ class CTesseDoc : public Commander,
   void DoAESave(const FSSpec& spec, OSType type);
   // The current page as PostScript into the file, at 72 dots per inch.
   OSErr DoSavePostscript(const FSSpec& spec);
+  // The story of the text tool's text frame into a text file the user names; nothing without
+  // one.
+  void ExportDocument();
   bool HasFile() const { return itsHasFile; }
   bool IsSpecified() const { return itsSpecified; }
   const FSSpec& GetFileSpec() const { return itsFileSpec; }

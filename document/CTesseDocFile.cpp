@@ -11,7 +11,9 @@
 #include "foundation/FileUtils.h"
 #include "foundation/MemUtils.h"
 #include "foundation/PStrings.h"
+#include "frames/CFUndef.h"
 #include "platform/Folders.h"
+#include "platform/MacRoman.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -27,8 +29,10 @@ enum : short {
   kNoMemory = 3,
   kDamaged = 4,
 };
+constexpr short kCannotExport = 8;
 constexpr short kFileNameStrings = 200;
 constexpr short kSavePrompt = 2;
+constexpr short kExportPrompt = 3;
 // Room asked beyond the swap file's length for a new file.
 constexpr SInt32 kSaveSlack = 10000;
 constexpr SInt32 kReadSlack = 20000;
@@ -290,4 +294,29 @@ bool CTesseDoc::MyLabelsFolder(FSSpec* folder) {
       FSpGetCatInfo(folder, &info) != noErr || !info.isFolder)
     return false;
   return true;
+}
+
+// --- Text export ---
+
+void CTesseDoc::ExportDocument() {
+  CFUndef* frame = GetTextToolFrame();
+  TFrameAtr entry;
+  if (!frame || itsFrames->GetFrameAtr(frame->GetFrameNumber(), entry) < 0 || !entry.textNumber)
+    return;
+  Str255 prompt, name;
+  GetIndString(prompt, kFileNameStrings, kExportPrompt);
+  GetDescriptor(name);
+  StandardFileReply reply;
+  DoSaveAsDocument(nullptr, prompt, name, FourCC("TEXT"), &reply);
+  const FSSpec& spec = reply.sfFile;
+  if (!reply.sfGood || IsFileOpened(&spec, true) != noErr ||
+      IsDriveLocked(spec.vRefNum, true) != noErr)
+    return;
+  // The text file chosen is replaced only by a whole new one.
+  ReplaceFile file(spec);
+  const bool written = file.Open() == noErr &&
+                       itsTexts->ExportText(entry.textNumber, file.refNum()) == 0 &&
+                       FSFlushFork(file.refNum()) == noErr &&
+                       file.Commit(FourCC("EDIT"), FourCC("TEXT")) == noErr;
+  if (!written) FileAlert(kDocumentErrors, kCannotExport, spec);
 }

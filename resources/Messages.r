@@ -67,6 +67,7 @@ resource 'STR#' 4020 "Documents" {
   "There is not enough room on the disk to open the label document"      #  5
   "The swap file has no free room left."                                 #  6
   "The swap file could not be created."                                  #  7
+  "The text could not be exported to"                                    #  8
 }
 
 # Shown with the file's name after the text.

@@ -7,6 +7,8 @@
 #include "SwapTestSupport.h"
 #include "document/CAutoSave.h"
 #include "document/CTesseDoc.h"
+#include "document/DocumentTool.h"
+#include "frames/FrameKinds.h"
 #include "document/TDocHeader.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Memory.h"
@@ -248,6 +250,88 @@ TEST_F(DocumentAutoSave, AsksWithTheMinutesUntilToldToAlwaysSave) {
   doc->GetAutoSave().SetSaveTime(0);
   doc->SetModified(true);
   EXPECT_FALSE(RunAfter(100000));
+}
+
+}  // namespace
+
+namespace {
+
+// The text tool as export sees it: the text frame it works on.
+CFUndef* gStoryFrame = nullptr;
+class StoryFrameTool : public DocumentTool {
+ public:
+  void Activate(DocumentTool*, SInt32) override {}
+  void Deactivate() override {}
+  void ActivatePage() override {}
+  void DeactivatePage() override {}
+  void DoClick(const EventRecord&) override {}
+  const Cursor* GetCurrCursor(Point) override { return nullptr; }
+  void ClearUndo() override {}
+  void ChangeZoom() override {}
+  CFUndef* GetFrame() override { return gStoryFrame; }
+};
+
+class TextExport : public DocumentSave {
+ protected:
+  void SetUp() override {
+    SetDocumentToolFactory([](CTesseDoc*, SInt16 tool) -> std::unique_ptr<DocumentTool> {
+      if (tool != kTextTool) return nullptr;
+      return std::make_unique<StoryFrameTool>();
+    });
+    DocumentSave::SetUp();
+    gStoryFrame = doc->GetFrames()->NewFrame(kFrameText, 1);
+    ASSERT_TRUE(gStoryFrame);
+    doc->GetCurrPage()->AddFrame(gStoryFrame);
+    const std::string story = "First line\rSecond line";
+    Handle text = NewHandle(Size(story.size()));
+    std::memcpy(*text, story.data(), story.size());
+    ASSERT_EQ(doc->GetTextBlocks()->ImportText(text, 0), 0);
+    DisposeHandle(text);
+    doc->GetFrames()->SetTextNumber(gStoryFrame->GetFrameNumber(),
+                                    doc->GetTextBlocks()->GetCurrent().number);
+    doc->SetCurrentToolNumber(kTextTool);
+    testsupport::WriteFileBytes(dir / "Story.txt", {'o', 'l', 'd'});
+  }
+  void TearDown() override {
+    doc.reset();
+    gStoryFrame = nullptr;
+    SetDocumentToolFactory(nullptr);
+  }
+  std::string Story() {
+    const auto bytes = testsupport::ReadFileBytes(dir / "Story.txt");
+    return std::string(bytes.begin(), bytes.end());
+  }
+};
+
+TEST_F(TextExport, TheStoryReplacesTheChosenFileWhole) {
+  Choose("Story.txt");
+  doc->ExportDocument();
+  // Every paragraph of the story, each with its return; the old text is gone.
+  EXPECT_NE(Story().find("First line\rSecond line\r"), std::string::npos) << Story();
+  EXPECT_EQ(Story().find("old"), std::string::npos) << Story();
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"Story.txt"});
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().message, "Export the text as:");
+}
+
+TEST_F(TextExport, AStoryThatCannotBeReadLeavesTheOldFile) {
+  doc->UnloadPage();  // the text is parked, then its swap file is cut
+  doc->GetFrames()->GetFileMng()->ClearSwap(1);
+  Choose("Story.txt");
+  doc->ExportDocument();
+  EXPECT_EQ(AlertsSaying("could not be exported"), 1);
+  EXPECT_EQ(Story(), "old");
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"Story.txt"});
+}
+
+TEST_F(TextExport, NothingWithoutATextFrameOfTheTextTool) {
+  const size_t dialogs = HeadlessDialogs().fileDialogs.size();
+  doc->SetCurrentToolNumber(kArrowTool);
+  doc->ExportDocument();
+  doc->SetCurrentToolNumber(kTextTool);
+  gStoryFrame = nullptr;
+  doc->ExportDocument();
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs);
+  EXPECT_EQ(Story(), "old");
 }
 
 }  // namespace
