@@ -110,6 +110,10 @@ short CFrames::LoadTmpData(SInt16 refNum, SInt32 offset) {
 
 void CFrames::DisposeTM(TMem& entry) {
   if (CFUndef* frame = FrameOf(entry)) {
+    // The text list must not lay out into a frame that is gone.
+    CGTxtMng* texts = itsDocument ? itsDocument->GetTextBlocks() : nullptr;
+    if (texts && texts->GetLTxtMng().GetFrameInWork() == dynamic_cast<CTextFrameHost*>(frame))
+      texts->GetLTxtMng().SetFrameInWork(nullptr);
     itemdata::Forget(entry.data);
     delete frame;
     entry.data = nullptr;
