@@ -109,6 +109,10 @@ class CTesseDoc : public Commander,
   // The story of the text tool's text frame into a text file the user names; nothing without
   // one.
   void ExportDocument();
+  // A text file the user chooses into the story of the text tool's text frame at its caret;
+  // 1 when there is no such frame, else the dialog's result. The text does not yet flow on
+  // into new linked frames.
+  short ImportText();
   bool HasFile() const { return itsHasFile; }
   bool IsSpecified() const { return itsSpecified; }
   const FSSpec& GetFileSpec() const { return itsFileSpec; }
@@ -323,6 +327,8 @@ class CTesseDoc : public Commander,
   // Writes the document to the file by replacement; the new file becomes the document's.
   bool SaveTo(const FSSpec& spec, OSType fileType);
   static bool MyLabelsFolder(FSSpec* folder);
+  // The text number of the text tool's frame; 0 without one.
+  UInt16 TextToolStory();
   // The document pane from the document layout in the host's view pane; none without one.
   void MakePanes();
   // The rulers and the bottom bar of the document pane get the document.

@@ -296,13 +296,18 @@ bool CTesseDoc::MyLabelsFolder(FSSpec* folder) {
   return true;
 }
 
-// --- Text export ---
+// --- Text export and import ---
 
-void CTesseDoc::ExportDocument() {
+UInt16 CTesseDoc::TextToolStory() {
   CFUndef* frame = GetTextToolFrame();
   TFrameAtr entry;
-  if (!frame || itsFrames->GetFrameAtr(frame->GetFrameNumber(), entry) < 0 || !entry.textNumber)
-    return;
+  if (!frame || itsFrames->GetFrameAtr(frame->GetFrameNumber(), entry) < 0) return 0;
+  return entry.textNumber;
+}
+
+void CTesseDoc::ExportDocument() {
+  const UInt16 story = TextToolStory();
+  if (!story) return;
   Str255 prompt, name;
   GetIndString(prompt, kFileNameStrings, kExportPrompt);
   GetDescriptor(name);
@@ -315,8 +320,29 @@ void CTesseDoc::ExportDocument() {
   // The text file chosen is replaced only by a whole new one.
   ReplaceFile file(spec);
   const bool written = file.Open() == noErr &&
-                       itsTexts->ExportText(entry.textNumber, file.refNum()) == 0 &&
+                       itsTexts->ExportText(story, file.refNum()) == 0 &&
                        FSFlushFork(file.refNum()) == noErr &&
                        file.Commit(FourCC("EDIT"), FourCC("TEXT")) == noErr;
   if (!written) FileAlert(kDocumentErrors, kCannotExport, spec);
+}
+
+short CTesseDoc::ImportText() {
+  const UInt16 story = TextToolStory();
+  if (!story) return 1;
+  Handle text = nullptr;
+  const OSErr result = ImpTextOptDlog(&text);
+  if (result == noErr && text && GetHandleSize(text) > 0) {
+    SetAutoWatchCursor();
+    itsTexts->ImportText(text, story);
+    SetArrowCursor();
+    CFUndef* frame = GetTextToolFrame();
+    frame->Invalid(0, 0);
+    itsFrames->SetTextInvalid(frame->GetFrameNumber());
+    UpdateInvalidFrame(1, 1, 0);
+    SetModified(true);
+  }
+  InvalidPage();
+  itsCurrPage->SetRedrawAllFrame(1);
+  if (text) DisposeHandle(text);
+  return result;
 }

@@ -323,13 +323,31 @@ TEST_F(TextExport, AStoryThatCannotBeReadLeavesTheOldFile) {
   EXPECT_EQ(FolderNames(), std::vector<std::string>{"Story.txt"});
 }
 
+TEST_F(TextExport, ImportedTextJoinsTheStory) {
+  testsupport::WriteFileBytes(dir / "Import.txt", {'N', 'e', 'w', ' ', 'w', 'o', 'r', 'd', 's', '\n'});
+  Choose("Import.txt");
+  doc->SetModified(false);
+  EXPECT_EQ(doc->ImportText(), noErr);
+  EXPECT_TRUE(doc->IsModified());
+  Choose("Story.txt");
+  doc->ExportDocument();
+  EXPECT_NE(Story().find("New words\r"), std::string::npos) << Story();
+  EXPECT_NE(Story().find("First line\rSecond line\r"), std::string::npos) << Story();
+  // A cancelled chooser changes nothing.
+  doc->SetModified(false);
+  EXPECT_NE(doc->ImportText(), noErr);
+  EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(TextExport, NothingWithoutATextFrameOfTheTextTool) {
   const size_t dialogs = HeadlessDialogs().fileDialogs.size();
   doc->SetCurrentToolNumber(kArrowTool);
   doc->ExportDocument();
+  EXPECT_EQ(doc->ImportText(), 1);
   doc->SetCurrentToolNumber(kTextTool);
   gStoryFrame = nullptr;
   doc->ExportDocument();
+  EXPECT_EQ(doc->ImportText(), 1);
   EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs);
   EXPECT_EQ(Story(), "old");
 }
