@@ -106,6 +106,24 @@ TEST_F(ShowDocument, AStoryShowsInsideItsFrame) {
   EXPECT_EQ(darkIn(84, 24, 96, 264), 0) << Log();
 }
 
+TEST_F(ShowDocument, ALabelFileOpensFittedInTheWindow) {
+  const std::string file = (dir / "Rectangle.lbl").string();
+  ASSERT_EQ(testsupport::RunCommand(std::string(LABELS_BIN_DIR "/label_file save ") +
+                                    testsupport::TestData("pages/rectangle.txt").string() + " " +
+                                    file),
+            0);
+  Launch("show_document", {file, "--log", (dir / "log.txt").string()});
+  const std::string window = x->FindWindow("--pid " + std::to_string(program));
+  ASSERT_FALSE(window.empty()) << "the window did not appear";
+  PixelImage image;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  // The same page as its description gives, fitted the same way.
+  EXPECT_TRUE(
+      testsupport::WaitUntil([&] { return Log().find("zoom 0 243 100") != std::string::npos; },
+                             testsupport::kWindowDeadline))
+      << Log();
+}
+
 }  // namespace
 
 namespace {
