@@ -173,7 +173,9 @@ TEST_F(DocumentSave, ThePreviewPictureReplacesOrKeepsThePictures) {
       Str255 name;
       GetResInfo(Get1IndResource(FourCC("PICT"), i), &id, &type, name);
       ids.push_back(id);
-      if (id == 1234) EXPECT_EQ(PToStd(name), "Previw");
+      if (id == 1234) {
+        EXPECT_EQ(PToStd(name), "Previw");
+      }
     }
     CloseResFile(r);
     return ids;
