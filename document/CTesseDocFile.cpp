@@ -54,6 +54,12 @@ void FileAlert(short list, short index, const FSSpec& spec) {
   DoAlrtMessage1(2062, list, index, name, nullptr, nullptr);
 }
 
+// A file the reader refuses: its alert, and the reader's result for it.
+short Refused(short list, short index, const FSSpec& spec) {
+  FileAlert(list, index, spec);
+  return 2;
+}
+
 SInt32 MarkOf(SInt16 refNum) {
   SInt32 mark = 0;
   return GetFPos(refNum, &mark) == noErr ? mark : -1;
@@ -100,24 +106,26 @@ short CTesseDoc::ReadDocFile(SInt16 refNum) {
   const bool headRead = SetFPos(refNum, fsFromStart, 0) == noErr &&
                         FSRead(refNum, &count, head) == noErr && GetEOF(refNum, &length) == noErr;
   be::Reader r(head, sizeof head);
-  if (!headRead || !ReadTDocHeader(r, &h)) return FileAlert(kDocFileErrors, kDamaged, itsFileSpec), 2;
-  if (h.version != kLabelDocVersion) return FileAlert(kDocFileErrors, kOtherVersion, itsFileSpec), 2;
-  if (h.magic != kLabelDocMagic) return FileAlert(kDocFileErrors, kNotLabelDoc, itsFileSpec), 2;
-  if (h.length != length || h.complete != 1)
-    return FileAlert(kDocFileErrors, kDamaged, itsFileSpec), 2;
-  if (!itsSwap->IsFreeDisk(length)) return FileAlert(kDocumentErrors, kNoDiskRoom, itsFileSpec), 2;
+  if (!headRead || !ReadTDocHeader(r, &h)) return Refused(kDocFileErrors, kDamaged, itsFileSpec);
+  if (h.version != kLabelDocVersion) return Refused(kDocFileErrors, kOtherVersion, itsFileSpec);
+  if (h.magic != kLabelDocMagic) return Refused(kDocFileErrors, kNotLabelDoc, itsFileSpec);
+  const auto fits = [length](SInt32 size) { return size >= 0 && size <= length; };
+  if (h.length != length || h.complete != 1 || !fits(h.frameArraySize) ||
+      !fits(h.textArraySize) || !fits(h.pageLength))
+    return Refused(kDocFileErrors, kDamaged, itsFileSpec);
+  if (!itsSwap->IsFreeDisk(length)) return Refused(kDocumentErrors, kNoDiskRoom, itsFileSpec);
   const int64_t needed = int64_t(h.frameArraySize) + h.textArraySize + h.pageLength + kReadSlack;
   if (needed > 0x7FFFFFFF || FreeAppMem(SInt32(needed), false, false))
-    return FileAlert(kDocFileErrors, kNoMemory, itsFileSpec), 2;
+    return Refused(kDocFileErrors, kNoMemory, itsFileSpec);
 
   std::vector<uint8_t> bytes(static_cast<size_t>(length));
   count = length;
   if (SetFPos(refNum, fsFromStart, 0) != noErr || FSRead(refNum, &count, bytes.data()) != noErr ||
       CheckDocFile(bytes, h) != nullptr)
-    return FileAlert(kDocFileErrors, kDamaged, itsFileSpec), 2;
-  if (!ApplyFixedBlocks(bytes)) return FileAlert(kDocFileErrors, kDamaged, itsFileSpec), 2;
+    return Refused(kDocFileErrors, kDamaged, itsFileSpec);
+  if (!ApplyFixedBlocks(bytes)) return Refused(kDocFileErrors, kDamaged, itsFileSpec);
   if (itsSwap->SaveData(0, length, bytes.data()) != 0) return 1;
-  if (!ReadSections(refNum, h)) return FileAlert(kDocFileErrors, kDamaged, itsFileSpec), 2;
+  if (!ReadSections(refNum, h)) return Refused(kDocFileErrors, kDamaged, itsFileSpec);
   return 0;
 }
 
