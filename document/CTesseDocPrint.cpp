@@ -80,20 +80,21 @@ short CTesseDoc::SavePict() {
     LoadPage(page, 1, 1);
     return 0;
   }
-  itsCurrPage->PrepareForScale(1, 1, 1);
   PicHandle picture = nullptr;
   if (GWorldPtr world = UZorGWorld::ZorNewGWorld(bounds, 4, 0, nullptr, nullptr)) {
+    // The frames' outlines are recorded in the current port: the world's, at 1:1.
+    UZorGWorld::BeginDrawing();
+    itsCurrPage->PrepareForScale(1, 1, 1);
     itsCurrPage->SetRedrawAllFrame(1);
     const UInt8 guides = itsGuidesShown;
     itsGuidesShown = 0;
-    UZorGWorld::BeginDrawing();
     itsCurrPage->DrawFrames(1);
-    UZorGWorld::EndDrawing();
     itsGuidesShown = guides;
+    itsCurrPage->RestoreForScale(1);
+    UZorGWorld::EndDrawing();
     picture = UZorGWorld::Convert2Pict();
     UZorGWorld::DeleteGWorld(world);
   }
-  itsCurrPage->RestoreForScale(1);
   UnloadPage();
   LoadPage(page, 1, 1);
   itsCurrPage->SetRedrawAllFrame(1);

@@ -16,6 +16,9 @@
 #include "platform/Clock.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
+#include "platform/Pictures.h"
+#include "platform/PngIO.h"
+#include "platform/QuickDraw.h"
 #include "platform/Resources.h"
 #include "support/DocumentPageModel.h"
 #include "support/TestSupport.h"
@@ -187,6 +190,29 @@ TEST_F(DocumentSave, ThePreviewPictureReplacesOrKeepsThePictures) {
   doc->GetPrefs().storePreview = 1;
   doc->DoSave();
   EXPECT_EQ(pictures(), std::vector<SInt16>{1234});
+  // The first page at 100 %: 200 x 100, the rounded rectangle's left edge at (80, 40).
+  SInt16 r = FSpOpenResFile(&spec, fsRdPerm);
+  PicHandle preview = reinterpret_cast<PicHandle>(Get1Resource(FourCC("PICT"), 1234));
+  ASSERT_TRUE(preview);
+  Rect frame;
+  QDGetPictureBounds(preview, &frame);
+  EXPECT_EQ(frame.right - frame.left, 200);
+  EXPECT_EQ(frame.bottom - frame.top, 100);
+  GrafPtr port = NewImagePort(200, 100);
+  SetPort(port);
+  const Rect box{0, 0, 100, 200};
+  DrawPicture(preview, &box);
+  SetPort(nullptr);
+  CloseResFile(r);
+  const fs::path png = dir / "preview.png";
+  ASSERT_EQ(WritePortPNG(port, png.string()), noErr);
+  DisposePort(port);
+  PixelImage image;
+  ASSERT_EQ(ReadPng(png.string(), &image), noErr);
+  fs::remove(png);
+  const auto dark = [&image](int x, int y) { return (image.at(x, y) & 0xFF) < 128; };
+  EXPECT_TRUE(dark(80, 40) || dark(81, 40));
+  EXPECT_FALSE(dark(40, 40));
   // The file still opens, with its picture beside it.
   doc.reset();
   CTesseDoc again(nullptr);

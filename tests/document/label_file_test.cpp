@@ -4,18 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PngIO.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Two pages; on the first a 50 x 30 rectangle at (10, 10) and an oval 80 x 40 at (50, 100).
+// Two pages; on the first a 50 x 30 rectangle at (10, 10) with a black 2-point border (colour
+// 16) and an oval 80 x 40 at (50, 100).
 constexpr const char* kLabelPages = R"(
 format Sheet 200 100 36 36 0 0 1 1 1 0
 pages 2
 page 1
-frame 1 10 10 40 60
+frame 1 10 10 40 60 pen=2 border=16
 frame 3 50 100 90 180 fill=1
 page 2
 frame 2 20 80 60 150
@@ -101,16 +103,23 @@ TEST_F(LabelFileProgram, PostScriptHoldsThePageAtItsPlaceAtAnyZoom) {
   }
 }
 
-TEST_F(LabelFileProgram, RenderPageOpensLabelFiles) {
+TEST_F(LabelFileProgram, RenderPageOpensLabelFilesAndDrawsTheirFirstPage) {
   std::string out;
   const fs::path png = dir / "page.png";
   ASSERT_EQ(testsupport::RunCommand(LABELS_BIN_DIR "/render_page " + (dir / "Label.lbl").string() +
-                                        " " + png.string() + " --page 2 --info",
+                                        " " + png.string() + " --zoom 1/1 --info",
                                     &out),
             0)
       << out;
   EXPECT_NE(out.find("working 600 300"), std::string::npos) << out;
-  EXPECT_TRUE(fs::exists(png));
+  EXPECT_NE(out.find("page 100 200 200 400"), std::string::npos) << out;
+  // The rectangle's border down its left edge: the page's left 200 + 10.
+  PixelImage image;
+  ASSERT_EQ(ReadPng(png.string(), &image), noErr);
+  int dark = 0;
+  for (int y = 115; y < 135; ++y)
+    for (int x = 209; x <= 212; ++x) dark += (image.at(x, y) & 0xFF) < 100;
+  EXPECT_GE(dark, 20);
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
                  "[--info]\n");
     return 2;
   }
+  // Frames record their outlines in the current port: one is current from the start, as a
+  // window's is in the program.
+  GrafPtr scratch = NewImagePort(1, 1);
+  SetPort(scratch);
   std::string error;
   std::unique_ptr<CTesseDoc> doc = testsupport::LoadDocument(o.source, &error);
   if (!doc) {
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
   const bool written = WritePortPNG(port, o.out) == noErr;
   SetPort(nullptr);
   DisposePort(port);
+  DisposePort(scratch);
   if (!written) {
     std::fprintf(stderr, "render_page: cannot write %s\n", o.out);
     return 1;
