@@ -274,8 +274,8 @@ bool CTesseDoc::AskSaveAs(FSSpec* spec, bool) {
 }
 
 void CTesseDoc::DoAESave(const FSSpec& spec, OSType type) {
-  // The document's own file may be replaced by its new version.
-  const bool own = itsHasFile && IsEqualFSSpec(&spec, &itsFileSpec);
+  // The document's own file may be replaced by its new version, never by PostScript.
+  const bool own = itsHasFile && type != kLabelTemplateType && IsEqualFSSpec(&spec, &itsFileSpec);
   if ((!own && IsFileOpened(&spec, true) != noErr) || IsDriveLocked(spec.vRefNum, true) != noErr)
     return;
   if (type == kLabelTemplateType) {

@@ -136,11 +136,19 @@ TEST_F(DocumentSave, ATemplateOpensUnspecifiedAndSaveAsksAName) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), before);
 }
 
-TEST_F(DocumentSave, AFileOpenAlreadyIsNotOpenedAgain) {
+TEST_F(DocumentSave, AFileOpenAlreadyIsNotOpenedAgainNorOverwrittenByPostScript) {
   const fs::path path = SaveAs("Open.lbl");
   CTesseDoc second(nullptr);
   EXPECT_FALSE(second.OpenFile(SpecAt(path), true));
   EXPECT_EQ(AlertsSaying("already open"), 1);
+  // Its own document may save over it as a label document, not as PostScript.
+  const auto before = testsupport::ReadFileBytes(path);
+  doc->DoAESave(SpecAt(path), kLabelTemplateType);
+  EXPECT_EQ(AlertsSaying("already open"), 1);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+  doc->SetModified(true);
+  doc->DoAESave(SpecAt(path), kLabelDocMagic);
+  EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(DocumentSave, AFailedSaveKeepsTheOldFileAndTheChanges) {
