@@ -185,6 +185,24 @@ TEST_F(DocumentFile, SavedOpenedAndSavedAgainGivesTheSameBytes) {
   EXPECT_EQ(testsupport::ReadFileBytes(second), bytes);
 }
 
+TEST_F(DocumentFile, ATemplateTypeIsKeptBesideTheMagicAndReadsBack) {
+  auto doc = Build(kRichDocument);
+  const fs::path path = dir / "Template.lbl";
+  testsupport::WriteFileBytes(path, {});
+  FSSpec spec = SpecOf(path);
+  SInt16 ref = 0;
+  ASSERT_EQ(FSpOpenDF(&spec, fsRdWrPerm, &ref), noErr);
+  doc->UnloadPage();
+  EXPECT_EQ(doc->WriteDocFile(ref, kLabelTemplateType), 0);
+  FSClose(ref);
+  doc.reset();
+  const auto bytes = testsupport::ReadFileBytes(path);
+  ASSERT_GE(bytes.size(), 12u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "MVld");
+  EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "MVlt");
+  EXPECT_TRUE(Open(path));
+}
+
 // Damage done to the bytes of a saved document, and the alert it must give.
 struct Damage {
   const char* what;
