@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "document/CPref.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseWnd.h"
 #include "document/DocFileCheck.h"
@@ -92,8 +93,11 @@ bool CTesseDoc::OpenFile(const FSSpec& spec, bool hidden) {
   if (!opened || read != 0) return false;
   FillSuperView();
   SetPref2Doc(false);
-  LoadPage(itsState.firstPageNumber, 1, 1);
-  SetViewScaleMode(kZoomFit, false);
+  // The view the document had when it was last closed, else its first page at fit.
+  if (CPref::ReadPref(this) != noErr) {
+    LoadPage(itsState.firstPageNumber, 1, 1);
+    SetViewScaleMode(kZoomFit, false);
+  }
   if (!hidden) Show();
   return true;
 }

@@ -14,6 +14,7 @@
 #include "document/CPrefResources.h"
 #include "document/CTesseView.h"
 #include "document/PrefsDatabaseWindow.h"
+#include "document/TDocHeader.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 
@@ -341,6 +342,26 @@ TEST_F(ViewStateTest, AStoredZoomOutsideTheLimitsOpensAtFit) {
     EXPECT_EQ(n, 217) << c.numerator << "/" << c.denominator;  // 434 / 200 against 268 / 100
     EXPECT_EQ(d, 100);
   }
+}
+
+// Opening a label file shows the view its document had when it was closed.
+TEST_F(ViewStateTest, AnOpenedFileShowsTheViewItWasClosedWith) {
+  testsupport::TempDir files;
+  FSSpec spec;
+  ASSERT_EQ(FSMakeFSSpecFromPath(files / "Plain.lbl", &spec), fnfErr);
+  ChangeTheView();
+  doc->DoAESave(spec, kLabelDocMagic);
+  ASSERT_FALSE(doc->IsModified());
+  doc.reset();
+  doc = std::make_unique<CTesseDoc>(host.get());
+  ASSERT_TRUE(doc->OpenFile(spec, false));
+  EXPECT_EQ(doc->GetCurrPage(0), 2);
+  SInt16 mode, n, d;
+  doc->GetCurrentZoom(mode, n, d);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(d, 2);
+  EXPECT_EQ(doc->GetScrollPosition().h, 40);
+  EXPECT_FALSE(doc->IsRulersShown());
 }
 
 TEST_F(ViewStateTest, NothingStoredRestoresNothing) {

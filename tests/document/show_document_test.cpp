@@ -119,7 +119,7 @@ TEST_F(ShowDocument, ALabelFileOpensFittedInTheWindow) {
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
   // The same page as its description gives, fitted the same way.
   EXPECT_TRUE(
-      testsupport::WaitUntil([&] { return Log().find("zoom 0 243 100") != std::string::npos; },
+      testsupport::WaitUntil([&] { return Log().find("zoom 0 237 100") != std::string::npos; },
                              testsupport::kWindowDeadline))
       << Log();
 }
