@@ -162,7 +162,7 @@ TEST_F(DocumentFile, SavedOpenedAndSavedAgainGivesTheSameBytes) {
   be::Reader r(bytes.data(), bytes.size());
   ASSERT_TRUE(ReadTDocHeader(r, &h));
   ASSERT_EQ(h.pageCount, 3);
-  ASSERT_EQ(h.textCount, 2);
+  ASSERT_EQ(h.textCount, 3);  // the text frame's story and the two added
   CFrames& frames = *opened->GetFrames();
   ASSERT_EQ(frames.GetCount(), h.frameCount);
   int parked = 0;
@@ -175,12 +175,14 @@ TEST_F(DocumentFile, SavedOpenedAndSavedAgainGivesTheSameBytes) {
     if (!(now.mem.flags & kTMInMemory)) ++parked;
   }
   EXPECT_GE(parked, 1);  // page 2's frame
+  int parkedTexts = 0;
   for (SInt32 i = 0; i < h.textCount; ++i) {
     TMem stored = GetTMemFromStream(bytes.data() + h.textArrayOffset + i * 16), now;
     opened->GetTextBlocks()->GetItem(i, now);
     EXPECT_EQ(now.offset, stored.offset) << i;
-    EXPECT_EQ(now.flags & kTMInMemory, 0) << i;
+    if (!(now.flags & kTMInMemory)) ++parkedTexts;
   }
+  EXPECT_GE(parkedTexts, 2);  // the added texts; the text frame's story is shown on page 1
   const fs::path second = SaveAs(*opened, "Again.lbl");
   EXPECT_EQ(testsupport::ReadFileBytes(second), bytes);
 }
