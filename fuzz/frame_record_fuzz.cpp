@@ -54,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Exercise(*frame);
   SetPort(saved);
   DisposePort(port);
+  frame.reset();  // a text frame takes leave of its document, so it goes before the page
   return 0;
 }
