@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/CListMng.h"
+#include "platform/Events.h"
 #include "platform/MacTypes.h"
 #include "platform/QuickDraw.h"
 #include "text/AddStruct.h"
@@ -191,7 +192,7 @@ class CLTxtMng : public CListMng {
   SInt16 GetFieldID(UInt16 pos);
   // Rewrites the page number that starts at pos with the number of the frame's page.
   void SetDataPageIns(UInt16 pos);
-  // Anchors a page-number field of format 0 to 3 (stored as 1 to 4) on the character at pos.
+  // Anchors a page-number field of format 0 to 4 (stored as 1 to 5) on the character at pos.
   void SetInsertPage(SInt16 format, UInt16 pos);
   void SetPageNumbersLive(bool live) { itsPageNumbersLive = live ? 1 : 0; }
 
@@ -290,6 +291,71 @@ class CLTxtMng : public CListMng {
   // Moves the text tool to the frame of the chain that shows (parag, c); 1 when it moved.
   short SetNextLinkTextFrame(CTextFrameHost* frame, UInt16 c, SInt32 parag, UInt8 unused);
 
+  // --- Keyboard editing (text/CLTxtMngKeys.cpp) ---
+
+  // A key typed into the frame the text tool edits; false when it edits none.
+  bool DoKeyDown(const EventRecord& event);
+  bool DoKeySelect(const EventRecord& event);
+  bool DoKeyNotSelect(const EventRecord& event);
+  // Types c at pos of the paragraph in work; a carriage return splits the paragraph.
+  void InsertChar(UInt16 pos, char c);
+  // Removes one character; at a paragraph boundary (the carriage return forward, or 0
+  // backward) joins the paragraphs instead and answers false.
+  bool DeleteCh(UInt16 pos, UInt8 forward);
+  // Removes (fromParag, fromChar) up to, not including, (toParag, toChar).
+  void DeleteBlock(SInt32 fromParag, UInt16 fromChar, SInt32 toParag, UInt16 toChar, UInt8 keep);
+  // Removes the selection of the frame in work (the whole story under select-all).
+  void DeleteSelectBlock(UInt8 keep);
+  void IncrCurrChPos();
+  void DecrCurrChPos();
+  // The typographic quotes of the document's setting; false when the typed one stays.
+  bool FindQuotes(char& open, char& close, short isDouble);
+  // The next (1) or previous word start from the current character.
+  UInt16 GetWordPos(UInt8 direction);
+  // Continues overflowing text into new frames on following pages; true when it did.
+  bool MakeNewLinkFrameWithNextPage(UInt8 afterTyping);
+  // The frame in work's selection, the whole story under select-all; false when none.
+  bool GetSelection(TLayPos& start, TLayPos& end);
+  bool HasSelection();
+  // Sets the anchors of the frame in work; equal anchors drop the selection.
+  void SetSelection(const TLayPos& start, const TLayPos& end);
+  // The caret goes to a position (clamped to the story), the selection dropped.
+  void PlaceCaret(const TLayPos& pos);
+  bool GetPendingStyle() const { return itsPendingStyle; }
+  void SetPendingStyle(bool on) { itsPendingStyle = on; }
+
+  // --- Caret, selection and hit testing (text/CLTxtMngSelect.cpp) ---
+
+  // Caret point (page) of the current character; with `setHeight` also the caret's height.
+  void GetCaretPos(Point& point, UInt8 setHeight);
+  void SetCaretFromClick(const Point& click);
+  void SetSelectPoint(const Point& mouse, Point& point, SInt16& height, TLayPos& pos);
+  void SetPtFromPos(Point& point, UInt16 c, SInt32 p, SInt16& height);
+  void SetSelectRgn(CTextFrameHost* frame);
+  void UnSelect();
+  RgnHandle GetSelectRgn() const { return itsSelectRgn; }
+  // The word (2), line (3) or paragraph (4) around the current character.
+  void FindWordFromClick(UInt16& first, UInt16& last, short kind);
+
+  // --- Styled copy and paste, sheets, override and tab blocks (text/CLTxtMngPaste.cpp) ---
+
+  bool MakeSaveBlock();
+  bool PasteSaveBlock();
+  void SetSheet(SInt32 number);
+  bool SetParagSheetNumber(SInt32& number);
+  void InsertTLPI();
+  void DeleteTLPI();
+  void InsertTAB();
+  void DeleteTAB();
+  void SetStepLeading(SInt16 mode);
+
+  // --- Tool-bar status (text/CLTxtMngStatus.cpp) ---
+
+  void SetToolBar(UInt16 pos);
+  SInt32 SetSelectToolBar();
+  SInt16 GetAddStChanges(UInt16 pos, SInt16* values);
+  bool GetAddStChanges(UInt16 pos);
+
  private:
   bool IsParagLoaded() const;
   uint8_t* Block() const;
@@ -366,6 +432,45 @@ class CLTxtMng : public CListMng {
   // Whether breaking `line` may have looked at the characters up to pos.
   bool MayReach(const TTextLayout& line, UInt16 pos);
 
+  // Keyboard editing helpers.
+  bool AddsCharacters(const EventRecord& event) const;
+  void Reflow();
+  void AfterKey();
+  void KeyBackspace();
+  void KeyDelete();
+  void KeyLeft(bool shift, bool command);
+  void KeyRight(bool shift, bool command);
+  void KeyVertical(bool down, bool shift);
+  void TypeChar(char c, bool shift);
+  void SelectKeyDelete();
+  void SelectKeyHorizontal(bool right, bool shift);
+  void SelectKeyVertical(bool down, bool shift);
+  void SelectKeyType(char c);
+  char SmartQuote(char c, bool atWordStart);
+  // The position one line up or down from the caret at its column; false when none.
+  bool LinePosition(bool down, TLayPos& pos);
+  // Whether deleting [start, end) would cut into a merge field's text.
+  bool CutsField(const TLayPos& start, const TLayPos& end);
+  // Appends paragraph index + 1 to paragraph index; false (nothing changed) when the joined
+  // paragraph would pass the limit or there is nothing to join.
+  bool JoinParags(SInt32 index);
+  void SplitForReturn(UInt16 pos);
+  // Dropping the selection and removing its highlight.
+  void DropSelection();
+  // The line record of the frame in work to walk for (c, p) (see SetPtFromPos).
+  bool LineForPos(UInt16 c, SInt32 p, bool lineEndsBelong, TTextLayout& line) const;
+  // Alignment of a line of the paragraph in work, as drawing applies it.
+  void AlignLine(TTextLayout& line);
+  bool Editing() const;
+  // The paste of one clipboard paragraph, and of several.
+  void PasteOneParag(CLTxtMng& clip);
+  void PasteParags(CLTxtMng& clip);
+  // The paragraph values of the paragraph in work written into its override with their bits.
+  void WriteOverrideValues(const TParagraph& wanted, const TParagraph& sheet);
+  void SetOverrideStepLeading(SInt16 mode);
+  // Resizes the block of the paragraph in work inserting (n > 0) or removing bytes at `at`.
+  bool MoveBlockBytes(UInt16 at, SInt32 n);
+
   CTextDocHost* itsDoc = nullptr;
   CTextToolHost* itsTool = nullptr;
   UInt16 itsCurrChar = 0;
@@ -396,6 +501,15 @@ class CLTxtMng : public CListMng {
     UInt8 fine = 0;
   } itsAlign;
   SInt16 itsLowestBaseline = 0;
+
+  bool itsPendingStyle = false;
+  UInt8 itsFound = 0;
+  Point itsColumnPoint{};  // the caret's point (page), the column of Up and Down
+  RgnHandle itsSelectRgn = nullptr;
+  // The selection fields: first and last (exclusive) character and their paragraphs.
+  TLayPos itsSelFirst, itsSelLast;
+  // The range the last quadruple click chose; a deletion of exactly it removes the paragraph.
+  TLayPos itsQuadFirst{-1, 0}, itsQuadLast{-1, 0};
 };
 
 // Among the stops with a position above 0 and above pos (and below 32000), the index of the

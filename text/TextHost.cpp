@@ -13,6 +13,14 @@ void CTextDocHost::ScalePoint(Point* point) {
   point->h = SInt16(ScaleNum(point->h));
 }
 
+void CTextDocHost::UnscalePoint(Point* point) {
+  SInt16 numerator = 1, denominator = 1;
+  GetScale(&numerator, &denominator);
+  if (numerator == 0) return;
+  point->v = SInt16(point->v * denominator / numerator);
+  point->h = SInt16(point->h * denominator / numerator);
+}
+
 void CTextDocHost::ScaleRect(Rect* rect) {
   rect->top = SInt16(ScaleNum(rect->top));
   rect->left = SInt16(ScaleNum(rect->left));

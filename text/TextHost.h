@@ -7,7 +7,9 @@
 #include "platform/Regions.h"
 #include "text/LineRecords.h"
 #include "text/TLayPos.h"
+#include "text/TSheetStruct.h"
 
+class CLTxtMng;
 class CSheet;
 class CTextFrameHost;
 
@@ -29,6 +31,20 @@ class CTextDocHost {
 
   // Whether the whole story of the text block in work is selected.
   virtual bool GetSelAll() = 0;
+  virtual void SetSelAll(bool) {}
+  // The document was changed by an edit.
+  virtual void SetModified() {}
+  // The clipboard's story (the application's swap file); null when there is none.
+  virtual CLTxtMng* GetClipboardStory() { return nullptr; }
+  // After a text copy: the clipboard holds text (content kind 2) and its window is refreshed.
+  virtual void ClipboardChanged() {}
+  // The typographic quotes setting; 0 or below types straight quotes.
+  virtual SInt16 GetQuotesSetting() { return 0; }
+  // Lays the chain of linked frames out again from `frame` on and redraws it.
+  virtual void ReflowChain(CTextFrameHost&) {}
+  // A new text frame linked after `frame` on the following page (the page added when needed),
+  // when the document continues overflowing text; null otherwise.
+  virtual CTextFrameHost* MakeContinuationFrame(CTextFrameHost&) { return nullptr; }
   // The loaded page a page rectangle touches, with its place (2: the pasteboard).
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.
@@ -54,8 +70,9 @@ class CTextDocHost {
   // The frame of `frame`'s chain that shows `pos`, loaded with its page; null when none can.
   virtual CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) = 0;
 
-  // Page to view: a distance (not rounded), a point and a rectangle.
+  // Page to view: a distance (not rounded), a point and a rectangle; and view to page.
   double ScaleNum(double value);
+  void UnscalePoint(Point* point);
   void ScalePoint(Point* point);
   void ScaleRect(Rect* rect);
 };
@@ -78,6 +95,9 @@ struct TextFrameData {
   UInt8 polygonChanged = 0;
   RgnHandle textClip = nullptr;
   UInt8 relayoutMark = 0;
+  // The selection anchors (start and end, the end exclusive) and whether a selection shows.
+  TLayPos selStart, selEnd;
+  bool selectText = false;
 
  private:
   Handle ownPolygon_ = nullptr;
@@ -136,4 +156,14 @@ class CTextToolHost {
   virtual bool IsCaretOn() = 0;
   virtual void SetCaretHeight(SInt16 height) = 0;
   virtual void DeactivateCaret() = 0;
+  virtual void ActivateCursor() {}
+  // 1 for a click, 2 to 4 for double to quadruple clicks.
+  virtual SInt16 GetClickCount() { return 1; }
+  // The style the next typed character gets; false when the tool keeps none.
+  virtual bool GetToolValues(TSheetStruct&) { return false; }
+  // Shows a style status and takes it as its current values; the merge-field menu item
+  // (-1111 none).
+  virtual void SetSheet(const TSheetStruct&, SInt16 /*fieldItem*/) {}
+  virtual void SelectAll() {}
+  virtual void ClearUndo() {}
 };

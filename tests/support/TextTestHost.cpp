@@ -22,6 +22,28 @@ void AppendRect(POLY& poly, const Rect& r) {
   }
 }
 
+// A story on an entry array of its own, as a text block's data.
+void BindListToEntries(CLTxtMng& story, Handle entries, UInt16 number) {
+  story.InitList(entries, kTMemSize);
+  TMem block;
+  block.number = number;
+  block.data = entries;
+  story.SetInitListTM(block);
+}
+
+std::vector<std::string> StoryTexts(CLTxtMng& story) {
+  std::vector<std::string> texts;
+  for (SInt32 i = 0; i < story.GetCount(); ++i) {
+    if (story.LoadParag(i)) {
+      texts.emplace_back();
+      continue;
+    }
+    const auto* block = reinterpret_cast<const char*>(story.GetParagBlock());
+    texts.emplace_back(block + story.GetCharOffset(), story.GetCharCount());
+  }
+  return texts;
+}
+
 }  // namespace
 
 void TestTextDoc::GetScale(SInt16* n, SInt16* d) {
@@ -90,8 +112,17 @@ bool TestTrackSource::GetTrackInfo(short fieldID, unsigned char* out) {
   return true;
 }
 
-TextTestHost::TextTestHost(const Rect& frameRect) : frame(frameRect), story_(&swap_) {
+TextTestHost::TextTestHost(const Rect& frameRect)
+    : frame(frameRect), story_(&swap_), clip_(&clipSwap_), undo_(&undoSwap_) {
   swap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x05story"));
+  clipSwap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x04" "clip"));
+  undoSwap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x04" "undo"));
+  clipEntries_ = NewHandle(0);
+  BindListToEntries(clip_, clipEntries_, 1);
+  undoEntries_ = NewHandle(0);
+  BindListToEntries(undo_, undoEntries_, 1);
+  doc.clipboard = &clip_;
+  doc.reflow = [this] { Layout(); };
   tool.frame = &frame;
   story_.SetDocument(&doc);
   story_.SetFrameInWork(&frame);
@@ -110,7 +141,15 @@ void TextTestHost::Layout() {
   frame.end = end;
 }
 
-TextTestHost::~TextTestHost() { DropStory(); }
+TextTestHost::~TextTestHost() {
+  DropStory();
+  for (CLTxtMng* other : {&clip_, &undo_}) {
+    other->DeleteAllData();
+    other->DisposeList();
+  }
+  DisposeHandle(clipEntries_);
+  DisposeHandle(undoEntries_);
+}
 
 void TextTestHost::DropStory() {
   story_.DeleteAllData();
@@ -121,11 +160,7 @@ void TextTestHost::DropStory() {
 
 void TextTestHost::Bind(Handle entries) {
   entries_ = entries;
-  story_.InitList(entries_, kTMemSize);
-  TMem block;
-  block.number = ++blockNumber_;
-  block.data = entries_;
-  story_.SetInitListTM(block);
+  BindListToEntries(story_, entries_, ++blockNumber_);
 }
 
 void TextTestHost::NewStory() {
@@ -165,4 +200,60 @@ std::vector<std::string> TextTestHost::Texts() {
   std::vector<std::string> texts;
   for (SInt32 i = 0; i < story_.GetCount(); ++i) texts.push_back(ParagText(i));
   return texts;
+}
+
+bool TestTextTool::GetToolValues(TSheetStruct& out) {
+  if (hasValues) out = values;
+  return hasValues;
+}
+
+void TestTextTool::SetSheet(const TSheetStruct& sheet, SInt16 item) {
+  shown = sheet;
+  fieldItem = item;
+  ++statusCount;
+}
+
+std::vector<std::string> TextTestHost::ClipboardTexts() { return StoryTexts(clip_); }
+
+TLayPos TextTestHost::Caret() {
+  return TLayPos{story_.GetCurrParag(), story_.GetCurrCharPos()};
+}
+
+void TextTestHost::SetCaret(const TLayPos& pos) {
+  story_.UnSelect();
+  doc.selAll = false;
+  story_.SetSelection(TLayPos{}, TLayPos{});
+  story_.PlaceCaret(pos);
+}
+
+void TextTestHost::Select(const TLayPos& start, const TLayPos& end) {
+  story_.UnSelect();
+  doc.selAll = false;
+  story_.PlaceCaret(end);
+  story_.SetSelection(start, end);
+  story_.SetSelectRgn(nullptr);
+}
+
+void TextTestHost::TakeUndo() {
+  undo_.DeleteAllData();
+  hasUndo_ = undo_.CopyData(story_, 0, story_.GetCount() - 1, 0) == 0;
+  undoCaret_ = Caret();
+  undoSelected_ = story_.GetSelection(undoStart_, undoEnd_);
+  story_.LoadParag(undoCaret_.parag);
+}
+
+bool TextTestHost::Undo() {
+  if (!hasUndo_) return false;
+  story_.UnSelect();
+  story_.DeleteAllData();
+  story_.CopyData(undo_, 0, undo_.GetCount() - 1, 0);
+  hasUndo_ = false;
+  Layout();
+  if (undoSelected_) {
+    Select(undoStart_, undoEnd_);
+    story_.PlaceCaret(undoCaret_);
+  } else {
+    SetCaret(undoCaret_);
+  }
+  return true;
 }

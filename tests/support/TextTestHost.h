@@ -3,6 +3,7 @@
 // current track has the music-field values the test sets, and one frame of a given rectangle.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,22 @@ class TestTextDoc : public CTextDocHost {
   // The chain of linked frames that GetFrameTextParam searches, in order.
   std::vector<CTextFrameHost*> chain;
 
+  // The clipboard's story and what re-lays the chain (the host's layout).
+  CLTxtMng* clipboard = nullptr;
+  std::function<void()> reflow;
+  SInt16 quotes = 0;
+  int clipboardChanges = 0;
+  int modifications = 0;
+
   bool GetSelAll() override { return selAll; }
+  void SetSelAll(bool on) override { selAll = on; }
+  void SetModified() override { ++modifications; }
+  CLTxtMng* GetClipboardStory() override { return clipboard; }
+  void ClipboardChanged() override { ++clipboardChanges; }
+  SInt16 GetQuotesSetting() override { return quotes; }
+  void ReflowChain(CTextFrameHost&) override {
+    if (reflow) reflow();
+  }
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& outPlace) override;
   SInt16 GetPageNumber(SInt32 index) override { return index == pageIndex ? pageNumber : 0; }
   const CSheet& GetSheets() override { return sheets; }
@@ -101,6 +117,17 @@ class TestTextTool : public CTextToolHost {
   SInt16 caretHeight = -1;
   int deactivations = 0;
   int restores = 0;
+  int activations = 0;
+  int undoClears = 0;
+  int selectAlls = 0;
+  SInt16 clicks = 1;
+  // The values of the next typed character, when the tool keeps any.
+  bool hasValues = false;
+  TSheetStruct values;
+  // The last status shown.
+  TSheetStruct shown;
+  SInt16 fieldItem = 0;
+  int statusCount = 0;
 
   bool IsCurrentTool() override { return current; }
   CTextFrameHost* GetFrame() override { return frame; }
@@ -110,6 +137,12 @@ class TestTextTool : public CTextToolHost {
   bool IsCaretOn() override { return caretOn; }
   void SetCaretHeight(SInt16 height) override { caretHeight = height; }
   void DeactivateCaret() override { ++deactivations; }
+  void ActivateCursor() override { ++activations; }
+  SInt16 GetClickCount() override { return clicks; }
+  bool GetToolValues(TSheetStruct& out) override;
+  void SetSheet(const TSheetStruct& sheet, SInt16 item) override;
+  void SelectAll() override { ++selectAlls; }
+  void ClearUndo() override { ++undoClears; }
 };
 
 class TextTestHost {
@@ -140,6 +173,18 @@ class TextTestHost {
   // A copy of the frame's line records.
   std::vector<TTextLayout> Lines() { return frame.data.lines.Items(); }
 
+  // The clipboard's story, on a swap file of its own as the application's is.
+  CLTxtMng& clipboard() { return clip_; }
+  std::vector<std::string> ClipboardTexts();
+  // The text tool's undo copy: the story, its caret and selection before a command.
+  void TakeUndo();
+  // Puts the undo copy back and lays the story out; false when there is none.
+  bool Undo();
+  // The caret and the selection anchors as the editing keys leave them.
+  TLayPos Caret();
+  void SetCaret(const TLayPos& pos);
+  void Select(const TLayPos& start, const TLayPos& end);
+
   TestTextDoc doc;
   TestTrackSource tracks;
   TestTextFrame frame;
@@ -153,4 +198,13 @@ class TextTestHost {
   CLTxtMng story_;
   Handle entries_ = nullptr;  // the story's entry array, as a text block's data
   UInt16 blockNumber_ = 0;
+  CTFileMng clipSwap_;
+  CLTxtMng clip_;
+  Handle clipEntries_ = nullptr;
+  CTFileMng undoSwap_;
+  CLTxtMng undo_;
+  Handle undoEntries_ = nullptr;
+  bool hasUndo_ = false;
+  TLayPos undoCaret_, undoStart_, undoEnd_;
+  bool undoSelected_ = false;
 };
