@@ -436,6 +436,7 @@ void CLTxtMng::SelectKeyType(char c) {
   UnSelect();
   DeleteSelectBlock(1);
   DropSelection();
+  Reflow();
   PlaceCaret(all ? TLayPos{} : start);
   const UInt16 caret = itsCurrChar;
   InsertChar(caret, c);

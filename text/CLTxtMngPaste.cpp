@@ -83,6 +83,7 @@ bool CLTxtMng::PasteSaveBlock() {
     PlaceCaret(start);
     DeleteSelectBlock(1);
     DropSelection();
+    Reflow();
     PlaceCaret(start);
   }
   if (n == 1) {

@@ -136,9 +136,12 @@ void TextTestHost::Layout() {
   Rect area;
   GetBoundAndLayoutPOLY(&frame, area, context);
   story_.SetTextRect(area);
+  const SInt32 kept = story_.GetCurrParag();
   TLayPos end;
   story_.SuperTmain(frame.start, end, &frame);
   frame.end = end;
+  // Layout walks the paragraphs; the one in work (and so the caret) stays.
+  if (kept >= 0 && kept < story_.GetCount()) story_.LoadParag(kept);
 }
 
 TextTestHost::~TextTestHost() {
@@ -197,8 +200,11 @@ std::string TextTestHost::ParagText(SInt32 index) {
 }
 
 std::vector<std::string> TextTestHost::Texts() {
+  // The paragraph in work stays: the caret is read from it.
+  const SInt32 kept = story_.GetCurrParag();
   std::vector<std::string> texts;
   for (SInt32 i = 0; i < story_.GetCount(); ++i) texts.push_back(ParagText(i));
+  if (kept >= 0 && kept < story_.GetCount()) story_.LoadParag(kept);
   return texts;
 }
 
@@ -235,9 +241,10 @@ void TextTestHost::Select(const TLayPos& start, const TLayPos& end) {
 }
 
 void TextTestHost::TakeUndo() {
+  // Copying walks the story's paragraphs: the caret is read first.
+  undoCaret_ = Caret();
   undo_.DeleteAllData();
   hasUndo_ = undo_.CopyData(story_, 0, story_.GetCount() - 1, 0) == 0;
-  undoCaret_ = Caret();
   undoSelected_ = story_.GetSelection(undoStart_, undoEnd_);
   story_.LoadParag(undoCaret_.parag);
 }

@@ -164,7 +164,7 @@ class TextTestHost {
   short ReadStory(const std::vector<uint8_t>& file, SInt32 offset, SInt32 count);
   // The characters of a paragraph, carriage return included; it becomes the paragraph in work.
   std::string ParagText(SInt32 index);
-  // The text of every paragraph.
+  // The text of every paragraph; the paragraph in work stays.
   std::vector<std::string> Texts();
 
   // Lays the whole story out into the frame from its stored start: the frame's polygon and
