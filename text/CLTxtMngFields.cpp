@@ -217,7 +217,7 @@ void CLTxtMng::SetInsertPage(SInt16 format, UInt16 pos) {
     SysBeep(5);
     return;
   }
-  if (format < 0 || format > 3) return;
+  if (format < 0 || format > 4) return;  // the five formats the text tool offers
   const SInt16 stored = SInt16(format + 1);
   AddNew(pos, UInt16(pos + 1), kRunPageNumber, &stored, 0);
 }

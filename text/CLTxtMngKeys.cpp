@@ -81,6 +81,8 @@ void CLTxtMng::PlaceCaret(const TLayPos& pos) {
   if (LoadParag(parag)) return;
   itsCurrChar = std::min<UInt16>(pos.pos, UInt16(GetCharCount() - 1));
   itsEditPos = TLayPos{parag, itsCurrChar};
+  // Up and Down go on from this column.
+  if (Editing()) GetCaretPos(itsColumnPoint, 0);
 }
 
 // ---- Entry --------------------------------------------------------------------------------------
@@ -319,23 +321,17 @@ bool CLTxtMng::DoKeySelect(const EventRecord& event) {
 }
 
 bool CLTxtMng::CutsField(const TLayPos& start, const TLayPos& end) {
-  // Each end is checked in its own paragraph: a field cut at either end keeps its shown
+  // Each end is checked in its own paragraph: a field cut at either end would keep its shown
   // length over characters that are no longer its own.
   const SInt32 kept = itsCurrentIndex;
   const UInt16 keptChar = itsCurrChar;
   bool cuts = false;
-  if (!LoadParag(start.parag)) {
-    UInt16 at = 0;
-    const SInt16 length = GetNearestFieldAt(start.pos, at);
-    const bool inside = length > 0 && at != 0xFFFF && at < start.pos && start.pos < at + length;
-    const bool tail = start.parag == end.parag && length > 0 && at != 0xFFFF &&
-                      at >= start.pos && at < end.pos && end.pos < at + length;
-    cuts = inside || tail;
-  }
-  if (!cuts && end.parag != start.parag && !LoadParag(end.parag)) {
-    UInt16 at = 0;
-    const SInt16 length = GetNearestFieldAt(end.pos, at);
-    cuts = length > 0 && at != 0xFFFF && at < end.pos && end.pos < at + length;
+  for (const TLayPos& at : {start, end}) {
+    if (cuts || LoadParag(at.parag)) continue;
+    UInt16 fieldStart = 0;
+    const SInt16 length = GetNearestFieldAt(at.pos, fieldStart);
+    cuts = length > 0 && fieldStart != 0xFFFF && fieldStart < at.pos &&
+           at.pos < fieldStart + length;
   }
   LoadParag(kept);
   itsCurrChar = keptChar;

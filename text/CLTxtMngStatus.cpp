@@ -125,9 +125,13 @@ SInt32 CLTxtMng::SetSelectToolBar() {
       tracking.Take(s.tracking >= -500 ? s.tracking : own.tracking);
       baseline.Take(s.baseline > -100 ? s.baseline : own.baseline);
       const SInt16 f = s.face >= 0 ? s.face : own.face;
-      face = faceSeen ? SInt16(face == -1 ? -1 : (face & f)) : f;
+      if (!faceSeen) {
+        face = f;
+      } else if (face != -1) {
+        face = SInt16(face & f);
+        if (face == 0) face = -1;  // no bit common to the characters
+      }
       faceSeen = true;
-      if (face == 0) face = -1;
       if (s.effect == 1 || s.effect == 2) {
         if (effect == 0) effect = s.effect;
         else if (effect != s.effect) effect = -1;

@@ -168,8 +168,7 @@ TEST_F(EditingModelTest, RandomScriptsEndAsThePlainModelAndUndoRestoresTheText) 
         ASSERT_EQ(Offset(start), model.start) << "seed " << seed << "\n" << trail;
         ASSERT_EQ(Offset(end), model.end) << "seed " << seed << "\n" << trail;
       }
-      ASSERT_EQ(Offset(host.Caret()), model.caret) << "seed " << seed << "
-" << trail;
+      ASSERT_EQ(Offset(host.Caret()), model.caret) << "seed " << seed << "\n" << trail;
       if (edits && pick(8) == 0) {
         const size_t keptCaret = model.caret;
         script.Run("undo", out);

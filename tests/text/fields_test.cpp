@@ -194,12 +194,15 @@ TEST_F(FieldsTest, APageNumberGrowsInItsStyleAndIsRefreshedOnce) {
 TEST_F(FieldsTest, PageNumberFieldsAreAnchoredOnlyWhereTheyMayBe) {
   PutStory(host, {{"ab 7 [Name]", {{5, 6, 0x800, {}, 4, 6}}}});
   story().SetInsertPage(3, 3);  // capital letters, stored as 4
-  story().SetInsertPage(4, 0);  // no such format
+  story().SetInsertPage(4, 0);  // lower-case letters, stored as 5
+  story().SetInsertPage(5, 1);  // no such format
   const long beeps = SysBeepCount();
   story().SetInsertPage(0, 7);  // inside the field's text
   EXPECT_EQ(SysBeepCount(), beeps + 1);
   EXPECT_EQ(RunsInWork(story()),
-            (std::vector<StoredRun>{{3, 4, 0x400, {}, -1, -1, 4}, {5, 6, 0x800, {}, 4, 6}}));
+            (std::vector<StoredRun>{{0, 1, 0x400, {}, -1, -1, 5},
+                                    {3, 4, 0x400, {}, -1, -1, 4},
+                                    {5, 6, 0x800, {}, 4, 6}}));
 }
 
 }  // namespace
