@@ -4,9 +4,12 @@
 //   keystroke_5k  one character typed in paragraph 25 of a 50-paragraph story (the primitives,
 //                 QuickType, the changed line drawn off-screen); Pango sets that paragraph's
 //                 text again and draws it;
-//   layout_5k     a full layout of the 50-paragraph story.
+//   layout_5k     a full layout of the 50-paragraph story;
+//   typing_5k     a character typed in paragraph 25 through DoKeyDown, as the text tool sends it;
+//   return_5k     a Return there through DoKeyDown.
 // After the benchmarks it prints "ratio layout_65k R", "ratio keystroke_5k R" (ours over Pango's)
-// and "time keystroke_5k_us N", "time layout_5k_us N".
+// and "time keystroke_5k_us N", "time layout_5k_us N", "time typing_5k_us N",
+// "time return_5k_us N".
 #include <pango/pangocairo.h>
 
 #include <benchmark/benchmark.h>
@@ -100,6 +103,30 @@ void BM_Keystroke(benchmark::State& state) {
   state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_Keystroke)->Name("keystroke_5k")->Unit(benchmark::kMicrosecond);
+
+EventRecord KeyEvent(char c) {
+  EventRecord event;
+  event.what = keyDown;
+  event.message = static_cast<unsigned char>(c);
+  return event;
+}
+
+// A key at character 40 of paragraph 25, then Backspace taking it back, each through DoKeyDown:
+// the time per iteration is that of two keys, halved in the report.
+void BM_Key(benchmark::State& state) {
+  Story story(50);
+  story.host().tool.current = true;
+  CLTxtMng& text = story.host().story();
+  const char key = char(state.range(0));
+  for (auto _ : state) {
+    story.host().SetCaret(TLayPos{25, 40});
+    text.DoKeyDown(KeyEvent(key));
+    text.DoKeyDown(KeyEvent(8));
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_Key)->Name("typing_5k")->Arg('x')->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Key)->Name("return_5k")->Arg(13)->Unit(benchmark::kMicrosecond);
 
 // Pango: one layout per paragraph, 400 points wide, in Liberation Sans 12.
 class PangoStory {
@@ -195,6 +222,8 @@ int main(int argc, char** argv) {
   std::printf("ratio keystroke_5k %.3f\n", pangoKey > 0 ? keystroke / pangoKey : 0);
   std::printf("time keystroke_5k_us %.1f\n", keystroke);
   std::printf("time layout_5k_us %.1f\n", Find(t, "layout_5k"));
+  std::printf("time typing_5k_us %.1f\n", Find(t, "typing_5k") / 2);
+  std::printf("time return_5k_us %.1f\n", Find(t, "return_5k") / 2);
   benchmark::Shutdown();
   return 0;
 }

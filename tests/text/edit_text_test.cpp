@@ -1,0 +1,63 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+class EditTextTest : public ::testing::Test {
+ protected:
+  // Runs a script with the options; the exit status, with standard output in `out`.
+  int RunEdit(const std::string& script, std::string* out, const std::string& options = "") {
+    const auto path = dir / "script.txt";
+    testsupport::WriteFileBytes(path, std::vector<uint8_t>(script.begin(), script.end()));
+    return testsupport::RunCommand(testsupport::ProgramPath("edit_text").string() + " " +
+                                       options + " " + path.string() + " 2>/dev/null",
+                                   out);
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(EditTextTest, DumpsParagraphsCaretSelectionBeepsAndAlerts) {
+  std::string out;
+  ASSERT_EQ(RunEdit("type caf\xC3\xA9 a\\b\n"
+                    "key return shift\n"
+                    "key return\n"
+                    "type xyz\n"
+                    "select 0 1 0 3\n"
+                    "dump\n"
+                    "caret 1 0\n"
+                    "key backspace\n"
+                    "key left\n"
+                    "key backspace\n"
+                    "dump\n",
+                    &out),
+            0);
+  EXPECT_EQ(out,
+            "para 0 caf\xC3\xA9 a\\x5Cb\\x00\n"
+            "para 1 xyz\n"
+            "caret 0 3\n"
+            "selection 0 1 0 3\n"
+            "beeps 0\n"
+            "para 0 caf\xC3\xA9 a\\x5C\\x00xyz\n"
+            "caret 0 7\n"
+            "selection none\n"
+            "beeps 0\n");
+}
+
+TEST_F(EditTextTest, ANarrowFrameWrapsAndClicksWork) {
+  std::string out;
+  ASSERT_EQ(RunEdit("type aaa bbb ccc ddd\nclicks 2 0 5\ndump\n", &out, "--width 40 --height 200"),
+            0);
+  EXPECT_NE(out.find("selection 0 4 0 7\n"), std::string::npos) << out;
+}
+
+TEST_F(EditTextTest, ABadLineStopsWithAMessage) {
+  std::string out;
+  EXPECT_EQ(RunEdit("type a\nkey sideways\n", &out), 1);
+  EXPECT_EQ(RunEdit("caret 9 0\n", &out), 1);
+}
+
+}  // namespace
