@@ -40,7 +40,10 @@ SInt32 UsedParagSize(const TMem& entry) {
 
 CLTxtMng::CLTxtMng(CTFileMng* fileMng) : CListMng(fileMng) {}
 
-CLTxtMng::~CLTxtMng() { DisposeList(); }
+CLTxtMng::~CLTxtMng() {
+  DisposeRgn(itsSelectRgn);
+  DisposeList();
+}
 
 // --- The paragraph in work ---
 

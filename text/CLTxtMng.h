@@ -321,8 +321,6 @@ class CLTxtMng : public CListMng {
   void SetSelection(const TLayPos& start, const TLayPos& end);
   // The caret goes to a position (clamped to the story), the selection dropped.
   void PlaceCaret(const TLayPos& pos);
-  bool GetPendingStyle() const { return itsPendingStyle; }
-  void SetPendingStyle(bool on) { itsPendingStyle = on; }
 
   // --- Caret, selection and hit testing (text/CLTxtMngSelect.cpp) ---
 
@@ -503,11 +501,8 @@ class CLTxtMng : public CListMng {
   SInt16 itsLowestBaseline = 0;
 
   bool itsPendingStyle = false;
-  UInt8 itsFound = 0;
   Point itsColumnPoint{};  // the caret's point (page), the column of Up and Down
   RgnHandle itsSelectRgn = nullptr;
-  // The selection fields: first and last (exclusive) character and their paragraphs.
-  TLayPos itsSelFirst, itsSelLast;
   // The range the last quadruple click chose; a deletion of exactly it removes the paragraph.
   TLayPos itsQuadFirst{-1, 0}, itsQuadLast{-1, 0};
 };

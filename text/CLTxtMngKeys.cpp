@@ -25,8 +25,8 @@ constexpr short kTextFullMessage = 4;
 constexpr short kPasteFailedMessage = 5;
 
 // The override bits a Return carries over to the new paragraph.
-constexpr UInt16 kCarriedOverrideBits = 0x02 | 0x100 | 0x80 | 0x40 | 0x20 | 0x10 | 0x08 | 0x04 |
-                                        0x01 | 0x400;
+constexpr UInt16 kCarriedOverrideBits =
+    0x02 | 0x100 | 0x80 | 0x40 | 0x20 | 0x10 | 0x08 | 0x04 | 0x01 | 0x400;
 
 bool IsWordChar(unsigned char c) {
   return (c >= 48 && c <= 58) || (c >= 64 && c <= 90) || (c >= 97 && c <= 122);
@@ -114,7 +114,6 @@ bool CLTxtMng::DoKeyDown(const EventRecord& event) {
     DoError(kTextMessages, kTextFullMessage, 0);
     return true;
   }
-  itsFound = 0;
   if (HasSelection()) {
     DoKeySelect(event);
   } else {
@@ -245,7 +244,6 @@ bool CLTxtMng::LinePosition(bool down, TLayPos& pos) {
 
 void CLTxtMng::KeyVertical(bool down, bool shift) {
   const TLayPos old{itsCurrentIndex, itsCurrChar};
-  const Point column = itsColumnPoint;
   TLayPos pos;
   if (!LinePosition(down, pos)) return;
   PlaceCaret(pos);
@@ -253,9 +251,6 @@ void CLTxtMng::KeyVertical(bool down, bool shift) {
     SetSelection(Before(pos, old) ? pos : old, Before(pos, old) ? old : pos);
     SetSelectRgn(nullptr);
   }
-  // The column stays where the first of a run of Up and Down keys started.
-  AfterKey();
-  itsColumnPoint.h = column.h;
 }
 
 char CLTxtMng::SmartQuote(char c, bool atWordStart) {
@@ -330,8 +325,8 @@ bool CLTxtMng::CutsField(const TLayPos& start, const TLayPos& end) {
     if (cuts || LoadParag(at.parag)) continue;
     UInt16 fieldStart = 0;
     const SInt16 length = GetNearestFieldAt(at.pos, fieldStart);
-    cuts = length > 0 && fieldStart != 0xFFFF && fieldStart < at.pos &&
-           at.pos < fieldStart + length;
+    cuts =
+        length > 0 && fieldStart != 0xFFFF && fieldStart < at.pos && at.pos < fieldStart + length;
   }
   LoadParag(kept);
   itsCurrChar = keptChar;
@@ -462,8 +457,8 @@ void CLTxtMng::SplitForReturn(UInt16 pos) {
   TParagraph before;
   SetParStruct(before, 0);
   const UInt16 overrideAt = GetOverrideOffset();
-  const bool carries =
-      overrideAt && (UInt16(paragblock::OverrideWord(Block() + overrideAt, 0)) & kCarriedOverrideBits);
+  const bool carries = overrideAt && (UInt16(paragblock::OverrideWord(Block() + overrideAt, 0)) &
+                                      kCarriedOverrideBits);
   SInt32 nextSheet = 0;
   const bool sheetExists = SetParagSheetNumber(nextSheet);
   const UInt16 tabAt = GetTabOffset();
@@ -619,9 +614,8 @@ bool CLTxtMng::FindQuotes(char& open, char& close, short isDouble) {
     close = char(213);
     return true;
   }
-  static constexpr unsigned char kDoubles[8][2] = {{210, 211}, {211, 211}, {227, 210},
-                                                    {199, 200}, {200, 199}, {40, 41},
-                                                    {91, 93},   {123, 125}};
+  static constexpr unsigned char kDoubles[8][2] = {{210, 211}, {211, 211}, {227, 210}, {199, 200},
+                                                   {200, 199}, {40, 41},   {91, 93},   {123, 125}};
   if (setting > 8) return false;
   open = char(kDoubles[setting - 1][0]);
   close = char(kDoubles[setting - 1][1]);
@@ -660,8 +654,8 @@ bool CLTxtMng::MakeNewLinkFrameWithNextPage(UInt8 afterTyping) {
   if (LoadParag(last.paragraph)) return false;
   const bool textLeft =
       last.paragraph < itsCount - 1 || last.first + last.count < GetCharCount() - 1;
-  const bool typedAtEnd = !afterTyping || (kept == last.paragraph &&
-                                           keptChar >= last.first + last.count);
+  const bool typedAtEnd =
+      !afterTyping || (kept == last.paragraph && keptChar >= last.first + last.count);
   CTextFrameHost* made = nullptr;
   // Each new frame continues from the previous one's last line; one that takes no text ends it.
   for (CTextFrameHost* from = itsFrame; textLeft && typedAtEnd;) {

@@ -40,7 +40,8 @@ bool CLTxtMng::MakeSaveBlock() {
     clip->DeleteBlock(0, 0, 0, start.pos, 1);
     if (!clip->LoadParag(lastIndex)) {
       const UInt16 count = clip->GetCharCount();
-      if (endChar + 1 < count) clip->DeleteBlock(lastIndex, endChar, lastIndex, UInt16(count - 1), 1);
+      if (endChar + 1 < count)
+        clip->DeleteBlock(lastIndex, endChar, lastIndex, UInt16(count - 1), 1);
     }
     clip->UnloadAllData(0);
   }
@@ -72,8 +73,8 @@ bool CLTxtMng::PasteSaveBlock() {
     LoadParag(kept);
   }
   // Both joins of a paste of several paragraphs are checked before anything changes.
-  const bool tooLong = n == 1 ? c + a > kMaxParagChars
-                              : p + a + 2 > kMaxParagChars || z - 1 + tail > kMaxParagChars;
+  const bool tooLong =
+      n == 1 ? c + a > kMaxParagChars : p + a + 2 > kMaxParagChars || z - 1 + tail > kMaxParagChars;
   if (tooLong) {
     DoError(kPasteMessages, kPasteRefused, 0);
     return true;
@@ -195,7 +196,8 @@ void CLTxtMng::SetOverrideStepLeading(SInt16 mode) {
     const UInt16 at = GetOverrideOffset();
     if (!at) return;
     uint8_t* o = Block() + at;
-    paragblock::SetOverrideWord(o, 0, SInt16(UInt16(paragblock::OverrideWord(o, 0)) | kStepLeadingBit));
+    paragblock::SetOverrideWord(o, 0,
+                                SInt16(UInt16(paragblock::OverrideWord(o, 0)) | kStepLeadingBit));
     paragblock::SetOverrideWord(o, kStepLeadingWord, mode);
     return;
   }

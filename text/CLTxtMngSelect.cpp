@@ -137,9 +137,8 @@ void CLTxtMng::SetSelectPoint(const Point& mouse, Point& point, SInt16& height, 
   height = 0;
   if (!Editing()) return;
   const std::vector<TTextLayout>& items = Lines()->Items();
-  const auto below = std::find_if(items.begin(), items.end(), [&](const TTextLayout& l) {
-    return Scale(l.leftV) >= mouse.v;
-  });
+  const auto below = std::find_if(items.begin(), items.end(),
+                                  [&](const TTextLayout& l) { return Scale(l.leftV) >= mouse.v; });
   if (below == items.end()) return;
   TTextLayout line = *below;
   if (LoadParag(line.paragraph)) return;
@@ -204,8 +203,6 @@ void CLTxtMng::SetSelectRgn(CTextFrameHost* frame) {
   }
   TLayPos start, end;
   if (!GetSelection(start, end)) return;
-  itsSelFirst = start;
-  itsSelLast = end;
   Point p1, p2;
   SInt16 h1 = 0, h2 = 0;
   SetPtFromPos(p1, start.pos, start.parag, h1);
@@ -225,8 +222,7 @@ void CLTxtMng::SetSelectRgn(CTextFrameHost* frame) {
   itsSelectRgn = NewRgn();
   if (l1 == l2) {
     if (p1.h == p2.h) return;
-    NormalisedRectToRgn(itsSelectRgn,
-                        Rect{SInt16(p1.v - Scale(h1)), p1.h, p2.v, p2.h});
+    NormalisedRectToRgn(itsSelectRgn, Rect{SInt16(p1.v - Scale(h1)), p1.h, p2.v, p2.h});
   } else {
     TTextLayout first, last;
     lines->FetchItemAt(l1, first);
@@ -265,10 +261,10 @@ void CLTxtMng::FindWordFromClick(UInt16& first, UInt16& last, short kind) {
   if (n == 0 || !lines->FetchItemAt(n, line)) return;
   lines->FetchItemAt(lines->GetCount(), frameLast);
   const UInt16 count = GetCharCount();
-  const UInt16 f = frameLast.paragraph == itsCurrentIndex && frameLast.first + frameLast.count < count
-                       ? UInt16(frameLast.first + frameLast.count - 1)
-                       : UInt16(count - 1);
-  itsSelFirst.parag = itsSelLast.parag = line.paragraph;
+  const UInt16 f =
+      frameLast.paragraph == itsCurrentIndex && frameLast.first + frameLast.count < count
+          ? UInt16(frameLast.first + frameLast.count - 1)
+          : UInt16(count - 1);
   const auto* chars = Chars();
   switch (kind) {
     case 4:

@@ -33,9 +33,7 @@ struct StatusValue {
   }
 };
 
-SInt16 FieldMenuItem(SInt16 fieldID) {
-  return SInt16(FieldID2MenuItem(fieldID, 0, kViewSort));
-}
+SInt16 FieldMenuItem(SInt16 fieldID) { return SInt16(FieldID2MenuItem(fieldID, 0, kViewSort)); }
 
 }  // namespace
 
@@ -90,9 +88,9 @@ SInt32 CLTxtMng::SetSelectToolBar() {
   SInt16 face = kUnseen;
   bool faceSeen = false;
   SInt16 effect = 0;  // 0 none seen, 1 or 2 held, -1 differing
-  StatusValue sheetNumber{0, -1}, left{0, -1}, right{0, -1}, firstIndent{0, -1},
-      before{0, -1}, after{0, -1}, leading{0, kDiffersWide}, keepWith{0, 255},
-      keepTogether{0, 255}, alignment{0, 0};
+  StatusValue sheetNumber{0, -1}, left{0, -1}, right{0, -1}, firstIndent{0, -1}, before{0, -1},
+      after{0, -1}, leading{0, kDiffersWide}, keepWith{0, 255}, keepTogether{0, 255},
+      alignment{0, 0};
   TSheetStruct record;
   for (SInt32 i = start.parag; i <= end.parag; ++i) {
     if (SetCurrParagInd(i) != 0) return 1;
@@ -133,13 +131,17 @@ SInt32 CLTxtMng::SetSelectToolBar() {
       }
       faceSeen = true;
       if (s.effect == 1 || s.effect == 2) {
-        if (effect == 0) effect = s.effect;
-        else if (effect != s.effect) effect = -1;
+        if (effect == 0)
+          effect = s.effect;
+        else if (effect != s.effect)
+          effect = -1;
       } else if (effect > 0 && effect != own.effect1 && effect != own.effect2) {
         effect = -1;
       } else if (effect >= 0) {
-        if (own.effect2 > 0) effect = 2;
-        else if (own.effect1 > 0) effect = 1;
+        if (own.effect2 > 0)
+          effect = 2;
+        else if (own.effect1 > 0)
+          effect = 1;
       }
     }
   }
@@ -184,12 +186,13 @@ SInt16 CLTxtMng::GetAddStChanges(UInt16 pos, SInt16* values) {
     for (const AddStruct& r : GetRuns())
       if (r.first <= pos - 1 && pos - 1 < r.end) atQ = r;
   const std::array<SInt16, 12> toolValues = {
-      tool.chars.superSub, tool.chars.smallCaps, tool.chars.font,     tool.chars.size,
-      tool.chars.face,     tool.chars.color,     tool.chars.shade,    tool.chars.kerning,
-      tool.chars.tracking, tool.chars.baseline,  tool.chars.effect1,  tool.chars.effect2};
-  const std::array<SInt16, 12> sheetValues = {
-      sheet.superSub, sheet.smallCaps, sheet.font,     sheet.size,     sheet.face,    sheet.color,
-      sheet.shade,    sheet.kerning,   sheet.tracking, sheet.baseline, sheet.effect1, sheet.effect2};
+      tool.chars.superSub, tool.chars.smallCaps, tool.chars.font,    tool.chars.size,
+      tool.chars.face,     tool.chars.color,     tool.chars.shade,   tool.chars.kerning,
+      tool.chars.tracking, tool.chars.baseline,  tool.chars.effect1, tool.chars.effect2};
+  const std::array<SInt16, 12> sheetValues = {sheet.superSub, sheet.smallCaps, sheet.font,
+                                              sheet.size,     sheet.face,      sheet.color,
+                                              sheet.shade,    sheet.kerning,   sheet.tracking,
+                                              sheet.baseline, sheet.effect1,   sheet.effect2};
   SInt16 mask = 0;
   int n = 0;
   for (size_t k = 0; k < kRunAttributeBits.size(); ++k) {

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
     std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
   }
   SetPort(nullptr);
   DisposePort(port);

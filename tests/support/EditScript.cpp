@@ -102,8 +102,8 @@ void EditScript::Run(const std::string& line, std::string& out) {
   std::string command;
   if (!(in >> command) || command[0] == '#') return;
   CLTxtMng& story = host_.story();
-  const bool edits = command == "type" || command == "key" || command == "cut" ||
-                     command == "paste";
+  const bool edits =
+      command == "type" || command == "key" || command == "cut" || command == "paste";
   if (edits) host_.TakeUndo();
   if (command == "import") {
     story_.Run(line);

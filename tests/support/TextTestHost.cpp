@@ -115,8 +115,12 @@ bool TestTrackSource::GetTrackInfo(short fieldID, unsigned char* out) {
 TextTestHost::TextTestHost(const Rect& frameRect)
     : frame(frameRect), story_(&swap_), clip_(&clipSwap_), undo_(&undoSwap_) {
   swap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x05story"));
-  clipSwap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x04" "clip"));
-  undoSwap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x04" "undo"));
+  clipSwap_.CreateTFile(
+      reinterpret_cast<const unsigned char*>("\x04"
+                                             "clip"));
+  undoSwap_.CreateTFile(
+      reinterpret_cast<const unsigned char*>("\x04"
+                                             "undo"));
   clipEntries_ = NewHandle(0);
   BindListToEntries(clip_, clipEntries_, 1);
   undoEntries_ = NewHandle(0);
@@ -221,9 +225,7 @@ void TestTextTool::SetSheet(const TSheetStruct& sheet, SInt16 item) {
 
 std::vector<std::string> TextTestHost::ClipboardTexts() { return StoryTexts(clip_); }
 
-TLayPos TextTestHost::Caret() {
-  return TLayPos{story_.GetCurrParag(), story_.GetCurrCharPos()};
-}
+TLayPos TextTestHost::Caret() { return TLayPos{story_.GetCurrParag(), story_.GetCurrCharPos()}; }
 
 void TextTestHost::SetCaret(const TLayPos& pos) {
   story_.UnSelect();

@@ -114,9 +114,18 @@ TEST_F(EditingModelTest, RandomScriptsEndAsThePlainModelAndUndoRestoresTheText) 
           model.Insert(std::string(1, c));
           break;
         }
-        case 3: line = "key return"; model.Insert("\r"); break;
-        case 4: line = "key backspace"; model.Erase(false); break;
-        case 5: line = "key delete"; model.Erase(true); break;
+        case 3:
+          line = "key return";
+          model.Insert("\r");
+          break;
+        case 4:
+          line = "key backspace";
+          model.Erase(false);
+          break;
+        case 5:
+          line = "key delete";
+          model.Erase(true);
+          break;
         case 6:
         case 7: {
           const bool right = pick(2), shift = pick(2);
@@ -144,7 +153,11 @@ TEST_F(EditingModelTest, RandomScriptsEndAsThePlainModelAndUndoRestoresTheText) 
           edits = false;
           break;
         }
-        case 10: line = "copy"; model.Copy(); edits = false; break;
+        case 10:
+          line = "copy";
+          model.Copy();
+          edits = false;
+          break;
         case 11:
           line = "cut";
           if (model.selected) {
@@ -156,7 +169,10 @@ TEST_F(EditingModelTest, RandomScriptsEndAsThePlainModelAndUndoRestoresTheText) 
           line = "paste";
           if (model.hasClip) model.Insert(model.clip);
           break;
-        default: line = "type ab"; model.Insert("ab"); break;
+        default:
+          line = "type ab";
+          model.Insert("ab");
+          break;
       }
       trail += line + "\n";
       script.Run(line, out);

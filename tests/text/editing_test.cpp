@@ -17,7 +17,8 @@ class EditingTest : public LayoutTest {
     Frame(Rect{0, 0, 30000, 30000});
   }
   // Lays the paragraphs out and runs the script lines; what the dumps printed.
-  std::string Edit(const std::vector<ParagSpec>& paragraphs, const std::vector<std::string>& lines) {
+  std::string Edit(const std::vector<ParagSpec>& paragraphs,
+                   const std::vector<std::string>& lines) {
     Lay(paragraphs);
     host.clipboard().DeleteAllData();
     EditScript script(host);
@@ -64,22 +65,40 @@ TEST_F(EditingTest, KeysWithoutASelection) {
       {"Enter", {{"ab"}}, {"caret 0 1", "key enter"}, {"a\3b"}, {0, 2}},
       {"Backspace", {{"abc"}}, {"caret 0 2", "key backspace"}, {"ac"}, {0, 1}},
       {"Backspace at 1 of a later paragraph removes, never joins",
-       {{"ab"}, {"cd"}}, {"caret 1 1", "key backspace"}, {"ab", "d"}, {1, 0}},
+       {{"ab"}, {"cd"}},
+       {"caret 1 1", "key backspace"},
+       {"ab", "d"},
+       {1, 0}},
       {"Backspace at 0 joins", {{"ab"}, {"cd"}}, {"caret 1 0", "key backspace"}, {"abcd"}, {0, 2}},
       {"Backspace at the story's start", {{"ab"}}, {"caret 0 0", "key backspace"}, {"ab"}, {0, 0}},
       {"Delete", {{"abc"}}, {"caret 0 1", "key delete"}, {"ac"}, {0, 1}},
-      {"Delete on a carriage return joins", {{"ab"}, {"cd"}}, {"caret 0 2", "key delete"},
-       {"abcd"}, {0, 2}},
+      {"Delete on a carriage return joins",
+       {{"ab"}, {"cd"}},
+       {"caret 0 2", "key delete"},
+       {"abcd"},
+       {0, 2}},
       {"Delete on the last carriage return", {{"ab"}}, {"caret 0 2", "key delete"}, {"ab"}, {0, 2}},
-      {"Left across a paragraph start", {{"ab"}, {"cd"}}, {"caret 1 0", "key left"},
-       {"ab", "cd"}, {0, 2}},
-      {"Right across a paragraph end", {{"ab"}, {"cd"}}, {"caret 0 2", "key right"},
-       {"ab", "cd"}, {1, 0}},
+      {"Left across a paragraph start",
+       {{"ab"}, {"cd"}},
+       {"caret 1 0", "key left"},
+       {"ab", "cd"},
+       {0, 2}},
+      {"Right across a paragraph end",
+       {{"ab"}, {"cd"}},
+       {"caret 0 2", "key right"},
+       {"ab", "cd"},
+       {1, 0}},
       {"Right stays at the story's end", {{"ab"}}, {"caret 0 2", "key right"}, {"ab"}, {0, 2}},
-      {"Command-Left: the word start", {{"one two"}}, {"caret 0 6", "key left cmd"},
-       {"one two"}, {0, 4}},
-      {"Command-Right: after the word", {{"one two"}}, {"caret 0 1", "key right cmd"},
-       {"one two"}, {0, 3}},
+      {"Command-Left: the word start",
+       {{"one two"}},
+       {"caret 0 6", "key left cmd"},
+       {"one two"},
+       {0, 4}},
+      {"Command-Right: after the word",
+       {{"one two"}},
+       {"caret 0 1", "key right cmd"},
+       {"one two"},
+       {0, 3}},
       {"Up", {{"ab"}, {"cd"}}, {"caret 1 1", "key up"}, {"ab", "cd"}, {0, 1}},
       {"Down", {{"ab"}, {"cd"}}, {"caret 0 1", "key down"}, {"ab", "cd"}, {1, 1}},
   };
@@ -99,22 +118,38 @@ TEST_F(EditingTest, KeysWithASelection) {
     Texts texts;
     std::string state;  // caret and selection lines of the dump
   } cases[] = {
-      {"Delete across paragraphs", {"select 0 1 1 2", "key delete"}, {"az"},
+      {"Delete across paragraphs",
+       {"select 0 1 1 2", "key delete"},
+       {"az"},
        "caret 0 1\nselection none\n"},
-      {"typing replaces", {"select 0 1 0 3", "type Q"}, {"aQ", "xyz"},
+      {"typing replaces",
+       {"select 0 1 0 3", "type Q"},
+       {"aQ", "xyz"},
        "caret 0 2\nselection none\n"},
-      {"Return replaces", {"select 0 1 0 2", "key return"}, {"a", "c", "xyz"},
+      {"Return replaces",
+       {"select 0 1 0 2", "key return"},
+       {"a", "c", "xyz"},
        "caret 1 0\nselection none\n"},
-      {"Shift-Right grows the end", {"select 0 1 0 2", "key right shift"}, {"abc", "xyz"},
+      {"Shift-Right grows the end",
+       {"select 0 1 0 2", "key right shift"},
+       {"abc", "xyz"},
        "caret 0 3\nselection 0 1 0 3\n"},
-      {"Shift-Left shrinks it back", {"select 0 1 0 3", "key left shift"}, {"abc", "xyz"},
+      {"Shift-Left shrinks it back",
+       {"select 0 1 0 3", "key left shift"},
+       {"abc", "xyz"},
        "caret 0 2\nselection 0 1 0 2\n"},
-      {"Left drops it", {"select 0 1 0 3", "key left"}, {"abc", "xyz"},
+      {"Left drops it",
+       {"select 0 1 0 3", "key left"},
+       {"abc", "xyz"},
        "caret 0 2\nselection none\n"},
-      {"Up drops it at its start", {"select 0 1 1 2", "key up"}, {"abc", "xyz"},
+      {"Up drops it at its start",
+       {"select 0 1 1 2", "key up"},
+       {"abc", "xyz"},
        "caret 0 1\nselection none\n"},
-      {"Shift-Down moves its end a line down", {"select 0 1 0 2", "key down shift"},
-       {"abc", "xyz"}, "caret 1 2\nselection 0 1 1 2\n"},
+      {"Shift-Down moves its end a line down",
+       {"select 0 1 0 2", "key down shift"},
+       {"abc", "xyz"},
+       "caret 1 2\nselection 0 1 1 2\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = c.lines;
@@ -131,8 +166,12 @@ TEST_F(EditingTest, SmartQuotesFollowTheSetting) {
     std::string typed, text;
   } cases[] = {
       {0, "a \"b\"", "a \"b\""},
-      {1, "a \"b\"", "a \xD2" "b\xD3"},
-      {3, "\"b\"", "\xE3" "b\xD2"},
+      {1, "a \"b\"",
+       "a \xD2"
+       "b\xD3"},
+      {3, "\"b\"",
+       "\xE3"
+       "b\xD2"},
       {1, "it's", "it\xD5s"},
   };
   for (const Case& c : cases) {
@@ -279,12 +318,18 @@ TEST_F(EditingTest, PastesThatWouldPassTheLimitChangeNothing) {
     std::string select;  // what is copied
     std::string caret;   // where it is pasted
   } cases[] = {
-      {"one paragraph", {{std::string(40000, 'a')}, {std::string(30000, 'b')}}, "select 0 0 0 40000",
+      {"one paragraph",
+       {{std::string(40000, 'a')}, {std::string(30000, 'b')}},
+       "select 0 0 0 40000",
        "caret 1 5"},
-      {"the first join of several", {{std::string(40000, 'a')}, {"x"}, {std::string(30000, 'b')}},
-       "select 0 0 1 1", "caret 2 30000"},
-      {"the second join of several", {{"x"}, {std::string(40000, 'a')}, {std::string(30000, 'b')}},
-       "select 0 0 1 40000", "caret 2 0"},
+      {"the first join of several",
+       {{std::string(40000, 'a')}, {"x"}, {std::string(30000, 'b')}},
+       "select 0 0 1 1",
+       "caret 2 30000"},
+      {"the second join of several",
+       {{"x"}, {std::string(40000, 'a')}, {std::string(30000, 'b')}},
+       "select 0 0 1 40000",
+       "caret 2 0"},
   };
   for (const Case& c : cases) {
     const std::string out = Edit(c.story, {c.select, "copy", c.caret, "paste", "dump"});
@@ -306,10 +351,8 @@ TEST_F(EditingTest, MultipleClicksSelectWordsLinesAndParagraphs) {
       {"a word joined to a number by a hyphen", "clicks 2 0 7", "selection 0 6 0 9\n"},
       {"the number", "clicks 2 0 11", "selection 0 10 0 12\n"},
       {"an apostrophe ends a word", "clicks 2 0 14", "selection 0 13 0 15\n"},
-      {"a non-word character: the caret before it", "clicks 2 0 9",
-       "caret 0 9\nselection none\n"},
-      {"a paragraph from its first non-space character", "clicks 4 0 7",
-       "selection 0 2 0 17\n"},
+      {"a non-word character: the caret before it", "clicks 2 0 9", "caret 0 9\nselection none\n"},
+      {"a paragraph from its first non-space character", "clicks 4 0 7", "selection 0 2 0 17\n"},
   };
   for (const Case& c : cases) {
     const std::string out = Edit({{"  one two-42 it's"}}, {c.line, "dump"});
@@ -382,7 +425,8 @@ TEST_F(EditingTest, TheHighlightInvertsTheUnionOfItsRectanglesAndInvertingAgainR
       bool inside = false;
       for (size_t k = 0; k < 3; ++k) {
         const TTextLayout& l = lines[k];
-        const short top = short(l.leftV + l.descent - l.height), bottom = short(l.leftV + l.descent);
+        const short top = short(l.leftV + l.descent - l.height),
+                    bottom = short(l.leftV + l.descent);
         const short left = k == 0 ? p1.h : l.leftH, right = k == 2 ? p2.h : l.rightH;
         inside = inside || (v >= top && v < bottom && h >= left && h < right);
       }
@@ -456,7 +500,8 @@ TEST_F(EditingTest, PastedRunsFieldsAndPageNumbersKeepTheirMeaning) {
   }
 }
 
-// ---- Sheets, override and tab blocks -------------------------------------------------------------
+// ---- Sheets, override and tab blocks
+// -------------------------------------------------------------
 
 TEST_F(EditingTest, OverrideAndTabBlocksMoveWhatFollowsThem) {
   ParagSpec p{"abc"};
