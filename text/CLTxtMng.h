@@ -433,6 +433,8 @@ class CLTxtMng : public CListMng {
   // Keyboard editing helpers.
   bool AddsCharacters(const EventRecord& event) const;
   void Reflow();
+  // Moves the text tool to the frame of the chain that shows the caret when this one does not.
+  void FollowCaretIntoChain();
   void AfterKey();
   void KeyBackspace();
   void KeyDelete();

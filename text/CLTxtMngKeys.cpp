@@ -130,9 +130,18 @@ void CLTxtMng::Reflow() {
   if (!LoadParag(caret.parag)) itsCurrChar = caret.pos;
 }
 
+void CLTxtMng::FollowCaretIntoChain() {
+  if (itsTool && itsFrame && itsFrame->IsLinked() &&
+      GetLayoutIndex(itsCurrChar, itsCurrentIndex) == 0 &&
+      SetNextLinkTextFrame(itsFrame, itsCurrChar, itsCurrentIndex, 0))
+    SetFrameInWork(itsTool->GetFrame());
+}
+
 void CLTxtMng::AfterKey() {
   itsEditPos = TLayPos{itsCurrentIndex, itsCurrChar};
   if (!itsTool) return;
+  // A caret that left the frame's lines goes on in the frame of the chain that shows it.
+  FollowCaretIntoChain();
   itsTool->ActivateCursor();
   GetCaretPos(itsColumnPoint, 1);
 }

@@ -94,6 +94,8 @@ bool CLTxtMng::PasteSaveBlock() {
   }
   clip->UnloadAllData(0);
   itsEditPos = TLayPos{itsCurrentIndex, itsCurrChar};
+  Reflow();
+  FollowCaretIntoChain();
   return true;
 }
 

@@ -389,6 +389,24 @@ TEST_F(EditingTest, AClickBelowTheLastLinePutsTheCaretAtItsEnd) {
   host.doc.numerator = 1;
 }
 
+TEST_F(EditingTest, ACaretLeavingTheFrameGoesOnInTheNextFrameOfTheChain) {
+  Frame(Rect{0, 0, 20, 60});
+  TestTextFrame second(Rect{100, 0, 200, 60});
+  host.frame.linked = second.linked = true;
+  host.doc.chain = {&host.frame, &second};
+  Lay({{"aa bb cc dd ee ff"}, {"gg"}});
+  second.start = host.frame.end;
+  second.end = TLayPos{1, 2};
+  const UInt16 last = host.Lines().back().first + host.Lines().back().count;
+  Edit({{"aa bb cc dd ee ff"}, {"gg"}},
+       {"caret 0 " + std::to_string(last - 1), "key right", "key right"});
+  EXPECT_EQ(host.tool.frame, &second);
+  EXPECT_EQ(Caret(), (TLayPos{0, UInt16(last + 1)}));
+  host.tool.frame = &host.frame;
+  story().SetFrameInWork(&host.frame);
+  host.doc.chain.clear();
+}
+
 // ---- Highlight ---------------------------------------------------------------------------------
 
 TEST_F(EditingTest, TheHighlightInvertsTheUnionOfItsRectanglesAndInvertingAgainRestores) {
