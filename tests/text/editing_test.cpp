@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/FieldCatalogue.h"
 #include "support/EditScript.h"
 #include "text/LayoutFixture.h"
 
@@ -604,6 +605,23 @@ TEST_F(EditingTest, TheStatusShowsTheCaretsStyleAndWhatASelectionHasInCommon) {
   story().SetSelectToolBar();
   EXPECT_EQ(host.tool.shown.number, -1);
   EXPECT_EQ(host.tool.shown.parag.alignment, 0);
+}
+
+TEST_F(EditingTest, TheCaretsFieldItemComesFromTheCharacterAfterIt) {
+  ParagSpec p{"[Date]xy"};
+  p.runs = {Field(0, 1, 6)};
+  Lay({p});
+  const SInt16 item = SInt16(FieldID2MenuItem(1, 0, kViewSort));
+  ASSERT_NE(item, -1111);
+  struct Case {
+    UInt16 caret;
+    SInt16 item;
+  } cases[] = {{0, item}, {3, item}, {6, -1111}, {8, -1111}};
+  for (const Case& c : cases) {
+    host.SetCaret(TLayPos{0, c.caret});
+    story().SetToolBar(0xFFFF);
+    EXPECT_EQ(host.tool.fieldItem, c.item) << c.caret;
+  }
 }
 
 TEST_F(EditingTest, PendingChangesAreTheToolsValuesThatDifferFromTheSheet) {
