@@ -4,21 +4,13 @@
 
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/PageViewMarks.h"
 #include "foundation/ColorPenState.h"
 #include "foundation/Numbers.h"
 #include "platform/Cursors.h"
 #include "platform/Events.h"
 
 namespace {
-
-// Both rulers' exclusive-or pen.
-void CrossPen() {
-  PenNormal();
-  Pattern gray;
-  PenPat(GetQDGlobalsGray(&gray));
-  PenMode(patXor);
-  ForeColor(blackColor);
-}
 
 void DrawCross(const Rect& frame, Point p) {
   MoveTo(frame.left, p.v);
@@ -135,34 +127,4 @@ void CMidleRule::ClickSelf(const MouseDownEvent& event) {
   itsDocument->SetModified(true);
 }
 
-Point CMidleRule::TrackZero() {
-  CTesseView* view = itsDocument->GetPageView();
-  Rect frame;
-  view->CalcLocalFrameRect(frame);
-  TColorPenState saved;
-  GetColorAndPenState(&saved);
-  Point drawn{};
-  bool shown = false;
-  auto follow = [&] {
-    view->FocusDraw();
-    Point p;
-    GetMouse(&p);
-    itsDocument->DrawHair(p, 0, false);
-    view->FocusDraw();
-    CrossPen();
-    if (shown && p.h == drawn.h && p.v == drawn.v) return;
-    if (shown) DrawCross(frame, drawn);
-    DrawCross(frame, p);
-    drawn = p;
-    shown = true;
-  };
-  follow();
-  while (StillDown()) follow();
-  view->FocusDraw();
-  Point released;
-  GetMouse(&released);
-  CrossPen();
-  if (shown) DrawCross(frame, drawn);
-  SetColorAndPenState(&saved, true);
-  return released;
-}
+Point CMidleRule::TrackZero() { return DragMarkOverPageView(*itsDocument, DrawCross); }

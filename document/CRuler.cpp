@@ -2,6 +2,7 @@
 
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/PageViewMarks.h"
 #include "foundation/AppCursors.h"
 #include "foundation/ColorPenState.h"
 #include "foundation/RulerScale.h"
@@ -11,15 +12,6 @@ namespace {
 
 constexpr short kRulerFont = 4;
 constexpr short kRulerSize = 9;
-
-// The exclusive-or pen of marks and drag lines: one pixel, grey pattern, black.
-void XorPen() {
-  PenNormal();
-  Pattern gray;
-  PenPat(GetQDGlobalsGray(&gray));
-  PenMode(patXor);
-  ForeColor(blackColor);
-}
 
 }  // namespace
 
@@ -73,7 +65,7 @@ void CRuler::DrawHair(SInt16 position, SInt16 slot) {
   if (!FocusDraw()) return;
   TColorPenState saved;
   GetColorAndPenState(&saved);
-  XorPen();
+  MarkPen();
   if (itsMarkShown[s]) DrawMarkLine(itsMarks[s]);
   itsMarkShown[s] = position != kNoHair;
   if (itsMarkShown[s]) DrawMarkLine(position);
@@ -106,36 +98,10 @@ void CRuler::DrawDragLine(const Rect& viewFrame, SInt16 position) {
 void CRuler::ClickSelf(const MouseDownEvent&) {
   CTesseView* view = itsDocument ? itsDocument->GetPageView() : nullptr;
   if (!view || GetClickCount() > 1 || !view->FocusDraw()) return;
-  Rect frame;
-  view->CalcLocalFrameRect(frame);
   if (CursHandle cursor = itsHorizontal ? gGuideVertCursor : gGuideHorizCursor) SetCursor(*cursor);
-  TColorPenState saved;
-  GetColorAndPenState(&saved);
-  Point drawn{};
-  bool shown = false;
-  auto follow = [&] {
-    view->FocusDraw();
-    Point p;
-    GetMouse(&p);
-    itsDocument->DrawHair(p, 0, false);
-    view->FocusDraw();
-    XorPen();
-    if (shown && Along(p) == Along(drawn)) return p;
-    if (shown) DrawDragLine(frame, Along(drawn));
-    DrawDragLine(frame, Along(p));
-    drawn = p;
-    shown = true;
-    return p;
-  };
-  follow();
-  while (StillDown()) follow();
   // The release point is where the guide goes.
-  view->FocusDraw();
-  Point released;
-  GetMouse(&released);
-  XorPen();
-  if (shown) DrawDragLine(frame, Along(drawn));
-  SetColorAndPenState(&saved, true);
+  Point released = DragMarkOverPageView(
+      *itsDocument, [&](const Rect& frame, Point at) { DrawDragLine(frame, Along(at)); });
   InitCursor();
   itsDocument->UnscalePoint(&released);
   itsDocument->GetCurrPage()->AddGuideLine(itsHorizontal ? kGuideHorizontal : kGuideVertical,
