@@ -183,48 +183,96 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
     if (sy < src.bounds.top || sy >= src.bounds.bottom || from >= end) continue;
     src.Row(srcRect.left + from, sy, end - from, colors.data());
     uint32_t* row = m->bits.data() + size_t(y) * size_t(m->words);
+    int first = -1, last = -1;
     for (int x = from; x < end; ++x) {
       const uint32_t c = colors[size_t(x - from)];
       if (c == back) continue;
       if (m->ink == back) m->ink = c;
       if (c != m->ink) return false;
       row[x >> 5] |= 1u << (x & 31);
-      m->left = std::min(m->left, x);
-      m->right = std::max(m->right, x + 1);
-      m->top = std::min(m->top, y);
-      m->bottom = y + 1;
+      if (first < 0) first = x;
+      last = x;
     }
+    if (first < 0) continue;
+    m->left = std::min(m->left, first);
+    m->right = std::max(m->right, last + 1);
+    m->top = std::min(m->top, y);
+    m->bottom = y + 1;
   }
   return true;
 }
 
-// The mask's box as a cairo one-bit image, whole words wide; its place in the mask is
-// (*atX, *atY).
-cairo_surface_t* InkMaskImage(const InkMask& m, int sw, int* atX, int* atY) {
-  const int firstWord = m.left >> 5, lastWord = (m.right - 1) >> 5;
-  const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
-  const int height = m.bottom - m.top;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, height);
+// Rows [top, bottom) of the mask's words [firstWord, lastWord] as a cairo one-bit image.
+cairo_surface_t* InkMaskRows(const InkMask& m, int firstWord, int lastWord, int width, int top,
+                             int bottom) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, bottom - top);
   uint8_t* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  std::memset(data, 0, size_t(stride) * size_t(height));
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* from = m.bits.data() + size_t(m.top + y) * size_t(m.words) + firstWord;
-    auto* to = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+  std::memset(data, 0, size_t(stride) * size_t(bottom - top));
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* from = m.bits.data() + size_t(y) * size_t(m.words) + firstWord;
+    auto* to = reinterpret_cast<uint32_t*>(data + size_t(y - top) * size_t(stride));
     for (int w = 0; w <= lastWord - firstWord; ++w)
       // cairo's one-bit pixels fill 32-bit words from their least significant bit on a
       // little-endian machine and from their most significant bit on a big-endian one.
       to[w] = std::endian::native == std::endian::little ? from[w] : BitReverse(from[w]);
   }
   cairo_surface_mark_dirty(image);
-  *atX = firstWord * 32;
-  *atY = m.top;
   return image;
 }
 
-// A transparent copy whose source holds one colour besides the background: a one-bit mask of
+// Paints rows [top, bottom) of the mask's image `rows` (`height` rows of it, stretched) at
+// (x, top) of the current coordinates.
+void PaintInkRows(cairo_t* cr, cairo_surface_t* rows, int x, int top, int bottom, int height) {
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(rows);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_matrix_t place;
+  cairo_matrix_init_scale(&place, 1, double(height) / (bottom - top));
+  cairo_matrix_translate(&place, -x, -top);
+  cairo_pattern_set_matrix(pattern, &place);
+  cairo_mask(cr, pattern);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(rows);
+}
+
+// Paints the mask's box in bands: a run of identical rows (the bars of a symbol) as one row
+// stretched over the run, the rows between as one image. A vector surface keeps and
+// compresses a few rows instead of the whole box. A run is taken only where no ink touches it
+// from the rows above and below: images meeting between device pixels may leave a hairline.
+void PaintInkMask(cairo_t* cr, const InkMask& m, int sw) {
+  constexpr int kMinRun = 32;  // shorter runs stay in the image around them
+  const int firstWord = m.left >> 5, lastWord = (m.right - 1) >> 5;
+  const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
+  const size_t rowBytes = size_t(lastWord - firstWord + 1) * 4;
+  auto row = [&](int y) { return m.bits.data() + size_t(y) * size_t(m.words) + firstWord; };
+  auto touch = [&](int a, int b) {
+    for (int w = 0; w <= lastWord - firstWord; ++w)
+      if (row(a)[w] & row(b)[w]) return true;
+    return false;
+  };
+  int varied = m.top;  // the first row not painted yet
+  for (int y = m.top; y < m.bottom;) {
+    int end = y + 1;
+    while (end < m.bottom && std::memcmp(row(end), row(y), rowBytes) == 0) ++end;
+    const bool apart = (y == m.top || !touch(y - 1, y)) && (end == m.bottom || !touch(end, y));
+    if (end - y >= kMinRun && apart) {
+      if (varied < y)
+        PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, varied, y), firstWord * 32,
+                     varied, y, y - varied);
+      PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, y, y + 1), firstWord * 32, y,
+                   end, 1);
+      varied = end;
+    }
+    y = end;
+  }
+  if (varied < m.bottom)
+    PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, varied, m.bottom),
+                 firstWord * 32, varied, m.bottom, m.bottom - varied);
+}
+
+// A transparent copy whose source holds one colour besides the background: one-bit masks of
 // the part that holds ink, painted in that colour, which a PostScript or PDF surface stores as
-// a compressed image mask of a few hundred bytes. False, with nothing drawn, for a source of
+// compressed image masks of a few hundred bytes. False, with nothing drawn, for a source of
 // more colours.
 bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
                        RgnHandle mask, uint32_t back) {
@@ -232,22 +280,13 @@ bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, con
   if (!ReadInkMask(src, srcRect, back, &m)) return false;
   if (m.ink == back) return true;
   const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
-  int atX = 0, atY = 0;
-  cairo_surface_t* bits = InkMaskImage(m, sw, &atX, &atY);
   cairo_t* cr = port->cr;
   cairo_save(cr);
   ClipAndPlace(cr, port, dstRect, mask, sw, sh);
   cairo_set_source_rgb(cr, Channel(m.ink, 16) / 255.0, Channel(m.ink, 8) / 255.0,
                        Channel(m.ink, 0) / 255.0);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bits);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-  cairo_matrix_t place;
-  cairo_matrix_init_translate(&place, -atX, -atY);
-  cairo_pattern_set_matrix(pattern, &place);
-  cairo_mask(cr, pattern);
-  cairo_pattern_destroy(pattern);
+  PaintInkMask(cr, m, sw);
   cairo_restore(cr);
-  cairo_surface_destroy(bits);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PngIO.h"
 #include "platform/QuickDraw.h"
 #include "platform/Resources.h"
 #include "support/TestSupport.h"
@@ -45,6 +46,59 @@ TEST(PageFilePort, OnePageFilesHoldWhatWasDrawn) {
     EXPECT_NEAR(y1, 40, 0.1);
   }
   EXPECT_EQ(NewPageFilePort("/nonexistent-folder/page", PageFileKind::PostScript, 10, 10), nullptr);
+}
+
+// Bars, either way, with a varied block beside them, as a barcode world holds them.
+void DrawBarsAndBlock(bool upright) {
+  for (short i = 0; i < 20; ++i) {
+    const short from = short(10 + i * 7), to = short(from + 1 + i % 4);
+    const Rect bar = upright ? Rect{10, from, 130, to} : Rect{from, 10, to, 130};
+    PaintRect(&bar);
+  }
+  for (short i = 0; i < 20; ++i) {  // a diagonal: no two rows alike
+    const Rect dot = upright ? Rect{short(135 + i), short(20 + i), short(136 + i), short(23 + i)}
+                             : Rect{short(20 + i), short(135 + i), short(23 + i), short(136 + i)};
+    PaintRect(&dot);
+  }
+}
+
+// A transparent copy of a two-colour image reaches paper as image masks: Ghostscript at the
+// page's own resolution shows exactly the image's black pixels, bars upright or turned.
+TEST(PageFilePort, ATwoColourCopyReachesPaperPixelForPixel) {
+  if (!testsupport::HaveCommand("gs")) GTEST_SKIP() << "gs is missing";
+  for (bool upright : {true, false}) {
+    GrafPtr world = NewImagePort(170, 170);
+    SetPort(world);
+    DrawBarsAndBlock(upright);
+    testsupport::TempDir dir;
+    const std::string path = (dir / "page.ps").string();
+    GrafPtr page = NewPageFilePort(path, PageFileKind::PostScript, 170, 170);
+    ASSERT_NE(page, nullptr);
+    SetPort(page);
+    const Rect all{0, 0, 170, 170};
+    CopyBits(world, page, &all, &all, transparent, nullptr);
+    SetPort(nullptr);
+    ASSERT_EQ(ClosePageFilePort(page), noErr);
+    const std::string png = (dir / "page.png").string();
+    ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r72 "
+                                      "-sOutputFile=" + png + " " + path + " 2>&1"),
+              0);
+    PixelImage paper;
+    ASSERT_EQ(ReadPng(png, &paper), noErr);
+    ASSERT_EQ(paper.width, 170);
+    SetPort(world);
+    int differing = 0;
+    for (short v = 0; v < 170; ++v)
+      for (short h = 0; h < 170; ++h) {
+        RGBColor c;
+        GetCPixel(h, v, &c);
+        const bool ink = c.red == 0, printed = (paper.at(h, v) & 0xFF) < 128;
+        differing += ink != printed;
+      }
+    EXPECT_EQ(differing, 0) << (upright ? "upright" : "turned");
+    SetPort(nullptr);
+    DisposePort(world);
+  }
 }
 
 TEST(PageFilePort, FramePatternList) {
