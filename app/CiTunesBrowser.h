@@ -41,7 +41,7 @@ class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
   // The loaded playlist as text, one line per track ended by a carriage return, the columns
   // whose flag is set separated by tabs; widths receive each column's widest text in the
   // current port's text settings. Null without a loaded list or without a column.
-  Handle iTunes2TextHandle(SInt16* widths, const unsigned char* flags);
+  Handle iTunes2TextHandle(SInt16* widths, const unsigned char* flags) override;
   // Tabs in the four texts become spaces.
   static void CorrectTabInField(TTrackInfo& info);
 

@@ -18,6 +18,13 @@ class MusicTrackSource {
   virtual SInt32 GetTrackCount() = 0;
   // Whether the browser is shown; frames use it only then.
   virtual bool IsShown() = 0;
+  // The loaded playlist as text for a playlist frame: one line per track ended by a carriage
+  // return, the columns whose flag is set (number, Song, Artist, Album, Time) separated by
+  // tabs; widths receive each column's widest text in the current port's text settings. Null
+  // without a loaded list or without a column; a source that cannot list gives null.
+  virtual Handle iTunes2TextHandle(SInt16* /*widths*/, const unsigned char* /*flags*/) {
+    return nullptr;
+  }
 };
 
 // Null: no track browser.

@@ -238,13 +238,22 @@ UInt16 CGTxtMng::DublicateText(UInt16 number, SInt32 first, SInt32 last) {
   return failed == 0 ? copy.number : 0;
 }
 
-short CGTxtMng::ImportText(Handle text, UInt16 number) {
+short CGTxtMng::ImportText(Handle text, UInt16 number, UInt8 front) {
   if (number == 0) {
     if (AddData(1) == 0) return 1;
   } else if (CListMng::LoadData(number, kTMPinned) != 0) {
     return 1;
   }
-  itsLTxt->ImportText(text, 0);
+  itsLTxt->ImportText(text, front);
+  SetItem(itsCurrentIndex, itsCurrent);
+  return 0;
+}
+
+short CGTxtMng::ReplaceText(Handle text, UInt16 number) {
+  if (CListMng::LoadData(number, kTMPinned) != 0) return 1;
+  const SInt32 old = itsLTxt->GetCount();
+  // The new paragraphs go in front; the old ones behind them then go.
+  if (itsLTxt->ImportText(text, 1) == 0) itsLTxt->DeleteDataIndex(itsLTxt->GetCount() - old, old);
   SetItem(itsCurrentIndex, itsCurrent);
   return 0;
 }

@@ -46,7 +46,11 @@ class CGTxtMng : public CListMng {
   // A copy of paragraphs first to last (all from first when last is below first) of a text,
   // for undo; the copy's number, or 0.
   UInt16 DublicateText(UInt16 number, SInt32 first, SInt32 last);
-  short ImportText(Handle text, UInt16 number);
+  // Plain text as paragraphs of a text (0: a new one): split in at its caret, or with `front`
+  // in front of its paragraphs. 0, or 1 when the text cannot be loaded or made.
+  short ImportText(Handle text, UInt16 number, UInt8 front = 0);
+  // The paragraphs of a text replaced by plain text; 0, or 1 when it cannot be loaded.
+  short ReplaceText(Handle text, UInt16 number);
   short ExportText(UInt16 number, SInt16 refNum);
   UInt8 GetSelAll();
   void SetSelAll(UInt8 on);

@@ -305,6 +305,14 @@ class CTesseDoc : public Commander,
   void SetTextParam(UInt16 frame, const TLayPos& end) override;
   UInt8 GetSelectTextFrame(UInt16 frame) override;
   bool IsTextToolCurrent() override { return itsCurrTool == kTextTool; }
+  // Stories that frames make again from a record (the memo text) or the playlist.
+  UInt16 SetNewText(CFUndef& frame, UInt8 pin) override;
+  void DeleteStory(UInt16 text) override;
+  short ImportText(UInt16 text, Handle chars) override;
+  short FrameSuperTMain(UInt16 frame, UInt8 check) override;
+  // Beeps without a track source or playlist; otherwise the frame's story becomes the
+  // playlist text in the frame's style, sized to it with `resize`, and the page is redrawn.
+  void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) override;
 
   // --- The text engine's document (CTesseDocText.cpp) ---
 

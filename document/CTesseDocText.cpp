@@ -3,7 +3,11 @@
 // the wrap obstacles on the current page.
 #include "document/CTesseDoc.h"
 
+#include "database/MusicTrackSource.h"
+#include "foundation/UText.h"
 #include "frames/CFUndef.h"
+#include "platform/Memory.h"
+#include "platform/Sound.h"
 #include "text/CLTxtMng.h"
 #include "text/LayoutPolygon.h"
 
@@ -79,6 +83,56 @@ void CTesseDoc::SetTextParam(UInt16 frame, const TLayPos& end) {
 UInt8 CTesseDoc::GetSelectTextFrame(UInt16 frame) {
   TFrameAtr entry;
   return itsFrames->GetFrameAtr(frame, entry) >= 0 && (entry.mem.flags & kFASelected) ? 1 : 0;
+}
+
+// --- Stories made again from a record or the playlist ---
+
+UInt16 CTesseDoc::SetNewText(CFUndef& frame, UInt8 pin) { return itsFrames->SetNewText(&frame, pin); }
+
+void CTesseDoc::DeleteStory(UInt16 text) { itsTexts->DeleteData(text); }
+
+short CTesseDoc::ImportText(UInt16 text, Handle chars) {
+  return text > 0 ? itsTexts->ImportText(chars, text, 1) : short(1);
+}
+
+short CTesseDoc::FrameSuperTMain(UInt16 frame, UInt8 check) {
+  return itsFrames->FrameSuperTMain(frame, check);
+}
+
+void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) {
+  MusicTrackSource* source = GetMusicTrackSource();
+  if (!source || source->GetTrackCount() == 0) return SysBeep(1);
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  // The columns are measured in the frame's text.
+  UText::Save();
+  UText::TextAttr(info.font, info.size, info.face, false);
+  SInt16 widths[5] = {};
+  Handle text = source->iTunes2TextHandle(widths, columns);
+  auto* host = dynamic_cast<CTextFrameHost*>(&frame);
+  const SInt16 story = frame.GetPlace().textNumber;
+  if (text && host && story > 0 && itsTexts->ReplaceText(text, UInt16(story)) == 0) {
+    if (resize) {
+      frame.SetFrameXYWH(2, 400);
+      frame.SetFrameXYWH(3, 400);
+    }
+    CLTxtMng& lines = itsTexts->GetLTxtMng();
+    lines.SetFrameInWork(host);
+    const SInt16 style[5] = {info.font, info.size, info.face, info.borderColor, info.borderShade};
+    const SInt16 width = lines.AdjustITunesList(widths, style);
+    if (resize) {
+      frame.SetFrameXYWH(2, width);
+      frame.SetFrameXYWH(3, itsState.pageHeight);
+    }
+    const UInt16 number = frame.GetFrameNumber();
+    itsFrames->SetTextInvalid(number);
+    itsFrames->FrameSuperTMain(number, 1);
+    SInt16 height = 0;
+    if (resize && lines.GetITunesTextHeight(height, *host)) frame.SetFrameXYWH(3, height);
+  }
+  if (text) DisposeHandle(text);
+  InvalidPage();
+  UText::Restore();
 }
 
 // --- The text engine's document ---

@@ -196,6 +196,16 @@ class CLTxtMng : public CListMng {
   void SetInsertPage(SInt16 format, UInt16 pos);
   void SetPageNumbersLive(bool live) { itsPageNumbersLive = live ? 1 : 0; }
 
+  // --- Playlist stories ---
+
+  // Formats a playlist story: every paragraph takes the five style values (font, size, face,
+  // colour, shade). The answer is the width its columns need: each of the first four widths
+  // that is positive plus 10, the fifth, and 25. Tab stops at the columns are not set yet.
+  SInt16 AdjustITunesList(const SInt16* widths, const SInt16* style);
+  // The height a frame's text needs when the story ends inside it (not printing, not turned,
+  // no next frame): from the first line's baseline to the last one's descent, plus 15.
+  bool GetITunesTextHeight(SInt16& height, CTextFrameHost& frame);
+
   // --- Hyphenation (text/Hyphenation.h over the paragraph in work) ---
 
   short Hyphenate(const unsigned char* word, char* out);

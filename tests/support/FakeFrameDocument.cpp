@@ -220,6 +220,10 @@ void FakeFrameDocument::AttachStory(CFUndef& frame, UInt16 text) {
 }
 
 std::vector<std::string> FakeFrameDocument::StoryTexts(UInt16 text) {
+  return StoryTextsIn(texts, text);
+}
+
+std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text) {
   std::vector<std::string> out;
   if (texts.LoadData(text, 0) != 0) return out;
   CLTxtMng& story = texts.GetLTxtMng();

@@ -44,6 +44,8 @@ class FakeStoryHost : public CTextDocHost {
 // number (0 when it cannot be made).
 UInt16 NewStoryIn(CGTxtMng& texts, const std::vector<std::string>& paragraphs, SInt16 font = 0,
                   SInt16 size = 0);
+// The characters of each paragraph of story `text`, without its carriage return.
+std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text);
 
 class FakeFrameDocument : public FrameDocument {
  public:

@@ -17,6 +17,8 @@ class StandInPlaylist : public MusicTrackSource {
   bool GetTrackInfo(short fieldID, unsigned char* out) override;
   SInt32 GetTrackCount() override { return SInt32(tracks.size()); }
   bool IsShown() override { return shown; }
+  // The browser's playlist text: " 7." numbers, the chosen texts, tabs between the columns.
+  Handle iTunes2TextHandle(SInt16* widths, const unsigned char* flags) override;
 
   // "SONG|ARTIST|ALBUM|TIME"; missing texts are empty.
   static Track ParseTrack(const std::string& text);

@@ -1,0 +1,156 @@
+// The frames that make their story again from a record or the playlist, in a label document:
+// the memo text shows the whole note and the playlist frame the playlist's tracks, laid out by
+// the document's text store.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SwapTestSupport.h"
+#include "database/MusicTrackSource.h"
+#include "database/PreferenceResources.h"
+#include "document/CTesseDoc.h"
+#include "foundation/DrawingCanvas.h"
+#include "frames/CFiTunesList.h"
+#include "frames/FrameKinds.h"
+#include "platform/Memory.h"
+#include "platform/Sound.h"
+#include "support/DocumentPageModel.h"
+#include "support/FakeFrameDocument.h"
+#include "support/StandInPlaylist.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::StandInPlaylist;
+
+// The preferences file's sample note (text 128), in memory.
+class SampleNotePrefs : public PreferenceResources {
+ public:
+  Handle GetResourceFromPref(ResType type, SInt16 id) override {
+    if (type != FourCC("TEXT") || id != 128 || note.empty()) return nullptr;
+    Handle h = nullptr;
+    PtrToHand(note.data(), &h, Size(note.size()));
+    return h;
+  }
+  OSErr SetResourceToPref(Handle, ResType, SInt16, ConstStr255Param) override { return noErr; }
+  std::string note;
+};
+
+// Ink of the page at the document's zoom inside a rectangle of the page (points).
+int PageInkWithin(CTesseDoc& doc, Rect area) {
+  const TDocState& s = doc.GetState();
+  DrawingCanvas canvas(SInt16(doc.ScaleHor(s.workingWidth) + 1),
+                       SInt16(doc.ScaleVert(s.workingHeight) + 1));
+  doc.DrawPage();
+  OffsetRect(&area, s.pageSlot[0].left, s.pageSlot[0].top);
+  doc.ScaleRect(&area);
+  int ink = 0;
+  for (int v = area.top; v < area.bottom; ++v)
+    for (int h = area.left; h < area.right; ++h) ink += canvas.Ink(h, v);
+  return ink;
+}
+
+CFUndef* PageFrameOfKind(CTesseDoc& doc, SInt16 kind) {
+  CCurrPage& page = *doc.GetCurrPage();
+  for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
+    if (page.GetFrame(i)->GetFrameType() == kind) return page.GetFrame(i);
+  return nullptr;
+}
+
+std::vector<std::string> StoryOf(CTesseDoc& doc, CFUndef& frame) {
+  return testsupport::StoryTextsIn(*doc.GetTextBlocks(), UInt16(frame.GetPlace().textNumber));
+}
+
+class RecordStoryFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPreferenceResources(&prefs);
+    SetMusicTrackSource(&playlist);
+  }
+  void TearDown() override {
+    SetMusicTrackSource(nullptr);
+    SetPreferenceResources(nullptr);
+  }
+
+  std::unique_ptr<CTesseDoc> Build(const std::string& description) {
+    std::string error;
+    std::unique_ptr<CTesseDoc> doc = testsupport::BuildDocument(description, &error);
+    EXPECT_TRUE(doc) << error;
+    return doc;
+  }
+
+  ScopedRuntimeDir runtime;
+  DrawingCanvas focused{1, 1};  // frames measure their text in the current port
+  SampleNotePrefs prefs;
+  StandInPlaylist playlist;
+};
+
+// Designed, the memo shows only its bracketed name; in preview the note's lines fill the frame
+// below it. Each draw makes the story again and deletes the old one.
+TEST_F(RecordStoryFrames, MemoTextShowsTheWholeNoteInTheDocument) {
+  prefs.note = "Ring twice\rLeave the parcel with the neighbour at number seven";
+  std::unique_ptr<CTesseDoc> doc = Build("size 300 150\nframe 20 10 10 140 170 pt=12");
+  ASSERT_TRUE(doc);
+  CFUndef* memo = PageFrameOfKind(*doc, kFrameMemoText);
+  ASSERT_TRUE(memo);
+  const Rect belowFirstLine{32, 12, 138, 168};
+  EXPECT_GT(PageInkWithin(*doc, Rect{10, 10, 30, 170}), 20) << "the bracketed name";
+  EXPECT_EQ(PageInkWithin(*doc, belowFirstLine), 0);
+  EXPECT_EQ(StoryOf(*doc, *memo), std::vector<std::string>{""}) << "designed, an empty story";
+
+  memo->SetBasePreview(1);
+  EXPECT_GT(PageInkWithin(*doc, belowFirstLine), 100) << "the note wraps onto further lines";
+  EXPECT_EQ(StoryOf(*doc, *memo),
+            (std::vector<std::string>{
+                "Ring twice", "Leave the parcel with the neighbour at number seven", ""}));
+  const SInt32 stories = doc->GetTextBlocks()->GetCount();
+  PageInkWithin(*doc, belowFirstLine);
+  PageInkWithin(*doc, belowFirstLine);
+  EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories) << "each draw replaces the story";
+  EXPECT_EQ(StoryOf(*doc, *memo).size(), 3u);
+
+  prefs.note.clear();  // no sample note: an empty story, nothing drawn
+  EXPECT_EQ(PageInkWithin(*doc, Rect{12, 12, 138, 168}), 0);
+}
+
+// The playlist frame's story becomes the playlist, one paragraph per track in the chosen
+// columns; with resize the frame takes the list's width and height.
+TEST_F(RecordStoryFrames, PlaylistFrameShowsTheTracksInTheDocument) {
+  playlist.tracks = {StandInPlaylist::ParseTrack("Blue Train|Coltrane|Blue Train|10:43"),
+                     StandInPlaylist::ParseTrack("So What|Davis|Kind of Blue|9:22"),
+                     StandInPlaylist::ParseTrack("Naima|Coltrane|Giant Steps|4:21")};
+  std::unique_ptr<CTesseDoc> doc =
+      Build("size 300 150\nframe 18 10 10 140 290 pt=10 cols=1100100 story=old text");
+  ASSERT_TRUE(doc);
+  auto* list = dynamic_cast<CFiTunesList*>(PageFrameOfKind(*doc, kFrameiTunesList));
+  ASSERT_TRUE(list);
+  const SInt32 stories = doc->GetTextBlocks()->GetCount();
+  const long beeps = SysBeepCount();
+  list->UpdateList(1);
+  EXPECT_EQ(SysBeepCount(), beeps);
+  EXPECT_EQ(StoryOf(*doc, *list), (std::vector<std::string>{" 1.\tBlue Train\t10:43",
+                                                            " 2.\tSo What\t9:22",
+                                                            " 3.\tNaima\t4:21"}))
+      << "the old paragraph is replaced";
+  EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories);
+
+  FrameInfo info;
+  list->GetFrameInfo(info);
+  const Point size = info.geometry.size;
+  EXPECT_LT(size.h, 400) << "the list's width, not the first layout's 400";
+  EXPECT_LT(size.v, 150) << "the text's height, not the page's";
+  EXPECT_GT(size.v, 3 * 10) << "three lines of 10 points";
+  const Rect listArea{10, 10, SInt16(10 + size.v), SInt16(10 + size.h)};
+  EXPECT_GT(PageInkWithin(*doc, listArea), 300);
+  EXPECT_EQ(PageInkWithin(*doc, Rect{SInt16(listArea.bottom + 2), 10, 148, 290}), 0);
+
+  // No playlist: a beep, and the story stays.
+  SetMusicTrackSource(nullptr);
+  list->UpdateList(1);
+  EXPECT_EQ(SysBeepCount(), beeps + 1);
+  EXPECT_EQ(StoryOf(*doc, *list).size(), 3u);
+}
+
+}  // namespace
