@@ -339,6 +339,21 @@ void CCurrPage::DeleteGuideLine(SInt16 slot, SInt16 index) {
   UpdateGuideLine(slot, index);
 }
 
+bool CCurrPage::TaskGuideLine(const EventRecord& event) {
+  constexpr SInt16 kGuideGrip = 3;
+  Point clicked, released;
+  SInt16 slot = 0, index = 0;
+  if (!itsDocument->GlobalToWorkPoint(event.where, clicked) ||
+      !FindGuideLine(clicked, slot, index, 0, kGuideGrip))
+    return false;
+  const UInt8 orientation = itsGuides[size_t(slot)][size_t(index)].orientation;
+  if (!itsDocument->TrackGuideDrag(orientation, released)) return false;
+  // The old entry is freed before the guide goes in again, so that a full page keeps it.
+  DeleteGuideLine(slot, index);
+  AddGuideLine(orientation, released);
+  return true;
+}
+
 void CCurrPage::UpdateGuideLine(SInt16, SInt16) {
   for (SInt16 slot = 0; slot < 2; ++slot) itsDocument->InvalViewRect(itsPageRect[size_t(slot)]);
   itsDocument->SetModified(true);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "document/TPageAtr.h"
+#include "platform/Events.h"
 #include "platform/MacTypes.h"
 #include "platform/Regions.h"
 
@@ -92,6 +93,10 @@ class CCurrPage {
   bool FindGuideLine(Point point, SInt16& slot, SInt16& index, UInt8 orientation, SInt16 tolerance);
   bool SnapGuideLinePoint(Point point, Point& out);
   void DeleteGuideLine(SInt16 slot, SInt16 index);
+  // A mouse-down within 3 points of a guide drags it through the ruler of its orientation to
+  // where the button is released (off the page: the guide goes); false when no guide is
+  // there, or no ruler can follow the drag.
+  bool TaskGuideLine(const EventRecord& event);
   void UpdateGuideLine(SInt16 slot, SInt16 index);
   void GetGuideHV(SInt16& vertical, SInt16& horizontal) const;
   void GuideSetting(SInt16 vertical, SInt16 horizontal);

@@ -96,14 +96,20 @@ void CRuler::DrawDragLine(const Rect& viewFrame, SInt16 position) {
 }
 
 void CRuler::ClickSelf(const MouseDownEvent&) {
+  Point released;
+  if (GetClickCount() > 1 || !TrackGuide(released)) return;
+  itsDocument->GetCurrPage()->AddGuideLine(itsHorizontal ? kGuideHorizontal : kGuideVertical,
+                                           released);
+}
+
+bool CRuler::TrackGuide(Point& released) {
   CTesseView* view = itsDocument ? itsDocument->GetPageView() : nullptr;
-  if (!view || GetClickCount() > 1 || !view->FocusDraw()) return;
+  if (!view || !view->FocusDraw()) return false;
   if (CursHandle cursor = itsHorizontal ? gGuideVertCursor : gGuideHorizCursor) SetCursor(*cursor);
   // The release point is where the guide goes.
-  Point released = DragMarkOverPageView(
+  released = DragMarkOverPageView(
       *itsDocument, [&](const Rect& frame, Point at) { DrawDragLine(frame, Along(at)); });
   InitCursor();
   itsDocument->UnscalePoint(&released);
-  itsDocument->GetCurrPage()->AddGuideLine(itsHorizontal ? kGuideHorizontal : kGuideVertical,
-                                           released);
+  return true;
 }

@@ -24,6 +24,10 @@ class CRuler : public View {
   void DrawHair(SInt16 position, SInt16 slot);
   SInt16 GetHair(SInt16 slot) const { return itsMarks[size_t(slot & 1)]; }
   bool IsHairShown(SInt16 slot) const { return itsMarkShown[size_t(slot & 1)] != 0; }
+  // Follows the mouse with a line across the page view until the button is released, as a
+  // guide being dragged out of the ruler: the release point in the working area's points
+  // (unscaled image coordinates); false without a page view to draw in.
+  bool TrackGuide(Point& released);
 
  protected:
   void DrawSelf() override;

@@ -267,6 +267,8 @@ class CTesseDoc : public Commander,
   void SetModified(bool on) override { itsModified = on; }
   void InvalViewRect(const Rect& r) override;
   CFUndef* GetTextToolFrame() override;
+  bool GlobalToWorkPoint(Point global, Point& work) override;
+  bool TrackGuideDrag(UInt8 orientation, Point& released) override;
 
   void GetScale(SInt16* numerator, SInt16* denominator) override;
   void SetScale(SInt16 numerator, SInt16 denominator) override;
@@ -341,6 +343,9 @@ class CTesseDoc : public Commander,
   void MakePanes();
   // The rulers and the bottom bar of the document pane get the document.
   void FindBarPanes();
+  // A global point in the page view's image coordinates (at the zoom); false without a view
+  // in a window.
+  bool GlobalToImagePoint(Point& point);
   // The zoom popup's caption shows the current zoom.
   void ShowZoom();
   void NamePane(ConstStr255Param name);

@@ -95,18 +95,34 @@ void CTesseDoc::SetUnits(SInt16 unit, SInt16 second) {
   UpdateRule(7);
 }
 
+bool CTesseDoc::GlobalToImagePoint(Point& point) {
+  Window* window = itsView ? itsView->GetWindow() : nullptr;
+  if (!window) return false;
+  window->GlobalToPortPoint(point);
+  const SPoint32 origin = itsView->GetImageOriginInPort();
+  point.h = SInt16(std::clamp<SInt32>(point.h - origin.h, -32768, 32767));
+  point.v = SInt16(std::clamp<SInt32>(point.v - origin.v, -32768, 32767));
+  return true;
+}
+
 void CTesseDoc::DrawHair(Point point, SInt16 mode, bool fromGlobal) {
   if (!itsRulersShown || !itsView) return;
-  if (fromGlobal) {
-    Window* window = itsView->GetWindow();
-    if (!window) return;
-    window->GlobalToPortPoint(point);
-    const SPoint32 origin = itsView->GetImageOriginInPort();
-    point.h = SInt16(std::clamp<SInt32>(point.h - origin.h, -32768, 32767));
-    point.v = SInt16(std::clamp<SInt32>(point.v - origin.v, -32768, 32767));
-  }
+  if (fromGlobal && !GlobalToImagePoint(point)) return;
   if (itsVertRule) itsVertRule->DrawHair(point.v, mode);
   if (itsHorizRule) itsHorizRule->DrawHair(point.h, mode);
+}
+
+bool CTesseDoc::GlobalToWorkPoint(Point global, Point& work) {
+  if (!GlobalToImagePoint(global)) return false;
+  UnscalePoint(&global);
+  work = global;
+  return true;
+}
+
+bool CTesseDoc::TrackGuideDrag(UInt8 orientation, Point& released) {
+  CRuler* ruler = orientation == kGuideVertical ? static_cast<CRuler*>(itsVertRule)
+                                                : static_cast<CRuler*>(itsHorizRule);
+  return ruler && ruler->TrackGuide(released);
 }
 
 void CTesseDoc::HideHair() {

@@ -51,4 +51,10 @@ class PageListDocument {
   virtual CFUndef* GetTextToolFrame() { return nullptr; }
   // Whether key presses are already waiting in the event queue.
   virtual bool AreKeysWaiting() { return false; }
+  // A global point in the working area's points (the page view's unscaled image
+  // coordinates); false without a page view.
+  virtual bool GlobalToWorkPoint(Point, Point&) { return false; }
+  // The ruler of guides of this orientation follows a drag until the button is released, as
+  // for a new guide: the release point in the working area's points; false without it.
+  virtual bool TrackGuideDrag(UInt8, Point&) { return false; }
 };

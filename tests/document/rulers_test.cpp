@@ -1,6 +1,7 @@
 // The rulers and the corner box of the document pane on the headless window system: the unit
 // cycle, the zero dragged from the corner box, guides dragged out of the rulers, and the mouse
 // marks drawn in exclusive-or.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,14 @@ class Rulers : public HostedDocument {
     for (const Point& p : path) Headless().PostMouseMove(p, at += 3);
     Headless().PostMouseUp(path.back(), modifiers, at + 3);
     RunInput();
+  }
+  // The posted mouse-down as the event loop hands it to a tool, the window updated first.
+  EventRecord TakeMouseDown() {
+    host->GetWindow()->UpdatePort();
+    EventRecord event{};
+    for (int turns = 0; turns < 100; ++turns)
+      if (WaitNextEvent(everyEvent, &event, 0, nullptr) && event.what == mouseDown) break;
+    return event;
   }
   std::vector<TGuideLine> Guides() {
     std::vector<TGuideLine> found;
@@ -114,6 +123,73 @@ TEST_F(Rulers, EachDragOutOfARulerAddsOneGuideWhereItWasReleased) {
   EXPECT_EQ(guides[1].position, 77);
   EXPECT_EQ(guides[2].orientation, kGuideHorizontal);
   EXPECT_EQ(guides[2].position, 90);
+}
+
+// A drag that starts on a guide of the page moves it through the ruler of its orientation;
+// released beside the page it goes; a click beside every guide takes nothing.
+TEST_F(Rulers, AGuideDraggedOnThePageMovesWhereItIsReleased) {
+  struct Case {
+    const char* what;
+    UInt8 orientation;
+    SInt16 position;
+    Point pressed;  // page points (h, v written as OnPage takes them below)
+    Point released;
+    bool taken;
+    SInt16 after;  // the guide's position afterwards; -1: no guide
+  };
+  const Case cases[] = {
+      {"horizontal, grabbed 1 below", kGuideHorizontal, 40, {41, 50}, {70, 60}, true, 70},
+      {"vertical, grabbed 2 right", kGuideVertical, 30, {80, 32}, {20, 90}, true, 90},
+      {"3 away is beside it", kGuideHorizontal, 40, {43, 50}, {70, 60}, false, 40},
+      {"released beside the page", kGuideVertical, 30, {50, 30}, {50, 260}, true, -1},
+  };
+  for (const Case& c : cases) {
+    doc->GetCurrPage()->GuideSetting(0, 0);
+    const TDocState& s = doc->GetState();
+    const Point slot{s.pageSlot[0].top, s.pageSlot[0].left};
+    const Point at = c.orientation == kGuideVertical
+                         ? Point{SInt16(slot.v + 10), SInt16(slot.h + c.position)}
+                         : Point{SInt16(slot.v + c.position), SInt16(slot.h + 10)};
+    ASSERT_TRUE(doc->GetCurrPage()->AddGuideLine(c.orientation, at));
+    Headless().PostMouseDown(OnPage(c.pressed.h, c.pressed.v));
+    Headless().PostMouseMove(OnPage(c.released.h, c.released.v));
+    Headless().PostMouseUp(OnPage(c.released.h, c.released.v));
+    const EventRecord down = TakeMouseDown();
+    ASSERT_EQ(down.what, mouseDown);
+    EXPECT_EQ(doc->GetCurrPage()->TaskGuideLine(down), c.taken) << c.what;
+    RunInput();
+    const std::vector<TGuideLine> guides = Guides();
+    if (c.after < 0) {
+      EXPECT_TRUE(guides.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(guides.size(), 1u) << c.what;
+    EXPECT_EQ(guides[0].orientation, c.orientation) << c.what;
+    EXPECT_EQ(guides[0].position, c.after) << c.what;
+  }
+}
+
+// With all 40 entries of the page used, a dragged guide keeps its place in the table.
+TEST_F(Rulers, AGuideDraggedOnAFullPageIsKept) {
+  // Horizontal guides at 2, 4, ... 40 and vertical ones at 5, 10, ... 100 fill all 40 entries.
+  doc->GetCurrPage()->GuideSetting(5, 2);
+  ASSERT_EQ(Guides().size(), size_t(CCurrPage::kGuideCapacity));
+  Headless().PostMouseDown(OnPage(101, 60));
+  Headless().PostMouseMove(OnPage(150, 60));
+  Headless().PostMouseUp(OnPage(150, 60));
+  const EventRecord down = TakeMouseDown();
+  ASSERT_EQ(down.what, mouseDown);
+  EXPECT_TRUE(doc->GetCurrPage()->TaskGuideLine(down));
+  RunInput();
+  const std::vector<TGuideLine> guides = Guides();
+  EXPECT_EQ(guides.size(), size_t(CCurrPage::kGuideCapacity));
+  const auto vertical = [&](SInt16 position) {
+    return std::count_if(guides.begin(), guides.end(), [&](const TGuideLine& g) {
+      return g.orientation == kGuideVertical && g.position == position;
+    });
+  };
+  EXPECT_EQ(vertical(150), 1);
+  EXPECT_EQ(vertical(100), 0);
 }
 
 TEST_F(Rulers, MarksAreDrawnInExclusiveOrAndSurviveARedraw) {
