@@ -6,6 +6,7 @@
 #include "database/MusicTrackSource.h"
 #include "foundation/UText.h"
 #include "frames/CFUndef.h"
+#include "frames/CFiTunesList.h"
 #include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "text/CLTxtMng.h"
@@ -119,7 +120,8 @@ void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 
     CLTxtMng& lines = itsTexts->GetLTxtMng();
     lines.SetFrameInWork(host);
     const SInt16 style[5] = {info.font, info.size, info.face, info.borderColor, info.borderShade};
-    const SInt16 width = lines.AdjustITunesList(widths, style);
+    auto* list = dynamic_cast<CFiTunesList*>(&frame);
+    const SInt16 width = lines.AdjustITunesList(widths, style, list ? list->GetAlignment() : 1);
     if (resize) {
       frame.SetFrameXYWH(2, width);
       frame.SetFrameXYWH(3, itsState.pageHeight);

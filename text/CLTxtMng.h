@@ -198,10 +198,15 @@ class CLTxtMng : public CListMng {
 
   // --- Playlist stories ---
 
-  // Formats a playlist story: every paragraph takes the five style values (font, size, face,
-  // colour, shade). The answer is the width its columns need: each of the first four widths
-  // that is positive plus 10, the fifth, and 25. Tab stops at the columns are not set yet.
-  SInt16 AdjustITunesList(const SInt16* widths, const SInt16* style);
+  // Formats a playlist story: every paragraph gets left tab stops (space fill) after each of the
+  // first four positive widths plus 10, the alignment, and the five style values (font, size,
+  // face, colour, shade). The answer is the width its columns need: those stops, the fifth
+  // width, and 25.
+  SInt16 AdjustITunesList(const SInt16* widths, const SInt16* style, SInt16 alignment);
+  // Gives the paragraph in work an empty tab block, or an empty paragraph override, when it has
+  // none; false when it is not loaded or memory runs out.
+  bool InsertTAB();
+  bool InsertTLPI();
   // The height a frame's text needs when the story ends inside it (not printing, not turned,
   // no next frame): from the first line's baseline to the last one's descent, plus 15.
   bool GetITunesTextHeight(SInt16& height, CTextFrameHost& frame);
@@ -379,6 +384,8 @@ class CLTxtMng : public CListMng {
   // Splits the paragraph in work at pos; the second half becomes the paragraph in work.
   void SplitParag(UInt16 pos);
   short ImportLine(const char* chars, SInt32 n);
+  // Inserts `length` bytes at `at` of the block in work as the optional part `bit`.
+  bool InsertPart(UInt8 bit, UInt16 at, UInt16 length);
   // Replaces the run block of the paragraph in work; false when memory runs out.
   bool WriteRuns(const std::vector<AddStruct>& runs);
   // A request for every attribute the current style sets (the effects only when asked).

@@ -221,29 +221,3 @@ void CLTxtMng::SetInsertPage(SInt16 format, UInt16 pos) {
   const SInt16 stored = SInt16(format + 1);
   AddNew(pos, UInt16(pos + 1), kRunPageNumber, &stored, 0);
 }
-
-// ---- Playlist stories ----------------------------------------------------------------------------
-
-SInt16 CLTxtMng::AdjustITunesList(const SInt16* widths, const SInt16* style) {
-  SInt32 running = 0;
-  for (int c = 0; c < 4; ++c)
-    if (widths[c] > 0) running += widths[c] + 10;
-  constexpr SInt16 kStyleMask = kRunFont | kRunSize | kRunFace | kRunColor | kRunShade;
-  for (SInt32 p = 0; p < itsCount; ++p) {
-    if (SetCurrParagInd(p) != 0) break;
-    AddNew(0, GetCharCount(), kStyleMask, style, 1);
-  }
-  return SInt16(std::clamp<SInt32>(widths[4] + running + 25, 0, 32767));
-}
-
-bool CLTxtMng::GetITunesTextHeight(SInt16& height, CTextFrameHost& frame) {
-  const LineRecords& lines = frame.GetTextData().lines;
-  if (frame.IsPrinting() || frame.GetAngle() != 0 || lines.GetCount() < 1) return false;
-  if (frame.HasNextLinkFrame()) return false;
-  const TTextLayout& first = lines.Items().front();
-  const TTextLayout& last = lines.Items().back();
-  if (last.paragraph != itsCount - 1 || SetCurrParagInd(last.paragraph) != 0) return false;
-  if (SInt32(last.first) + last.count < SInt32(GetCharCount()) - 1) return false;
-  height = SInt16(std::clamp<SInt32>(last.leftV + last.descent + 15 - first.leftV, 0, 32767));
-  return true;
-}

@@ -1,7 +1,9 @@
 // The frames that make their story again from a record or the playlist, in a label document:
 // the memo text shows the whole note and the playlist frame the playlist's tracks, laid out by
 // the document's text store.
-#include <map>
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "database/PreferenceResources.h"
 #include "document/CTesseDoc.h"
 #include "foundation/DrawingCanvas.h"
+#include "foundation/UText.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "platform/Memory.h"
@@ -20,6 +23,7 @@
 #include "support/FakeFrameDocument.h"
 #include "support/StandInPlaylist.h"
 #include "support/TestSupport.h"
+#include "text/CLTxtMng.h"
 
 namespace {
 
@@ -128,6 +132,7 @@ TEST_F(RecordStoryFrames, PlaylistFrameShowsTheTracksInTheDocument) {
   ASSERT_TRUE(list);
   const SInt32 stories = doc->GetTextBlocks()->GetCount();
   const long beeps = SysBeepCount();
+  list->SetAligment(3);  // right; rebuilds without resizing
   list->UpdateList(1);
   EXPECT_EQ(SysBeepCount(), beeps);
   EXPECT_EQ(StoryOf(*doc, *list), (std::vector<std::string>{" 1.\tBlue Train\t10:43",
@@ -136,10 +141,39 @@ TEST_F(RecordStoryFrames, PlaylistFrameShowsTheTracksInTheDocument) {
       << "the old paragraph is replaced";
   EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories);
 
+  // Every paragraph: left stops after the number and Song columns (each width + 10), space
+  // filled, the frame's alignment, and the frame's style over all its characters.
+  CLTxtMng& story = doc->GetTextBlocks()->GetLTxtMng();
+  ASSERT_EQ(doc->GetTextBlocks()->LoadData(UInt16(list->GetPlace().textNumber), 0), 0);
+  UText::TextAttr(21, 10, 0, false);
+  const auto widest = [](std::initializer_list<const char*> texts) {
+    SInt16 w = 0;
+    for (const char* t : texts) w = std::max(w, TextWidth(t, 0, SInt16(std::strlen(t))));
+    return w;
+  };
+  const SInt16 numberStop = SInt16(widest({" 1.", " 2.", " 3."}) + 10);
+  const SInt16 songStop = SInt16(numberStop + widest({"Blue Train", "So What", "Naima"}) + 10);
+  for (SInt32 p = 0; p < story.GetCount(); ++p) {
+    ASSERT_FALSE(story.LoadParag(p));
+    ASSERT_NE(story.GetTabOffset(), 0) << "paragraph " << p;
+    const TTabSheet tabs = ReadTTabSheet(story.GetParagBlock() + story.GetTabOffset());
+    EXPECT_EQ(tabs.tabsSet, 1);
+    EXPECT_EQ(tabs.stops[0], (TTabStop{numberStop, 0, ' '}));
+    EXPECT_EQ(tabs.stops[1], (TTabStop{songStop, 0, ' '}));
+    EXPECT_EQ(tabs.stops[2].position, -1);
+    TParagraph parag;
+    ASSERT_TRUE(story.SetParStruct(parag, 0));
+    EXPECT_EQ(parag.alignment, 3);
+    ASSERT_TRUE(story.GetStyleAt(0));
+    EXPECT_EQ(story.GetCurrStyle().font, 21);
+    EXPECT_EQ(story.GetCurrStyle().size, 10);
+  }
+
   FrameInfo info;
   list->GetFrameInfo(info);
   const Point size = info.geometry.size;
-  EXPECT_LT(size.h, 400) << "the list's width, not the first layout's 400";
+  EXPECT_EQ(size.h, songStop + widest({"10:43", "9:22", "4:21"}) + 25)
+      << "the stops, the widest time and 25";
   EXPECT_LT(size.v, 150) << "the text's height, not the page's";
   EXPECT_GT(size.v, 3 * 10) << "three lines of 10 points";
   const Rect listArea{10, 10, SInt16(10 + size.v), SInt16(10 + size.h)};

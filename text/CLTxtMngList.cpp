@@ -1,0 +1,73 @@
+// Playlist stories: the text of a playlist frame formatted into tab-separated columns in the
+// frame's style, and the height that text needs.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Memory.h"
+#include "text/CLTxtMng.h"
+#include "text/TextHost.h"
+
+SInt16 CLTxtMng::AdjustITunesList(const SInt16* widths, const SInt16* style, SInt16 alignment) {
+  TTabSheet tabs;
+  tabs.tabsSet = 1;
+  SInt32 running = 0;
+  size_t stop = 0;
+  for (int c = 0; c < 4; ++c) {
+    if (widths[c] <= 0) continue;
+    running = std::min<SInt32>(running + widths[c] + 10, 32767);
+    tabs.stops[stop++] = TTabStop{SInt16(running), 0, ' '};
+  }
+  constexpr SInt16 kStyleMask = kRunFont | kRunSize | kRunFace | kRunColor | kRunShade;
+  constexpr SInt16 kAlignmentBit = 0x02;
+  for (SInt32 p = 0; p < itsCount; ++p) {
+    if (SetCurrParagInd(p) != 0) break;
+    if (InsertTAB()) WriteTTabSheet(Block() + GetTabOffset(), tabs);
+    AddNew(0, GetCharCount(), kStyleMask, style, 1);
+    if (InsertTLPI()) {
+      uint8_t* override = Block() + GetOverrideOffset();
+      const SInt16 mask = paragblock::OverrideWord(override, 0);
+      paragblock::SetOverrideWord(override, 0, SInt16(mask | kAlignmentBit));
+      paragblock::SetOverrideWord(override, 10, alignment);
+    }
+  }
+  return SInt16(std::clamp<SInt32>(widths[4] + running + 25, 0, 32767));
+}
+
+bool CLTxtMng::InsertTAB() {
+  if (!IsParagLoaded()) return false;
+  if (itsCurrent.flags & kParagTabs) return true;
+  const UInt16 at = UInt16(kParagHeadSize + (itsCurrent.flags & kParagOverride ? kParagOverrideSize : 0));
+  if (!InsertPart(kParagTabs, at, kParagTabsSize)) return false;
+  WriteTTabSheet(Block() + at, TTabSheet());
+  return true;
+}
+
+bool CLTxtMng::InsertTLPI() {
+  if (!IsParagLoaded()) return false;
+  return (itsCurrent.flags & kParagOverride) ||
+         InsertPart(kParagOverride, kParagHeadSize, kParagOverrideSize);
+}
+
+bool CLTxtMng::InsertPart(UInt8 bit, UInt16 at, UInt16 length) {
+  const SInt32 size = GetHandleSize(itsCurrent.data);
+  SetHandleSize(itsCurrent.data, size + length);
+  if (!MemErr(MemError())) return false;
+  uint8_t* block = Block();
+  std::memmove(block + at + length, block + at, size_t(size - at));
+  std::memset(block + at, 0, length);
+  itsCurrent.flags |= bit;
+  SetItem(itsCurrentIndex, itsCurrent);
+  return true;
+}
+
+bool CLTxtMng::GetITunesTextHeight(SInt16& height, CTextFrameHost& frame) {
+  const LineRecords& lines = frame.GetTextData().lines;
+  if (frame.IsPrinting() || frame.GetAngle() != 0 || lines.GetCount() < 1) return false;
+  if (frame.HasNextLinkFrame()) return false;
+  const TTextLayout& first = lines.Items().front();
+  const TTextLayout& last = lines.Items().back();
+  if (last.paragraph != itsCount - 1 || SetCurrParagInd(last.paragraph) != 0) return false;
+  if (SInt32(last.first) + last.count < SInt32(GetCharCount()) - 1) return false;
+  height = SInt16(std::clamp<SInt32>(last.leftV + last.descent + 15 - first.leftV, 0, 32767));
+  return true;
+}
