@@ -157,7 +157,8 @@ CFUndef* CFrames::NewFrame(SInt16 kind, UInt8 registered) {
 short CFrames::DeleteFrame(CFUndef* frame) {
   if (!frame) return 1;
   const UInt16 number = frame->GetFrameNumber();
-  if (FindFrame(frame) >= 0 && HoldsFlowingText(itsFA.kind)) {
+  // A memo text's story is its own, made again at every draw: it goes with the frame.
+  if (FindFrame(frame) >= 0 && (HoldsFlowingText(itsFA.kind) || itsFA.kind == kFrameMemoText)) {
     if (TestLinkTextOtherFrame(number)) {
       CorrectLinkTextDeleteFrame(number);
     } else if (CGTxtMng* texts = itsDocument ? itsDocument->GetTextBlocks() : nullptr) {

@@ -117,6 +117,10 @@ TEST_F(RecordStoryFrames, MemoTextShowsTheWholeNoteInTheDocument) {
 
   prefs.note.clear();  // no sample note: an empty story, nothing drawn
   EXPECT_EQ(PageInkWithin(*doc, Rect{12, 12, 138, 168}), 0);
+
+  ASSERT_EQ(doc->GetCurrPage()->DeleteFrame(memo), 1);
+  ASSERT_EQ(doc->GetFrames()->DeleteFrame(memo), 1);
+  EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories - 1) << "its story goes with the frame";
 }
 
 // The playlist frame's story becomes the playlist, one paragraph per track in the chosen
