@@ -15,6 +15,7 @@
 #include "frames/CFUndef.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
+#include "platform/Memory.h"
 #include "platform/Resources.h"
 
 namespace {

@@ -203,10 +203,6 @@ class CLTxtMng : public CListMng {
   // face, colour, shade). The answer is the width its columns need: those stops, the fifth
   // width, and 25.
   SInt16 AdjustITunesList(const SInt16* widths, const SInt16* style, SInt16 alignment);
-  // Gives the paragraph in work an empty tab block, or an empty paragraph override, when it has
-  // none; false when it is not loaded or memory runs out.
-  bool InsertTAB();
-  bool InsertTLPI();
   // The height a frame's text needs when the story ends inside it (not printing, not turned,
   // no next frame): from the first line's baseline to the last one's descent, plus 15.
   bool GetITunesTextHeight(SInt16& height, CTextFrameHost& frame);
@@ -384,8 +380,6 @@ class CLTxtMng : public CListMng {
   // Splits the paragraph in work at pos; the second half becomes the paragraph in work.
   void SplitParag(UInt16 pos);
   short ImportLine(const char* chars, SInt32 n);
-  // Inserts `length` bytes at `at` of the block in work as the optional part `bit`.
-  bool InsertPart(UInt8 bit, UInt16 at, UInt16 length);
   // Replaces the run block of the paragraph in work; false when memory runs out.
   bool WriteRuns(const std::vector<AddStruct>& runs);
   // A request for every attribute the current style sets (the effects only when asked).

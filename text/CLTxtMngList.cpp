@@ -1,9 +1,7 @@
 // Playlist stories: the text of a playlist frame formatted into tab-separated columns in the
 // frame's style, and the height that text needs.
 #include <algorithm>
-#include <cstring>
 
-#include "platform/Memory.h"
 #include "text/CLTxtMng.h"
 #include "text/TextHost.h"
 
@@ -21,9 +19,11 @@ SInt16 CLTxtMng::AdjustITunesList(const SInt16* widths, const SInt16* style, SIn
   constexpr SInt16 kAlignmentBit = 0x02;
   for (SInt32 p = 0; p < itsCount; ++p) {
     if (SetCurrParagInd(p) != 0) break;
-    if (InsertTAB()) WriteTTabSheet(Block() + GetTabOffset(), tabs);
+    InsertTAB();
+    if (GetTabOffset()) WriteTTabSheet(Block() + GetTabOffset(), tabs);
     AddNew(0, GetCharCount(), kStyleMask, style, 1);
-    if (InsertTLPI()) {
+    InsertTLPI();
+    if (GetOverrideOffset()) {
       uint8_t* override = Block() + GetOverrideOffset();
       const SInt16 mask = paragblock::OverrideWord(override, 0);
       paragblock::SetOverrideWord(override, 0, SInt16(mask | kAlignmentBit));
@@ -31,33 +31,6 @@ SInt16 CLTxtMng::AdjustITunesList(const SInt16* widths, const SInt16* style, SIn
     }
   }
   return SInt16(std::clamp<SInt32>(widths[4] + running + 25, 0, 32767));
-}
-
-bool CLTxtMng::InsertTAB() {
-  if (!IsParagLoaded()) return false;
-  if (itsCurrent.flags & kParagTabs) return true;
-  const UInt16 at = UInt16(kParagHeadSize + (itsCurrent.flags & kParagOverride ? kParagOverrideSize : 0));
-  if (!InsertPart(kParagTabs, at, kParagTabsSize)) return false;
-  WriteTTabSheet(Block() + at, TTabSheet());
-  return true;
-}
-
-bool CLTxtMng::InsertTLPI() {
-  if (!IsParagLoaded()) return false;
-  return (itsCurrent.flags & kParagOverride) ||
-         InsertPart(kParagOverride, kParagHeadSize, kParagOverrideSize);
-}
-
-bool CLTxtMng::InsertPart(UInt8 bit, UInt16 at, UInt16 length) {
-  const SInt32 size = GetHandleSize(itsCurrent.data);
-  SetHandleSize(itsCurrent.data, size + length);
-  if (!MemErr(MemError())) return false;
-  uint8_t* block = Block();
-  std::memmove(block + at + length, block + at, size_t(size - at));
-  std::memset(block + at, 0, length);
-  itsCurrent.flags |= bit;
-  SetItem(itsCurrentIndex, itsCurrent);
-  return true;
 }
 
 bool CLTxtMng::GetITunesTextHeight(SInt16& height, CTextFrameHost& frame) {
