@@ -5,6 +5,7 @@
 
 #include "document/CAutoSave.h"
 #include "document/CPref.h"
+#include "document/CPrintDoc.h"
 #include "document/CTesseWnd.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPalettes.h"
@@ -46,6 +47,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
   itsTexts = std::make_unique<CGTxtMng>(this, itsSwap.get());
   itsAutoSave = std::make_unique<CAutoSave>(this);
+  itsPrintDoc = std::make_unique<CPrintDoc>(this);
   itsPrinter = std::make_unique<DocumentPrinter>(this);
   SetPostScriptPrinter(itsPrinter.get());
   MakePanes();
@@ -60,6 +62,7 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
 CTesseDoc::~CTesseDoc() {
   CPref::WritePref(this);
   itsAutoSave.reset();
+  itsPrintDoc.reset();
   if (itsUndoOwner) itsUndoOwner->ClearUndo();
   itsUndoOwner = nullptr;
   // Frames go before the lists and the swap file they use.

@@ -25,10 +25,12 @@
 #include "frames/POLY.h"
 #include "framework/Commander.h"
 #include "framework/LayoutStream.h"
+#include "platform/Printing.h"
 #include "text/CSheet.h"
 #include "text/TextHost.h"
 
 class CAutoSave;
+class CPrintDoc;
 class CHorizRule;
 class CMidleRule;
 class CTesseView;
@@ -125,6 +127,33 @@ class CTesseDoc : public Commander,
   void PrintPage(SInt16 page);
   void RestoreFromPrint(SInt16 page);
   bool IsPrinting() const { return itsPrinting != 0; }
+
+  // --- Sheet printing (CTesseDocSheets.cpp) ---
+
+  // The application's one print specification.
+  PrintSpec& GetPrintSpec() { return GetSharedPrintSpec(); }
+  // The page-setup dialog on the print specification.
+  void HandlePageSetup();
+  void HandlePrint() { DoPrint(); }
+  // One print run: 0 when the dialog was confirmed, else 1.
+  UInt8 DoPrint();
+  CPrintDoc& GetPrintDoc() { return *itsPrintDoc; }
+  EPSPrintRun* GetPrintRun() override;
+  // Draws sheet `sheet` (from 1 over the whole job, the pages in turn) into the current port,
+  // each printed position filled from the next record of the print job's source.
+  void PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to);
+  // The rectangle of a label position on the sheet, points from the paper's corner.
+  void OffsetLabelRect(Rect* rect, SInt16 column, SInt16 row) const;
+  // Mask bytes that are 0, that are not, not among the first n; the 1-based position of the
+  // first 0 (0 for none). Each is 0 without a mask.
+  SInt32 countPrintedLabels() const;
+  SInt32 countNonPrintedLabels() const;
+  SInt32 countNonPrintedLabels(SInt32 n) const;
+  SInt32 countFirstPrintedLabels() const;
+  // The folders an EPS file that moved is looked for in: the document's and "My Labels"
+  // (empty when there is none).
+  std::filesystem::path GetFolder() const;
+  static std::filesystem::path GetMyLabelsFolder();
 
   // --- Label format, state and defaults ---
 
@@ -364,6 +393,8 @@ class CTesseDoc : public Commander,
   void ForEachTool(void (DocumentTool::*call)());
   // Shape of the label on a rectangle, as a new region.
   RgnHandle LabelShapeRgn(const Rect& r);
+  // Makes the next record of the print job's source current; false when the sheet stops.
+  bool NextPrintRecord(SInt32 record, SInt32 to);
 
   DocumentHost* itsHost;
   DocumentTool* itsUndoOwner = nullptr;
@@ -380,6 +411,7 @@ class CTesseDoc : public Commander,
   TPrintSettings itsPrintSettings;
   FSSpec itsFileSpec;
   std::unique_ptr<DocumentPrinter> itsPrinter;
+  std::unique_ptr<CPrintDoc> itsPrintDoc;
   std::unique_ptr<CAutoSave> itsAutoSave;
   SInt16 itsFileRef = 0;  // the open data fork of the document's file
   bool itsHasFile = false;

@@ -31,6 +31,10 @@ class DocumentHost {
   virtual bool MayPrint() = 0;
   // The main window's label-format preview (pane 6482) shows this format; nothing without one.
   virtual void ShowFormatPreview(const TLabel&) {}
+  // The main window's track list: its track count (0 when none is loaded), and track n
+  // (from 1) made current; false when there is no such track.
+  virtual SInt32 GetTrackCount() { return 0; }
+  virtual bool GoToTrack(SInt32) { return false; }
 };
 
 // The application as the top commander; null when the top commander is not one.

@@ -1,5 +1,6 @@
 #include "platform/Printing.h"
 
+#include <cairo-pdf.h>
 #include <cairo-ps.h>
 
 #include "platform/MacRoman.h"
@@ -11,6 +12,41 @@ PrintSpec& GetSharedPrintSpec() {
   return spec;
 }
 
+std::deque<PrintJobChoice>& ScriptedPrintJobs() {
+  static std::deque<PrintJobChoice> answers;
+  return answers;
+}
+
+PrintJobChoice RunPrintJobDialog(PrintSpec&) {
+  std::deque<PrintJobChoice>& answers = ScriptedPrintJobs();
+  if (answers.empty()) return {};
+  PrintJobChoice choice = answers.front();
+  answers.pop_front();
+  return choice;
+}
+
+std::deque<PageFormat>& ScriptedPageSetups() {
+  static std::deque<PageFormat> answers;
+  return answers;
+}
+
+bool RunPageSetupDialog(PrintSpec& spec) {
+  std::deque<PageFormat>& answers = ScriptedPageSetups();
+  if (answers.empty()) return false;
+  spec.format = answers.front();
+  answers.pop_front();
+  return true;
+}
+
+bool PrintSession::IsPostScript() const {
+  const std::string ending = file_.extension().string();
+  return ending == ".ps" || ending == ".eps";
+}
+
+OSErr IncludePostScriptInSpoolFile(const PrintSession& session) {
+  return session.IsPostScript() ? noErr : OSErr(paramErr);
+}
+
 PrintSession::~PrintSession() {
   if (port_) DisposePort(port_);
 }
@@ -20,12 +56,18 @@ OSErr PrintSession::BeginDocument() {
   const Rect& paper = format_.paper;
   const int width = paper.right - paper.left, height = paper.bottom - paper.top;
   if (file_.empty() || width <= 0 || height <= 0) return error_ = paramErr;
-  cairo_surface_t* surface = cairo_ps_surface_create(file_.c_str(), width, height);
-  // A DSC comment holds one line of printable characters.
+  // A title holds one line of printable characters.
   std::string title;
   for (char c : MacRomanToUtf8(jobName_))
     if (c != '\r' && c != '\n') title += c;
-  cairo_ps_surface_dsc_comment(surface, ("%%Title: " + title).c_str());
+  cairo_surface_t* surface;
+  if (IsPostScript()) {
+    surface = cairo_ps_surface_create(file_.c_str(), width, height);
+    cairo_ps_surface_dsc_comment(surface, ("%%Title: " + title).c_str());
+  } else {
+    surface = cairo_pdf_surface_create(file_.c_str(), width, height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  }
   port_ = NewSurfacePort(surface);
   cairo_surface_destroy(surface);
   if (!port_) return error_ = ioErr;

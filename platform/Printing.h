@@ -1,7 +1,9 @@
-// Printing: the page format and a print session whose destination is a PostScript file, drawn
-// through a cairo PostScript surface. The print port's (0, 0) is the top-left of the paper's
+// Printing: the page format, the print-job dialog and a print session whose destination is a
+// PostScript or PDF file (by its name's ending), drawn through a cairo surface. The print port's (0, 0) is the top-left of the paper's
 // printable area, one point a unit.
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,25 @@ struct PrintSpec {
   PageFormat format;
 };
 PrintSpec& GetSharedPrintSpec();
+
+// What the print-job dialog answers: the copies, the page range (kAllPages as the last page for
+// all) and the file the job goes to.
+constexpr SInt32 kAllPages = INT32_MAX;
+struct PrintJobChoice {
+  bool confirmed = false;
+  SInt32 copies = 1;
+  SInt32 firstPage = 1;
+  SInt32 lastPage = kAllPages;
+  std::filesystem::path file;
+};
+// The print-job dialog on the specification. Headless, the scripted answers are taken in
+// turn, a cancel when none is left.
+PrintJobChoice RunPrintJobDialog(PrintSpec& spec);
+std::deque<PrintJobChoice>& ScriptedPrintJobs();
+// The page-setup dialog on the specification; true when it was confirmed. Headless, the
+// scripted formats are taken in turn, a cancel when none is left.
+bool RunPageSetupDialog(PrintSpec& spec);
+std::deque<PageFormat>& ScriptedPageSetups();
 
 // One print job into a PostScript file: BeginDocument, then BeginPage and EndPage per page,
 // then EndDocument. The first error stays the session's error; later calls do nothing.
@@ -40,6 +61,9 @@ class PrintSession {
   // Completes the file; ioErr when it could not be written whole.
   OSErr EndDocument();
   OSErr Error() const { return error_; }
+  bool IsOpen() const { return port_ != nullptr; }
+  // The destination takes PostScript: a file named ".ps" or ".eps".
+  bool IsPostScript() const;
 
  private:
   PageFormat format_;
@@ -48,3 +72,6 @@ class PrintSession {
   GrafPtr port_ = nullptr;
   OSErr error_ = noErr;
 };
+
+// noErr when the session's pages are PostScript, which may carry PostScript of their own.
+OSErr IncludePostScriptInSpoolFile(const PrintSession& session);

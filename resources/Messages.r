@@ -52,6 +52,8 @@ resource 'STR#' 4010 "Printing" {
   "The EPS picture could not be printed."                                #  4
   " was found neither beside the label, nor in its old folder, nor in My Labels."  #  5
   "No picture file"                                                      #  6
+  "Nothing was printed: every label position of the sheet is marked not to print."  #  7
+  "Nothing was printed: the paper size is not known."                    #  8
 }
 
 resource 'STR#' 4011 "Pages" {

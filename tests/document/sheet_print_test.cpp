@@ -1,0 +1,213 @@
+// The print job's sheet arithmetic, and sheets printed into a PostScript or PDF file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "document/CPrintDoc.h"
+#include "document/CTesseDoc.h"
+#include "framework/AlertPresenter.h"
+#include "platform/Printing.h"
+#include "support/DocumentPageModel.h"
+#include "foundation/DrawingCanvas.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct SheetCase {
+  const char* why;
+  SheetCountInput in;
+  SheetCount out;
+};
+
+SheetCountInput Input(SInt32 source, SInt32 cells, SInt32 masked, SInt32 from, SInt32 to,
+                      SInt32 records, SInt32 pages = 1, PrDataDlog dialog = {}) {
+  SheetCountInput in;
+  in.source = source;
+  in.cells = cells;
+  in.masked = masked;
+  in.from = from;
+  in.to = to;
+  in.records = records;
+  in.trackListLoaded = source == kSourceMusic && records > 0;
+  in.pages = pages;
+  in.dialog = dialog;
+  return in;
+}
+
+// printable, sheets, extra, first, total, from, to
+SheetCount Out(SInt32 sheets, SInt32 extra, SInt32 first, SInt32 total, SInt32 from, SInt32 to) {
+  return SheetCount{true, sheets, extra, first, total, from, to};
+}
+
+TEST(SheetCount, FollowsSourceMaskRangeAndDialog) {
+  const SheetCase cases[] = {
+      {"no source, all labels: one sheet of the 30 cells", Input(kSourceNone, 30, 0, 0, 0, 0),
+       Out(1, 0, 1, 1, 1, 30)},
+      {"no source, all labels, two pages: one sheet per page", Input(kSourceNone, 30, 0, 0, 0, 0, 2),
+       Out(1, 0, 1, 2, 1, 30)},
+      {"no source, range 1-45: 45 div 30 = 1, plus one for the 15 left",
+       Input(kSourceNone, 30, 0, 1, 45, 0), Out(2, 0, 1, 2, 1, 45)},
+      {"no source, range 5-45 counts 41 labels from 1", Input(kSourceNone, 30, 0, 5, 45, 0),
+       Out(2, 0, 1, 2, 1, 41)},
+      {"database of 100: 100 div 30 = 3, plus one", Input(kSourceDatabase, 30, 0, 0, 0, 100),
+       Out(4, 0, 1, 4, 1, 100)},
+      {"2 masked: 28 a sheet, 100 div 28 = 3 plus one; 2 + 100 mod 30 = 12 needs no extra",
+       Input(kSourceDatabase, 30, 2, 0, 0, 100), Out(4, 0, 1, 4, 1, 100)},
+      {"2 masked, 60 records: 60 mod 30 = 0 adds the extra sheet",
+       Input(kSourceDatabase, 30, 2, 0, 0, 60), Out(3, 1, 1, 4, 1, 60)},
+      {"range 5-12", Input(kSourceDatabase, 30, 0, 5, 12, 100), Out(1, 0, 1, 1, 5, 12)},
+      {"from above to is ignored: the whole source", Input(kSourceDatabase, 30, 0, 12, 5, 100),
+       Out(4, 0, 1, 4, 1, 100)},
+      {"to above 32761 with from 1 means all labels",
+       Input(kSourceDatabase, 30, 0, 1, 40000, 100), Out(4, 0, 1, 4, 1, 100)},
+      {"to above 32761 from 3 runs to the last record",
+       Input(kSourceDatabase, 30, 0, 3, 40000, 100), Out(4, 0, 1, 4, 3, 100)},
+      {"a range past the last record stops there", Input(kSourceDatabase, 30, 0, 90, 120, 100),
+       Out(1, 0, 1, 1, 90, 100)},
+      {"two pages print every sheet twice", Input(kSourceDatabase, 30, 0, 0, 0, 100, 2),
+       Out(4, 0, 1, 8, 1, 100)},
+      {"dialog pages 2 to 3", Input(kSourceDatabase, 30, 0, 0, 0, 100, 1, {2, 3, 1}),
+       Out(4, 0, 2, 3, 1, 100)},
+      {"dialog pages 5 to 3 are ignored", Input(kSourceDatabase, 30, 0, 0, 0, 100, 1, {5, 3, 1}),
+       Out(4, 0, 1, 4, 1, 100)},
+      {"copies repeat the range, not the count", Input(kSourceDatabase, 30, 0, 0, 0, 100, 1,
+                                                       {1, kAllPages, 3}),
+       Out(4, 0, 1, 4, 1, 100)},
+      {"45 tracks: 2 sheets", Input(kSourceMusic, 30, 0, 0, 0, 45), Out(2, 0, 1, 2, 1, 45)},
+      {"no track list: one blank sheet", Input(kSourceMusic, 30, 0, 0, 0, 0),
+       Out(1, 0, 1, 1, 1, 0)},
+      {"one label, two pages, 20,000 records: 40,000 sheets, past 16 bits",
+       Input(kSourceDatabase, 1, 0, 0, 0, 20000, 2), Out(20000, 0, 1, 40000, 1, 20000)},
+  };
+  for (const SheetCase& c : cases) {
+    const SheetCount got = CountSheets(c.in);
+    EXPECT_TRUE(got.printable) << c.why;
+    EXPECT_EQ(got.sheets, c.out.sheets) << c.why;
+    EXPECT_EQ(got.extra, c.out.extra) << c.why;
+    EXPECT_EQ(got.first, c.out.first) << c.why;
+    EXPECT_EQ(got.total, c.out.total) << c.why;
+    EXPECT_EQ(got.from, c.out.from) << c.why;
+    EXPECT_EQ(got.to, c.out.to) << c.why;
+  }
+}
+
+TEST(SheetCount, SheetWithoutPrintablePositionPrintsNothing) {
+  // Each of these divided by zero: per sheet = cells - masked = 0.
+  EXPECT_FALSE(CountSheets(Input(kSourceDatabase, 30, 30, 0, 0, 100)).printable);
+  EXPECT_FALSE(CountSheets(Input(kSourceNone, 30, 30, 0, 0, 0)).printable);
+  EXPECT_FALSE(CountSheets(Input(kSourceNone, 0, 0, 0, 0, 0)).printable);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int CountOf(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+class SheetPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessAlerts().shown.clear();
+    ScriptedPrintJobs().clear();
+    GetSharedPrintSpec() = PrintSpec{};
+  }
+  void TearDown() override { GetSharedPrintSpec() = PrintSpec{}; }
+  void Build(const std::string& description) {
+    std::string error;
+    doc = testsupport::BuildDocument(description, &error);
+    ASSERT_TRUE(doc) << error;
+  }
+  // Prints with the dialog confirmed into `name`; the file's text.
+  std::string Print(const std::string& name, PrintJobChoice choice = {}) {
+    choice.confirmed = true;
+    choice.file = dir / name;
+    ScriptedPrintJobs().push_back(choice);
+    EXPECT_EQ(doc->DoPrint(), 0);
+    return FileText(dir / name);
+  }
+
+  testsupport::TempDir dir;
+  std::unique_ptr<CTesseDoc> doc;
+};
+
+constexpr const char* kTwoByTwo =
+    "format Grid 200 100 36 36 18 18 2 2 1 0\n"
+    "pages 2\n"
+    "page 1\n"
+    "frame 1 10 10 40 90\n";
+
+TEST_F(SheetPrint, PagesFollowSheetsCopiesAndRange) {
+  Build(kTwoByTwo);
+  doc->GetPrintDoc().SetLabelRange(1, 9);  // 9 labels of 4 a sheet: 3 sheets
+  const std::string ps = Print("sheets.ps");
+  EXPECT_EQ(ps.rfind("%!PS", 0), 0u);
+  // 3 sheets on each of the two document pages.
+  EXPECT_EQ(CountOf(ps, "%%Page:"), 6);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 18);
+  EXPECT_EQ(Print("copies.ps", PrintJobChoice{false, 2, 2, 3, {}}).size() > 0, true);
+  EXPECT_EQ(doc->GetPrintDoc().GetPagesPrinted(), 4) << "pages 2 and 3, twice";
+  const std::string pdf = Print("sheets.pdf");
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}
+
+TEST_F(SheetPrint, MaskedPositionsTakeNoLabelOfTheRange) {
+  Build(kTwoByTwo);
+  doc->GetNotPrintedMask()[1] = 1;
+  doc->GetPrintDoc().SetLabelRange(1, 4);
+  // 3 positions a sheet: labels 1-3, then 4 alone on the second sheet, on both pages.
+  EXPECT_EQ(CountOf(Print("masked.ps"), "%%Page:"), 4);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 8);
+}
+
+TEST_F(SheetPrint, CancelledDialogPrintsNothing) {
+  Build(kTwoByTwo);
+  EXPECT_EQ(doc->DoPrint(), 1);  // no scripted answer: cancel
+  EXPECT_EQ(doc->GetPrintDoc().GetPagesPrinted(), 0);
+}
+
+TEST_F(SheetPrint, NoPrintablePositionOrPaperSaysWhyAndPrintsNothing) {
+  Build(kTwoByTwo);
+  UInt8* mask = doc->GetNotPrintedMask();
+  std::fill(mask, mask + doc->GetNotPrintedMaskSize(), 1);
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "masked.ps"});
+  EXPECT_EQ(doc->DoPrint(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "masked.ps"));
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("marked not to print"), std::string::npos);
+  std::fill(mask, mask + doc->GetNotPrintedMaskSize(), 0);
+  GetSharedPrintSpec().format.paper = Rect{};
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "nopaper.ps"});
+  EXPECT_EQ(doc->DoPrint(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "nopaper.ps"));
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
+  EXPECT_NE(HeadlessAlerts().shown[1].text.find("paper size"), std::string::npos);
+}
+
+TEST_F(SheetPrint, LabelLargerThanPaperPrintsEveryTile) {
+  // 1000 x 1700 points on US Letter (612 x 792 paper): 1000 / 612 + 1 = 2 columns,
+  // 1700 / 792 + 1 = 3 rows.
+  Build("format Big 1000 1700 0 0 0 0 1 1 1 0\nframe 1 10 10 40 90\n");
+  EXPECT_EQ(CountOf(Print("tiles.ps"), "%%Page:"), 6);
+  doc->GetPrintSettings().tiling = 0;
+  EXPECT_EQ(CountOf(Print("untiled.ps"), "%%Page:"), 1);
+}
+
+TEST_F(SheetPrint, SheetNumbersPastSixteenBitsKeepTheirRecords) {
+  // One label, two pages: sheet 39,999 prints page 1 with record 20,000.
+  Build("format One 100 50 0 0 0 0 1 1 1 0\npages 2\n");
+  DrawingCanvas canvas(612, 792);
+  doc->PrintLabels(39999, 1, 0, 1, 20000);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 1);
+  doc->PrintLabels(40001, 1, 0, 1, 20000);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 1) << "record 20,001 is past the range";
+}
+
+}  // namespace
