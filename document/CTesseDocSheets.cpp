@@ -117,7 +117,8 @@ void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 fro
       clip = LabelShapeRgn(label);
       SetClip(clip);
       itsCurrPage->DrawFrames(1);
-      itsCurrPage->OffsetFrames(Point{SInt16(-at.v), SInt16(-at.h)}, 0);
+      // A frame's move replaces the move it remembers: a move by none takes it back.
+      itsCurrPage->OffsetFrames(Point{0, 0}, 0);
       itsPrintDoc->CountLabel();
     }
   }

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 
+#include "platform/GtkPrintDialogs.h"
 #include "platform/MacRoman.h"
 #include "platform/PortImpl.h"
 #include "platform/PortPrivate.h"
@@ -17,7 +18,8 @@ std::deque<PrintJobChoice>& ScriptedPrintJobs() {
   return answers;
 }
 
-PrintJobChoice RunPrintJobDialog(PrintSpec&) {
+PrintJobChoice RunPrintJobDialog(PrintSpec& spec) {
+  if (GtkPrintDialogsInUse()) return RunGtkPrintJobDialog(spec);
   std::deque<PrintJobChoice>& answers = ScriptedPrintJobs();
   if (answers.empty()) return {};
   PrintJobChoice choice = answers.front();
@@ -31,6 +33,7 @@ std::deque<PageFormat>& ScriptedPageSetups() {
 }
 
 bool RunPageSetupDialog(PrintSpec& spec) {
+  if (GtkPrintDialogsInUse()) return RunGtkPageSetupDialog(spec);
   std::deque<PageFormat>& answers = ScriptedPageSetups();
   if (answers.empty()) return false;
   spec.format = answers.front();
@@ -44,7 +47,7 @@ bool PrintSession::IsPostScript() const {
 }
 
 OSErr IncludePostScriptInSpoolFile(const PrintSession& session) {
-  return session.IsPostScript() ? noErr : OSErr(paramErr);
+  return session.IsPostScript() ? OSErr(noErr) : OSErr(paramErr);
 }
 
 PrintSession::~PrintSession() {
@@ -95,5 +98,6 @@ OSErr PrintSession::EndDocument() {
   DisposePort(port_);
   port_ = nullptr;
   if (error_ == noErr && !written) error_ = ioErr;
+  if (error_ == noErr && send_) error_ = send_(file_);
   return error_;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/MacTypes.h"
@@ -32,6 +33,8 @@ struct PrintJobChoice {
   SInt32 firstPage = 1;
   SInt32 lastPage = kAllPages;
   std::filesystem::path file;
+  // For a printer: sends the finished file to it; empty for a file target.
+  std::function<OSErr(const std::filesystem::path&)> send;
 };
 // The print-job dialog on the specification. Headless, the scripted answers are taken in
 // turn, a cancel when none is left.
@@ -41,6 +44,8 @@ std::deque<PrintJobChoice>& ScriptedPrintJobs();
 // scripted formats are taken in turn, a cancel when none is left.
 bool RunPageSetupDialog(PrintSpec& spec);
 std::deque<PageFormat>& ScriptedPageSetups();
+// From now on both dialogs are GTK's (a display is needed); false when GTK cannot start.
+bool UseGtkPrintDialogs();
 
 // One print job into a PostScript file: BeginDocument, then BeginPage and EndPage per page,
 // then EndDocument. The first error stays the session's error; later calls do nothing.
@@ -54,6 +59,8 @@ class PrintSession {
   // The job's name, Mac Roman; PostScript output gives it as the document's title.
   void SetJobName(const std::string& name) { jobName_ = name; }
   void SetDestinationFile(const std::filesystem::path& file) { file_ = file; }
+  // Called with the file once it is complete; its error becomes the session's.
+  void SetSender(std::function<OSErr(const std::filesystem::path&)> send) { send_ = send; }
   OSErr BeginDocument();
   // The page's port, made current; null after an error.
   GrafPtr BeginPage();
@@ -69,6 +76,7 @@ class PrintSession {
   PageFormat format_;
   std::string jobName_;
   std::filesystem::path file_;
+  std::function<OSErr(const std::filesystem::path&)> send_;
   GrafPtr port_ = nullptr;
   OSErr error_ = noErr;
 };

@@ -152,7 +152,7 @@ TEST_F(SheetPrint, PagesFollowSheetsCopiesAndRange) {
   // 3 sheets on each of the two document pages.
   EXPECT_EQ(CountOf(ps, "%%Page:"), 6);
   EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 18);
-  EXPECT_EQ(Print("copies.ps", PrintJobChoice{false, 2, 2, 3, {}}).size() > 0, true);
+  EXPECT_EQ(Print("copies.ps", PrintJobChoice{false, 2, 2, 3, {}, {}}).size() > 0, true);
   EXPECT_EQ(doc->GetPrintDoc().GetPagesPrinted(), 4) << "pages 2 and 3, twice";
   const std::string pdf = Print("sheets.pdf");
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
@@ -177,14 +177,14 @@ TEST_F(SheetPrint, NoPrintablePositionOrPaperSaysWhyAndPrintsNothing) {
   Build(kTwoByTwo);
   UInt8* mask = doc->GetNotPrintedMask();
   std::fill(mask, mask + doc->GetNotPrintedMaskSize(), 1);
-  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "masked.ps"});
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "masked.ps", {}});
   EXPECT_EQ(doc->DoPrint(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "masked.ps"));
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("marked not to print"), std::string::npos);
   std::fill(mask, mask + doc->GetNotPrintedMaskSize(), 0);
   GetSharedPrintSpec().format.paper = Rect{};
-  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "nopaper.ps"});
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "nopaper.ps", {}});
   EXPECT_EQ(doc->DoPrint(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "nopaper.ps"));
   ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
