@@ -211,3 +211,26 @@ TEST_F(SheetPrint, SheetNumbersPastSixteenBitsKeepTheirRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetPrint, EachRunHasItsOwnEPSRunThatReportsAMissingFileOnce) {
+  const std::filesystem::path eps = dir / "mark.eps";
+  std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n"
+                        "newpath 0 0 moveto 50 50 lineto stroke\n%%EOF\n";
+  Build(std::string("format Grid 200 100 36 36 18 18 2 2 1 0\n"
+                    "frame 7 10 10 60 60 embed=0 file=") +
+        eps.string() + "\n");
+  EXPECT_EQ(doc->GetPrintRun(), nullptr);
+  const std::string ps = Print("eps.ps");
+  EXPECT_EQ(CountOf(ps, "%%BeginDocument"), 4) << "the file goes into each of the 4 labels";
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  std::filesystem::remove(eps);
+  for (int run = 1; run <= 2; ++run) {
+    Print("missing.ps");
+    EXPECT_EQ(HeadlessAlerts().shown.size(), size_t(run)) << "once for the 4 labels of run " << run;
+    EXPECT_EQ(doc->GetPrintRun(), nullptr) << "the run ends with the print";
+  }
+}
+
+}  // namespace
