@@ -39,6 +39,8 @@ class CThreeDPanel : public Pane {
  public:
   static constexpr ClassIDT class_ID = FourCC("3DPA");
   explicit CThreeDPanel(LayoutStream& stream);
+  // A panel made in code, with the theme's greys.
+  explicit CThreeDPanel(const PaneInfo& info) : Pane(info) {}
 
  protected:
   void DrawSelf() override;

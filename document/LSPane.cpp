@@ -1,0 +1,5 @@
+#include "document/LSPane.h"
+
+void LSPane::ClickSelf(const MouseDownEvent&) {
+  if (GetClickCount() == 2) BroadcastMessage(kLabelTypeMessage);
+}
