@@ -2,10 +2,13 @@
 // labels clipped at the sheet, and the label view's double click.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "document/CPPane.h"
 #include "document/LSPane.h"
 #include "framework/Broadcaster.h"
 #include "support/HeadlessFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -108,6 +111,31 @@ TEST_F(SheetPane, DoubleClickAsksForTheLabelFormat) {
   pane->Click(click);
   EXPECT_EQ(listener.heard, std::vector<MessageT>{kLabelTypeMessage});
   Pane::SetClickCount(1);
+}
+
+TEST(SheetPaneProgram, PrintsTheSheetAndTheLabelsItDraws) {
+  testsupport::TempDir dir;
+  const std::string source = (dir / "grid.txt").string();
+  std::ofstream(source) << "format Grid 200 72 36 36 18 18 5 12 2 10\n";
+  std::string out;
+  ASSERT_EQ(testsupport::RunCommand(LABELS_BIN_DIR "/sheet_pane 300 300 " +
+                                        testsupport::ShellQuote(source) + " --png " +
+                                        testsupport::ShellQuote((dir / "g.png").string()),
+                                    &out),
+            0);
+  // Label 0 0: trunc(36 / 2.933) = 12 in from the sheet's corner (15, 45), 200 x 72 points
+  // over 68 x 24 pixels.
+  EXPECT_EQ(out.rfind("scale 2.933333\nsheet 15 45 285 253\nprintable 25 55 275 243\n"
+                      "label 0 0 27 57 51 125\n",
+                      0),
+            0u)
+      << out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "g.png"));
+  ASSERT_EQ(testsupport::RunCommand(LABELS_BIN_DIR "/sheet_pane 30 300 " +
+                                        testsupport::ShellQuote(source),
+                                    &out),
+            0);
+  EXPECT_EQ(out, "too small\n");
 }
 
 }  // namespace
