@@ -91,4 +91,35 @@ TEST_F(PrintLabelsProgram, SkippedPositionsStayBlankAndTheRangeHolds) {
   EXPECT_EQ(status, 1) << "every position masked prints nothing";
 }
 
+TEST_F(PrintLabelsProgram, AddressBlocksAndBarcodesPrintTheirRecords) {
+  // The address block shows first and last name, then the street, then city, state and ZIP.
+  std::ofstream(dir / "records.tsv") << "3\t4\t7\t8\t9\t10\n"
+                                        "Anna\tAbbot\t1 Elm St\tSpringfield\tIL\t62701\n"
+                                        "Bert\tBaker\t2 Oak Ave\tPortland\tOR\t97201\n";
+  ASSERT_EQ(RunCommand(LABELS_BIN_DIR "/make_database " + Path("b.dbl") + " < " +
+                       Path("records.tsv")),
+            0);
+  std::ofstream(dir / "sheet.txt") << "format Address 189 72 36 13.5 0 9 3 10 1 0\n"
+                                      "frame 13 8 8 66 180 address=3,4/7/8,9,10 postnet=1\n";
+  int status = -1;
+  std::string line;
+  status = RunCommand(LABELS_BIN_DIR "/print_labels " + Path("sheet.txt") + " " +
+                          Path("address.pdf") + " --db " + Path("b.dbl"),
+                      &line);
+  EXPECT_EQ(status, 0) << line;
+  EXPECT_EQ(Pages("address.pdf"),
+            (std::vector<std::string>{"Anna Abbot 1 Elm St Springfield IL 62701 Bert Baker 2 Oak "
+                                      "Ave Portland OR 97201"}));
+  // A Code 128 symbol as zbarimg reads it from the page at 200 dots per inch.
+  std::ofstream(dir / "sheet.txt") << "format Big 300 150 36 36 0 0 1 1 1 0\n"
+                                      "frame 11 20 30 120 270 barcode=8:ABC123\n";
+  ASSERT_EQ(RunCommand(LABELS_BIN_DIR "/print_labels " + Path("sheet.txt") + " " + Path("code.pdf")),
+            0);
+  ASSERT_EQ(RunCommand("pdftoppm -r 200 -png " + Path("code.pdf") + " " + Path("code")), 0);
+  std::string read;
+  EXPECT_EQ(RunCommand("zbarimg -q --raw " + Path("code-1.png") + " 2>/dev/null", &read), 0);
+  // zbarimg may say first that it found no message bus.
+  EXPECT_TRUE(read.ends_with("\nABC123\n") || read == "ABC123\n") << read;
+}
+
 }  // namespace

@@ -13,8 +13,8 @@ namespace testsupport {
 
 namespace {
 
-constexpr const char* kFamilyKeys[] = {"data", "sym", "barcoded", "field",  "align",
-                                       "font", "pt",  "counter",  "prefix", "suffix"};
+constexpr const char* kFamilyKeys[] = {"data", "sym",     "barcoded", "field",  "align",  "font",
+                                       "pt",   "counter", "prefix",   "suffix", "barcode"};
 
 bool Number(const std::string& text, long* value) {
   char* end = nullptr;
@@ -44,6 +44,13 @@ bool Apply(CFBarCode& frame, const std::string& key, const std::string& value, T
   if (key == "prefix") return StdToP(value, counter.prefix), true;
   if (key == "suffix") return StdToP(value, counter.suffix), true;
   if (key == "counter") return ParseCounter(value, counter);
+  if (key == "barcode") {
+    // SYMBOLOGY:DATA, the symbology by its code.
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos || !Number(value.substr(0, colon), &n)) return false;
+    bar.symbology = SInt16(n);
+    return StdToP(value.substr(colon + 1), bar.data), true;
+  }
   if (!Number(value, &n)) return false;
   if (key == "sym") bar.symbology = SInt16(n);
   if (key == "barcoded") frame.SetBarFlag(UInt8(n));

@@ -1,6 +1,6 @@
 // The keys of described barcode, counter and merge-field frames (kinds 11, 12 and 14), which
 // act on the frame once it has taken its attribute block:
-//   data=TEXT sym=N (symbology) barcoded=0|1 field=ID align=N
+//   data=TEXT sym=N (symbology) barcode=N:TEXT (both) barcoded=0|1 field=ID align=N
 //   counter=START,STEP,REPEAT,PAD,WIDTH prefix=TEXT suffix=TEXT
 // (font and pt are keys of every frame, FrameDescription.h).
 #pragma once

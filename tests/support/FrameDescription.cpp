@@ -62,6 +62,7 @@ struct Described {
   DescribedKeys family;  // keys of the barcode-type kinds, applied after the attribute block
   // Flag bytes of the address block (qa), the track frame (tr) and the playlist frame (cols).
   std::vector<UInt8> quickAddress, track, columns;
+  std::optional<UInt8> postnet;  // the address block's POSTNET symbol
 };
 
 // A key sets its field in what is being built, or acts on the frame itself.
@@ -139,6 +140,27 @@ bool SetFlagBytes(std::vector<UInt8>& bytes, const std::string& value,
     }
   }
   return !std::getline(groups, group, ',');
+}
+
+// "3,4/7/8,9,10": the address block shows these field ids, each "/" starting a line; the
+// others are hidden. The flag bytes as qa gives them, without a POSTNET symbol.
+bool SetAddressFields(std::vector<UInt8>& bytes, const std::string& value) {
+  bytes.assign(2 + 2 * kQuickAddressFields + 1, 0);
+  bytes[0] = bytes[1] = 1;
+  std::stringstream lines(value);
+  for (std::string line; std::getline(lines, line, '/');) {
+    std::stringstream ids(line);
+    bool first = true;
+    for (std::string id; std::getline(ids, id, ',');) {
+      long n = 0;
+      if (!ParseLong(id, &n) || n < 2 || n >= 2 + kQuickAddressFields) return false;
+      bytes[size_t(2 + n - 2)] = 1;
+      if (first) bytes[size_t(2 + kQuickAddressFields + n - 2)] = 1;
+      first = false;
+    }
+    if (first) return false;
+  }
+  return true;
 }
 
 // "S,E": the start and end shape codes in the side-flags byte of a line.
@@ -222,6 +244,9 @@ constexpr Key kKeys[] = {
     {"story", [](Described& d, const std::string& v) { return SetStory(d.story, v); }},
     {"qa", [](Described& d,
               const std::string& v) { return SetFlagBytes(d.quickAddress, v, {1, 1, 10, 10, 1}); }},
+    {"address", [](Described& d,
+                   const std::string& v) { return SetAddressFields(d.quickAddress, v); }},
+    {"postnet", [](Described& d, const std::string& v) { return SetOptional(d.postnet, v); }},
     {"tr",
      [](Described& d, const std::string& v) { return SetFlagBytes(d.track, v, {1, 1, 4, 4}); }},
     {"cols", [](Described& d, const std::string& v) { return SetFlagBytes(d.columns, v, {7}); }},
@@ -369,6 +394,18 @@ bool ApplyFlagKeys(Described& d, std::string* error) {
     *error = "a flag key for another frame kind";
     return false;
   }
+  if (d.postnet && !address) {
+    *error = "postnet is for an address block";
+    return false;
+  }
+  if (address && d.postnet) {
+    if (d.quickAddress.empty()) {
+      std::vector<uint8_t> current;
+      WriteQuickAddress(address->GetQuickAddress(), current);
+      d.quickAddress.assign(current.begin(), current.end() - 1);
+    }
+    d.quickAddress.back() = *d.postnet != 0;
+  }
   if (address && !d.quickAddress.empty()) {
     std::vector<uint8_t> bytes(d.quickAddress.begin(), d.quickAddress.end());
     bytes.push_back(0);  // the pad byte
@@ -408,7 +445,7 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
   std::vector<std::string> rest;
   while (words >> word) rest.push_back(word);

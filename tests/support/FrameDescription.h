@@ -18,7 +18,8 @@
 // the keys of BarcodeDescription.h.
 // Flags are digits 0 or 1 in groups: an address block (kind 13) takes
 // qa=C,S,SSSSSSSSSS,NNNNNNNNNN,P (close-up, skip-empty, the ten fields' shown and new-line flags,
-// the postal byte, which also sets the barcoded byte); a track frame (kind 17) tr=C,S,SSSS,NNNN;
+// the postal byte, which also sets the barcoded byte), or address=3,4/7/8,9,10 (the field ids
+// shown, "/" starting a line) and postnet=0|1; a track frame (kind 17) tr=C,S,SSSS,NNNN;
 // a playlist frame (kind 18) cols=BBBBBBB, its record's seven bytes, and is filled from the
 // installed music source through the document. Field and memo pictures (kinds 15, 19) take
 // their pictures from the preview samples or the database as they print or preview.
