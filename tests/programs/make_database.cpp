@@ -1,6 +1,7 @@
 // make_database: an address database from tab-separated records.
 //   make_database OUT.dbl < RECORDS.tsv
 // The first line names the field ids of the columns; each further line is one record (UTF-8).
+// The records are sorted by last name, then first name.
 // Prints "records N". Exit 1 when the database cannot be made, 2 on bad arguments or input.
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "Arguments.h"
 #include "database/BaseConfig.h"
+#include "database/FieldCatalogue.h"
 #include "database/QWBase.h"
 #include "platform/MacRoman.h"
 
@@ -67,8 +69,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   TBaseData cfg = NewBaseCfg();
+  cfg.sort.fields = {kFieldLastName, kFieldFirstName, -1};
   SaveBaseCfg(base.GetRefNum(), cfg);
   base.SetFirstPosition(kBaseCfgAreaSize);
+  base.SetSortField(cfg.sort);
   long count = 0;
   base.BeginAppends();
   for (std::string line; std::getline(std::cin, line); ++count) AppendRecord(base, ids, line);
