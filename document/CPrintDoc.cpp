@@ -124,7 +124,10 @@ UInt8 CPrintDoc::PrintGo(PrintSession* session) {
     return 1;
   }
   itsSession = session;
-  if (session) session->SetDestinationFile(choice.file);
+  if (session) {
+    session->SetDestinationFile(choice.file);
+    session->SetPDF(choice.file.extension() == ".pdf");
+  }
   itsCopies = std::max<SInt32>(choice.copies, 1);
   PrintPageRange(count.first, count.total, count.from, count.to);
   itsSession = nullptr;

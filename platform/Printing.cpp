@@ -41,11 +41,6 @@ bool RunPageSetupDialog(PrintSpec& spec) {
   return true;
 }
 
-bool PrintSession::IsPostScript() const {
-  const std::string ending = file_.extension().string();
-  return ending == ".ps" || ending == ".eps";
-}
-
 OSErr IncludePostScriptInSpoolFile(const PrintSession& session) {
   return session.IsPostScript() ? OSErr(noErr) : OSErr(paramErr);
 }

@@ -1,6 +1,6 @@
 // Printing: the page format, the print-job dialog and a print session whose destination is a
-// PostScript or PDF file (by its name's ending), drawn through a cairo surface. The print port's (0, 0) is the top-left of the paper's
-// printable area, one point a unit.
+// PostScript or PDF file, drawn through a cairo surface. The print port's (0, 0) is the
+// top-left of the paper's printable area, one point a unit.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -59,6 +59,8 @@ class PrintSession {
   // The job's name, Mac Roman; PostScript output gives it as the document's title.
   void SetJobName(const std::string& name) { jobName_ = name; }
   void SetDestinationFile(const std::filesystem::path& file) { file_ = file; }
+  // The file takes PDF rather than PostScript.
+  void SetPDF(bool on) { pdf_ = on; }
   // Called with the file once it is complete; its error becomes the session's.
   void SetSender(std::function<OSErr(const std::filesystem::path&)> send) { send_ = send; }
   OSErr BeginDocument();
@@ -69,13 +71,13 @@ class PrintSession {
   OSErr EndDocument();
   OSErr Error() const { return error_; }
   bool IsOpen() const { return port_ != nullptr; }
-  // The destination takes PostScript: a file named ".ps" or ".eps".
-  bool IsPostScript() const;
+  bool IsPostScript() const { return !pdf_; }
 
  private:
   PageFormat format_;
   std::string jobName_;
   std::filesystem::path file_;
+  bool pdf_ = false;
   std::function<OSErr(const std::filesystem::path&)> send_;
   GrafPtr port_ = nullptr;
   OSErr error_ = noErr;
