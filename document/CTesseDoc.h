@@ -132,7 +132,7 @@ class CTesseDoc : public Commander,
 
   // The application's one print specification.
   PrintSpec& GetPrintSpec() { return GetSharedPrintSpec(); }
-  // The page-setup dialog on the print specification.
+  // The page-setup dialog on the print specification; a new paper gives a new dead zone.
   void HandlePageSetup();
   void HandlePrint() { DoPrint(); }
   // One print run: 0 when the dialog was confirmed, else 1.

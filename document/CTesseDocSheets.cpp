@@ -9,7 +9,12 @@
 #include "frames/EPSPrintRun.h"
 #include "platform/MacRoman.h"
 
-void CTesseDoc::HandlePageSetup() { RunPageSetupDialog(GetPrintSpec()); }
+void CTesseDoc::HandlePageSetup() {
+  if (!RunPageSetupDialog(GetPrintSpec())) return;
+  // The label grid now meets another printable area.
+  MakeDeadZone();
+  InvalidPage();
+}
 
 UInt8 CTesseDoc::DoPrint() {
   PrintSession session(GetPrintSpec().format);

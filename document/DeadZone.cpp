@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/CTesseDoc.h"
 #include "platform/QuickDraw.h"
 
 namespace {
@@ -25,9 +26,9 @@ SInt16 LimitedAmount(SInt32 past, double size, SInt16 before) {
 
 }  // namespace
 
-void CalcDeadZone(const TLabel& label, Rect& dead, CTesseDoc*) {
-  // The print specification comes with printing; until then the default rectangles serve.
-  CalcDeadZone(label, dead, kDefaultPaperRect, kDefaultPageRect);
+void CalcDeadZone(const TLabel& label, Rect& dead, CTesseDoc* document) {
+  const PageFormat format = document ? document->GetPrintSpec().format : PageFormat{};
+  CalcDeadZone(label, dead, format.paper, format.page);
 }
 
 void CalcDeadZone(const TLabel& label, Rect& dead, Rect paper, Rect page) {

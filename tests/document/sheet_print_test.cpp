@@ -6,6 +6,7 @@
 
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
+#include "document/DeadZone.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Printing.h"
 #include "support/DocumentPageModel.h"
@@ -231,6 +232,68 @@ TEST_F(SheetPrint, EachRunHasItsOwnEPSRunThatReportsAMissingFileOnce) {
     EXPECT_EQ(HeadlessAlerts().shown.size(), size_t(run)) << "once for the 4 labels of run " << run;
     EXPECT_EQ(doc->GetPrintRun(), nullptr) << "the run ends with the print";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TLabel GridLabel(double width, double height, double top, double left, double vgap, double hgap,
+                 SInt16 columns, SInt16 rows) {
+  TLabel l;
+  l.width = width;
+  l.height = height;
+  l.topMargin = top;
+  l.leftMargin = left;
+  l.verticalGap = vgap;
+  l.horizontalGap = hgap;
+  l.columns = columns;
+  l.rows = rows;
+  return l;
+}
+
+TEST(DeadZone, FollowsThePageFormat) {
+  // US Letter as the platform gives it by default; A4 (595 x 842) with 18-point margins as a
+  // page setup gives it: the paper runs from minus the top and left margins.
+  const PageFormat letter;
+  const PageFormat a4{Rect{-18, -18, 824, 577}, Rect{0, 0, 806, 559}};
+  const struct {
+    const char* why;
+    PageFormat format;
+    TLabel label;
+    Rect dead;  // top, left, bottom, right
+  } cases[] = {
+      {"Letter: the third 200-point column ends at 36 + 3 x 200 + 2 x 18 = 672, 90 past 582",
+       letter, GridLabel(200, 100, 10, 36, 0, 18, 3, 8), Rect{21, 0, 49, 90}},
+      {"A4: 95 past 577; the eighth row ends at 810, inside 824", a4,
+       GridLabel(200, 100, 10, 36, 0, 18, 3, 8), Rect{8, 0, 0, 95}},
+      {"Letter, 40-point labels from the edge: 30 dead on the left leaves 5 live", letter,
+       GridLabel(40, 100, 40, 0, 0, 0, 16, 1), Rect{0, 30, 0, 5}},
+  };
+  for (const auto& c : cases) {
+    GetSharedPrintSpec().format = c.format;
+    Rect dead;
+    std::string error;
+    std::unique_ptr<CTesseDoc> doc = testsupport::BuildDocument("", &error);
+    ASSERT_TRUE(doc) << error;
+    CalcDeadZone(c.label, dead, doc.get());
+    EXPECT_EQ(dead.top, c.dead.top) << c.why;
+    EXPECT_EQ(dead.left, c.dead.left) << c.why;
+    EXPECT_EQ(dead.bottom, c.dead.bottom) << c.why;
+    EXPECT_EQ(dead.right, c.dead.right) << c.why;
+  }
+  GetSharedPrintSpec() = PrintSpec{};
+}
+
+TEST_F(SheetPrint, PageSetupGivesTheDocumentANewDeadZone) {
+  Build("format Grid 200 100 10 36 0 18 3 8 1 0\n");
+  EXPECT_EQ(doc->GetState().deadZone.right, 90);
+  ScriptedPageSetups().push_back(PageFormat{Rect{-18, -18, 824, 577}, Rect{0, 0, 806, 559}});
+  doc->HandlePageSetup();
+  EXPECT_EQ(doc->GetState().deadZone.right, 95);
+  EXPECT_EQ(doc->GetState().deadZone.bottom, 0);
+  doc->HandlePageSetup();  // cancelled: nothing changes
+  EXPECT_EQ(doc->GetState().deadZone.right, 95);
 }
 
 }  // namespace
