@@ -219,14 +219,25 @@ TEST_F(SheetPrint, EachRunHasItsOwnEPSRunThatReportsAMissingFileOnce) {
   const std::filesystem::path eps = dir / "mark.eps";
   std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n"
                         "newpath 0 0 moveto 50 50 lineto stroke\n%%EOF\n";
-  Build(std::string("format Grid 200 100 36 36 18 18 2 2 1 0\n"
-                    "frame 7 10 10 60 60 embed=0 file=") +
-        eps.string() + "\n");
-  EXPECT_EQ(doc->GetPrintRun(), nullptr);
-  const std::string ps = Print("eps.ps");
-  EXPECT_EQ(CountOf(ps, "%%BeginDocument"), 4) << "the file goes into each of the 4 labels";
-  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  const std::string sheet = "format Grid 200 100 36 36 18 18 2 2 1 0\n"
+                            "frame 7 10 10 60 60 embed=0 file=" + eps.string() + "\n";
+  // Embedded, in a child: cairo keeps a few bytes of every EPS it embeds, which the sanitizer
+  // builds are told.
+  std::ofstream(dir / "sheet.txt") << sheet;
+  std::string out;
+  ASSERT_EQ(testsupport::RunCommand(
+                "LSAN_OPTIONS=suppressions=" + testsupport::TestData("cairo_eps_leak.supp").string() +
+                    " " + testsupport::ProgramPath("print_labels").string() + " " +
+                    testsupport::ShellQuote((dir / "sheet.txt").string()) + " " +
+                    testsupport::ShellQuote((dir / "eps.ps").string()) + " 2>&1",
+                &out),
+            0)
+      << out;
+  EXPECT_EQ(CountOf(FileText(dir / "eps.ps"), "%%BeginDocument"), 4)
+      << "the file goes into each of the 4 labels";
+  Build(sheet);
   std::filesystem::remove(eps);
+  EXPECT_EQ(doc->GetPrintRun(), nullptr);
   for (int run = 1; run <= 2; ++run) {
     Print("missing.ps");
     EXPECT_EQ(HeadlessAlerts().shown.size(), size_t(run)) << "once for the 4 labels of run " << run;
