@@ -393,6 +393,8 @@ class CTesseDoc : public Commander,
   void ForEachTool(void (DocumentTool::*call)());
   // Shape of the label on a rectangle, as a new region.
   RgnHandle LabelShapeRgn(const Rect& r);
+  // Clips the current port to the label's shape on the rectangle.
+  void SetLabelClip(const Rect& label);
   // Makes the next record of the print job's source current; false when the sheet stops.
   bool NextPrintRecord(SInt32 record, SInt32 to);
 

@@ -93,6 +93,14 @@ bool CTesseDoc::NextPrintRecord(SInt32 record, SInt32 to) {
   return false;
 }
 
+void CTesseDoc::SetLabelClip(const Rect& label) {
+  // A rectangle needs no outline scan-converted.
+  if (itsState.shape != kLabelRoundRect && itsState.shape != kLabelOval) return ClipRect(&label);
+  RgnHandle shape = LabelShapeRgn(label);
+  SetClip(shape);
+  DisposeRgn(shape);
+}
+
 void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to) {
   const SInt32 pages = GetCountPage();
   if (pages <= 0 || sheet < 1) return;
@@ -102,7 +110,6 @@ void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 fro
   SInt32 record = cycle == 0 ? from : from + countPrintedLabels() * cycle - offset;
   if (itsPrintDoc->GetRecordSource() != kSourceNone && record > to) return;
   PrepareForPrint(mode, page);
-  RgnHandle clip = nullptr;
   bool stop = false;
   for (SInt16 row = 0; row < itsState.rows && !stop; ++row) {
     for (SInt16 column = 0; column < itsState.columns; ++column) {
@@ -118,15 +125,12 @@ void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 fro
       const Point at{label.top, label.left};
       itsCurrPage->OffsetFrames(at, 1);
       if (!itsCurrPage->AlignAllFrame()) itsCurrPage->FrameSupertTMain();
-      if (clip) DisposeRgn(clip);
-      clip = LabelShapeRgn(label);
-      SetClip(clip);
+      SetLabelClip(label);
       itsCurrPage->DrawFrames(1);
       // A frame's move replaces the move it remembers: a move by none takes it back.
       itsCurrPage->OffsetFrames(Point{0, 0}, 0);
       itsPrintDoc->CountLabel();
     }
   }
-  if (clip) DisposeRgn(clip);
   RestoreFromPrint(page);
 }

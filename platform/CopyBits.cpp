@@ -38,6 +38,10 @@ struct Source {
     }
     const uint8_t* p = image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4;
     std::memcpy(out, p, size_t(count) * 4);
+    // Rows of white alone, the most common, need no blending.
+    static thread_local std::vector<uint32_t> white;
+    if (white.size() < size_t(count)) white.assign(size_t(count), kWhite);
+    if (std::memcmp(out, white.data(), size_t(count) * 4) == 0) return;
     for (int i = 0; i < count; ++i)
       if (out[i] >> 24 != 255) out[i] = OnWhite(out[i]);
   }
@@ -178,10 +182,13 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
   const int from = std::max(0, src.bounds.left - srcRect.left);
   const int end = std::min(sw, src.bounds.right - srcRect.left);
   std::vector<uint32_t> colors(size_t(std::max(0, end - from)));
+  const std::vector<uint32_t> blank(colors.size(), back);
   for (int y = 0; y < sh; ++y) {
     const int sy = srcRect.top + y;
     if (sy < src.bounds.top || sy >= src.bounds.bottom || from >= end) continue;
     src.Row(srcRect.left + from, sy, end - from, colors.data());
+    // A row of background alone marks nothing.
+    if (std::memcmp(colors.data(), blank.data(), colors.size() * 4) == 0) continue;
     uint32_t* row = m->bits.data() + size_t(y) * size_t(m->words);
     int first = -1, last = -1;
     for (int x = from; x < end; ++x) {
