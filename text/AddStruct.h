@@ -36,6 +36,8 @@ constexpr std::array<UInt16, 12> kRunAttributeBits = {
 
 // A face value that asks for its bits to be set rather than toggled.
 constexpr SInt16 kFaceSetBits = 0x4000;
+// A face value that asks for its bits to be removed; it never adds a bit.
+constexpr SInt16 kFaceClearBits = 0x2000;
 
 constexpr UInt16 kRunHeadSize = 12;
 

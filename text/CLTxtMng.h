@@ -15,6 +15,7 @@
 #include "text/AddStruct.h"
 #include "text/LayoutContext.h"
 #include "text/ParagraphBlock.h"
+#include "text/TFindText.h"
 #include "text/TLayPos.h"
 #include "text/TLine.h"
 #include "text/TSheetStruct.h"
@@ -365,6 +366,53 @@ class CLTxtMng : public CListMng {
   SInt16 GetAddStChanges(UInt16 pos, SInt16* values);
   bool GetAddStChanges(UInt16 pos);
 
+  // --- Attribute commands on the selection (text/CLTxtMngAttr.cpp) ---
+  // Without a selection a character command only marks the style pending for the next typed
+  // character.
+
+  void SetFont(SInt16 font);
+  void SetSize(SInt16 size);
+  // `withScripts` also clears superscript/subscript and small caps the tool has set (Plain).
+  void SetFontStyle(SInt16 face, UInt8 withScripts);
+  // Both only for target 3 (text).
+  void SetTextColor(SInt16 color, UInt8 target);
+  void SetShade(SInt16 shade, UInt8 target);
+  // Tracking of a selection, or kerning of the character after the caret.
+  void SetTracking(SInt16 value);
+  void SetSmallCaps(SInt16 value);
+  void SetSubscript(SInt16 value);
+  void SetBaseLine(SInt16 value);
+  // The character dialog's end: the tool's values of the bits of `mask`; `faceChanged` holds
+  // the face bits the user changed, each set or removed as the tool's face has it.
+  void SetCharInfo(SInt16 mask, SInt16 faceChanged);
+  // Fixed leading of the selected paragraphs (0: the sheet's).
+  void SetLeading(SInt16 value);
+  // Alignment 1 to 4; the sheet's own alignment removes the override's.
+  void SetAligment(SInt16 value);
+  // 1: the tool's paragraph values into the override of the paragraph in work; 0 removes it.
+  void SetParagInfo(UInt8 apply);
+  // A flag byte of 0 removes the tab blocks of the selected paragraphs.
+  void SetParagTabs(const TTabSheet& tabs);
+  bool IsStylePending() const { return itsPendingStyle; }
+
+  // --- Find and replace (text/CLTxtMngFind.cpp) ---
+
+  // Mode 0 finds the next occurrence from the caret and selects it; 1 replaces the found text
+  // and finds the next; 2 replaces every occurrence from the caret on. An empty find text beeps.
+  void FindReplaceText(UInt8 mode, const TFindText& request);
+  // From `start` in the paragraph in work on; fills the found range; true when found.
+  bool FindWord(UInt16 start, const unsigned char (&text)[256], const TFindText& request);
+  // Replaces the found text; false when the paragraph would pass its limit (nothing changes).
+  bool ReplaceWord(const unsigned char (&text)[256]);
+  static bool SetCompChars(char c, char f, UInt8 ignoreCase);
+  bool CheckWordInWord(UInt8 wholeWord);
+  // The found range: first and last (exclusive) character, its paragraph (-1 when none).
+  UInt16 GetFoundFirst() const { return itsFound.first; }
+  UInt16 GetFoundLast() const { return itsFound.last; }
+  SInt32 GetFoundParag() const { return itsFound.parag2; }
+  // The number of replacements the last replace-all made.
+  SInt32 GetReplacedCount() const { return itsReplaced; }
+
  private:
   bool IsParagLoaded() const;
   uint8_t* Block() const;
@@ -482,6 +530,23 @@ class CLTxtMng : public CListMng {
   // Resizes the block of the paragraph in work inserting (n > 0) or removing bytes at `at`.
   bool MoveBlockBytes(UInt16 at, SInt32 n);
 
+  // Attribute command helpers.
+  // One request over the selection; false (nothing done) without a selection.
+  bool ApplyToSelection(SInt16 mask, const SInt16* values);
+  void ApplyOne(UInt16 bit, SInt16 value);
+  void RefreshAttributes(bool whole);
+  // Kerning on the character after the caret; a beep at a paragraph's start.
+  void KernAtCaret(SInt16 value, UInt16 toolBit);
+  // The paragraphs a paragraph command works on.
+  void SelectedParags(SInt32& first, SInt32& last);
+  // Sets (value) or clears (clear) one override word and its bit; an empty override goes.
+  void SetOverrideBit(UInt16 bit, int word, SInt16 value, bool clear);
+
+  // Find helpers.
+  bool FindNext(const TFindText& request);
+  // Whether characters [from, to) touch the text of a merge field or a page number.
+  bool OverlapsFieldText(UInt16 from, UInt16 to);
+
   CTextDocHost* itsDoc = nullptr;
   CTextToolHost* itsTool = nullptr;
   UInt16 itsCurrChar = 0;
@@ -518,6 +583,12 @@ class CLTxtMng : public CListMng {
   RgnHandle itsSelectRgn = nullptr;
   // The range the last quadruple click chose; a deletion of exactly it removes the paragraph.
   TLayPos itsQuadFirst{-1, 0}, itsQuadLast{-1, 0};
+  struct Found {
+    UInt16 first = 0, last = 0;
+    SInt32 parag = -1, parag2 = -1;  // parag2 -1 while nothing is found
+  } itsFound;
+  bool itsFoundFlag = false;
+  SInt32 itsReplaced = 0;
 };
 
 // Among the stops with a position above 0 and above pos (and below 32000), the index of the

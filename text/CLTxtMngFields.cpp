@@ -221,3 +221,20 @@ void CLTxtMng::SetInsertPage(SInt16 format, UInt16 pos) {
   const SInt16 stored = SInt16(format + 1);
   AddNew(pos, UInt16(pos + 1), kRunPageNumber, &stored, 0);
 }
+
+bool CLTxtMng::OverlapsFieldText(UInt16 from, UInt16 to) {
+  if (!IsParagLoaded()) return false;
+  const UInt16 last = UInt16(GetCharCount() - 1);
+  for (const AddStruct& run : GetRuns()) {
+    UInt32 start = run.first, end = run.first;
+    if (run.Has(kRunMergeField)) {
+      end = start + UInt32(std::max<SInt16>(run.fieldLength, 1));
+    } else if (run.Has(kRunPageNumber) && run.pageFormat > 0) {
+      // A page number's text goes on over its letters, digits and hyphens.
+      end = std::max<UInt32>(run.end, start + 1);
+      while (end < last && IsPageNumberChar(Chars()[end])) ++end;
+    }
+    if (start < to && from < end) return true;
+  }
+  return false;
+}

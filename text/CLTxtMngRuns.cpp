@@ -30,7 +30,8 @@ constexpr StyleSlot kStyleSlots[10] = {
 
 SInt16 MergeFace(SInt16 runFace, SInt16 requested, UInt8 faceMode) {
   const bool setOnly = (requested & kFaceSetBits) != 0;
-  const SInt16 bits = SInt16(requested & ~kFaceSetBits);
+  const SInt16 bits = SInt16(requested & ~(kFaceSetBits | kFaceClearBits));
+  if (requested & kFaceClearBits) return SInt16(runFace & ~bits);
   if (bits == 0 || faceMode) return bits;
   if ((bits & runFace) == 0 || setOnly) {
     SInt16 face = runFace;
@@ -140,9 +141,20 @@ AddStruct CLTxtMng::SetStyleAtPtr(const AddStruct& run, const AddStruct& request
     if (request.Has(kRunAttributeBits[i])) merged.value[i] = request.value[i];
   if (request.Has(kRunFace)) {
     const SInt16 requested = request.Get(kRunFace);
-    // A face the run lacks is taken as asked, without the set-bits flag, which is no face bit.
-    merged.Set(kRunFace, run.Has(kRunFace) ? MergeFace(run.Get(kRunFace), requested, faceMode)
-                                           : SInt16(requested & ~kFaceSetBits));
+    if (run.Has(kRunFace)) {
+      merged.Set(kRunFace, MergeFace(run.Get(kRunFace), requested, faceMode));
+    } else if (requested & kFaceClearBits) {
+      // Characters without a face of their own show the sheet's: only its bits can go.
+      const SInt16 sheetFace = SheetChars(SheetNumberInWork()).face;
+      if (sheetFace & requested & ~kFaceClearBits) {
+        merged.Set(kRunFace, MergeFace(sheetFace, requested, faceMode));
+      } else {
+        merged.mask &= ~kRunFace;
+      }
+    } else {
+      // A face the run lacks is taken as asked, without the set-bits flag, which is no face bit.
+      merged.Set(kRunFace, SInt16(requested & ~kFaceSetBits));
+    }
   }
   const AddStruct& field = run.Has(kRunMergeField) ? run : request;
   merged.fieldID = field.Has(kRunMergeField) ? field.fieldID : -1;
@@ -165,8 +177,10 @@ void CLTxtMng::AddNew(UInt16 from, UInt16 to, SInt16 mask, const SInt16* values,
 
   const std::vector<AddStruct> runs = GetRuns();
   std::vector<AddStruct> result;
+  // Characters no run covers get a run unless the request changes nothing there.
   auto requestOver = [&](UInt16 first, UInt16 end) {
-    return Span(SetStyleAtPtr(AddStruct(), request, faceMode), first, end);
+    const AddStruct run = SetStyleAtPtr(AddStruct(), request, faceMode);
+    if (run.mask != 0) result.push_back(Span(run, first, end));
   };
   UInt16 l = from;  // the first character not yet handled
   bool done = false;
@@ -177,12 +191,12 @@ void CLTxtMng::AddNew(UInt16 from, UInt16 to, SInt16 mask, const SInt16* values,
     }
     if (l < r.first) {
       if (r.first >= to) {
-        result.push_back(requestOver(l, to));
+        requestOver(l, to);
         result.push_back(r);
         done = true;
         continue;
       }
-      result.push_back(requestOver(l, r.first));
+      requestOver(l, r.first);
       l = r.first;
     } else if (l > r.first) {
       result.push_back(Span(r, r.first, l));
@@ -194,7 +208,7 @@ void CLTxtMng::AddNew(UInt16 from, UInt16 to, SInt16 mask, const SInt16* values,
     l = mergedEnd;
     done = l >= to;
   }
-  if (!done) result.push_back(requestOver(l, to));
+  if (!done) requestOver(l, to);
   WriteRuns(result);
 }
 

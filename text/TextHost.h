@@ -166,4 +166,8 @@ class CTextToolHost {
   virtual void SetSheet(const TSheetStruct&, SInt16 /*fieldItem*/) {}
   virtual void SelectAll() {}
   virtual void ClearUndo() {}
+  // Records an undo step of a kind before a command changes the story.
+  virtual void MakeUndo(short /*kind*/) {}
+  // Sets one of the tool's character values (a run attribute bit) after a refused command.
+  virtual void SetCharValue(UInt16 /*bit*/, SInt16 /*value*/) {}
 };

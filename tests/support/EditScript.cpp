@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 #include "framework/AlertPresenter.h"
 #include "platform/Events.h"
@@ -32,6 +33,51 @@ std::string EscapedText(const std::string& macRoman) {
   return out;
 }
 
+// Splits FIND/WITH/FLAGS (FIND/FLAGS without a replacement) into the request.
+TFindText FindRequest(const std::string& line, bool withReplacement) {
+  TFindText request;
+  std::string rest = line;
+  std::string find, with, flags;
+  const size_t first = rest.find('/');
+  if (withReplacement) {
+    if (first == std::string::npos) throw ScriptError("FIND/WITH/FLAGS expected");
+    find = rest.substr(0, first);
+    rest = rest.substr(first + 1);
+    const size_t last = rest.rfind('/');
+    with = last == std::string::npos ? rest : rest.substr(0, last);
+    if (last != std::string::npos) flags = rest.substr(last + 1);
+  } else {
+    const size_t last = rest.rfind('/');
+    find = last == std::string::npos ? rest : rest.substr(0, last);
+    if (last != std::string::npos) flags = rest.substr(last + 1);
+  }
+  const auto put = [](const std::string& text, unsigned char(&out)[256]) {
+    const std::string roman = Utf8ToMacRoman(text);
+    if (roman.size() > 255) throw ScriptError("a find text holds at most 255 characters");
+    out[0] = static_cast<unsigned char>(roman.size());
+    roman.copy(reinterpret_cast<char*>(out + 1), roman.size());
+  };
+  put(find, request.find);
+  put(with, request.replace);
+  for (const char f : flags) {
+    if (f == 'w') {
+      request.wholeWord = 1;
+    } else if (f == 'c') {
+      request.ignoreCase = 1;
+    } else {
+      throw ScriptError(std::string("unknown find flag ") + f);
+    }
+  }
+  return request;
+}
+
+std::string RestOfLine(std::istringstream& in) {
+  std::string text;
+  std::getline(in, text);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
 }  // namespace
 
 EditScript::EditScript(TextTestHost& host) : host_(host), story_(host) {
@@ -42,9 +88,102 @@ EditScript::EditScript(TextTestHost& host) : host_(host), story_(host) {
 }
 
 long EditScript::Number(std::istringstream& in) {
-  long n = 0;
-  if (!(in >> n)) throw ScriptError("a number is missing");
-  return n;
+  std::string word;
+  if (!(in >> word)) throw ScriptError("a number is missing");
+  try {
+    size_t used = 0;
+    const bool hex = word.rfind("0x", 0) == 0 || word.rfind("0X", 0) == 0;
+    const long n = std::stol(word, &used, hex ? 16 : 10);
+    if (used != word.size()) throw ScriptError("not a number: " + word);
+    return n;
+  } catch (const std::logic_error&) {
+    throw ScriptError("not a number: " + word);
+  }
+}
+
+void EditScript::Attribute(std::istringstream& in) {
+  std::string name;
+  in >> name;
+  const SInt16 value = SInt16(Number(in));
+  TestTextTool& tool = host_.tool;
+  if (!tool.hasValues) host_.doc.sheets.GetSheetStruct1(0, tool.values);
+  tool.hasValues = true;
+  TChars& chars = tool.values.chars;
+  CLTxtMng& story = host_.story();
+  if (name == "font") {
+    chars.font = value;
+    story.SetFont(value);
+  } else if (name == "size") {
+    chars.size = value;
+    story.SetSize(value);
+  } else if (name == "face" || name == "plain") {
+    chars.face = SInt16(value & ~(kFaceSetBits | kFaceClearBits));
+    story.SetFontStyle(value, name == "plain");
+  } else if (name == "color") {
+    chars.color = value;
+    story.SetTextColor(value, 3);
+  } else if (name == "shade") {
+    chars.shade = value;
+    story.SetShade(value, 3);
+  } else if (name == "tracking") {
+    chars.tracking = value;
+    story.SetTracking(value);
+  } else if (name == "smallcaps") {
+    chars.smallCaps = value;
+    story.SetSmallCaps(value);
+  } else if (name == "subscript") {
+    chars.superSub = value;
+    story.SetSubscript(value);
+  } else if (name == "baseline") {
+    chars.baseline = value;
+    story.SetBaseLine(value);
+  } else if (name == "leading") {
+    story.SetLeading(value);
+  } else if (name == "align") {
+    story.SetAligment(value);
+  } else {
+    throw ScriptError("unknown attribute " + name);
+  }
+}
+
+void EditScript::CharInfo(std::istringstream& in) {
+  const long mask = Number(in);
+  const long faces = Number(in);
+  TestTextTool& tool = host_.tool;
+  if (!tool.hasValues) host_.doc.sheets.GetSheetStruct1(0, tool.values);
+  tool.hasValues = true;
+  host_.story().SetCharInfo(SInt16(mask), SInt16(faces));
+}
+
+void EditScript::Find(UInt8 mode, std::istringstream& in) {
+  host_.story().FindReplaceText(mode, FindRequest(RestOfLine(in), mode != 0));
+}
+
+std::string EditScript::Runs(long index) {
+  if (index < 0 || index >= host_.story().GetCount()) throw ScriptError("no such paragraph");
+  const TLayPos caret = host_.Caret();
+  CLTxtMng& story = host_.story();
+  story.LoadParag(SInt32(index));
+  std::string out;
+  for (const AddStruct& run : story.GetRuns()) {
+    char head[64];
+    std::snprintf(head, sizeof head, "run %u %u 0x%X", run.first, run.end, run.mask);
+    out += head;
+    SInt16 values[12];
+    const SInt16 n = run.PackValues(values);
+    for (SInt16 i = 0; i < n; ++i) out += " " + std::to_string(values[i]);
+    out += "\n";
+  }
+  SInt16 overrideMask = 0;
+  if (const UInt16 at = story.GetOverrideOffset())
+    overrideMask = paragblock::OverrideWord(story.GetParagBlock() + at, 0);
+  out += "override 0x" + [&] {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%X", UInt16(overrideMask));
+    return std::string(hex);
+  }() + (story.GetTabOffset() ? " tabs\n" : "\n");
+  story.PlaceCaret(caret);
+  return out;
 }
 
 TLayPos EditScript::Position(std::istringstream& in) {
@@ -102,8 +241,9 @@ void EditScript::Run(const std::string& line, std::string& out) {
   std::string command;
   if (!(in >> command) || command[0] == '#') return;
   CLTxtMng& story = host_.story();
-  const bool edits =
-      command == "type" || command == "key" || command == "cut" || command == "paste";
+  const bool edits = command == "type" || command == "key" || command == "cut" ||
+                     command == "paste" || command == "attr" || command == "charinfo" ||
+                     command == "replace" || command == "replaceall";
   if (edits) host_.TakeUndo();
   if (command == "import") {
     story_.Run(line);
@@ -136,6 +276,18 @@ void EditScript::Run(const std::string& line, std::string& out) {
     host_.Layout();
   } else if (command == "undo") {
     host_.Undo();
+  } else if (command == "attr") {
+    Attribute(in);
+  } else if (command == "charinfo") {
+    CharInfo(in);
+  } else if (command == "find") {
+    Find(0, in);
+  } else if (command == "replace") {
+    Find(1, in);
+  } else if (command == "replaceall") {
+    Find(2, in);
+  } else if (command == "runs") {
+    out += Runs(Number(in));
   } else if (command == "dump") {
     out += Dump();
   } else {

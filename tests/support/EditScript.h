@@ -8,6 +8,16 @@
 //   clicks N P C           a double, triple or quadruple click at that position
 //   copy, cut, paste, undo the text tool's commands; each editing command first takes the
 //                          tool's undo copy
+//   attr NAME VALUE        the text tool takes VALUE (a face without its set and clear flags)
+//                          and the command of NAME applies it to the selection or caret: font,
+//                          size, face, plain (face with scripts), color, shade, tracking,
+//                          smallcaps, subscript, baseline, leading, align
+//   charinfo MASK FACEBITS the character dialog's end with the tool's values
+//   find FIND/FLAGS        find next; FLAGS w whole word, c ignore case
+//   replace FIND/WITH/FLAGS       replace the found text and find the next
+//   replaceall FIND/WITH/FLAGS    replace every occurrence from the caret on
+//   runs P                 the style runs of paragraph P (first, end, mask, values) and its
+//                          override mask
 //   dump                   the paragraphs, caret or selection, beeps and alerts since the last
 //                          dump
 // Every other line goes to the story script (tests/support/StoryScript.h).
@@ -31,6 +41,10 @@ class EditScript {
   void Key(std::istringstream& in);
   void Press(char c, UInt16 modifiers);
   void Clicks(long n, const TLayPos& pos);
+  void Attribute(std::istringstream& in);
+  void CharInfo(std::istringstream& in);
+  void Find(UInt8 mode, std::istringstream& in);
+  std::string Runs(long index);
   std::string Dump();
   long Number(std::istringstream& in);
   TLayPos Position(std::istringstream& in);

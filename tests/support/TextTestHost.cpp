@@ -217,6 +217,11 @@ bool TestTextTool::GetToolValues(TSheetStruct& out) {
   return hasValues;
 }
 
+void TestTextTool::SetCharValue(UInt16 bit, SInt16 value) {
+  if (bit == kRunKerning) values.chars.kerning = value;
+  if (bit == kRunTracking) values.chars.tracking = value;
+}
+
 void TestTextTool::SetSheet(const TSheetStruct& sheet, SInt16 item) {
   shown = sheet;
   fieldItem = item;

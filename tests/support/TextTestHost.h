@@ -128,6 +128,9 @@ class TestTextTool : public CTextToolHost {
   TSheetStruct shown;
   SInt16 fieldItem = 0;
   int statusCount = 0;
+  // Undo steps recorded by the commands, with the last kind.
+  int undoSteps = 0;
+  short undoKind = 0;
 
   bool IsCurrentTool() override { return current; }
   CTextFrameHost* GetFrame() override { return frame; }
@@ -143,6 +146,11 @@ class TestTextTool : public CTextToolHost {
   void SetSheet(const TSheetStruct& sheet, SInt16 item) override;
   void SelectAll() override { ++selectAlls; }
   void ClearUndo() override { ++undoClears; }
+  void MakeUndo(short kind) override {
+    ++undoSteps;
+    undoKind = kind;
+  }
+  void SetCharValue(UInt16 bit, SInt16 value) override;
 };
 
 class TextTestHost {
