@@ -70,6 +70,7 @@ TEST_F(FindReplaceTest, FindSelectsTheNextMatchByWordAndCase) {
       {"whole word skips a longer word", {{"catalog cat"}}, "find cat/w", "selection 0 8 0 11"},
       {"whole word: digits join", {{"cat9 cat"}}, "find cat/w", "selection 0 5 0 8"},
       {"whole word: a colon does not join", {{"x:cat"}}, "find cat/w", "selection 0 2 0 5"},
+      {"whole word right after a refused match", {{"xa.a."}}, "find a./w", "selection 0 3 0 5"},
       {"case matters without c", {{"Cat cat"}}, "find cat", "selection 0 4 0 7"},
       {"ignore case", {{"a CAT"}}, "find cat/c", "selection 0 2 0 5"},
       {"an accented capital never matches its small letter",
