@@ -1,7 +1,9 @@
 #include "app/AllClasses.h"
 
+#include "app/CDataBrowser.h"
 #include "app/CQIPane.h"
 #include "app/CQuickiTunes.h"
+#include "app/CTesseAppWnd.h"
 #include "app/CiTunesBrowser.h"
 #include "app/CiTunesPlayList.h"
 #include "database/DatabaseClasses.h"
@@ -32,7 +34,9 @@ void RegisterAllPPClasses() {
   static const LayoutClassEntry kClasses[] = {
       LAYOUT_CLASS(CStdButton),
       LAYOUT_CLASS(CWellView),
+      LAYOUT_CLASS(CDataBrowser),
       LAYOUT_CLASS(CStdTextButton),
+      LAYOUT_CLASS(CTesseAppWnd),
       LAYOUT_CLASS(CCicnButton),
       LAYOUT_CLASS(LPictControl),
       LAYOUT_CLASS(CScroll),

@@ -71,8 +71,14 @@ DataBrowser::DataBrowser(const PaneInfo& pane, Commander* super)
   Init();
 }
 
+// A browser read from a layout goes inside the view being built, as every pane does.
+static PaneInfo InDefaultView(PaneInfo info) {
+  info.superView = View::GetDefaultView();
+  return info;
+}
+
 DataBrowser::DataBrowser(LayoutStream& stream)
-    : View(stream.ReadPaneInfo(), ViewInfo{}), Commander(GetDefaultCommander()) {
+    : View(InDefaultView(stream.ReadPaneInfo()), ViewInfo{}), Commander(GetDefaultCommander()) {
   ResizeImageTo(GetFrameSize().width, GetFrameSize().height, false);
   Init();
 }

@@ -219,6 +219,9 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CQuickiTunes", "CQId", {kWindow, kDialog}),
       Class("CQIPane", "CQIp", threeDPanel),
       Class("CiTunesPlayList", "CILs", {kWindow, kDialog}),
+      // app/: the main window and its source browser
+      Class("CTesseAppWnd", "Mawd", {kWindow}),
+      Class("CDataBrowser", "DtBr", {kPane, {{Id("message")}}}),
   };
 }
 

@@ -83,6 +83,7 @@ resource 'STR#' 4021 "Document file" {
 resource 'STR#' 4023 "Start-up" {
   ""                                                                     #  1
   "Pictures and movies are not available. The program starts without them."  #  2
+  "The last action could not be completed."                              #  3
 }
 
 resource 'STR#' 4030 "Texts" {

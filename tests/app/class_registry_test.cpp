@@ -307,8 +307,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CPreprintDialog",
       "CTargetEdit",
       "CDStart",
-      "CDataBrowser",
-      "CTesseAppWnd",
       "CDFramePr",
       "CToolPalette4",
       "CToolPalette5",

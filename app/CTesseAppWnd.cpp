@@ -1,0 +1,352 @@
+#include "app/CTesseAppWnd.h"
+
+#include <algorithm>
+
+#include "document/CTesseDoc.h"
+#include "document/DocumentHost.h"
+#include "document/PrefsFile.h"
+#include "framework/Application.h"
+#include "framework/Control.h"
+#include "framework/Layout.h"
+#include "platform/BigEndian.h"
+#include "platform/Cursors.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr ResType kStartViewType = FourCC("stup");
+constexpr SInt16 kStartViewID = 128;
+constexpr SInt16 kResizeCursor = 206;
+constexpr PaneIDT kModeControl = FourCC("BtPc");
+constexpr PaneIDT kLeftColumn = FourCC("Vie2");
+constexpr PaneIDT kRightPart = FourCC("Vie8");
+constexpr PaneIDT kBrowser = FourCC("Vi20");
+constexpr PaneIDT kBrowserDivider = FourCC("SpP2");
+constexpr PaneIDT kBelowDivider = FourCC("Vie5");
+constexpr PaneIDT kCentreArea = FourCC("Vie7");
+constexpr PaneIDT kLeftDivider = FourCC("SpP1");
+constexpr PaneIDT kVerticalDivider = FourCC("SpPn");
+constexpr PaneIDT kClipboardPane = FourCC("Vie6");
+constexpr PaneIDT kTrackBrowser = FourCC("Vi21");
+constexpr PaneIDT kSheetPreview = 6482;
+constexpr PaneIDT kFirstTool = 51;
+constexpr PaneIDT kLastTool = 61;
+constexpr PaneIDT kGrouping = FourCC("ppm1");
+constexpr PaneIDT kButton1 = FourCC("Btn1");
+constexpr PaneIDT kButton2 = FourCC("Btn2");
+constexpr PaneIDT kButton3 = FourCC("Btn3");
+const char kProductTitle[] = "Moravella Labels";
+
+bool Intersect(const Rect& a, const Rect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+void ListenToEveryControl(Listener* listener, View* view) {
+  for (Pane* pane : view->GetSubPanes()) {
+    if (auto* control = dynamic_cast<Control*>(pane)) control->AddListener(listener);
+    if (auto* sub = dynamic_cast<View*>(pane)) ListenToEveryControl(listener, sub);
+  }
+}
+
+void SetTitleText(Pane* pane, const char* text) {
+  if (!pane) return;
+  Str255 title;
+  StdToP(text, title);
+  pane->SetDescriptor(title);
+}
+
+}  // namespace
+
+CTesseAppWnd::CTesseAppWnd(LayoutStream& stream) : Window(stream) {}
+
+CTesseAppWnd::~CTesseAppWnd() {
+  StopRepeating();
+  SetAppRectPref(GetGlobalBounds());
+  StoreStartView();
+}
+
+Rect CTesseAppWnd::DefaultBounds(const Rect& desktop) {
+  return Rect{desktop.top, desktop.left, SInt16(desktop.bottom - kBottomGap), desktop.right};
+}
+
+Rect CTesseAppWnd::ChooseBounds(const Rect* stored, const Rect& desktop) {
+  if (stored && stored->right > stored->left && stored->bottom > stored->top &&
+      Intersect(*stored, desktop))
+    return *stored;
+  return DefaultBounds(desktop);
+}
+
+void CTesseAppWnd::FinishCreateSelf() {
+  Window::FinishCreateSelf();
+  ListenToEveryControl(this, this);
+  mainView_ = dynamic_cast<View*>(FindPaneByID(FourCC("Vie1")));
+  leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
+  rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
+  vertRadioGroup(kButton1);
+  StartSourceView();
+  SetQuietly(kFirstTool, 1);
+  if (Pane* grouping = FindPaneByID(kGrouping)) {
+    SetQuietly(kGrouping, 1);
+    grouping->Hide();
+    grouping->Disable();
+  }
+}
+
+void CTesseAppWnd::InitWindow() {
+  Handle stored = GetResourceFromPref(kStartViewType, kStartViewID);
+  if (!stored || GetHandleSize(stored) < 8) {
+    if (stored) DisposeHandle(stored);
+    sourceKind_ = 1;
+    SetMode(kLabelValue);
+    return;
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
+  const SInt32 view = be::GetS32(bytes), value = be::GetS32(bytes + 4);
+  DisposeHandle(stored);
+  if (view == kSourceValue) {
+    SetMode(kSourceValue);
+    if (value == 1 || value == 2) {
+      const PaneIDT button = value == 1 ? kButton1 : kButton2;
+      SetQuietly(button, 1);
+      sourceKind_ = value;
+      ListenToMessage(button, nullptr);
+    }
+  } else if (view == kLabelValue) {
+    SetMode(kLabelValue);
+    sourceKind_ = value;
+  }
+}
+
+void CTesseAppWnd::StoreStartView() const {
+  const SInt32 view = mode_ == kSourceView ? kSourceValue : kLabelValue;
+  Handle block = NewHandle(8);
+  if (!block) return;
+  auto* bytes = reinterpret_cast<uint8_t*>(*block);
+  be::PutU32(bytes, UInt32(view));
+  be::PutU32(bytes + 4, UInt32(sourceKind_));
+  Str255 name;
+  StdToP("Start view", name);
+  SetResourceToPref(block, kStartViewType, kStartViewID, name);
+  DisposeHandle(block);
+}
+
+void CTesseAppWnd::SetMode(SInt32 value) {
+  Pane* control = FindPaneByID(kModeControl);
+  if (control && control->GetValue() != value) control->SetValue(value);
+}
+
+void CTesseAppWnd::StartSourceView() {
+  if (mode_ == kSourceView) return;
+  mode_ = kSourceView;
+  ShowHide();
+}
+
+void CTesseAppWnd::StartLabelView() {
+  if (mode_ == kLabelView) return;
+  mode_ = kLabelView;
+  ShowHide();
+}
+
+void CTesseAppWnd::StartPrintView() {
+  if (mode_ == kPrintView) return;
+  mode_ = kPrintView;
+  ShowHide();
+}
+
+void CTesseAppWnd::ShowHide() {
+  Pane* button1 = FindPaneByID(kButton1);
+  Pane* button2 = FindPaneByID(kButton2);
+  if (mode_ == kLabelView) {
+    SetTitleText(button1, "New Format");
+    SetQuietly(kButton1, 0);
+    SetTitleText(button2, "Edit Format");
+    SetQuietly(kButton2, 0);
+    if (button2) button2->Disable();
+    Refresh();
+  } else if (mode_ == kSourceView) {
+    SetTitleText(button1, "Databases");
+    SetTitleText(button2, "Return Address");
+    if (button2) {
+      button2->Enable();
+      button2->Show();
+    }
+  }
+}
+
+void CTesseAppWnd::ShowInMainView(Pane* shown) {
+  if (!mainView_) return;
+  for (Pane* pane : mainView_->GetSubPanes()) {
+    if (pane == shown)
+      pane->Show();
+    else
+      pane->Hide();
+  }
+}
+
+void CTesseAppWnd::vertRadioGroup(PaneIDT id) {
+  SetQuietly(kButton1, mode_ == kLabelView ? 0 : id == kButton1);
+  SetQuietly(kButton2, id == kButton2);
+  SetQuietly(kButton3, id == kButton3);
+}
+
+void CTesseAppWnd::toolsRadioGroup(MessageT message) {
+  for (PaneIDT id = kFirstTool; id <= kLastTool; ++id) {
+    auto* tool = dynamic_cast<Control*>(FindPaneByID(id));
+    if (!tool) continue;
+    SetQuietly(id, tool->GetValueMessage() == message);
+    tool->Refresh();
+  }
+}
+
+void CTesseAppWnd::SetQuietly(PaneIDT id, SInt32 value) {
+  auto* control = dynamic_cast<Control*>(FindPaneByID(id));
+  if (!control) return;
+  control->StopBroadcasting();
+  control->SetValue(value);
+  control->StartBroadcasting();
+}
+
+void CTesseAppWnd::UpdateTitle() {
+  std::string title = kProductTitle;
+  DocumentHost* host = GetDocumentHost();
+  if (CTesseDoc* document = host ? host->GetLabelDocument() : nullptr) {
+    Str255 name;
+    document->GetDescriptor(name);
+    title += " : " + PToStd(name);
+  }
+  if (title == GetTitle()) return;
+  Str255 text;
+  StdToP(title, text);
+  SetDescriptor(text);
+}
+
+void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
+  if (message == msg_ModeChanged) {
+    const SInt32 value = FindPaneByID(kModeControl)->GetValue();
+    if (value == kSourceValue) StartSourceView();
+    if (value == kLabelValue) StartLabelView();
+    if (value == kPrintValue) StartPrintView();
+  } else if (message == kButton1 || message == kButton2) {
+    if (mode_ == kSourceView) sourceKind_ = message == kButton1 ? 1 : 2;
+  } else if (message >= 2001 && message <= 2019) {
+    toolsRadioGroup(message);
+  }
+  UpdateTitle();
+}
+
+void CTesseAppWnd::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
+  Window::ResizeFrameBy(dh, dv, refresh);
+  Pane* control = FindPaneByID(kModeControl);
+  Pane* area = FindPaneByID(kCentreArea);
+  if (!control || !area) return;
+  const SInt32 h = area->GetFrameLocation().h +
+                   SInt32((area->GetFrameSize().width - control->GetFrameSize().width) * 0.5);
+  control->PlaceInSuperImageAt(h, control->GetFrameLocation().v, refresh);
+}
+
+bool CTesseAppWnd::InDividerStrip(Point portPt) const {
+  Rect column;
+  if (!leftColumn_ || !leftColumn_->IsVisible() || !leftColumn_->CalcPortFrameRect(column))
+    return false;
+  return portPt.h >= column.right && portPt.h < column.right + kDividerStrip &&
+         portPt.v >= column.top && portPt.v < column.bottom;
+}
+
+bool CTesseAppWnd::InBrowserDivider(Point portPt) const {
+  Pane* preview = const_cast<CTesseAppWnd*>(this)->FindPaneByID(kSheetPreview);
+  Pane* divider = const_cast<CTesseAppWnd*>(this)->FindPaneByID(kBrowserDivider);
+  Rect frame;
+  return preview && preview->IsVisible() && divider && divider->CalcPortFrameRect(frame) &&
+         PtInRect(portPt, &frame);
+}
+
+void CTesseAppWnd::Click(MouseDownEvent& event) {
+  // The divider strips lie over the panes beside them: the window takes their clicks.
+  if (InDividerStrip(event.wherePort) || InBrowserDivider(event.wherePort))
+    ClickSelf(event);
+  else
+    Window::Click(event);
+}
+
+void CTesseAppWnd::ClickSelf(const MouseDownEvent& event) {
+  verticalDrag_ = browserDrag_ = false;
+  const bool single = GetClickCount() < 2;
+  if (InDividerStrip(event.wherePort)) {
+    if (!single) return;
+    lastH_ = event.wherePort.h;
+    verticalDrag_ = true;
+    StartRepeating();
+  } else if (InBrowserDivider(event.wherePort)) {
+    if (!single) return;
+    lastV_ = event.wherePort.v;
+    browserDrag_ = true;
+    StartRepeating();
+  } else {
+    Window::ClickSelf(event);
+  }
+}
+
+void CTesseAppWnd::AdjustMouseSelf(Point portPt, const EventRecord& event) {
+  if (InDividerStrip(portPt) || InBrowserDivider(portPt)) {
+    if (CursHandle cursor = GetCursor(kResizeCursor)) SetCursor(*cursor);
+  } else {
+    Window::AdjustMouseSelf(portPt, event);
+  }
+}
+
+void CTesseAppWnd::SpendTime(const EventRecord&) {
+  FocusDraw();
+  Point mouse;
+  GetMouse(&mouse);
+  if (verticalDrag_ && mouse.h != lastH_) DragVerticalDivider(mouse.h);
+  if (browserDrag_ && mouse.v != lastV_) DragBrowserDivider(mouse.v);
+}
+
+void CTesseAppWnd::DragVerticalDivider(SInt16 h) {
+  if (!leftColumn_ || !rightPart_) return;
+  SInt16 dh = SInt16(h - lastH_);
+  if (dh < 0 && leftColumn_->GetFrameSize().width + dh < kMinLeftWidth) dh = 0;
+  dh = std::min<SInt16>(dh, rightPart_->GetFrameSize().width);
+  if (dh == 0) return;
+  for (PaneIDT id : {kLeftColumn, kLeftDivider, kBrowserDivider, kBrowser, kBelowDivider})
+    if (Pane* pane = FindPaneByID(id)) pane->ResizeFrameBy(dh, 0, true);
+  for (PaneIDT id : {kRightPart, kClipboardPane, kTrackBrowser}) {
+    if (Pane* pane = FindPaneByID(id)) {
+      pane->ResizeFrameBy(SInt16(-dh), 0, true);
+      pane->MoveBy(dh, 0, true);
+    }
+  }
+  if (Pane* divider = FindPaneByID(kVerticalDivider)) divider->MoveBy(dh, 0, true);
+  lastH_ = h;
+}
+
+void CTesseAppWnd::DragBrowserDivider(SInt16 v) {
+  Pane* browser = FindPaneByID(kBrowser);
+  Pane* preview = FindPaneByID(kSheetPreview);
+  Pane* below = FindPaneByID(kBelowDivider);
+  if (!browser || !preview || !below) return;
+  SInt16 dv = SInt16(v - lastV_);
+  if (dv < 0 && browser->GetFrameSize().height + dv < kMinBrowserHeight) dv = 0;
+  dv = std::min<SInt16>(dv, preview->GetFrameSize().height);
+  if (dv == 0) return;
+  browser->ResizeFrameBy(0, dv, true);
+  below->ResizeFrameBy(0, SInt16(-dv), true);
+  below->MoveBy(0, dv, true);
+  if (Pane* divider = FindPaneByID(kBrowserDivider)) divider->MoveBy(0, dv, true);
+  lastV_ = v;
+}
+
+void CTesseAppWnd::EventMouseUp(const EventRecord& event) {
+  if (IsRepeating()) {
+    verticalDrag_ = browserDrag_ = false;
+    StopRepeating();
+  }
+  Window::EventMouseUp(event);
+}
+
+void CTesseAppWnd::AttemptClose() {
+  if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->DoQuit();
+}

@@ -1,0 +1,86 @@
+// The program's one main window (layout 128): the source browser and track browser, the sheet
+// preview, the tool strip and the main view 'Vie1' in which the label document makes its panes.
+// Three modes: label view, source view and print view, chosen with the mode control 'BtPc'. The
+// user drags the divider right of the left column and the one above the sheet preview. The
+// window keeps its rectangle and start view in the preferences file across runs.
+#pragma once
+#include "framework/Broadcaster.h"
+#include "framework/Periodical.h"
+#include "framework/Window.h"
+
+class CTesseApp;
+
+class CTesseAppWnd : public Window, public Listener, public Periodical {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("Mawd");
+  static constexpr ResIDT kLayoutID = 128;
+  enum : SInt32 { kLabelView = 0, kSourceView = 1, kPrintView = 2 };
+  // The values of the mode control and its message.
+  enum : SInt32 { kSourceValue = 1, kLabelValue = 2, kPrintValue = 3 };
+  static constexpr MessageT msg_ModeChanged = 11;
+  // The narrowest left column and the lowest source browser a divider drag may leave.
+  static constexpr SInt16 kMinLeftWidth = 140;
+  static constexpr SInt16 kMinBrowserHeight = 80;
+  static constexpr SInt16 kDividerStrip = 20;
+  // Pixels between the default rectangle's bottom and the screen's.
+  static constexpr SInt16 kBottomGap = 40;
+
+  explicit CTesseAppWnd(LayoutStream& stream);
+  ~CTesseAppWnd() override;
+
+  // The rectangle a new window gets on this desktop: its full width, ending kBottomGap above
+  // its bottom.
+  static Rect DefaultBounds(const Rect& desktop);
+  // The stored rectangle when it is sound: not empty or inverted and not wholly off the
+  // desktop; else the default.
+  static Rect ChooseBounds(const Rect* stored, const Rect& desktop);
+
+  // The start mode: the start view stored in the preferences, else the label view.
+  void InitWindow();
+  void SetMode(SInt32 value);
+  void StartSourceView();
+  void StartLabelView();
+  void StartPrintView();
+  void ShowInMainView(Pane* pane);
+  void vertRadioGroup(PaneIDT id);
+  void toolsRadioGroup(MessageT message);
+
+  SInt32 GetMode() const { return mode_; }
+  SInt32 GetSourceKind() const { return sourceKind_; }
+  View* GetMainView() const { return mainView_; }
+  // The product title, with " : " and the label document's name while there is one.
+  void UpdateTitle();
+
+  void Click(MouseDownEvent& event) override;
+  void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
+  void EventMouseUp(const EventRecord& event) override;
+  void AttemptClose() override;
+  void ListenToMessage(MessageT message, void* param) override;
+  void SpendTime(const EventRecord& event) override;
+
+ protected:
+  void FinishCreateSelf() override;
+  void ClickSelf(const MouseDownEvent& event) override;
+  void AdjustMouseSelf(Point portPt, const EventRecord& event) override;
+
+ private:
+  // The strip right of the visible left column where the vertical divider drag starts.
+  bool InDividerStrip(Point portPt) const;
+  bool InBrowserDivider(Point portPt) const;
+  void DragVerticalDivider(SInt16 h);
+  void DragBrowserDivider(SInt16 v);
+  void ShowHide();
+  // Sets a control's value without its message coming back to the window.
+  void SetQuietly(PaneIDT id, SInt32 value);
+  void StoreStartView() const;
+
+  SInt32 mode_ = kLabelView;
+  View* mainView_ = nullptr;
+  View* leftColumn_ = nullptr;
+  View* rightPart_ = nullptr;
+  bool verticalDrag_ = false;
+  bool browserDrag_ = false;
+  SInt16 lastH_ = 0;
+  SInt16 lastV_ = 0;
+  SInt32 sourceKind_ = 1;
+};

@@ -1,0 +1,97 @@
+# The main window, run by CTesseAppWnd (app/CTesseAppWnd.h). The mode control 'BtPc' (1 source
+# view, 2 label view, 3 print view; message 11) is kept centred over 'Vie7'. The left column
+# 'Vie2' holds the source buttons, the source browser 'Vi20', the divider 'SpP2' and below it
+# 'Vie5' with the sheet preview 6482 and the information captions; the vertical divider 'SpPn'
+# parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' with the
+# tool buttons 51 to 61 (message 2001 + tool) and the main view 'Vie1'. Along the bottom lie the
+# track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
+# not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
+# hidden on the top bar until the print view shows them.
+
+resource 'MENU' 2301 "View mode" {
+  title "View"
+  item "Sources"
+  item "Labels"
+  item "Print"
+}
+
+resource 'MENU' 2302 "Grouping" {
+  title "Grouping"
+  item "By Category"
+  item "By Type"
+  item "My Labels"
+}
+
+resource 'MENU' 2300 "Record source" {
+  title "Records"
+  item "Database"
+  item "No Data"
+  item "Music List"
+}
+
+resource 'Layo' 128 "Main window" {
+  CTesseAppWnd {
+    title "Moravella Labels"  frame 0 0 1024 728  closebox  resizable
+    minSize 640 420
+    View { id 'Vie7'  frame 0 0 1024 40  bind 1 1 1 0 }
+    C3DStdCDEFPopupMenu {
+      id 'BtPc'  frame 442 8 140 24  message 11  value 1  menu 2301  maximum 3  title ""
+    }
+    C3DStdCDEFPopupMenu {
+      id 300  frame 620 8 110 24  hidden  bind 0 1 1 0  message 300  value 2  menu 2300
+      maximum 3  title ""
+    }
+    CIntField { id 301  frame 736 10 50 20  hidden  bind 0 1 1 0  font 0  size 12  text "1"  maxChars 5 }
+    CIntField { id 302  frame 790 10 50 20  hidden  bind 0 1 1 0  font 0  size 12  text "1"  maxChars 5 }
+    C3DStdCDEFButton { id 303  frame 846 8 28 24  hidden  bind 0 1 1 0  message 303  title "<" }
+    C3DStdCDEFButton { id 304  frame 878 8 28 24  hidden  bind 0 1 1 0  message 304  title ">" }
+    C3DCaption { id 305  frame 912 12 40 18  hidden  bind 0 1 1 0  font 0  size 12  text "Scale" }
+    C3DStdCDEFCheckBox { id 306  frame 952 10 64 20  hidden  bind 0 1 1 0  message 306  maximum 1  title "1:1" }
+    View {
+      id 'Vie2'  frame 0 40 220 600  bind 1 1 0 1
+      C3DStdCDEFButton { id 'Btn1'  frame 8 6 100 24  message 'Btn1'  maximum 1  title "Databases" }
+      C3DStdCDEFButton { id 'Btn2'  frame 112 6 100 24  message 'Btn2'  maximum 1  title "Return Address" }
+      C3DStdCDEFButton { id 'Btn3'  frame 8 34 100 24  message 'Btn3'  maximum 1  title "Playlists" }
+      C3DStdCDEFButton { id 'Btn0'  frame 112 34 100 24  message 'Btn0'  title "New Database" }
+      C3DStdCDEFPopupMenu {
+        id 'ppm1'  frame 8 62 204 24  hidden  disabled  message 'ppm1'  value 1  menu 2302
+        maximum 3  title ""
+      }
+      CDataBrowser { id 'Vi20'  frame 0 90 220 250  bind 1 1 0 0  message 'Vi20' }
+      Pane { id 'SpP2'  frame 0 340 220 6  bind 1 1 0 0 }
+      View {
+        id 'Vie5'  frame 0 346 220 248  bind 1 1 0 1
+        Pane { id 6482  frame 8 6 204 150  bind 1 1 1 1 }
+        C3DCaption { id 'Tx16'  frame 8 162 204 16  bind 1 0 1 1  font 0  size 10  text "" }
+        C3DCaption { id 'Txt1'  frame 8 180 70 16  bind 1 0 0 1  font 0  size 10  text "Records" }
+        C3DCaption { id 'Tx11'  frame 8 180 70 16  hidden  bind 1 0 0 1  font 0  size 10  text "Source" }
+        C3DCaption { id 'Tx17'  frame 80 180 132 16  bind 1 0 1 1  font 0  size 10  text "" }
+        C3DCaption { id 'Tx18'  frame 8 198 204 16  bind 1 0 1 1  font 0  size 10  text "" }
+        C3DCaption { id 'Tx19'  frame 8 216 204 16  bind 1 0 1 1  font 0  size 10  text "" }
+      }
+      Pane { id 'SpP1'  frame 0 594 220 6  bind 1 0 0 1 }
+    }
+    Pane { id 'SpPn'  frame 220 40 6 688  bind 1 1 0 1 }
+    View {
+      id 'Vie8'  frame 226 40 798 600  bind 1 1 1 1
+      View { id 'Vie3'  frame 0 0 798 32  bind 1 1 1 0 }
+      View {
+        id 'Vie4'  frame 0 32 37 568  bind 1 1 0 1
+        C3DStdCDEFButton { id 51  frame 2 2 33 24  message 2001  maximum 1  title "Sel" }
+        C3DStdCDEFButton { id 52  frame 2 28 33 24  message 2002  maximum 1  title "Txt" }
+        C3DStdCDEFButton { id 53  frame 2 54 33 24  message 2004  maximum 1  title "Ln" }
+        C3DStdCDEFButton { id 54  frame 2 80 33 24  message 2005  maximum 1  title "Rct" }
+        C3DStdCDEFButton { id 55  frame 2 106 33 24  message 2007  maximum 1  title "Rnd" }
+        C3DStdCDEFButton { id 56  frame 2 132 33 24  message 2008  maximum 1  title "Ovl" }
+        C3DStdCDEFButton { id 57  frame 2 158 33 24  message 2009  maximum 1  title "Pic" }
+        C3DStdCDEFButton { id 58  frame 2 184 33 24  message 2013  maximum 1  title "Bar" }
+        C3DStdCDEFButton { id 59  frame 2 210 33 24  message 2014  maximum 1  title "Fld" }
+        C3DStdCDEFButton { id 60  frame 2 236 33 24  message 2018  maximum 1  title "Pol" }
+        C3DStdCDEFButton { id 61  frame 2 262 33 24  message 2019  maximum 1  title "Crv" }
+      }
+      View { id 'Vie1'  frame 37 32 761 568  bind 1 1 1 1 }
+    }
+    CiTunesBrowser { id 'Vi21'  frame 226 640 798 88  hidden  bind 1 0 1 1 }
+    View { id 'Vie6'  frame 226 640 798 88  bind 1 0 1 1 }
+  }
+}

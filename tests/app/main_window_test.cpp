@@ -1,0 +1,340 @@
+// The program's start: the start-up steps in their order, a swap file that cannot be made
+// ending start-up before the loop, the loop's turn (a failed turn reported and survived, a
+// modifier marking command status stale once on press and once on release), and the main
+// window: the rectangle it opens at, the start mode and the dividers' limits. Headless, with
+// preferences, data and temporary folders of the test's own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "document/CTFileMng.h"
+#include "document/PrefsFile.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Layout.h"
+#include "platform/BigEndian.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Points an environment variable into the test's folder while it lives.
+class ScopedEnvFolder {
+ public:
+  ScopedEnvFolder(const char* name, const std::filesystem::path& folder) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    setenv(name, folder.c_str(), 1);
+  }
+  ~ScopedEnvFolder() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The application with every start-up step written down as it runs.
+class RecordingApp : public CTesseApp {
+ public:
+  std::vector<std::string> steps;
+  bool failNextTurn = false;
+
+  using CTesseApp::Initialize;
+
+ protected:
+  void FindAppFolder() override {
+    steps.push_back("folder");
+    CTesseApp::FindAppFolder();
+  }
+  void RegisterClasses() override {
+    steps.push_back("classes");
+    CTesseApp::RegisterClasses();
+  }
+  void InitMemVar() override {
+    steps.push_back("window menu");
+    CTesseApp::InitMemVar();
+  }
+  void InitExternalVar() override {
+    steps.push_back("cursors");
+    CTesseApp::InitExternalVar();
+  }
+  void InitMenu() override {
+    steps.push_back("menus");
+    CTesseApp::InitMenu();
+  }
+  void MakeMainWindow() override {
+    steps.push_back("main window");
+    CTesseApp::MakeMainWindow();
+  }
+  void InitWindowMode() override {
+    steps.push_back("start mode");
+    CTesseApp::InitWindowMode();
+  }
+  void InitTFM() override {
+    steps.push_back("swap file");
+    CTesseApp::InitTFM();
+  }
+  void InitPreviewRecord() override {
+    steps.push_back("sample record");
+    CTesseApp::InitPreviewRecord();
+  }
+  void InitMergeMenus() override {
+    steps.push_back("merge menus");
+    CTesseApp::InitMergeMenus();
+  }
+  void InitDictionary() override {
+    steps.push_back("dictionary");
+    CTesseApp::InitDictionary();
+  }
+  void ProcessTurn() override {
+    if (failNextTurn) {
+      failNextTurn = false;
+      throw std::bad_alloc();
+    }
+    CTesseApp::ProcessTurn();
+  }
+};
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    HeadlessAlerts().shown.clear();
+  }
+  void TearDown() override {
+    app.reset();
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  // A started application: every step run, the loop not yet entered.
+  RecordingApp& Start() {
+    app = std::make_unique<RecordingApp>();
+    app->Initialize();
+    return *app;
+  }
+  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  SInt32 ValueOf(PaneIDT id) { return MainWindow().FindPaneByID(id)->GetValue(); }
+  void StoreStartView(SInt32 view, SInt32 value) {
+    Handle block = NewHandle(8);
+    be::PutU32(reinterpret_cast<uint8_t*>(*block), UInt32(view));
+    be::PutU32(reinterpret_cast<uint8_t*>(*block) + 4, UInt32(value));
+    Str255 name;
+    StdToP("Start view", name);
+    ASSERT_EQ(SetResourceToPref(block, FourCC("stup"), 128, name), noErr);
+    DisposeHandle(block);
+  }
+
+  testsupport::TempDir dir;
+  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  std::unique_ptr<RecordingApp> app;
+};
+
+TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
+  RecordingApp& started = Start();
+  const std::vector<std::string> expected{
+      "folder",     "classes",    "window menu",   "cursors",     "menus",     "main window",
+      "start mode", "swap file", "sample record", "merge menus", "dictionary"};
+  EXPECT_EQ(started.steps, expected);
+  ASSERT_TRUE(started.GetMainWindow());
+  ASSERT_TRUE(started.GetSwapFile());
+  EXPECT_TRUE(started.GetSwapFile()->IsActive());
+  EXPECT_NE(started.GetState(), Application::State::Quitting);
+  EXPECT_EQ(started.GetMainWindow()->GetTitle(), "Moravella Labels");
+  // The document's host: the main view and the label view's mode control.
+  EXPECT_EQ(started.GetMainView(), started.GetMainWindow()->FindPaneByID(FourCC("Vie1")));
+  EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
+  EXPECT_FALSE(started.MayPrint());
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+}
+
+TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
+  // Temporary folders open to others are refused, so the swap file cannot be made.
+  ScopedEnvFolder temporary{"TMPDIR", dir / "tmp"};
+  for (const std::filesystem::path& open :
+       {dir / "runtime" / "moravella-labels",
+        dir / "tmp" / ("moravella-labels-" + std::to_string(getuid()))}) {
+    std::filesystem::create_directories(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+  }
+  app = std::make_unique<RecordingApp>();
+  app->Run();  // returns: the loop would never end headless
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  EXPECT_EQ(app->steps.back(), "dictionary");
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
+}
+
+TEST_F(ProgramStart, AFailedTurnIsReportedWithItsCodeAndTheNextTurnFollows) {
+  RecordingApp& started = Start();
+  started.failNextTurn = true;
+  started.ProcessNextEvent();
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("-108"), std::string::npos)
+      << HeadlessAlerts().shown[0].text;
+  Headless().PostKey('a', 0);
+  started.ProcessNextEvent();
+  started.ProcessNextEvent();
+  EXPECT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(Headless().PendingInput(), 0u);
+}
+
+TEST_F(ProgramStart, AModifierMarksCommandStatusStaleOnPressAndOnReleaseOnly) {
+  RecordingApp& started = Start();
+  auto staleAfterTurn = [&] {
+    started.ProcessNextEvent();
+    return bool(Commander::GetUpdateCommandStatus());
+  };
+  EXPECT_FALSE(staleAfterTurn());
+  Headless().PostKeyDown(0, CTesseApp::kShiftKey, shiftKey);
+  EXPECT_TRUE(staleAfterTurn());
+  EXPECT_FALSE(staleAfterTurn());
+  EXPECT_FALSE(staleAfterTurn());
+  Headless().PostKeyUp(0, CTesseApp::kShiftKey);
+  EXPECT_TRUE(staleAfterTurn());
+  EXPECT_FALSE(staleAfterTurn());
+}
+
+TEST(MainWindowBounds, AStoredRectangleIsUsedOnlyWhenItIsSound) {
+  const Rect desktop{24, 0, 768, 1024};
+  const Rect byDefault{24, 0, 728, 1024};
+  EXPECT_EQ(CTesseAppWnd::DefaultBounds(desktop), byDefault);
+  struct Case {
+    const char* what;
+    Rect stored;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"sound", {100, 50, 600, 900}, true},
+      {"partly off the screen", {700, 900, 1200, 1600}, true},
+      {"empty", {100, 100, 100, 500}, false},
+      {"inverted", {600, 900, 100, 50}, false},
+      {"wholly below the screen", {800, 0, 1200, 400}, false},
+      {"wholly left of the screen", {100, -900, 500, -1}, false},
+      {"above the desktop", {-200, 0, 24, 400}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CTesseAppWnd::ChooseBounds(&c.stored, desktop), c.kept ? c.stored : byDefault)
+        << c.what;
+  EXPECT_EQ(CTesseAppWnd::ChooseBounds(nullptr, desktop), byDefault);
+}
+
+TEST_F(ProgramStart, FreshPreferencesGiveTheDefaultRectangleAndQuittingStoresItsOwn) {
+  Start();
+  EXPECT_EQ(MainWindow().GetGlobalBounds(), (Rect{0, 0, 728, 1024}));
+  const Rect moved{60, 40, 560, 840};
+  MainWindow().DoSetBounds(moved);
+  app.reset();
+  Rect stored;
+  ASSERT_EQ(GetAppRectPref(&stored), noErr);
+  EXPECT_EQ(stored, moved);
+  Start();
+  EXPECT_EQ(MainWindow().GetGlobalBounds(), moved);
+  // A damaged rectangle in the preferences gives the default again.
+  ASSERT_EQ(SetAppRectPref(Rect{500, 500, 100, 100}), noErr);
+  app.reset();
+  ASSERT_EQ(SetAppRectPref(Rect{500, 500, 100, 100}), noErr);
+  Start();
+  EXPECT_EQ(MainWindow().GetGlobalBounds(), (Rect{0, 0, 728, 1024}));
+}
+
+TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
+  Start();
+  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
+  EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kLabelValue);
+  EXPECT_EQ(MainWindow().GetSourceKind(), 1);
+  Str255 title;
+  MainWindow().FindPaneByID(FourCC("Btn1"))->GetDescriptor(title);
+  EXPECT_EQ(PToStd(title), "New Format");
+  app.reset();
+
+  StoreStartView(1, 2);
+  Start();
+  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
+  EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kSourceValue);
+  EXPECT_EQ(ValueOf(FourCC("Btn2")), 1);
+  EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  app.reset();  // stores the source view it ended in
+
+  Start();
+  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
+  EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  app.reset();
+
+  StoreStartView(2, 3);
+  Start();
+  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
+  EXPECT_EQ(MainWindow().GetSourceKind(), 3);
+}
+
+TEST_F(ProgramStart, TheDividersStopAtTheirLimitsAndADoubleClickDragsNothing) {
+  RecordingApp& started = Start();
+  Pane* column = MainWindow().FindPaneByID(FourCC("Vie2"));
+  Pane* browser = MainWindow().FindPaneByID(FourCC("Vi20"));
+  ASSERT_TRUE(browser);
+  ASSERT_TRUE(column);
+  // Each input gets turns of its own, so the drag sees every position.
+  auto turns = [&] {
+    for (int turn = 0; turn < 20 && Headless().PendingInput() > 0; ++turn)
+      started.ProcessNextEvent();
+    ASSERT_EQ(Headless().PendingInput(), 0u);
+    started.ProcessNextEvent();
+  };
+  auto global = [&](SInt16 h, SInt16 v) {
+    Point pt{v, h};
+    MainWindow().PortToGlobalPoint(pt);
+    return pt;
+  };
+  auto drag = [&](Point from, std::initializer_list<Point> through) {
+    Headless().PostMouseDown(from);
+    turns();
+    for (Point pt : through) {
+      Headless().PostMouseMove(pt);
+      turns();
+    }
+    Headless().PostMouseUp(*(through.end() - 1));
+    turns();
+  };
+  // The strip right of the 220-pixel column: 70 to the left leaves 150; 30 more would leave
+  // 120, below 140, and is refused whole; then 10 to the right of 155 is taken.
+  drag(global(225, 500), {global(155, 500), global(125, 500), global(165, 500)});
+  EXPECT_EQ(column->GetFrameSize().width, 160);
+  EXPECT_EQ(browser->GetFrameSize().width, 160);
+
+  // A double click on the strip starts no drag.
+  Headless().PostClick(global(175, 500));
+  turns();
+  drag(global(175, 500), {global(265, 500)});
+  EXPECT_EQ(column->GetFrameSize().width, 160);
+
+  // The browser is 250 high: 150 up leaves 100; 30 more would leave 70, below 80.
+  Rect divider;
+  ASSERT_TRUE(MainWindow().FindPaneByID(FourCC("SpP2"))->CalcPortFrameRect(divider));
+  const SInt16 v = SInt16(divider.top + 2);
+  drag(global(50, v), {global(50, SInt16(v - 150)), global(50, SInt16(v - 180))});
+  EXPECT_EQ(browser->GetFrameSize().height, 100);
+}
+
+}  // namespace
