@@ -1,6 +1,211 @@
 #include "app/CDataBrowser.h"
 
+#include <memory>
+
+#include "app/LabelCatalogue.h"
+#include "foundation/CDBLabel.h"
+#include "foundation/TextCompare.h"
 #include "framework/LayoutStream.h"
+#include "platform/Fonts.h"
+#include "platform/MacRoman.h"
+
+namespace {
+
+constexpr SInt16 kBrowserFont = kFontLiberationSans;
+constexpr SInt16 kBrowserSize = 10;
+const char kCustomCategory[] = "Custom";
+
+bool SameText(const std::string& a, const std::string& b, bool caseSensitive) {
+  return CompareText(a.data(), long(a.size()), b.data(), long(b.size()), caseSensitive, false) ==
+         0;
+}
+
+// The first item id of a category's rows.
+DataBrowserItemID FirstRowOf(DataBrowserItemID category) {
+  DataBrowserItemID id = DataBrowserItemID(CountCategories()) + 1;
+  const TFormatCategories& categories = *LabelsArray();
+  for (DataBrowserItemID k = 1; k < category; ++k) id += DataBrowserItemID(categories[k - 1].rows.size());
+  return id;
+}
+
+// The category holding a catalogue row; none for anything else.
+DataBrowserItemID CategoryOf(DataBrowserItemID id) {
+  const TFormatCategory* category = nullptr;
+  if (!LabelsArray() || !FindFormatRow(SInt32(id), &category) || !category) return 0;
+  return DataBrowserItemID(category - LabelsArray()->data()) + 1;
+}
+
+}  // namespace
 
 CDataBrowser::CDataBrowser(LayoutStream& stream)
-    : DataBrowser(stream), valueMessage_(stream.ReadU32()) {}
+    : DataBrowser(stream), valueMessage_(stream.ReadU32()) {
+  SetTextStyle(kBrowserFont, kBrowserSize);
+  SetItemDataCallback([this](DataBrowserItemID id, DataBrowserPropertyID, std::string* text) {
+    return ItemText(id, text);
+  });
+  SetCompareCallback([this](DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID) {
+    std::string ta, tb;
+    if (!ItemText(a, &ta) || !ItemText(b, &tb)) return a < b;
+    const short order =
+        CompareText(ta.data(), long(ta.size()), tb.data(), long(tb.size()), false, false);
+    return order < 0 || (order == 0 && a < b);
+  });
+  SetNotificationCallback([this](DataBrowserItemID id, DataBrowserNotification what) {
+    if (what == DataBrowserNotification::ContainerOpened) OpenCategory(id);
+  });
+}
+
+void CDataBrowser::SetBrowserData(TBorwserData data) {
+  SetMultipleSelection(data.kind == kDatabases);
+  const bool otherKind = data.kind != data_.kind;
+  data_ = std::move(data);
+  RemoveItems(kDataBrowserNoItem, {});
+  if (otherKind) SetScrollPosition(0, 0);
+  ConfigureDataBrowser();
+  std::vector<DataBrowserItemID> ids;
+  for (SInt32 id = 1; id <= GetCount(); ++id) ids.push_back(DataBrowserItemID(id));
+  AddItems(kDataBrowserNoItem, ids, 0, data_.disclosure);
+  lastItem_ = kDataBrowserNoItem;
+}
+
+void CDataBrowser::ConfigureDataBrowser() {
+  // The framework's list cannot drop a column yet: the first kind shown gives the one column.
+  if (GetColumnCount() == 0) {
+    const SInt16 minimum = SInt16(MeasureText(data_.title) * 1.5);
+    AddColumn({data_.kind, data_.title, minimum, SInt16(3 * minimum)});
+  }
+  SetSortProperty(data_.kind);
+}
+
+SInt32 CDataBrowser::GetCount() const {
+  if (data_.kind == kLabelFormats) return LabelsArray() ? CountCategories() : 0;
+  return data_.names ? SInt32(data_.names->size()) : 0;
+}
+
+bool CDataBrowser::ItemText(DataBrowserItemID id, std::string* text) const {
+  if (data_.kind == kLabelFormats) {
+    if (!LabelsArray() || id < 1) return false;
+    if (SInt32(id) <= CountCategories()) {
+      *text = PToStd((*LabelsArray())[id - 1].name);
+      return true;
+    }
+    const TFormatRow* row = FindFormatRow(SInt32(id));
+    if (!row) return false;
+    *text = PToStd(row->code);
+    return true;
+  }
+  if (!data_.names || id < 1 || id > data_.names->size()) return false;
+  *text = (*data_.names)[id - 1];
+  return true;
+}
+
+bool CDataBrowser::GetItemDescriptor(DataBrowserItemID id, std::string* text) const {
+  return ItemText(id, text);
+}
+
+bool CDataBrowser::GetTLabel(DataBrowserItemID id, TLabel* label) const {
+  return GetCatalogueTLabel(SInt32(id), label);
+}
+
+void CDataBrowser::OpenCategory(DataBrowserItemID category) {
+  if (data_.kind != kLabelFormats || !LabelsArray() || category < 1 ||
+      SInt32(category) > CountCategories())
+    return;
+  const DataBrowserItemID first = FirstRowOf(category);
+  std::vector<DataBrowserItemID> rows;
+  for (size_t r = 0; r < (*LabelsArray())[category - 1].rows.size(); ++r)
+    rows.push_back(first + DataBrowserItemID(r));
+  AddItems(category, rows);
+}
+
+void CDataBrowser::SelectItem(DataBrowserItemID id, DataBrowserSetOption option) {
+  if (id == kDataBrowserNoItem || !HasItem(id)) return;
+  SetSelectedItems({id}, option);
+  lastItem_ = option == DataBrowserSetOption::Remove ? kDataBrowserNoItem : id;
+}
+
+void CDataBrowser::ShowSelected(DataBrowserItemID id) {
+  RevealItem(id);
+  SetScrollPosition(GetScrollTop(), 0);
+  SelectItem(id, DataBrowserSetOption::Assign);
+}
+
+SInt32 CDataBrowser::SelectItemByName(const std::string& name) {
+  if (data_.kind != kLabelFormats) {
+    for (SInt32 id = 1; id <= GetCount(); ++id) {
+      std::string text;
+      if (ItemText(DataBrowserItemID(id), &text) && SameText(text, name, true)) {
+        SelectItem(DataBrowserItemID(id), DataBrowserSetOption::Assign);
+        break;
+      }
+    }
+    return -1;
+  }
+  SInt32 found = -1;
+  for (SInt32 k = 1; LabelsArray() && k <= CountCategories(); ++k) {
+    const std::vector<TFormatRow>& rows = (*LabelsArray())[k - 1].rows;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (!SameText(PToStd(rows[r].code), name, true)) continue;
+      const DataBrowserItemID id = FirstRowOf(DataBrowserItemID(k)) + DataBrowserItemID(r);
+      if (!IsContainerOpen(DataBrowserItemID(k)) && !OpenContainer(DataBrowserItemID(k))) continue;
+      ShowSelected(id);
+      found = SInt32(id);
+    }
+  }
+  return found;
+}
+
+bool CDataBrowser::IsCustom() const {
+  const std::vector<DataBrowserItemID> selected = GetSelectedItems();
+  if (!LabelsArray() || selected.empty()) return false;
+  const TFormatCategory* category = nullptr;
+  if (!FindFormatRow(SInt32(selected.front()), &category) || !category) return false;
+  return PToStd(category->name) == kCustomCategory;
+}
+
+OSErr CDataBrowser::DeleteCustomSelectedItem() {
+  if (lastItem_ == kDataBrowserNoItem || !HasItem(lastItem_)) return paramErr;
+  TLabel label;
+  const bool noFormat = GetTLabel(lastItem_, &label);
+  RemoveItems(CategoryOf(lastItem_), {lastItem_});
+  if (noFormat) return noErr;
+  OSErr err = noErr;
+  std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
+  if (!file) return err;
+  // Only a format that bears the name is deleted: none found deletes nothing.
+  if (const SInt32 index = file->FindLabel(label); index > 0) file->DeleteLabel(index);
+  --lastItem_;
+  return err;
+}
+
+void CDataBrowser::ClickSelf(const MouseDownEvent& event) {
+  DataBrowser::ClickSelf(event);
+  if (RowAt(event.whereLocal) < 0) return;
+  const std::vector<DataBrowserItemID> selected = GetSelectedItems();
+  if (selected.size() > 1) {
+    lastItem_ = kDataBrowserNoItem;
+    SInt32 several = kSeveralItems;
+    BroadcastMessage(valueMessage_, &several);
+  } else if (selected.size() == 1 && selected.front() != lastItem_) {
+    lastItem_ = selected.front();
+    SInt32 id = SInt32(lastItem_);
+    BroadcastMessage(valueMessage_, &id);
+  }
+}
+
+TBorwserData InitDataBrowser(UInt8 mode, UInt8 kind) {
+  TBorwserData data;
+  if (mode == 1 && kind == 2) {
+    data.kind = CDataBrowser::kReturnAddress;
+    data.title = "Return Address";
+  } else if (mode == 0 && kind != 3) {
+    if (!LabelsArray()) {
+      SetLabelsArray(CreatelabelsDatFile(kind == kGroupByType ? kGroupByType : kGroupByCategory));
+      AddCustom();
+    }
+    data.kind = CDataBrowser::kLabelFormats;
+    data.title = "Label Formats";
+    data.disclosure = true;
+  }
+  return data;
+}

@@ -1,18 +1,82 @@
 // The main window's source browser ('Vi20'): one list of the sources a label can draw on (the
-// databases, the return address, the playlists) or of the label formats and saved labels it
-// can start from. After a click it broadcasts its value message with the selected item's id.
+// databases, the return address, the playlists) or of the label formats it can start from.
+// The label formats are the catalogue's categories, opened to list their rows; every item keeps
+// one id (categories 1 to C, then each category's rows in turn). After a click in the list it
+// broadcasts its value message with the selected item's id: -1 for several, nothing when the
+// same single item is clicked again.
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/TLabel.h"
 #include "framework/Broadcaster.h"
 #include "framework/DataBrowser.h"
+
+// What the browser shows: one column of a kind, titled, with the names of its items (none for a
+// kind without a list); label formats come from the catalogue instead.
+struct TBorwserData {
+  DataBrowserPropertyID kind = 0;
+  bool disclosure = false;
+  std::string title;                             // Mac Roman
+  std::optional<std::vector<std::string>> names;  // Mac Roman, at most 63 characters each
+};
 
 class CDataBrowser : public DataBrowser, public Broadcaster {
  public:
   static constexpr ClassIDT class_ID = FourCC("DtBr");
+  static constexpr DataBrowserPropertyID kDatabases = FourCC("dtbs");
+  static constexpr DataBrowserPropertyID kReturnAddress = FourCC("rtAd");
+  static constexpr DataBrowserPropertyID kPlaylists = FourCC("plst");
+  static constexpr DataBrowserPropertyID kLabelFormats = FourCC("lbft");
+  static constexpr DataBrowserPropertyID kMyLabels = FourCC("mlbs");
+  static constexpr SInt32 kSeveralItems = -1;
 
   explicit CDataBrowser(LayoutStream& stream);  // the pane group, then the value message
 
   MessageT GetValueMessage() const { return valueMessage_; }
 
+  // Shows another description: single selection except for the databases, the list emptied,
+  // the column rebuilt and the top-level items 1 to n added; the last item becomes 0.
+  void SetBrowserData(TBorwserData data);
+  DataBrowserPropertyID GetProperty() const { return data_.kind; }
+  // Categories for the label formats, else the names.
+  SInt32 GetCount() const;
+  // The text of an item; false when there is nothing to describe.
+  bool GetItemDescriptor(DataBrowserItemID id, std::string* text) const;
+  // The format of a catalogue row; true (failure) for a category, an id beyond the catalogue
+  // or no catalogue.
+  bool GetTLabel(DataBrowserItemID id, TLabel* label) const;
+  // Assigns or removes the item's selection and remembers it as the last item (0 after a
+  // removal); nothing for id 0.
+  void SelectItem(DataBrowserItemID id, DataBrowserSetOption option);
+  // Label formats: opens every category holding a row of that code and selects the row, the
+  // last match staying selected; its id, or -1. Other kinds: selects the first item of that
+  // name and returns -1.
+  SInt32 SelectItemByName(const std::string& name);
+  // True when the first selected item lies in the category "Custom".
+  bool IsCustom() const;
+  // Removes the last item and deletes the custom format of its name from the custom-formats
+  // file, when one has that name; the file's error, else 0.
+  OSErr DeleteCustomSelectedItem();
+  DataBrowserItemID GetLastItem() const { return lastItem_; }
+
+ protected:
+  void ClickSelf(const MouseDownEvent& event) override;
+
  private:
+  void ConfigureDataBrowser();
+  bool ItemText(DataBrowserItemID id, std::string* text) const;
+  void OpenCategory(DataBrowserItemID category);
+  // The selected row shown and scrolled back to the left edge.
+  void ShowSelected(DataBrowserItemID id);
+
   MessageT valueMessage_;
+  TBorwserData data_;
+  DataBrowserItemID lastItem_ = kDataBrowserNoItem;
 };
+
+// The description of a kind: mode 1 (source view) with kind 2 the return address; mode 0 (label
+// view) with any kind but 3 the label formats, the catalogue built for that grouping when there
+// is none yet.
+TBorwserData InitDataBrowser(UInt8 mode, UInt8 kind);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/CDataBrowser.h"
+#include "app/LabelCatalogue.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentHost.h"
 #include "document/PrefsFile.h"
@@ -38,6 +40,7 @@ constexpr PaneIDT kButton1 = FourCC("Btn1");
 constexpr PaneIDT kButton2 = FourCC("Btn2");
 constexpr PaneIDT kButton3 = FourCC("Btn3");
 const char kProductTitle[] = "Moravella Labels";
+const char kStartFormat[] = "J40065";
 
 bool Intersect(const Rect& a, const Rect& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
@@ -101,6 +104,7 @@ void CTesseAppWnd::InitWindow() {
     if (stored) DisposeHandle(stored);
     sourceKind_ = 1;
     SetMode(kLabelValue);
+    SelectStartFormat();
     return;
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
@@ -120,6 +124,13 @@ void CTesseAppWnd::InitWindow() {
   }
 }
 
+void CTesseAppWnd::SelectStartFormat() {
+  auto* browser = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
+  if (!browser) return;
+  SInt32 id = browser->SelectItemByName(kStartFormat);
+  if (id > 0) ListenToMessage(kBrowser, &id);
+}
+
 void CTesseAppWnd::StoreStartView() const {
   const SInt32 view = mode_ == kSourceView ? kSourceValue : kLabelValue;
   Handle block = NewHandle(8);
@@ -131,6 +142,12 @@ void CTesseAppWnd::StoreStartView() const {
   StdToP("Start view", name);
   SetResourceToPref(block, kStartViewType, kStartViewID, name);
   DisposeHandle(block);
+}
+
+void CTesseAppWnd::ShowLabelFormats() {
+  auto* browser = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
+  if (browser && browser->GetProperty() != CDataBrowser::kLabelFormats)
+    browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
 }
 
 void CTesseAppWnd::SetMode(SInt32 value) {
@@ -227,7 +244,10 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
   if (message == msg_ModeChanged) {
     const SInt32 value = FindPaneByID(kModeControl)->GetValue();
     if (value == kSourceValue) StartSourceView();
-    if (value == kLabelValue) StartLabelView();
+    if (value == kLabelValue) {
+      StartLabelView();
+      ShowLabelFormats();
+    }
     if (value == kPrintValue) StartPrintView();
   } else if (message == kButton1 || message == kButton2) {
     if (mode_ == kSourceView) sourceKind_ = message == kButton1 ? 1 : 2;

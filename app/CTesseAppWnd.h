@@ -73,6 +73,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);
   void StoreStartView() const;
+  // The label view's browser shows the catalogue; with no start view stored the format
+  // "J40065" is selected in it, as if the user had picked it.
+  void ShowLabelFormats();
+  void SelectStartFormat();
 
   SInt32 mode_ = kLabelView;
   View* mainView_ = nullptr;

@@ -9,13 +9,17 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/LabelCatalogue.h"
+#include "foundation/CDBLabel.h"
 #include "document/CTFileMng.h"
 #include "document/PrefsFile.h"
 #include "framework/AlertPresenter.h"
@@ -335,6 +339,161 @@ TEST_F(ProgramStart, TheDividersStopAtTheirLimitsAndADoubleClickDragsNothing) {
   const SInt16 v = SInt16(divider.top + 2);
   drag(global(50, v), {global(50, SInt16(v - 150)), global(50, SInt16(v - 180))});
   EXPECT_EQ(browser->GetFrameSize().height, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Every value message a broadcaster sends, with its 32-bit item id.
+class BrowserMessages : public Listener {
+ public:
+  void ListenToMessage(MessageT message, void* param) override {
+    ids.push_back(param ? *static_cast<SInt32*>(param) : 0);
+    messages.push_back(message);
+  }
+  std::vector<SInt32> ids;
+  std::vector<MessageT> messages;
+};
+
+// A catalogue row of a code.
+TFormatRow RowCoded(const std::string& code) {
+  TFormatRow row;
+  StdToP(code, row.code);
+  row.labelHeight = row.labelWidth = 1;
+  row.across = row.down = 1;
+  row.horizontalPitch = row.verticalPitch = 1;
+  return row;
+}
+
+class SourceBrowser : public ProgramStart {
+ protected:
+  void SetUp() override {
+    ProgramStart::SetUp();
+    Start();
+    browser = dynamic_cast<CDataBrowser*>(MainWindow().FindPaneByID(FourCC("Vi20")));
+    ASSERT_TRUE(browser);
+    browser->AddListener(&heard);
+  }
+  void TearDown() override {
+    ProgramStart::TearDown();
+    DisposeLabelsArray();
+    SetCustomFormatsFile(nullptr);
+  }
+  // A catalogue of categories with these row counts, shown in the browser.
+  void ShowCatalogue(const std::vector<size_t>& rowsPerCategory) {
+    DisposeLabelsArray();
+    auto* list = new TFormatCategories;
+    for (size_t k = 0; k < rowsPerCategory.size(); ++k) {
+      TFormatCategory category;
+      StdToP("Category " + std::to_string(k + 1), category.name);
+      for (size_t r = 0; r < rowsPerCategory[k]; ++r)
+        category.rows.push_back(RowCoded("C" + std::to_string(k + 1) + "R" + std::to_string(r + 1)));
+      list->push_back(category);
+    }
+    SetLabelsArray(list);
+    browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
+  }
+  // A click in the browser's row, as the user makes it; `shift` extends the selection.
+  void ClickRow(SInt32 row, bool shift = false) {
+    Rect r = browser->GetRowRect(row);
+    Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+    browser->LocalToPortPoint(pt);
+    MainWindow().PortToGlobalPoint(pt);
+    Headless().PostClick(pt, shift ? shiftKey : 0);
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    // Far apart in time: no double click.
+    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+  }
+
+  CDataBrowser* browser = nullptr;
+  BrowserMessages heard;
+};
+
+TEST_F(SourceBrowser, WithoutAStartViewTheFormatJ40065IsSelectedInTheCatalogue) {
+  EXPECT_EQ(browser->GetProperty(), CDataBrowser::kLabelFormats);
+  const DataBrowserItemID selected = browser->GetLastItem();
+  ASSERT_GT(selected, DataBrowserItemID(CountCategories()));
+  std::string code;
+  ASSERT_TRUE(browser->GetItemDescriptor(selected, &code));
+  EXPECT_EQ(code, "J40065");
+  EXPECT_TRUE(browser->IsItemSelected(selected));
+  EXPECT_EQ(browser->SelectItemByName("NO-SUCH-CODE"), -1);
+}
+
+TEST_F(SourceBrowser, RowsOfTheSecondCategoryFollowEveryCategoryAndTheFirstsRows) {
+  ShowCatalogue({5, 3, 2, 1});
+  EXPECT_EQ(browser->GetCount(), 4);
+  ASSERT_TRUE(browser->OpenContainer(2));
+  const std::vector<DataBrowserItemID> rows = browser->GetRows();
+  const std::vector<DataBrowserItemID> expected{1, 2, 10, 11, 12, 3, 4};
+  EXPECT_EQ(rows, expected);
+  std::string text;
+  ASSERT_TRUE(browser->GetItemDescriptor(10, &text));
+  EXPECT_EQ(text, "C2R1");
+  TLabel label;
+  EXPECT_TRUE(browser->GetTLabel(2, &label));    // a category
+  EXPECT_TRUE(browser->GetTLabel(99, &label));   // beyond the catalogue
+  EXPECT_FALSE(browser->GetTLabel(10, &label));  // a row
+  EXPECT_EQ(browser->SelectItemByName("C3R2"), 14);
+  EXPECT_TRUE(browser->IsContainerOpen(3));
+}
+
+TEST_F(SourceBrowser, SeveralSelectedBroadcastMinusOneAndARepeatedClickBroadcastsOnce) {
+  TBorwserData databases;
+  databases.kind = CDataBrowser::kDatabases;
+  databases.title = "Databases";
+  databases.names = std::vector<std::string>{"Home.dbl", "Office.dbl", "Address Book"};
+  browser->SetBrowserData(databases);
+  // Sorted by name: rows 0, 1, 2 are items 3, 1, 2.
+  ClickRow(0);
+  ClickRow(0);
+  EXPECT_EQ(heard.ids, (std::vector<SInt32>{3}));
+  EXPECT_EQ(heard.messages, (std::vector<MessageT>{FourCC("Vi20")}));
+  ClickRow(1, true);
+  EXPECT_EQ(heard.ids, (std::vector<SInt32>{3, -1}));
+  EXPECT_EQ(browser->GetLastItem(), kDataBrowserNoItem);
+  ClickRow(2);
+  EXPECT_EQ(heard.ids, (std::vector<SInt32>{3, -1, 2}));
+}
+
+TEST_F(SourceBrowser, DeletingACustomRowDeletesOnlyAFormatOfItsName) {
+  FSSpec file;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "custom.lbf", &file), fnfErr);
+  SetCustomFormatsFile(&file);
+  {
+    std::unique_ptr<CDBLabel> formats(GetCDBLabel());
+    ASSERT_TRUE(formats);
+    for (const char* name : {"First_custom", "Second_custom"}) {
+      TLabel label = RowToTLabel(RowCoded("x"));
+      StdToP(name, label.name);
+      formats->AddLabel(formats->GetCount() + 1, label);
+    }
+  }
+  ShowCatalogue({2});
+  ASSERT_EQ(AddCustom(), noErr);
+  // A custom row the file does not hold: deleting it must leave the file's formats alone.
+  TLabel stray = RowToTLabel(RowCoded("x"));
+  StdToP("Stray_custom", stray.name);
+  LabelsArray()->back().rows.push_back(TLabelToRow(stray));
+  browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
+  auto countInFile = [] {
+    std::unique_ptr<CDBLabel> formats(GetCDBLabel());
+    return formats ? formats->GetCount() : -1;
+  };
+
+  EXPECT_GT(browser->SelectItemByName("Stray_custom"), 0);
+  EXPECT_TRUE(browser->IsCustom());
+  EXPECT_EQ(browser->DeleteCustomSelectedItem(), noErr);
+  EXPECT_EQ(countInFile(), 2);
+
+  EXPECT_GT(browser->SelectItemByName("Second_custom"), 0);
+  EXPECT_EQ(browser->DeleteCustomSelectedItem(), noErr);
+  EXPECT_EQ(countInFile(), 1);
+  std::unique_ptr<CDBLabel> formats(GetCDBLabel());
+  TLabel left;
+  ASSERT_TRUE(formats->GetLabel(1, &left));
+  EXPECT_EQ(PToStd(left.name), "First_custom");
 }
 
 }  // namespace
