@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/CAboutBox.h"
 #include "app/CTesseAppWnd.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
@@ -41,6 +42,7 @@ CTesseApp::~CTesseApp() {
 
 void CTesseApp::Initialize() {
   FindAppFolder();
+  ShowSplash();
   RegisterClasses();
   InitMemVar();
   InitExternalVar();
@@ -58,6 +60,11 @@ void CTesseApp::FindAppFolder() {
   SInt32 dirID = 0;
   // Seeds the application folder from the installed data on the first start.
   FindApplicationFolder(&vRefNum, &dirID);
+}
+
+void CTesseApp::ShowSplash() {
+  About(0);
+  SetAutoWatchCursor();
 }
 
 void CTesseApp::RegisterClasses() { RegisterAllClasses(upper_); }
@@ -86,6 +93,7 @@ void CTesseApp::MakeMainWindow() {
                                                       CurrentWindowSystem().DesktopBounds()));
   mainWindow_->Show();
   mainWindow_->Select();
+  SetArrowCursor();
 }
 
 void CTesseApp::InitWindowMode() { mainWindow_->InitWindow(); }

@@ -45,6 +45,7 @@ class CTesseApp : public Application, public DocumentHost {
   // is not entered. Virtual so that a test can watch the order.
   void Initialize() override;
   virtual void FindAppFolder();
+  virtual void ShowSplash();
   virtual void RegisterClasses();
   virtual void InitMemVar();
   virtual void InitExternalVar();

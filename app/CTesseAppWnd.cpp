@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/LabelCatalogue.h"
 #include "document/CTesseDoc.h"
@@ -148,6 +149,11 @@ void CTesseAppWnd::ShowLabelFormats() {
   auto* browser = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
   if (browser && browser->GetProperty() != CDataBrowser::kLabelFormats)
     browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
+}
+
+void CTesseAppWnd::ShowSelf() {
+  CloseAboutBox();
+  Window::ShowSelf();
 }
 
 void CTesseAppWnd::SetMode(SInt32 value) {

@@ -62,6 +62,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void FinishCreateSelf() override;
   void ClickSelf(const MouseDownEvent& event) override;
   void AdjustMouseSelf(Point portPt, const EventRecord& event) override;
+  // Closes an About box still open first.
+  void ShowSelf() override;
 
  private:
   // The strip right of the visible left column where the vertical divider drag starts.

@@ -47,6 +47,48 @@ void Alert(Body& body, be::Writer& out) {
   for (const auto& b : buttons) PutPString(out, b);
 }
 
+// 'vers': `version MAJOR MINOR BUGFIX  short "TEXT"  long "TEXT"`. Stored: the major number in
+// binary-coded decimal, then minor (high four bits) and bug-fix (low four bits) in one byte, the
+// release stage (0x80 final), the pre-release number, the region (16 bits, 0), and the two texts
+// length-prefixed.
+void Version(Body& body, be::Writer& out) {
+  if (body.Word() != "version") body.Fail("a version resource starts with its version");
+  const long major = body.Number(0, 99), minor = body.Number(0, 15), fix = body.Number(0, 15);
+  if (body.Word() != "short") body.Fail("expected short after the numbers");
+  const std::string shortText = body.String();
+  if (body.Word() != "long") body.Fail("expected long after the short text");
+  const std::string longText = body.String();
+  out.U8(uint8_t((major / 10) << 4 | major % 10));
+  out.U8(uint8_t(minor << 4 | fix));
+  out.U8(0x80);
+  out.U8(0);
+  out.U16(0);
+  PutPString(out, shortText);
+  PutPString(out, longText);
+}
+
+// 'DLOG': `frame LEFT TOP WIDTH HEIGHT  title "TEXT"`, a dialog window drawn by hand. Stored: the
+// bounds (top, left, bottom, right, 16 bits each), the window kind (16 bits, 1 plain), visible
+// and close-box bytes (0), the reference (32 bits, 0), the item list id (16 bits, 0) and the
+// title, length-prefixed.
+void DialogWindow(Body& body, be::Writer& out) {
+  if (body.Word() != "frame") body.Fail("a dialog window starts with its frame");
+  const long left = body.Number(-32768, 32767), top = body.Number(-32768, 32767);
+  const long width = body.Number(1, 8192), height = body.Number(1, 8192);
+  if (body.Word() != "title") body.Fail("expected title after the frame");
+  const std::string title = body.String();
+  out.U16(uint16_t(top));
+  out.U16(uint16_t(left));
+  out.U16(uint16_t(top + height));
+  out.U16(uint16_t(left + width));
+  out.U16(1);
+  out.U8(0);
+  out.U8(0);
+  out.U32(0);
+  out.U16(0);
+  PutPString(out, title);
+}
+
 // 'TEXT': `file "NAME"`, a UTF-8 text file beside the source. Each line is stored in Mac Roman
 // followed by a carriage return; empty lines and lines starting with '#' (comments) are left
 // out. A character without a Mac Roman form stops the build at its line.
@@ -89,6 +131,8 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("SICN"), SmallIcons},
       {FourCC("PAT#"), PatternList},
       {FourCC("PICT"), Picture},
+      {FourCC("vers"), Version},
+      {FourCC("DLOG"), DialogWindow},
       {FourCC("MVH1"), HyphenPatternList},
       {FourCC("MVH2"), HyphenPatternIndex},
   };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -30,6 +31,8 @@
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/Resources.h"
+#include "platform/URLs.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -67,6 +70,10 @@ class RecordingApp : public CTesseApp {
   void FindAppFolder() override {
     steps.push_back("folder");
     CTesseApp::FindAppFolder();
+  }
+  void ShowSplash() override {
+    steps.push_back("splash");
+    CTesseApp::ShowSplash();
   }
   void RegisterClasses() override {
     steps.push_back("classes");
@@ -158,7 +165,7 @@ class ProgramStart : public ::testing::Test {
 TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
   RecordingApp& started = Start();
   const std::vector<std::string> expected{
-      "folder",     "classes",    "window menu",   "cursors",     "menus",     "main window",
+      "folder",     "splash",     "classes",    "window menu",   "cursors",     "menus",     "main window",
       "start mode", "swap file", "sample record", "merge menus", "dictionary"};
   EXPECT_EQ(started.steps, expected);
   ASSERT_TRUE(started.GetMainWindow());
@@ -494,6 +501,74 @@ TEST_F(SourceBrowser, DeletingACustomRowDeletesOnlyAFormatOfItsName) {
   TLabel left;
   ASSERT_TRUE(formats->GetLabel(1, &left));
   EXPECT_EQ(PToStd(left.name), "First_custom");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AboutVersion, TheFirstTwoBytesGiveTheThreeNumbers) {
+  const UInt8 bytes[] = {5, 0x21, 0x80, 0};
+  EXPECT_EQ(AboutVersionText(bytes, sizeof bytes), "Version 5.2.1");
+  EXPECT_EQ(AboutVersionText(bytes, 1), "Version ");
+  EXPECT_EQ(AboutVersionText(nullptr, 0), "Version ");
+}
+
+class AboutBox : public ProgramStart {
+ protected:
+  void SetUp() override {
+    ProgramStart::SetUp();
+    urls_testing::SetOpener([this](const std::string& uri) {
+      opened.push_back(uri);
+      return OSErr(noErr);
+    });
+  }
+  void TearDown() override {
+    urls_testing::SetOpener({});
+    ProgramStart::TearDown();
+  }
+  // Where the link lies on the screen, from a box made only to measure it.
+  Point LinkCentre() {
+    CAboutBox* box = CAboutBox::Make();
+    EXPECT_TRUE(box && box->ShowPicture());
+    Rect link = box->GetURLRect();
+    Point centre{SInt16((link.top + link.bottom) / 2), SInt16((link.left + link.right) / 2)};
+    box->PortToGlobalPoint(centre);
+    delete box;
+    return centre;
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(AboutBox, TheSplashClosesAfter160TicksAndShowsTheProgramsVersion) {
+  const UInt32 start = TickCount();
+  ASSERT_TRUE(About(0));
+  const UInt32 shown = TickCount() - start;
+  EXPECT_GE(shown, 160u);
+  EXPECT_LE(shown, 170u);
+  EXPECT_FALSE(CAboutBox::Current());
+  Handle version = GetResource(FourCC("vers"), 1);
+  ASSERT_TRUE(version);
+  EXPECT_EQ(AboutVersionText(reinterpret_cast<const UInt8*>(*version), GetHandleSize(version)),
+            "Version 1.0.0");
+  ReleaseResource(version);
+}
+
+TEST_F(AboutBox, AClickOnTheLinkOpensItAndKeepsTheBoxAKeyEndsTheFirstWait) {
+  const Point link = LinkCentre();
+  const UInt32 start = TickCount();
+  Headless().PostMouseDown(link, 0, start + 20);
+  Headless().PostMouseUp(link, 0, start + 25);
+  ASSERT_TRUE(About(0));
+  EXPECT_EQ(opened, (std::vector<std::string>{CAboutBox::kLinkURL}));
+  EXPECT_GE(TickCount() - start, 160u);
+
+  // A key in the first ten ticks ends that wait; the second still runs its 150 ticks.
+  const UInt32 again = TickCount();
+  Headless().PostKeyDown('x', 7, 0, again + 5);
+  ASSERT_TRUE(About(0));
+  EXPECT_GE(TickCount() - again, 150u);
+  EXPECT_LT(TickCount() - again, 160u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// End to end under a private X server: the program starts on a fresh home and shows its main
-// window across the whole screen, ending 40 pixels above the screen's bottom, and draws it.
+// End to end under a private X server: the program starts on a fresh home, shows its splash
+// screen and then its main window across the whole screen, ending 40 pixels above the screen's bottom, and draws it.
 // The later steps of the scenario (a catalogue format picked by keyboard, a rectangle drawn,
 // the label saved into "My Labels", Ctrl+Q, the restart at the same place and the reopening)
 // wait for the source browser's catalogue, the tools, the file chooser and the menus.
@@ -64,7 +64,9 @@ class ProgramWindow : public testsupport::RealWindowTest {};
 TEST_F(ProgramWindow, StartsWithTheMainWindowAcrossTheScreenAndDrawsIt) {
   FreshHome home(dir / "home");
   Launch("moravella-labels", {});
-  const std::string window = x->FindWindow("--pid " + std::to_string(program));
+  // The About box comes first, as the splash screen; the main window follows.
+  const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
+                                           " --name '^Moravella Labels$'");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   PixelImage image;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &image));
