@@ -156,7 +156,7 @@ View* CTesseApp::GetMainView() { return mainWindow_ ? mainWindow_->GetMainView()
 
 SInt16 CTesseApp::GetViewMode() {
   Pane* control = mainWindow_ ? mainWindow_->FindPaneByID(FourCC("BtPc")) : nullptr;
-  return control ? SInt16(control->GetValue()) : CTesseAppWnd::kLabelValue;
+  return control ? SInt16(control->GetValue()) : SInt16(CTesseAppWnd::kLabelValue);
 }
 
 void CTesseApp::SetViewMode(SInt16 mode) {
