@@ -3,6 +3,8 @@
 #include "app/CQuickiTunes.h"
 #include "app/CiTunesPlayList.h"
 #include "database/BaseConfig.h"
+#include "database/PreferenceResources.h"
+#include "document/CPrefResources.h"
 #include "document/DocumentDialogs.h"
 #include "foundation/ExchangeContent.h"
 #include "foundation/FileDialogs.h"
@@ -35,3 +37,8 @@ void InstallAppDialogs() {
 }
 
 void InstallPictureImport() { SetPicImport(ShellPicImport); }
+
+void InstallPreferenceResources() {
+  static CPrefResources preferences;
+  SetPreferenceResources(&preferences);
+}

@@ -1,8 +1,12 @@
 // What the application shell installs before its first window: the music dialogs in the
-// document's dialog table, the database chooser's test of database files, and the picture
-// import that picture frames load their files through.
+// document's dialog table, the database chooser's test of database files, the picture import
+// that picture frames load their files through, and the preferences file as the store of the
+// sample record and the return address.
 #pragma once
 
 void InstallAppDialogs();
 // Picture frames import their files with the shell's picture import (foundation/PictureImport.h).
 void InstallPictureImport();
+// The sample record and the return address live in the preferences file
+// (database/PreferenceResources.h).
+void InstallPreferenceResources();

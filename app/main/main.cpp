@@ -6,6 +6,7 @@ int main() {
   StartScreen();
   InstallAppDialogs();
   InstallPictureImport();
+  InstallPreferenceResources();
   CTesseApp app;
   app.Run();
   return 0;

@@ -2,9 +2,9 @@
 // it, and the library is written by Python's plistlib (tests/data/music/make_library.py) or
 // given as text.
 #pragma once
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,18 +14,11 @@
 class MusicLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(dir_ / "config");
+    config_.emplace("XDG_CONFIG_HOME", dir_ / "config");
     std::ofstream(dir_ / "config" / "user-dirs.dirs")
         << "XDG_MUSIC_DIR=\"" << MusicFolder().string() << "\"\n";
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
   }
-  void TearDown() override {
-    if (oldConfig_.empty())
-      unsetenv("XDG_CONFIG_HOME");
-    else
-      setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-  }
+  void TearDown() override { config_.reset(); }
 
   std::filesystem::path MusicFolder() const { return dir_ / "Music"; }
   std::filesystem::path LibraryPath() const {
@@ -56,5 +49,5 @@ class MusicLibraryTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir_;
-  std::string oldConfig_;
+  std::optional<testsupport::ScopedEnvFolder> config_;
 };

@@ -7,6 +7,7 @@
 
 #include "app/AppRegistration.h"
 #include "database/BaseTestSupport.h"
+#include "database/PreferenceResources.h"
 #include "document/CTesseDoc.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/PictureImport.h"
@@ -78,6 +79,28 @@ TEST(AppRegistration, PictureImportTakesEPSPreviewsFromTheLabelModel) {
   DisposePort(port);
   KillPicture(imported);
   KillPicture(expected);
+}
+
+// The merge values' sample record and the return address are kept in the preferences file.
+TEST(AppRegistration, TheSampleRecordIsKeptInThePreferencesFile) {
+  testsupport::TempDir dir;
+  testsupport::ScopedEnvFolder config("XDG_CONFIG_HOME", dir / "config");
+  InstallPreferenceResources();
+  PreferenceResources* store = GetPreferenceResources();
+  ASSERT_NE(store, nullptr);
+  Handle sample = NewHandle(5);
+  std::memcpy(*sample, "Smith", 5);
+  const unsigned char name[] = "\x06Sample";
+  EXPECT_EQ(store->SetResourceToPref(sample, FourCC("TEXT"), 128, name), noErr);
+  DisposeHandle(sample);
+  EXPECT_TRUE(std::filesystem::exists(dir / "config" / "moravella-labels" /
+                                      "MoravellaLabels.Prefs"));
+  Handle back = store->GetResourceFromPref(FourCC("TEXT"), 128);
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(GetHandleSize(back), 5);
+  EXPECT_EQ(std::memcmp(*back, "Smith", 5), 0);
+  DisposeHandle(back);
+  SetPreferenceResources(nullptr);
 }
 
 }  // namespace

@@ -37,26 +37,7 @@
 
 namespace {
 
-// Points an environment variable into the test's folder while it lives.
-class ScopedEnvFolder {
- public:
-  ScopedEnvFolder(const char* name, const std::filesystem::path& folder) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    setenv(name, folder.c_str(), 1);
-  }
-  ~ScopedEnvFolder() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnvFolder;
 
 // The application with every start-up step written down as it runs.
 class RecordingApp : public CTesseApp {

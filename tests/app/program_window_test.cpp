@@ -3,9 +3,6 @@
 // The later steps of the scenario (a catalogue format picked by keyboard, a rectangle drawn,
 // the label saved into "My Labels", Ctrl+Q, the restart at the same place and the reopening)
 // wait for the source browser's catalogue, the tools, the file chooser and the menus.
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -18,30 +15,14 @@ namespace {
 // The folders a fresh user would have, in the test's own folder, while the test runs.
 class FreshHome {
  public:
-  explicit FreshHome(const std::filesystem::path& home) {
-    Point("HOME", home);
-    Point("XDG_CONFIG_HOME", home / "config");
-    Point("XDG_DATA_HOME", home / "data");
-    Point("XDG_RUNTIME_DIR", home / "runtime");
-  }
-  ~FreshHome() {
-    for (const auto& [name, old] : saved_) {
-      if (old)
-        setenv(name.c_str(), old->c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-  }
+  explicit FreshHome(const std::filesystem::path& home)
+      : home_("HOME", home),
+        config_("XDG_CONFIG_HOME", home / "config"),
+        data_("XDG_DATA_HOME", home / "data"),
+        runtime_("XDG_RUNTIME_DIR", home / "runtime") {}
 
  private:
-  void Point(const std::string& name, const std::filesystem::path& folder) {
-    const char* old = std::getenv(name.c_str());
-    saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    setenv(name.c_str(), folder.c_str(), 1);
-  }
-  std::map<std::string, std::optional<std::string>> saved_;
+  testsupport::ScopedEnvFolder home_, config_, data_, runtime_;
 };
 
 // xdotool's "getwindowgeometry --shell" answer as numbers (X, Y, WIDTH, HEIGHT).

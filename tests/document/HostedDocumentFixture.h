@@ -1,9 +1,7 @@
 // A label document in a headless main window with its panes, and a preferences folder of the
 // test's own: XDG_CONFIG_HOME points into a private folder while the test runs.
 #pragma once
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,16 +21,6 @@
 
 class ScopedConfigDir {
  public:
-  ScopedConfigDir() {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-  }
-  ~ScopedConfigDir() {
-    if (old_)
-      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
   std::filesystem::path PrefsFile() const {
     return dir_ / "config" / "moravella-labels" / kPrefsFileName;
   }
@@ -40,7 +28,7 @@ class ScopedConfigDir {
 
  private:
   testsupport::TempDir dir_;
-  std::optional<std::string> old_;
+  testsupport::ScopedEnvFolder config_{"XDG_CONFIG_HOME", dir_ / "config"};
 };
 
 class HostedDocument : public ::testing::Test {

@@ -9,6 +9,21 @@
 
 namespace testsupport {
 
+ScopedEnvFolder::ScopedEnvFolder(std::string name, const std::filesystem::path& folder)
+    : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) old_ = old;
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  setenv(name_.c_str(), folder.c_str(), 1);
+}
+
+ScopedEnvFolder::~ScopedEnvFolder() {
+  if (old_)
+    setenv(name_.c_str(), old_->c_str(), 1);
+  else
+    unsetenv(name_.c_str());
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "labels-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

@@ -2,12 +2,27 @@
 // test-support programs.
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+// Points an environment variable at a folder (made, private to the user) while it lives, then
+// gives the variable its old value back.
+class ScopedEnvFolder {
+ public:
+  ScopedEnvFolder(std::string name, const std::filesystem::path& folder);
+  ~ScopedEnvFolder();
+  ScopedEnvFolder(const ScopedEnvFolder&) = delete;
+  ScopedEnvFolder& operator=(const ScopedEnvFolder&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
