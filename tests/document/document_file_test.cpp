@@ -310,6 +310,30 @@ TEST_F(DocumentFile, DamagedFilesAreRefusedWithTheirMessage) {
   }
 }
 
+// A file whose sections together ask for more than one block of memory holds is refused before
+// any of it is read (sparse: its length costs no disk).
+TEST_F(DocumentFile, AFileTooLargeForMemoryIsRefusedUnread) {
+  auto doc = Build(kRichDocument);
+  const fs::path good = SaveAs(*doc, "Good.lbl");
+  doc.reset();
+  std::vector<uint8_t> head = testsupport::ReadFileBytes(good);
+  head.resize(86);
+  constexpr SInt32 kLength = 1500000000, kSection = 1400000000;
+  PutS32At(head, 16, kLength);
+  for (size_t sizeAt : {38, 54, 62}) PutS32At(head, sizeAt, kSection);  // pages, frames, texts
+  const fs::path path = dir / "Huge.lbl";
+  testsupport::WriteFileBytes(path, head);
+  fs::resize_file(path, kLength);
+  HeadlessAlerts().shown.clear();
+  EXPECT_FALSE(Open(path));
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  const std::string text = HeadlessAlerts().shown[0].text;
+  EXPECT_NE(text.find("not enough memory"), std::string::npos) << text;
+  EXPECT_NE(text.find("Huge.lbl"), std::string::npos) << text;
+  EXPECT_EQ(fs::file_size(path), size_t(kLength));
+  EXPECT_TRUE(NoSwapFileLeft());
+}
+
 TEST_F(DocumentFile, FilesCutAtRandomPointsAreRefused) {
   auto doc = Build(kRichDocument);
   const fs::path good = SaveAs(*doc, "Good.lbl");
