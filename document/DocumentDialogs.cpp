@@ -27,7 +27,7 @@ void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogEnd end) { Ends()[la
 
 bool DocumentDialogs::Start(CommandT command, CTesseDoc* document, MessageT* result) {
   auto it = Starters().find(command);
-  if (it == Starters().end()) return false;
+  if (it == Starters().end() || !it->second) return false;
   *result = it->second(document);
   return true;
 }

@@ -21,7 +21,7 @@ using PlaylistDialog = MessageT (*)(MusicDialogHost* host, unsigned char* bytes)
 
 class DocumentDialogs {
  public:
-  // A later entry for the same number replaces the earlier one.
+  // A later entry for the same number replaces the earlier one; an empty one uninstalls it.
   static void AddStarter(CommandT command, DocumentDialogStarter starter);
   static void AddEnd(ResIDT layoutID, DocumentDialogEnd end);
 

@@ -160,6 +160,7 @@ TEST_F(FrameBase, AlignmentSelectionOrderAndUnits) {
 
 TEST_F(FrameBase, FrameDialogRunsTheStarterOfItsCommand) {
   auto frame = Make("0");
+  DocumentDialogs::AddStarter(13101, {});  // whatever an earlier test of this program installed
   EXPECT_EQ(frame->FrameDialog(nullptr), 0) << "no inspectors installed";
   static int runs = 0;
   DocumentDialogs::AddStarter(13101, [](CTesseDoc*) {
