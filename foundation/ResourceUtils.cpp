@@ -10,13 +10,15 @@ OSErr Stage(ResType type, SInt16 id, const void* data, SInt32 length, Handle* h)
   if (length < 0) return paramErr;
   *h = Get1Resource(type, id);
   if (*h) {
+    // Asked first, so that a file that cannot take the change keeps the data it has.
+    ChangedResource(*h);
+    if (OSErr err = ResError()) return err;
     if (GetHandleSize(*h) != length) {
       SetHandleSize(*h, length);
       if (OSErr err = MemError()) return err;
     }
     BlockMove(data, **h, length);
-    ChangedResource(*h);
-    return ResError();
+    return noErr;
   }
   *h = NewHandle(length);
   if (!*h) return MemError();

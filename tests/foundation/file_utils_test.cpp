@@ -299,9 +299,14 @@ TEST_F(FileUtilsTest, Write2ResourceIsReadByAnotherProcess) {
   ASSERT_EQ(testsupport::RunCommand(command, &out), 0) << out;
   EXPECT_EQ(out, "128 6 second\n");
 
+  // The application's file is read-only: the write is refused and its texts stay as they were.
   UseResFile(ApplicationResFile());
-  EXPECT_NE(Write2Resource(FourCC("STR#"), 2061, "x", 1),
-            noErr);  // the application's file is read-only
+  Str255 before, after;
+  GetIndString(before, 2061, 2);
+  EXPECT_NE(Write2Resource(FourCC("STR#"), 2061, "x", 1), noErr);
+  GetIndString(after, 2061, 2);
+  EXPECT_EQ(PToStd(after), PToStd(before));
+  EXPECT_GT(before[0], 0);
 }
 
 }  // namespace
