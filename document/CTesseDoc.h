@@ -111,9 +111,9 @@ class CTesseDoc : public Commander,
   // The story of the text tool's text frame into a text file the user names; nothing without
   // one.
   void ExportDocument();
-  // A text file the user chooses into the story of the text tool's text frame at its caret;
-  // 1 when there is no such frame, else the dialog's result. The text does not yet flow on
-  // into new linked frames.
+  // A text file the user chooses into the story of the text tool's text frame at its caret,
+  // flowing on into new linked frames on the following pages; 1 when there is no such frame,
+  // else the dialog's result.
   short ImportText();
   bool HasFile() const { return itsHasFile; }
   bool IsSpecified() const { return itsSpecified; }
@@ -356,12 +356,19 @@ class CTesseDoc : public Commander,
   SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
   bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
   CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) override;
+  // Only for a text frame on a page whose flow setting lets its text continue; a page is
+  // added after the last one.
+  CTextFrameHost* MakeContinuationFrame(CTextFrameHost& frame) override;
 
   // The largest zoom (as a percentage) whose scaled working area fits view coordinates.
   SInt32 MaxZoomPercent() const;
 
  private:
   bool ApplyFixedBlocks(const std::vector<uint8_t>& bytes);
+  // Lets the story's overflow from the frame continue into new linked frames.
+  void FlowOnFromFrame(CFUndef& frame, UInt16 story);
+  // The id of the page after page `pageId`, added when that is the last; -1 when none.
+  SInt32 NextPageIdAdding(SInt32 pageId);
   bool ReadSections(SInt16 refNum, const TDocHeader& header);
   // Writes the document to the file by replacement; the new file becomes the document's.
   bool SaveTo(const FSSpec& spec, OSType fileType);

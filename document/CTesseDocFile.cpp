@@ -352,6 +352,7 @@ short CTesseDoc::ImportText() {
     frame->Invalid(0, 0);
     itsFrames->SetTextInvalid(frame->GetFrameNumber());
     UpdateInvalidFrame(1, 1, 0);
+    FlowOnFromFrame(*frame, story);
     SetModified(true);
   }
   InvalidPage();

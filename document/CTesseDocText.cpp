@@ -6,7 +6,9 @@
 #include "database/MusicTrackSource.h"
 #include "foundation/UText.h"
 #include "frames/CFUndef.h"
+#include "frames/CFText.h"
 #include "frames/CFiTunesList.h"
+#include "frames/FrameKinds.h"
 #include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "text/CLTxtMng.h"
@@ -17,6 +19,32 @@ namespace {
 UInt16 FrameNumberOf(CTextFrameHost& frame) {
   auto* owner = dynamic_cast<CFUndef*>(&frame);
   return owner ? owner->GetFrameNumber() : 0;
+}
+
+// The flow setting is the high four bits of the frame's unit byte.
+bool LetsTextContinue(CFUndef& frame) {
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  return (info.units >> 4) != 0;
+}
+
+// The page a frame lies on (-1 when on none) and the origin it is moved by: a frame of the
+// page shown lies where that page is; any other keeps page coordinates and its directory page.
+SInt32 PageOfFrame(CCurrPage& page, CFrames& frames, CFUndef& frame, Point& origin) {
+  origin = Point{0, 0};
+  if (page.GetIndexFrame(&frame) < 0) {
+    TFrameAtr entry;
+    const bool onPage =
+        frames.GetFrameAtr(frame.GetFrameNumber(), entry) >= 0 && entry.place == kPlaceOnPage;
+    return onPage ? entry.pageId : -1;
+  }
+  Rect bounds;
+  frame.GetRect(&bounds, 0, 0);
+  UInt8 place = kPlaceOnPage;
+  const SInt32 pageId = page.GetIndexPageFromRect(bounds, place);
+  for (SInt16 slot = 0; slot < 2; ++slot)
+    if (pageId != -1 && page.GetSlotPageId(slot) == pageId) origin = page.GetPageOrigin(slot);
+  return pageId;
 }
 
 }  // namespace
@@ -178,4 +206,48 @@ CTextFrameHost* CTesseDoc::GetFrameTextParam(CTextFrameHost& frame, const TLayPo
   if (number == 0) return nullptr;
   const UInt16 found = itsFrames->GetFrameTextParam(number, pos);
   return dynamic_cast<CTextFrameHost*>(itsFrames->LoadTextFarmeWithLoadPage(found));
+}
+
+CTextFrameHost* CTesseDoc::MakeContinuationFrame(CTextFrameHost& frame) {
+  auto* from = dynamic_cast<CFText*>(&frame);
+  if (!from || !LetsTextContinue(*from)) return nullptr;
+  Point origin;
+  const SInt32 pageId = PageOfFrame(*itsCurrPage, *itsFrames, *from, origin);
+  const SInt32 nextId = pageId < 0 ? -1 : NextPageIdAdding(pageId);
+  if (nextId < 0) return nullptr;
+  auto* made = dynamic_cast<CFText*>(itsFrames->NewFrame(kFrameText, 1));
+  if (!made) return nullptr;
+  FrameInfo info;
+  from->GetFrameInfo(info);
+  made->SetFrameInfo(info);
+  // The new page is not shown: the frame keeps page coordinates until it is loaded there.
+  made->OffsetFrame(origin, 0, 0);
+  made->ScaleFRI(1);
+  itsFrames->SetFramePageParam(made, nextId, kPlaceOnPage);
+  const UInt16 number = made->GetFrameNumber();
+  itsFrames->CorrectLinkTextInsertFrame1(from->GetFrameNumber(), number);
+  // Laying the frame out binds the story to it; the story's caller keeps its own frame.
+  CLTxtMng& story = itsTexts->GetLTxtMng();
+  CTextFrameHost* inWork = story.GetFrameInWork();
+  itsFrames->FrameSuperTMain(number, 1);
+  story.SetFrameInWork(inWork);
+  return made;
+}
+
+void CTesseDoc::FlowOnFromFrame(CFUndef& frame, UInt16 story) {
+  auto* host = dynamic_cast<CTextFrameHost*>(&frame);
+  if (!host || itsTexts->LoadData(story, 0) != 0) return;
+  CLTxtMng& lines = itsTexts->GetLTxtMng();
+  lines.SetFrameInWork(host);
+  lines.MakeNewLinkFrameWithNextPage(0);
+}
+
+SInt32 CTesseDoc::NextPageIdAdding(SInt32 pageId) {
+  SInt16 number = kNoPageNumber;
+  if (itsPages->FindIndex(pageId, number) < 0 || number == 32767) return -1;
+  const SInt16 next = SInt16(number + 1);
+  SInt32 nextId = -1;
+  if (itsPages->FindIndex(next, nextId) >= 0) return nextId;
+  AddPage(number, 1, -2, 0);
+  return itsPages->FindIndex(next, nextId) >= 0 ? nextId : -1;
 }

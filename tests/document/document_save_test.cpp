@@ -375,6 +375,28 @@ TEST_F(TextExport, ImportedTextJoinsTheStory) {
   EXPECT_FALSE(doc->IsModified());
 }
 
+// Imported text that overflows a frame whose text may continue goes on in a new linked frame
+// on a page added for it.
+TEST_F(TextExport, ImportedTextFlowsOnIntoANewPage) {
+  FrameInfo info;
+  gStoryFrame->GetFrameInfo(info);
+  info.units = UInt8(0x10 | (info.units & 0x0F));
+  gStoryFrame->SetFrameInfo(info);
+  const Point o = doc->GetCurrPage()->GetPageOrigin(0);
+  Rect r{SInt16(o.v + 10), SInt16(o.h + 10), SInt16(o.v + 60), SInt16(o.h + 150)};
+  gStoryFrame->SetRect(&r);
+  std::vector<uint8_t> lines;
+  for (int i = 0; i < 40; ++i) lines.insert(lines.end(), {'L', 'i', 'n', 'e', '\n'});
+  testsupport::WriteFileBytes(dir / "Import.txt", lines);
+  Choose("Import.txt");
+  const SInt16 pages = doc->GetCountPage();
+  EXPECT_EQ(doc->ImportText(), noErr);
+  EXPECT_GT(doc->GetCountPage(), pages);
+  TFrameAtr entry;
+  doc->GetFrames()->GetFrameAtr(gStoryFrame->GetFrameNumber(), entry);
+  EXPECT_NE(entry.next, 0);
+}
+
 TEST_F(TextExport, NothingWithoutATextFrameOfTheTextTool) {
   const size_t dialogs = HeadlessDialogs().fileDialogs.size();
   doc->SetCurrentToolNumber(kArrowTool);

@@ -2,6 +2,7 @@
 // show their lines on the page, print their words as text, wrap around the frames above them,
 // and lay out with the document's defaults and style sheets.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "frames/CFText.h"
 #include "frames/FrameKinds.h"
 #include "support/DocumentPageModel.h"
+#include "support/FakeFrameDocument.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
 
@@ -166,6 +168,103 @@ TEST_F(DocumentText, ALinkedFrameShowsWhatTheFirstCannotHold) {
   EXPECT_EQ(doc->GetFrameTextParam(story, TLayPos{3, 2}), dynamic_cast<CTextFrameHost*>(second));
   EXPECT_TRUE(doc->HasNextLinkFrame(first->GetFrameNumber()));
   EXPECT_TRUE(doc->TestLinkTextOtherFrame(second->GetFrameNumber()));
+}
+
+// The text of a frame's lines without spaces (a continuation line skips its leading ones) and
+// paragraph ends.
+std::string LineTextOf(CTesseDoc& doc, CFUndef& frame) {
+  const std::vector<std::string> parags =
+      testsupport::StoryTextsIn(*doc.GetTextBlocks(), UInt16(frame.GetPlace().textNumber));
+  LineRecords& lines = dynamic_cast<CTextFrameHost&>(frame).GetTextData().lines;
+  std::string text;
+  for (SInt32 i = 1; i <= lines.GetCount(); ++i) {
+    TTextLayout line;
+    lines.FetchItemAt(i, line);
+    const std::string& parag = parags.at(size_t(line.paragraph));
+    text += parag.substr(line.first, size_t(line.count));
+  }
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\r'; });
+  return text;
+}
+
+class ContinuationFrames : public DocumentText {
+ protected:
+  // A one-page document whose text frame cannot hold its story, with the frame's flow setting.
+  void Build(UInt8 flow) {
+    doc = DocumentOf(
+        "size 300 200\n"
+        "frame 5 10 10 70 290 pt=12 story=First line|Second line|Third line|Fourth line|Fifth line");
+    ASSERT_TRUE(doc);
+    frame = FrameOfKind(*doc, kFrameText);
+    ASSERT_TRUE(frame);
+    FrameInfo info;
+    frame->GetFrameInfo(info);
+    info.units = UInt8((flow << 4) | (info.units & 0x0F));
+    frame->SetFrameInfo(info);
+  }
+  bool Continue() {
+    CLTxtMng& story = doc->GetTextBlocks()->GetLTxtMng();
+    EXPECT_EQ(doc->GetTextBlocks()->LoadData(UInt16(frame->GetPlace().textNumber), 0), 0);
+    story.SetFrameInWork(dynamic_cast<CTextFrameHost*>(frame));
+    return story.MakeNewLinkFrameWithNextPage(0);
+  }
+  TFrameAtr Entry(UInt16 number) {
+    TFrameAtr entry;
+    doc->GetFrames()->GetFrameAtr(number, entry);
+    return entry;
+  }
+
+  std::unique_ptr<CTesseDoc> doc;
+  CFUndef* frame = nullptr;
+};
+
+// The overflow goes on in a new linked frame of the same size on a page added after the last;
+// the two frames together show the whole story, and the new page shows the rest.
+TEST_F(ContinuationFrames, OverflowContinuesInANewLinkedFrameOnAnAddedPage) {
+  Build(1);
+  const std::string whole = "FirstlineSecondlineThirdlineFourthlineFifthline";
+  const std::string shown = LineTextOf(*doc, *frame);
+  ASSERT_LT(shown.size(), whole.size()) << "the story overflows its frame";
+  FrameInfo info;
+  frame->GetFrameInfo(info);
+  const Point origin = doc->GetCurrPage()->GetPageOrigin(0);
+  const SInt32 stories = doc->GetTextBlocks()->GetCount();
+
+  ASSERT_TRUE(Continue());
+  EXPECT_EQ(doc->GetCountPage(), 2) << "a page was added";
+  const TFrameAtr first = Entry(frame->GetFrameNumber());
+  ASSERT_NE(first.next, 0);
+  const TFrameAtr made = Entry(first.next);
+  EXPECT_EQ(made.kind, kFrameText);
+  EXPECT_EQ(made.previous, frame->GetFrameNumber()) << "the links mirror each other";
+  EXPECT_EQ(made.next, 0);
+  EXPECT_EQ(made.textNumber, first.textNumber) << "one story";
+  EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories);
+  SInt16 pageNumber = 0;
+  doc->GetPages()->FindIndex(made.pageId, pageNumber);
+  EXPECT_EQ(pageNumber, 2);
+  CFUndef* next = doc->GetFrames()->GetCFUndef(first.next);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(shown + LineTextOf(*doc, *next), whole);
+  FrameInfo nextInfo;
+  next->GetFrameInfo(nextInfo);
+  EXPECT_EQ(nextInfo.geometry.size, info.geometry.size);
+  EXPECT_EQ(nextInfo.geometry.origin.v, info.geometry.origin.v - origin.v) << "page coordinates";
+  EXPECT_EQ(nextInfo.geometry.origin.h, info.geometry.origin.h - origin.h);
+
+  ASSERT_EQ(doc->GoToPage(2), 0);
+  EXPECT_GT(InkInside(*doc, Rect{10, 10, 70, 290}), 100) << "the rest is shown on page 2";
+  EXPECT_EQ(InkInside(*doc, Rect{75, 10, 195, 290}), 0);
+}
+
+// A frame whose flow setting is 0 keeps its overflow: no frame, no page.
+TEST_F(ContinuationFrames, AFrameThatDoesNotFlowMakesNone) {
+  Build(0);
+  const SInt32 entries = doc->GetFrames()->GetCount();
+  EXPECT_FALSE(Continue());
+  EXPECT_EQ(doc->GetCountPage(), 1);
+  EXPECT_EQ(doc->GetFrames()->GetCount(), entries);
+  EXPECT_EQ(Entry(frame->GetFrameNumber()).next, 0);
 }
 
 // The engine lays out with the document's own defaults and its one style sheet, "Normal".
