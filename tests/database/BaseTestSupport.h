@@ -2,20 +2,58 @@
 // configuration block, closed with its counts saved, opened with the selection rebuilt.
 #pragma once
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
 #include "database/IndexFatal.h"
+#include "database/PreferenceResources.h"
 #include "database/QWBase.h"
+#include "database/QWBaseDocument.h"
 #include "database/RecoverDataBase.h"
 #include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
+#include "platform/Memory.h"
 #include "support/TestSupport.h"
 
 namespace basetest {
+
+// The database document as the merge values see it: an open base, no sort, fields in order.
+class FakeBaseDocument : public QWBaseDocument {
+ public:
+  void DamageBaseCfg(SInt16) override {}
+  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
+  CQWBase* GetBase() override { return base; }
+  SInt32 GetRowCount() override { return base ? base->GetNumRecords() : 0; }
+  short SortBase(short, short) override { return sortResult; }
+  const Str31* GetUserFieldNames() override { return nullptr; }
+  CQWBase* base = nullptr;
+  short sortResult = 0;
+};
+
+// The preferences file's resources, in memory.
+class MemoryPreferences : public PreferenceResources {
+ public:
+  Handle GetResourceFromPref(ResType type, SInt16 id) override {
+    auto it = store.find({type, id});
+    if (it == store.end()) return nullptr;
+    Handle h = NewHandle(Size(it->second.size()));
+    std::memcpy(*h, it->second.data(), it->second.size());
+    return h;
+  }
+  OSErr SetResourceToPref(Handle data, ResType type, SInt16 id, ConstStr255Param name) override {
+    store[{type, id}] = std::vector<UInt8>(*data, *data + GetHandleSize(data));
+    names[id] = name ? PToStd(name) : std::string();
+    return noErr;
+  }
+  std::map<std::pair<ResType, SInt16>, std::vector<UInt8>> store;
+  std::map<SInt16, std::string> names;
+};
 
 // Text as a Pascal string, for calls that take one.
 struct PStr {

@@ -22,37 +22,6 @@ void SetSample(SInt32 id, const std::string& value) {
   BaseFieldID2Preview(id, 1, text);
 }
 
-class FakeDocument : public QWBaseDocument {
- public:
-  void DamageBaseCfg(SInt16) override {}
-  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
-  CQWBase* GetBase() override { return base; }
-  SInt32 GetRowCount() override { return base ? base->GetNumRecords() : 0; }
-  short SortBase(short, short) override { return sortResult; }
-  const Str31* GetUserFieldNames() override { return nullptr; }
-  CQWBase* base = nullptr;
-  short sortResult = 0;
-};
-
-// The preferences file's resources, in memory.
-class FakePreferences : public PreferenceResources {
- public:
-  Handle GetResourceFromPref(ResType type, SInt16 id) override {
-    auto it = store.find({type, id});
-    if (it == store.end()) return nullptr;
-    Handle h = NewHandle(Size(it->second.size()));
-    std::memcpy(*h, it->second.data(), it->second.size());
-    return h;
-  }
-  OSErr SetResourceToPref(Handle data, ResType type, SInt16 id, ConstStr255Param name) override {
-    store[{type, id}] = std::vector<UInt8>(*data, *data + GetHandleSize(data));
-    names[id] = PToStd(name);
-    return noErr;
-  }
-  std::map<std::pair<ResType, SInt16>, std::vector<UInt8>> store;
-  std::map<SInt16, std::string> names;
-};
-
 TEST(DeliveryPoint, TakesTheLastTwoDigitsOfTheHouseOrBoxNumber) {
   struct Case {
     const char* street;
@@ -141,7 +110,7 @@ class MergeSources : public ::testing::Test {
     return PToStd(out);
   }
   TestBase db;
-  FakeDocument doc;
+  FakeBaseDocument doc;
 };
 
 TEST_F(MergeSources, DatabaseSampleAndUnknownFields) {
@@ -188,13 +157,13 @@ TEST_F(MergeSources, GoToRecordMovesTheWorkRecordWithinTheRows) {
 }
 
 TEST(Registry, TenSlotsAndTheBulkMailRequest) {
-  std::vector<FakeDocument> docs(11);
+  std::vector<FakeBaseDocument> docs(11);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[size_t(i)]), i);
   EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[10]), -1);
   EXPECT_EQ(UActiveBase::DeleteBaseDoc(&docs[10]), 0);
   EXPECT_EQ(UActiveBase::DeleteBaseDoc(&docs[3]), 1);
   EXPECT_EQ(UActiveBase::AddBaseDoc(&docs[10]), 3);
-  for (FakeDocument& d : docs) UActiveBase::DeleteBaseDoc(&d);
+  for (FakeBaseDocument& d : docs) UActiveBase::DeleteBaseDoc(&d);
 
   EXPECT_EQ(UActiveBase::SortBulkMail(), 0);
   UActiveBase::itsBulkMail = true;
@@ -207,7 +176,7 @@ TEST(Registry, TenSlotsAndTheBulkMailRequest) {
 }
 
 TEST(PreviewSample, StoresAndLoadsTheSampleValues) {
-  FakePreferences prefs;
+  MemoryPreferences prefs;
   SetPreferenceResources(&prefs);
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id) SetSample(id, "");
   SetSample(kFieldLastName, "Mustermann   ");

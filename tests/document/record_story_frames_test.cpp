@@ -11,7 +11,7 @@
 
 #include "SwapTestSupport.h"
 #include "database/MusicTrackSource.h"
-#include "database/PreferenceResources.h"
+#include "database/BaseTestSupport.h"
 #include "document/CTesseDoc.h"
 #include "foundation/DrawingCanvas.h"
 #include "foundation/UText.h"
@@ -28,19 +28,6 @@
 namespace {
 
 using testsupport::StandInPlaylist;
-
-// The preferences file's sample note (text 128), in memory.
-class SampleNotePrefs : public PreferenceResources {
- public:
-  Handle GetResourceFromPref(ResType type, SInt16 id) override {
-    if (type != FourCC("TEXT") || id != 128 || note.empty()) return nullptr;
-    Handle h = nullptr;
-    PtrToHand(note.data(), &h, Size(note.size()));
-    return h;
-  }
-  OSErr SetResourceToPref(Handle, ResType, SInt16, ConstStr255Param) override { return noErr; }
-  std::string note;
-};
 
 // Ink of the page at the document's zoom inside a rectangle of the page (points).
 int PageInkWithin(CTesseDoc& doc, Rect area) {
@@ -87,14 +74,15 @@ class RecordStoryFrames : public ::testing::Test {
 
   ScopedRuntimeDir runtime;
   DrawingCanvas focused{1, 1};  // frames measure their text in the current port
-  SampleNotePrefs prefs;
+  basetest::MemoryPreferences prefs;  // the sample note is text 128
   StandInPlaylist playlist;
 };
 
 // Designed, the memo shows only its bracketed name; in preview the note's lines fill the frame
 // below it. Each draw makes the story again and deletes the old one.
 TEST_F(RecordStoryFrames, MemoTextShowsTheWholeNoteInTheDocument) {
-  prefs.note = "Ring twice\rLeave the parcel with the neighbour at number seven";
+  const std::string note = "Ring twice\rLeave the parcel with the neighbour at number seven";
+  prefs.store[{FourCC("TEXT"), 128}] = std::vector<UInt8>(note.begin(), note.end());
   std::unique_ptr<CTesseDoc> doc = Build("size 300 150\nframe 20 10 10 140 170 pt=12");
   ASSERT_TRUE(doc);
   CFUndef* memo = PageFrameOfKind(*doc, kFrameMemoText);
@@ -115,7 +103,7 @@ TEST_F(RecordStoryFrames, MemoTextShowsTheWholeNoteInTheDocument) {
   EXPECT_EQ(doc->GetTextBlocks()->GetCount(), stories) << "each draw replaces the story";
   EXPECT_EQ(StoryOf(*doc, *memo).size(), 3u);
 
-  prefs.note.clear();  // no sample note: an empty story, nothing drawn
+  prefs.store.clear();  // no sample note: an empty story, nothing drawn
   EXPECT_EQ(PageInkWithin(*doc, Rect{12, 12, 138, 168}), 0);
 
   ASSERT_EQ(doc->GetCurrPage()->DeleteFrame(memo), 1);

@@ -26,31 +26,6 @@ namespace {
 
 using testsupport::FakeFrameDocument;
 
-// The preferences file's resources, in memory.
-class MemoPrefs : public PreferenceResources {
- public:
-  Handle GetResourceFromPref(ResType type, SInt16 id) override {
-    auto found = data.find({type, id});
-    if (found == data.end()) return nullptr;
-    Handle h = nullptr;
-    PtrToHand(found->second.data(), &h, Size(found->second.size()));
-    return h;
-  }
-  OSErr SetResourceToPref(Handle, ResType, SInt16, ConstStr255Param) override { return noErr; }
-  std::map<std::pair<ResType, SInt16>, std::vector<uint8_t>> data;
-};
-
-class MemoBaseDocument : public QWBaseDocument {
- public:
-  void DamageBaseCfg(SInt16) override {}
-  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
-  CQWBase* GetBase() override { return base; }
-  SInt32 GetRowCount() override { return base ? base->GetNumRecords() : 0; }
-  short SortBase(short, short) override { return 0; }
-  const Str31* GetUserFieldNames() override { return nullptr; }
-  CQWBase* base = nullptr;
-};
-
 // A picture of a filled rectangle of the size.
 std::vector<uint8_t> BoxPictureBytes(SInt16 width, SInt16 height) {
   DrawingCanvas scratch(8, 8);
@@ -149,9 +124,9 @@ class MemoFrames : public ::testing::Test {
 
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
-  MemoPrefs prefs;
+  basetest::MemoryPreferences prefs;
   basetest::TestBase db;
-  MemoBaseDocument baseDocument;
+  basetest::FakeBaseDocument baseDocument;
   frametest::PreviewSamples samples;
 };
 
@@ -207,7 +182,7 @@ TEST_F(MemoFrames, PictureInPreviewWithoutDatabaseIsTheSampleElsePicture2200) {
   EXPECT_EQ(document.swap.GetSizeSwap(), swapSize)
       << "each record's picture takes the last one's room";
   const std::vector<uint8_t> sample = BoxPictureBytes(30, 20);
-  prefs.data[std::make_pair(FourCC("PICT"), SInt16(128))] = sample;
+  prefs.store[std::make_pair(FourCC("PICT"), SInt16(128))] = sample;
   frame->SetBasePreview(1);
   EXPECT_EQ(Shown(*frame), sample);
 }
@@ -251,7 +226,7 @@ TEST_F(MemoFrames, PictureFromTheRecordIsDecodedUpToThePixelBound) {
 TEST_F(MemoFrames, TextInPreviewIsTheWholeNoteWrappedInTheFrameItKeeps) {
   const std::string note = "Ring twice\rLeave the parcel with the neighbour at number seven";
   std::vector<uint8_t> bytes(note.begin(), note.end());
-  prefs.data[std::make_pair(FourCC("TEXT"), SInt16(128))] = bytes;
+  prefs.store[std::make_pair(FourCC("TEXT"), SInt16(128))] = bytes;
   auto frame = Make<CFMemoText>("20 x=10 y=10 w=120 h=90");
   FrameInfo info;
   frame->GetFrameInfo(info);

@@ -32,17 +32,6 @@ std::string Name(short id) {
   return PToStd(name);
 }
 
-class OneBaseDocument : public QWBaseDocument {
- public:
-  void DamageBaseCfg(SInt16) override {}
-  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
-  CQWBase* GetBase() override { return base; }
-  SInt32 GetRowCount() override { return base ? base->GetNumRecords() : 0; }
-  short SortBase(short, short) override { return 0; }
-  const Str31* GetUserFieldNames() override { return nullptr; }
-  CQWBase* base = nullptr;
-};
-
 class OneTrack : public MusicTrackSource {
  public:
   bool GoToRecord(SInt32) override { return true; }
@@ -98,7 +87,7 @@ class MergeFieldFrame : public ::testing::Test {
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
   basetest::TestBase db;
-  OneBaseDocument doc;
+  basetest::FakeBaseDocument doc;
 };
 
 TEST_F(MergeFieldFrame, DesignShowsTheBracketedName) {
