@@ -44,12 +44,9 @@ void CMidleRule::DrawSelf() {
 void CMidleRule::DrawBox() {
   TColorPenState saved;
   GetColorAndPenState(&saved);
-  PenNormal();
-  ForeColor(blackColor);
-  BackColor(whiteColor);
   Rect f;
   CalcLocalFrameRect(f);
-  EraseRect(&f);
+  EraseBlackOnWhite(f);
   FrameRect(&f);
   Pattern gray;
   PenPat(GetQDGlobalsGray(&gray));
@@ -67,12 +64,9 @@ void CMidleRule::DrawUnits() {
   if (!itsDocument || !FocusDraw()) return;
   TColorPenState saved;
   GetColorAndPenState(&saved);
-  PenNormal();
-  ForeColor(blackColor);
-  BackColor(whiteColor);
   Rect f;
   CalcLocalFrameRect(f);
-  EraseRect(&f);
+  EraseBlackOnWhite(f);
   TextFont(4);
   TextSize(9);
   TextFace(normal);

@@ -23,12 +23,9 @@ CRuler::CRuler(LayoutStream& stream, bool horizontal)
 void CRuler::DrawSelf() {
   TColorPenState saved;
   GetColorAndPenState(&saved);
-  PenNormal();
-  ForeColor(blackColor);
-  BackColor(whiteColor);
   Rect f;
   CalcLocalFrameRect(f);
-  EraseRect(&f);
+  EraseBlackOnWhite(f);
   if (itsHorizontal) {
     MoveTo(f.left, SInt16(f.bottom - 1));
     LineTo(f.right, SInt16(f.bottom - 1));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/CTesseDoc.h"
+#include "document/PageViewMarks.h"
 #include "foundation/ColorPenState.h"
 #include "foundation/ControlRules.h"
 #include "framework/View.h"
@@ -128,10 +129,7 @@ void CWBPopup::DrawGraphic(SInt16) {
   if (!CalcLocalFrameRect(f)) return;
   TColorPenState saved;
   GetColorAndPenState(&saved);
-  PenNormal();
-  BackColor(whiteColor);
-  EraseRect(&f);
-  ForeColor(blackColor);
+  EraseBlackOnWhite(f);
   // A magnifier: a ring with a handle.
   Rect lens = f;
   InsetRect(&lens, 3, 3);

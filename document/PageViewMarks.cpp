@@ -13,6 +13,13 @@ void MarkPen() {
   ForeColor(blackColor);
 }
 
+void EraseBlackOnWhite(const Rect& frame) {
+  PenNormal();
+  ForeColor(blackColor);
+  BackColor(whiteColor);
+  EraseRect(&frame);
+}
+
 Point DragMarkOverPageView(CTesseDoc& doc,
                            const std::function<void(const Rect& frame, Point at)>& draw) {
   CTesseView* view = doc.GetPageView();

@@ -1,5 +1,5 @@
-// Marks drawn over the page and the rulers: one exclusive-or pen for them, and the drag that
-// keeps a mark under the mouse over the page view.
+// Marks drawn over the page and the rulers: one exclusive-or pen for them, the drag that keeps a
+// mark under the mouse over the page view, and the plain ground the rulers' panes draw on.
 #pragma once
 #include <functional>
 
@@ -9,6 +9,9 @@ class CTesseDoc;
 
 // One pixel, the grey pattern, black, exclusive-or: a mark drawn twice restores the pixels.
 void MarkPen();
+
+// A plain pen, black on white, and `frame` erased: where a ruler or a bar pane starts drawing.
+void EraseBlackOnWhite(const Rect& frame);
 
 // Follows the mouse over the document's page view until the button is released, keeping the
 // mark `draw` makes (given the view's frame and a local point) where the mouse is, and the
