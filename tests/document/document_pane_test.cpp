@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SwapTestSupport.h"
-#include "app/AllClasses.h"
+#include "HostedDocumentFixture.h"
 #include "document/CTesseView.h"
 #include "document/CTesseWnd.h"
 #include "framework/EventLoop.h"
@@ -17,27 +16,8 @@
 
 namespace {
 
-class DocumentPane : public ::testing::Test {
+class DocumentPane : public HostedDocument {
  protected:
-  void SetUp() override {
-    RegisterAllClasses();
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Commander::SwitchTarget(&app);
-    host = std::make_unique<testsupport::TestDocumentHost>(app, 450, 300);
-    doc = std::make_unique<CTesseDoc>(host.get());
-    ASSERT_TRUE(doc->NameNewDoc());
-    const TLabel label = testsupport::DocumentPageModel::PlainFormat(200, 100);
-    doc->DocSetup(&label, false);
-    host->GetWindow()->Show();
-    host->GetWindow()->Select();
-  }
-  void TearDown() override {
-    doc.reset();
-    host.reset();
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
   void Resize(SInt16 width, SInt16 height) {
     Rect b = host->GetWindow()->GetGlobalBounds();
     b.right = SInt16(b.left + width);
@@ -49,11 +29,6 @@ class DocumentPane : public ::testing::Test {
     doc->GetCurrentZoom(mode, n, d);
     return n;
   }
-
-  ScopedRuntimeDir runtime;
-  Application app;
-  std::unique_ptr<testsupport::TestDocumentHost> host;
-  std::unique_ptr<CTesseDoc> doc;
 };
 
 TEST_F(DocumentPane, ThePanesFillTheHostsViewAndTheDocumentJoinsTheCommanderChain) {
