@@ -508,6 +508,9 @@ class CLTxtMng : public CListMng {
   char SmartQuote(char c, bool atWordStart);
   // The position one line up or down from the caret at its column; false when none.
   bool LinePosition(bool down, TLayPos& pos);
+  // Up on the frame's first line or Down on its last: the end of the previous linked frame's
+  // text or the start of the next one's, and a position that frame shows; false outside a chain.
+  bool ChainPosition(bool down, TLayPos& pos, TLayPos& probe);
   // Whether deleting [start, end) would cut into a merge field's text.
   bool CutsField(const TLayPos& start, const TLayPos& end);
   // Appends paragraph index + 1 to paragraph index; false (nothing changed) when the joined

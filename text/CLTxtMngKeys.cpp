@@ -251,11 +251,45 @@ bool CLTxtMng::LinePosition(bool down, TLayPos& pos) {
   return true;
 }
 
+bool CLTxtMng::ChainPosition(bool down, TLayPos& pos, TLayPos& probe) {
+  const LineRecords* lines = Lines();
+  TTextLayout edge;
+  if (!itsTool || !itsFrame->IsLinked() || !lines ||
+      !lines->FetchItemAt(down ? lines->GetCount() : 1, edge))
+    return false;
+  const SInt32 kept = itsCurrentIndex;
+  bool found = false;
+  if (down) {
+    // A line that ends its paragraph continues at the next paragraph's start.
+    pos = TLayPos{edge.paragraph, UInt16(edge.first + edge.count)};
+    if (!LoadParag(pos.parag) && pos.pos >= GetCharCount()) pos = TLayPos{pos.parag + 1, 0};
+    found = pos.parag < itsCount;
+    // A caret at a frame's end belongs to that frame: one character on names the next one.
+    probe = TLayPos{pos.parag, UInt16(pos.pos + 1)};
+  } else if (edge.first > 0 || edge.paragraph > 0) {
+    pos = TLayPos{edge.paragraph, edge.first};
+    if (edge.first == 0 && !LoadParag(edge.paragraph - 1))
+      pos = TLayPos{edge.paragraph - 1, UInt16(GetCharCount() - 1)};
+    found = !LoadParag(pos.parag);
+    while (found && pos.pos > 0 && Chars()[pos.pos - 1] == ' ') --pos.pos;
+    probe = pos;
+  }
+  LoadParag(kept);
+  return found;
+}
+
 void CLTxtMng::KeyVertical(bool down, bool shift) {
   const TLayPos old{itsCurrentIndex, itsCurrChar};
-  TLayPos pos;
-  if (!LinePosition(down, pos)) return;
-  PlaceCaret(pos);
+  TLayPos pos, probe;
+  if (LinePosition(down, pos)) {
+    PlaceCaret(pos);
+  } else if (ChainPosition(down, pos, probe) &&
+             SetNextLinkTextFrame(itsFrame, probe.pos, probe.parag, down)) {
+    SetFrameInWork(itsTool->GetFrame());
+    PlaceCaret(pos);
+  } else {
+    return;
+  }
   if (shift) {
     SetSelection(Before(pos, old) ? pos : old, Before(pos, old) ? old : pos);
     SetSelectRgn(nullptr);

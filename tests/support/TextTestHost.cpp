@@ -134,16 +134,16 @@ TextTestHost::TextTestHost(const Rect& frameRect)
   NewStory();
 }
 
-void TextTestHost::Layout() {
+void TextTestHost::Layout(TestTextFrame& target) {
   LayoutContext& context = story_.GetLayoutContext();
-  MakeLayOutPoly(frame, doc, context);
+  MakeLayOutPoly(target, doc, context);
   Rect area;
-  GetBoundAndLayoutPOLY(&frame, area, context);
+  GetBoundAndLayoutPOLY(&target, area, context);
   story_.SetTextRect(area);
   const SInt32 kept = story_.GetCurrParag();
   TLayPos end;
-  story_.SuperTmain(frame.start, end, &frame);
-  frame.end = end;
+  story_.SuperTmain(target.start, end, &target);
+  target.end = end;
   // Layout walks the paragraphs; the one in work (and so the caret) stays.
   if (kept >= 0 && kept < story_.GetCount()) story_.LoadParag(kept);
 }

@@ -177,7 +177,9 @@ class TextTestHost {
 
   // Lays the whole story out into the frame from its stored start: the frame's polygon and
   // the text rectangle first, as the frame directory does; the stored end is updated.
-  void Layout();
+  void Layout() { Layout(frame); }
+  // The same into another frame of a chain, from its stored start.
+  void Layout(TestTextFrame& target);
   // A copy of the frame's line records.
   std::vector<TTextLayout> Lines() { return frame.data.lines.Items(); }
 

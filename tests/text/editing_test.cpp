@@ -408,6 +408,78 @@ TEST_F(EditingTest, ACaretLeavingTheFrameGoesOnInTheNextFrameOfTheChain) {
   host.doc.chain.clear();
 }
 
+// Up on a frame's first line and Down on its last go on in the previous or next linked frame:
+// Down at the next frame's first character (the next paragraph's start when the line ends its
+// paragraph), Up at the end of the previous frame's text without its trailing spaces.
+TEST_F(EditingTest, UpAndDownOnAFramesEdgeLineGoOnInTheLinkedFrame) {
+  struct Case {
+    const char* what;
+    std::vector<ParagSpec> story;
+  } cases[] = {{"a line broken inside its paragraph", {{"aa bb cc dd ee ff gg hh"}}},
+               {"a line ending its paragraph", {{"aa"}, {"bb"}, {"cc"}, {"dd"}, {"ee"}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame(Rect{0, 0, 30, 60});
+    TestTextFrame second(Rect{100, 0, 200, 60});
+    host.frame.linked = second.linked = true;
+    host.doc.chain = {&host.frame, &second};
+    Lay(c.story);
+    second.start = host.frame.end;
+    host.Layout(second);
+    const std::vector<TTextLayout> theirs = second.data.lines.Items();
+    host.Layout();
+    const TTextLayout last = host.Lines().back();
+    ASSERT_FALSE(theirs.empty());
+    // Where Down lands and where Up lands.
+    TLayPos next{last.paragraph, UInt16(last.first + last.count)};
+    if (host.ParagText(next.parag).size() <= next.pos) next = TLayPos{next.parag + 1, 0};
+    TLayPos end = theirs.front().first > 0 ? TLayPos{theirs.front().paragraph, theirs.front().first}
+                                           : TLayPos{theirs.front().paragraph - 1, 0};
+    const std::string text = host.ParagText(end.parag);
+    if (theirs.front().first == 0) end.pos = UInt16(text.size() - 1);
+    while (end.pos > 0 && text[end.pos - 1] == ' ') --end.pos;
+    ASSERT_EQ(next, (TLayPos{theirs.front().paragraph, theirs.front().first}));
+
+    host.tool.frame = &host.frame;
+    More({"caret " + std::to_string(last.paragraph) + " " + std::to_string(last.first),
+          "key down"});
+    EXPECT_EQ(host.tool.frame, &second);
+    EXPECT_EQ(Caret(), next);
+    More({"caret " + std::to_string(next.parag) + " " + std::to_string(next.pos + 1), "key up"});
+    EXPECT_EQ(host.tool.frame, &host.frame);
+    EXPECT_EQ(Caret(), end);
+    // Outside a chain the edge lines keep the caret.
+    host.frame.linked = false;
+    More({"caret " + std::to_string(last.paragraph) + " " + std::to_string(last.first),
+          "key down"});
+    EXPECT_EQ(host.tool.frame, &host.frame);
+    EXPECT_EQ(Caret(), (TLayPos{last.paragraph, last.first}));
+    story().SetFrameInWork(&host.frame);
+    host.doc.chain.clear();
+  }
+}
+
+// An unlinked frame full to its bottom, its text going on beyond it, stops the caret after its
+// last line's end.
+TEST_F(EditingTest, RightAtTheEndOfAFullUnlinkedFrameSwitchesTheCaretOff) {
+  const std::string text = "aa bb cc dd ee ff gg hh ii jj";
+  Frame(Rect{0, 0, 400, 60});
+  const TTextLayout second = Lay(text).at(1);
+  Frame(Rect{0, 0, SInt16(second.leftV + second.descent + 2), 60});
+  const TTextLayout last = Lay(text).back();
+  ASSERT_EQ(last.first, second.first);
+  const UInt16 end = UInt16(last.first + last.count);
+  struct Case {
+    UInt16 caret;
+    int switchedOff;
+  } cases[] = {{UInt16(end - 1), 1}, {UInt16(last.first), 0}};
+  for (const Case& c : cases) {
+    const int before = host.tool.deactivations;
+    More({"caret 0 " + std::to_string(c.caret), "key right"});
+    EXPECT_EQ(host.tool.deactivations - before, c.switchedOff) << c.caret;
+  }
+}
+
 // ---- Highlight ---------------------------------------------------------------------------------
 
 TEST_F(EditingTest, TheHighlightInvertsTheUnionOfItsRectanglesAndInvertingAgainRestores) {
@@ -605,6 +677,14 @@ TEST_F(EditingTest, TheStatusShowsTheCaretsStyleAndWhatASelectionHasInCommon) {
   story().SetSelectToolBar();
   EXPECT_EQ(host.tool.shown.number, -1);
   EXPECT_EQ(host.tool.shown.parag.alignment, 0);
+  // Anchors that examine no character leave the accumulators unseen.
+  host.frame.data.selStart = TLayPos{0, 1};
+  host.frame.data.selEnd = TLayPos{0, 0};
+  host.frame.data.selectText = true;
+  story().SetSelectToolBar();
+  EXPECT_EQ(host.tool.shown.chars.size, -200);
+  EXPECT_EQ(host.tool.shown.chars.font, -200);
+  EXPECT_EQ(host.tool.shown.chars.tracking, -2000);
 }
 
 TEST_F(EditingTest, TheCaretsFieldItemComesFromTheCharacterAfterIt) {
