@@ -30,6 +30,13 @@ struct Source {
     std::memcpy(&p, image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4, 4);
     return OnWhite(p);
   }
+  // Whether row y holds the same pixels as the row above from x on (`count` of them, all
+  // inside): a symbol's bars repeat row after row. Only known for an image.
+  bool RepeatsRowAbove(int x, int y, int count) const {
+    if (!image || y <= bounds.top) return false;
+    const uint8_t* p = image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4;
+    return std::memcmp(p, p - stride, size_t(count) * 4) == 0;
+  }
   void Row(int x, int y, int count, uint32_t* out) const {
     if (row) return row(x, y, count, out);
     if (!image) {
@@ -183,13 +190,26 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
   const int end = std::min(sw, src.bounds.right - srcRect.left);
   std::vector<uint32_t> colors(size_t(std::max(0, end - from)));
   const std::vector<uint32_t> blank(colors.size(), back);
+  bool aboveRead = false, aboveInk = false;  // what the row above gave
   for (int y = 0; y < sh; ++y) {
     const int sy = srcRect.top + y;
-    if (sy < src.bounds.top || sy >= src.bounds.bottom || from >= end) continue;
+    if (sy < src.bounds.top || sy >= src.bounds.bottom || from >= end) {
+      aboveRead = false;
+      continue;
+    }
+    uint32_t* row = m->bits.data() + size_t(y) * size_t(m->words);
+    if (aboveRead && src.RepeatsRowAbove(srcRect.left + from, sy, end - from)) {
+      if (aboveInk) {
+        std::memcpy(row, row - m->words, size_t(m->words) * 4);
+        m->bottom = y + 1;
+      }
+      continue;
+    }
+    aboveRead = true;
+    aboveInk = false;
     src.Row(srcRect.left + from, sy, end - from, colors.data());
     // A row of background alone marks nothing.
     if (std::memcmp(colors.data(), blank.data(), colors.size() * 4) == 0) continue;
-    uint32_t* row = m->bits.data() + size_t(y) * size_t(m->words);
     int first = -1, last = -1;
     for (int x = from; x < end; ++x) {
       const uint32_t c = colors[size_t(x - from)];
@@ -201,6 +221,7 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
       last = x;
     }
     if (first < 0) continue;
+    aboveInk = true;
     m->left = std::min(m->left, first);
     m->right = std::max(m->right, last + 1);
     m->top = std::min(m->top, y);
@@ -242,8 +263,28 @@ void PaintInkRows(cairo_t* cr, cairo_surface_t* rows, int x, int top, int bottom
   cairo_surface_destroy(rows);
 }
 
+// Paints rows [top, bottom) of the mask as one image, cut to the rows and words that hold ink:
+// the line of text under a symbol is narrower than its bars.
+void PaintInkBand(cairo_t* cr, const InkMask& m, int sw, int top, int bottom) {
+  int firstWord = m.words, lastWord = -1, first = bottom, last = top - 1;
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* row = m.bits.data() + size_t(y) * size_t(m.words);
+    for (int w = m.left >> 5; w <= (m.right - 1) >> 5; ++w) {
+      if (!row[w]) continue;
+      firstWord = std::min(firstWord, w);
+      lastWord = std::max(lastWord, w);
+      first = std::min(first, y);
+      last = y;
+    }
+  }
+  if (lastWord < 0) return;
+  const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
+  PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, first, last + 1), firstWord * 32,
+               first, last + 1, last + 1 - first);
+}
+
 // Paints the mask's box in bands: a run of identical rows (the bars of a symbol) as one row
-// stretched over the run, the rows between as one image. A vector surface keeps and
+// stretched over the run, the rows between as images of their ink. A vector surface keeps and
 // compresses a few rows instead of the whole box. A run is taken only where no ink touches it
 // from the rows above and below: images meeting between device pixels may leave a hairline.
 void PaintInkMask(cairo_t* cr, const InkMask& m, int sw) {
@@ -263,18 +304,14 @@ void PaintInkMask(cairo_t* cr, const InkMask& m, int sw) {
     while (end < m.bottom && std::memcmp(row(end), row(y), rowBytes) == 0) ++end;
     const bool apart = (y == m.top || !touch(y - 1, y)) && (end == m.bottom || !touch(end, y));
     if (end - y >= kMinRun && apart) {
-      if (varied < y)
-        PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, varied, y), firstWord * 32,
-                     varied, y, y - varied);
+      PaintInkBand(cr, m, sw, varied, y);
       PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, y, y + 1), firstWord * 32, y,
                    end, 1);
       varied = end;
     }
     y = end;
   }
-  if (varied < m.bottom)
-    PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, varied, m.bottom),
-                 firstWord * 32, varied, m.bottom, m.bottom - varied);
+  PaintInkBand(cr, m, sw, varied, m.bottom);
 }
 
 // A transparent copy whose source holds one colour besides the background: one-bit masks of
