@@ -30,9 +30,12 @@ struct Source {
     std::memcpy(&p, image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4, 4);
     return OnWhite(p);
   }
-  // Whether row y holds the same pixels as the row above from x on (`count` of them, all
-  // inside): a symbol's bars repeat row after row. Only known for an image.
+  // Whether `count` pixels of row y from x on (all inside) repeat the row above; empty:
+  // unknown. A symbol's bars repeat row after row.
+  std::function<bool(int x, int y, int count)> repeats;
+
   bool RepeatsRowAbove(int x, int y, int count) const {
+    if (repeats) return repeats(x, y, count);
     if (!image || y <= bounds.top) return false;
     const uint8_t* p = image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4;
     return std::memcmp(p, p - stride, size_t(count) * 4) == 0;
@@ -404,6 +407,9 @@ void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* d
                 short(bounds.left + codec.width())},
            nullptr, 0, [&](int x, int y, int count, uint32_t* out) {
              codec.GetRow(x - bounds.left, y - bounds.top, count, out);
+           },
+           [&](int x, int y, int count) {
+             return codec.RepeatsRowAbove(x - bounds.left, y - bounds.top, count);
            }};
   Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
 }
@@ -432,7 +438,7 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
              return OnWhite(p);
            },
-           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride, {}};
+           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride, {}, {}};
   if (PortRecordsPicture(dst)) {
     Rect part;
     if (SectRect(srcRect, &s.bounds, &part)) {

@@ -55,9 +55,14 @@ void ImageToPixels(GrafPtr port, PixMapHandle pm) {
   cairo_surface_flush(port->surface);
   const uint8_t* data = cairo_image_surface_get_data(port->surface);
   int stride = cairo_image_surface_get_stride(port->surface);
+  const int width = std::min(codec.width(), port->width);
   for (int y = 0; y < std::min(codec.height(), port->height); ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < std::min(codec.width(), port->width); ++x) codec.Set(x, y, OnWhite(row[x]));
+    // Worlds are mostly rows that repeat the row above (a symbol's bars, white space).
+    if (y > 0 && std::memcmp(row, data + size_t(y - 1) * stride, size_t(width) * 4) == 0 &&
+        codec.CopyRow(y - 1, y, width))
+      continue;
+    for (int x = 0; x < width; ++x) codec.Set(x, y, OnWhite(row[x]));
   }
 }
 

@@ -41,6 +41,12 @@ class PixelCodec {
   // The colours of `count` pixels of row y from x on (all inside), for loops over whole rows.
   void GetRow(int x, int y, int count, uint32_t* out) const;
   void Set(int x, int y, uint32_t argb);
+  // Copies the first `count` pixels of row `from` into row `to`; false, with nothing copied,
+  // when they do not fill whole bytes.
+  bool CopyRow(int from, int to, int count);
+  // Whether pixels [x, x + count) of row y (y > 0) hold the same values as the row above;
+  // false too when they do not fill whole bytes.
+  bool RepeatsRowAbove(int x, int y, int count) const;
   // The raw pixel value (index, 5-5-5 or x-R-G-B) and its colour.
   uint32_t GetValue(int x, int y) const;
   uint32_t ValueColor(uint32_t value) const;

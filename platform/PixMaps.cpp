@@ -401,6 +401,19 @@ uint32_t PixelCodec::Encode(uint32_t argb) {
   return lastValue_ = (*inverse_)[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
 }
 
+bool PixelCodec::CopyRow(int from, int to, int count) {
+  const size_t bits = size_t(count) * size_t(depth_);
+  if (bits % 8 != 0) return false;
+  std::memcpy(Row(to), Row(from), bits / 8);
+  return true;
+}
+
+bool PixelCodec::RepeatsRowAbove(int x, int y, int count) const {
+  const size_t first = size_t(x) * size_t(depth_), bits = size_t(count) * size_t(depth_);
+  if (y <= 0 || first % 8 != 0 || bits % 8 != 0) return false;
+  return std::memcmp(Row(y) + first / 8, Row(y - 1) + first / 8, bits / 8) == 0;
+}
+
 void PixelCodec::Set(int x, int y, uint32_t argb) {
   uint32_t value = Encode(argb);
   uint8_t* row = Row(y);
