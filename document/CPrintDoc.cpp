@@ -18,6 +18,9 @@ namespace {
 constexpr SInt16 kPrintingStrings = 4010;
 constexpr SInt16 kNoPrintablePosition = 7;
 constexpr SInt16 kUnknownPaper = 8;
+constexpr short kErrorAlert = 2062;
+constexpr short kFileErrorList = 2061;
+constexpr short kMemoryLowAlert = 204;
 
 // Sets the itsReturnDataInfo switch on again however the run ends.
 struct ReturnDataInfoOnExit {
@@ -131,7 +134,19 @@ UInt8 CPrintDoc::PrintGo(PrintSession* session) {
   itsCopies = std::max<SInt32>(choice.copies, 1);
   PrintPageRange(count.first, count.total, count.from, count.to);
   itsSession = nullptr;
-  return 0;
+  if (itsRunError == noErr) return 0;
+  ReportPrintError(itsRunError);
+  return 1;
+}
+
+void CPrintDoc::ReportPrintError(OSErr err) {
+  if (err == memFullErr) {
+    DoAlrt(kMemoryLowAlert);
+    return;
+  }
+  Str255 name;
+  itsDocument->GetDescriptor(name);
+  DoAlrtMessage1(kErrorAlert, kFileErrorList, GetSTRIndexIO(err), name, nullptr, nullptr);
 }
 
 void CPrintDoc::SetPrintParameters() {
@@ -159,6 +174,7 @@ OSErr CPrintDoc::RunError() const {
 
 void CPrintDoc::PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to) {
   itsSheets = itsPages = itsLabels = 0;
+  itsRunError = noErr;
   if (!itsSession) {
     SysBeep(7);
     return;
@@ -179,6 +195,7 @@ void CPrintDoc::PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to
   }
   SetPort(saved);
   itsDocument->GetFrames()->ResetFrameForCopyPrint(0);
+  itsRunError = RunError();
   itsRun.reset();
 }
 

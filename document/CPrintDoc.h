@@ -58,8 +58,8 @@ class CPrintDoc {
   CPrintDoc(const CPrintDoc&) = delete;
   CPrintDoc& operator=(const CPrintDoc&) = delete;
 
-  // The whole run on the open session: 0 when the dialog was confirmed, 1 when nothing was
-  // asked to print.
+  // The whole run on the open session: 0 when the dialog was confirmed and the run ended, 1
+  // when nothing was asked to print or a print error stopped the run (said in an alert).
   UInt8 PrintGo(PrintSession* session);
   // Sheets first to last, once per copy; the records run from `from` to `to`.
   void PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to);
@@ -89,6 +89,8 @@ class CPrintDoc {
   // The note alert that says why nothing prints.
   static void NothingToPrint(SInt16 index);
   OSErr RunError() const;
+  // The stop alert naming the error that ended a run and the document.
+  void ReportPrintError(OSErr err);
 
   CTesseDoc* itsDocument;
   PrintSession* itsSession = nullptr;
@@ -105,4 +107,5 @@ class CPrintDoc {
   SInt32 itsSource = kSourceNone;
   SInt32 itsFrom = 0, itsTo = 0;
   SInt32 itsSheets = 0, itsPages = 0, itsLabels = 0;
+  OSErr itsRunError = noErr;  // what stopped the last run
 };

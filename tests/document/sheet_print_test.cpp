@@ -8,6 +8,7 @@
 #include "document/CTesseDoc.h"
 #include "document/DeadZone.h"
 #include "framework/AlertPresenter.h"
+#include "platform/Memory.h"
 #include "platform/Printing.h"
 #include "support/DocumentPageModel.h"
 #include "foundation/DrawingCanvas.h"
@@ -243,6 +244,36 @@ TEST_F(SheetPrint, EachRunHasItsOwnEPSRunThatReportsAMissingFileOnce) {
     EXPECT_EQ(HeadlessAlerts().shown.size(), size_t(run)) << "once for the 4 labels of run " << run;
     EXPECT_EQ(doc->GetPrintRun(), nullptr) << "the run ends with the print";
   }
+}
+
+// A run that cannot send an EPS file stops after the page and says so; a file that cannot be
+// made prints nothing and says so too.
+TEST_F(SheetPrint, APrintErrorStopsTheRunAndIsReported) {
+  const std::filesystem::path eps = dir / "big.eps";
+  {
+    std::ofstream out(eps);
+    out << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n";
+    for (int i = 0; i < 400; ++i) out << "% padding the file past one piece of its sending\n";
+    out << "newpath 0 0 moveto 50 50 lineto stroke\n%%EOF\n";
+  }
+  Build("format Grid 200 100 36 36 18 18 2 2 1 0\n"
+        "frame 7 10 10 60 60 embed=0 file=" + eps.string() + "\n");
+  doc->GetPrintDoc().SetLabelRange(1, 8);  // two sheets
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "stopped.ps", {}});
+  SetAllocationLimitForTesting(4000);  // the file goes in pieces of 4096 bytes
+  const UInt8 result = doc->DoPrint();
+  SetAllocationLimitForTesting(-1);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(doc->GetPrintDoc().GetPagesPrinted(), 1) << "the second sheet is dropped";
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("Memory"), std::string::npos)
+      << HeadlessAlerts().shown[0].text;
+
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "no such folder" / "out.ps", {}});
+  EXPECT_EQ(doc->DoPrint(), 1);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
+  EXPECT_NE(HeadlessAlerts().shown[1].text.find("could not be read or written"), std::string::npos)
+      << HeadlessAlerts().shown[1].text;
 }
 
 }  // namespace
