@@ -260,9 +260,13 @@ TEST_F(SheetPrint, APrintErrorStopsTheRunAndIsReported) {
         "frame 7 10 10 60 60 embed=0 file=" + eps.string() + "\n");
   doc->GetPrintDoc().SetLabelRange(1, 8);  // two sheets
   ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "stopped.ps", {}});
-  SetAllocationLimitForTesting(4000);  // the file goes in pieces of 4096 bytes
-  const UInt8 result = doc->DoPrint();
-  SetAllocationLimitForTesting(-1);
+  UInt8 result = 0;
+  {
+    const testsupport::LeaksIgnored embedding;
+    SetAllocationLimitForTesting(4000);  // the file goes in pieces of 4096 bytes
+    result = doc->DoPrint();
+    SetAllocationLimitForTesting(-1);
+  }
   EXPECT_EQ(result, 1);
   EXPECT_EQ(doc->GetPrintDoc().GetPagesPrinted(), 1) << "the second sheet is dropped";
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);

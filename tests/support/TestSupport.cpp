@@ -7,7 +7,19 @@
 #include <fstream>
 #include <iterator>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace testsupport {
+
+#if defined(__SANITIZE_ADDRESS__)
+LeaksIgnored::LeaksIgnored() { __lsan_disable(); }
+LeaksIgnored::~LeaksIgnored() { __lsan_enable(); }
+#else
+LeaksIgnored::LeaksIgnored() = default;
+LeaksIgnored::~LeaksIgnored() = default;
+#endif
 
 ScopedEnvFolder::ScopedEnvFolder(std::string name, const std::filesystem::path& folder)
     : name_(std::move(name)) {

@@ -24,6 +24,17 @@ class ScopedEnvFolder {
   std::optional<std::string> old_;
 };
 
+// While it lives, blocks that are never freed are not reported by the leak checker of the
+// sanitizer builds: for libraries that keep a little of what they are given (cairo keeps the
+// parameters of every EPS it embeds).
+class LeaksIgnored {
+ public:
+  LeaksIgnored();
+  ~LeaksIgnored();
+  LeaksIgnored(const LeaksIgnored&) = delete;
+  LeaksIgnored& operator=(const LeaksIgnored&) = delete;
+};
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
  public:
