@@ -154,6 +154,10 @@ Commander* CTesseApp::GetMainWindowCommander() { return mainWindow_; }
 
 View* CTesseApp::GetMainView() { return mainWindow_ ? mainWindow_->GetMainView() : nullptr; }
 
+Pane* CTesseApp::GetPrintViewControl(PaneIDT id) {
+  return mainWindow_ ? mainWindow_->FindPaneByID(id) : nullptr;
+}
+
 SInt16 CTesseApp::GetViewMode() {
   Pane* control = mainWindow_ ? mainWindow_->FindPaneByID(FourCC("BtPc")) : nullptr;
   return control ? SInt16(control->GetValue()) : SInt16(CTesseAppWnd::kLabelValue);

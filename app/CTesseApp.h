@@ -39,6 +39,7 @@ class CTesseApp : public Application, public DocumentHost {
   SInt16 GetViewMode() override;
   void SetViewMode(SInt16 mode) override;
   bool MayPrint() override;
+  Pane* GetPrintViewControl(PaneIDT id) override;
 
  protected:
   // The steps of start-up in their order; a step that throws ends start-up there and the loop

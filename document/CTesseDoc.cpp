@@ -76,6 +76,7 @@ CTesseDoc::~CTesseDoc() {
   if (itsFileRef) FSClose(itsFileRef);
   SetPostScriptPrinter(nullptr);
   for (auto& tool : itsTools) tool.reset();
+  delete itsPrintView;  // with the preview inside it
   delete itsPane;  // with the page view inside it
   if (itsHost) {
     itsHost->SetCurrentDocument(nullptr);

@@ -30,6 +30,7 @@
 #include "text/TextHost.h"
 
 class CAutoSave;
+class CDPrintPreview;
 class CPrintDoc;
 class CHorizRule;
 class CMidleRule;
@@ -57,6 +58,9 @@ enum : SInt16 {
 
 // The document layout (layout 7000) and the names of new documents (string list 300).
 constexpr SInt16 kDocumentLayoutID = 7000;
+// The print view (layout 7004), its preview pane 2 inside it.
+constexpr SInt16 kPrintViewLayoutID = 7004;
+constexpr PaneIDT kPrintPreviewID = 2;
 constexpr SInt16 kUntitledStrings = 300;
 // The print mode of a page drawn onto PostScript.
 constexpr SInt16 kPrintPostScript = 3;
@@ -150,6 +154,18 @@ class CTesseDoc : public Commander,
   SInt32 countNonPrintedLabels() const;
   SInt32 countNonPrintedLabels(SInt32 n) const;
   SInt32 countFirstPrintedLabels() const;
+  // The shape of the label on a rectangle at the zoom, as a new region.
+  RgnHandle LabelShapeRgn(const Rect& r);
+
+  // --- The print view (CTesseDocPreview.cpp) ---
+
+  // Switches to the print view: the arrow tool with nothing selected, the page view and the
+  // palettes hidden, the preview shown with the preview palette.
+  void PrintPreview();
+  // Hides the print view and gives the page back to the page view; nothing when it is hidden.
+  void HidePrintPreview();
+  CDPrintPreview* GetPrintPreview() const { return itsPreview; }
+  bool IsPrintViewShown() const;
   // The folders an EPS file that moved is looked for in: the document's and "My Labels"
   // (empty when there is none).
   std::filesystem::path GetFolder() const;
@@ -377,6 +393,11 @@ class CTesseDoc : public Commander,
   UInt16 TextToolStory();
   // The document pane from the document layout in the host's view pane; none without one.
   void MakePanes();
+  // The print view from its layout in the host's view pane, hidden, its preview bound to the
+  // document; none when the layout cannot be built.
+  void MakePrintView(View* main);
+  // The print view takes the main view's frame inset by 3.
+  void PlacePrintView();
   // The rulers and the bottom bar of the document pane get the document.
   void FindBarPanes();
   // A global point in the page view's image coordinates (at the zoom); false without a view
@@ -398,8 +419,6 @@ class CTesseDoc : public Commander,
   void LimitZoom(SInt16& mode, SInt16& numerator, SInt16& denominator) const;
   void ApplyZoom(SInt16 mode, SInt16 numerator, SInt16 denominator, bool onSelection);
   void ForEachTool(void (DocumentTool::*call)());
-  // Shape of the label on a rectangle, as a new region.
-  RgnHandle LabelShapeRgn(const Rect& r);
   // Clips the current port to the label's shape on the rectangle.
   void SetLabelClip(const Rect& label);
   // Makes the next record of the print job's source current; false when the sheet stops.
@@ -436,6 +455,8 @@ class CTesseDoc : public Commander,
   SInt16 itsCurrTool = kArrowTool;
   std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;
   CTesseWnd* itsPane = nullptr;
+  View* itsPrintView = nullptr;
+  CDPrintPreview* itsPreview = nullptr;
   CTesseView* itsView = nullptr;
   CHorizRule* itsHorizRule = nullptr;
   CVertRule* itsVertRule = nullptr;

@@ -44,6 +44,7 @@ void CTesseDoc::MakePanes() {
   View* main = itsHost ? itsHost->GetMainView() : nullptr;
   Handle layout = main ? GetResource(kLayoutResType, kDocumentLayoutID) : nullptr;
   if (!layout) return;
+  MakePrintView(main);
   std::string error;
   Pane* root = BuildLayoutFromBytes(
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*layout), GetHandleSize(layout)),
@@ -78,9 +79,11 @@ void CTesseDoc::FillSuperView() {
   Rect frame;
   itsPane->GetSuperView()->CalcLocalFrameRect(frame);
   itsPane->ResizeFrameTo(SInt16(frame.right - frame.left), SInt16(frame.bottom - frame.top), true);
+  PlacePrintView();
 }
 
 void CTesseDoc::Show() {
+  HidePrintPreview();
   if (itsPane) itsPane->Show();
   if (DocumentPalettes* palettes = GetDocumentPalettes()) {
     palettes->ShowHideTool(kPrintViewPalette, false);
@@ -89,6 +92,7 @@ void CTesseDoc::Show() {
 }
 
 void CTesseDoc::Hide() {
+  HidePrintPreview();
   if (itsPane) itsPane->Hide();
   if (DocumentPalettes* palettes = GetDocumentPalettes()) palettes->ShowHideTool(0, false);
 }

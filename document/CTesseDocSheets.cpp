@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/ActiveBase.h"
+#include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentHost.h"
@@ -21,6 +22,13 @@ UInt8 CTesseDoc::DoPrint() {
   Str255 name;
   GetDescriptor(name);
   session.SetJobName(PToStd(name));
+  if (itsPreview) {
+    // The print view's record source and the main window's label range.
+    itsPrintDoc->SetRecordSource(itsPreview->getPreviewDBTarget());
+    Point range;
+    itsPreview->getFromToLaels(&range);
+    itsPrintDoc->SetLabelRange(range.h, range.v);
+  }
   const SInt16 page = GetCurrPage(0);
   UInt8 result = 1;
   if (UnloadPage(0) == 0) {

@@ -1,5 +1,6 @@
 #include "document/DocumentClasses.h"
 
+#include "document/CDPrintPreview.h"
 #include "document/CHorizRule.h"
 #include "document/CMidleRule.h"
 #include "document/CPPane.h"
@@ -17,6 +18,6 @@ void RegisterDocumentClasses() {
       LAYOUT_CLASS(CTesseView), LAYOUT_CLASS(CTesseWnd), LAYOUT_CLASS(CHorizRule),
       LAYOUT_CLASS(CVertRule),  LAYOUT_CLASS(CMidleRule), LAYOUT_CLASS(CWBPopup),
       LAYOUT_CLASS(CWNPopup),   LAYOUT_CLASS(CWPPopup), LAYOUT_CLASS(CPPane),
-      LAYOUT_CLASS(LSPane)};
+      LAYOUT_CLASS(LSPane),     LAYOUT_CLASS(CDPrintPreview)};
   RegisterClasses(kClasses);
 }

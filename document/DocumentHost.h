@@ -6,6 +6,7 @@
 #include "framework/Commander.h"
 
 class CTesseDoc;
+class Pane;
 class View;
 struct TLabel;
 
@@ -35,6 +36,10 @@ class DocumentHost {
   // (from 1) made current; false when there is no such track.
   virtual SInt32 GetTrackCount() { return 0; }
   virtual bool GoToTrack(SInt32) { return false; }
+  // The main window's print-view control with this id (300 to 306); null for none.
+  virtual Pane* GetPrintViewControl(PaneIDT) { return nullptr; }
+  // The main window's controls take the command status again.
+  virtual void RefreshToolStatus() {}
 };
 
 // The application as the top commander; null when the top commander is not one.

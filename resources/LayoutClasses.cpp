@@ -212,6 +212,9 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CWBPopup", "WPIN", mButton),
       Class("CWNPopup", "WPNV", mButton),
       Class("CWPPopup", "WPIP", {kPane}),
+      // document/: the sheet previews, the print view and the pre-print dialog
+      Class("CPPane", "CPpn", threeDPanel),
+      Class("CDPrintPreview", "CDPP", {kPane, kView}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs
@@ -221,6 +224,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CiTunesPlayList", "CILs", {kWindow, kDialog}),
       // app/: the main window and its source browser
       Class("CTesseAppWnd", "Mawd", {kWindow}),
+      Class("CPPView", "CPPV", {kPane, kView}),
       Class("CDataBrowser", "DtBr", {kPane, {{Id("message")}}}),
   };
 }

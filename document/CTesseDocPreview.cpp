@@ -1,0 +1,72 @@
+// The label document's print view: made from its layout beside the document pane, and the
+// switch into it and back.
+#include <string>
+
+#include "document/CDPrintPreview.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseWnd.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentPalettes.h"
+#include "frames/CFUndef.h"
+#include "framework/Layout.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+
+namespace {
+
+// Pixels between the main view's frame and the print view.
+constexpr SInt16 kPrintViewInset = 3;
+
+}  // namespace
+
+void CTesseDoc::MakePrintView(View* main) {
+  Handle layout = GetResource(kLayoutResType, kPrintViewLayoutID);
+  if (!layout) return;
+  std::string error;
+  Pane* root = BuildLayoutFromBytes(
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*layout), GetHandleSize(layout)),
+      itsHost->GetMainWindowCommander(), &error);
+  auto* view = dynamic_cast<View*>(root);
+  auto* preview = view ? dynamic_cast<CDPrintPreview*>(view->FindPaneByID(kPrintPreviewID)) : nullptr;
+  if (!preview) {
+    delete root;
+    return;
+  }
+  itsPrintView = view;
+  itsPreview = preview;
+  itsPrintView->Hide();
+  itsPrintView->PutInside(main);
+  itsPreview->SetDocument(this);
+}
+
+void CTesseDoc::PlacePrintView() {
+  if (!itsPrintView || !itsPrintView->GetSuperView()) return;
+  Rect frame;
+  itsPrintView->GetSuperView()->CalcLocalFrameRect(frame);
+  InsetRect(&frame, kPrintViewInset, kPrintViewInset);
+  itsPrintView->PlaceInSuperImageAt(frame.left, frame.top, false);
+  itsPrintView->ResizeFrameTo(SInt16(frame.right - frame.left), SInt16(frame.bottom - frame.top),
+                              false);
+}
+
+bool CTesseDoc::IsPrintViewShown() const { return itsPrintView && itsPrintView->IsVisible(); }
+
+void CTesseDoc::PrintPreview() {
+  SetCurrentToolNumber(kArrowTool);
+  for (SInt16 i = 0; i < itsCurrPage->GetFrameCount(); ++i)
+    if (CFUndef* frame = itsCurrPage->GetFrame(i)) frame->SetSelected(0);
+  if (itsPane) itsPane->Hide();
+  DocumentPalettes* palettes = GetDocumentPalettes();
+  if (palettes) palettes->ShowHideTool(kDrawingPalette, false);
+  if (itsPreview) {
+    itsPreview->ShowPreview();
+    itsPrintView->Show();
+  }
+  if (palettes) palettes->ShowHideTool(kPrintViewPalette, true);
+}
+
+void CTesseDoc::HidePrintPreview() {
+  if (!IsPrintViewShown()) return;
+  itsPreview->HidePreview();
+  itsPrintView->Hide();
+}

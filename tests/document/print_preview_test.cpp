@@ -1,0 +1,394 @@
+// The print view: the sheet at the preview's scale, mask clicks, stepping through the records,
+// the counters' start, the palette's command status, the one-label view and the record sources,
+// in a headless main window with the print-view controls.
+#include <gtest/gtest.h>
+
+#include "HostedDocumentFixture.h"
+#include "database/ActiveBase.h"
+#include "database/BaseTestSupport.h"
+#include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
+#include "document/CTesseWnd.h"
+#include "platform/Sound.h"
+#include "support/PreviewTestHost.h"
+#include "support/StandInPlaylist.h"
+
+namespace {
+
+// 2 columns x 5 rows of 200 x 100 point labels, margins 36, gaps 18: 10 positions on Letter.
+TLabel TenLabels(SInt16 shape = kLabelRectangle) {
+  TLabel label = testsupport::DocumentPageModel::PlainFormat(200, 100);
+  label.verticalGap = label.horizontalGap = 18;
+  label.columns = 2;
+  label.rows = 5;
+  label.shape = shape;
+  label.cornerRadius = 10;
+  return label;
+}
+
+std::string MaskBits(const CTesseDoc& doc) {
+  std::string bits;
+  for (size_t i = 0; i < doc.GetNotPrintedMaskSize(); ++i)
+    bits += doc.GetNotPrintedMask()[i] ? '1' : '0';
+  return bits;
+}
+
+void SetMask(CTesseDoc& doc, const std::string& bits) {
+  for (size_t i = 0; i < bits.size() && i < doc.GetNotPrintedMaskSize(); ++i)
+    doc.GetNotPrintedMask()[i] = bits[i] == '1';
+}
+
+class PrintPreviewView : public HostedDocument {
+ protected:
+  void SetUp() override {
+    HostedDocument::SetUp();
+    doc.reset();
+    auto made = std::make_unique<testsupport::PreviewTestHost>(app, 450, 300);
+    previewHost = made.get();
+    host = std::move(made);
+    doc = std::make_unique<CTesseDoc>(host.get());
+    ASSERT_TRUE(doc->NameNewDoc());
+    const TLabel label = TenLabels();
+    doc->DocSetup(&label, false);
+    ASSERT_EQ(doc->GetCountPage(), 1);
+    host->GetWindow()->Show();
+    host->GetWindow()->Select();
+    preview = doc->GetPrintPreview();
+    ASSERT_TRUE(preview) << "layout 7004 gives the document its preview";
+    doc->PrintPreview();
+    Draw();
+  }
+  void TearDown() override {
+    UActiveBase::sActiveBase = nullptr;
+    SetMusicTrackSource(nullptr);
+    HostedDocument::TearDown();
+  }
+  void Draw() {
+    preview->Refresh();
+    host->GetWindow()->UpdatePort();
+  }
+  // The centre of a label position (from 1, row order) in the preview's local coordinates.
+  Point CentreOf(SInt32 position) {
+    Rect r;
+    preview->OffsetLabelRect(&r, SInt16((position - 1) % 2), SInt16((position - 1) / 2));
+    return Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+  }
+  // A database of n records made the active one.
+  void UseDatabase(int n) {
+    database.Create();
+    for (int i = 1; i <= n; ++i) {
+      basetest::TestRecord record;
+      record.first = "First" + std::to_string(i);
+      basetest::AppendRecord(*database.base, record, false);
+    }
+    fakeBase.base = database.base.get();
+    UActiveBase::sActiveBase = &fakeBase;
+  }
+  bool RedAt(SInt16 h, SInt16 v) {
+    const RGBColor c = PaneColor(preview, h, v);
+    return c.red > 0xC000 && c.green < 0x4000 && c.blue < 0x4000;
+  }
+
+  testsupport::PreviewTestHost* previewHost = nullptr;
+  CDPrintPreview* preview = nullptr;
+  basetest::TestBase database;
+  basetest::FakeBaseDocument fakeBase;
+};
+
+TEST_F(PrintPreviewView, ShowingThePrintViewHidesThePageAndShowsTheSheet) {
+  EXPECT_TRUE(doc->IsPrintViewShown());
+  EXPECT_TRUE(preview->IsVisible());
+  EXPECT_FALSE(doc->GetDocumentPane()->IsVisible());
+  EXPECT_EQ(previewHost->currentDocument, doc.get());
+  // The print view fills 'Vie1' less 3 on every side: 444 x 294.
+  Rect frame;
+  preview->CalcLocalFrameRect(frame);
+  EXPECT_EQ(frame.right - frame.left, 444);
+  EXPECT_EQ(frame.bottom - frame.top, 294);
+  doc->Show();
+  EXPECT_FALSE(doc->IsPrintViewShown());
+  EXPECT_TRUE(doc->GetDocumentPane()->IsVisible());
+}
+
+TEST_F(PrintPreviewView, SheetIsCentredAtTheScale) {
+  // Letter paper 612 x 792, page 552 x 730; the view rectangle is the frame less 3.
+  struct Row {
+    const char* why;
+    SInt16 width, height, scale;
+    Rect sheet, printable;
+    SInt32 imageWidth, imageHeight;
+  } rows[] = {
+      {"40 %: f = 2.5, the sheet 244.8 x 316.8; its top would be -11, so 0; printable inset "
+       "trunc(60 / 5) = 12 and trunc(62 / 5) = 12; the sheet then moves by -1",
+       444, 294, 40, {-1, 98, 315, 342}, {12, 111, 304, 331}, 244, 316},
+      {"10 %: f = 10, 61.2 x 79.2 centred in 438 x 288: left trunc(188.4 + 3), top "
+       "trunc(104.4 + 3); inset trunc(60 / 20) = 3 and trunc(62 / 20) = 3",
+       444, 294, 10, {106, 190, 185, 251}, {110, 194, 183, 249}, 61, 79},
+      {"100 % in a 700 x 900 frame: 612 x 792 in 694 x 894 at (44, 54); inset 30 and 31",
+       700, 900, 100, {53, 43, 845, 655}, {85, 74, 815, 626}, 612, 792},
+  };
+  for (const Row& row : rows) {
+    preview->ResizeFrameTo(row.width, row.height, false);
+    SInt32 scale = row.scale;
+    preview->HandleTool5Command(kPreviewScale, &scale);
+    const Rect sheet = preview->GetSheetRect(), printable = preview->GetPrintableRect();
+    EXPECT_EQ((std::array{sheet.top, sheet.left, sheet.bottom, sheet.right}),
+              (std::array{row.sheet.top, row.sheet.left, row.sheet.bottom, row.sheet.right}))
+        << row.why;
+    EXPECT_EQ((std::array{printable.top, printable.left, printable.bottom, printable.right}),
+              (std::array{row.printable.top, row.printable.left, row.printable.bottom,
+                          row.printable.right}))
+        << row.why;
+    EXPECT_EQ(preview->GetImageSize().width, row.imageWidth) << row.why;
+    EXPECT_EQ(preview->GetImageSize().height, row.imageHeight) << row.why;
+  }
+}
+
+TEST_F(PrintPreviewView, ScaleIsKeptBetweenTenAndTheOneLabelView) {
+  // The command's parameter is not checked by its senders: 0 would divide by zero.
+  for (auto [asked, kept] : {std::pair{0, 10}, {-5, 10}, {9, 10}, {40, 40}, {5000, 1000}}) {
+    SInt32 scale = asked;
+    preview->HandleTool5Command(kPreviewScale, &scale);
+    EXPECT_EQ(preview->GetScaleValue(), kept) << asked;
+    Draw();
+  }
+}
+
+TEST_F(PrintPreviewView, LabelRectanglesFollowTheGridAtTheZoom) {
+  // At 40 % a label is 80 x 40 pixels; columns step 218 x 0.4 = 87.2, rows 118 x 0.4 = 47.2,
+  // the margins 14.4 from the sheet's corner (98, -1).
+  struct Row {
+    SInt16 column, row;
+    Rect r;
+  } rows[] = {
+      {0, 0, {13, 112, 53, 192}},   // trunc(-1 + 14.4), trunc(98 + 14.4)
+      {1, 0, {13, 199, 53, 279}},   // trunc(87.2 + 98 + 14.4) = 199
+      {0, 4, {202, 112, 242, 192}}, // trunc(4 x 47.2 - 1 + 14.4) = 202
+  };
+  for (const Row& row : rows) {
+    Rect r;
+    preview->OffsetLabelRect(&r, row.column, row.row);
+    EXPECT_EQ((std::array{r.top, r.left, r.bottom, r.right}),
+              (std::array{row.r.top, row.r.left, row.r.bottom, row.r.right}))
+        << row.column << "," << row.row;
+  }
+}
+
+TEST_F(PrintPreviewView, ClicksMaskTheLabelsBeforeOrBetween) {
+  struct Row {
+    SInt32 position;
+    UInt16 modifiers;
+    const char* mask;
+  } rows[] = {
+      {5, 0, "1111000000"},         // printing starts at the fifth
+      {2, cmdKey, "1011000000"},    // the second opens again
+      {7, shiftKey, "1111111000"},  // from the first masked through the seventh
+      {3, 0, "1100000000"},
+  };
+  for (const Row& row : rows) {
+    preview->ClickLabel(CentreOf(row.position), row.modifiers);
+    EXPECT_EQ(MaskBits(*doc), row.mask) << row.position;
+  }
+  preview->ClickLabel(Point{5, 5}, 0);  // outside the sheet
+  EXPECT_EQ(MaskBits(*doc), "1100000000");
+}
+
+TEST_F(PrintPreviewView, ShiftClickWithNothingMaskedTogglesOnePosition) {
+  preview->ClickLabel(CentreOf(4), shiftKey);
+  EXPECT_EQ(MaskBits(*doc), "0001000000");
+}
+
+TEST_F(PrintPreviewView, AClickOnTheViewEditsTheMask) {
+  const Point centre = CentreOf(3);
+  Headless().PostClick(GlobalOf(preview, centre.h, centre.v));
+  RunInput();
+  EXPECT_EQ(MaskBits(*doc), "1100000000");
+}
+
+TEST_F(PrintPreviewView, NextStepsTheFirstRecordBySheetsAndThenBeeps) {
+  UseDatabase(25);
+  preview->setPreviewDBTarget(kSourceDatabase);
+  EXPECT_EQ(previewHost->GetPrintViewControl(kPreviewSourcePopup)->GetValue(), kSourceDatabase);
+  SetMask(*doc, "1100000000");  // 8 open positions a sheet
+  std::vector<SInt32> firsts{preview->GetFirstRecord()};
+  while (previewHost->SendPreviewCommand(kPreviewNext)) firsts.push_back(preview->GetFirstRecord());
+  EXPECT_EQ(firsts, (std::vector<SInt32>{1, 9, 17, 25}));
+  const long beeps = SysBeepCount();
+  EXPECT_TRUE(preview->HandleTool5Command(kPreviewNext, nullptr));
+  EXPECT_EQ(SysBeepCount(), beeps + 1);
+  EXPECT_EQ(preview->GetFirstRecord(), 25);
+  // And back: 17, 9, 1, then no step.
+  std::vector<SInt32> back;
+  while (previewHost->SendPreviewCommand(kPreviewPrevious)) back.push_back(preview->GetFirstRecord());
+  EXPECT_EQ(back, (std::vector<SInt32>{17, 9, 1}));
+}
+
+TEST_F(PrintPreviewView, StepStatusFollowsViewSourceAndPosition) {
+  UseDatabase(25);
+  struct Row {
+    const char* why;
+    SInt32 source;
+    SInt16 scale;
+    const char* mask;
+    SInt32 nextSteps;  // steps taken before asking
+    bool previous, next;
+  } rows[] = {
+      {"sheet view without a source: no page stepping", kSourceNone, 40, "0000000000", 0, false,
+       false},
+      {"sheet 1 of 25 records in 10: next only", kSourceDatabase, 40, "0000000000", 0, false, true},
+      {"sheet from 21: 21 + 10 - 1 = 30 is past 25", kSourceDatabase, 40, "0000000000", 2, true,
+       false},
+      {"one label, no source, label 1 of 10", kSourceNone, 1000, "0000000000", 0, false, true},
+      {"one label, no source, label 10 of 10", kSourceNone, 1000, "0000000000", 9, true, false},
+      {"one label, 2 masked, label 8: 8 < 10 - 2 fails", kSourceNone, 1000, "1100000000", 7, true,
+       false},
+      {"one label, every position masked", kSourceDatabase, 1000, "1111111111", 0, false, true},
+  };
+  for (const Row& row : rows) {
+    preview->setPreviewDBTarget(row.source);
+    SetMask(*doc, row.mask);
+    SInt32 scale = row.scale;
+    preview->HandleTool5Command(kPreviewScale, &scale);
+    preview->SetData();
+    for (SInt32 i = 0; i < row.nextSteps; ++i)
+      if (row.scale >= 1000)
+        preview->SetNextPrevLabel(kPreviewForward);
+      else
+        preview->SetNextPrevPage(kPreviewForward);
+    EXPECT_EQ(preview->FindCommandStatus(kPreviewPrevious), row.previous) << row.why;
+    EXPECT_EQ(preview->FindCommandStatus(kPreviewNext), row.next) << row.why;
+  }
+}
+
+TEST_F(PrintPreviewView, CountersStartAfterTheRecordsBeforeTheShownLabels) {
+  UseDatabase(40);
+  struct Row {
+    const char* why;
+    SInt32 source;
+    const char* mask;
+    SInt32 nextSheets;
+    SInt32 labelSteps;
+    SInt32 sheet, label;
+  } rows[] = {
+      {"no source: 1 on the sheet, the label's position alone", kSourceNone, "0000000000", 0, 3,
+       1, 4},
+      {"database, first sheet", kSourceDatabase, "0000000000", 0, 0, 1, 1},
+      {"database, third sheet of 8: (ceil(17 / 8) - 1) x 8 + 1", kSourceDatabase, "1100000000",
+       2, 0, 17, 16 + 1 - 0},
+      {"database, 2 masked, label 5 of the first sheet: 0 + 5 - 2", kSourceDatabase,
+       "1100000000", 0, 4, 1, 3},
+      {"every position masked: no records, as without a source", kSourceDatabase, "1111111111", 0,
+       2, 1, 3},
+  };
+  for (const Row& row : rows) {
+    preview->setPreviewDBTarget(row.source);
+    SetMask(*doc, row.mask);
+    preview->SetData();
+    for (SInt32 i = 0; i < row.nextSheets; ++i) preview->SetNextPrevPage(kPreviewForward);
+    for (SInt32 i = 0; i < row.labelSteps; ++i) preview->SetNextPrevLabel(kPreviewForward);
+    EXPECT_EQ(preview->CounterStart(true), row.sheet) << row.why;
+    EXPECT_EQ(preview->CounterStart(false), row.label) << row.why;
+  }
+  SetMask(*doc, "1111111111");
+  preview->setPreviewDBTarget(kSourceDatabase);
+  Draw();  // a sheet without an open position draws without dividing by zero
+}
+
+TEST_F(PrintPreviewView, PlusAndMinusSwitchTheOneLabelViewThroughTheScaleControl) {
+  EventRecord key;
+  key.what = keyDown;
+  key.message = '+';
+  EXPECT_TRUE(preview->HandleKeyPress(key));
+  EXPECT_EQ(previewHost->GetPrintViewControl(kPreviewScaleControl)->GetValue(), 1);
+  EXPECT_EQ(preview->GetScaleValue(), kPreviewOneLabel);
+  // The label fits the 438 x 288 view rectangle: min(438 x 100 / 200, 288 x 100 / 100) = 219 %,
+  // 438 x 219 pixels, centred: (3 + (438 - 438) / 2, 3 + (288 - 219) / 2).
+  SInt16 numerator, denominator;
+  preview->GetZoom(numerator, denominator);
+  EXPECT_EQ(numerator, 219);
+  EXPECT_EQ(denominator, 100);
+  Draw();
+  EXPECT_TRUE(RedAt(3, 3 + 34 + 100)) << "the label's left edge";
+  EXPECT_TRUE(RedAt(3 + 200, 3 + 34)) << "the label's top edge";
+  EXPECT_FALSE(RedAt(3 + 200, 3 + 30));
+  key.message = '-';
+  EXPECT_TRUE(preview->HandleKeyPress(key));
+  EXPECT_EQ(previewHost->GetPrintViewControl(kPreviewScaleControl)->GetValue(), 0);
+  EXPECT_EQ(preview->GetScaleValue(), kPreviewFirstScale);
+}
+
+TEST_F(PrintPreviewView, ArrowsPushThePreviousAndNextButtons) {
+  SInt32 scale = kPreviewOneLabel;
+  preview->HandleTool5Command(kPreviewScale, &scale);
+  previewHost->RefreshToolStatus();
+  EventRecord key;
+  key.what = keyDown;
+  key.message = kRightArrowChar;
+  preview->HandleKeyPress(key);
+  preview->HandleKeyPress(key);
+  EXPECT_EQ(preview->GetCurrentLabel(), 3);
+  key.message = kLeftArrowChar;
+  preview->HandleKeyPress(key);
+  EXPECT_EQ(preview->GetCurrentLabel(), 2);
+}
+
+TEST_F(PrintPreviewView, MusicListPreviewsOneTrackPerPosition) {
+  testsupport::StandInPlaylist playlist;
+  for (int i = 1; i <= 12; ++i) playlist.tracks.push_back({"Song " + std::to_string(i), "", "", ""});
+  SetMusicTrackSource(&playlist);
+  EXPECT_TRUE(preview->IsSourceOffered(kSourceMusic));
+  EXPECT_FALSE(preview->IsSourceOffered(kSourceDatabase));
+  preview->setPreviewDBTarget(kSourceMusic);
+  previewHost->tracksVisited.clear();
+  Draw();
+  // The counters' track first, then one track per position in row order.
+  EXPECT_EQ(previewHost->tracksVisited,
+            (std::vector<SInt32>{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  doc->Show();
+  EXPECT_EQ(previewHost->tracksVisited.back(), 1) << "hiding makes track 1 current";
+}
+
+TEST_F(PrintPreviewView, AFailedRecordEndsItsRow) {
+  UseDatabase(3);
+  preview->setPreviewDBTarget(kSourceDatabase);
+  Draw();
+  // Records 1 and 2 fill row 0, record 3 the first label of row 1; the second of row 1 has no
+  // record and gets no outline, nor do the rows after it.
+  Rect filled, empty, later;
+  preview->OffsetLabelRect(&filled, 0, 1);
+  preview->OffsetLabelRect(&empty, 1, 1);
+  preview->OffsetLabelRect(&later, 0, 2);
+  EXPECT_TRUE(RedAt(filled.left, SInt16((filled.top + filled.bottom) / 2)));
+  EXPECT_FALSE(RedAt(empty.left, SInt16((empty.top + empty.bottom) / 2)));
+  EXPECT_FALSE(RedAt(later.left, SInt16((later.top + later.bottom) / 2)));
+}
+
+TEST_F(PrintPreviewView, MaskedPositionsAreOutlinedAndFilledGrey) {
+  SetMask(*doc, "1000000000");
+  Draw();
+  Rect masked, open;
+  preview->OffsetLabelRect(&masked, 0, 0);
+  preview->OffsetLabelRect(&open, 1, 0);
+  auto redInside = [&](const Rect& r) {
+    int red = 0;
+    for (SInt16 h = SInt16(r.left + 2); h < r.left + 12; ++h) red += RedAt(h, SInt16(r.top + 5));
+    return red;
+  };
+  EXPECT_GT(redInside(masked), 2) << "the grey pattern in red";
+  EXPECT_EQ(redInside(open), 0);
+}
+
+TEST_F(PrintPreviewView, PrintingTakesThePreviewsSource) {
+  UseDatabase(5);
+  preview->setPreviewDBTarget(kSourceDatabase);
+  testsupport::TempDir dir;
+  PrintJobChoice choice;
+  choice.confirmed = true;
+  choice.file = dir / "out.pdf";
+  ScriptedPrintJobs().push_back(choice);
+  EXPECT_EQ(doc->DoPrint(), 0);
+  EXPECT_EQ(doc->GetPrintDoc().GetRecordSource(), kSourceDatabase);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 5);
+}
+
+}  // namespace
