@@ -14,10 +14,8 @@
 #include <string>
 
 #include "Arguments.h"
+#include "ProgramDatabase.h"
 #include "database/ActiveBase.h"
-#include "database/BaseConfig.h"
-#include "database/QWBase.h"
-#include "database/QWBaseDocument.h"
 #include "document/CPrintDoc.h"
 #include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
@@ -70,32 +68,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return true;
 }
 
-// The database as the database window would hold it open.
-class OpenDatabase : public QWBaseDocument {
- public:
-  bool Open(const std::string& path) {
-    FSSpec spec;
-    FSMakeFSSpecFromPath(path, &spec);
-    if (base_.Open(spec, fsRdPerm, 2) != noErr) return false;
-    if (LoadBaseCfg(base_.GetRefNum(), cfg_, false) != kBaseCfgAreaSize) return false;
-    base_.BasePrefix(1, cfg_.prefix);
-    base_.SetFirstPosition(kBaseCfgAreaSize);
-    base_.SetSortField(cfg_.sort);
-    base_.Setup(cfg_.viewCategories, cfg_.find);
-    return true;
-  }
-  void DamageBaseCfg(SInt16) override {}
-  SInt32 GetFFindFieldsOrder(SInt32 n) override { return n; }
-  CQWBase* GetBase() override { return &base_; }
-  SInt32 GetRowCount() override { return base_.GetNumRecords(); }
-  short SortBase(short, short) override { return 0; }
-  const Str31* GetUserFieldNames() override { return nullptr; }
-
- private:
-  CQWBase base_;
-  TBaseData cfg_;
-};
-
 bool MaskPositions(CTesseDoc& doc, const std::string& list) {
   std::istringstream in(list);
   for (std::string word; std::getline(in, word, ',');) {
@@ -121,7 +93,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!MaskPositions(*doc, o.skip)) return 2;
-  OpenDatabase database;
+  ProgramDatabase database;
   CPrintDoc& job = doc->GetPrintDoc();
   if (!o.db.empty()) {
     if (!database.Open(o.db)) {

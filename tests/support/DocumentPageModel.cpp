@@ -98,9 +98,10 @@ class ScratchPort {
 
 }  // namespace
 
-std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error) {
+std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error,
+                                         DocumentHost* host) {
   ScratchPort port;
-  auto doc = std::make_unique<CTesseDoc>(nullptr);
+  auto doc = std::make_unique<CTesseDoc>(host);
   if (!doc->NameNewDoc()) {
     *error = "no swap file";
     return nullptr;
@@ -118,12 +119,13 @@ bool IsLabelFile(const std::string& path) {
   return file && be::GetU32(reinterpret_cast<const uint8_t*>(magic)) == kLabelDocMagic;
 }
 
-std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error) {
+std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error,
+                                        DocumentHost* host) {
   if (IsLabelFile(path)) {
     FSSpec spec;
     FSMakeFSSpecFromPath(path, &spec);
     HeadlessAlerts().shown.clear();
-    auto doc = std::make_unique<CTesseDoc>(nullptr);
+    auto doc = std::make_unique<CTesseDoc>(host);
     if (doc->OpenFile(spec, true)) return doc;
     *error = HeadlessAlerts().shown.empty() ? "the file did not open"
                                             : MacRomanToUtf8(HeadlessAlerts().shown.back().text);
@@ -136,7 +138,7 @@ std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* er
   }
   std::stringstream text;
   text << file.rdbuf();
-  return BuildDocument(text.str(), error);
+  return BuildDocument(text.str(), error, host);
 }
 
 void ApplyZoomFraction(CTesseDoc& doc, SInt16 n, SInt16 d) {

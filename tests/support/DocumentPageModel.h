@@ -36,14 +36,18 @@ class DocumentPageModel : public PageModelTarget {
   bool formatted_ = false;
 };
 
-// A new document (no host) built from the description; null with a message in *error.
-std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error);
+// A new document built from the description, with no host unless one is given; null with a
+// message in *error.
+std::unique_ptr<CTesseDoc> BuildDocument(const std::string& description, std::string* error,
+                                         DocumentHost* host = nullptr);
 
 // Whether the file starts as a label document file does.
 bool IsLabelFile(const std::string& path);
-// A document (no host) from a page description or a label document file, which is opened
-// hidden; null with a message in *error: the description's fault or the alert the file gave.
-std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error);
+// A document (no host unless one is given) from a page description or a label document file,
+// which is opened hidden; null with a message in *error: the description's fault or the alert
+// the file gave.
+std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error,
+                                        DocumentHost* host = nullptr);
 
 // Sets the zoom mode whose zoom this is, else Other with this zoom.
 void ApplyZoomFraction(CTesseDoc& doc, SInt16 numerator, SInt16 denominator);
