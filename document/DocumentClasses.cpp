@@ -4,7 +4,10 @@
 #include "document/CHorizRule.h"
 #include "document/CMidleRule.h"
 #include "document/CPPane.h"
+#include "document/CPreprintDialog.h"
+#include "document/CPrintPreview.h"
 #include "document/CTesseView.h"
+#include "document/CTargetEdit.h"
 #include "document/CTesseWnd.h"
 #include "document/CVertRule.h"
 #include "document/CWBPopup.h"
@@ -18,6 +21,8 @@ void RegisterDocumentClasses() {
       LAYOUT_CLASS(CTesseView), LAYOUT_CLASS(CTesseWnd), LAYOUT_CLASS(CHorizRule),
       LAYOUT_CLASS(CVertRule),  LAYOUT_CLASS(CMidleRule), LAYOUT_CLASS(CWBPopup),
       LAYOUT_CLASS(CWNPopup),   LAYOUT_CLASS(CWPPopup), LAYOUT_CLASS(CPPane),
-      LAYOUT_CLASS(LSPane),     LAYOUT_CLASS(CDPrintPreview)};
+      LAYOUT_CLASS(LSPane),     LAYOUT_CLASS(CDPrintPreview), LAYOUT_CLASS(CPrintPreview),
+      LAYOUT_CLASS(CTargetEdit), LayoutClassEntry{CPreprintDialog::class_ID, "CPreprintDialog",
+                                                  &CPreprintDialog::CreateFromStream}};
   RegisterClasses(kClasses);
 }

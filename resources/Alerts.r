@@ -94,3 +94,10 @@ resource 'ALRT' 900 "Database message" {
   message "^0"
   button "OK"
 }
+
+# Explains the pre-print dialog (layout 7005).
+resource 'ALRT' 2016 "Start label" {
+  kind note
+  message "Click the label on the sheet where printing is to start: the labels before it are shown grey, as already used. To print only some of the labels, choose Labels and type the first and the last."
+  button "OK"
+}

@@ -215,6 +215,9 @@ std::vector<LayoutClass> MakeClasses() {
       // document/: the sheet previews, the print view and the pre-print dialog
       Class("CPPane", "CPpn", threeDPanel),
       Class("CDPrintPreview", "CDPP", {kPane, kView}),
+      Class("CPrintPreview", "CPrp", threeDPanel),
+      Class("CTargetEdit", "CTED", edit),
+      Class("CPreprintDialog", "CPrd", {kWindow, kDialog}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

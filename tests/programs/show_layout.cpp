@@ -1,6 +1,7 @@
 // show_layout LAYOUT_ID | --alert ALERT_ID [TEXT...]: shows one of the application's layouts
 // or alerts in a real window. A layout runs as a modal dialog until OK or Cancel (exit 0 on
-// OK, 1 on Cancel); layout 2015 runs as the "Other..." dialog on a sample record. An alert
+// OK, 1 on Cancel); layout 2015 runs as the "Other..." dialog on a sample record, and the
+// pre-print dialog (layout 7005) shows a sheet of 3 x 10 address labels. An alert
 // shows the texts as ^0, ^1, ... (by default a file error and its number) and exits with the
 // item chosen minus 1. Exit 2 when it cannot start.
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include "Arguments.h"
 #include "ShowDialog.h"
 #include "app/AllClasses.h"
+#include "document/CPreprintDialog.h"
+#include "document/CPrintPreview.h"
 #include "foundation/AlertWindows.h"
 #include "foundation/Alerts.h"
 #include "foundation/CDOtherValue.h"
@@ -18,6 +21,7 @@
 #include "framework/Application.h"
 #include "framework/Layout.h"
 #include "platform/MacRoman.h"
+#include "platform/Printing.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -53,6 +57,25 @@ int ShowOtherValue(Commander* super) {
   return DialogOtherValueRun(super, &data) == msg_OK ? 0 : 1;
 }
 
+// The sheet of the pre-print dialog: US Letter, 3 x 10 labels of 2 5/8 x 1 inches.
+void ShowAddressSheet(Window* window) {
+  auto* dialog = dynamic_cast<CPreprintDialog*>(window);
+  CPrintPreview* sheet = dialog ? dialog->GetSheet() : nullptr;
+  if (!sheet) return;
+  TLabel label;
+  label.width = 189;
+  label.height = 72;
+  label.topMargin = 36;
+  label.leftMargin = 13.5;
+  label.horizontalGap = 9;
+  label.columns = 3;
+  label.rows = 10;
+  label.shape = kLabelRoundRect;
+  label.cornerRadius = 6;
+  sheet->SetLabel(label);
+  sheet->SetPrintSpec(&GetSharedPrintSpec());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +96,7 @@ int main(int argc, char** argv) {
   Application app;
   Commander::SwitchTarget(&app);
   if (alert) return ShowAlert(SInt16(id), argc - 3, argv + 3);
-  return id == kOtherValueLayout ? ShowOtherValue(&app)
-                                 : RunLayoutDialog(ResIDT(id), &app, "show_layout");
+  if (id == kOtherValueLayout) return ShowOtherValue(&app);
+  return RunLayoutDialog(ResIDT(id), &app, "show_layout",
+                         id == kPreprintLayoutID ? ShowAddressSheet : nullptr);
 }
