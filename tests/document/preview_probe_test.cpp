@@ -12,14 +12,14 @@ namespace {
 using testsupport::RunCommand;
 using testsupport::ShellQuote;
 
-constexpr const char* kTenLabels =
+constexpr const char* kProbeSheet =
     "format Grid 200 100 36 36 18 18 2 5 1 0\n"
     "frame 14 10 10 40 190 field=4\n";
 
 class PreviewProbe : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ofstream(dir / "sheet.txt") << kTenLabels;
+    std::ofstream(dir / "sheet.txt") << kProbeSheet;
     std::ofstream records(dir / "records.tsv");
     records << "3\t4\n";
     for (int i = 1; i <= 25; ++i) records << "First" << i << "\tLast" << i << "\n";

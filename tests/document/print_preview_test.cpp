@@ -9,22 +9,19 @@
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseWnd.h"
+#include "frames/CFCounter.h"
 #include "platform/Sound.h"
 #include "support/PreviewTestHost.h"
 #include "support/StandInPlaylist.h"
 
 namespace {
 
-// 2 columns x 5 rows of 200 x 100 point labels, margins 36, gaps 18: 10 positions on Letter.
-TLabel TenLabels(SInt16 shape = kLabelRectangle) {
-  TLabel label = testsupport::DocumentPageModel::PlainFormat(200, 100);
-  label.verticalGap = label.horizontalGap = 18;
-  label.columns = 2;
-  label.rows = 5;
-  label.shape = shape;
-  label.cornerRadius = 10;
-  return label;
-}
+// 2 columns x 5 rows of 200 x 100 point labels, margins 36, gaps 18: 10 positions on Letter;
+// a rectangle and a counter on the label.
+constexpr const char* kPreviewSheet =
+    "format Grid 200 100 36 36 18 18 2 5 1 10\n"
+    "frame 1 10 10 40 90\n"
+    "frame 12 50 10 80 90\n";
 
 std::string MaskBits(const CTesseDoc& doc) {
   std::string bits;
@@ -46,10 +43,9 @@ class PrintPreviewView : public HostedDocument {
     auto made = std::make_unique<testsupport::PreviewTestHost>(app, 450, 300);
     previewHost = made.get();
     host = std::move(made);
-    doc = std::make_unique<CTesseDoc>(host.get());
-    ASSERT_TRUE(doc->NameNewDoc());
-    const TLabel label = TenLabels();
-    doc->DocSetup(&label, false);
+    std::string error;
+    doc = testsupport::BuildDocument(kPreviewSheet, &error, host.get());
+    ASSERT_TRUE(doc) << error;
     ASSERT_EQ(doc->GetCountPage(), 1);
     host->GetWindow()->Show();
     host->GetWindow()->Select();
@@ -84,6 +80,15 @@ class PrintPreviewView : public HostedDocument {
     fakeBase.base = database.base.get();
     UActiveBase::sActiveBase = &fakeBase;
   }
+  // The counter frame's index: where its count starts.
+  SInt16 CounterIndex() {
+    CCurrPage* page = doc->GetCurrPage();
+    for (SInt16 i = 0; i < page->GetFrameCount(); ++i)
+      if (auto* counter = dynamic_cast<CFCounter*>(page->GetFrame(i)))
+        return counter->GetCounter().index;
+    ADD_FAILURE() << "no counter on the page";
+    return -1;
+  }
   bool RedAt(SInt16 h, SInt16 v) {
     const RGBColor c = PaneColor(preview, h, v);
     return c.red > 0xC000 && c.green < 0x4000 && c.blue < 0x4000;
@@ -108,6 +113,9 @@ TEST_F(PrintPreviewView, ShowingThePrintViewHidesThePageAndShowsTheSheet) {
   doc->Show();
   EXPECT_FALSE(doc->IsPrintViewShown());
   EXPECT_TRUE(doc->GetDocumentPane()->IsVisible());
+  // The print view goes with its document: none is left holding a document that is gone.
+  doc.reset();
+  EXPECT_TRUE(host->GetMainView()->GetSubPanes().empty());
 }
 
 TEST_F(PrintPreviewView, SheetIsCentredAtTheScale) {
@@ -346,6 +354,18 @@ TEST_F(PrintPreviewView, MusicListPreviewsOneTrackPerPosition) {
             (std::vector<SInt32>{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   doc->Show();
   EXPECT_EQ(previewHost->tracksVisited.back(), 1) << "hiding makes track 1 current";
+}
+
+TEST_F(PrintPreviewView, HidingSetsTheCountersBack) {
+  UseDatabase(25);
+  preview->setPreviewDBTarget(kSourceDatabase);
+  SetMask(*doc, "1100000000");
+  ASSERT_TRUE(previewHost->SendPreviewCommand(kPreviewNext));
+  Draw();
+  // The second sheet starts at record 9: the counters count on from 8.
+  EXPECT_GE(CounterIndex(), 8);
+  doc->Show();
+  EXPECT_EQ(CounterIndex(), 0);
 }
 
 TEST_F(PrintPreviewView, AFailedRecordEndsItsRow) {
