@@ -213,6 +213,25 @@ TEST_F(PrintPreviewView, AClickOnTheViewEditsTheMask) {
   EXPECT_EQ(MaskBits(*doc), "1100000000");
 }
 
+TEST_F(PrintPreviewView, AnOptionDragScrollsALargeSheetByHand) {
+  SInt32 scale = 100;  // 612 x 792 pixels in a 444 x 294 view
+  preview->HandleTool5Command(kPreviewScale, &scale);
+  Draw();
+  const Point from = GlobalOf(preview, 200, 200), to{SInt16(from.v - 60), SInt16(from.h - 70)};
+  // The periodical follows the mouse between events: each step comes after the loop's wait of
+  // 60 ticks, so that the loop idles with the mouse moved.
+  const UInt32 now = TickCount();
+  Headless().PostMouseDown(from, optionKey);
+  Headless().PostMouseMove(Point{SInt16(from.v - 40), SInt16(from.h - 50)}, now + 100);
+  Headless().PostMouseMove(to, now + 200);
+  Headless().PostMouseUp(to, optionKey, now + 300);
+  RunInput();
+  EXPECT_EQ(preview->GetScrollPosition().h, 70);
+  EXPECT_EQ(preview->GetScrollPosition().v, 60);
+  EXPECT_FALSE(preview->IsRepeating()) << "the release ends the drag";
+  EXPECT_EQ(MaskBits(*doc), "0000000000") << "an Option click edits no mask";
+}
+
 TEST_F(PrintPreviewView, NextStepsTheFirstRecordBySheetsAndThenBeeps) {
   UseDatabase(25);
   preview->setPreviewDBTarget(kSourceDatabase);
