@@ -51,7 +51,7 @@ DocumentHost* CDPrintPreview::Host() const {
   return itsDocument ? itsDocument->GetHost() : nullptr;
 }
 
-Pane* CDPrintPreview::Control(PaneIDT id) const {
+Pane* CDPrintPreview::MainWindowControl(PaneIDT id) const {
   DocumentHost* host = Host();
   return host ? host->GetPrintViewControl(id) : nullptr;
 }
@@ -192,12 +192,12 @@ void CDPrintPreview::CalcScaleAndRect() {
 
 void CDPrintPreview::setPreviewDBTarget(SInt32 source) {
   itsSource = source;
-  if (Pane* popup = Control(kPreviewSourcePopup)) popup->SetValue(source);
+  if (Pane* popup = MainWindowControl(kPreviewSourcePopup)) popup->SetValue(source);
 }
 
 void CDPrintPreview::getFromToLaels(Point* range) const {
-  const Pane* first = Control(kPreviewFirstField);
-  const Pane* last = Control(kPreviewLastField);
+  const Pane* first = MainWindowControl(kPreviewFirstField);
+  const Pane* last = MainWindowControl(kPreviewLastField);
   range->h = first ? Clamp16(first->GetValue()) : 0;
   range->v = last ? Clamp16(last->GetValue()) : 0;
 }
@@ -221,7 +221,7 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
       } else if (command == kPreviewPrevious) {
         stepped = SetNextPrevLabel(direction);
       } else {
-        const Pane* next = Control(kPreviewNextButton);
+        const Pane* next = MainWindowControl(kPreviewNextButton);
         if (!next || next->IsEnabled()) stepped = SetNextPrevLabel(direction);
       }
       if (!stepped) SysBeep(kNoStepBeep);
@@ -244,7 +244,7 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
 
 bool CDPrintPreview::FindCommandStatus(CommandT command) const {
   if (command == kPreviewScale || command == kPreviewSource) return true;
-  if (command != kPreviewPrevious && command != kPreviewNext) return false;
+  if ((command != kPreviewPrevious && command != kPreviewNext) || !itsDocument) return false;
   const SInt32 cells = Cells(), masked = Masked(), per = cells - masked;
   const SInt32 records = RecordCount();
   if (!IsOneLabel()) {
@@ -268,7 +268,7 @@ bool CDPrintPreview::HandleKeyPress(const EventRecord& event) {
   const UInt8 key = UInt8(event.message & charCodeMask);
   bool handled = true;
   auto push = [this](PaneIDT id) {
-    if (auto* button = dynamic_cast<::Control*>(Control(id)); button && button->IsEnabled())
+    if (auto* button = dynamic_cast<Control*>(MainWindowControl(id)); button && button->IsEnabled())
       button->SimulateHotSpotClick(kControlButtonPart);
   };
   if (key == kLeftArrowChar) {
@@ -277,10 +277,10 @@ bool CDPrintPreview::HandleKeyPress(const EventRecord& event) {
     push(kPreviewNextButton);
   } else if (key == '+') {
     if (itsScale < kPreviewOneLabel)
-      if (Pane* one = Control(kPreviewScaleControl)) one->SetValue(1);
+      if (Pane* one = MainWindowControl(kPreviewScaleControl)) one->SetValue(1);
   } else if (key == '-') {
     if (itsScale == kPreviewOneLabel)
-      if (Pane* one = Control(kPreviewScaleControl)) one->SetValue(0);
+      if (Pane* one = MainWindowControl(kPreviewScaleControl)) one->SetValue(0);
   } else {
     handled = false;
   }

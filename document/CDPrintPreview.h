@@ -121,7 +121,7 @@ class CDPrintPreview : public View, public Periodical {
 
  private:
   DocumentHost* Host() const;
-  Pane* Control(PaneIDT id) const;
+  Pane* MainWindowControl(PaneIDT id) const;
   bool HasSource() const { return itsSource != 2; }
   SInt32 Cells() const;
   // Masked positions among the first n (all of them for n < 0); 0 without a mask.
