@@ -259,14 +259,13 @@ std::vector<TLDIFTag> CLDIF::prepareTags(const TExchangeRecord& r, SInt32 row) {
   tags.push_back({"dn", DistinguishedName(r, row), kTagText});
   for (const TLDIFAttribute& a : kAttributes) {
     std::string value = a.fieldID == kFieldFirstName ? PersonName(r) : r[a.fieldID];
-    if (value.empty()) continue;
     std::string name = a.attribute;
     if (a.mode == kTagBinary)
       name += ";binary";
     else if (a.fieldID != kFieldCategories)
       value = TextToFile(value);
-    tags.push_back({name, value, a.mode});
-    if (a.fieldID == kFieldCategories)
+    if (!value.empty()) tags.push_back({name, value, a.mode});
+    if (a.fieldID == kFieldCategories)  // the names, which a reader takes before the bits
       for (const std::string& category : r.categories)
         tags.push_back({std::string(kCategoryAttribute), TextToFile(category), kTagText});
   }
