@@ -22,14 +22,34 @@ std::string ScriptJpeg(size_t size) {
 
 TExchangeRecord EveryField() {
   TExchangeRecord r;
-  const char* texts[] = {"",         "20240315", "Dr.",   "Zo\x91",   "M\x9Fller", "Head",
-                         "Acme, Inc", "1 Main St", "K\x9Aln", "NRW",    "50667",     "Germany",
-                         "+49 1",    "+49 2",    "+49 3", "+49 4",    "https://x.example",
-                         "zoe@x.example", "Pics:zoe.jpg", "u1", "u2", "u3", "u4", "u5", "u6"};
-  for (SInt32 id = 1; id <= kFieldUser6; ++id) r[id] = texts[id];
+  const std::pair<SInt32, const char*> texts[] = {{kFieldDate, "20240315"},
+                                                  {kFieldSalutation, "Dr."},
+                                                  {kFieldFirstName, "Zo\x91"},
+                                                  {kFieldLastName, "M\x9Fller"},
+                                                  {kFieldTitle, "Head"},
+                                                  {kFieldCompany, "Acme, Inc"},
+                                                  {kFieldStreet, "1 Main St"},
+                                                  {kFieldCity, "K\x9Aln"},
+                                                  {kFieldState, "NRW"},
+                                                  {kFieldZipCode, "50667"},
+                                                  {kFieldCountry, "Germany"},
+                                                  {kFieldPhoneHome, "+49 1"},
+                                                  {kFieldPhoneWork, "+49 2"},
+                                                  {kFieldPhoneMobile, "+49 3"},
+                                                  {kFieldPhoneFax, "+49 4"},
+                                                  {kFieldWWW, "https://x.example"},
+                                                  {kFieldEMail, "zoe@x.example"},
+                                                  {kFieldImagePath, "Pics:zoe.jpg"},
+                                                  {kFieldUser1, "u1"},
+                                                  {kFieldUser1 + 1, "u2"},
+                                                  {kFieldUser1 + 2, "u3"},
+                                                  {kFieldUser1 + 3, "u4"},
+                                                  {kFieldUser1 + 4, "u5"},
+                                                  {kFieldUser6, "u6"},
+                                                  {kFieldDeliveryPoint, "12"}};
+  for (auto [id, text] : texts) r[id] = text;
   r[kFieldNote] = "First line\rSecond; line, with \\ and a tab\t.";
   r[kFieldImage] = ScriptJpeg(50000);
-  r[kFieldDeliveryPoint] = "12";
   r.categories = {"Friends", "Category 5"};
   return r;
 }
@@ -39,10 +59,10 @@ int RunScript(const fs::path& dir, const std::string& lines, std::string* out,
               std::string* errors = nullptr) {
   exchangetest::WriteText(dir / "script", lines);
   std::string err;
-  int status = testsupport::RunCommand(testsupport::ProgramPath("db_script").string() + " < " +
-                                           (dir / "script").string() + " > " +
-                                           (dir / "out").string(),
-                                       &err);
+  int status =
+      testsupport::RunCommand(testsupport::ProgramPath("db_script").string() + " < " +
+                                  (dir / "script").string() + " > " + (dir / "out").string(),
+                              &err);
   std::vector<uint8_t> bytes = testsupport::ReadFileBytes(dir / "out");
   *out = std::string(bytes.begin(), bytes.end());
   if (errors) *errors = err;
@@ -78,8 +98,8 @@ TEST(DbScript, DatabaseThroughLDIFKeepsEveryFieldAndThroughVCardWhatItCarries) {
   std::string out;
   ASSERT_EQ(RunScript(dir.path(),
                       "new " + d + "a.dbl\nimport " + d + "in.ldif\nexport-ldif " + d +
-                          "a.ldif\nexport-vcard " + d + "a.vcf\nnew " + d + "b.dbl\nimport " +
-                          d + "a.ldif\nnew " + d + "c.dbl\nimport " + d + "a.vcf\nopen " + d +
+                          "a.ldif\nexport-vcard " + d + "a.vcf\nnew " + d + "b.dbl\nimport " + d +
+                          "a.ldif\nnew " + d + "c.dbl\nimport " + d + "a.vcf\nopen " + d +
                           "a.dbl\ndump\nclose\nopen " + d + "b.dbl\ndump\nclose\nopen " + d +
                           "c.dbl\ndump\nclose\n",
                       &out),
@@ -98,7 +118,8 @@ TEST(DbScript, DatabaseThroughLDIFKeepsEveryFieldAndThroughVCardWhatItCarries) {
             "First line\\rSecond; line, with \\\\ and a tab\\t.");  // the dump's escapes
   std::string photo = EveryField()[kFieldImage];
   std::string md5 = exchangetest::RunPython(
-      dir.path(), "import hashlib, sys\nprint(hashlib.md5(bytes.fromhex(sys.argv[1])).hexdigest())\n",
+      dir.path(),
+      "import hashlib, sys\nprint(hashlib.md5(bytes.fromhex(sys.argv[1])).hexdigest())\n",
       Hex(photo));
   EXPECT_EQ(zoe[size_t(kFieldImage - 1)], std::to_string(photo.size()) + ":" + md5.substr(0, 32));
   EXPECT_NE(zoe[size_t(kFieldCategories - 1)].find('1'), std::string::npos);

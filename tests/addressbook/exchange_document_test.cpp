@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kOneCard[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Card;Carla;;;\r\nFN:Carla Card\r\nEND:VCARD\r\n";
+constexpr char kOneCard[] =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Card;Carla;;;\r\nFN:Carla Card\r\nEND:VCARD\r\n";
 constexpr char kOneEntry[] = "version: 1\n\ndn: cn=Lena Ldif\ncn: Lena Ldif\nsn: Ldif\n";
 
 const unsigned char* DocTitle() {
@@ -53,10 +54,8 @@ TEST_F(ExchangeDocument, ImportReadsByNameEndingElseByContent) {
     const char* format;  // null: delimited text
   } cases[] = {
       {"a.VCF", kOneEntry, "vCard"},  // the ending wins over the content
-      {"b.Ldif", kOneCard, "LDIF"},
-      {"c.txt", kOneCard, "vCard"},
-      {"d", kOneEntry, "LDIF"},
-      {"e.txt", "Name,Street\nAnn,Main St\n", nullptr},
+      {"b.Ldif", kOneCard, "LDIF"},  {"c.txt", kOneCard, "vCard"},
+      {"d", kOneEntry, "LDIF"},      {"e.txt", "Name,Street\nAnn,Main St\n", nullptr},
       {"f.vcf.txt", "", nullptr},
   };
   for (const Case& c : cases) {

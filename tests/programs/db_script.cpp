@@ -197,7 +197,8 @@ bool Script::Import(const std::string& path) {
   SaveBaseCfg(base_->GetRefNum(), cfg_);  // the import may have named categories
   Rebuild();
   std::printf("imported %d\n", int(imported));
-  if (result == kImportNotUsable) return Fail(path + " is not a " + std::string(format->name) + " file");
+  if (result == kImportNotUsable)
+    return Fail(path + " is not a " + std::string(format->name) + " file");
   return result == noErr || Fail("the import stopped with error " + std::to_string(result));
 }
 
