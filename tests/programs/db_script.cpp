@@ -6,14 +6,12 @@
 //   import PATH         a vCard or LDIF file, as the database's import reads it
 //   export-vcard PATH   the list as the database's export writes it, as vCard
 //   export-ldif PATH    the same as LDIF
-//   alerts N...         the items the next alerts answer (else item 1)
 //   dump                the list's rows in order, one a line: fields 1 to 28 tab-separated in
 //                       UTF-8 with \\ \t \r \n \0 escaped; the Date as stored, the categories as
 //                       14 '0'/'1' from bit 0, the Note as text, the Image as SIZE:MD5 or empty
-// Each alert prints "alert ID TEXT". The database document will run these; until it exists the
-// program drives the engine as the document does.
+// Each alert prints "alert ID TEXT" and is answered with its first item. The database document
+// will run these commands; until it exists the program drives the engine as the document does.
 #include <cstdio>
-#include <deque>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -31,17 +29,14 @@ namespace {
 
 constexpr const char* kProgram = "db_script";
 
-// Prints every alert and answers the items it was given, then item 1.
+// Prints every alert; its first item answers it.
 class PrintingAlerts : public AlertPresenter {
  public:
   short Present(const AlertRequest& request) override {
     std::printf("alert %d %s\n", request.alertId, MacRomanToUtf8(request.text).c_str());
     std::fflush(stdout);
-    short item = answers.empty() ? 1 : answers.front();
-    if (!answers.empty()) answers.pop_front();
-    return item;
+    return 1;
   }
-  std::deque<short> answers;
 };
 
 std::string Escaped(std::string_view utf8) {
@@ -236,11 +231,6 @@ bool Script::Run(const std::string& line) {
   if (command == "export-vcard") return Export(kExportVCard, argument);
   if (command == "export-ldif") return Export(kExportLDIF, argument);
   if (command == "dump") return NeedBase() && (Dump(), true);
-  if (command == "alerts") {
-    std::istringstream items(argument);
-    for (short item; items >> item;) alerts_.answers.push_back(item);
-    return true;
-  }
   return Fail("unknown command " + command);
 }
 
