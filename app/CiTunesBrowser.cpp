@@ -92,7 +92,9 @@ void CiTunesBrowser::SetData(const char* playlistName) {
   RemoveItems(kDataBrowserNoItem, {});
   std::vector<DataBrowserItemID> ids(static_cast<size_t>(GetTrackCount()));
   for (size_t i = 0; i < ids.size(); ++i) ids[i] = DataBrowserItemID(i + 1);
-  if (!ids.empty()) AddItems(kDataBrowserNoItem, ids, kSongColumn);
+  // Not announced as sorted: once the user has sorted by a column, a new playlist comes in
+  // that order too, not in playlist order under a marked header.
+  if (!ids.empty()) AddItems(kDataBrowserNoItem, ids);
 }
 
 bool CiTunesBrowser::GetSetItemData(DataBrowserItemID item, DataBrowserPropertyID property,

@@ -348,7 +348,7 @@ TEST_F(TrackBrowserTest, PlaylistTextWidthsAreTheWidestTextOfEachColumn) {
 
 namespace {
 
-TEST_F(TrackBrowserTest, ColumnsSortByTextAndTimesByLength) {
+TEST_F(TrackBrowserTest, ColumnsSortByTextAndTimesByLengthAndLaterPlaylistsComeInThatOrder) {
   CiTunesBrowser browser(PaneInfo{}, nullptr);
   browser.SetData("Mixed");
   EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{1, 2, 3, 4, 5}));  // playlist order
@@ -367,6 +367,13 @@ TEST_F(TrackBrowserTest, ColumnsSortByTextAndTimesByLength) {
     browser.SetSortProperty(c.column);
     EXPECT_EQ(browser.GetRows(), c.rows);
   }
+  // A playlist loaded later comes in the chosen order, ascending or not.
+  browser.SetSortProperty(CiTunesBrowser::kSongColumn);
+  browser.SetData("Jazz");  // Blue in Green, So What, Caf\x8E M\x9Fller, Playlists
+  EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{1, 3, 4, 2}));
+  browser.SetSortAscending(false);
+  browser.SetData("Jazz");
+  EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{2, 4, 3, 1}));
   browser.SetData("jazz");
   EXPECT_EQ(browser.GetRows(), (std::vector<DataBrowserItemID>{1}));
   browser.SetData("Nowhere");

@@ -102,6 +102,30 @@ TEST(XMLTree, EntitiesNamingLocalFilesAreNeitherReadNorExpanded) {
   }
 }
 
+TEST(XMLTree, EntitiesNeverMultiplyTheInput) {
+  // Nested entities that would expand to ten billion "lol"s: refused.
+  std::string laughs = "<!DOCTYPE plist [<!ENTITY lol0 \"lol\">";
+  for (int i = 1; i <= 10; ++i) {
+    laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
+    for (int n = 0; n < 10; ++n) laughs += "&lol" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><plist><string>&lol10;</string></plist>";
+  EXPECT_FALSE(XMLTree::ParseBytes(laughs));
+
+  // One large entity used many times stays many short references.
+  std::string quadratic = "<!DOCTYPE plist [<!ENTITY big \"" + std::string(50000, 'x') + "\">]>";
+  quadratic += "<plist><string>";
+  for (int n = 0; n < 20000; ++n) quadratic += "&big;";
+  quadratic += "</string></plist>";
+  auto tree = XMLTree::ParseBytes(quadratic);
+  ASSERT_TRUE(tree);
+  const XMLTree::Node* text = tree->FirstChild(tree->FirstChild(tree->FirstChild(tree->Root())));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(tree->String(text).size(), 20000u * 5);
+  EXPECT_FALSE(TreeHoldsText(*tree, "xxx"));
+}
+
 TEST(XMLTree, NoRequestReachesADtdOrEntityOnAnHttpServer) {
   testsupport::LoopbackListener server;
   const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/PropertyList.dtd";
