@@ -60,6 +60,11 @@ TEST(XMLTree, MissingUnreadableOrMalformedInputGivesNoTree) {
   EXPECT_FALSE(XMLTree::ParseFile(dir.path()));
   for (const char* bad : {"", "<a>", "<a></b>", "text only", "<a>&undeclared;</a>"})
     EXPECT_FALSE(XMLTree::ParseBytes(bad)) << bad;
+  // Nesting deeper than the parser's limit is refused before the tree is built by recursion.
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  EXPECT_FALSE(XMLTree::ParseBytes(deep));
   std::ofstream(dir / "good.xml") << "<a>1</a>";
   auto tree = XMLTree::ParseFile(dir / "good.xml");
   ASSERT_TRUE(tree);
