@@ -26,6 +26,25 @@ bool IsBlank(std::string_view s) {
   return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// libxml2 reports a failed input conversion (bytes that the declared encoding does not hold)
+// through its generic error handler, which prints to standard error whatever the options say.
+void IgnoreXMLError(void*, const char*, ...) {}
+
+// Silences that handler for one parse and gives the previous one back.
+class QuietXMLErrors {
+ public:
+  QuietXMLErrors() : handler_(xmlGenericError), context_(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, IgnoreXMLError);
+  }
+  ~QuietXMLErrors() { xmlSetGenericErrorFunc(context_, handler_); }
+  QuietXMLErrors(const QuietXMLErrors&) = delete;
+  QuietXMLErrors& operator=(const QuietXMLErrors&) = delete;
+
+ private:
+  xmlGenericErrorFunc handler_;
+  void* context_;
+};
+
 struct FreeDoc {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
@@ -115,6 +134,7 @@ std::unique_ptr<XMLTree> XMLTree::ParseFile(const std::filesystem::path& path) {
 
 std::unique_ptr<XMLTree> XMLTree::ParseBytes(std::string_view bytes) {
   if (bytes.size() > size_t(INT_MAX)) return nullptr;
+  QuietXMLErrors quiet;
   std::unique_ptr<xmlParserCtxt, FreeContext> ctxt(xmlNewParserCtxt());
   if (!ctxt) return nullptr;
   ctxt->sax->resolveEntity = RefuseEntity;

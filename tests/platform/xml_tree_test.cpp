@@ -60,6 +60,11 @@ TEST(XMLTree, MissingUnreadableOrMalformedInputGivesNoTree) {
   EXPECT_FALSE(XMLTree::ParseFile(dir.path()));
   for (const char* bad : {"", "<a>", "<a></b>", "text only", "<a>&undeclared;</a>"})
     EXPECT_FALSE(XMLTree::ParseBytes(bad)) << bad;
+  // Bytes the declared encoding does not hold: refused, and nothing is printed.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(XMLTree::ParseBytes(
+      "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a>Caf\xC3\xA9</a>"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   // Nesting deeper than the parser's limit is refused before the tree is built by recursion.
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += "<a>";
