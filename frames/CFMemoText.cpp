@@ -121,6 +121,11 @@ Rect CFMemoText::GetRect() {
   return bounds;
 }
 
+void CFMemoText::SetRect(const Rect& r) {
+  Rect copy = r;
+  CFField::SetRect(&copy);
+}
+
 Rect CFMemoText::GetFillTextArea() {
   Rect area;
   RI2Rect0(itsFrameInfo.geometry, area);

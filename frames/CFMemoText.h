@@ -29,6 +29,8 @@ class CFMemoText : public CFField, public CTextFrameHost {
   bool IsPrinting() override { return itsPrinting != 0; }
   using CFField::GetRect;
   Rect GetRect() override;
+  using CFField::SetRect;
+  void SetRect(const Rect& r) override;
   TextFrameData& GetTextData() override { return itsTextData; }
   Rect GetFillTextArea() override;
   Point GetOrigin() override { return itsFrameInfo.geometry.origin; }

@@ -77,6 +77,11 @@ Rect CFText::GetRect() {
   return bounds;
 }
 
+void CFText::SetRect(const Rect& r) {
+  Rect copy = r;
+  CFRect::SetRect(&copy);
+}
+
 void CFText::GetTextParam(TLayPos& start, TLayPos& end) {
   if (itsDocument) {
     itsDocument->GetTextParam(GetFrameNumber(), start, end);

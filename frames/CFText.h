@@ -52,6 +52,8 @@ class CFText : public CFRect, public CTextFrameHost {
   bool IsPrinting() override { return itsPrinting != 0; }
   using CFRect::GetRect;
   Rect GetRect() override;
+  using CFRect::SetRect;
+  void SetRect(const Rect& r) override;
   TextFrameData& GetTextData() override { return itsTextData; }
   Rect GetFillTextArea() override;
   Point GetOrigin() override { return itsFrameInfo.geometry.origin; }

@@ -208,6 +208,15 @@ class CLTxtMng : public CListMng {
   // no next frame): from the first line's baseline to the last one's descent, plus 15.
   bool GetITunesTextHeight(SInt16& height, CTextFrameHost& frame);
 
+  // --- Fitting a frame to its text (text/CLTxtMngFit.cpp) ---
+
+  // Grows the frame in work after a key (factor 0) or an inserted field (factor: its length):
+  // Return or Enter adds a line of the character before the caret; otherwise the frame takes
+  // that character's height and width, then widens twice and lowers until its whole story
+  // shows with every paragraph on one line, for 100 rounds at most and never past 32,000
+  // points. 1 when the frame changed.
+  short AdjustFrameRect2Layout(const EventRecord& event, SInt16 factor);
+
   // --- Hyphenation (text/Hyphenation.h over the paragraph in work) ---
 
   short Hyphenate(const unsigned char* word, char* out);
@@ -412,6 +421,9 @@ class CLTxtMng : public CListMng {
   SInt32 GetFoundParag() const { return itsFound.parag2; }
   // The number of replacements the last replace-all made.
   SInt32 GetReplacedCount() const { return itsReplaced; }
+  // The selected text for the find dialog, when the tool's frame shows 1 to 254 selected
+  // characters of one paragraph; the found range becomes the selection. Else empty.
+  void GetSelectWord(StringPtr word);
 
  private:
   bool IsParagLoaded() const;
@@ -544,6 +556,12 @@ class CLTxtMng : public CListMng {
   void SelectedParags(SInt32& first, SInt32& last);
   // Sets (value) or clears (clear) one override word and its bit; an empty override goes.
   void SetOverrideBit(UInt16 bit, int word, SInt16 value, bool clear);
+
+  // Frame fitting helpers. The frame in work's right and bottom, then a full layout; false
+  // (nothing changed) past the largest frame.
+  bool ResizeFrameInWork(SInt32 right, SInt32 bottom);
+  // Whether the frame's lines show the whole story, one line per paragraph at most.
+  bool StoryFitsFrame();
 
   // Find helpers.
   bool FindNext(const TFindText& request);

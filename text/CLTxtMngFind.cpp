@@ -177,3 +177,19 @@ void CLTxtMng::FindReplaceText(UInt8 mode, const TFindText& request) {
   if (itsTool) itsTool->ActivateCursor();
   itsFoundFlag = false;
 }
+
+void CLTxtMng::GetSelectWord(StringPtr word) {
+  word[0] = 0;
+  TLayPos start, end;
+  if (!itsTool || !itsFrame || itsTool->GetFrame() != itsFrame || !GetSelection(start, end))
+    return;
+  if (start.parag != end.parag || end.pos <= start.pos || end.pos - start.pos > 254) return;
+  const SInt32 kept = itsCurrentIndex;
+  if (SetCurrParagInd(start.parag) != 0) return;
+  if (end.pos < GetCharCount()) {
+    itsFound = Found{start.pos, end.pos, start.parag, start.parag};
+    word[0] = UInt8(end.pos - start.pos);
+    std::copy_n(Chars() + start.pos, word[0], word + 1);
+  }
+  SetCurrParagInd(kept);
+}

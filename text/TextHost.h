@@ -115,6 +115,7 @@ class CTextFrameHost {
   virtual bool IsPrinting() = 0;
   // The frame's rectangle in page coordinates.
   virtual Rect GetRect() = 0;
+  virtual void SetRect(const Rect& r) = 0;
 
   virtual TextFrameData& GetTextData() = 0;
   // The frame's text area: its rectangle, unrotated, less its text inset and its borders.

@@ -93,6 +93,7 @@ class TestTextFrame : public CTextFrameHost {
   bool ShowsDataValues() override { return dataValues; }
   bool IsPrinting() override { return printing; }
   Rect GetRect() override { return rect; }
+  void SetRect(const Rect& r) override { rect = r; }
   TextFrameData& GetTextData() override { return data; }
   Rect GetFillTextArea() override { return rect; }
   Point GetOrigin() override { return origin; }
