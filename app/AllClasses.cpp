@@ -28,6 +28,9 @@
 #include "frames/CDBezierInfo.h"
 #include "framework/FrameworkClasses.h"
 #include "framework/Layout.h"
+#include "text/CDSpellCheck.h"
+#include "text/CSTable.h"
+#include "text/CSpellEdit.h"
 
 void RegisterAllPPClasses() {
   RegisterFrameworkClasses();
@@ -73,6 +76,9 @@ void InitDLGClassShV() {
       LAYOUT_CLASS(CFontPopupMenu), LAYOUT_CLASS(CVTextPopup), LAYOUT_CLASS(CVPanePopup),
       LAYOUT_CLASS(CVPaneRect),     LAYOUT_CLASS(CVTextEdPop), LAYOUT_CLASS(CGDPopup),
       LAYOUT_CLASS(CVScroll),       LAYOUT_CLASS(CEditPaste),
+      LAYOUT_CLASS(CSTable),        LAYOUT_CLASS(CSpellEdit),
+      // Controls measure themselves in the system font set up by this maker.
+      LayoutClassEntry{CDSpellCheck::class_ID, "CDSpellCheck", &CDSpellCheck::CreateFromStream},
   };
   RegisterClasses(kClasses);
 }

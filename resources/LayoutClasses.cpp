@@ -218,6 +218,11 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CPrintPreview", "CPrp", threeDPanel),
       Class("CTargetEdit", "CTED", edit),
       Class("CPreprintDialog", "CPrd", {kWindow, kDialog}),
+      // text/: the spelling dialog, its edit field and its suggestion list
+      Class("CDSpellCheck", "CSCh", {kWindow, kDialog}),
+      Class("CSpellEdit", "CSEd", edit),
+      Class("CSTable", "CSTb",
+            {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

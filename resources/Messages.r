@@ -89,7 +89,7 @@ resource 'STR#' 4023 "Start-up" {
 resource 'STR#' 4030 "Texts" {
   ""                                                                     #  1
   "The text change cannot be undone."                                    #  2
-  "The spelling check could not be made."                                #  3
+  "The spelling check found no unknown word."                            #  3
   "The text is full. No more characters can be typed."                   #  4
   "The text could not be pasted."                                        #  5
 }

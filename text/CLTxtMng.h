@@ -217,6 +217,30 @@ class CLTxtMng : public CListMng {
   // points. 1 when the frame changed.
   short AdjustFrameRect2Layout(const EventRecord& event, SInt16 factor);
 
+  // --- Spelling walk (text/CLTxtMngSpell.cpp) ---
+  // Mode 0 walks the paragraph in work, 1 the whole story, 2 the word at the caret (shown
+  // whether or not the dictionary holds it).
+
+  // The whole check: the dictionary opened (a beep when it cannot be), the first unknown word
+  // shown in the spelling dialog, or the note that there is none; the dictionary closed.
+  void Spell(UInt8 mode);
+  // Its first and last steps, for a walk without the dialog: false (after the beep) when the
+  // dictionary cannot be opened.
+  bool StartSpell(UInt8 mode);
+  void EndSpell();
+  // Finds, looks up and selects the next word to report: 0 with it in `word`, -1 at the end.
+  // Leading and trailing non-letters are no part of a word; a word of 254 characters or more,
+  // one the dictionary cannot index and text a field shows are passed over.
+  short SpellWord(StringPtr word);
+  // The next word from the current character of the paragraph in work: its bounds and its
+  // characters (empty when it has 254 or more); false when the paragraph holds no further one.
+  bool FindSpellWord(UInt16& start, UInt16& end, StringPtr word);
+  // Replaces the reported word, which keeps the style of its first character; false (after
+  // the alert) when the paragraph would reach 65,001 characters.
+  bool ReplaceSpellWord(const char* text);
+  void SpellSelectWord();
+  void SpellUnselectWord();
+
   // --- Hyphenation (text/Hyphenation.h over the paragraph in work) ---
 
   short Hyphenate(const unsigned char* word, char* out);
@@ -557,6 +581,9 @@ class CLTxtMng : public CListMng {
   // Sets (value) or clears (clear) one override word and its bit; an empty override goes.
   void SetOverrideBit(UInt16 bit, int word, SInt16 value, bool clear);
 
+  // The set attributes of the current style that a replaced word keeps.
+  AddStruct SpellWordStyle() const;
+
   // Frame fitting helpers. The frame in work's right and bottom, then a full layout; false
   // (nothing changed) past the largest frame.
   bool ResizeFrameInWork(SInt32 right, SInt32 bottom);
@@ -609,6 +636,13 @@ class CLTxtMng : public CListMng {
     SInt32 parag = -1, parag2 = -1;  // parag2 -1 while nothing is found
   } itsFound;
   bool itsFoundFlag = false;
+  // The spelling walk: its mode, the paragraph being checked and the one after the last, and
+  // the reported word's bounds.
+  struct SpellWalk {
+    UInt8 mode = 0;
+    SInt32 index = 0, last = 0;
+    UInt16 start = 0, end = 0;
+  } itsSpell;
   SInt32 itsReplaced = 0;
 };
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr short kTextMessages = 4030;
+constexpr short kFindMessages = 4030;
 constexpr short kParagTooLongMessage = 5;
 constexpr short kNoteAlert = 2060;
 constexpr short kUndoReplace = 4;
@@ -74,7 +74,7 @@ bool CLTxtMng::ReplaceWord(const unsigned char (&text)[256]) {
   }
   const UInt16 length = text[0];
   if (SInt32(GetCharCount()) + length >= kMaxReplacedParag) {
-    DoError(kTextMessages, kParagTooLongMessage, 0);
+    DoError(kFindMessages, kParagTooLongMessage, 0);
     return false;
   }
   if (length > 0) {

@@ -10,6 +10,7 @@
 #include "text/TSheetStruct.h"
 
 class CLTxtMng;
+class Commander;
 class CSheet;
 class CTextFrameHost;
 
@@ -45,6 +46,8 @@ class CTextDocHost {
   // A new text frame linked after `frame` on the following page (the page added when needed),
   // when the document continues overflowing text; null otherwise.
   virtual CTextFrameHost* MakeContinuationFrame(CTextFrameHost&) { return nullptr; }
+  // The commander the spelling dialog runs under.
+  virtual Commander* GetSpellCommander() { return nullptr; }
   // The loaded page a page rectangle touches, with its place (2: the pasteboard).
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.

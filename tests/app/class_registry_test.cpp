@@ -383,9 +383,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CDRules",
       "CRuleView",
       "CDPref",
-      "CDSpellCheck",
-      "CSTable",
-      "CSpellEdit",
   };
   for (const auto& [code, name] : kIds) {
     const ClassIDT id = IdOf(code);
