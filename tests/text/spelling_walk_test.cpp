@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "support/TestSupport.h"
 #include "text/LayoutFixture.h"
+#include "text/SpellingDictionary.h"
 #include "text/UserDictionary.h"
 
 namespace {
@@ -23,26 +24,11 @@ class SpellingWalkTest : public LayoutTest {
     LayoutTest::SetUp();
     Frame(Rect{0, 0, 30000, 30000});
     HeadlessAlerts().shown.clear();
-    MakeDictionary({"the", "cat", "sat", "on", "mat", "so", "abc", "tis", "name", "page"});
+    MakeSpellingDictionary(dir / "Dictionary", {"the", "cat", "sat", "on", "mat", "so", "abc", "tis", "name", "page"});
   }
   void TearDown() override {
     CloseDictFile(1);
     LayoutTest::TearDown();
-  }
-
-  void MakeDictionary(const std::vector<std::string>& words) {
-    FSSpec spec;
-    FSMakeFSSpecFromPath(dir / "Dictionary", &spec);
-    FSpCreateResFile(&spec, kDictCreator, kDictFileType, 0);
-    ASSERT_EQ(ResError(), noErr);
-    gDictFile.spec = spec;
-    ASSERT_EQ(OpenDictFile(1), 1);
-    for (const std::string& w : words) {
-      Str255 word;
-      StdToP(w, word);
-      ASSERT_EQ(AddDictWord(word), 0) << w;
-    }
-    CloseDictFile(0);
   }
 
   // Walks in a mode from the caret, skipping every word; each word with its paragraph and
@@ -116,9 +102,7 @@ TEST_F(SpellingWalkTest, ModesWalkTheParagraphInWorkOrTheWordAtTheCaret) {
   Str255 word;
   ASSERT_EQ(story().SpellWord(word), 0);
   EXPECT_EQ(PToStd(word), "mat");
-  std::vector<std::string> suggestions;
-  for (SInt16 i = 0; i < gWordList.count; ++i) suggestions.push_back(PToStd(gWordList.words[i]));
-  EXPECT_EQ(suggestions, (std::vector<std::string>{"mat"}))
+  EXPECT_EQ(SpellingSuggestions(), (std::vector<std::string>{"mat"}))
       << "the word at the caret comes with the dictionary's words near it";
   story().EndSpell();
 }
