@@ -5,6 +5,7 @@
 
 #include "framework/LayoutStream.h"
 #include "framework/Scroller.h"
+#include "framework/ThemePainter.h"
 #include "platform/QuickDraw.h"
 
 LTable::LTable(LayoutStream& stream) : View(stream) {
@@ -84,7 +85,8 @@ Rect LTable::GetCellFrame(const STableCell& cell) const {
 
 STableCell LTable::CellAt(Point local) const {
   if (local.v < 0 || local.h < 0) return {};
-  const STableCell cell{TableIndexT(local.v / rowHeight_) + 1, TableIndexT(local.h / colWidth_) + 1};
+  const STableCell cell{TableIndexT(local.v / rowHeight_) + 1,
+                        TableIndexT(local.h / colWidth_) + 1};
   return IsValidCell(cell) ? cell : STableCell{};
 }
 
@@ -101,7 +103,12 @@ void LTable::ResizeImageToCells() {
 void LTable::DrawSelf() {
   Rect shown;
   if (!CalcLocalFrameRect(shown)) return;
-  EraseRect(&shown);
+  RGBColor fore;
+  GetForeColor(&fore);
+  const RGBColor field = GetThemeColor(ThemeColor::Field);
+  RGBForeColor(&field);
+  PaintRect(&shown);
+  RGBForeColor(&fore);
   const TableIndexT first = TableIndexT(std::max<SInt32>(shown.top, 0) / rowHeight_) + 1;
   const TableIndexT last = std::min<TableIndexT>(rows_, TableIndexT(shown.bottom / rowHeight_) + 1);
   for (TableIndexT row = first; row <= last; ++row)

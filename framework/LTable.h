@@ -1,6 +1,7 @@
-// A table: cells in rows and columns of one size, each holding a block of data of one size, with
-// at most one cell selected. The table is a view whose image is its cells; inside a scroller it
-// scrolls. Rows and columns are numbered from 1; a cell of row 0 is no cell.
+// A table on the theme's field colour: cells in rows and columns of one size, each holding a block
+// of data of one size, with at most one cell selected. The table is a view whose image is its
+// cells; inside a scroller it scrolls. Rows and columns are numbered from 1; a cell of row 0 is no
+// cell.
 //
 // Layout data after the pane and view groups: row height, column width and column count (16
 // bits each).

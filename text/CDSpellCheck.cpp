@@ -179,7 +179,8 @@ void CDSpellCheck::ListenToMessage(MessageT message, void* param) {
       GetData(text);
       if (text[0] < 255 && itsStory) {
         itsStory->SpellUnselectWord();
-        itsStory->ReplaceSpellWord(std::string(reinterpret_cast<const char*>(text + 1), text[0]).c_str());
+        itsStory->ReplaceSpellWord(
+            std::string(reinterpret_cast<const char*>(text + 1), text[0]).c_str());
       }
       NextStep();
       break;

@@ -581,6 +581,8 @@ class CLTxtMng : public CListMng {
   // Sets (value) or clears (clear) one override word and its bit; an empty override goes.
   void SetOverrideBit(UInt16 bit, int word, SInt16 value, bool clear);
 
+  // Makes the tool's view the port for the highlight; the port that was current.
+  GrafPtr FocusToolView();
   // The set attributes of the current style that a replaced word keeps.
   AddStruct SpellWordStyle() const;
 

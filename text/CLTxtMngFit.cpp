@@ -54,7 +54,8 @@ short CLTxtMng::AdjustFrameRect2Layout(const EventRecord& event, SInt16 factor) 
     return ResizeFrameInWork(before.right, SInt32(before.bottom) + height + descent) ? 1 : 0;
 
   SInt32 right = before.right, bottom = before.bottom;
-  if (before.bottom - before.top < height + descent) bottom = SInt32(before.top) + height + 2 * descent;
+  if (before.bottom - before.top < height + descent)
+    bottom = SInt32(before.top) + height + 2 * descent;
   if (width > before.right - before.left) right = SInt32(before.left) + GrowthOf(width) + 3;
   if (factor > 0) width *= factor;
   bool growing = ResizeFrameInWork(right, bottom);

@@ -62,7 +62,8 @@ bool CLTxtMng::StartSpell(UInt8 mode) {
   itsSpell.last = mode == 1 ? itsCount : current + 1;
   if (itsTool) itsTool->DeactivateCaret();
   const UInt16 from = mode == 2 ? itsCurrChar : 0;
-  if (SetCurrParagInd(itsSpell.index) == 0) itsCurrChar = std::min(from, UInt16(GetCharCount() - 1));
+  if (SetCurrParagInd(itsSpell.index) == 0)
+    itsCurrChar = std::min(from, UInt16(GetCharCount() - 1));
   itsEditPos = TLayPos{itsSpell.index, itsCurrChar};
   return true;
 }
@@ -143,6 +144,7 @@ bool CLTxtMng::ReplaceSpellWord(const char* text) {
 }
 
 void CLTxtMng::SpellSelectWord() {
+  GrafPtr saved = FocusToolView();
   UnSelect();
   const TLayPos from{itsSpell.index, itsSpell.start}, to{itsSpell.index, itsSpell.end};
   SetSelection(from, to);
@@ -150,13 +152,23 @@ void CLTxtMng::SpellSelectWord() {
   SInt16 height = 0;
   SetPtFromPos(point, itsSpell.end, itsSpell.index, height);
   SetSelectRgn(itsFrame);
+  SetPort(saved);
   // Drawing the highlight walks the lines; the walk goes on where it was.
   if (LoadParag(itsSpell.index) == 0) itsCurrChar = itsEditPos.pos;
 }
 
 void CLTxtMng::SpellUnselectWord() {
+  GrafPtr saved = FocusToolView();
   UnSelect();
   SetSelection(TLayPos{}, TLayPos{});
+  SetPort(saved);
+}
+
+GrafPtr CLTxtMng::FocusToolView() {
+  GrafPtr saved = nullptr;
+  GetPort(&saved);
+  if (itsTool) itsTool->FocusDraw();
+  return saved;
 }
 
 void CLTxtMng::EndSpell() {

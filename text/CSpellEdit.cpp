@@ -14,8 +14,8 @@ KeyClass CSpellEdit::InputFilter(const EventRecord& keyEvent) {
       c == kSpellTypographicApostrophe)
     return KeyClass::Input;
   const KeyClass editing = IntegerKeyClass(keyEvent);
-  const bool edits = editing == KeyClass::Delete || editing == KeyClass::Cursor ||
-                     editing == KeyClass::ExtraEdit;
+  const bool edits =
+      editing == KeyClass::Delete || editing == KeyClass::Cursor || editing == KeyClass::ExtraEdit;
   return edits ? editing : KeyClass::PassUp;
 }
 

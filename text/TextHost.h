@@ -161,6 +161,8 @@ class CTextToolHost {
   virtual void SetCaretHeight(SInt16 height) = 0;
   virtual void DeactivateCaret() = 0;
   virtual void ActivateCursor() {}
+  // Makes the port of the view that shows the tool's frame current, for drawing the highlight.
+  virtual void FocusDraw() {}
   // 1 for a click, 2 to 4 for double to quadruple clicks.
   virtual SInt16 GetClickCount() { return 1; }
   // The style the next typed character gets; false when the tool keeps none.

@@ -34,6 +34,7 @@ class TestTextDoc : public CTextDocHost {
   CLTxtMng* clipboard = nullptr;
   std::function<void()> reflow;
   SInt16 quotes = 0;
+  Commander* commander = nullptr;  // what the spelling dialog runs under
   int clipboardChanges = 0;
   int modifications = 0;
 
@@ -48,6 +49,7 @@ class TestTextDoc : public CTextDocHost {
   }
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& outPlace) override;
   SInt16 GetPageNumber(SInt32 index) override { return index == pageIndex ? pageNumber : 0; }
+  Commander* GetSpellCommander() override { return commander; }
   const CSheet& GetSheets() override { return sheets; }
   TTextPrefs GetTextPrefs() override { return prefs; }
   void GetScale(SInt16* n, SInt16* d) override;
@@ -119,6 +121,8 @@ class TestTextTool : public CTextToolHost {
   int deactivations = 0;
   int restores = 0;
   int activations = 0;
+  // The port that shows the frame (the current one stays when none).
+  GrafPtr port = nullptr;
   int undoClears = 0;
   int selectAlls = 0;
   SInt16 clicks = 1;
@@ -142,6 +146,9 @@ class TestTextTool : public CTextToolHost {
   void SetCaretHeight(SInt16 height) override { caretHeight = height; }
   void DeactivateCaret() override { ++deactivations; }
   void ActivateCursor() override { ++activations; }
+  void FocusDraw() override {
+    if (port) SetPort(port);
+  }
   SInt16 GetClickCount() override { return clicks; }
   bool GetToolValues(TSheetStruct& out) override;
   void SetSheet(const TSheetStruct& sheet, SInt16 item) override;

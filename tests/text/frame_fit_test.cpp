@@ -102,7 +102,10 @@ TEST_F(FrameServicesTest, PlaylistTextHeightOnlyWhenTheStoryEndsInTheFrame) {
       {"printed", [&] { host.frame.printing = true; }},
       {"turned", [&] { host.frame.angle = 30; }},
       {"followed by a linked frame", [&] { host.frame.hasNext = true; }},
-      {"too short for the story", [&] { Frame(Rect{0, 0, 30, 200}); }},
+      {"too short for the story",
+       [&] {
+         Frame(Rect{0, 0, 30, 200});
+       }},
   };
   for (const Refusal& r : refusals) {
     host.frame.printing = false;

@@ -26,8 +26,8 @@ class SpellingDialogTest : public DialogsTest {
     port = NewImagePort(1, 1);
     SetPort(port);
     host.frame.rect = Rect{0, 0, 30000, 30000};
-    MakeSpellingDictionary(dir / "Dictionary",
-                           {"the", "cat", "sat", "on", "catalog", "catch", "catnip", "cattle", "zebra"});
+    MakeSpellingDictionary(dir / "Dictionary", {"the", "cat", "sat", "on", "catalog", "catch",
+                                                "catnip", "cattle", "zebra"});
     beeps = SysBeepCount();
   }
   void TearDown() override {
@@ -80,9 +80,7 @@ class SpellingDialogTest : public DialogsTest {
     return out;
   }
   static TableIndexT SelectedRow(Window* dialog) {
-    return dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList))
-        ->GetSelectedCell()
-        .row;
+    return dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList))->GetSelectedCell().row;
   }
 
   TextTestHost host;
@@ -106,8 +104,8 @@ TEST_F(SpellingDialogTest, ATypedReplacementReplacesTheWordAndCancelEndsTheWalk)
   Story({{"Teh cat sat"}, {"on teh mat"}});
   for (int i = 0; i < 3; ++i) Key(kBackspaceChar);
   for (char c : std::string("The")) Key(UInt8(c));
-  Key('1');  // not typed: digits are no word characters
-  Return();  // Replace, now the default button; on to "on"
+  Key('1');                     // not typed: digits are no word characters
+  Return();                     // Replace, now the default button; on to "on"
   Key(kEscapeChar, kVKEscape);  // Cancel
   host.story().Spell(1);
   EXPECT_LE(Headless().PendingInput(), 1u) << "only the last key's release is left";
@@ -120,7 +118,8 @@ TEST_F(SpellingDialogTest, TheArrowsMoveThroughTheSortedSuggestionsAndBeepAtTheE
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Caption(dialog), "catx");
   EXPECT_EQ(Field(dialog), "catx");
-  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"cat", "catalog", "catch", "catnip", "cattle"}));
+  EXPECT_EQ(Rows(dialog),
+            (std::vector<std::string>{"cat", "catalog", "catch", "catnip", "cattle"}));
   EXPECT_FALSE(dialog->IsReplaceEnabled());
   EXPECT_EQ(dialog->GetDefaultButton(), CDSpellCheck::kSkipButton);
 
@@ -132,15 +131,10 @@ TEST_F(SpellingDialogTest, TheArrowsMoveThroughTheSortedSuggestionsAndBeepAtTheE
   const Step steps[] = {
       {msg_EditUpArrow, 1, 1},    // nothing selected: the first row, with a beep
       {msg_EditDownArrow, 2, 1},  // down a row
-      {msg_EditDownArrow, 3, 1},
-      {msg_EditDownArrow, 4, 1},
-      {msg_EditDownArrow, 5, 1},
+      {msg_EditDownArrow, 3, 1}, {msg_EditDownArrow, 4, 1}, {msg_EditDownArrow, 5, 1},
       {msg_EditDownArrow, 5, 2},  // the last row beeps
-      {msg_EditUpArrow, 4, 2},
-      {msg_EditUpArrow, 3, 2},
-      {msg_EditUpArrow, 2, 2},
-      {msg_EditUpArrow, 1, 2},
-      {msg_EditUpArrow, 1, 3},  // the first row beeps
+      {msg_EditUpArrow, 4, 2},   {msg_EditUpArrow, 3, 2},   {msg_EditUpArrow, 2, 2},
+      {msg_EditUpArrow, 1, 2},   {msg_EditUpArrow, 1, 3},  // the first row beeps
   };
   for (const Step& s : steps) {
     dialog->ListenToMessage(s.arrow, nullptr);

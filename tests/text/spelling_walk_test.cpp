@@ -24,7 +24,8 @@ class SpellingWalkTest : public LayoutTest {
     LayoutTest::SetUp();
     Frame(Rect{0, 0, 30000, 30000});
     HeadlessAlerts().shown.clear();
-    MakeSpellingDictionary(dir / "Dictionary", {"the", "cat", "sat", "on", "mat", "so", "abc", "tis", "name", "page"});
+    MakeSpellingDictionary(dir / "Dictionary",
+                           {"the", "cat", "sat", "on", "mat", "so", "abc", "tis", "name", "page"});
   }
   void TearDown() override {
     CloseDictFile(1);
@@ -60,7 +61,9 @@ TEST_F(SpellingWalkTest, TheWholeStoryReportsEachUnknownWordInOrder) {
   };
   const Case cases[] = {
       {"a final period is no part of the word", {{"Teh cat."}}, {"Teh 0 0-3"}},
-      {"every paragraph", {{"teh cat"}, {"the mat"}, {"on a mta"}}, {"teh 0 0-3", "a 2 3-4", "mta 2 5-8"}},
+      {"every paragraph",
+       {{"teh cat"}, {"the mat"}, {"on a mta"}},
+       {"teh 0 0-3", "a 2 3-4", "mta 2 5-8"}},
       {"leading dots, hyphens and apostrophes are dropped",
        {{"...so teh"}, {"-abc thw"}, {"'Tis wrod"}, {"--- ... '"}, {"x"}},
        {"teh 0 6-9", "thw 1 5-8", "wrod 2 5-9", "x 4 0-1"}},
@@ -86,8 +89,8 @@ TEST_F(SpellingWalkTest, TextThatAFieldOrAPageNumberShowsIsNeverReported) {
   const size_t field = texts[0].find("teh");
   ASSERT_NE(field, std::string::npos);
   ASSERT_GT(field, 6u) << "the field shows a longer name: " << texts[0];
-  EXPECT_EQ(Walk(1), (Reported{"ab 0 0-2", "teh 0 " + std::to_string(field) + "-" +
-                                               std::to_string(field + 3),
+  EXPECT_EQ(Walk(1), (Reported{"ab 0 0-2",
+                               "teh 0 " + std::to_string(field) + "-" + std::to_string(field + 3),
                                "teh 1 7-10"}));
 }
 
