@@ -7,6 +7,7 @@
 
 #include "foundation/CTable.h"
 #include "foundation/DialogsFixture.h"
+#include "framework/AlertPresenter.h"
 #include "platform/QuickDraw.h"
 #include "platform/Sound.h"
 #include "support/TextTestHost.h"
@@ -217,6 +218,59 @@ TEST_F(SpellingDialogTest, AClickedSuggestionGoesIntoTheFieldAndADoubleClickRepl
   EXPECT_EQ(host.Texts()[0], "catch cat\r");
   EXPECT_EQ(Caption(dialog), "zzz") << "on to the next word";
   EXPECT_FALSE(dialog->IsReplaceEnabled());
+  delete dialog;
+  host.story().EndSpell();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpellingDialogTest, TheWordAtTheCaretIsShownKnownOrNotAndOneSkipEndsTheCheck) {
+  Story({{"the cat sat"}});
+  host.SetCaret(TLayPos{0, 5});  // inside "cat"
+  Return();                      // Skip
+  Key('x');                      // left for after the dialog
+  const size_t alerts = HeadlessAlerts().shown.size();
+  host.story().Spell(2);
+  EXPECT_EQ(HeadlessAlerts().shown.size(), alerts) << "a known word is shown, not the note";
+  EXPECT_EQ(Headless().PendingInput(), 3u) << "the dialog ended at the skip";
+  EXPECT_EQ(host.Texts(), (std::vector<std::string>{"the cat sat\r"}));
+}
+
+TEST_F(SpellingDialogTest, TheSuggestionListKeepsItsSelectionAcrossInsertsAndRemovals) {
+  Story({{"catx"}});
+  CDSpellCheck* dialog = OpenOnFirstWord(1);
+  ASSERT_TRUE(dialog);
+  auto* list = dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList));
+  ASSERT_EQ(Rows(dialog).size(), 5u);
+  list->SelectCell(STableCell{3, 1});  // "catch"
+  Str255 word;
+  StdToP("aaa", word);
+  list->InsertRows(2, 0, word);
+  EXPECT_EQ(SelectedRow(dialog), 5u) << "rows inserted above move the selection down";
+  list->RemoveRows(1, 1);
+  EXPECT_EQ(SelectedRow(dialog), 4u);
+  list->GetWord(4, word);
+  EXPECT_EQ(PToStd(word), "catch");
+  list->RemoveRows(2, 3);
+  EXPECT_EQ(SelectedRow(dialog), 0u) << "a removed row takes the selection with it";
+  EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"aaa", "cat", "catnip", "cattle"}));
+
+  // Rows past the list's height: the list scrolls to show a row, and only when it must.
+  for (int i = 0; i < 20; ++i) list->InsertRows(1, 100, word);
+  TableIndexT rows = 0, cols = 0;
+  list->GetTableSize(rows, cols);
+  ASSERT_EQ(rows, 24u);
+  Rect frame;
+  EXPECT_TRUE(list->FetchLocalCellFrame(STableCell{1, 1}, frame));
+  EXPECT_FALSE(list->FetchLocalCellFrame(STableCell{24, 1}, frame));
+  EXPECT_EQ(list->ScrollToCell(STableCell{2, 1}, 0), 0);
+  EXPECT_EQ(list->ScrollToCell(STableCell{24, 1}, 0), 1);
+  EXPECT_TRUE(list->FetchLocalCellFrame(STableCell{24, 1}, frame));
+  EXPECT_FALSE(list->FetchLocalCellFrame(STableCell{1, 1}, frame));
+  EXPECT_EQ(list->ScrollToCell(STableCell{1, 1}, 0), 1);
+  EXPECT_EQ(list->GetScrollPosition().v, 0);
   delete dialog;
   host.story().EndSpell();
 }
