@@ -117,9 +117,11 @@ TEST(SpellTool, ReportsExactlyTheMisspellingsHunspellRejects) {
   ASSERT_GT(planted.size(), 20u);
 
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("'" + testsupport::ProgramPath("spell_tool").string() +
+  // The program's messages (a sanitizer's report too) stay out of the words.
+  ASSERT_EQ(testsupport::RunCommand("('" + testsupport::ProgramPath("spell_tool").string() +
                                         "' walk '" + ShippedDictionary(dir.path()).string() +
-                                        "' '" + textFile.string() + "'",
+                                        "' '" + textFile.string() + "' 2> '" +
+                                        (dir / "errors.txt").string() + "')",
                                     &out),
             0);
   EXPECT_EQ(LinesOf(out), planted);
