@@ -22,6 +22,7 @@ constexpr SInt16 kHandCursor = 203;
 constexpr SInt16 kAboutFont = kFontLiberationSerif;
 constexpr SInt16 kAboutSize = 12;
 constexpr SInt16 kVersionLeft = 270 + 4;  // a short lead-in after the picture's mark
+bool gAboutWaits = true;
 constexpr SInt16 kVersionDrop = 25;
 constexpr UInt32 kFirstWait = 10, kSecondWait = 150;
 const RGBColor kAboutWhite{0xFFFF, 0xFFFF, 0xFFFF};
@@ -193,6 +194,8 @@ void CAboutBox::AboutFilter(UInt32 ticks) {
   }
 }
 
+void SetAboutWaits(bool waits) { gAboutWaits = waits; }
+
 bool About(UInt8) {
   CAboutBox* box = CAboutBox::Make();
   if (!box) return false;
@@ -200,8 +203,10 @@ bool About(UInt8) {
   if (auto* app = dynamic_cast<Application*>(Commander::GetTopCommander()))
     app->ProcessNextEvent();
   FlushEvents(everyEvent, 0);
-  box->AboutFilter(kFirstWait);
-  box->AboutFilter(kSecondWait);
+  if (gAboutWaits) {
+    box->AboutFilter(kFirstWait);
+    box->AboutFilter(kSecondWait);
+  }
   delete box;
   return true;
 }

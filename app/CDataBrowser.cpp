@@ -1,11 +1,17 @@
 #include "app/CDataBrowser.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "app/CTunesXMLSupport.h"
 #include "app/LabelCatalogue.h"
+#include "database/BaseConfig.h"
+#include "document/TDocHeader.h"
 #include "foundation/CDBLabel.h"
+#include "foundation/FileUtils.h"
 #include "foundation/TextCompare.h"
 #include "framework/LayoutStream.h"
+#include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/MacRoman.h"
 
@@ -16,15 +22,15 @@ constexpr SInt16 kBrowserSize = 10;
 const char kCustomCategory[] = "Custom";
 
 bool SameText(const std::string& a, const std::string& b, bool caseSensitive) {
-  return CompareText(a.data(), long(a.size()), b.data(), long(b.size()), caseSensitive, false) ==
-         0;
+  return CompareText(a.data(), long(a.size()), b.data(), long(b.size()), caseSensitive, false) == 0;
 }
 
 // The first item id of a category's rows.
 DataBrowserItemID FirstRowOf(DataBrowserItemID category) {
   DataBrowserItemID id = DataBrowserItemID(CountCategories()) + 1;
   const TFormatCategories& categories = *LabelsArray();
-  for (DataBrowserItemID k = 1; k < category; ++k) id += DataBrowserItemID(categories[k - 1].rows.size());
+  for (DataBrowserItemID k = 1; k < category; ++k)
+    id += DataBrowserItemID(categories[k - 1].rows.size());
   return id;
 }
 
@@ -35,7 +41,55 @@ DataBrowserItemID CategoryOf(DataBrowserItemID id) {
   return DataBrowserItemID(category - LabelsArray()->data()) + 1;
 }
 
+constexpr UInt16 kInvisibleFlag = 0x4000;
+constexpr size_t kMaxItemName = 63;
+
+// The files of a folder of the application folder whose type is one of `types`; the folder is
+// made when it is missing.
+std::vector<FSSpec> ListSourceFiles(const char* folderName, std::initializer_list<OSType> types) {
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return {};
+  FSSpec folder;
+  Str255 name;
+  StdToP(folderName, name);
+  if (FSMakeFSSpec(vRefNum, dirID, name, &folder) != noErr) {
+    SInt32 created = 0;
+    CreateNewFolder(&folder, &created);
+    return {};
+  }
+  if (Z_GetDownFolder(&folder) != noErr) return {};
+  std::vector<CatInfo> items;
+  if (ListFolder(folder.vRefNum, folder.parID, &items) != noErr) return {};
+  std::vector<FSSpec> files;
+  for (const CatInfo& item : items) {
+    if (item.isFolder) continue;
+    FSSpec spec;
+    if (FSMakeFSSpec(folder.vRefNum, folder.parID, item.name, &spec) != noErr) continue;
+    FInfo info;
+    // A file whose Finder information cannot be read is kept.
+    if (FSpGetFInfo(&spec, &info) == noErr &&
+        (info.fdCreator != kApplicationCreator || (info.fdFlags & kInvisibleFlag) ||
+         std::find(types.begin(), types.end(), info.fdType) == types.end()))
+      continue;
+    files.push_back(spec);
+  }
+  return files;
+}
+
+std::vector<std::string> FileNames(const std::vector<FSSpec>& files) {
+  std::vector<std::string> names;
+  for (const FSSpec& file : files) names.push_back(PToStd(file.name).substr(0, kMaxItemName));
+  return names;
+}
+
 }  // namespace
+
+std::vector<FSSpec> GetDatabases() { return ListSourceFiles("Databases", {kBaseFileType}); }
+
+std::vector<FSSpec> GetMyLabels() {
+  return ListSourceFiles("My Labels", {kLabelDocMagic, kLabelTemplateType});
+}
 
 CDataBrowser::CDataBrowser(LayoutStream& stream)
     : DataBrowser(stream), valueMessage_(stream.ReadU32()) {
@@ -52,6 +106,7 @@ CDataBrowser::CDataBrowser(LayoutStream& stream)
   });
   SetNotificationCallback([this](DataBrowserItemID id, DataBrowserNotification what) {
     if (what == DataBrowserNotification::ContainerOpened) OpenCategory(id);
+    if (what == DataBrowserNotification::ItemDoubleClicked) DoubleClicked(id);
   });
 }
 
@@ -69,12 +124,38 @@ void CDataBrowser::SetBrowserData(TBorwserData data) {
 }
 
 void CDataBrowser::ConfigureDataBrowser() {
-  // The framework's list cannot drop a column yet: the first kind shown gives the one column.
-  if (GetColumnCount() == 0) {
-    const SInt16 minimum = SInt16(MeasureText(data_.title) * 1.5);
-    AddColumn({data_.kind, data_.title, minimum, SInt16(3 * minimum)});
-  }
+  RemoveColumns();
+  const SInt16 minimum = SInt16(MeasureText(data_.title) * 1.5);
+  AddColumn({data_.kind, data_.title, minimum, SInt16(3 * minimum)});
   SetSortProperty(data_.kind);
+}
+
+void CDataBrowser::DoubleClicked(DataBrowserItemID id) {
+  if (!IsCategory(id)) return;
+  if (IsContainerOpen(id))
+    CloseContainer(id);
+  else
+    OpenContainer(id);
+}
+
+bool CDataBrowser::IsCategory(DataBrowserItemID id) const {
+  return data_.kind == kLabelFormats && id >= 1 && SInt32(id) <= GetCount();
+}
+
+DataBrowserItemID CDataBrowser::MoveAnchor(SInt32 step) {
+  const std::vector<DataBrowserItemID> rows = GetRows();
+  if (rows.empty()) return kDataBrowserNoItem;
+  const std::vector<DataBrowserItemID> selected = GetSelectedItems();
+  SInt32 row = step > 0 ? -1 : SInt32(rows.size());
+  if (!selected.empty()) {
+    const DataBrowserItemID from = step > 0 ? selected.back() : selected.front();
+    row = SInt32(std::find(rows.begin(), rows.end(), from) - rows.begin());
+  }
+  row = std::clamp<SInt32>(row + step, 0, SInt32(rows.size()) - 1);
+  const DataBrowserItemID id = rows[size_t(row)];
+  SetSelectedItems({id}, DataBrowserSetOption::Assign);
+  RevealItem(id);
+  return id;
 }
 
 SInt32 CDataBrowser::GetCount() const {
@@ -187,18 +268,40 @@ void CDataBrowser::ClickSelf(const MouseDownEvent& event) {
     SInt32 several = kSeveralItems;
     BroadcastMessage(valueMessage_, &several);
   } else if (selected.size() == 1 && selected.front() != lastItem_) {
+    const DataBrowserItemID previous = lastItem_;
     lastItem_ = selected.front();
     SInt32 id = SInt32(lastItem_);
     BroadcastMessage(valueMessage_, &id);
+    // A choice the window did not take: the previous item is selected again.
+    if (id == 0 && previous != kDataBrowserNoItem)
+      SelectItem(previous, DataBrowserSetOption::Assign);
   }
 }
 
 TBorwserData InitDataBrowser(UInt8 mode, UInt8 kind) {
   TBorwserData data;
-  if (mode == 1 && kind == 2) {
+  if (mode == 1 && kind == 1) {
+    data.kind = CDataBrowser::kDatabases;
+    data.title = "Databases";
+    data.names = FileNames(GetDatabases());
+    data.names->push_back(CDataBrowser::kAddressBook);
+  } else if (mode == 1 && kind == 2) {
     data.kind = CDataBrowser::kReturnAddress;
     data.title = "Return Address";
-  } else if (mode == 0 && kind != 3) {
+  } else if (mode == 1 && kind == 3) {
+    data.kind = CDataBrowser::kPlaylists;
+    data.title = "Playlists";
+    CTunesXMLSupport library;
+    if (std::unique_ptr<PlaylistList> playlists = library.GetPlaylists()) {
+      data.names.emplace();
+      for (const std::string& name : *playlists)
+        data.names->push_back(name.substr(0, kMaxItemName));
+    }
+  } else if (mode == 0 && kind == 3) {
+    data.kind = CDataBrowser::kMyLabels;
+    data.title = "My Labels";
+    data.names = FileNames(GetMyLabels());
+  } else if (mode == 0) {
     if (!LabelsArray()) {
       SetLabelsArray(CreatelabelsDatFile(kind == kGroupByType ? kGroupByType : kGroupByCategory));
       AddCustom();

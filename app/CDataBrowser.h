@@ -12,6 +12,7 @@
 #include "foundation/TLabel.h"
 #include "framework/Broadcaster.h"
 #include "framework/DataBrowser.h"
+#include "platform/Files.h"
 
 // What the browser shows: one column of a kind, titled, with the names of its items (none for a
 // kind without a list); label formats come from the catalogue instead.
@@ -31,6 +32,8 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   static constexpr DataBrowserPropertyID kLabelFormats = FourCC("lbft");
   static constexpr DataBrowserPropertyID kMyLabels = FourCC("mlbs");
   static constexpr SInt32 kSeveralItems = -1;
+  // The text of the databases' last item, which stands for the system's address book.
+  static constexpr const char* kAddressBook = "Address Book";
 
   explicit CDataBrowser(LayoutStream& stream);  // the pane group, then the value message
 
@@ -60,12 +63,20 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   // file, when one has that name; the file's error, else 0.
   OSErr DeleteCustomSelectedItem();
   DataBrowserItemID GetLastItem() const { return lastItem_; }
+  void SetLastItem(DataBrowserItemID id) { lastItem_ = id; }
+  // True for a category of the label formats.
+  bool IsCategory(DataBrowserItemID id) const;
+  // Moves the selection one row up (step -1) or down (1) from its first or last item, not
+  // extending it, and shows the row; the item now selected, 0 for an empty list.
+  DataBrowserItemID MoveAnchor(SInt32 step);
 
  protected:
   void ClickSelf(const MouseDownEvent& event) override;
 
  private:
   void ConfigureDataBrowser();
+  // A double click: a category opens or closes; nothing else has an action yet.
+  void DoubleClicked(DataBrowserItemID id);
   bool ItemText(DataBrowserItemID id, std::string* text) const;
   void OpenCategory(DataBrowserItemID category);
   // The selected row shown and scrolled back to the left edge.
@@ -76,7 +87,14 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   DataBrowserItemID lastItem_ = kDataBrowserNoItem;
 };
 
-// The description of a kind: mode 1 (source view) with kind 2 the return address; mode 0 (label
-// view) with any kind but 3 the label formats, the catalogue built for that grouping when there
-// is none yet.
+// The description of a kind. Source view (mode 1): kind 1 the databases, then the address book;
+// kind 2 the return address; kind 3 the music library's playlists (none without a library).
+// Label view (mode 0): kind 3 the saved labels of "My Labels"; any other kind the label
+// formats, the catalogue built for that grouping when there is none yet.
 TBorwserData InitDataBrowser(UInt8 mode, UInt8 kind);
+
+// The records files of the application folder's "Databases" folder and the label documents and
+// templates of its "My Labels" folder, in listing order; invisible files are left out. A
+// missing folder is created and lists nothing.
+std::vector<FSSpec> GetDatabases();
+std::vector<FSSpec> GetMyLabels();

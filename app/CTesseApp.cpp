@@ -6,18 +6,23 @@
 
 #include "app/CAboutBox.h"
 #include "app/CTesseAppWnd.h"
+#include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
 #include "database/MergeValues.h"
 #include "document/CTFileMng.h"
+#include "document/CTesseDoc.h"
 #include "document/PrefsFile.h"
+#include "document/TDocHeader.h"
 #include "document/UTextMenus.h"
 #include "foundation/Alerts.h"
 #include "foundation/AppCursors.h"
 #include "foundation/CUWindowMenu.h"
+#include "foundation/FileUtils.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
@@ -27,21 +32,56 @@
 namespace {
 
 constexpr SInt16 kPreviewRecord = 20000;
+// Records files of the program's earlier versions.
+constexpr OSType kOldBaseFileType = FourCC("QWDB");
+
+CTesseApp* TheApp() { return dynamic_cast<CTesseApp*>(Commander::GetTopCommander()); }
+
+// The wheel's lines count toward the user; the main window's delta away from the user.
+void WheelProcess(const EventRecord& event) {
+  CTesseApp* app = TheApp();
+  CTesseAppWnd* window = app ? app->GetMainWindow() : nullptr;
+  const SInt32 delta = -SInt32(event.message);
+  if (!window || delta == 0) return;
+  Point portPt = event.where;
+  window->GlobalToPortPoint(portPt);
+  window->ScrollWeelProcess(event, portPt, delta);
+}
+
+void QuitWhenMainWindowDrawn(UInt32 serial) {
+  CTesseApp* app = TheApp();
+  if (app && app->GetMainWindow() && app->GetMainWindow()->GetSerial() == serial)
+    app->SetState(Application::State::Quitting);
+}
+
+bool IsDatabaseName(const FSSpec& spec) {
+  const std::string name = PToStd(spec.name);
+  return name.size() >= 5 && name.compare(name.size() - 4, 4, ".dbl") == 0;
+}
 constexpr SInt16 kSizeMenuOther = 7;
 constexpr SInt16 kInsertFieldMenu = 236, kMergeFrameMenu = 240, kSortOrderMenu = 431;
 constexpr SInt16 kSortOrderFixedItems = 3;
 
 }  // namespace
 
-CTesseApp::CTesseApp(const UpperClassRegistrars& upper) : upper_(upper) {}
+CTesseApp::CTesseApp(const UpperClassRegistrars& upper, LaunchOptions launch)
+    : upper_(upper), launch_(std::move(launch)) {}
 
 CTesseApp::~CTesseApp() {
+  SetWindowDrawnHook(nullptr);
+  SetWheelHandler(nullptr);
+  delete labelDocument_;
   swapFile_.reset();
   delete mainWindow_;
 }
 
+void CTesseApp::MakeMenuBar() {
+  if (SetMenuBarFromResource(kMenuBarID)) InvalMenuBar();
+}
+
 void CTesseApp::Initialize() {
   FindAppFolder();
+  InstallHandlers();
   ShowSplash();
   RegisterClasses();
   InitMemVar();
@@ -62,7 +102,13 @@ void CTesseApp::FindAppFolder() {
   FindApplicationFolder(&vRefNum, &dirID);
 }
 
+void CTesseApp::InstallHandlers() {
+  SetWheelHandler(WheelProcess);
+  if (launch_.quitAfterFirstDraw) SetWindowDrawnHook(QuitWhenMainWindowDrawn);
+}
+
 void CTesseApp::ShowSplash() {
+  SetAboutWaits(!launch_.quitAfterFirstDraw);
   About(0);
   SetAutoWatchCursor();
 }
@@ -89,8 +135,10 @@ void CTesseApp::MakeMainWindow() {
   }
   Rect stored;
   const bool hasStored = GetAppRectPref(&stored) == noErr;
-  mainWindow_->DoSetBounds(CTesseAppWnd::ChooseBounds(hasStored ? &stored : nullptr,
-                                                      CurrentWindowSystem().DesktopBounds()));
+  // The window's menu bar lies above its content, as a title bar would.
+  Rect desktop = CurrentWindowSystem().DesktopBounds();
+  if (WindowPeer* peer = mainWindow_->GetPeer()) desktop.top += peer->MenuBarHeight();
+  mainWindow_->DoSetBounds(CTesseAppWnd::ChooseBounds(hasStored ? &stored : nullptr, desktop));
   mainWindow_->Show();
   mainWindow_->Select();
   SetArrowCursor();
@@ -147,6 +195,90 @@ bool CTesseApp::PollModifiers() {
   }
   if (down == modifierDown_) return false;
   modifierDown_ = down;
+  return true;
+}
+
+void CTesseApp::StartUp() {
+  for (const LaunchRequest& request : launch_.requests) {
+    FSSpec spec;
+    if (FSMakeFSSpecFromPath(request.path, &spec) != noErr) continue;
+    if (request.print)
+      PrintDocument(spec);
+    else
+      OpenDocument(spec);
+  }
+  if (mainWindow_) SwitchTarget(mainWindow_);
+}
+
+Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
+  if (command == kAboutCommand) return DoAbout(1);
+  return Application::ObeyCommand(command, param);
+}
+
+void CTesseApp::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                  UInt16& outMark, Str255 outName) {
+  outUsesMark = false;
+  outMark = noMark;
+  if (command == kAboutCommand || command == kPreferencesCommand) {
+    // Preferences are the label document's to enable.
+    outEnabled = command == kAboutCommand;
+    return;
+  }
+  Application::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+}
+
+void CTesseApp::OpenDocument(const FSSpec& spec) {
+  CloseAboutBox();
+  const OSType type = GetFSpFileType(&spec);
+  if (type == kLabelDocMagic || type == kLabelTemplateType) {
+    if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
+    if (CloseLabelDocument()) {
+      auto* document = new CTesseDoc(this);
+      if (!document->OpenFile(spec, false)) delete document;
+    }
+  } else if (type == kBaseFileType || type == kOldBaseFileType || IsDatabaseName(spec)) {
+    // The database window is not part of the program yet: the request shows the sources.
+    if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
+  }
+  if (mainWindow_) mainWindow_->ListenToMessage(0, nullptr);
+}
+
+void CTesseApp::PrintDocument(const FSSpec& spec) {
+  CloseAboutBox();
+  const OSType type = GetFSpFileType(&spec);
+  if (type == kBaseFileType || type == kOldBaseFileType) {
+    OpenDocument(spec);
+    return;
+  }
+  if (type != kLabelDocMagic && type != kLabelTemplateType) return;
+  // The printed document takes the open one's place only while it lives.
+  CTesseDoc* open = labelDocument_;
+  CTesseDoc* current = currentDocument_;
+  {
+    CTesseDoc printed(this);
+    if (printed.OpenFile(spec, true)) printed.DoPrint();
+  }
+  labelDocument_ = open;
+  currentDocument_ = current;
+  if (open && mainWindow_) mainWindow_->SetSuperCommander(open);
+}
+
+bool CTesseApp::CloseLabelDocument() {
+  if (!labelDocument_) return true;
+  if (labelDocument_->IsModified()) return false;
+  delete labelDocument_;
+  if (View* view = GetMainView()) view->Refresh();
+  return true;
+}
+
+bool CTesseApp::NewLabelDocument(const TLabel& label) {
+  auto* document = new CTesseDoc(this);
+  if (!document->NameNewDoc()) {
+    delete document;
+    return false;
+  }
+  document->DocSetup(&label, false);
+  document->Show();
   return true;
 }
 

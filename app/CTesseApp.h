@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "app/AllClasses.h"
+#include "app/LaunchOptions.h"
 #include "document/DocumentHost.h"
 #include "framework/Application.h"
 
 class CTesseAppWnd;
 class CTFileMng;
+struct FSSpec;
+struct TLabel;
 
 class CTesseApp : public Application, public DocumentHost {
  public:
@@ -18,9 +21,27 @@ class CTesseApp : public Application, public DocumentHost {
   static constexpr const char* kSwapFileName = "MoravellaLabels.swp";
   // The strings of the start-up messages, and the item reporting a failed loop turn.
   static constexpr short kStartUpStrings = 4023, kTurnFailed = 3;
+  static constexpr ResIDT kMenuBarID = 128;
+  static constexpr CommandT kAboutCommand = 1, kPreferencesCommand = 27;
 
-  explicit CTesseApp(const UpperClassRegistrars& upper = {});
+  explicit CTesseApp(const UpperClassRegistrars& upper = {}, LaunchOptions launch = {});
   ~CTesseApp() override;
+
+  Boolean ObeyCommand(CommandT command, void* param) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
+
+  // An open request: a label document or template opens in label view in place of the open
+  // one; a database switches to source view. Other files are ignored.
+  void OpenDocument(const FSSpec& spec);
+  // A print request: a label document is printed in a document of its own, the open one kept;
+  // a database is opened.
+  void PrintDocument(const FSSpec& spec);
+  // Closes the open label document; false when it has changes (nothing can ask to save them
+  // yet) and stays.
+  bool CloseLabelDocument();
+  // A new untitled label document on that format, shown; false when it cannot be made.
+  bool NewLabelDocument(const TLabel& label);
 
   // One turn of the loop; a turn that fails is reported (error alert with its code) and the
   // loop goes on. Pressing or releasing a modifier marks command status stale once each.
@@ -44,8 +65,14 @@ class CTesseApp : public Application, public DocumentHost {
  protected:
   // The steps of start-up in their order; a step that throws ends start-up there and the loop
   // is not entered. Virtual so that a test can watch the order.
+  // The bar of MBAR 128.
+  void MakeMenuBar() override;
   void Initialize() override;
+  // The launch requests, then the main window takes the keys.
+  void StartUp() override;
   virtual void FindAppFolder();
+  // The mouse wheel reaches the main window.
+  virtual void InstallHandlers();
   virtual void ShowSplash();
   virtual void RegisterClasses();
   virtual void InitMemVar();
@@ -68,6 +95,7 @@ class CTesseApp : public Application, public DocumentHost {
   bool PollModifiers();
 
   UpperClassRegistrars upper_;
+  LaunchOptions launch_;
   CTesseAppWnd* mainWindow_ = nullptr;
   CTesseDoc* currentDocument_ = nullptr;
   CTesseDoc* labelDocument_ = nullptr;

@@ -4,13 +4,16 @@
 
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
+#include "app/CTesseApp.h"
 #include "app/LabelCatalogue.h"
 #include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
 #include "document/DocumentHost.h"
 #include "document/PrefsFile.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
+#include "framework/Scroller.h"
 #include "platform/BigEndian.h"
 #include "platform/Cursors.h"
 #include "platform/MacRoman.h"
@@ -42,6 +45,9 @@ constexpr PaneIDT kButton2 = FourCC("Btn2");
 constexpr PaneIDT kButton3 = FourCC("Btn3");
 const char kProductTitle[] = "Moravella Labels";
 const char kStartFormat[] = "J40065";
+// The grouping value that lists the saved labels, and the pane the wheel scrolls like a view.
+constexpr SInt32 kMyLabelsGroup = 3;
+constexpr PaneIDT kScrolledPane = 3861;
 
 bool Intersect(const Rect& a, const Rect& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
@@ -60,6 +66,21 @@ void SetTitleText(Pane* pane, const char* text) {
   Str255 title;
   StdToP(text, title);
   pane->SetDescriptor(title);
+}
+
+// Scrolls a view's image vertically, kept within the image.
+void ScrollPinned(View* view, SInt32 dv) {
+  const SPoint32 at = view->GetScrollPosition();
+  const SInt32 bottom =
+      std::max<SInt32>(0, view->GetImageSize().height - view->GetFrameSize().height);
+  const SInt32 top = std::clamp<SInt32>(at.v + dv, 0, bottom);
+  if (top != at.v) view->ScrollImageTo(at.h, top, true);
+}
+
+bool Contains(const View* view, const Pane* pane) {
+  for (const Pane* p = pane; p; p = p->GetSuperView())
+    if (p == view) return true;
+  return false;
 }
 
 }  // namespace
@@ -87,6 +108,7 @@ void CTesseAppWnd::FinishCreateSelf() {
   Window::FinishCreateSelf();
   ListenToEveryControl(this, this);
   mainView_ = dynamic_cast<View*>(FindPaneByID(FourCC("Vie1")));
+  browser_ = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
   leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
   rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
   vertRadioGroup(kButton1);
@@ -105,6 +127,8 @@ void CTesseAppWnd::InitWindow() {
     if (stored) DisposeHandle(stored);
     sourceKind_ = 1;
     SetMode(kLabelValue);
+    // The list takes the keyboard from the start.
+    browserFocus_ = browser_ != nullptr;
     SelectStartFormat();
     return;
   }
@@ -126,10 +150,100 @@ void CTesseAppWnd::InitWindow() {
 }
 
 void CTesseAppWnd::SelectStartFormat() {
-  auto* browser = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
-  if (!browser) return;
-  SInt32 id = browser->SelectItemByName(kStartFormat);
+  if (!browser_) return;
+  SInt32 id = browser_->SelectItemByName(kStartFormat);
   if (id > 0) ListenToMessage(kBrowser, &id);
+}
+
+void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
+  if (*id <= 0 || !browser_ || mode_ != kLabelView) return;
+  Pane* grouping = FindPaneByID(kGrouping);
+  if (grouping && grouping->GetValue() == kMyLabelsGroup) {
+    SetMyLabelDoc(*id);
+  } else if (*id > browser_->GetCount() && !SetLabelViewDoc(*id)) {
+    *id = 0;
+  }
+}
+
+bool CTesseAppWnd::SetLabelViewDoc(SInt32 n) {
+  TLabel label;
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (mode_ != kLabelView || !browser_ || !app || browser_->GetTLabel(DataBrowserItemID(n), &label))
+    return false;
+  if (!app->CloseLabelDocument()) return false;
+  return app->NewLabelDocument(label);
+}
+
+void CTesseAppWnd::SetMyLabelDoc(SInt32 n) {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  std::vector<FSSpec> labels = GetMyLabels();
+  if (mode_ != kLabelView || !app || n < 1 || size_t(n) > labels.size()) return;
+  if (app->CloseLabelDocument()) app->OpenDocument(labels[size_t(n - 1)]);
+}
+
+void CTesseAppWnd::StepBrowser(SInt32 step) {
+  const DataBrowserItemID previous = browser_->GetLastItem();
+  SInt32 id = SInt32(browser_->MoveAnchor(step));
+  if (DataBrowserItemID(id) != previous) {
+    ListenToMessage(msg_BrowserItem, &id);
+    if (id == 0) {
+      browser_->SelectItem(previous, DataBrowserSetOption::Assign);
+    } else {
+      browser_->SetLastItem(DataBrowserItemID(id));
+      browserFocus_ = true;
+      SwitchTarget(this);
+    }
+  }
+  browser_->SetScrollPosition(browser_->GetScrollTop(), 0);
+  browser_->Refresh();
+}
+
+Boolean CTesseAppWnd::HandleKeyPress(const EventRecord& keyEvent) {
+  const bool key = keyEvent.what == keyDown || keyEvent.what == autoKey;
+  if (!browserFocus_ || !browser_ || !key || (keyEvent.modifiers & cmdKey))
+    return Window::HandleKeyPress(keyEvent);
+  const bool formats = browser_->GetProperty() == CDataBrowser::kLabelFormats;
+  const DataBrowserItemID last = browser_->GetLastItem();
+  switch (char(keyEvent.message & charCodeMask)) {
+    case kUpArrowChar: StepBrowser(-1); return true;
+    case kDownArrowChar: StepBrowser(1); return true;
+    case kLeftArrowChar:
+      if (formats && browser_->IsCategory(last)) browser_->CloseContainer(last);
+      return true;
+    case kRightArrowChar:
+      if (!formats) break;
+      if (browser_->IsCategory(last)) browser_->OpenContainer(last);
+      return true;
+    default: break;
+  }
+  return Window::HandleKeyPress(keyEvent);
+}
+
+Pane* CTesseAppWnd::FindPaneHitBy(Point portPt) {
+  Pane* pane = FindDeepPaneAt(portPt.h, portPt.v);
+  return pane == this ? nullptr : pane;
+}
+
+void CTesseAppWnd::ScrollWeelProcess(const EventRecord&, Point portPt, SInt32 delta) {
+  const SInt32 step = delta * -kWheelStep;
+  // A browser's scroll bar is a pane of its own: the first scrollable pane up from the hit one.
+  for (Pane* pane = FindPaneHitBy(portPt); pane; pane = pane->GetSuperView()) {
+    if (auto* browser = dynamic_cast<DataBrowser*>(pane)) {
+      browser->ScrollBy(0, step);
+      browser->Refresh();
+      return;
+    }
+    if (auto* view = dynamic_cast<View*>(pane);
+        view && (dynamic_cast<CTesseView*>(view) || view->GetPaneID() == kScrolledPane)) {
+      ScrollPinned(view, step);
+      return;
+    }
+    if (auto* scroller = dynamic_cast<Scroller*>(pane)) {
+      if (View* scrolling = scroller->GetScrollingView()) ScrollPinned(scrolling, step);
+      return;
+    }
+    if (pane == this) return;
+  }
 }
 
 void CTesseAppWnd::StoreStartView() const {
@@ -259,6 +373,8 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     if (mode_ == kSourceView) sourceKind_ = message == kButton1 ? 1 : 2;
   } else if (message >= 2001 && message <= 2019) {
     toolsRadioGroup(message);
+  } else if (message == msg_BrowserItem && param) {
+    BrowserItemChosen(static_cast<SInt32*>(param));
   }
   UpdateTitle();
 }
@@ -291,10 +407,15 @@ bool CTesseAppWnd::InBrowserDivider(Point portPt) const {
 
 void CTesseAppWnd::Click(MouseDownEvent& event) {
   // The divider strips lie over the panes beside them: the window takes their clicks.
-  if (InDividerStrip(event.wherePort) || InBrowserDivider(event.wherePort))
+  if (InDividerStrip(event.wherePort) || InBrowserDivider(event.wherePort)) {
     ClickSelf(event);
-  else
-    Window::Click(event);
+    return;
+  }
+  const Pane* hit = FindPaneHitBy(event.wherePort);
+  Window::Click(event);
+  // A click in the browser gives it the keys, which come through the window.
+  browserFocus_ = browser_ && Contains(browser_, hit);
+  if (browserFocus_) SwitchTarget(this);
 }
 
 void CTesseAppWnd::ClickSelf(const MouseDownEvent& event) {

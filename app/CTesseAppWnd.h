@@ -8,6 +8,7 @@
 #include "framework/Periodical.h"
 #include "framework/Window.h"
 
+class CDataBrowser;
 class CTesseApp;
 
 class CTesseAppWnd : public Window, public Listener, public Periodical {
@@ -18,6 +19,11 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The values of the mode control and its message.
   enum : SInt32 { kSourceValue = 1, kLabelValue = 2, kPrintValue = 3 };
   static constexpr MessageT msg_ModeChanged = 11;
+  // The source browser's message: an item chosen (parameter: its id, set to 0 when the choice
+  // is not kept).
+  static constexpr MessageT msg_BrowserItem = FourCC("Vi20");
+  // Pixels one wheel step scrolls.
+  static constexpr SInt32 kWheelStep = 15;
   // The narrowest left column and the lowest source browser a divider drag may leave.
   static constexpr SInt16 kMinLeftWidth = 140;
   static constexpr SInt16 kMinBrowserHeight = 80;
@@ -44,6 +50,18 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void ShowInMainView(Pane* pane);
   void vertRadioGroup(PaneIDT id);
   void toolsRadioGroup(MessageT message);
+  // A new untitled label document on catalogue row n, in label view; false when n is no format
+  // row or the open label document stays.
+  bool SetLabelViewDoc(SInt32 n);
+  // The saved label n of "My Labels" opened, in label view.
+  void SetMyLabelDoc(SInt32 n);
+  // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
+  // browser, the track browser, the label view or the scroller under the point.
+  void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);
+  // The deepest pane under a port point; null for none.
+  Pane* FindPaneHitBy(Point portPt);
+  CDataBrowser* GetBrowser() const { return browser_; }
+  bool HasBrowserFocus() const { return browserFocus_; }
 
   SInt32 GetMode() const { return mode_; }
   SInt32 GetSourceKind() const { return sourceKind_; }
@@ -55,6 +73,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
   void EventMouseUp(const EventRecord& event) override;
   void AttemptClose() override;
+  // The arrow keys while the source browser has the focus.
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   void ListenToMessage(MessageT message, void* param) override;
   void SpendTime(const EventRecord& event) override;
 
@@ -79,9 +99,14 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // "J40065" is selected in it, as if the user had picked it.
   void ShowLabelFormats();
   void SelectStartFormat();
+  void BrowserItemChosen(SInt32* id);
+  // The browser's selection moved by an arrow key: chosen as if clicked.
+  void StepBrowser(SInt32 step);
 
   SInt32 mode_ = kLabelView;
   View* mainView_ = nullptr;
+  CDataBrowser* browser_ = nullptr;
+  bool browserFocus_ = false;
   View* leftColumn_ = nullptr;
   View* rightPart_ = nullptr;
   bool verticalDrag_ = false;

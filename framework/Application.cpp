@@ -20,6 +20,8 @@ void Application::Run() {
   SwitchTarget(this);
   InitCursor();
   UpdateMenus();
+  if (state_ == State::Quitting) return;
+  StartUp();
   if (state_ != State::Quitting) state_ = State::ProcessingEvents;
   while (state_ == State::ProcessingEvents) {
     try {

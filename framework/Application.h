@@ -9,8 +9,8 @@ class Application : public Commander {
   Application();
 
   // MakeMenuBar, Initialize, the application as the target, the arrow cursor, the menus'
-  // status, then ProcessNextEvent until the state is Quitting. A start-up step that throws
-  // ends start-up and the loop is not entered; a turn that throws is dropped.
+  // status, StartUp, then ProcessNextEvent until the state is Quitting. A start-up step that
+  // throws ends start-up and the loop is not entered; a turn that throws is dropped.
   void Run();
   virtual void ProcessNextEvent();
   State GetState() const { return state_; }
@@ -28,6 +28,9 @@ class Application : public Commander {
  protected:
   virtual void MakeMenuBar() {}
   virtual void Initialize() {}
+  // After start-up, before the loop (not when start-up ended the program): the requests the
+  // program was launched with.
+  virtual void StartUp() {}
 
  private:
   State state_ = State::StartingUp;

@@ -112,6 +112,11 @@ void DataBrowser::AddColumn(const DataBrowserColumn& column) {
   Rebuild();
 }
 
+void DataBrowser::RemoveColumns() {
+  columns_.clear();
+  Rebuild();
+}
+
 SInt16 DataBrowser::GetColumnWidth(DataBrowserPropertyID property) const {
   for (const Column& c : columns_)
     if (c.spec.property == property) return c.width;

@@ -63,6 +63,7 @@ class DataBrowser : public View, public Commander, public Listener {
 
   // ---- Columns and look ----
   void AddColumn(const DataBrowserColumn& column);
+  void RemoveColumns();
   size_t GetColumnCount() const { return columns_.size(); }
   SInt16 GetColumnWidth(DataBrowserPropertyID property) const;
   // The font and size of the rows and titles; the row height follows the font.

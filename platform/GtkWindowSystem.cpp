@@ -182,7 +182,7 @@ class GtkPeer : public WindowPeer {
 
   void Show() override {
     gtk_widget_show_all(top_);
-    gtk_window_move(GTK_WINDOW(top_), window_.bounds.left, window_.bounds.top);
+    MoveFrame();
     ApplyCursor();
   }
   void Hide() override { gtk_widget_hide(top_); }
@@ -198,8 +198,18 @@ class GtkPeer : public WindowPeer {
     int width = b.right - b.left, height = b.bottom - b.top;
     allocated_ = {width, height};
     gtk_widget_set_size_request(area_, width, height);
-    gtk_window_move(GTK_WINDOW(top_), b.left, b.top);
+    MoveFrame();
     gtk_widget_queue_draw(area_);
+  }
+  SInt16 MenuBarHeight() override {
+    if (!menuBar_) return 0;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_height(menuBar_, &minimum, &natural);
+    return SInt16(natural);
+  }
+  // The bounds are the content's: the menu bar lies above them.
+  void MoveFrame() {
+    gtk_window_move(GTK_WINDOW(top_), window_.bounds.left, window_.bounds.top - MenuBarHeight());
   }
   void Present(const Rect& r) override {
     gtk_widget_queue_draw_area(area_, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -313,6 +323,7 @@ class GtkPeer : public WindowPeer {
       cairo_set_source_surface(cr, surface, 0, 0);
       cairo_paint(cr);
     }
+    NotifyWindowDrawn(self->window_.serial);
     return true;
   }
 

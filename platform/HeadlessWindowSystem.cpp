@@ -7,12 +7,16 @@ namespace {
 // Headless windows are their backing images; there is nothing more to show.
 class HeadlessPeer : public WindowPeer {
  public:
+  explicit HeadlessPeer(UInt32 serial) : serial_(serial) {}
   void Show() override {}
   void Hide() override {}
   void Select() override {}
   void SetTitle(const std::string&) override {}
   void BoundsChanged(const Rect&, GrafPtr) override {}
-  void Present(const Rect&) override {}
+  void Present(const Rect&) override { NotifyWindowDrawn(serial_); }
+
+ private:
+  UInt32 serial_;
 };
 
 void SetKeyBit(UInt8* keys, UInt8 code, bool down) {
@@ -89,8 +93,8 @@ void HeadlessWindowSystem::Reset() {
   popUps.clear();
 }
 
-std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription&) {
-  return std::make_unique<HeadlessPeer>();
+std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription& window) {
+  return std::make_unique<HeadlessPeer>(window.serial);
 }
 
 bool HeadlessWindowSystem::FrontIsDue() const {

@@ -7,6 +7,7 @@ namespace {
 
 std::unique_ptr<WindowSystem> gInstalled;
 WindowHooks gHooks;
+WindowDrawnHook gDrawnHook = nullptr;
 
 void BeepThroughWindowSystem(short) { CurrentWindowSystem().Beep(); }
 
@@ -31,3 +32,9 @@ void UseWindowSystem(std::unique_ptr<WindowSystem> system) {
 void SetWindowHooks(const WindowHooks& hooks) { gHooks = hooks; }
 
 const WindowHooks& GetWindowHooks() { return gHooks; }
+
+void SetWindowDrawnHook(WindowDrawnHook hook) { gDrawnHook = hook; }
+
+void NotifyWindowDrawn(UInt32 serial) {
+  if (gDrawnHook) gDrawnHook(serial);
+}

@@ -43,6 +43,8 @@ class WindowPeer {
   // The window's bounds changed; its port may be a new, resized one.
   virtual void BoundsChanged(const Rect& globalBounds, GrafPtr port) = 0;
   virtual void Present(const Rect& portRect) = 0;
+  // Pixels the window's menu bar takes above its content (0 without one).
+  virtual SInt16 MenuBarHeight() { return 0; }
 };
 
 // What the platform asks of the program's windows, which live above it; the framework installs
@@ -57,6 +59,12 @@ struct WindowHooks {
 };
 void SetWindowHooks(const WindowHooks& hooks);
 const WindowHooks& GetWindowHooks();
+
+// Told each time a window's pixels reach the screen (headless: each time they change), with
+// the window's serial; null for none.
+using WindowDrawnHook = void (*)(UInt32 serial);
+void SetWindowDrawnHook(WindowDrawnHook hook);
+void NotifyWindowDrawn(UInt32 serial);
 
 class WindowSystem {
  public:

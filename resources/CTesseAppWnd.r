@@ -31,7 +31,7 @@ resource 'MENU' 2300 "Record source" {
 
 resource 'Layo' 128 "Main window" {
   CTesseAppWnd {
-    title "Moravella Labels"  frame 0 0 1024 728  closebox  resizable
+    title "Moravella Labels"  frame 0 0 1024 728  closebox  resizable  menubar
     minSize 640 420
     View { id 'Vie7'  frame 0 0 1024 40  bind 1 1 1 0 }
     C3DStdCDEFPopupMenu {

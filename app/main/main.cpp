@@ -1,13 +1,27 @@
+#include <cstdio>
+
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
+#include "app/LaunchOptions.h"
+#include "platform/Printing.h"
 
-// Runs the program on the screen, or headless when there is no display.
-int main() {
-  StartScreen();
+// Runs the program on the screen, or headless when there is no display. Files named on the
+// command line are opened, those after --print printed.
+int main(int argc, char** argv) {
+  LaunchOptions launch = ParseLaunchOptions(argc, argv);
+  if (!launch.error.empty()) {
+    std::fprintf(stderr,
+                 "moravella-labels: %s\nusage: moravella-labels [--quit-after-first-draw] "
+                 "[FILE...] [--print FILE]...\n",
+                 launch.error.c_str());
+    return 2;
+  }
+  // On a screen, printing and page setup ask through GTK's dialogs.
+  if (StartScreen()) UseGtkPrintDialogs();
   InstallAppDialogs();
   InstallPictureImport();
   InstallPreferenceResources();
-  CTesseApp app;
+  CTesseApp app({}, std::move(launch));
   app.Run();
   return 0;
 }

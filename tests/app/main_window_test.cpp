@@ -22,15 +22,18 @@
 #include "app/LabelCatalogue.h"
 #include "foundation/CDBLabel.h"
 #include "document/CTFileMng.h"
+#include "document/CTesseDoc.h"
 #include "document/PrefsFile.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
 #include "platform/BigEndian.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/Menus.h"
 #include "platform/Resources.h"
 #include "platform/URLs.h"
 #include "support/TestSupport.h"
@@ -45,7 +48,10 @@ class RecordingApp : public CTesseApp {
   std::vector<std::string> steps;
   bool failNextTurn = false;
 
+  using CTesseApp::CTesseApp;
   using CTesseApp::Initialize;
+  using CTesseApp::MakeMenuBar;
+  using CTesseApp::StartUp;
 
  protected:
   void FindAppFolder() override {
@@ -119,10 +125,23 @@ class ProgramStart : public ::testing::Test {
     Headless().Reset();
   }
   // A started application: every step run, the loop not yet entered.
-  RecordingApp& Start() {
-    app = std::make_unique<RecordingApp>();
+  RecordingApp& Start(LaunchOptions launch = {}) {
+    app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, std::move(launch));
     app->Initialize();
     return *app;
+  }
+  // Every posted event taken, then a few idle turns.
+  void RunPosted() {
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+  }
+  // The format the label document was made on; empty without one.
+  std::string LabelDocumentFormat() {
+    CTesseDoc* document = app->GetLabelDocument();
+    if (!document) return {};
+    TLabel label;
+    document->GetTLabel(&label);
+    return PToStd(label.name);
   }
   CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   SInt32 ValueOf(PaneIDT id) { return MainWindow().FindPaneByID(id)->GetValue(); }
@@ -153,7 +172,8 @@ TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
   ASSERT_TRUE(started.GetSwapFile());
   EXPECT_TRUE(started.GetSwapFile()->IsActive());
   EXPECT_NE(started.GetState(), Application::State::Quitting);
-  EXPECT_EQ(started.GetMainWindow()->GetTitle(), "Moravella Labels");
+  // The start format's label document names the window.
+  EXPECT_EQ(started.GetMainWindow()->GetTitle(), "Moravella Labels : J40065");
   // The document's host: the main view and the label view's mode control.
   EXPECT_EQ(started.GetMainView(), started.GetMainWindow()->FindPaneByID(FourCC("Vie1")));
   EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
@@ -174,8 +194,10 @@ TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
   app->Run();  // returns: the loop would never end headless
   EXPECT_EQ(app->GetState(), Application::State::Quitting);
   EXPECT_EQ(app->steps.back(), "dictionary");
-  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  // The start format's label document cannot make its swap file either: two reports.
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
   EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
+  EXPECT_EQ(HeadlessAlerts().shown[1].alertId, 2062);
 }
 
 TEST_F(ProgramStart, AFailedTurnIsReportedWithItsCodeAndTheNextTurnFollows) {
@@ -550,6 +572,241 @@ TEST_F(AboutBox, AClickOnTheLinkOpensItAndKeepsTheBoxAKeyEndsTheFirstWait) {
   ASSERT_TRUE(About(0));
   EXPECT_GE(TickCount() - again, 150u);
   EXPECT_LT(TickCount() - again, 160u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The menu bar, the keys, the wheel and the requests the program is launched with ----
+
+TEST_F(ProgramStart, TheMenuBarStartsWithTheProgramsMenuAndCtrlQQuits) {
+  RecordingApp& started = Start();
+  started.MakeMenuBar();
+  std::vector<SInt16> ids;
+  for (MenuHandle menu : GetMenuBarMenus()) ids.push_back(menu->id);
+  EXPECT_EQ(ids, (std::vector<SInt16>{128, 129, 136}));
+  // The program's menu: About 1, Preferences 27, Quit 10 on Ctrl+Q.
+  std::vector<CommandT> commands;
+  MenuHandle program = GetMenuHandle(128);
+  for (SInt16 i = 1; i <= CountMenuItems(program); ++i)
+    if (!program->items[size_t(i - 1)].IsSeparator()) commands.push_back(MenuItemCommand(128, i));
+  EXPECT_EQ(commands, (std::vector<CommandT>{1, 27, 10}));
+  EXPECT_EQ(program->items.back().keyChar, 'Q');
+  // The File menu ends with its print item: neither a separator nor Quit follows it.
+  MenuHandle file = GetMenuHandle(129);
+  EXPECT_EQ(MenuItemCommand(129, CountMenuItems(file)), 9);
+  EXPECT_EQ(file->items.front().text, "New Database");
+  Boolean enabled = false, usesMark = false;
+  UInt16 mark = 0;
+  Str255 name = {0};
+  started.FindCommandStatus(CTesseApp::kAboutCommand, enabled, usesMark, mark, name);
+  EXPECT_TRUE(enabled);
+  started.FindCommandStatus(CTesseApp::kPreferencesCommand, enabled, usesMark, mark, name);
+  EXPECT_FALSE(enabled) << "Preferences belongs to the label document";
+
+  started.StartUp();
+  EXPECT_EQ(Commander::GetTarget(), &MainWindow());
+  Headless().PostKey('q', 0x0C, cmdKey);
+  started.ProcessNextEvent();
+  EXPECT_EQ(started.GetState(), Application::State::Quitting);
+}
+
+TEST_F(ProgramStart, AsToldTheProgramQuitsOnceTheMainWindowIsDrawnWithoutTheSplashsWait) {
+  LaunchOptions launch;
+  launch.quitAfterFirstDraw = true;
+  app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, launch);
+  const UInt32 started = TickCount();
+  app->Run();  // returns only because the program quits
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  EXPECT_EQ(app->steps.back(), "dictionary");
+  EXPECT_LT(TickCount() - started, 160u) << "the splash waited";
+}
+
+TEST_F(ProgramStart, OpenRequestsRouteByFileTypeAndAPrintRequestKeepsTheOpenDocument) {
+  RecordingApp& started = Start();
+  ASSERT_EQ(LabelDocumentFormat(), "J40065");
+  CTesseDoc* first = started.GetLabelDocument();
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Saved.lbl", &saved), fnfErr);
+  first->DoAESave(saved, FourCC("MVld"));
+  ASSERT_TRUE(std::filesystem::exists(dir / "Saved.lbl"));
+  first->SetModified(false);
+
+  // A label document opens in place of the open one, in label view.
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  started.OpenDocument(saved);
+  CTesseDoc* opened = started.GetLabelDocument();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->HasFile());
+  EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Saved.lbl");
+
+  // Printing it uses a document of its own; the open one stays the program's.
+  started.PrintDocument(saved);
+  EXPECT_EQ(started.GetLabelDocument(), opened);
+  EXPECT_EQ(MainWindow().GetSuperCommander(), opened);
+
+  // A database by its name's ending switches to the sources; another file changes nothing.
+  FSSpec database, other;
+  testsupport::WriteFileBytes(dir / "Office.dbl", {0});
+  testsupport::WriteFileBytes(dir / "notes.txt", {'x'});
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Office.dbl", &database), noErr);
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "notes.txt", &other), noErr);
+  started.OpenDocument(other);
+  EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
+  started.OpenDocument(database);
+  EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kSourceValue);
+  EXPECT_EQ(started.GetLabelDocument(), opened);
+
+  // A label document with changes is not closed under it: nothing can ask to save them yet.
+  opened->SetModified(true);
+  started.OpenDocument(saved);
+  EXPECT_EQ(started.GetLabelDocument(), opened);
+}
+
+TEST_F(ProgramStart, RequestsGivenAtLaunchAreOpenedAfterStartUp) {
+  FSSpec saved;
+  {
+    RecordingApp& first = Start();
+    ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Kept.lbl", &saved), fnfErr);
+    first.GetLabelDocument()->DoAESave(saved, FourCC("MVld"));
+    first.GetLabelDocument()->SetModified(false);
+    app.reset();
+  }
+  LaunchOptions launch;
+  launch.requests = {{false, (dir / "missing.lbl").string()}, {false, (dir / "Kept.lbl").string()}};
+  RecordingApp& started = Start(launch);
+  started.StartUp();
+  ASSERT_TRUE(started.GetLabelDocument());
+  EXPECT_TRUE(started.GetLabelDocument()->HasFile());
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Kept.lbl");
+}
+
+TEST_F(SourceBrowser, ArrowKeysChooseFormatsAndOpenAndCloseCategories) {
+  app->StartUp();
+  const DataBrowserItemID start = browser->GetLastItem();
+  // Down picks the next row: a new label document on its format, named in the title.
+  Headless().PostKey(kDownArrowChar, 0x7D);
+  RunPosted();
+  const DataBrowserItemID next = browser->GetLastItem();
+  ASSERT_NE(next, start);
+  std::string code;
+  ASSERT_TRUE(browser->GetItemDescriptor(next, &code));
+  EXPECT_EQ(LabelDocumentFormat(), code);
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : " + code);
+  EXPECT_EQ(heard.ids, std::vector<SInt32>{}) << "keys do not broadcast as clicks do";
+
+  // With changes in the label document the next format is refused and the row stays chosen.
+  app->GetLabelDocument()->SetModified(true);
+  Headless().PostKey(kUpArrowChar, 0x7E);
+  RunPosted();
+  EXPECT_EQ(LabelDocumentFormat(), code);
+  EXPECT_EQ(browser->GetLastItem(), next);
+  EXPECT_EQ(browser->GetSelectedItems(), std::vector<DataBrowserItemID>{next});
+  app->GetLabelDocument()->SetModified(false);
+
+  // Right opens a category chosen by a click, Left closes it.
+  ShowCatalogue({2, 3});
+  ClickRow(1);
+  EXPECT_EQ(browser->GetLastItem(), 2u);
+  Headless().PostKey(kRightArrowChar, 0x7C);
+  RunPosted();
+  EXPECT_EQ(browser->GetRows(), (std::vector<DataBrowserItemID>{1, 2, 5, 6, 7}));
+  Headless().PostKey(kDownArrowChar, 0x7D);
+  RunPosted();
+  EXPECT_EQ(LabelDocumentFormat(), "C2R1");
+  Headless().PostKey(kUpArrowChar, 0x7E);
+  Headless().PostKey(kLeftArrowChar, 0x7B);
+  RunPosted();
+  EXPECT_EQ(browser->GetRows(), (std::vector<DataBrowserItemID>{1, 2}));
+  // A double click on a category opens it too.
+  Rect r = browser->GetRowRect(0);
+  Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+  browser->LocalToPortPoint(pt);
+  MainWindow().PortToGlobalPoint(pt);
+  Headless().PostClick(pt);
+  Headless().PostClick(pt);
+  RunPosted();
+  EXPECT_TRUE(browser->IsContainerOpen(1));
+}
+
+TEST_F(SourceBrowser, TheWheelScrollsTheListUnderTheMouseWithinItsRows) {
+  ShowCatalogue({60});
+  ASSERT_TRUE(browser->OpenContainer(1));
+  Rect frame;
+  ASSERT_TRUE(browser->CalcPortFrameRect(frame));
+  Point over{SInt16(frame.top + 40), SInt16(frame.left + 30)};
+  MainWindow().PortToGlobalPoint(over);
+  // Three lines toward the user: 3 x 15 pixels down the list.
+  Headless().PostWheel(over, 3);
+  RunPosted();
+  EXPECT_EQ(browser->GetScrollTop(), 45);
+  Headless().PostWheel(over, -100);
+  RunPosted();
+  EXPECT_EQ(browser->GetScrollTop(), 0);
+  // Past the end it stops at the last position: 61 rows, the list's height less header and 15.
+  Headless().PostWheel(over, 1000);
+  RunPosted();
+  const SInt32 last = browser->GetRowHeight() * 61 -
+                      (browser->GetFrameSize().height - browser->GetHeaderHeight() - 15);
+  EXPECT_EQ(browser->GetScrollTop(), last);
+  // Over a button nothing scrolls.
+  Pane* button = MainWindow().FindPaneByID(FourCC("Btn0"));
+  ASSERT_TRUE(button->CalcPortFrameRect(frame));
+  Point elsewhere{SInt16(frame.top + 5), SInt16(frame.left + 5)};
+  MainWindow().PortToGlobalPoint(elsewhere);
+  Headless().PostWheel(elsewhere, -3);
+  RunPosted();
+  EXPECT_EQ(browser->GetScrollTop(), last);
+}
+
+// Files of a source folder of the application folder, with their type from the name.
+void PutSourceFile(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::create_directories(folder);
+  testsupport::WriteFileBytes(folder / name, {0});
+}
+
+TEST_F(SourceBrowser, TheSourceListsNameTheFilesOfTheirFolders) {
+  const std::filesystem::path appFolder = dir / "data" / "moravella-labels";
+  std::filesystem::remove_all(appFolder / "Databases");
+  std::filesystem::remove_all(appFolder / "My Labels");
+  // Missing folders are made, and list only the address book, and nothing.
+  TBorwserData databases = InitDataBrowser(1, 1);
+  EXPECT_EQ(databases.kind, CDataBrowser::kDatabases);
+  EXPECT_EQ(*databases.names, std::vector<std::string>{"Address Book"});
+  EXPECT_TRUE(std::filesystem::is_directory(appFolder / "Databases"));
+  TBorwserData labels = InitDataBrowser(0, 3);
+  EXPECT_EQ(labels.kind, CDataBrowser::kMyLabels);
+  EXPECT_EQ(*labels.names, std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::is_directory(appFolder / "My Labels"));
+
+  for (const char* name : {"Office.dbl", "Home.dbl", "Office.mbl", "notes.txt"})
+    PutSourceFile(appFolder / "Databases", name);
+  for (const char* name : {"Shop.lbl", "Office.dbl"}) PutSourceFile(appFolder / "My Labels", name);
+  // A hidden records file is not listed.
+  PutSourceFile(appFolder / "Databases", "Hidden.dbl");
+  FSSpec hidden;
+  ASSERT_EQ(FSMakeFSSpecFromPath(appFolder / "Databases" / "Hidden.dbl", &hidden), noErr);
+  FInfo info;
+  ASSERT_EQ(FSpGetFInfo(&hidden, &info), noErr);
+  info.fdFlags |= 0x4000;
+  ASSERT_EQ(FSpSetFInfo(&hidden, &info), noErr);
+
+  databases = InitDataBrowser(1, 1);
+  std::vector<std::string> names = *databases.names;
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names.back(), "Address Book");
+  std::sort(names.begin(), names.end() - 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"Home.dbl", "Office.dbl", "Address Book"}));
+  EXPECT_EQ(*InitDataBrowser(0, 3).names, std::vector<std::string>{"Shop.lbl"});
+  // Shown, the databases take several selected and their own column.
+  browser->SetBrowserData(InitDataBrowser(1, 1));
+  EXPECT_EQ(browser->GetCount(), 3);
+  EXPECT_EQ(browser->GetColumnCount(), 1u);
+  EXPECT_GT(browser->GetColumnWidth(CDataBrowser::kDatabases), 0);
+  // No music library: the playlists list nothing.
+  EXPECT_FALSE(InitDataBrowser(1, 3).names.has_value());
 }
 
 }  // namespace

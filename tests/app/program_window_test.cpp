@@ -1,8 +1,11 @@
-// End to end under a private X server: the program starts on a fresh home, shows its splash
-// screen and then its main window across the whole screen, ending 40 pixels above the screen's bottom, and draws it.
-// The later steps of the scenario (a catalogue format picked by keyboard, a rectangle drawn,
-// the label saved into "My Labels", Ctrl+Q, the restart at the same place and the reopening)
-// wait for the source browser's catalogue, the tools, the file chooser and the menus.
+// End to end under a private X server, on a fresh home: the program shows its splash screen and
+// then its main window across the whole screen, ending 40 pixels above the screen's bottom,
+// with a label document on the start format "J40065"; Down in the format list makes a document
+// on the next format; Ctrl+Q quits; the program comes back at the same place and opens the
+// label document named on its command line. A print request opens GTK's print dialog.
+// Drawing a rectangle and saving the label into "My Labels" through the file chooser wait for
+// the editing tools and the document's Save As command.
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "support/Xvfb.h"
 
 namespace {
+
+using testsupport::kWindowDeadline;
 
 // The folders a fresh user would have, in the test's own folder, while the test runs.
 class FreshHome {
@@ -40,28 +45,96 @@ std::map<std::string, int> GeometryOf(const testsupport::XServer& x, const std::
   return values;
 }
 
-class ProgramWindow : public testsupport::RealWindowTest {};
+std::string NameOf(const testsupport::XServer& x, const std::string& window) {
+  std::string name;
+  x.Run("xdotool getwindowname " + window, &name);
+  while (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
 
-TEST_F(ProgramWindow, StartsWithTheMainWindowAcrossTheScreenAndDrawsIt) {
+class ProgramWindow : public testsupport::RealWindowTest {
+ protected:
+  // The program's main window, found by its title (a regular expression).
+  std::string MainWindow(const std::string& title) {
+    return x->FindWindow("--all --pid " + std::to_string(program) + " --name '" + title + "'");
+  }
+  // A label document made from a page description, where the program's "My Labels" is.
+  std::filesystem::path SavedLabel(const std::string& name) {
+    const std::filesystem::path folder = dir / "home" / "data" / "moravella-labels" / "My Labels";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " save " +
+                                      testsupport::TestData("pages/rectangle.txt").string() + " '" +
+                                      file.string() + "'"),
+              0);
+    return file;
+  }
+  int QuitWithCtrlQ(const std::string& window) {
+    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
+    return testsupport::WaitFor(program, kWindowDeadline);
+  }
+};
+
+TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsLeft) {
   FreshHome home(dir / "home");
   Launch("moravella-labels", {});
-  // The About box comes first, as the splash screen; the main window follows.
-  const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
-                                           " --name '^Moravella Labels$'");
+  // The About box comes first, as the splash screen; the main window follows, with a label
+  // document on the start format.
+  std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   PixelImage image;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &image));
 
   // The server's screen is 1024 x 768 and has no window manager: the whole screen is desktop.
+  // The window's menu bar is part of it.
   std::map<std::string, int> geometry = GeometryOf(*x, window);
   EXPECT_EQ(geometry["X"], 0);
   EXPECT_EQ(geometry["Y"], 0);
   EXPECT_EQ(geometry["WIDTH"], 1024);
   EXPECT_EQ(geometry["Y"] + geometry["HEIGHT"], 768 - 40);
 
-  GTEST_SKIP() << "picking a catalogue format, drawing, saving into \"My Labels\", quitting "
-                  "with Ctrl+Q and restarting need the source browser's catalogue, the tools, "
-                  "the file chooser and the menus";
+  // The format list has the keys: Down picks the next row, a new document on its format.
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key Down"), 0);
+  std::string title;
+  EXPECT_TRUE(testsupport::WaitUntil(
+      [&] {
+        title = NameOf(*x, window);
+        return title != "Moravella Labels : J40065";
+      },
+      kWindowDeadline))
+      << "Down made no new document";
+  EXPECT_EQ(title.rfind("Moravella Labels : ", 0), 0u) << title;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "picked.png", 4));
+
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+
+  // Started again with a saved label named: the same place, the label open.
+  const std::filesystem::path saved = SavedLabel("Shop.lbl");
+  Launch("moravella-labels", {saved.string()});
+  window = MainWindow("^Moravella Labels : Shop.lbl$");
+  ASSERT_FALSE(window.empty()) << "the saved label was not opened";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "reopened.png", 4));
+  std::map<std::string, int> again = GeometryOf(*x, window);
+  for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
+    EXPECT_EQ(again[value], geometry[value]) << value;
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+
+  GTEST_SKIP() << "drawing a rectangle and saving the label into \"My Labels\" through the GTK "
+                  "file chooser need the editing tools and the label document's Save As command";
+}
+
+TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsTheProgram) {
+  FreshHome home(dir / "home");
+  const std::filesystem::path saved = SavedLabel("Shop.lbl");
+  Launch("moravella-labels", {"--print", saved.string()});
+  const std::string dialog = x->FindWindow("--name '^Print$'");
+  ASSERT_FALSE(dialog.empty()) << "the print dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + dialog + " key Escape"), 0);
+  // The document printed was one of its own: the start format's stays open.
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+# The menu bar of the main window (CTesseApp::MakeMenuBar): the program's own menu first, then
+# File, then the Window menu. The File menu is written in its source-view shape; the main window
+# changes it with its mode.
+
+resource 'MBAR' 128 "Menu bar" { 128 129 136 }
+
+resource 'MENU' 128 "Program" {
+  title "Moravella Labels"
+  item "About Moravella Labels" { command 1 }
+  separator
+  item "Preferences…" { command 27 }
+  separator
+  item "Quit" { command 10  key "Q" }
+}
+
+resource 'MENU' 129 "File" {
+  title "File"
+  item "New Database" { command 2  key "N" }
+  item "Open Database..." { command 3  key "O" }
+  item "Close" { command 12909  key "W" }
+  separator
+  item "Save" { command 5  key "S" }
+  item "Save As..." { command 6 }
+  separator
+  item "Import Database..." { command 12903 }
+  separator
+  item "Page Setup..." { command 12907 }
+  item "Print" { command 9  key "P" }
+}
