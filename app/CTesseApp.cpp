@@ -48,10 +48,13 @@ void WheelProcess(const EventRecord& event) {
   window->ScrollWeelProcess(event, portPt, delta);
 }
 
+// The timed start: the splash's turn ends once it is drawn, the program once the main window is.
 void QuitWhenMainWindowDrawn(UInt32 serial) {
   CTesseApp* app = TheApp();
-  if (app && app->GetMainWindow() && app->GetMainWindow()->GetSerial() == serial)
-    app->SetState(Application::State::Quitting);
+  if (!app) return;
+  CTesseAppWnd* window = app->GetMainWindow();
+  if (window && window->GetSerial() == serial) app->SetState(Application::State::Quitting);
+  if (!window || window->GetSerial() == serial) CurrentWindowSystem().WakeUp();
 }
 
 bool IsDatabaseName(const FSSpec& spec) {

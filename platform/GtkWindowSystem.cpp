@@ -89,6 +89,7 @@ class GtkWindowSystem : public WindowSystem {
   std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) override;
   bool NextEvent(EventRecord* event, UInt32 sleep) override;
   void Pump() override;
+  void WakeUp() override { woken_ = true; }
   void DiscardInput() override;
   bool MouseUpWaiting() override;
   Point MouseLocation() override {
@@ -122,6 +123,7 @@ class GtkWindowSystem : public WindowSystem {
 
  private:
   std::deque<EventRecord> queue_;
+  bool woken_ = false;
   std::set<GtkPeer*> peers_;
   Point mouse_;
   bool button_ = false;
@@ -448,7 +450,7 @@ void GtkWindowSystem::Pump() {
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
-  while (queue_.empty()) {
+  while (queue_.empty() && !woken_) {
     if (gtk_events_pending()) {
       gtk_main_iteration_do(false);
       continue;
@@ -466,6 +468,7 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     gtk_main_iteration_do(true);
     if (!fired) g_source_remove(id);
   }
+  woken_ = false;
   if (queue_.empty()) return false;
   *event = queue_.front();
   queue_.pop_front();

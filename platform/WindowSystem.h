@@ -77,6 +77,9 @@ class WindowSystem {
   virtual bool NextEvent(EventRecord* event, UInt32 sleep) = 0;
   // Gives the window system time without taking events (used while polling).
   virtual void Pump() = 0;
+  // Ends the current wait of NextEvent (or the next one) without an event: the program's state
+  // changed from inside it.
+  virtual void WakeUp() {}
   virtual void DiscardInput() = 0;
   virtual bool MouseUpWaiting() = 0;
   virtual Point MouseLocation() = 0;  // global

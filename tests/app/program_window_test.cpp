@@ -2,7 +2,8 @@
 // then its main window across the whole screen, ending 40 pixels above the screen's bottom,
 // with a label document on the start format "J40065"; Down in the format list makes a document
 // on the next format; Ctrl+Q quits; the program comes back at the same place and opens the
-// label document named on its command line. A print request opens GTK's print dialog.
+// label document named on its command line. A print request opens GTK's print dialog; told to
+// quit after its first frame, the program ends by itself.
 // Drawing a rectangle and saving the label into "My Labels" through the file chooser wait for
 // the editing tools and the document's Save As command.
 #include <map>
@@ -135,6 +136,12 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+TEST_F(ProgramWindow, ToldToQuitAfterItsFirstFrameItEndsByItself) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {"--quit-after-first-draw"});
+  EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
 }
 
 }  // namespace

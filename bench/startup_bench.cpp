@@ -1,0 +1,170 @@
+// The program's start against a bare GTK window's: moravella-labels --quit-after-first-draw
+// (splash drawn but not waited for, main window up to its first drawn frame, then quit) and
+// bare_gtk_window (one window of the same size with the same menu titles, quitting after its
+// first frame) start alternately, 15 times each, on an X server of their own unless DISPLAY is
+// set, with a fresh XDG home made for the run (one untimed start of each first seeds it). Each
+// start is timed from the spawn to the end of the process. Ends with the two medians and
+// "ratio startup OURS_OVER_BARE_GTK": what our start-up adds to the toolkit's own.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStarts = 15;
+
+fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// Runs a program with its output dropped; its seconds from spawn to exit, or -1 when it could
+// not run or did not exit with 0.
+double TimedRun(const std::vector<std::string>& args) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
+    return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Xvfb on a display it picks itself (it writes the number to the pipe given); stopped at the end.
+class OwnXServer {
+ public:
+  bool Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+  }
+  ~OwnXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+struct StartTimes {
+  std::vector<double> ours, bare;
+};
+
+StartTimes& Times() {
+  static StartTimes times;
+  return times;
+}
+
+std::vector<std::string> OurStart() {
+  return {(BinFolder() / "moravella-labels").string(), "--quit-after-first-draw"};
+}
+std::vector<std::string> BareStart() { return {(BinFolder() / "bare_gtk_window").string()}; }
+
+void BM_StartAlternately(benchmark::State& state) {
+  for (auto _ : state) {
+    const double bare = TimedRun(BareStart());
+    const double ours = TimedRun(OurStart());
+    if (bare < 0 || ours < 0) {
+      state.SkipWithError("a start failed");
+      return;
+    }
+    state.SetIterationTime(ours);
+    Times().bare.push_back(bare);
+    Times().ours.push_back(ours);
+  }
+}
+BENCHMARK(BM_StartAlternately)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// HOME and the XDG folders in a new temporary folder, removed at the end.
+class FreshXdgHome {
+ public:
+  FreshXdgHome() {
+    char pattern[] = "/tmp/startup_bench.XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    root_ = pattern;
+    const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
+                                                           {"XDG_CONFIG_HOME", "config"},
+                                                           {"XDG_DATA_HOME", "data"},
+                                                           {"XDG_CACHE_HOME", "cache"},
+                                                           {"XDG_RUNTIME_DIR", "runtime"}};
+    for (const auto& [variable, name] : folders) {
+      const fs::path folder = root_ / name;
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+      setenv(variable, folder.c_str(), 1);
+    }
+  }
+  ~FreshXdgHome() {
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);
+  }
+  bool Made() const { return !root_.empty(); }
+
+ private:
+  fs::path root_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  FreshXdgHome home;
+  OwnXServer server;
+  if (!home.Made() || (!std::getenv("DISPLAY") && !server.Start())) {
+    std::fprintf(stderr, "startup_bench: no fresh home or no X server\n");
+    return 1;
+  }
+  // The first start seeds the application folder and the preferences: not timed.
+  if (TimedRun(BareStart()) < 0 || TimedRun(OurStart()) < 0) {
+    std::fprintf(stderr, "startup_bench: a program does not start\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (Times().ours.empty() || Times().bare.empty()) return 1;
+  const double ours = Median(Times().ours), bare = Median(Times().bare);
+  std::printf("median moravella-labels %.3f s\nmedian bare_gtk_window %.3f s\n", ours, bare);
+  std::printf("ratio startup %.2f\n", ours / bare);
+  return 0;
+}
