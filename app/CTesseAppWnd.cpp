@@ -43,6 +43,7 @@ constexpr PaneIDT kGrouping = FourCC("ppm1");
 constexpr PaneIDT kButton1 = FourCC("Btn1");
 constexpr PaneIDT kButton2 = FourCC("Btn2");
 constexpr PaneIDT kButton3 = FourCC("Btn3");
+constexpr PaneIDT kNewDatabase = FourCC("Btn0");
 const char kProductTitle[] = "Moravella Labels";
 const char kStartFormat[] = "J40065";
 // The grouping value that lists the saved labels, and the pane the wheel scrolls like a view.
@@ -259,10 +260,72 @@ void CTesseAppWnd::StoreStartView() const {
   DisposeHandle(block);
 }
 
-void CTesseAppWnd::ShowLabelFormats() {
-  auto* browser = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
-  if (browser && browser->GetProperty() != CDataBrowser::kLabelFormats)
-    browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
+void CTesseAppWnd::RebuildBrowser(UInt8 mode, UInt8 kind) {
+  if (browser_) browser_->SetBrowserData(InitDataBrowser(mode, kind));
+}
+
+SInt32 CTesseAppWnd::GroupingValue() {
+  Pane* grouping = FindPaneByID(kGrouping);
+  return grouping ? grouping->GetValue() : kGroupByCategory;
+}
+
+void CTesseAppWnd::ShowControl(PaneIDT id, bool shown) {
+  Pane* pane = FindPaneByID(id);
+  if (!pane) return;
+  if (shown) {
+    pane->Show();
+    pane->Enable();
+  } else {
+    pane->Hide();
+    pane->Disable();
+  }
+}
+
+void CTesseAppWnd::SelectDocumentFormat() {
+  DocumentHost* host = GetDocumentHost();
+  CTesseDoc* document = host ? host->GetLabelDocument() : nullptr;
+  if (!document || !browser_) return;
+  TLabel label;
+  document->GetTLabel(&label);
+  browser_->SelectItemByName(PToStd(label.name));
+}
+
+void CTesseAppWnd::ModeChanged() {
+  const SInt32 value = FindPaneByID(kModeControl)->GetValue();
+  if (value == kSourceValue) {
+    StartSourceView();
+    RebuildBrowser(1, UInt8(sourceKind_));
+    vertRadioGroup(sourceKind_ == 3 ? kButton3 : sourceKind_ == 2 ? kButton2 : kButton1);
+    ShowControl(kGrouping, false);
+    ShowControl(kNewDatabase, true);
+  } else if (value == kLabelValue || value == kPrintValue) {
+    if (value == kLabelValue) {
+      StartLabelView();
+      RebuildBrowser(0, UInt8(GroupingValue()));
+      SelectDocumentFormat();
+    } else {
+      StartPrintView();
+    }
+    ShowControl(kNewDatabase, false);
+    ShowControl(kGrouping, true);
+  }
+}
+
+void CTesseAppWnd::SourceButton(MessageT message) {
+  if (mode_ != kSourceView) return;
+  const UInt8 kind = message == kButton1 ? 1 : message == kButton2 ? 2 : 3;
+  vertRadioGroup(message);
+  RebuildBrowser(1, kind);
+  sourceKind_ = kind;
+}
+
+void CTesseAppWnd::GroupingChanged() {
+  const SInt32 grouping = GroupingValue();
+  if (browser_) browser_->SelectItem(browser_->GetLastItem(), DataBrowserSetOption::Remove);
+  // The catalogue is grouped again for the new grouping.
+  if (grouping != kMyLabelsGroup) DisposeLabelsArray();
+  RebuildBrowser(0, UInt8(grouping));
+  if (grouping != kMyLabelsGroup) SelectDocumentFormat();
 }
 
 void CTesseAppWnd::ShowSelf() {
@@ -296,7 +359,9 @@ void CTesseAppWnd::StartPrintView() {
 void CTesseAppWnd::ShowHide() {
   Pane* button1 = FindPaneByID(kButton1);
   Pane* button2 = FindPaneByID(kButton2);
+  Pane* button3 = FindPaneByID(kButton3);
   if (mode_ == kLabelView) {
+    SetTitleText(button3, "Delete Format");
     SetTitleText(button1, "New Format");
     SetQuietly(kButton1, 0);
     SetTitleText(button2, "Edit Format");
@@ -304,6 +369,7 @@ void CTesseAppWnd::ShowHide() {
     if (button2) button2->Disable();
     Refresh();
   } else if (mode_ == kSourceView) {
+    SetTitleText(button3, "Playlists");
     SetTitleText(button1, "Databases");
     SetTitleText(button2, "Return Address");
     if (button2) {
@@ -362,15 +428,11 @@ void CTesseAppWnd::UpdateTitle() {
 
 void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
   if (message == msg_ModeChanged) {
-    const SInt32 value = FindPaneByID(kModeControl)->GetValue();
-    if (value == kSourceValue) StartSourceView();
-    if (value == kLabelValue) {
-      StartLabelView();
-      ShowLabelFormats();
-    }
-    if (value == kPrintValue) StartPrintView();
-  } else if (message == kButton1 || message == kButton2) {
-    if (mode_ == kSourceView) sourceKind_ = message == kButton1 ? 1 : 2;
+    ModeChanged();
+  } else if (message == kButton1 || message == kButton2 || message == kButton3) {
+    SourceButton(message);
+  } else if (message == kGrouping) {
+    GroupingChanged();
   } else if (message >= 2001 && message <= 2019) {
     toolsRadioGroup(message);
   } else if (message == msg_BrowserItem && param) {

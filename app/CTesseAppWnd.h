@@ -95,10 +95,19 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);
   void StoreStartView() const;
-  // The label view's browser shows the catalogue; with no start view stored the format
-  // "J40065" is selected in it, as if the user had picked it.
-  void ShowLabelFormats();
+  // With no start view stored the format "J40065" is selected in the catalogue, as if the
+  // user had picked it.
   void SelectStartFormat();
+  // The browser's side of a mode change, a source button and a new grouping: what it lists,
+  // the source buttons and which of the grouping button and the new-database button shows.
+  void ModeChanged();
+  void SourceButton(MessageT message);
+  void GroupingChanged();
+  void RebuildBrowser(UInt8 mode, UInt8 kind);
+  SInt32 GroupingValue();
+  void ShowControl(PaneIDT id, bool shown);
+  // The label document's format selected in the catalogue.
+  void SelectDocumentFormat();
   void BrowserItemChosen(SInt32* id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);

@@ -810,3 +810,53 @@ TEST_F(SourceBrowser, TheSourceListsNameTheFilesOfTheirFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SourceBrowser, ModesSourceButtonsAndGroupingChooseWhatTheBrowserLists) {
+  // A saved label in "My Labels", from the start format's document.
+  const std::filesystem::path myLabels = dir / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(myLabels / "Shop.lbl", &saved), fnfErr);
+  app->GetLabelDocument()->DoAESave(saved, FourCC("MVld"));
+  app->GetLabelDocument()->SetModified(false);
+
+  // The grouping "My Labels" lists it; choosing it opens it.
+  Pane* grouping = MainWindow().FindPaneByID(FourCC("ppm1"));
+  ASSERT_TRUE(grouping->IsVisible()) << "the label view shows the grouping button";
+  EXPECT_FALSE(MainWindow().FindPaneByID(FourCC("Btn0"))->IsVisible());
+  grouping->SetValue(3);
+  EXPECT_EQ(browser->GetProperty(), CDataBrowser::kMyLabels);
+  ASSERT_EQ(browser->GetCount(), 1);
+  ClickRow(0);
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Shop.lbl");
+  ASSERT_TRUE(app->GetLabelDocument());
+  EXPECT_TRUE(app->GetLabelDocument()->HasFile());
+
+  // The source view lists the databases, then what each source button names.
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  EXPECT_EQ(browser->GetProperty(), CDataBrowser::kDatabases);
+  EXPECT_FALSE(grouping->IsVisible());
+  EXPECT_TRUE(MainWindow().FindPaneByID(FourCC("Btn0"))->IsVisible());
+  const std::pair<PaneIDT, DataBrowserPropertyID> buttons[] = {
+      {FourCC("Btn2"), CDataBrowser::kReturnAddress},
+      {FourCC("Btn3"), CDataBrowser::kPlaylists},
+      {FourCC("Btn1"), CDataBrowser::kDatabases}};
+  for (const auto& [button, kind] : buttons) {
+    MainWindow().ListenToMessage(button, nullptr);
+    EXPECT_EQ(browser->GetProperty(), kind) << button;
+    EXPECT_EQ(ValueOf(button), 1) << button;
+  }
+
+  // Back in label view by category, the open document's format is selected.
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  EXPECT_EQ(browser->GetProperty(), CDataBrowser::kMyLabels);
+  grouping->SetValue(1);
+  EXPECT_EQ(browser->GetProperty(), CDataBrowser::kLabelFormats);
+  std::string code;
+  ASSERT_TRUE(browser->GetItemDescriptor(browser->GetLastItem(), &code));
+  EXPECT_EQ(code, "J40065");
+}
+
+}  // namespace
