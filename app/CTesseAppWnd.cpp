@@ -473,10 +473,11 @@ void CTesseAppWnd::Click(MouseDownEvent& event) {
     ClickSelf(event);
     return;
   }
-  const Pane* hit = FindPaneHitBy(event.wherePort);
+  // A click in the browser gives it the keys, which come through the window. Asked before the
+  // click, which may delete the pane hit (a document closed).
+  const bool inBrowser = browser_ && Contains(browser_, FindPaneHitBy(event.wherePort));
   Window::Click(event);
-  // A click in the browser gives it the keys, which come through the window.
-  browserFocus_ = browser_ && Contains(browser_, hit);
+  browserFocus_ = inBrowser;
   if (browserFocus_) SwitchTarget(this);
 }
 
