@@ -31,6 +31,9 @@
 #include "text/CDSpellCheck.h"
 #include "text/CSTable.h"
 #include "text/CSpellEdit.h"
+#include "tools/CLeadingPalette.h"
+#include "tools/CTools.h"
+#include "tools/CTrackPalette.h"
 
 void RegisterAllPPClasses() {
   RegisterFrameworkClasses();
@@ -56,6 +59,8 @@ void RegisterAllPPClasses() {
       LAYOUT_CLASS(CTButton),
       LAYOUT_CLASS(CButton),
       LAYOUT_CLASS(CTextEditView),
+      LAYOUT_CLASS(CLeadingPalette),
+      LAYOUT_CLASS(CTrackPalette),
       // Controls measure themselves in the system font set up by this maker.
       LayoutClassEntry{CDBezierInfo::class_ID, "CDBezierInfo", &CDBezierInfo::CreateFromStream},
   };
@@ -96,4 +101,5 @@ void RegisterAllClasses(const UpperClassRegistrars& upper) {
   RegisterFoundationClasses();
   RegisterDatabaseClasses();
   RegisterDocumentClasses();
+  CTools::InitToolPalette();
 }

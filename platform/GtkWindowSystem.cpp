@@ -139,7 +139,8 @@ class GtkWindowSystem : public WindowSystem {
 class GtkPeer : public WindowPeer {
  public:
   explicit GtkPeer(const WindowDescription& window) : window_(window) {
-    top_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    top_ = gtk_window_new(window.attributes & kWindowAttrPopup ? GTK_WINDOW_POPUP
+                                                               : GTK_WINDOW_TOPLEVEL);
     g_object_ref_sink(top_);
     gtk_window_set_resizable(GTK_WINDOW(top_), window.attributes & kWindowAttrResizable);
     gtk_window_set_deletable(GTK_WINDOW(top_), window.attributes & kWindowAttrCloseBox);

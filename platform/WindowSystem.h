@@ -16,6 +16,7 @@ enum : UInt32 {
   kWindowAttrCloseBox = 1,
   kWindowAttrResizable = 2,
   kWindowAttrMenuBar = 4,  // shows the program's menu bar
+  kWindowAttrPopup = 8,    // never takes the focus and has no frame (hint windows)
 };
 
 // What the window system needs to know of one window, and how it tells the window that the user

@@ -97,6 +97,26 @@ void ListenerList(Body& body, be::Writer& out) {
   for (uint32_t id : ids) out.U32(id);
 }
 
+// 'TLLL': `title "TEXT"`, then pairs of a control's pane id and the command it stands for.
+// Stored: the title length-prefixed, then 8 bytes a pair: pane id (32), command (32).
+void PaletteControlList(Body& body, be::Writer& out) {
+  if (body.Word() != "title") body.Fail("a palette's control list starts with its title");
+  PutPString(out, body.String());
+  while (!body.AtEnd()) {
+    out.U32(body.Id());
+    out.U32(body.Id());
+  }
+}
+
+// 'SHOW': pairs of a palette id and a control's pane id. Stored: 6 bytes a pair: palette id
+// (32), pane id (16).
+void PaletteShowList(Body& body, be::Writer& out) {
+  while (!body.AtEnd()) {
+    out.U32(uint32_t(body.Number(INT32_MIN, INT32_MAX)));
+    out.U16(uint16_t(body.Number(-32768, 32767)));
+  }
+}
+
 // 'MENU': `title "..."`, optional `disabled`, then `item "text" { settings }` (the settings
 // optional) and `separator`.
 void Menu(Body& body, be::Writer& out) {

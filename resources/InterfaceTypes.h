@@ -1,5 +1,5 @@
 // The compilers of the interface resources: window layouts (LayoutCompiler.cpp), listener
-// lists, menus and menu bars, cursors, icons and patterns. Each is a row of the table in
+// lists, palette control lists ('TLLL', 'SHOW'), menus and menu bars, cursors, icons and patterns. Each is a row of the table in
 // ResourceTypes.cpp.
 #pragma once
 #include "platform/BigEndian.h"
@@ -9,6 +9,8 @@ namespace rescomp {
 
 void Layout(Body& body, be::Writer& out);
 void ListenerList(Body& body, be::Writer& out);
+void PaletteControlList(Body& body, be::Writer& out);
+void PaletteShowList(Body& body, be::Writer& out);
 void Menu(Body& body, be::Writer& out);
 void MenuBar(Body& body, be::Writer& out);
 void BlackWhiteCursor(Body& body, be::Writer& out);

@@ -79,7 +79,7 @@ const FieldGroup kView{{Numbers("image", 4, INT32_MIN, INT32_MAX, "0 0", 2),
 const FieldGroup kWindow{
     {Text("title"), Bounds("frame"),
      Word("layer", 1, {{"regular", 0}, {"modal", 1}, {"floating", 2}}, "regular"),
-     Bits("attributes", 4, {{"closebox", 1}, {"resizable", 2}, {"menubar", 4}}),
+     Bits("attributes", 4, {{"closebox", 1}, {"resizable", 2}, {"menubar", 4}, {"popup", 8}}),
      Numbers("minSize", 2, 0, 32767, "64 32", 2),
      Numbers("maxSize", 2, 0, 32767, "32767 32767", 2)}};
 const FieldGroup kDialog{{Id("default"), Id("cancel")}};
@@ -223,6 +223,18 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CSpellEdit", "CSEd", edit),
       Class("CSTable", "CSTb",
             {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
+      // tools/: the palettes and their edit fields
+      Class("CToolPalette1", "Plt1", {kPane, kView}),
+      Class("CToolPalette2", "Plt2", {kPane, kView}),
+      Class("CToolPalette3", "Plt3", {kPane, kView}),
+      Class("CFontPalette", "Tefn", edit),
+      Class("CSizePalette", "Tesz", edit),
+      Class("CLeadingPalette", "Teld", edit),
+      Class("CTrackPalette", "Tetr", edit),
+      Class("CInsertDBField", "TeIn", edit),
+      Class("CSortDB", "TeSr", edit),
+      Class("CBrowseDB", "TeBr", edit),
+      Class("CFindDBField", "TeFn", edit),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

@@ -120,6 +120,8 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("ALRT"), Alert},
       {FourCC("Layo"), Layout},
       {FourCC("RidL"), ListenerList},
+      {FourCC("TLLL"), PaletteControlList},
+      {FourCC("SHOW"), PaletteShowList},
       {FourCC("MENU"), Menu},
       {FourCC("MBAR"), MenuBar},
       {FourCC("CURS"), BlackWhiteCursor},

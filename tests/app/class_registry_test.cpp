@@ -296,6 +296,15 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       {"ptxb", "CPopTextButton"},
       {"ppnb", "CPopPaneButton"},
       {"ptsb", "CPopTextSpecialButton"},
+      {"Plt1", "CToolPalette1"},
+      {"Plt2", "CToolPalette2"},
+      {"Plt3", "CToolPalette3"},
+      {"Tefn", "CFontPalette"},
+      {"Tesz", "CSizePalette"},
+      {"TeIn", "CInsertDBField"},
+      {"TeSr", "CSortDB"},
+      {"TeFn", "CFindDBField"},
+      {"TeBr", "CBrowseDB"},
   };
   // Not built yet: the framework classes the program's layouts do not use, and the classes
   // of the parts still to come.
@@ -320,8 +329,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CDPrefView",
       "CDGuideSetupView",
       "CDRulesView",
-      "CLeadingPalette",
-      "CTrackPalette",
       "CAddrBookPalette",
       "CPictButton",
       "CStdMenuButton",

@@ -62,6 +62,12 @@ TEST_F(InterfaceResources, FixedLayoutsOfListsCursorsAndPatterns) {
             (std::vector<uint8_t>{0, 2, 0, 0, 0x71, 0x48, 0, 0, 0x71, 0x49, 0, 0}));
   EXPECT_EQ(Compile("resource 'RidL' 5 { 4 'BtCn' }"),
             (std::vector<uint8_t>{0, 2, 0, 0, 0, 4, 'B', 't', 'C', 'n'}));
+  // Palette control lists: title, then pane id and command (32 bits each); palette id (32) and
+  // pane id (16).
+  EXPECT_EQ(Compile("resource 'TLLL' 1 { title \"Tx\" 3 30002 }"),
+            (std::vector<uint8_t>{2, 'T', 'x', 0, 0, 0, 3, 0, 0, 0x75, 0x32}));
+  EXPECT_EQ(Compile("resource 'SHOW' 1 { 2 5  3 -1 }"),
+            (std::vector<uint8_t>{0, 0, 0, 2, 0, 5, 0, 0, 0, 3, 0xFF, 0xFF}));
   EXPECT_EQ(Compile("resource 'MBAR' 128 { 128 129 }"),
             (std::vector<uint8_t>{0, 2, 0, 128, 0, 129}));
   EXPECT_EQ(

@@ -1,0 +1,178 @@
+#include "tools/CToolPalette2.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/CDOtherValue.h"
+#include "foundation/CPopButtons.h"
+#include "document/CTesseDoc.h"
+#include "frames/CFUndef.h"
+#include "framework/Control.h"
+#include "tools/CEditPalette.h"
+#include "tools/CTools.h"
+
+namespace {
+
+enum : PaneIDT {
+  kFontField = 1,
+  kFontPopup = 2,
+  kSizeField = 3,
+  kSizePopup = 4,
+  kBoldButton = 5,
+  kAlignLeftButton = 8,
+  kStepButton = 13,
+  kColorPopup = 32,
+  kLeadingField = 33,
+  kLeadingArrows = 34,
+  kTrackingField = 35,
+  kTrackingArrows = 36,
+};
+constexpr CommandT kLeadingCommand = 30004;
+constexpr CommandT kTrackingCommand = 30005;
+constexpr CommandT kFontMenuCommand = 250;
+constexpr CommandT kSizeMenuCommand = 251;
+constexpr CommandT kColorCommand = 21900;
+constexpr SInt16 kMergeFieldKind = 14;
+constexpr UInt8 kFontRefreshName[] = {3, '1', '2', '3'};
+
+void SetButtonOn(View* palette, PaneIDT id, bool on) {
+  if (Pane* button = palette->FindPaneByID(id)) button->SetValue(on ? 1 : 0);
+}
+
+// The alignment button of a paragraph alignment code (0 for none).
+PaneIDT AlignmentButton(UInt8 code) {
+  if (code >= 1 && code <= 3) return kAlignLeftButton + code - 1;
+  return code == 4 || code == 5 ? kAlignLeftButton + 3 : 0;
+}
+
+}  // namespace
+
+CToolPalette2::CToolPalette2(LayoutStream& stream) : CSimplePalette(stream) {
+  itsBaseResID = 1001;
+  itsStatus.font = itsStatus.size = itsStatus.face = 0;
+  itsStatus.stepLeading = 0;
+}
+
+void CToolPalette2::FinishCreateSelf() {
+  CSimplePalette::FinishCreateSelf();
+  ShowStatus(itsStatus, true);
+  itsLeading = dynamic_cast<CEditPalette*>(FindPaneByID(kLeadingField));
+  itsTracking = dynamic_cast<CEditPalette*>(FindPaneByID(kTrackingField));
+  for (CEditPalette* field : {itsLeading, itsTracking})
+    if (field) field->AddListener(this);
+}
+
+void CToolPalette2::ChangeStatusTool(const void* status, Boolean force) {
+  if (IsVisible()) ShowStatus(*static_cast<const StatusTool2*>(status), force);
+}
+
+void CToolPalette2::ShowStatus(const StatusTool2& status, Boolean force) {
+  StopListening();
+  if (force || status.face == kUnsetStatus || status.face != itsStatus.face) {
+    const SInt16 face = status.face == kUnsetStatus ? 0 : status.face;
+    for (SInt16 bit = 0; bit < 3; ++bit)
+      SetButtonOn(this, kBoldButton + bit, face & (1 << bit));
+  }
+  if (force || status.alignment != itsStatus.alignment) {
+    const PaneIDT lit = AlignmentButton(status.alignment);
+    for (PaneIDT id = kAlignLeftButton; id < kAlignLeftButton + 4; ++id)
+      SetButtonOn(this, id, id == lit);
+  }
+  if (force || status.stepLeading != itsStatus.stepLeading) {
+    SetButtonOn(this, kStepButton, status.stepLeading == 3);
+    SetButtonOn(this, kStepButton + 1, status.stepLeading == 4);
+  }
+  if (force || std::memcmp(status.fontName, itsStatus.fontName, size_t(status.fontName[0]) + 1))
+    if (auto* field = dynamic_cast<CEditPalette*>(FindPaneByID(kFontField)))
+      field->Set_Item(static_cast<ConstStr255Param>(status.fontName));
+  if (force || status.size != itsStatus.size)
+    if (auto* field = dynamic_cast<CEditPalette*>(FindPaneByID(kSizeField)))
+      field->Set_Item(status.size);
+  itsStatus = status;
+  StartListening();
+}
+
+void CToolPalette2::GetStatusTool(void* status) {
+  *static_cast<StatusTool2*>(status) = itsStatus;
+}
+
+void CToolPalette2::ListenToMessage(MessageT message, void* param) {
+  if (message >= 20801 && message <= 20804) itsStatus.alignment = kAlignmentMark;
+  if (message >= 23301 && message <= 23303) itsStatus.stepLeading = kRefreshMark;
+  if (message >= 25202 && message <= 25204) itsStatus.face = kRefreshMark;
+  if (message == 30002) itsStatus.size = kRefreshMark;
+  if (message == 30001) {
+    std::memcpy(itsStatus.fontName, kFontRefreshName, sizeof kFontRefreshName);
+    itsStatus.font = -1;
+  }
+  if (message == kColorCommand) {
+    auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup));
+    if (popup && param) *static_cast<SInt32*>(param) = popup->GetPaneValue();
+  }
+  if (message == msg_OtherArrows) {
+    // The arrows step their field here; the field sends the command.
+    const SInt32 value = param ? *static_cast<SInt32*>(param) : 0;
+    CEditPalette* field = std::abs(value) == SInt32(kLeadingField)    ? itsLeading
+                          : std::abs(value) == SInt32(kTrackingField) ? itsTracking
+                                                                      : nullptr;
+    if (field) field->Change(SInt16(value > 0 ? 1 : -1));
+    FocusDraw();
+    if (Commander* target = PaletteCommander()) Commander::SwitchTarget(target);
+    return;
+  }
+  CSimplePalette::ListenToMessage(message, param);
+}
+
+void CToolPalette2::FindControlStatus(Pane* control) {
+  auto* asControl = dynamic_cast<Control*>(control);
+  if (!asControl) return;
+  CommandState state;
+  if (!QueryStatus(asControl->GetValueMessage(), state)) {
+    control->Disable();
+    return;
+  }
+  state.enabled ? control->Enable() : control->Disable();
+  if (!state.usesMark) return;
+  if (auto* popup = dynamic_cast<CVPanePopup*>(control)) {
+    if (state.mark != popup->GetPaneValue() && IsVisible()) popup->SetPaneValue(SInt16(state.mark));
+  } else {
+    control->SetValue(state.mark);
+  }
+}
+
+void CToolPalette2::FollowFieldStatus(CommandT command, PaneIDT popup, CEditPalette* field,
+                                      bool withField) {
+  CommandState state;
+  QueryStatus(command, state);
+  Pane* panes[] = {FindPaneByID(popup), withField ? field : nullptr};
+  for (Pane* p : panes)
+    if (p) state.enabled ? p->Enable() : p->Disable();
+  if (field && state.usesMark) field->Set_Item(SInt16(state.mark));
+}
+
+void CToolPalette2::UpdateControlsStatus() {
+  if (Pane* color = FindPaneByID(kColorPopup)) FindControlStatus(color);
+  if (!PaletteCommander()) return;
+  FollowFieldStatus(kLeadingCommand, kLeadingArrows, itsLeading, true);
+  FollowFieldStatus(kTrackingCommand, kTrackingArrows, itsTracking, true);
+  FollowFieldStatus(kFontMenuCommand, kFontPopup,
+                    dynamic_cast<CEditPalette*>(FindPaneByID(kFontField)), false);
+  FollowFieldStatus(kSizeMenuCommand, kSizePopup,
+                    dynamic_cast<CEditPalette*>(FindPaneByID(kSizeField)), false);
+}
+
+void CToolPalette2::GetHintString(Str255 text) {
+  CSimplePalette::GetHintString(text);
+  const PaneIDT id = itsHovered ? itsHovered->GetPaneID() : 0;
+  if (id < kAlignLeftButton || id > kAlignLeftButton + 2) return;
+  auto* doc = dynamic_cast<CTesseDoc*>(CTools::GetToolTarget());
+  DocumentTool* arrow = doc && doc->GetCurrentToolNumber() == kArrowTool ? doc->GetCurrentTool()
+                                                                          : nullptr;
+  CFUndef* frame = arrow ? arrow->GetSelectedFrame(0) : nullptr;
+  if (!frame || frame->GetFrameType() != kMergeFieldKind) return;
+  static const char* const kFieldAlignHints[] = {"Field Align Left", "Field Align Center",
+                                                 "Field Align Right"};
+  const char* hint = kFieldAlignHints[id - kAlignLeftButton];
+  text[0] = UInt8(std::strlen(hint));
+  std::memcpy(text + 1, hint, text[0]);
+}
