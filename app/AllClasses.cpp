@@ -31,7 +31,11 @@
 #include "text/CDSpellCheck.h"
 #include "text/CSTable.h"
 #include "text/CSpellEdit.h"
+#include "tools/CAddrBookPalette.h"
 #include "tools/CLeadingPalette.h"
+#include "tools/CPictButton.h"
+#include "tools/CToolPalette4.h"
+#include "tools/CToolPalette5.h"
 #include "tools/CTools.h"
 #include "tools/CTrackPalette.h"
 
@@ -60,6 +64,10 @@ void RegisterAllPPClasses() {
       LAYOUT_CLASS(CButton),
       LAYOUT_CLASS(CTextEditView),
       LAYOUT_CLASS(CLeadingPalette),
+      LAYOUT_CLASS(CToolPalette4),
+      LAYOUT_CLASS(CToolPalette5),
+      LAYOUT_CLASS(CAddrBookPalette),
+      LAYOUT_CLASS(CPictButton),
       LAYOUT_CLASS(CTrackPalette),
       // Controls measure themselves in the system font set up by this maker.
       LayoutClassEntry{CDBezierInfo::class_ID, "CDBezierInfo", &CDBezierInfo::CreateFromStream},

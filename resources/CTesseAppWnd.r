@@ -2,8 +2,9 @@
 # view, 2 label view, 3 print view; message 11) is kept centred over 'Vie7'. The left column
 # 'Vie2' holds the source buttons, the source browser 'Vi20', the divider 'SpP2' and below it
 # 'Vie5' with the sheet preview 6482 and the information captions; the vertical divider 'SpPn'
-# parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' with the
-# tool buttons 51 to 61 (message 2001 + tool) and the main view 'Vie1'. Along the bottom lie the
+# parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' (CToolPalette4)
+# with the tool buttons 51 to 61 (message 2001 + tool, 12903 the picture tool), the fields buttons
+# 62 and 63 and the main view 'Vie1'. Along the bottom lie the
 # track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
 # not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
 # hidden on the top bar until the print view shows them.
@@ -75,19 +76,21 @@ resource 'Layo' 128 "Main window" {
     View {
       id 'Vie8'  frame 226 40 798 600  bind 1 1 1 1
       View { id 'Vie3'  frame 0 0 798 32  bind 1 1 1 0 }
-      View {
+      CToolPalette4 {
         id 'Vie4'  frame 0 32 37 568  bind 1 1 0 1
         C3DStdCDEFButton { id 51  frame 2 2 33 24  message 2001  maximum 1  title "Sel" }
         C3DStdCDEFButton { id 52  frame 2 28 33 24  message 2002  maximum 1  title "Txt" }
-        C3DStdCDEFButton { id 53  frame 2 54 33 24  message 2004  maximum 1  title "Ln" }
+        C3DStdCDEFButton { id 53  frame 2 54 33 24  message 2008  maximum 1  title "Ln" }
         C3DStdCDEFButton { id 54  frame 2 80 33 24  message 2005  maximum 1  title "Rct" }
-        C3DStdCDEFButton { id 55  frame 2 106 33 24  message 2007  maximum 1  title "Rnd" }
-        C3DStdCDEFButton { id 56  frame 2 132 33 24  message 2008  maximum 1  title "Ovl" }
-        C3DStdCDEFButton { id 57  frame 2 158 33 24  message 2009  maximum 1  title "Pic" }
-        C3DStdCDEFButton { id 58  frame 2 184 33 24  message 2013  maximum 1  title "Bar" }
-        C3DStdCDEFButton { id 59  frame 2 210 33 24  message 2014  maximum 1  title "Fld" }
-        C3DStdCDEFButton { id 60  frame 2 236 33 24  message 2018  maximum 1  title "Pol" }
-        C3DStdCDEFButton { id 61  frame 2 262 33 24  message 2019  maximum 1  title "Crv" }
+        C3DStdCDEFButton { id 55  frame 2 106 33 24  message 2006  maximum 1  title "Rnd" }
+        C3DStdCDEFButton { id 56  frame 2 132 33 24  message 2007  maximum 1  title "Ovl" }
+        C3DStdCDEFButton { id 57  frame 2 158 33 24  message 12903  maximum 1  title "Pic" }
+        C3DStdCDEFButton { id 58  frame 2 184 33 24  message 2010  maximum 1  title "Bar" }
+        C3DStdCDEFButton { id 59  frame 2 210 33 24  message 2017  maximum 1  title "Fld" }
+        C3DStdCDEFButton { id 60  frame 2 236 33 24  message 2012  maximum 1  title "Adr" }
+        C3DStdCDEFButton { id 61  frame 2 262 33 24  message 2018  maximum 1  title "Crv" }
+        C3DStdCDEFButton { id 62  frame 2 294 33 24  message 0  title "DB" }
+        C3DStdCDEFButton { id 63  frame 2 320 33 24  message 0  title "iT" }
       }
       View { id 'Vie1'  frame 37 32 761 568  bind 1 1 1 1 }
     }

@@ -235,6 +235,10 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CSortDB", "TeSr", edit),
       Class("CBrowseDB", "TeBr", edit),
       Class("CFindDBField", "TeFn", edit),
+      Class("CToolPalette4", "Plt4", {kPane, kView}),
+      Class("CToolPalette5", "Plt5", {kPane, kView}),
+      Class("CAddrBookPalette", "AdFl", {kPane, kView}),
+      Class("CPictButton", "cPBn", graphic),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
       // app/: the track browser and the music dialogs

@@ -29,3 +29,29 @@ resource 'MENU' 9200 "Match" {
   item "Ci"
   item "City"
 }
+
+# A main window stand-in: a tool strip with a tool button and the two fields buttons, and a
+# page area to drop fields on.
+resource 'Layo' 9110 "Tool strip" {
+  Window {
+    title "Strip"  frame 20 20 600 400
+    CToolPalette4 {
+      id 'Vie4'  frame 0 0 37 400
+      C3DStdCDEFButton { id 51  frame 2 2 33 24  message 2001  maximum 1  title "Sel" }
+      C3DStdCDEFButton { id 62  frame 2 294 33 24  message 0  title "DB" }
+      C3DStdCDEFButton { id 63  frame 2 320 33 24  message 0  title "iT" }
+    }
+    View { id 'Vie1'  frame 37 0 563 400 }
+  }
+}
+
+resource 'Layo' 9111 "Command palette" {
+  Window {
+    title "Commands"  frame 20 440 300 40
+    CToolPalette5 {
+      id 1006  frame 0 0 200 24
+      C3DStdCDEFButton { id 300  frame 4 2 44 20  message 11  title "Undo" }
+      C3DStdCDEFButton { id 301  frame 50 2 44 20  message 12  title "Cut" }
+    }
+  }
+}
