@@ -28,6 +28,7 @@
 #include "platform/Menus.h"
 #include "platform/WindowSystem.h"
 #include "text/UserDictionary.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ CTesseApp::~CTesseApp() {
   SetWheelHandler(nullptr);
   delete labelDocument_;
   swapFile_.reset();
+  CTools::Forget();
   delete mainWindow_;
 }
 
@@ -144,6 +146,11 @@ void CTesseApp::MakeMainWindow() {
   mainWindow_->DoSetBounds(CTesseAppWnd::ChooseBounds(hasStored ? &stored : nullptr, desktop));
   mainWindow_->Show();
   mainWindow_->Select();
+  // The palette bar's three palettes, in this order; one of them shows at a time.
+  CTools::CreateToolPalette(4, 2, 1001, mainWindow_);
+  CTools::CreateToolPalette(8, 1, 1000, mainWindow_);
+  CTools::CreateToolPalette(2, 3, 1002, mainWindow_);
+  CTools::InstallForDocuments();
   SetArrowCursor();
 }
 

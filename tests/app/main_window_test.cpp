@@ -18,6 +18,9 @@
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
+#include "document/DocumentPalettes.h"
+#include "tools/CSimplePalette.h"
+#include "tools/CTools.h"
 #include "app/CTesseAppWnd.h"
 #include "app/LabelCatalogue.h"
 #include "foundation/CDBLabel.h"
@@ -179,6 +182,16 @@ TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
   EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
   EXPECT_FALSE(started.MayPrint());
   EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  // The palette bar's palettes, in start-up order, inside 'Vie3'; the documents reach them.
+  const SInt32 kPaletteIDs[] = {2, 1, 3};
+  ASSERT_EQ(CTools::CountTools(), 3);
+  for (SInt32 i = 0; i < 3; ++i) {
+    TTools tool;
+    ASSERT_TRUE(CTools::FindToolFromIndex(i, &tool));
+    EXPECT_EQ(tool.paletteID, kPaletteIDs[i]);
+    EXPECT_EQ(tool.view->GetSuperView(), started.GetMainWindow()->FindPaneByID(FourCC("Vie3")));
+  }
+  EXPECT_TRUE(GetDocumentPalettes());
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
