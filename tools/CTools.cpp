@@ -21,6 +21,7 @@
 #include "tools/CToolPalette1.h"
 #include "tools/CToolPalette2.h"
 #include "tools/CToolPalette3.h"
+#include "tools/StatusTools.h"
 
 std::vector<TTools> CTools::itsArray;
 Commander* CTools::itsToolTarget = nullptr;
@@ -30,6 +31,7 @@ namespace {
 constexpr PaneIDT kPaletteBarID = FourCC("Vie3");
 constexpr SInt16 kPaletteDrop = 4;  // a palette sits this far below the bar's top
 constexpr SInt32 kUncountedFlags = 2;
+constexpr SInt32 kDatabasePalette = 1;
 
 std::span<const uint8_t> BytesOf(Handle h) {
   return {reinterpret_cast<const uint8_t*>(*h), size_t(GetHandleSize(h))};
@@ -54,6 +56,16 @@ class PaletteRegistryLink : public DocumentPalettes {
   }
   void SetToolTarget(CTesseDoc* document) override { CTools::SetToolTarget(document); }
   CTesseDoc* GetToolTarget() override { return dynamic_cast<CTesseDoc*>(CTools::GetToolTarget()); }
+  // Frame status goes to the database bar, text status to the text format bar.
+  void ChangeStatusTool(const StatusTool1& status, bool force) override {
+    CTools::ChangeStatusTool(kDatabasePalette, &status, force);
+  }
+  void ChangeStatusTool(const StatusTool2& status, bool force) override {
+    CTools::ChangeStatusTool(kDrawingPalette, &status, force);
+  }
+  void EnableDIsableItems(CommandT command, bool enable) override {
+    CTools::EnableDIsableItems(command, enable);
+  }
 };
 
 }  // namespace

@@ -37,13 +37,13 @@ class PaletteTarget : public Commander {
   std::string text;
 };
 
-std::string PaneText(Pane* pane) {
+inline std::string PaneText(Pane* pane) {
   Str255 text;
   pane->GetDescriptor(text);
   return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
-void SetPaneText(Pane* pane, const std::string& text) {
+inline void SetPaneText(Pane* pane, const std::string& text) {
   Str255 s;
   s[0] = UInt8(text.size());
   std::memcpy(s + 1, text.data(), text.size());

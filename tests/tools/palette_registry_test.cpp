@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "document/DocumentPalettes.h"
 #include "platform/Memory.h"
 #include "PaletteBarFixture.h"
 #include "tools/StatusTools.h"
@@ -17,6 +18,7 @@ namespace {
 
 using palettetest::PaletteBar;
 using palettetest::PaletteTarget;
+using palettetest::PaneText;
 
 TEST_F(PaletteBar, ExactlyOnePaletteIsShownAndEnabled) {
   EXPECT_EQ(Visible(), std::set<SInt32>{});  // hidden when made
@@ -33,6 +35,30 @@ TEST_F(PaletteBar, ExactlyOnePaletteIsShownAndEnabled) {
   ASSERT_TRUE(CTools::FindToolFromFlag(4, &tool));
   EXPECT_EQ(tool.view->GetFrameLocation().v, 4);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(tool.title + 1), tool.title[0]), "Text");
+}
+
+TEST_F(PaletteBar, TheLabelDocumentReachesTheRegistryThroughItsInterface) {
+  CTools::InstallForDocuments();
+  DocumentPalettes* palettes = GetDocumentPalettes();
+  ASSERT_TRUE(palettes);
+  palettes->ShowHideTool(kDrawingPalette, true);
+  EXPECT_TRUE(palettes->IsPaletteVisible(kDrawingPalette));
+  EXPECT_FALSE(palettes->IsPaletteVisible(kPrintViewPalette));
+  StatusTool2 text;
+  text.size = 18;
+  palettes->ChangeStatusTool(text, false);
+  EXPECT_EQ(PaneText(PaneOf(2, 3)), "18");
+  StatusTool1 frames;
+  frames.sortItem = 1;
+  palettes->ChangeStatusTool(frames, false);  // palette 1 is hidden
+  StatusTool1 read;
+  CTools::GetStatusTool(1, &read);
+  EXPECT_EQ(read.sortItem, 0);
+  palettes->EnableDIsableItems(30002, false);
+  EXPECT_FALSE(PaneOf(2, 3)->IsEnabled());
+  palettes->SetToolTarget(nullptr);
+  EXPECT_EQ(CTools::GetToolTarget(), nullptr);
+  SetDocumentPalettes(nullptr);
 }
 
 TEST_F(PaletteBar, AStatusForAHiddenPaletteIsIgnoredYetTheLastShownStaysReadable) {
