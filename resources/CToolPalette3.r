@@ -6,21 +6,21 @@ resource 'Layo' 1002 "Tool chooser" {
     id 1005  frame 0 0 798 24  bind 1 1 1 0
     C3DStdCDEFButton { id 1  frame 4 2 30 20  message 2001  maximum 1  title "Sel" }
     C3DStdCDEFButton { id 2  frame 36 2 30 20  message 2002  maximum 1  title "Txt" }
-    C3DStdCDEFButton { id 3  frame 68 2 30 20  message 2003  maximum 1  title "Rot" }
-    C3DStdCDEFButton { id 4  frame 100 2 30 20  message 2004  maximum 1  title "Ln" }
+    C3DStdCDEFButton { id 3  frame 68 2 30 20  message 2003  maximum 1  title "Box" }
+    C3DStdCDEFButton { id 4  frame 100 2 30 20  message 2004  maximum 1  title "Hnd" }
     C3DStdCDEFButton { id 5  frame 132 2 30 20  message 2005  maximum 1  title "Rct" }
-    C3DStdCDEFButton { id 6  frame 164 2 30 20  message 2006  maximum 1  title "Arc" }
-    C3DStdCDEFButton { id 7  frame 196 2 30 20  message 2007  maximum 1  title "Rnd" }
-    C3DStdCDEFButton { id 8  frame 228 2 30 20  message 2008  maximum 1  title "Ovl" }
-    C3DStdCDEFButton { id 9  frame 260 2 30 20  message 2009  maximum 1  title "Pic" }
-    C3DStdCDEFButton { id 10  frame 292 2 30 20  message 2010  maximum 1  title "Cnt" }
-    C3DStdCDEFButton { id 11  frame 324 2 30 20  message 2011  maximum 1  title "Fld" }
+    C3DStdCDEFButton { id 6  frame 164 2 30 20  message 2006  maximum 1  title "Rnd" }
+    C3DStdCDEFButton { id 7  frame 196 2 30 20  message 2007  maximum 1  title "Ovl" }
+    C3DStdCDEFButton { id 8  frame 228 2 30 20  message 2008  maximum 1  title "Ln" }
+    C3DStdCDEFButton { id 9  frame 260 2 30 20  message 2009  maximum 1  title "Arc" }
+    C3DStdCDEFButton { id 10  frame 292 2 30 20  message 2010  maximum 1  title "Bar" }
+    C3DStdCDEFButton { id 11  frame 324 2 30 20  message 2011  maximum 1  title "Cnt" }
     C3DStdCDEFButton { id 12  frame 356 2 30 20  message 2012  maximum 1  title "Adr" }
-    C3DStdCDEFButton { id 13  frame 388 2 30 20  message 2013  maximum 1  title "Bar" }
+    C3DStdCDEFButton { id 13  frame 388 2 30 20  message 2013  maximum 1  title "Rot" }
     C3DStdCDEFButton { id 14  frame 420 2 30 20  message 2014  maximum 1  title "Zm" }
-    C3DStdCDEFButton { id 15  frame 452 2 30 20  message 2015  maximum 1  title "Hnd" }
-    C3DStdCDEFButton { id 16  frame 484 2 30 20  message 12903  maximum 1  title "Img" }
-    C3DStdCDEFButton { id 17  frame 516 2 30 20  message 2017  maximum 1  title "Mem" }
+    C3DStdCDEFButton { id 15  frame 452 2 30 20  message 2015  maximum 1  title "Vw" }
+    C3DStdCDEFButton { id 16  frame 484 2 30 20  message 12903  maximum 1  title "Pic" }
+    C3DStdCDEFButton { id 17  frame 516 2 30 20  message 2017  maximum 1  title "Fld" }
     C3DStdCDEFButton { id 18  frame 548 2 30 20  message 2018  maximum 1  title "Crv" }
   }
 }
@@ -36,20 +36,20 @@ resource 'TLLL' 1002 {
 resource 'STR#' 1005 "Tool chooser hints" {
   "Selection"
   "Text"
-  "Rotate"
-  "Line"
+  "Text Box"
+  "Hand"
   "Rectangle"
-  "Arc"
   "Rounded Rectangle"
   "Oval"
-  "Picture Frame"
-  "Counter"
-  "Merge Field"
-  "Address Block"
+  "Line"
+  "Arc"
   "Barcode"
+  "Counter"
+  "Address Block"
+  "Rotate"
   "Zoom"
-  "Hand"
+  "View"
   "Picture"
-  "Memo"
+  "Merge Field"
   "Curve"
 }
