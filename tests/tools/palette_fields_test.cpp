@@ -39,8 +39,9 @@ class PaletteFields : public PaletteBar {
     EXPECT_TRUE(field) << id;
     return field;
   }
-  // Types the text into an emptied field and presses Return.
+  // Types the text into an emptied field, as its target, and presses Return.
   void TypeAndReturn(CEditPalette* field, const std::string& text) {
+    Commander::SwitchTarget(field);
     SetPaneText(field, "");
     for (char c : text) field->HandleKeyPress(KeyOf(c));
     field->HandleKeyPress(KeyOf(char(kReturnChar)));
