@@ -1,0 +1,380 @@
+// edit_page SOURCE [--page N] [--zoom PERCENT]: one page of a label document (a label file or a
+// page description, tests/support/PageDescription.h) in a real window at the screen's top-left,
+// with the text format bar (palette 2) above it and the tool strip beside it; the strip's
+// buttons and the palettes send their commands to the document, and the fields buttons open
+// the fields palettes.
+//
+// Standard output, flushed: "window LAYOUT X Y W H" as each window opens (LAYOUT "main" for
+// the document's window) and "pane LAYOUT ID X Y W H MESSAGE" for each of its panes with an id
+// (LAYOUT the layout that built the pane, "strip" for the tool strip; global pixels; MESSAGE
+// its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
+// zoom, again after every change); "command N VALUE" for every palette command; "place KIND
+// ITEM" for a fields button dropped on the page; "alert ID "TEXT"".
+// Standard input, one a line: "command N" (to the document, as palettes send), "dump" (the
+// current tool, zoom and page), "quit".
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/AllClasses.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "document/DocumentPalettes.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Control.h"
+#include "framework/EventLoop.h"
+#include "framework/Layout.h"
+#include "framework/Window.h"
+#include "platform/BigEndian.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+#include "support/DocumentPageModel.h"
+#include "support/TestDocumentHost.h"
+#include "tools/CAddrBookPalette.h"
+#include "tools/CToolPalette4.h"
+#include "tools/CTools.h"
+#include "tools/FieldsPaletteHost.h"
+#include "tools/StatusTools.h"
+
+namespace {
+
+constexpr SInt16 kStripWidth = 37;
+constexpr SInt16 kBarHeight = 32;
+constexpr SInt16 kPageWidth = 720;
+constexpr SInt16 kPageHeight = 520;
+constexpr ResIDT kMainWindowLayout = 128;
+
+void Say(const std::string& line) { std::cout << line << std::endl; }
+
+std::string IdText(PaneIDT id) {
+  if (id < 0x20000000) return std::to_string(id);
+  std::string text;
+  for (int shift = 24; shift >= 0; shift -= 8) text += char(id >> shift);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string Place(const Pane& pane) {
+  Rect r{};
+  pane.CalcPortFrameRect(r);
+  Point p{r.top, r.left};
+  pane.GetWindow()->PortToGlobalPoint(p);
+  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
+         " " + std::to_string(r.bottom - r.top);
+}
+
+void SayPanes(const std::string& layout, View& view) {
+  for (Pane* pane : view.GetSubPanes()) {
+    if (pane->GetPaneID() != 0) {
+      auto* control = dynamic_cast<Control*>(pane);
+      Say("pane " + layout + " " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
+          std::to_string(control ? control->GetValueMessage() : 0));
+    }
+    if (auto* sub = dynamic_cast<View*>(pane)) SayPanes(layout, *sub);
+  }
+}
+
+void SayWindow(const std::string& layout, Window& window) {
+  const Rect b = window.GetGlobalBounds();
+  Say("window " + layout + " " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
+      std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+}
+
+// The tool strip of the main window's layout, built on its own: its object found in the layout
+// and given its own layout header.
+Pane* BuildToolStrip(Window& window) {
+  Handle layout = GetResource(kLayoutResType, kMainWindowLayout);
+  if (!layout) return nullptr;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(*layout);
+  const size_t size = size_t(GetHandleSize(layout));
+  // Walks one object; the offset of the strip's object and its length when found.
+  std::function<bool(be::Reader&, size_t&, size_t&)> walk = [&](be::Reader& r, size_t& at,
+                                                               size_t& length) {
+    const size_t start = r.pos();
+    const ClassIDT classID = r.U32();
+    r.Skip(r.U32());
+    UInt16 count = r.U16();
+    for (; count > 0 && r.ok(); --count)
+      if (walk(r, at, length)) return true;
+    if (classID == CToolPalette4::class_ID) {
+      at = start;
+      length = r.pos() - start;
+      return true;
+    }
+    return false;
+  };
+  be::Reader r(bytes, size);
+  r.U16();
+  size_t at = 0, length = 0;
+  if (!walk(r, at, length)) return nullptr;
+  std::vector<uint8_t> strip{uint8_t(kLayoutVersion >> 8), uint8_t(kLayoutVersion)};
+  strip.insert(strip.end(), bytes + at, bytes + at + length);
+  std::string error;
+  Pane* pane = BuildLayoutFromBytes(strip, &window, &error);
+  if (pane) {
+    pane->PutInside(&window);
+    pane->PlaceInSuperImageAt(0, kBarHeight, false);
+  }
+  return pane;
+}
+
+// Where palette commands go: the log, then the document.
+class LoggingTarget : public Commander {
+ public:
+  explicit LoggingTarget(CTesseDoc& doc) : Commander(&doc), doc_(doc) {}
+  Boolean ObeyCommand(CommandT command, void* param) override {
+    std::string value = "0";
+    if (command == 30001 && param) {
+      const StringPtr name = *static_cast<StringPtr*>(param);
+      value = std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+    } else if (param && (command == 30002 || command == 30004 || command == 30005 ||
+                         command == 30120 || (command >= 13809 && command <= 13813))) {
+      value = std::to_string(*static_cast<SInt16*>(param));
+    } else if (param) {
+      value = std::to_string(*static_cast<SInt32*>(param));
+    }
+    Say("command " + std::to_string(command) + " " + value);
+    return doc_.ObeyCommand(command, param);
+  }
+
+ private:
+  CTesseDoc& doc_;
+};
+
+// The palette registry as the document sees it, but the palettes' commands go through the log.
+class LoggedPalettes : public DocumentPalettes {
+ public:
+  LoggedPalettes(DocumentPalettes& registry, CTesseDoc& doc, Commander& target)
+      : registry_(registry), doc_(doc), target_(target) {}
+  void ShowHideTool(SInt16 id, bool show) override { registry_.ShowHideTool(id, show); }
+  void EnableDIsable(SInt16 list, SInt16 mode) override { registry_.EnableDIsable(list, mode); }
+  bool IsPaletteVisible(SInt16 id) override { return registry_.IsPaletteVisible(id); }
+  void SetToolTarget(CTesseDoc* document) override {
+    CTools::SetToolTarget(document == &doc_ ? &target_ : document);
+  }
+  CTesseDoc* GetToolTarget() override { return CTools::GetToolTarget() ? &doc_ : nullptr; }
+  void ChangeStatusTool(const StatusTool1& s, bool force) override {
+    registry_.ChangeStatusTool(s, force);
+  }
+  void ChangeStatusTool(const StatusTool2& s, bool force) override {
+    registry_.ChangeStatusTool(s, force);
+  }
+  void EnableDIsableItems(CommandT command, bool enable) override {
+    registry_.EnableDIsableItems(command, enable);
+  }
+
+ private:
+  DocumentPalettes& registry_;
+  CTesseDoc& doc_;
+  Commander& target_;
+};
+
+// The tool strip's buttons send their commands like palettes do.
+class StripListener : public Listener {
+ public:
+  explicit StripListener(Commander& target) : target_(target) {}
+  void ListenToMessage(MessageT message, void* param) override {
+    if (message != 0) target_.ObeyCommand(CommandT(message), param);
+  }
+
+ private:
+  Commander& target_;
+};
+
+// What the fields palette asks of the document.
+class PageFieldsHost : public FieldsPaletteHost {
+ public:
+  PageFieldsHost(CTesseDoc& doc, Commander& target, Window& window)
+      : doc_(doc), target_(target), window_(window) {}
+  bool HasLabelDocument() override { return true; }
+  bool MusicSourceReady() override { return false; }
+  void InsertField(SInt16 item) override { target_.ObeyCommand(30120, &item); }
+  void SetCurrTool(SInt16 tool, const UInt8*) override { doc_.SetCurrentToolNumber(tool); }
+  void PlaceFrameInDoc(SInt16 kind, Point, SInt16 item, SInt16) override {
+    Say("place " + std::to_string(kind) + " " + std::to_string(item));
+  }
+  void AddMusicListFrame(Point, const UInt8*) override {}
+  void SelectMainWindow() override { window_.Select(); }
+
+ private:
+  CTesseDoc& doc_;
+  Commander& target_;
+  Window& window_;
+};
+
+class LoggingAlerts : public AlertPresenter {
+ public:
+  short Present(const AlertRequest& request) override {
+    Say("alert " + std::to_string(request.alertId) + " \"" + request.text + "\"");
+    return 1;
+  }
+};
+
+std::string Origin(CTesseDoc& doc) {
+  Rect page = doc.GetState().pageSlot[0];
+  doc.ScaleRect(&page);
+  SInt32 left = 0, top = 0;
+  doc.GetPageView()->ImageToPortPoint(page.left, page.top, left, top);
+  Point p{SInt16(top), SInt16(left)};
+  doc.GetPageView()->GetWindow()->PortToGlobalPoint(p);
+  SInt16 mode, n, d;
+  doc.GetCurrentZoom(mode, n, d);
+  return "origin " + std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(n) +
+         " " + std::to_string(d);
+}
+
+bool Build(CTesseDoc& doc, const std::string& source) {
+  if (testsupport::IsLabelFile(source)) {
+    FSSpec spec;
+    FSMakeFSSpecFromPath(source.c_str(), &spec);
+    return doc.OpenFile(spec, false) && doc.GetPageView();
+  }
+  std::ifstream file(source);
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  testsupport::DocumentPageModel model(doc);
+  if (!file || !doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
+      !testsupport::BuildPageModel(text.str(), model, &error)) {
+    std::cerr << "edit_page: " << (error.empty() ? "cannot read " + source : error) << "\n";
+    return false;
+  }
+  model.Finish();
+  return true;
+}
+
+SInt16 ZoomMode(int percent) {
+  const std::map<int, SInt16> kModes = {
+      {25, kZoom25}, {50, kZoom50}, {75, kZoom75}, {100, kZoom100}, {200, kZoom200}};
+  auto it = kModes.find(percent);
+  return it == kModes.end() ? kZoomFit : it->second;
+}
+
+// A line of standard input when one is waiting; false at its end or without one.
+bool ReadLine(std::string& line) {
+  pollfd in{0, POLLIN, 0};
+  if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) return false;
+  return bool(std::getline(std::cin, line));
+}
+
+void Obey(CTesseDoc& doc, Application& app, const std::string& line) {
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  if (verb == "command") {
+    CommandT command = 0;
+    words >> command;
+    SInt32 value = 0;
+    doc.ObeyCommand(command, &value);
+  } else if (verb == "dump") {
+    SInt16 mode, n, d;
+    doc.GetCurrentZoom(mode, n, d);
+    Say("dump\ntool " + std::to_string(doc.GetCurrentToolNumber()) + "\nzoom " +
+        std::to_string(n) + " " + std::to_string(d) + "\nend-dump");
+  } else if (verb == "quit") {
+    app.DoQuit();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string source;
+  SInt16 pageNumber = 0;
+  int zoom = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--page" && i + 1 < argc)
+      pageNumber = SInt16(std::atoi(argv[++i]));
+    else if (arg == "--zoom" && i + 1 < argc)
+      zoom = std::atoi(argv[++i]);
+    else
+      source = arg;
+  }
+  if (source.empty()) {
+    std::cerr << "usage: edit_page SOURCE [--page N] [--zoom PERCENT]\n";
+    return 2;
+  }
+  if (!StartScreen()) {
+    std::cerr << "edit_page: no display\n";
+    return 2;
+  }
+  RegisterAllClasses();
+  Application app;
+  Commander::SwitchTarget(&app);
+  LoggingAlerts alerts;
+  SetAlertPresenter(&alerts);
+  testsupport::TestDocumentHost host(app, kStripWidth + kPageWidth, kBarHeight + kPageHeight);
+  Window& window = *host.GetWindow();
+  window.DoSetBounds(Rect{0, 0, SInt16(kBarHeight + kPageHeight), SInt16(kStripWidth + kPageWidth)});
+  View* main = host.GetMainView();
+  main->ResizeFrameTo(kPageWidth, kPageHeight, false);
+  main->PlaceInSuperImageAt(kStripWidth, kBarHeight, false);
+  PaneInfo bar;
+  bar.paneID = FourCC("Vie3");
+  bar.width = SInt16(kStripWidth + kPageWidth);
+  bar.height = kBarHeight;
+  bar.superView = &window;
+  new View(bar, ViewInfo{});
+  auto* strip = dynamic_cast<CToolPalette4*>(BuildToolStrip(window));
+  CTools::CreateToolPalette(4, 2, 1001, &window);
+  CTools::InstallForDocuments();
+  {
+    CTesseDoc doc(&host);
+    if (!Build(doc, source) || !strip) return 2;
+    LoggingTarget target(doc);
+    CTools::SetToolTarget(&target);
+    DocumentPalettes* registry = GetDocumentPalettes();
+    LoggedPalettes palettes(*registry, doc, target);
+    SetDocumentPalettes(&palettes);
+    StripListener stripListener(target);
+    for (Pane* pane : strip->GetSubPanes())
+      if (auto* control = dynamic_cast<Control*>(pane)) control->AddListener(&stripListener);
+    PageFieldsHost fields(doc, target, window);
+    SetFieldsPaletteHost(&fields);
+    doc.GoToPage(pageNumber ? pageNumber : doc.GetFirstPageNumber());
+    doc.SetViewScaleMode(ZoomMode(zoom), false);
+    window.Show();
+    window.Select();
+    CTools::ShowHideTool(kDrawingPalette, true);
+    window.UpdatePort();
+    SayWindow("main", window);
+    TTools palette;
+    if (CTools::FindToolFromID(kDrawingPalette, &palette)) SayPanes("1001", *palette.view);
+    SayPanes("strip", *strip);
+    std::string origin = Origin(doc);
+    Say(origin);
+    Window* fieldsWindow = nullptr;
+    Window* hint = nullptr;
+    while (app.GetState() != Application::State::Quitting) {
+      ProcessOneEvent(app.GetSleepTime());
+      for (std::string line; ReadLine(line);) Obey(doc, app, line);
+      if (Origin(doc) != origin) Say(origin = Origin(doc));
+      if (strip->GetFieldsWindow() && strip->GetFieldsWindow() != fieldsWindow) {
+        fieldsWindow = strip->GetFieldsWindow();
+        auto* fieldsPalette =
+            dynamic_cast<CAddrBookPalette*>(fieldsWindow->FindPaneByID(CAddrBookPalette::class_ID));
+        const std::string layout =
+            fieldsPalette && fieldsPalette->GetKind() == kMusicFields ? "1004" : "1003";
+        SayWindow(layout, *fieldsWindow);
+        SayPanes(layout, *fieldsWindow);
+      }
+      Window* shown = strip->GetHintWindow() ? strip->GetHintWindow() : palette.view->GetHintWindow();
+      if (shown && shown != hint) SayWindow("7003", *shown);
+      hint = shown;
+    }
+    CTools::SetToolTarget(nullptr);
+    SetFieldsPaletteHost(nullptr);
+    SetDocumentPalettes(registry);
+  }
+  CTools::Forget();
+  SetDocumentPalettes(nullptr);
+  SetAlertPresenter(nullptr);
+  return 0;
+}
