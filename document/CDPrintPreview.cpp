@@ -516,20 +516,8 @@ void CDPrintPreview::DrawPage() {
 }
 
 void CDPrintPreview::DrawDeadZone() {
-  Rect inner = itsSheetRect;
-  InsetRect(&inner, 1, 1);
-  RgnHandle band = NewRgn(), printable = NewRgn();
-  RectRgn(band, &inner);
-  RectRgn(printable, &itsPrintableRect);
-  DiffRgn(band, printable, band);
-  RGBColor saved;
-  GetForeColor(&saved);
-  RGBForeColor(&kPreviewGrey);
   Pattern grey;
-  FillRgn(band, GetQDGlobalsGray(&grey));
-  RGBForeColor(&saved);
-  DisposeRgn(band);
-  DisposeRgn(printable);
+  DrawDeadZoneBand(itsSheetRect, itsPrintableRect, kPreviewGrey, *GetQDGlobalsGray(&grey));
 }
 
 bool CDPrintPreview::StepSource(SInt32 record) {

@@ -66,20 +66,8 @@ bool CPPane::DrawPage() {
 }
 
 void CPPane::DrawDeadZone() {
-  RGBColor saved;
-  GetForeColor(&saved);
-  Rect inner = itsSheetRect;
-  InsetRect(&inner, 1, 1);
-  RgnHandle band = NewRgn(), printable = NewRgn();
-  RectRgn(band, &inner);
-  RectRgn(printable, &itsPrintableRect);
-  DiffRgn(band, printable, band);
-  RGBForeColor(&kDeadGrey);
   Pattern black;
-  FillRgn(band, GetQDGlobalsBlack(&black));
-  DisposeRgn(band);
-  DisposeRgn(printable);
-  RGBForeColor(&saved);
+  DrawDeadZoneBand(itsSheetRect, itsPrintableRect, kDeadGrey, *GetQDGlobalsBlack(&black));
 }
 
 void CPPane::DrawLabelPreview() {

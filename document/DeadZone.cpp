@@ -46,3 +46,20 @@ void CalcDeadZone(const TLabel& label, Rect& dead, Rect paper, Rect page) {
       PastEdge(label.topMargin, label.height, label.verticalGap, label.rows, page.bottom),
       label.height, dead.top);
 }
+
+void DrawDeadZoneBand(const Rect& sheet, const Rect& printable, const RGBColor& color,
+                      const Pattern& pattern) {
+  Rect inner = sheet;
+  InsetRect(&inner, 1, 1);
+  RgnHandle band = NewRgn(), live = NewRgn();
+  RectRgn(band, &inner);
+  RectRgn(live, &printable);
+  DiffRgn(band, live, band);
+  RGBColor saved;
+  GetForeColor(&saved);
+  RGBForeColor(&color);
+  FillRgn(band, &pattern);
+  RGBForeColor(&saved);
+  DisposeRgn(band);
+  DisposeRgn(live);
+}

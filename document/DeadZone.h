@@ -16,3 +16,8 @@ constexpr Rect kDefaultPageRect{0, 0, 730, 552};
 void CalcDeadZone(const TLabel& label, Rect& dead, CTesseDoc* document);
 // The same against given paper and page rectangles.
 void CalcDeadZone(const TLabel& label, Rect& dead, Rect paper, Rect page);
+
+// Fills the band of a drawn sheet (less its one-pixel outline) that lies outside its printable
+// rectangle with `pattern` in `color`; the port's colour is kept.
+void DrawDeadZoneBand(const Rect& sheet, const Rect& printable, const RGBColor& color,
+                      const Pattern& pattern);
