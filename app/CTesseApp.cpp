@@ -10,6 +10,7 @@
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
 #include "database/MergeValues.h"
+#include "document/CClipboard.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
 #include "document/PrefsFile.h"
@@ -74,7 +75,9 @@ CTesseApp::CTesseApp(const UpperClassRegistrars& upper, LaunchOptions launch)
 CTesseApp::~CTesseApp() {
   SetWindowDrawnHook(nullptr);
   SetWheelHandler(nullptr);
+  SetSuspendResumeHandler(nullptr);
   delete labelDocument_;
+  clipboard_.reset();
   swapFile_.reset();
   CTools::Forget();
   delete mainWindow_;
@@ -160,7 +163,15 @@ void CTesseApp::InitTFM() {
   swapFile_ = std::make_unique<CTFileMng>();
   Str255 name;
   StdToP(kSwapFileName, name);
-  if (swapFile_->CreateTFile(name) != CTFileMng::kReady) SetState(State::Quitting);
+  if (swapFile_->CreateTFile(name) != CTFileMng::kReady) {
+    SetState(State::Quitting);
+    return;
+  }
+  clipboard_ = std::make_unique<CClipboard>(swapFile_.get());
+  SetClipboard(clipboard_.get());
+  SetSuspendResumeHandler([](bool resume) {
+    if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
+  });
 }
 
 void CTesseApp::InitPreviewRecord() { InitPreview(kPreviewRecord, 0); }

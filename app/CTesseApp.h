@@ -9,6 +9,7 @@
 #include "document/DocumentHost.h"
 #include "framework/Application.h"
 
+class CClipboard;
 class CTesseAppWnd;
 class CTFileMng;
 struct FSSpec;
@@ -100,5 +101,6 @@ class CTesseApp : public Application, public DocumentHost {
   CTesseDoc* currentDocument_ = nullptr;
   CTesseDoc* labelDocument_ = nullptr;
   std::unique_ptr<CTFileMng> swapFile_;
+  std::unique_ptr<CClipboard> clipboard_;
   bool modifierDown_ = false;
 };

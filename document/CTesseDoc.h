@@ -28,6 +28,7 @@
 #include "platform/Printing.h"
 #include "text/CSheet.h"
 #include "text/TextHost.h"
+#include "tools/StatusTools.h"
 
 class CAutoSave;
 class CDPrintPreview;
@@ -165,6 +166,7 @@ class CTesseDoc : public Commander,
   // Hides the print view and gives the page back to the page view; nothing when it is hidden.
   void HidePrintPreview();
   CDPrintPreview* GetPrintPreview() const { return itsPreview; }
+  // The print view is visible; without one, the host's view mode is 3.
   bool IsPrintViewShown() const;
   // The folders an EPS file that moved is looked for in: the document's and "My Labels"
   // (empty when there is none).
@@ -281,8 +283,66 @@ class CTesseDoc : public Commander,
   CWBPopup* GetZoomPopup() const { return itsZoomPopup; }
   CWPPopup* GetPageCaption() const { return itsPageCaption; }
   CWNPopup* GetPageArrow(bool forward) const { return forward ? itsNextArrow : itsPreviousArrow; }
-  // Command 5007 (go to the page of a go-to-page record).
+
+  // --- Commands, menu status, keys and the current tool (CTesseDocCommands.cpp) ---
+
   Boolean ObeyCommand(CommandT command, void* param) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
+  // Makes tool n current with a parameter; nothing when it is current or does not exist.
+  void SetCurrTool(SInt16 tool, SInt32 parameter);
+  // The document pane is shown (without panes: unless the print view is).
+  bool IsLabelViewShown() const;
+  // Attribute setters: stored in the status copies where they keep a value, and handed to the
+  // current tool. A colour, pattern or shade target of 255 comes from the modifier keys.
+  void SetFont(ConstStr255Param name);
+  void SetSize(SInt16 size);
+  void SetFontStyle(SInt16 style, UInt8 plain, SInt16 changed);
+  void SetSmallCaps();
+  void SetSubscript(SInt16 value);
+  void SetAligment(SInt16 alignment);
+  void SetTracking(SInt16 tracking);
+  void SetLeading(SInt16 leading);
+  void SetStepLeading(SInt16 step);
+  void SetFrameColor(SInt16 color, SInt16 target);
+  void SetFramePattern(SInt16 pattern, SInt16 target);
+  void SetFrameShade(SInt16 shade, SInt16 target);
+  void SetStyle(SInt16 style);
+  void SetWidth(SInt16 width);
+  void InsertField(SInt16 field);
+  void InsertFieldITunes(SInt16 field);
+  void Delete();
+  bool GetEditMenuStatus(CommandT command);
+  void DoEditMenu(CommandT command);
+  // The tools report their status: the palettes get it and the document keeps a copy.
+  void ChangeStatusTool1(const StatusTool1& status, UInt8 show);
+  void ChangeStatusTool2(const StatusTool2& status, UInt8 show);
+  void ChangeStatusTool3(SInt32) {}
+  const StatusTool1& GetFrameStatus() const { return itsStatus1; }
+  const StatusTool2& GetTextStatus() const { return itsStatus2; }
+  DocumentTool* GetUndoOwner() const { return itsUndoOwner; }
+
+  // --- Frame editing (CTesseDocEdit.cpp) ---
+
+  // True while the page's frame list has room for one more frame.
+  bool IsLimitFrame();
+  // A new frame of the kind on the page; null when the page is full or it cannot be made.
+  CFUndef* AddFrame(SInt16 kind);
+  // The directory's result; 0 for null.
+  short DeleteFrame(CFUndef* frame);
+  // A frame dropped from a palette at a point of the page view (port coordinates); `item` is
+  // a field menu's item and its menu (1 the database fields, else the music fields), or null.
+  CFUndef* PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item);
+  void ShuffleForward();
+  void BringToFront();
+  void SendToBack();
+  void Group();
+  void UnGroup();
+  // Copies the frames, selects the copies and moves them by (v, h) points.
+  void Dublicate(SInt16 h, SInt16 v, CFUndef* const* frames, SInt16 count);
+  // `copies` duplicates of the selection, the k-th moved by k x (v, h).
+  void Replicate(SInt16 h, SInt16 v, SInt16 copies);
 
   // --- Panes ---
 
@@ -364,6 +424,8 @@ class CTesseDoc : public Commander,
   // --- The text engine's document (CTesseDocText.cpp) ---
 
   bool GetSelAll() override;
+  // The application's clipboard, whose paragraphs hold copied styled text.
+  CLTxtMng* GetClipboardStory() override;
   SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) override;
   SInt16 GetPageNumber(SInt32 pageIndex) override;
   const CSheet& GetSheets() override { return itsSheets; }
@@ -423,9 +485,39 @@ class CTesseDoc : public Commander,
   void SetLabelClip(const Rect& label);
   // Makes the next record of the print job's source current; false when the sheet stops.
   bool NextPrintRecord(SInt32 record, SInt32 to);
+  // The command tables (CTesseDocCommands.cpp, CTesseDocMenus.cpp).
+  bool ObeyMenuItem(SInt16 menu, SInt16 item);
+  bool MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt16& mark);
+  bool ObeyDocumentCommand(CommandT command, void* param);
+  bool DocumentCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                             Str255 name);
+  bool ObeyToolCommand(CommandT command, void* param);
+  bool ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
+  bool ObeyTextCommand(CommandT command, void* param);
+  bool TextCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
+  bool ObeyDialogEnd(CommandT command, void* param);
+  void PageSetupCommand();
+  void PrintCommand();
+  void LabelTypeCommand();
+  // Label view with the text tool current and a text frame; with the arrow tool current and
+  // a frame selected; the kind the arrow tool reports.
+  bool IsTextEditing() const;
+  bool HasSelection() const;
+  SInt16 SelectedKind() const;
+  bool IsDataKindSelected() const;
+  // A colour or pattern target of 255 from the modifier keys.
+  SInt16 TargetFromKeys(SInt16 target, bool shade) const;
+  // The tool that keeps an insert-field command (the merge-field tool made current first when
+  // the command is not the current tool's).
+  void ChooseFieldTool(bool music);
+  // The palettes' copy of the selection after a z-order change; the undo owner released.
+  void EndArrange();
 
   DocumentHost* itsHost;
   DocumentTool* itsUndoOwner = nullptr;
+  StatusTool1 itsStatus1;
+  StatusTool2 itsStatus2;
+  UInt8 itsPreviewPalette = 0;
   UInt8 itsRulersShown = 1;
   UInt8 itsGuidesShown = 1;
   UInt8 itsSnapToGuides = 0;

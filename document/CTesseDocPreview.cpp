@@ -16,6 +16,7 @@ namespace {
 
 // Pixels between the main view's frame and the print view.
 constexpr SInt16 kPrintViewInset = 3;
+constexpr SInt16 kPrintViewMode = 3;  // the main window's mode control in the print view
 
 }  // namespace
 
@@ -49,7 +50,10 @@ void CTesseDoc::PlacePrintView() {
                               false);
 }
 
-bool CTesseDoc::IsPrintViewShown() const { return itsPrintView && itsPrintView->IsVisible(); }
+bool CTesseDoc::IsPrintViewShown() const {
+  if (itsPrintView) return itsPrintView->IsVisible();
+  return itsHost && itsHost->GetViewMode() == kPrintViewMode;
+}
 
 void CTesseDoc::PrintPreview() {
   SetCurrentToolNumber(kArrowTool);

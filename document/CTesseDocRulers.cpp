@@ -155,14 +155,3 @@ void CTesseDoc::ShowZoom() {
   GetCurrentZoom(mode, n, d);
   itsZoomPopup->SetNums(n, d, mode == kZoomOther || mode == -1);
 }
-
-Boolean CTesseDoc::ObeyCommand(CommandT command, void* param) {
-  if (command != kGotoPageCommand || !param) return Commander::ObeyCommand(command, param);
-  // Without the inspectors' go-to-page end (tests, test programs) the document goes itself.
-  if (!DocumentDialogs::End(ResIDT(kGotoPageCommand), this, param)) {
-    const SInt32 page = static_cast<TGotoPage*>(param)->page;
-    GoToPage(SInt16(std::clamp<SInt32>(page, -32768, 32767)));
-  }
-  RefreshPageBar();
-  return true;
-}

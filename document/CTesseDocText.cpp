@@ -4,6 +4,7 @@
 #include "document/CTesseDoc.h"
 
 #include "database/MusicTrackSource.h"
+#include "document/CClipboard.h"
 #include "foundation/UText.h"
 #include "frames/CFUndef.h"
 #include "frames/CFText.h"
@@ -166,6 +167,8 @@ void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 
 }
 
 // --- The text engine's document ---
+
+CLTxtMng* CTesseDoc::GetClipboardStory() { return GetClipboard(); }
 
 bool CTesseDoc::GetSelAll() { return itsTexts->GetSelAll() != 0; }
 

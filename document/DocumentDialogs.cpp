@@ -14,6 +14,11 @@ std::map<ResIDT, DocumentDialogEnd>& Ends() {
   return ends;
 }
 
+std::map<CommandT, DocumentDialogRunner>& Runners() {
+  static std::map<CommandT, DocumentDialogRunner> runners;
+  return runners;
+}
+
 MusicTrackDialog gMusicTrackDialog = nullptr;
 PlaylistDialog gPlaylistDialog = nullptr;
 
@@ -25,6 +30,31 @@ void DocumentDialogs::AddStarter(CommandT command, DocumentDialogStarter starter
 
 void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogEnd end) { Ends()[layoutID] = end; }
 
+void DocumentDialogs::AddRunner(CommandT command, DocumentDialogRunner runner) {
+  Runners()[command] = runner;
+}
+
+bool DocumentDialogs::HasStarter(CommandT command) {
+  auto it = Starters().find(command);
+  return it != Starters().end() && it->second;
+}
+
+bool DocumentDialogs::HasEnd(ResIDT layoutID) {
+  auto it = Ends().find(layoutID);
+  return it != Ends().end() && it->second;
+}
+
+bool DocumentDialogs::HasRunner(CommandT command) {
+  auto it = Runners().find(command);
+  return it != Runners().end() && it->second;
+}
+
+bool DocumentDialogs::Run(CommandT command, CTesseDoc* document, void* record, MessageT* result) {
+  if (!HasRunner(command)) return false;
+  *result = Runners()[command](document, record);
+  return true;
+}
+
 bool DocumentDialogs::Start(CommandT command, CTesseDoc* document, MessageT* result) {
   auto it = Starters().find(command);
   if (it == Starters().end() || !it->second) return false;
@@ -34,7 +64,7 @@ bool DocumentDialogs::Start(CommandT command, CTesseDoc* document, MessageT* res
 
 bool DocumentDialogs::End(ResIDT layoutID, CTesseDoc* document, void* record) {
   auto it = Ends().find(layoutID);
-  if (it == Ends().end()) return false;
+  if (it == Ends().end() || !it->second) return false;
   it->second(document, record);
   return true;
 }

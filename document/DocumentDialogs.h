@@ -12,6 +12,8 @@ struct TiTunes;
 
 // Gathers the dialog's record from the document and opens it; the dialog's result.
 using DocumentDialogStarter = MessageT (*)(CTesseDoc* document);
+// Opens the dialog on a record the caller gives (a format, a target), edited in place on OK.
+using DocumentDialogRunner = MessageT (*)(CTesseDoc* document, void* record);
 // Applies a dialog's record to the document.
 using DocumentDialogEnd = void (*)(CTesseDoc* document, void* record);
 // The music-track dialog on the flags given, or with null on the host's selection or tool.
@@ -24,11 +26,17 @@ class DocumentDialogs {
   // A later entry for the same number replaces the earlier one; an empty one uninstalls it.
   static void AddStarter(CommandT command, DocumentDialogStarter starter);
   static void AddEnd(ResIDT layoutID, DocumentDialogEnd end);
+  static void AddRunner(CommandT command, DocumentDialogRunner runner);
+  static bool HasStarter(CommandT command);
+  static bool HasEnd(ResIDT layoutID);
+  static bool HasRunner(CommandT command);
 
   // False (and *result untouched) when no starter is known for the command.
   static bool Start(CommandT command, CTesseDoc* document, MessageT* result);
   // False when no end is known for the layout.
   static bool End(ResIDT layoutID, CTesseDoc* document, void* record);
+  // False (and *result untouched) when no runner is known for the command.
+  static bool Run(CommandT command, CTesseDoc* document, void* record, MessageT* result);
 
   static void SetMusicDialogs(MusicTrackDialog track, PlaylistDialog playlist);
   static bool HasMusicDialogs();

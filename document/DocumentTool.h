@@ -5,18 +5,28 @@
 #pragma once
 #include <memory>
 
+#include "platform/Commands.h"
 #include "platform/Events.h"
 #include "platform/MacTypes.h"
+#include "platform/Memory.h"
 
 class CFUndef;
 class CTesseDoc;
 struct Cursor;
+struct StatusTool1;
 
 enum : SInt16 {
   kArrowTool = 0,
   kTextTool = 1,
+  kBarcodeTool = 9,
+  kCounterTool = 10,
+  kAddressTool = 11,
   kZoomTool = 13,
+  kPictureTool = 15,
+  kFieldTool = 16,
   kCurveTool = 17,
+  kMusicTrackTool = 18,
+  kMusicListTool = 19,
   kToolCount = 20,
 };
 
@@ -45,6 +55,75 @@ class DocumentTool {
   virtual bool GetCaret(Point&, SInt16&) { return false; }
   // The curve tool draws its open task's handles over the page.
   virtual void DrawTask() {}
+
+  // --- Keys, the Edit menu and undo ---
+
+  virtual void DoKeyDown(const EventRecord&) {}
+  // Cut (12) to Select All (16): enabled, and the action.
+  virtual bool GetEditMenuStatus(CommandT) { return false; }
+  virtual void DoEditMenu(CommandT) {}
+  // On the undo owner: whether Undo is enabled, naming the item.
+  virtual bool GetMenuStatus(Str255) { return false; }
+  virtual void DoUndo() {}
+  virtual void GetStatusTool1(StatusTool1&) {}
+
+  // --- Attributes, applied to what the tool edits (targets: 0 border, 1 fill, 2 fill
+  // background, 3 text) ---
+
+  virtual void SetColor(SInt16, SInt16) {}
+  virtual void SetShade(SInt16, SInt16) {}
+  virtual void SetPattern(SInt16, SInt16) {}
+  virtual void SetStyle(SInt16) {}
+  virtual void SetWidth(SInt16) {}
+  virtual void SetFont(SInt16) {}
+  virtual void SetSize(SInt16) {}
+  virtual void SetFontStyle(SInt16, UInt8, SInt16) {}
+  virtual void SetAligment(SInt16) {}
+  virtual void SetLeading(SInt16) {}
+  virtual void SetTracking(SInt16) {}
+  virtual void SetStepLeading(SInt16) {}
+  virtual void SetSmallCaps(SInt16) {}
+  virtual void SetSubscript(SInt16) {}
+  virtual void InsertField(SInt16) {}
+  virtual void InsertFieldITunes(SInt16) {}
+
+  // --- The arrow tool's selection ---
+
+  virtual SInt16 GetSelectedCount() { return 0; }
+  // The kind the selected frames share (0 when they differ or none is selected).
+  virtual SInt16 GetFrameType() { return 0; }
+  virtual void DeleteSelectedFrames() {}
+  virtual bool IsMakeGroup() { return false; }
+  virtual bool IsMakeUnGroup() { return false; }
+  // The selected frames join the group frame of that number.
+  virtual void SetGroup(UInt16) {}
+  // Dissolves the selected group frame's group.
+  virtual void UnGroup() {}
+  virtual CFUndef* GetSelectedGroupFrame() { return nullptr; }
+  virtual void SetSelected1GroupFrame(CFUndef*, UInt8) {}
+  // Takes the selection marks off (drawn in exclusive-or) and shows them again.
+  virtual void Unselect(UInt8) {}
+  virtual void DrawSelected(UInt8) {}
+  // Forgets the selection without drawing.
+  virtual void ClearSelection() {}
+  virtual void SetSelected1Frame(CFUndef*, UInt8) {}
+  // Limits an offset (page points) so that the selection stays on the working area, and moves
+  // the selection by it.
+  virtual void CorrectMove(Point&, UInt8, UInt8) {}
+  virtual void Move(Point&, UInt8, UInt8) {}
+  virtual void ScaleFRI(UInt8) {}
+  // Gives the selected frames fresh groups: a new group frame for each group among them.
+  virtual void MakeNewGroupFrame() {}
+  virtual void MakeObjectBarcode() {}
+  virtual bool IsHasBarcode() { return false; }
+
+  // --- The text tool and the music-track-list tool ---
+
+  // Pastes plain text at the caret; `styled` when the clipboard's own styled text is meant.
+  virtual void PasteText(Handle, bool) {}
+  virtual void InsertPage(SInt16) {}
+  // The music-track-list tool's seven column bytes.
+  virtual void SetColumns(const UInt8*) {}
 };
 
 using DocumentToolFactory = std::unique_ptr<DocumentTool> (*)(CTesseDoc* document, SInt16 tool);

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Scrap.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -20,9 +21,18 @@ EditableText::EditableText(LayoutStream& stream)
 EditableText::EditableText(const PaneInfo& info, const TextTraits& traits, Commander* super)
     : Pane(info), Commander(super), traits_(traits) {}
 
-std::string& EditableText::Clipboard() {
-  static std::string clipboard;
-  return clipboard;
+std::string EditableText::ClipboardText() {
+  SInt32 size = 0;
+  if (GetScrapFlavorSize(kScrapFlavorTypeText, &size) != noErr || size <= 0) return {};
+  std::string text(size_t(size), '\0');
+  GetScrapFlavorData(kScrapFlavorTypeText, &size, text.data());
+  text.resize(size_t(size));
+  return text;
+}
+
+void EditableText::SetClipboardText(const std::string& text) {
+  ClearCurrentScrap();
+  PutScrapFlavor(kScrapFlavorTypeText, text.data(), SInt32(text.size()));
 }
 
 // ---- Text and selection ----
@@ -136,11 +146,11 @@ Boolean EditableText::ObeyCommand(CommandT command, void* param) {
     case cmd_Cut:
     case cmd_Copy:
       if (selStart_ == selEnd_) return true;
-      Clipboard() = text_.substr(size_t(selStart_), size_t(selEnd_ - selStart_));
+      SetClipboardText(text_.substr(size_t(selStart_), size_t(selEnd_ - selStart_)));
       if (command == cmd_Copy) return true;
       ReplaceSelection("");
       break;
-    case cmd_Paste: ReplaceSelection(Clipboard()); break;
+    case cmd_Paste: ReplaceSelection(ClipboardText()); break;
     case cmd_Clear:
       if (selStart_ == selEnd_) return true;
       ReplaceSelection("");
@@ -158,7 +168,7 @@ void EditableText::FindCommandStatus(CommandT command, Boolean& outEnabled, Bool
     case cmd_Cut:
     case cmd_Copy:
     case cmd_Clear: outEnabled = selStart_ != selEnd_; break;
-    case cmd_Paste: outEnabled = !Clipboard().empty(); break;
+    case cmd_Paste: outEnabled = !ClipboardText().empty(); break;
     case cmd_SelectAll: outEnabled = !text_.empty(); break;
     default: Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
   }

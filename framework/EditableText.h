@@ -30,7 +30,9 @@ class EditableText : public Pane, public Commander, public Periodical {
                          UInt16& outMark, Str255 outName) override;
   void SpendTime(const EventRecord& event) override;
 
-  static std::string& Clipboard();
+  // The text on the system clipboard (the program's one clipboard), and putting text there.
+  static std::string ClipboardText();
+  static void SetClipboardText(const std::string& text);
 
  protected:
   // Reads the traits group from a layout; the text is set by the kind, which knows its limit.

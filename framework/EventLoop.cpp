@@ -13,6 +13,7 @@
 namespace {
 
 WheelHandler gWheelHandler = nullptr;
+SuspendResumeHandler gSuspendResumeHandler = nullptr;
 Window* gModal = nullptr;
 UInt32 gLastClickWhen = 0;
 Point gLastClickWhere;
@@ -80,6 +81,8 @@ void CloseBox(const EventRecord& event) {
 
 void SetWheelHandler(WheelHandler handler) { gWheelHandler = handler; }
 
+void SetSuspendResumeHandler(SuspendResumeHandler handler) { gSuspendResumeHandler = handler; }
+
 void DispatchEvent(const EventRecord& event) {
   switch (event.what) {
     case mouseDown: MouseDown(event); break;
@@ -95,6 +98,9 @@ void DispatchEvent(const EventRecord& event) {
     case kCloseBoxEvent: CloseBox(event); break;
     case kWheelEvent:
       if (gWheelHandler) gWheelHandler(event);
+      break;
+    case osEvt:
+      if (gSuspendResumeHandler) gSuspendResumeHandler((event.message & kResumeFlag) != 0);
       break;
     default: break;
   }

@@ -34,6 +34,8 @@ enum : UInt16 {
 };
 
 enum : UInt32 { charCodeMask = 0x000000FF, keyCodeMask = 0x0000FF00 };
+// An os event's message: the program was suspended, or resumed with this bit.
+enum : UInt32 { kSuspendResumeMessage = 0x01000000, kResumeFlag = 1 };
 
 // Virtual key codes of the classic keyboard (US layout positions).
 enum : UInt8 {

@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
+#include "platform/GtkScrap.h"
 #include "platform/MacRoman.h"
 #include "platform/PortPrivate.h"
 #include "platform/WindowSystem.h"
@@ -120,6 +121,9 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* Cursor() const { return cursor_; }
   bool InMenuUpdate() const { return inMenuUpdate_; }
   void UpdateMenusNow();
+  // After a window's focus changed: an os event when the program as a whole lost or got the
+  // focus (one window's focus passing to another of ours is no change).
+  void FocusChanged();
 
  private:
   std::deque<EventRecord> queue_;
@@ -132,6 +136,8 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* cursor_ = nullptr;
   bool cursorIsArrow_ = true;
   bool inMenuUpdate_ = false;
+  bool active_ = false;
+  bool focusCheckPending_ = false;
 };
 
 // One program window: a GTK window holding an optional menu bar over a drawing area that shows
@@ -169,6 +175,8 @@ class GtkPeer : public WindowPeer {
     g_signal_connect(top_, "key-press-event", G_CALLBACK(OnKey), this);
     g_signal_connect(top_, "key-release-event", G_CALLBACK(OnKey), this);
     g_signal_connect(top_, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(top_, "focus-in-event", G_CALLBACK(OnFocus), this);
+    g_signal_connect(top_, "focus-out-event", G_CALLBACK(OnFocus), this);
     g_signal_connect(top_, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(area_, "size-allocate", G_CALLBACK(OnAllocate), this);
     SetTitle(window.title);
@@ -390,6 +398,15 @@ class GtkPeer : public WindowPeer {
     return true;
   }
 
+  static gboolean OnFocus(GtkWidget*, GdkEvent*, GtkPeer*) {
+    gSystem->FocusChanged();
+    return false;
+  }
+
+ public:
+  bool IsActive() const { return gtk_window_is_active(GTK_WINDOW(top_)); }
+
+ private:
   static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkPeer* self) {
     gSystem->Post(EventRecord{kCloseBoxEvent, self->window_.serial, TickCount(), {}, 0});
     return true;
@@ -436,6 +453,23 @@ class GtkPeer : public WindowPeer {
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
   return std::make_unique<GtkPeer>(window);
+}
+
+void GtkWindowSystem::FocusChanged() {
+  if (focusCheckPending_) return;
+  focusCheckPending_ = true;
+  // Judged once GTK has moved the focus: between two of our windows none is active for a moment.
+  g_idle_add(+[](gpointer) -> gboolean {
+    gSystem->focusCheckPending_ = false;
+    const bool active = std::any_of(gSystem->peers_.begin(), gSystem->peers_.end(),
+                                    [](const GtkPeer* peer) { return peer->IsActive(); });
+    if (active != gSystem->active_) {
+      gSystem->active_ = active;
+      gSystem->Post(EventRecord{osEvt, kSuspendResumeMessage | (active ? kResumeFlag : 0),
+                                TickCount(), {}, 0});
+    }
+    return G_SOURCE_REMOVE;
+  }, nullptr);
 }
 
 void GtkWindowSystem::Pump() {
@@ -571,5 +605,6 @@ bool StartGtk() {
   gSystem = system.get();
   UseWindowSystem(std::move(system));
   InstallGtkDialogs();
+  InstallGtkScrap();
   return true;
 }

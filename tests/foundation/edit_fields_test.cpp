@@ -117,12 +117,12 @@ TEST_F(EditFields, CommandKeysGoToTheMenuCommands) {
   auto* field = Field<CIntField>(11);
   Keys("42");
   field->SelectAll();
-  TextField::Clipboard().clear();
+  TextField::SetClipboardText("");
   EventRecord copy{keyDown, UInt32('c'), 0, {}, cmdKey};
   field->HandleKeyPress(copy);  // no menu bar here: the key goes up the chain unfiltered
   EXPECT_EQ(field->GetText(), "42");
   field->ProcessCommand(cmd_Copy);
-  EXPECT_EQ(TextField::Clipboard(), "42");
+  EXPECT_EQ(TextField::ClipboardText(), "42");
 }
 
 TEST_F(EditFields, ForwardDeleteReportsAChange) {
@@ -165,17 +165,17 @@ TEST_F(EditFields, PastingIntoAnIntegerFieldKeepsANumber) {
   auto* field = Field<CIntField>(11);
   for (const Case& c : cases) {
     field->SetText("");
-    TextField::Clipboard() = c.pasted;
+    TextField::SetClipboardText(c.pasted);
     field->ProcessCommand(cmd_Paste);
     EXPECT_EQ(field->GetText(), c.shown) << c.pasted;
   }
   field->SetSign(false);
   field->SetText("");
-  TextField::Clipboard() = "-7";
+  TextField::SetClipboardText("-7");
   field->ProcessCommand(cmd_Paste);
   EXPECT_EQ(field->GetText(), "7");
   auto* limited = Field<CIntField>(10);
-  TextField::Clipboard() = "1000";
+  TextField::SetClipboardText("1000");
   limited->ProcessCommand(cmd_Paste);
   EXPECT_EQ(limited->GetText(), "100");
 }
@@ -184,7 +184,7 @@ TEST_F(EditFields, APasteReportsAChangeInAPasteField) {
   auto* field = Field<CEditPaste>(13);
   Heard heard;
   field->AddListener(&heard);
-  TextField::Clipboard() = "Main Street";
+  TextField::SetClipboardText("Main Street");
   field->ProcessCommand(cmd_Paste);
   EXPECT_EQ(field->GetText(), "Main Street");
   EXPECT_TRUE(field->ChangedField());

@@ -200,8 +200,8 @@ TEST_F(TextEditViewTest, CutCopyPasteClearAndSelectAll) {
   view->SetSelection(5, 11);
   EXPECT_TRUE(view->ObeyCommand(cmd_Cut, nullptr));
   EXPECT_EQ(view->GetText(), "hellohello");
-  EXPECT_EQ(TextEditView::Clipboard(), " world");
-  EXPECT_EQ(TextField::Clipboard(), " world") << "one clipboard for fields and text views";
+  EXPECT_EQ(TextEditView::ClipboardText(), " world");
+  EXPECT_EQ(TextField::ClipboardText(), " world") << "one clipboard for fields and text views";
   EXPECT_TRUE(view->ObeyCommand(cmd_SelectAll, nullptr));
   EXPECT_EQ(view->GetSelEnd(), 10);
   EXPECT_TRUE(view->ObeyCommand(cmd_Clear, nullptr));

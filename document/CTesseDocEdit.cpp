@@ -1,0 +1,208 @@
+// The document's frame editing: frames added and deleted on the page being edited, dropped
+// from a palette, stacked, grouped and duplicated through the arrow tool's selection.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "database/FieldCatalogue.h"
+#include "database/MusicFields.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "frames/CFField.h"
+#include "frames/CFGroup.h"
+#include "frames/FrameKinds.h"
+
+namespace {
+
+constexpr SInt16 kEditDropWidth = 80;  // pixels of the page view
+constexpr SInt16 kEditDropHeight = 50;
+constexpr SInt16 kEditMemoSide = 128;  // points
+constexpr UInt8 kEditAllSides = 255;
+constexpr UInt8 kEditPagePin = 8;
+
+}  // namespace
+
+bool CTesseDoc::IsLimitFrame() { return itsCurrPage->IsLimitFrame() != 0; }
+
+CFUndef* CTesseDoc::AddFrame(SInt16 kind) {
+  const bool group = kind == kFrameGroup;
+  if (group ? !itsCurrPage->IsLimitGroupFrame() : !IsLimitFrame()) return nullptr;
+  CFUndef* frame = itsFrames->NewFrame(kind, 1);
+  if (!frame) return nullptr;
+  const short added = group ? itsCurrPage->AddGroupFrame(frame) : itsCurrPage->AddFrame(frame);
+  if (!added) {
+    itsFrames->DeleteFrame(frame);
+    return nullptr;
+  }
+  SetModified(true);
+  return frame;
+}
+
+short CTesseDoc::DeleteFrame(CFUndef* frame) {
+  if (!frame) return 0;
+  if (frame->GetFrameType() == kFrameGroup) {
+    itsCurrPage->DeleteGroupFrame(frame);
+  } else {
+    itsCurrPage->DeleteFrame(frame);
+  }
+  const short result = itsFrames->DeleteFrame(frame);
+  SetModified(true);
+  return result;
+}
+
+CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item) {
+  CFUndef* frame = AddFrame(kind);
+  if (!frame) return nullptr;
+  if (itsView) {
+    const SPoint32 origin = itsView->GetImageOriginInPort();
+    where = Point{SInt16(std::clamp<SInt32>(where.v - origin.v, -32768, 32767)),
+                  SInt16(std::clamp<SInt32>(where.h - origin.h, -32768, 32767))};
+  }
+  Rect r{where.v, where.h, SInt16(where.v + kEditDropHeight), SInt16(where.h + kEditDropWidth)};
+  if (kind == kFrameField) {
+    // A dropped merge field shows its field as text.
+    if (auto* field = dynamic_cast<CFField*>(frame)) {
+      TBarInfo info = field->GetBarInfo();
+      info.symbology = 1;
+      field->SetBarCodeInfo(&info);
+    }
+    frame->SetBarFlag(0);
+    if (item) {
+      const SInt32 field = item[1] == 1 ? MenuItem2FieldID(item[0], 0, kViewMerge)
+                                        : iMenuItem2FieldID(item[0], 0);
+      frame->SetFieldID(SInt16(field));
+    }
+  } else if (kind == kFrameMemoPict || kind == kFrameMemoText) {
+    if (item) frame->SetFieldID(SInt16(order2FieldID(item[0], kViewMerge)));
+    r.right = SInt16(std::trunc(r.left + ScaleNum(kEditMemoSide)));
+    r.bottom = SInt16(std::trunc(r.top + ScaleNum(kEditMemoSide)));
+  } else if (kind == kFrameRect || kind == kFrameLine) {
+    FrameInfo info;
+    frame->GetFrameInfo(info);
+    info.geometry.sides = kind == kFrameRect ? kEditAllSides : 0;
+    frame->SetFrameInfo(info);
+  }
+  UnscaleRect(&r);
+  frame->SetRect(&r);
+  frame->ScaleFRI(1);
+  frame->Invalid(0, 0);
+  if (kind == kFrameText) {
+    const UInt16 text = itsFrames->SetNewText(frame, 1);
+    itsTexts->LoadData(text, kEditPagePin);
+    itsFrames->FrameSuperTMain(frame->GetFrameNumber(), 1);
+  }
+  InvalidPage();
+  itsCurrPage->SetRedrawAllFrame(1);
+  return frame;
+}
+
+// --- Stacking ---
+
+void CTesseDoc::EndArrange() {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  for (SInt16 i = 0; arrow && arrow->GetSelectedFrame(i); ++i)
+    itsCurrPage->UpdateContactedFrameAll(arrow->GetSelectedFrame(i), 1, 0);
+  UpdateInvalidFrame(1, 1, 0);
+  Notify(nullptr);
+}
+
+void CTesseDoc::BringToFront() {
+  DocumentTool* arrow = GetCurrentTool();
+  if (itsCurrTool != kArrowTool || !arrow) return;
+  itsCurrPage->ClearInvalidFrame();
+  const SInt16 count = arrow->GetSelectedCount();
+  for (SInt16 j = 0; j < count; ++j) {
+    CFUndef* frame = arrow->GetSelectedFrame(SInt16(count - 1 - j));
+    itsCurrPage->FrameToFront(frame, j);
+    frame->Invalid(1, 0);
+  }
+  EndArrange();
+}
+
+void CTesseDoc::ShuffleForward() {
+  DocumentTool* arrow = GetCurrentTool();
+  if (itsCurrTool != kArrowTool || !arrow) return;
+  itsCurrPage->ClearInvalidFrame();
+  const SInt16 count = arrow->GetSelectedCount();
+  for (SInt16 j = 0; j < count; ++j) {
+    CFUndef* frame = arrow->GetSelectedFrame(SInt16(count - 1 - j));
+    itsCurrPage->FrameShuffleForward(frame, j);
+    frame->Invalid(1, 0);
+  }
+  EndArrange();
+}
+
+void CTesseDoc::SendToBack() {
+  DocumentTool* arrow = GetCurrentTool();
+  if (itsCurrTool != kArrowTool || !arrow) return;
+  itsCurrPage->ClearInvalidFrame();
+  const SInt16 count = arrow->GetSelectedCount();
+  for (SInt16 i = 0; i < count; ++i) {
+    CFUndef* frame = arrow->GetSelectedFrame(i);
+    itsCurrPage->FrameToBack(frame, i);
+    frame->Invalid(1, 0);
+  }
+  EndArrange();
+}
+
+// --- Groups ---
+
+void CTesseDoc::Group() {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  if (!arrow || !arrow->IsMakeGroup() || !itsCurrPage->IsLimitGroupFrame()) return;
+  CFUndef* group = AddFrame(kFrameGroup);
+  if (group) {
+    arrow->Unselect(1);
+    arrow->SetGroup(group->GetFrameNumber());
+    arrow->SetSelected1GroupFrame(group, 0);
+    if (auto* made = dynamic_cast<CFGroup*>(group)) made->MakeGroupRI();
+    arrow->DrawSelected(1);
+    SetModified(true);
+  }
+  Notify(nullptr);
+}
+
+void CTesseDoc::UnGroup() {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  if (!arrow || !arrow->IsMakeUnGroup()) return;
+  CFUndef* group = arrow->GetSelectedGroupFrame();
+  arrow->Unselect(1);
+  arrow->UnGroup();
+  DeleteFrame(group);
+  arrow->DrawSelected(1);
+  Notify(nullptr);
+}
+
+// --- Duplicating ---
+
+void CTesseDoc::Dublicate(SInt16 h, SInt16 v, CFUndef* const* frames, SInt16 count) {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  if (!arrow) return;
+  arrow->ClearSelection();
+  for (SInt16 i = 0; i < count; ++i) {
+    CFUndef* copy = AddFrame(frames[i]->GetFrameType());
+    if (!copy) break;
+    frames[i]->CopyFrame(copy);
+    arrow->SetSelected1Frame(copy, 0);
+  }
+  arrow->MakeNewGroupFrame();
+  Point offset{v, h};
+  arrow->CorrectMove(offset, 0, 1);
+  arrow->Move(offset, 0, 1);
+  arrow->ScaleFRI(1);
+  Notify(nullptr);
+}
+
+void CTesseDoc::Replicate(SInt16 h, SInt16 v, SInt16 copies) {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  if (!arrow) return;
+  std::vector<CFUndef*> list;
+  for (SInt16 i = 0; arrow->GetSelectedFrame(i); ++i) list.push_back(arrow->GetSelectedFrame(i));
+  if (list.empty()) return;
+  arrow->Unselect(1);
+  arrow->ClearSelection();
+  for (SInt16 k = 1; k <= copies; ++k)
+    Dublicate(SInt16(k * h), SInt16(k * v), list.data(), SInt16(list.size()));
+  arrow->DrawSelected(1);
+  UpdateInvalidFrame(1, 1, 0);
+}

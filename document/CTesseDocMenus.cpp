@@ -1,0 +1,355 @@
+// The label document's attribute commands: the menus of colours, shades, patterns, fields,
+// fonts and sizes, the text, line and zoom commands, and the setters that keep the status
+// copies and hand each value to the current tool.
+#include <algorithm>
+
+#include "document/CTesseDoc.h"
+#include "document/DocumentDialogs.h"
+#include "document/DocumentHost.h"
+#include "document/UTextMenus.h"
+#include "frames/CFUndef.h"
+#include "platform/Events.h"
+#include "platform/Fonts.h"
+#include "platform/Menus.h"
+
+namespace {
+
+enum : SInt16 {
+  kMenuBorderColor = 206,
+  kMenuBorderShade = 207,
+  kMenuSheets = 209,
+  kMenuTextShade = 211,
+  kMenuTextColor = 212,
+  kMenuFillPattern = 213,
+  kMenuFillColor = 219,
+  kMenuBackColor = 220,
+  kMenuFillShade = 221,
+  kMenuInsertField = 236,
+  kMenuMusicColumns = 239,
+  kMenuFieldFrame = 240,
+  kMenuFonts = 250,
+  kMenuSizes = 251,
+};
+
+constexpr SInt16 kMenuShadeItems = 11;  // 0, 10 ... 100 %; the later items open the dialog
+constexpr SInt16 kMenuWidths[] = {1, 2, 4, 6, 8, 12};
+constexpr SInt16 kMenuMinSize = 6;
+constexpr SInt16 kMenuMaxSize = 400;
+constexpr SInt16 kMenuFieldFrameKind = 14;
+constexpr size_t kMenuColumnBytes = 7;
+constexpr SInt16 kMenuStyleBits = 7;  // bold ... extended
+constexpr SInt16 kMenuCondensed = 5;
+constexpr SInt16 kMenuExtended = 6;
+constexpr SInt16 kMenuStyleOn = 0x4000;
+
+SInt16 MenuShadeTarget(SInt16 menu) {
+  return menu == kMenuTextShade ? 3 : menu == kMenuFillShade ? 1 : 0;
+}
+
+bool IsStyleUnset(SInt16 face) { return face < 0; }
+
+}  // namespace
+
+// --- Targets and the tool that takes a field ---
+
+SInt16 CTesseDoc::TargetFromKeys(SInt16 target, bool shade) const {
+  if (target != 255) return target;
+  const UInt16 keys = GetCurrentKeyModifiers();
+  if (keys & cmdKey) return 3;
+  if (!shade && (keys & controlKey)) return 2;
+  return (keys & shiftKey) ? 1 : 0;
+}
+
+void CTesseDoc::ChooseFieldTool(bool music) {
+  DocumentTool* tool = GetCurrentTool();
+  if (itsCurrTool == kTextTool && (music || (tool && tool->GetFrame()))) return;
+  const bool shift = (GetCurrentKeyModifiers() & shiftKey) != 0;
+  if (itsCurrTool == kArrowTool && HasSelection() && SelectedKind() == kMenuFieldFrameKind &&
+      shift)
+    return;
+  SetCurrTool(kFieldTool, 0);
+}
+
+// --- Setters ---
+
+void CTesseDoc::SetFont(ConstStr255Param name) {
+  SInt16 number = 0;
+  if (!UFontMenu::GetFontNumber(name, &number)) {
+    short family = 0;
+    GetFNum(name, &family);
+    number = family;
+  }
+  itsStatus2.font = number;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetFont(number);
+}
+
+void CTesseDoc::SetSize(SInt16 size) {
+  size = std::clamp(size, kMenuMinSize, kMenuMaxSize);
+  itsStatus2.size = size;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetSize(size);
+}
+
+void CTesseDoc::SetFontStyle(SInt16 style, UInt8 plain, SInt16 changed) {
+  itsStatus2.face = style;
+  if (plain) itsStatus2.smallCaps = itsStatus2.subscript = 0;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetFontStyle(style, plain, changed);
+}
+
+void CTesseDoc::SetSmallCaps() {
+  const SInt16 value = itsStatus2.smallCaps ? 0 : itsPref.smallCapsPercent;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetSmallCaps(value);
+}
+
+void CTesseDoc::SetSubscript(SInt16 value) {
+  if (SInt8(itsStatus2.subscript) == value) value = 0;
+  itsStatus2.subscript = UInt8(SInt8(value));
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetSubscript(value);
+}
+
+void CTesseDoc::SetAligment(SInt16 alignment) {
+  itsStatus2.alignment = UInt8(alignment);
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetAligment(alignment);
+}
+
+void CTesseDoc::SetTracking(SInt16 tracking) {
+  itsStatus2.tracking = tracking;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetTracking(tracking);
+}
+
+void CTesseDoc::SetLeading(SInt16 leading) {
+  itsStatus2.leading = leading;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetLeading(leading);
+}
+
+void CTesseDoc::SetStepLeading(SInt16 step) {
+  if (itsStatus2.stepLeading == step) step = 2;
+  itsStatus2.stepLeading = step;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetStepLeading(step);
+}
+
+void CTesseDoc::SetFrameColor(SInt16 color, SInt16 target) {
+  target = TargetFromKeys(target, false);
+  if (itsCurrTool == kTextTool && target == 0) target = 3;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetColor(color, target);
+}
+
+void CTesseDoc::SetFramePattern(SInt16 pattern, SInt16 target) {
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetPattern(pattern, TargetFromKeys(target, false));
+}
+
+void CTesseDoc::SetFrameShade(SInt16 shade, SInt16 target) {
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetShade(shade, TargetFromKeys(target, true));
+}
+
+void CTesseDoc::SetStyle(SInt16 style) {
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetStyle(style);
+}
+
+void CTesseDoc::SetWidth(SInt16 width) {
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetWidth(width);
+}
+
+void CTesseDoc::InsertField(SInt16 field) {
+  ChooseFieldTool(false);
+  if (DocumentTool* tool = GetCurrentTool()) tool->InsertField(field);
+}
+
+void CTesseDoc::InsertFieldITunes(SInt16 field) {
+  ChooseFieldTool(true);
+  if (DocumentTool* tool = GetCurrentTool()) tool->InsertFieldITunes(field);
+}
+
+void CTesseDoc::Delete() {
+  DocumentTool* tool = GetCurrentTool();
+  if (itsCurrTool == kArrowTool && tool) tool->DeleteSelectedFrames();
+}
+
+// --- Menu items ---
+
+bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
+  switch (menu) {
+    case kMenuBorderColor: SetFrameColor(item, 0); return true;
+    case kMenuTextColor: SetFrameColor(item, 3); return true;
+    case kMenuFillColor: SetFrameColor(item, 1); return true;
+    case kMenuBackColor: SetFrameColor(item, 2); return true;
+    case kMenuFillPattern: SetFramePattern(item, 1); return true;
+    case kMenuBorderShade:
+    case kMenuTextShade:
+    case kMenuFillShade: {
+      SInt16 target = MenuShadeTarget(menu);
+      if (item <= kMenuShadeItems) {
+        SetFrameShade(SInt16((item - 1) * 10), target);
+      } else {
+        MessageT result = 0;
+        DocumentDialogs::Run(kMenuBorderShade, this, &target, &result);
+      }
+      return true;
+    }
+    case kMenuInsertField:
+    case kMenuFieldFrame: InsertField(item); return true;
+    case kMenuMusicColumns: {
+      UInt8 columns[kMenuColumnBytes] = {};
+      if (item >= 1 && size_t(item) < kMenuColumnBytes) columns[item] = 1;
+      SetCurrTool(kMusicListTool, 0);
+      if (DocumentTool* tool = GetTool(kMusicListTool)) tool->SetColumns(columns);
+      return true;
+    }
+    case kMenuFonts: {
+      MenuHandle fonts = GetMenuHandle(kMenuFonts);
+      if (!fonts) return true;
+      Str255 name;
+      GetMenuItemText(fonts, item, name);
+      SetFont(name);
+      return true;
+    }
+    case kMenuSizes: SetSize(USizeMenu::GetFontSize(item)); return true;
+    default: return false;
+  }
+}
+
+bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt16& mark) {
+  auto check = [&](bool on) {
+    enabled = true;
+    mark = on ? checkMark : noMark;
+    return true;
+  };
+  switch (menu) {
+    case kMenuBorderColor: return check(itsStatus1.borderColor == item);
+    case kMenuTextColor: return check(itsStatus1.textColor == item);
+    case kMenuFillColor: return check(itsStatus1.fillColor == item);
+    case kMenuBackColor: return check(itsStatus1.backColor == item);
+    case kMenuFillPattern: return check(itsStatus1.fillPattern == item);
+    case kMenuBorderShade: return check(Shade2Item(itsStatus1.borderShade) == item);
+    case kMenuTextShade: return check(Shade2Item(itsStatus1.textShade) == item);
+    case kMenuFillShade: return check(Shade2Item(itsStatus1.fillShade) == item);
+    case kMenuInsertField:
+    case kMenuFieldFrame: return check(itsStatus1.fieldItem == item);
+    case kMenuSheets: {
+      SInt32 place = SInt32(itsSheets.FindShIndex(itsStatus2.sheet));
+      if (place > 1) ++place;
+      return check(place == item);
+    }
+    case kMenuMusicColumns:
+      check(false);
+      enabled = IsLabelViewShown() && itsHost && itsHost->GetTrackCount() > 0;
+      return true;
+    case kMenuFonts: {
+      MenuHandle fonts = GetMenuHandle(kMenuFonts);
+      Str255 name = {0};
+      if (fonts) GetMenuItemText(fonts, item, name);
+      return check(itsStatus2.fontName[0] && name[0] == itsStatus2.fontName[0] &&
+                   std::equal(name + 1, name + 1 + name[0], itsStatus2.fontName + 1));
+    }
+    case kMenuSizes: {
+      bool on = false, marks = false;
+      mark = noMark;
+      USizeMenu::AdjustMenu(item, itsStatus2.size, itsStatus2.font, &on, &marks, &mark);
+      enabled = true;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// --- Text, line and zoom commands ---
+
+bool CTesseDoc::ObeyTextCommand(CommandT command, void* param) {
+  if (command >= 20801 && command <= 20804) {
+    SetAligment(SInt16(command - 20800));
+  } else if (command >= 23301 && command <= 23303) {
+    SetStepLeading(SInt16(command - 23301 + 2));
+  } else if (command == 25201) {
+    SetFontStyle(0, 1, 0);
+  } else if (command >= 25202 && command <= 25208) {
+    const SInt16 bit = SInt16(1 << (command - 25202));
+    SInt16 style = IsStyleUnset(itsStatus2.face) ? 0 : itsStatus2.face;
+    style = SInt16(style ^ bit);
+    const bool on = (style & bit) != 0;
+    // Condensed and extended exclude each other.
+    if (on && bit == 1 << kMenuCondensed) style = SInt16(style & ~(1 << kMenuExtended));
+    if (on && bit == 1 << kMenuExtended) style = SInt16(style & ~(1 << kMenuCondensed));
+    SetFontStyle(style, 0, SInt16(on ? bit + kMenuStyleOn : bit));
+  } else if (command == 25209) {
+    SetSmallCaps();
+  } else if (command == 25210 || command == 25211) {
+    SetSubscript(command == 25210 ? -1 : 1);
+  } else if (command == 30001 && param) {
+    SetFont(static_cast<ConstStr255Param>(param));
+  } else if ((command == 30002 || command == 30004 || command == 30005) && param) {
+    const SInt16 value = *static_cast<const SInt16*>(param);
+    if (command == 30002) SetSize(value);
+    if (command == 30004) SetLeading(value);
+    if (command == 30005) SetTracking(value);
+  } else if (command >= 21501 && command <= 21506) {
+    SetWidth(kMenuWidths[command - 21501]);
+  } else if (command >= 21601 && command <= 21609) {
+    SetStyle(SInt16(command - 21600));
+  } else if (command >= 21701 && command <= 21706) {
+    SetViewScaleMode(SInt16(command - 21701), true);
+  } else if (command == 21900 && param) {
+    SetFrameColor(*static_cast<const SInt16*>(param), 255);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark,
+                                  UInt16& mark) {
+  const bool textTool = itsCurrTool == kTextTool;
+  const SInt16 face = itsStatus2.face;
+  auto marked = [&](bool on, bool shown) {
+    usesMark = true;
+    mark = on && shown ? checkMark : noMark;
+    return true;
+  };
+  if ((command >= 250 && command <= 252) || command == 13201 || command == 13202) {
+    CFUndef* first = HasSelection() ? GetTool(kArrowTool)->GetSelectedFrame(0) : nullptr;
+    const SInt16 kind = SelectedKind();
+    const bool pathText = command != 252 && first && first->GetBezTextInfo().text &&
+                          (kind == 1 || kind == 3 || kind == 4 || kind == 16);
+    enabled = IsTextEditing() || IsDataKindSelected() || pathText;
+    return true;
+  }
+  if (command >= 20801 && command <= 20804) {
+    enabled = textTool;
+    return marked(itsStatus2.alignment == command - 20800, true);
+  }
+  if (command >= 23301 && command <= 23303) {
+    const SInt16 step = itsStatus2.stepLeading;
+    enabled = textTool;
+    const SInt16 asked = SInt16(command - 23301 + 2);
+    return marked(step == asked || (asked == 2 && step == 0), true);
+  }
+  if (command == 25201) {
+    return marked(face == 0 && !itsStatus2.smallCaps && itsStatus2.subscript == 0,
+                  !IsStyleUnset(face));
+  }
+  if (command >= 25202 && command <= 25208)
+    return marked((face & (1 << (command - 25202))) != 0, !IsStyleUnset(face));
+  if (command >= 25209 && command <= 25211) {
+    enabled = !IsDataKindSelected();
+    const SInt8 state = SInt8(itsStatus2.subscript);
+    const bool on = command == 25209 ? itsStatus2.smallCaps != 0
+                                     : state == (command == 25210 ? -1 : 1);
+    return marked(on, !IsStyleUnset(face));
+  }
+  if (command == 30004 || command == 30005) {
+    enabled = textTool;
+    usesMark = textTool;
+    if (textTool) mark = UInt16(command == 30004 ? itsStatus2.leading : itsStatus2.tracking);
+    return true;
+  }
+  if ((command >= 21501 && command <= 21506) || command == 21508) {
+    enabled = command != 21508 || DocumentDialogs::HasStarter(command);
+    return marked(Width2Item(itsStatus1.penWidth) == command - 21500, true);
+  }
+  if (command >= 21601 && command <= 21609) {
+    const SInt16 kind = SelectedKind();
+    const bool plainOnly = HasSelection() && (kind == 0 || kind == 2 || kind == 3 ||
+                                              kind == 6 || kind == 16);
+    enabled = !(command >= 21607 && plainOnly);
+    return marked(itsStatus1.lineStyle == command - 21600, true);
+  }
+  return false;
+}
