@@ -1,0 +1,188 @@
+// The program's clipboard: frames copied into the swap file with a picture of them, the system
+// clipboard's text and picture taken in and pasted as frames, and the own content kept across
+// a switch to another program and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DocumentObjectFixture.h"
+#include "document/CClipboard.h"
+#include "foundation/DrawingCanvas.h"
+#include "frames/CFPict.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "platform/Pictures.h"
+#include "platform/Scrap.h"
+#include "support/StandInTools.h"
+
+namespace {
+
+using doctest::DocumentObjectTest;
+
+// A picture of a black rectangle, as another program would put it on the clipboard.
+std::string ForeignPictureBytes(SInt16 width, SInt16 height) {
+  DrawingCanvas canvas(100, 100);
+  const Rect frame{0, 0, height, width};
+  PicHandle picture = OpenPicture(&frame);
+  PaintRect(&frame);
+  ClosePicture();
+  const std::vector<uint8_t> bytes = PictureBytes(picture);
+  KillPicture(picture);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+Rect ScrapPictureFrame() {
+  SInt32 size = 0;
+  if (GetScrapFlavorSize(kScrapFlavorTypePicture, &size) != noErr) return Rect{};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  GetScrapFlavorData(kScrapFlavorTypePicture, &size, bytes.data());
+  PicHandle picture = nullptr;
+  if (NewPictureFromBytes(bytes.data(), bytes.size(), &picture) != noErr) return Rect{};
+  Rect frame;
+  QDGetPictureBounds(picture, &frame);
+  KillPicture(picture);
+  return frame;
+}
+
+class ClipboardTest : public DocumentObjectTest {
+ protected:
+  static void SetUpTestSuite() { SetDocumentToolFactory(testsupport::MakeStandInTool); }
+  static void TearDownTestSuite() { SetDocumentToolFactory(nullptr); }
+
+  void SetUp() override {
+    DocumentObjectTest::SetUp();
+    ClearCurrentScrap();
+    Setup(Format(400, 300));
+    doc->SetDetachedViewFrame(Rect{0, 0, 600, 800});
+    Str255 name = {5, 'C', 'l', 'i', 'p', 's'};
+    ASSERT_EQ(swap.CreateTFile(name), CTFileMng::kReady);
+    clipboard = std::make_unique<CClipboard>(&swap);
+    SetClipboard(clipboard.get());
+  }
+  void TearDown() override {
+    clipboard.reset();
+    ClearCurrentScrap();
+  }
+
+  testsupport::StandInTool& Arrow() { return testsupport::StandIn(*doc, kArrowTool); }
+  CCurrPage& Page() { return *doc->GetCurrPage(); }
+  CFUndef* Shape(SInt16 kind, Rect r) {
+    CFUndef* f = doc->AddFrame(kind);
+    f->SetRect(&r);
+    f->ScaleFRI(1);
+    return f;
+  }
+  static Rect Bounds(CFUndef* f) {
+    Rect r;
+    f->GetRect(&r, 0, 0);
+    return r;
+  }
+
+  CTFileMng swap;
+  std::unique_ptr<CClipboard> clipboard;
+};
+
+TEST_F(ClipboardTest, PictureAndTextPasteAsATextFrameThenAPictureFrame) {
+  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(50, 30)},
+                   {kScrapFlavorTypeText, "Hello\rWorld"}});
+  clipboard->Resume();
+  EXPECT_EQ(clipboard->GetScrapFlags(), 3);
+  EXPECT_EQ(clipboard->GetCount(), 2) << "the text became two paragraphs";
+  clipboard->PasteData(doc.get());
+  ASSERT_EQ(Page().GetFrameCount(), 2);
+  EXPECT_EQ(Page().GetFrame(0)->GetFrameType(), kFrameText);
+  CFUndef* picture = Page().GetFrame(1);
+  EXPECT_EQ(picture->GetFrameType(), kFramePict);
+  const Rect r = Bounds(picture);
+  EXPECT_EQ(r.right - r.left, 50);
+  EXPECT_EQ(r.bottom - r.top, 30);
+}
+
+TEST_F(ClipboardTest, APictureAlonePastesAsAFrameOrIntoTheSelectedPictureFrame) {
+  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(40, 20)}});
+  clipboard->Resume();
+  ASSERT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapPicture);
+  clipboard->PasteData(doc.get());
+  ASSERT_EQ(Page().GetFrameCount(), 1);
+  EXPECT_EQ(Page().GetFrame(0)->GetFrameType(), kFramePict);
+  // Selected alone, a picture frame takes the next picture itself.
+  CFUndef* frame = Page().GetFrame(0);
+  Arrow().selection = {frame};
+  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(60, 60)}});
+  clipboard->Resume();
+  clipboard->PasteData(doc.get());
+  EXPECT_EQ(Page().GetFrameCount(), 1);
+  const Rect given = static_cast<CFPict*>(frame)->GetPictureBlock().pictRect;
+  EXPECT_EQ(given.right - given.left, 60);
+}
+
+TEST_F(ClipboardTest, TextPastesAsAFrameSizedByItsLines) {
+  // Three lines, the longest 10 characters: (2 breaks + 2) x 12 = 48 high, 11 "W" wide in the
+  // port's font (the page view's in the program).
+  DrawingCanvas port(10, 10);
+  ASSERT_GT(CharWidth('W'), 0);
+  PutForeignScrap({{kScrapFlavorTypeText, "abc\rabcdefghij\rxy"}});
+  clipboard->Resume();
+  clipboard->PasteData(doc.get());
+  ASSERT_EQ(Page().GetFrameCount(), 1);
+  const Rect r = Bounds(Page().GetFrame(0));
+  EXPECT_EQ(r.bottom - r.top, 48);
+  EXPECT_EQ(r.right - r.left, 11 * CharWidth('W'));
+  EXPECT_EQ(Arrow().selection, std::vector<CFUndef*>{Page().GetFrame(0)});
+}
+
+TEST_F(ClipboardTest, NothingToCopyOrTheWrongToolChangesNothing) {
+  PutForeignScrap({{kScrapFlavorTypeText, "kept"}});
+  clipboard->Resume();
+  const UInt32 changes = GetScrapChangeCount();
+  EXPECT_EQ(clipboard->CopyFrame(nullptr, 0, doc.get()), 1);
+  EXPECT_EQ(GetScrapChangeCount(), changes);
+  EXPECT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapText);
+
+  CFUndef* box = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  ASSERT_EQ(clipboard->CopyFrame(&box, 1, doc.get()), 0);
+  EXPECT_EQ(clipboard->GetContent(), CClipboard::kFrameContent);
+  EXPECT_EQ(clipboard->GetScrapFlags(), 0);
+  doc->SetCurrTool(4, 0);
+  EXPECT_EQ(clipboard->PasteFrame(doc.get()), 1);
+  EXPECT_EQ(Page().GetFrameCount(), 1);
+}
+
+TEST_F(ClipboardTest, CopiedFramesSurviveASwitchToAnotherProgramAndBack) {
+  CFUndef* frames[] = {Shape(kFrameRect, Rect{10, 20, 40, 80}),
+                       Shape(kFrameOval, Rect{50, 30, 90, 100})};
+  Arrow().selection = {frames[0], frames[1]};
+  doc->ObeyCommand(cmd_Copy, nullptr);
+  ASSERT_EQ(clipboard->GetContent(), CClipboard::kFrameContent);
+  clipboard->Suspend();
+  // The picture on the system clipboard is the union of the frames: 80 x 80 points.
+  const Rect exported = ScrapPictureFrame();
+  EXPECT_EQ(exported.right - exported.left, 80);
+  EXPECT_EQ(exported.bottom - exported.top, 80);
+  clipboard->Resume();
+  EXPECT_EQ(clipboard->GetContent(), CClipboard::kFrameContent) << "not flattened";
+  EXPECT_EQ(clipboard->GetScrapFlags(), 0);
+  doc->ObeyCommand(cmd_Paste, nullptr);
+  ASSERT_EQ(Page().GetFrameCount(), 4);
+  EXPECT_EQ(Page().GetFrame(2)->GetFrameType(), kFrameRect);
+  EXPECT_EQ(Page().GetFrame(3)->GetFrameType(), kFrameOval);
+  // Pasted at the view's top-left, keeping their places to each other.
+  const SPoint32 scroll = doc->GetScrollPosition();
+  Point corner{SInt16(scroll.v), SInt16(scroll.h)};
+  doc->UnscalePoint(&corner);
+  const Rect first = Bounds(Page().GetFrame(2)), second = Bounds(Page().GetFrame(3));
+  EXPECT_EQ(first.left, corner.h);
+  EXPECT_EQ(first.top, corner.v);
+  EXPECT_EQ(second.left - first.left, 10);
+  EXPECT_EQ(second.top - first.top, 40);
+  EXPECT_EQ(Arrow().selection.size(), 2u);
+
+  // Another program's text after the switch replaces them.
+  clipboard->Suspend();
+  PutForeignScrap({{kScrapFlavorTypeText, "theirs"}});
+  clipboard->Resume();
+  EXPECT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapText);
+  EXPECT_EQ(clipboard->GetContent(), CClipboard::kNoContent);
+}
+
+}  // namespace
