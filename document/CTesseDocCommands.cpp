@@ -9,6 +9,7 @@
 #include "document/CTesseWnd.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
+#include "document/DocumentMusicHost.h"
 #include "document/DocumentPalettes.h"
 #include "document/TGotoPage.h"
 #include "frames/CFUndef.h"
@@ -51,8 +52,7 @@ constexpr CmdStatusRow kCmdStatusRows[] = {
     {13008, 13010, CmdWhen::kPrintHidden},        {13101, 13102, CmdWhen::kSelection},
     {13103, 13103, CmdWhen::kSelectionOrText},    {13104, 13106, CmdWhen::kSelection},
     {13109, 13113, CmdWhen::kSelection},          {13116, 13117, CmdWhen::kLabelView},
-    {13119, 13119, CmdWhen::kLabelView},          {13120, 13121, CmdWhen::kLabelViewNoTextTool},
-    {13122, 13122, CmdWhen::kLabelView},          {13203, 13206, CmdWhen::kTextEditing},
+    {13119, 13119, CmdWhen::kLabelView},          {13120, 13121, CmdWhen::kLabelViewNoTextTool},          {13203, 13206, CmdWhen::kTextEditing},
     {13209, 13209, CmdWhen::kTextOrDataSelection}, {13210, 13210, CmdWhen::kTextEditing},
     {13212, 13214, CmdWhen::kTextEditing},        {13301, 13306, CmdWhen::kLabelViewNoTextTool},
     {13406, 13406, CmdWhen::kPrintHidden},        {13501, 13501, CmdWhen::kTextEditing},
@@ -466,7 +466,20 @@ bool CTesseDoc::ObeyToolCommand(CommandT command, void* param) {
     case 13214:
       if (param) InsertFieldITunes(*static_cast<const SInt16*>(param));
       return true;
-    case 13122: SetCurrTool(kMusicTrackTool, 0); return true;
+    case 13122: {
+      SetCurrTool(kMusicTrackTool, 0);
+      DocumentMusicHost music(this);
+      DocumentDialogs::DialogQuickiTunes(&music, nullptr);
+      return true;
+    }
+    case 13123: {
+      UInt8 columns[7] = {1, 1, 1, 1, 1, 0, 0};
+      DocumentMusicHost music(this);
+      if (DocumentDialogs::DialogiTunesPlayList(&music, columns) != msg_OK) return true;
+      SetCurrTool(kMusicListTool, 0);
+      if (DocumentTool* tool = GetTool(kMusicListTool)) tool->SetColumns(columns);
+      return true;
+    }
     case 13215: {
       CFUndef* first = arrow ? arrow->GetSelectedFrame(0) : nullptr;
       if (first && DocumentDialogs::Run(command, this, first, &result) && result == msg_OK) {
@@ -497,6 +510,9 @@ bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& u
       mark = enabled && arrow->IsHasBarcode() ? checkMark : noMark;
       return true;
     }
+    case 13122:
+      enabled = IsLabelViewShown() && DocumentDialogs::HasMusicDialogs();
+      return true;
     case 13123:
       enabled = IsLabelViewShown() && itsHost && itsHost->GetTrackCount() > 0 &&
                 DocumentDialogs::HasMusicDialogs();

@@ -14,6 +14,7 @@ class CFUndef;
 class CTesseDoc;
 struct Cursor;
 struct StatusTool1;
+struct TiTunes;
 
 enum : SInt16 {
   kArrowTool = 0,
@@ -124,6 +125,8 @@ class DocumentTool {
   virtual void InsertPage(SInt16) {}
   // The music-track-list tool's seven column bytes.
   virtual void SetColumns(const UInt8*) {}
+  // The music-track tool's flags for the next frame it draws; null for other tools.
+  virtual TiTunes* GetTrackFlags() { return nullptr; }
 };
 
 using DocumentToolFactory = std::unique_ptr<DocumentTool> (*)(CTesseDoc* document, SInt16 tool);

@@ -3,6 +3,7 @@
 // with stand-in tools that record what reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
+#include "document/MusicDialogHost.h"
 #include "document/TGotoPage.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
@@ -50,9 +52,11 @@ class CommandHost : public DocumentHost {
   SInt16 GetViewMode() override { return viewMode; }
   void SetViewMode(SInt16 mode) override { viewMode = mode; }
   bool MayPrint() override { return false; }
+  SInt32 GetTrackCount() override { return tracks; }
 
   CommandSink sink;
   SInt16 viewMode = 2;
+  SInt32 tracks = 0;
 };
 
 struct CommandState {
@@ -366,6 +370,34 @@ TEST_F(DocumentCommands, PrintGoesToThePrintViewAndPageSetupToItsDialog) {
   record.page = 2;
   doc->ObeyCommand(5007, &record);
   EXPECT_EQ(doc->GetCurrPage(0), 2);
+}
+
+MessageT ChooseTimeColumn(MusicDialogHost* host, unsigned char* bytes) {
+  EXPECT_EQ(host->GetCurrentTool(), kArrowTool);
+  std::fill(bytes, bytes + 7, 0);
+  bytes[4] = 1;
+  return msg_OK;
+}
+
+MessageT KeepTrackFlags(MusicDialogHost* host, TiTunes* flags) {
+  EXPECT_EQ(flags, nullptr);
+  EXPECT_NE(host->GetTrackToolFlags(), nullptr) << "the dialog edits the tool's flags";
+  return msg_OK;
+}
+
+TEST_F(DocumentCommands, MusicCommandsRunTheirDialogsOnTheDocument) {
+  EXPECT_FALSE(Status(13122).enabled) << "no music dialogs installed";
+  DocumentDialogs::SetMusicDialogs(KeepTrackFlags, ChooseTimeColumn);
+  EXPECT_TRUE(Status(13122).enabled);
+  EXPECT_FALSE(Status(13123).enabled) << "no playlist";
+  host.tracks = 3;
+  EXPECT_TRUE(Status(13123).enabled);
+  doc->ObeyCommand(13123, nullptr);
+  EXPECT_EQ(doc->GetCurrentToolNumber(), kMusicListTool);
+  EXPECT_EQ(LastCall(kMusicListTool), "SetColumns 0 0 0 0 1 0 0");
+  doc->ObeyCommand(13122, nullptr);
+  EXPECT_EQ(doc->GetCurrentToolNumber(), kMusicTrackTool);
+  DocumentDialogs::SetMusicDialogs(nullptr, nullptr);
 }
 
 TEST_F(DocumentCommands, LabelTypeAppliesTheConfirmedFormat) {
