@@ -12,6 +12,7 @@
 #include "document/DocumentMusicHost.h"
 #include "document/DocumentPalettes.h"
 #include "document/TGotoPage.h"
+#include "frames/CDBezierInfo.h"
 #include "frames/CFUndef.h"
 #include "platform/Menus.h"
 #include "platform/Fonts.h"
@@ -482,7 +483,7 @@ bool CTesseDoc::ObeyToolCommand(CommandT command, void* param) {
     }
     case 13215: {
       CFUndef* first = arrow ? arrow->GetSelectedFrame(0) : nullptr;
-      if (first && DocumentDialogs::Run(command, this, first, &result) && result == msg_OK) {
+      if (first && DialogBezierInfo(this, &first->GetBezTextInfo()) == msg_OK) {
         first->Invalid(1, 0);
         UpdateInvalidFrame(1, 1, 0);
       }
@@ -520,8 +521,7 @@ bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     case 13215: {
       CFUndef* first =
           itsCurrTool == kArrowTool && arrow ? arrow->GetSelectedFrame(0) : nullptr;
-      enabled = first && KindListed(kCmdPathKinds, first->GetFrameType()) &&
-                DocumentDialogs::HasRunner(command);
+      enabled = first && KindListed(kCmdPathKinds, first->GetFrameType());
       return true;
     }
     case 21900: {
