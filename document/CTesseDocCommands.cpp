@@ -145,8 +145,10 @@ Boolean CTesseDoc::HandleKeyPress(const EventRecord& keyEvent) {
   const bool commandW = (keyEvent.modifiers & cmdKey) &&
                         (keyEvent.message & charCodeMask) == 'w';
   if (commandW) return Commander::HandleKeyPress(keyEvent);
-  if (IsLabelViewShown()) {
-    if (DocumentTool* tool = GetCurrentTool()) tool->DoKeyDown(keyEvent);
+  // Without a tool in its slot nothing here takes the key.
+  DocumentTool* tool = GetCurrentTool();
+  if (IsLabelViewShown() && tool) {
+    tool->DoKeyDown(keyEvent);
     return true;
   }
   // Keys of the print view go to it when it exists (the print preview).
