@@ -10,6 +10,7 @@
 #include "document/CTesseDoc.h"
 #include "foundation/Alerts.h"
 #include "foundation/RectUtils.h"
+#include "foundation/UText.h"
 #include "foundation/UZorGWorld.h"
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
@@ -24,6 +25,10 @@ CClipboard* gClipboard = nullptr;
 
 constexpr SInt16 kClipLineHeight = 12;
 constexpr SInt16 kClipMinColumns = 2;
+constexpr SInt16 kClipFirstBaseline = 20;
+constexpr SInt16 kClipPictureInset = 8;
+constexpr short kClipFont = 3;
+constexpr short kClipSize = 9;
 
 void PurgeableBlock(Handle block) {
   if (block) HPurge(block);
@@ -245,6 +250,45 @@ void CClipboard::Resume() {
   if (itsExported && GetScrapChangeCount() == itsExportedChange) return;
   itsExported = false;
   ImportSelf();
+}
+
+// --- Showing ---
+
+void CClipboard::DrawSelf() {
+  SInt16 y = kClipFirstBaseline;
+  Handle text = nullptr;
+  if (itsContent == kTextContent) {
+    Text2Handle(text);
+  } else if ((itsScrapFlags & kScrapText) && LoadItsHandle(kScrapText) == 0) {
+    text = itsText;
+    HandToHand(&text);
+    PurgeableBlock(itsText);
+  }
+  if (text) {
+    UText::Save();
+    UText::TextAttr(kClipFont, kClipSize, 0, false);
+    TextMode(srcOr);
+    const char* chars = *text;
+    const SInt32 length = SInt32(GetHandleSize(text));
+    for (SInt32 start = 0; start <= length; y = SInt16(y + kClipLineHeight)) {
+      SInt32 end = start;
+      while (end < length && chars[end] != '\r' && chars[end] != '\n') ++end;
+      MoveTo(0, y);
+      DrawText(chars + start, 0, SInt16(std::min<SInt32>(end - start, 32767)));
+      start = end + 1;
+    }
+    UText::Restore();
+    DisposeHandle(text);
+  }
+  if (!(itsScrapFlags & kScrapPicture) && itsContent != kFrameContent) return;
+  if (LoadItsHandle(kScrapPicture) != 0) return;
+  auto picture = reinterpret_cast<PicHandle>(itsPict);
+  Rect frame;
+  QDGetPictureBounds(picture, &frame);
+  OffsetRect(&frame, SInt16(kClipPictureInset - frame.left),
+             SInt16(y + kClipPictureInset - frame.top));
+  DrawPicture(picture, &frame);
+  PurgeableBlock(itsPict);
 }
 
 // --- Pasting ---

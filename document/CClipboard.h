@@ -50,6 +50,9 @@ class CClipboard : public CLTxtMng {
   void Resume();
   // The number of flavours on the system clipboard.
   void ScrapConverted();
+  // Draws into the current port what the clipboard holds: its text line by line in font 3,
+  // size 9, 12 pixels apart from y = 20, then its picture at its own size 8 pixels in.
+  void DrawSelf();
 
   SInt16 GetContent() const { return itsContent; }
   SInt32 GetScrapFlags() const { return itsScrapFlags; }

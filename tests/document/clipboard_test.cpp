@@ -185,4 +185,62 @@ TEST_F(ClipboardTest, CopiedFramesSurviveASwitchToAnotherProgramAndBack) {
   EXPECT_EQ(clipboard->GetContent(), CClipboard::kNoContent);
 }
 
+TEST_F(ClipboardTest, ItShowsItsTextAndThenItsPicture) {
+  DrawingCanvas canvas(200, 120);
+  // No text: the picture's top-left at (8, 20 + 8).
+  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(20, 10)}});
+  clipboard->Resume();
+  clipboard->DrawSelf();
+  EXPECT_TRUE(canvas.Black(8, 28));
+  EXPECT_TRUE(canvas.Black(27, 37));
+  EXPECT_FALSE(canvas.Ink(28, 38));
+  EXPECT_FALSE(canvas.Ink(8, 27));
+
+  // Two lines of text at baselines 20 and 32, the picture below them from 20 + 2 x 12 + 8 = 52.
+  DrawingCanvas second(200, 120);
+  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(20, 10)},
+                   {kScrapFlavorTypeText, "WW\rWW"}});
+  clipboard->Resume();
+  clipboard->DrawSelf();
+  auto inkInRows = [&](int top, int bottom) {
+    int n = 0;
+    for (int v = top; v < bottom; ++v)
+      for (int h = 0; h < 40; ++h) n += second.Ink(h, v);
+    return n;
+  };
+  EXPECT_GT(inkInRows(12, 21), 0) << "the first line";
+  EXPECT_GT(inkInRows(24, 33), 0) << "the second line";
+  EXPECT_EQ(inkInRows(34, 52), 0);
+  EXPECT_TRUE(second.Black(8, 52));
+  EXPECT_TRUE(second.Black(27, 61));
+}
+
+TEST_F(ClipboardTest, WhatItCanPasteFollowsItsContent) {
+  struct Row {
+    const char* content;
+    bool text, frames, anything;
+  };
+  const Row rows[] = {{"empty", false, false, false},
+                      {"frames", false, true, true},
+                      {"system text", true, true, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.content);
+    const std::string content = r.content;
+    if (content == "frames") {
+      CFUndef* box = Shape(kFrameRect, Rect{10, 10, 40, 60});
+      clipboard->CopyFrame(&box, 1, doc.get());
+    } else if (content == "system text") {
+      PutForeignScrap({{kScrapFlavorTypeText, "x"}});
+      clipboard->Resume();
+    }
+    EXPECT_EQ(clipboard->IsClipbord(1), r.text);
+    EXPECT_EQ(clipboard->IsClipbord(0), r.frames);
+    EXPECT_EQ(clipboard->IsClipbord(2), r.anything);
+  }
+  clipboard->EmptyClipboard(true);
+  EXPECT_FALSE(clipboard->IsClipbord(2));
+  SInt32 size = 0;
+  EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypeText, &size), noScrapFlavorErr);
+}
+
 }  // namespace
