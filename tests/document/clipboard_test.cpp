@@ -11,8 +11,11 @@
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "text/CLTxtMng.h"
+#include "text/TextHost.h"
 #include "platform/Pictures.h"
 #include "platform/Scrap.h"
+#include "support/DocumentPageModel.h"
 #include "support/StandInTools.h"
 
 namespace {
@@ -213,6 +216,31 @@ TEST_F(ClipboardTest, ItShowsItsTextAndThenItsPicture) {
   EXPECT_EQ(inkInRows(34, 52), 0);
   EXPECT_TRUE(second.Black(8, 52));
   EXPECT_TRUE(second.Black(27, 61));
+}
+
+TEST_F(ClipboardTest, CopiedTextBecomesItsParagraphsAndTheSystemsText) {
+  std::string error;
+  std::unique_ptr<CTesseDoc> text = testsupport::BuildDocument(
+      "size 300 150\nframe 5 10 10 70 290 pt=12 story=First line|Second line", &error);
+  ASSERT_TRUE(text) << error;
+  CFUndef* frame = text->GetCurrPage()->GetFrame(0);
+  ASSERT_EQ(text->GetTextBlocks()->LoadData(UInt16(frame->GetPlace().textNumber), 0), 0);
+  CLTxtMng& story = text->GetTextBlocks()->GetLTxtMng();
+  story.SetFrameInWork(dynamic_cast<CTextFrameHost*>(frame));
+  story.SetSelection(TLayPos{0, 6}, TLayPos{1, 6});  // "line" to "Second"
+  EXPECT_EQ(clipboard->CopyText(text.get()), 0);
+  EXPECT_EQ(clipboard->GetContent(), CClipboard::kTextContent);
+  EXPECT_EQ(clipboard->GetCount(), 2);
+  SInt32 size = 0;
+  ASSERT_EQ(GetScrapFlavorSize(kScrapFlavorTypeText, &size), noErr);
+  std::string copied(static_cast<size_t>(size), '\0');
+  GetScrapFlavorData(kScrapFlavorTypeText, &size, copied.data());
+  EXPECT_EQ(copied, "line\rSecond");
+  // Back from another program that left the clipboard alone, the styled text is still its own.
+  clipboard->Suspend();
+  clipboard->Resume();
+  EXPECT_EQ(clipboard->GetContent(), CClipboard::kTextContent);
+  EXPECT_EQ(clipboard->GetScrapFlags(), 0);
 }
 
 TEST_F(ClipboardTest, WhatItCanPasteFollowsItsContent) {
