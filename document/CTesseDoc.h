@@ -44,6 +44,7 @@ class CWNPopup;
 class CWPPopup;
 class DocumentHost;
 class View;
+struct TBezTextInfo;
 struct TDocHeader;
 
 // Zoom modes.
@@ -505,6 +506,9 @@ class CTesseDoc : public Commander,
   bool HasSelection() const;
   SInt16 SelectedKind() const;
   bool IsDataKindSelected() const;
+  // The text along the path of the selection's first frame, for a selection of a path kind
+  // whose frame carries such text; null otherwise.
+  const TBezTextInfo* SelectedPathText() const;
   // A colour or pattern target of 255 from the modifier keys.
   SInt16 TargetFromKeys(SInt16 target, bool shade) const;
   // The tool that keeps an insert-field command (the merge-field tool made current first when

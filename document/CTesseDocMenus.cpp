@@ -8,6 +8,7 @@
 #include "document/DocumentHost.h"
 #include "document/UTextMenus.h"
 #include "frames/CFUndef.h"
+#include "frames/TBezTextInfo.h"
 #include "platform/Events.h"
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
@@ -68,6 +69,14 @@ void CTesseDoc::ChooseFieldTool(bool music) {
       shift)
     return;
   SetCurrTool(kFieldTool, 0);
+}
+
+const TBezTextInfo* CTesseDoc::SelectedPathText() const {
+  if (!HasSelection()) return nullptr;
+  CFUndef* first = GetTool(kArrowTool)->GetSelectedFrame(0);
+  const SInt16 kind = SelectedKind();
+  const bool pathKind = kind == 1 || kind == 3 || kind == 4 || kind == 16;
+  return pathKind && first && first->GetBezTextInfo().text ? &first->GetBezTextInfo() : nullptr;
 }
 
 // --- Setters ---
@@ -237,13 +246,17 @@ bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt1
       MenuHandle fonts = GetMenuHandle(kMenuFonts);
       Str255 name = {0};
       if (fonts) GetMenuItemText(fonts, item, name);
-      return check(itsStatus2.fontName[0] && name[0] == itsStatus2.fontName[0] &&
-                   std::equal(name + 1, name + 1 + name[0], itsStatus2.fontName + 1));
+      const TBezTextInfo* path = SelectedPathText();
+      const UInt8* shown = path ? path->fontName : itsStatus2.fontName;
+      return check(shown[0] && name[0] == shown[0] &&
+                   std::equal(name + 1, name + 1 + name[0], shown + 1));
     }
     case kMenuSizes: {
       bool on = false, marks = false;
       mark = noMark;
-      USizeMenu::AdjustMenu(item, itsStatus2.size, itsStatus2.font, &on, &marks, &mark);
+      const TBezTextInfo* path = SelectedPathText();
+      USizeMenu::AdjustMenu(item, path ? path->size : itsStatus2.size,
+                            path ? path->font : itsStatus2.font, &on, &marks, &mark);
       enabled = true;
       return true;
     }
@@ -304,10 +317,7 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     return true;
   };
   if ((command >= 250 && command <= 252) || command == 13201 || command == 13202) {
-    CFUndef* first = HasSelection() ? GetTool(kArrowTool)->GetSelectedFrame(0) : nullptr;
-    const SInt16 kind = SelectedKind();
-    const bool pathText = command != 252 && first && first->GetBezTextInfo().text &&
-                          (kind == 1 || kind == 3 || kind == 4 || kind == 16);
+    const bool pathText = command != 252 && command != 13202 && SelectedPathText();
     enabled = IsTextEditing() || IsDataKindSelected() || pathText;
     return true;
   }

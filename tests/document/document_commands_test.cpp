@@ -16,6 +16,7 @@
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/Memory.h"
 #include "platform/Menus.h"
 #include "support/DocumentPageModel.h"
 #include "support/StandInTools.h"
@@ -296,6 +297,20 @@ TEST_F(DocumentCommands, MenuItemsSetAndCheckTheirAttribute) {
   doc->ObeyCommand(SyntheticCommand(239, 4), nullptr);
   EXPECT_EQ(doc->GetCurrentToolNumber(), kMusicListTool);
   EXPECT_EQ(LastCall(kMusicListTool), "SetColumns 0 0 0 0 1 0 0");
+}
+
+TEST_F(DocumentCommands, FontAndSizeMenusServeTextAlongAPath) {
+  CFUndef* box = Frame(kFrameRect, Rect{10, 10, 40, 60});
+  Tool(kArrowTool).SelectPlaces({0});
+  EXPECT_FALSE(Status(250).enabled);
+  PtrToHand("Along", &box->GetBezTextInfo().text, 5);
+  EXPECT_TRUE(Status(250).enabled);
+  EXPECT_TRUE(Status(251).enabled);
+  EXPECT_FALSE(Status(252).enabled) << "no style for path text";
+  CFUndef* line = Frame(kFrameArc, Rect{50, 10, 80, 60});
+  PtrToHand("Arc", &line->GetBezTextInfo().text, 3);
+  Tool(kArrowTool).SelectPlaces({1});
+  EXPECT_FALSE(Status(250).enabled) << "an arc is not a path kind";
 }
 
 TEST_F(DocumentCommands, UndoNamesItsItemFromTheOwnerOrTheStringList) {
