@@ -140,8 +140,8 @@ short CClipboard::CopyFrame(CFUndef* const* frames, short n, CTesseDoc* document
     itsSwap->SetPos(mark);
     Point corner{itsBound.top, itsBound.left};
     frames[i]->CopyClipboard(itsSwap->GetRefNum(), corner);
-    itsFrames.push_back(FrameEntry{frames[i]->GetFrameNumber(), mark,
-                                   UInt8(frames[i]->GetFrameType())});
+    itsFrames.push_back(
+        FrameEntry{frames[i]->GetFrameNumber(), mark, UInt8(frames[i]->GetFrameType())});
     mark = itsSwap->GetPos();
   }
   if (itsContent == kNoContent) itsContent = kFrameContent;
@@ -329,8 +329,7 @@ CFUndef* CClipboard::NewFrameAtTop(CTesseDoc* document, SInt16 kind, Rect r) {
 
 short CClipboard::PasteFrame(CTesseDoc* document) {
   DocumentTool* arrow = document->GetCurrentTool();
-  if (document->GetCurrentToolNumber() != kArrowTool || !arrow || !itsSwap ||
-      !itsSwap->IsActive())
+  if (document->GetCurrentToolNumber() != kArrowTool || !arrow || !itsSwap || !itsSwap->IsActive())
     return 1;
   arrow->Unselect(1);
   arrow->ClearSelection();

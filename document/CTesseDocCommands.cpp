@@ -14,8 +14,8 @@
 #include "document/TGotoPage.h"
 #include "frames/CDBezierInfo.h"
 #include "frames/CFUndef.h"
-#include "platform/Menus.h"
 #include "platform/Fonts.h"
+#include "platform/Menus.h"
 #include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 
@@ -43,23 +43,41 @@ struct CmdStatusRow {
 
 // Edition services do not exist here: 20101 and 20102 stay disabled.
 constexpr CmdStatusRow kCmdStatusRows[] = {
-    {5, 6, CmdWhen::kFrameworkUnlessPrint},       {8, 9, CmdWhen::kAlways},
-    {27, 27, CmdWhen::kPrintHidden},              {303, 303, CmdWhen::kAlways},
-    {12902, 12902, CmdWhen::kTextEditing},        {12903, 12903, CmdWhen::kPrintHidden},
-    {12904, 12904, CmdWhen::kTextEditing},        {12907, 12907, CmdWhen::kAlways},
-    {12909, 12909, CmdWhen::kFrameworkUnlessPrint}, {12910, 12910, CmdWhen::kPrintHidden},
-    {12914, 12914, CmdWhen::kPrintHidden},        {13001, 13001, CmdWhen::kAlways},
-    {13002, 13003, CmdWhen::kTextEditing},        {13005, 13006, CmdWhen::kPrintHidden},
-    {13008, 13010, CmdWhen::kPrintHidden},        {13101, 13102, CmdWhen::kSelection},
-    {13103, 13103, CmdWhen::kSelectionOrText},    {13104, 13106, CmdWhen::kSelection},
-    {13109, 13113, CmdWhen::kSelection},          {13116, 13117, CmdWhen::kLabelView},
-    {13119, 13119, CmdWhen::kLabelView},          {13120, 13121, CmdWhen::kLabelViewNoTextTool},          {13203, 13206, CmdWhen::kTextEditing},
-    {13209, 13209, CmdWhen::kTextOrDataSelection}, {13210, 13210, CmdWhen::kTextEditing},
-    {13212, 13214, CmdWhen::kTextEditing},        {13301, 13306, CmdWhen::kLabelViewNoTextTool},
-    {13406, 13406, CmdWhen::kPrintHidden},        {13501, 13501, CmdWhen::kTextEditing},
-    {13901, 13901, CmdWhen::kPrintHidden},        {20101, 20102, CmdWhen::kNever},
-    {20712, 20712, CmdWhen::kAlways},             {20715, 20715, CmdWhen::kAlways},
-    {21001, 21005, CmdWhen::kTextEditing},        {23203, 23203, CmdWhen::kAlways},
+    {5, 6, CmdWhen::kFrameworkUnlessPrint},
+    {8, 9, CmdWhen::kAlways},
+    {27, 27, CmdWhen::kPrintHidden},
+    {303, 303, CmdWhen::kAlways},
+    {12902, 12902, CmdWhen::kTextEditing},
+    {12903, 12903, CmdWhen::kPrintHidden},
+    {12904, 12904, CmdWhen::kTextEditing},
+    {12907, 12907, CmdWhen::kAlways},
+    {12909, 12909, CmdWhen::kFrameworkUnlessPrint},
+    {12910, 12910, CmdWhen::kPrintHidden},
+    {12914, 12914, CmdWhen::kPrintHidden},
+    {13001, 13001, CmdWhen::kAlways},
+    {13002, 13003, CmdWhen::kTextEditing},
+    {13005, 13006, CmdWhen::kPrintHidden},
+    {13008, 13010, CmdWhen::kPrintHidden},
+    {13101, 13102, CmdWhen::kSelection},
+    {13103, 13103, CmdWhen::kSelectionOrText},
+    {13104, 13106, CmdWhen::kSelection},
+    {13109, 13113, CmdWhen::kSelection},
+    {13116, 13117, CmdWhen::kLabelView},
+    {13119, 13119, CmdWhen::kLabelView},
+    {13120, 13121, CmdWhen::kLabelViewNoTextTool},
+    {13203, 13206, CmdWhen::kTextEditing},
+    {13209, 13209, CmdWhen::kTextOrDataSelection},
+    {13210, 13210, CmdWhen::kTextEditing},
+    {13212, 13214, CmdWhen::kTextEditing},
+    {13301, 13306, CmdWhen::kLabelViewNoTextTool},
+    {13406, 13406, CmdWhen::kPrintHidden},
+    {13501, 13501, CmdWhen::kTextEditing},
+    {13901, 13901, CmdWhen::kPrintHidden},
+    {20101, 20102, CmdWhen::kNever},
+    {20712, 20712, CmdWhen::kAlways},
+    {20715, 20715, CmdWhen::kAlways},
+    {21001, 21005, CmdWhen::kTextEditing},
+    {23203, 23203, CmdWhen::kAlways},
     {23701, 23703, CmdWhen::kTextEditing},
 };
 
@@ -70,8 +88,8 @@ constexpr CommandT kCmdDialogCommands[] = {27,    13002, 13005, 13008, 13009, 13
 
 // Commands whose status the document gives and whose action it leaves to the framework, and
 // those it handles by doing nothing.
-constexpr CommandT kCmdStatusOnly[] = {13003, 13010, 13105, 13111, 13113, 13121, 13205, 13212,
-                                       20712};
+constexpr CommandT kCmdStatusOnly[] = {13003, 13010, 13105, 13111, 13113,
+                                       13121, 13205, 13212, 20712};
 constexpr CommandT kCmdNothing[] = {13001, 13006, 13102, 13103, 13115, 13201, 13202, 13203,
                                     13301, 13302, 13303, 13304, 13305, 13306, 303};
 
@@ -142,8 +160,7 @@ void CTesseDoc::SetCurrTool(SInt16 tool, SInt32 parameter) {
 }
 
 Boolean CTesseDoc::HandleKeyPress(const EventRecord& keyEvent) {
-  const bool commandW = (keyEvent.modifiers & cmdKey) &&
-                        (keyEvent.message & charCodeMask) == 'w';
+  const bool commandW = (keyEvent.modifiers & cmdKey) && (keyEvent.message & charCodeMask) == 'w';
   if (commandW) return Commander::HandleKeyPress(keyEvent);
   // Without a tool in its slot nothing here takes the key.
   DocumentTool* tool = GetCurrentTool();
@@ -231,7 +248,9 @@ void CTesseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
       case CmdWhen::kLabelViewNoTextTool:
         outEnabled = IsLabelViewShown() && itsCurrTool != kTextTool;
         break;
-      case CmdWhen::kTextOrDataSelection: outEnabled = IsTextEditing() || IsDataKindSelected(); break;
+      case CmdWhen::kTextOrDataSelection:
+        outEnabled = IsTextEditing() || IsDataKindSelected();
+        break;
       case CmdWhen::kSelectionOrText: outEnabled = HasSelection() || IsTextEditing(); break;
       case CmdWhen::kNever: outEnabled = false; break;
     }
@@ -376,9 +395,7 @@ bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolea
       return true;
     case 301: enabled = itsStatus2.size < 400; return true;
     case 302: enabled = itsStatus2.size == kUnsetStatus || itsStatus2.size >= 7; return true;
-    case 12916:
-      enabled = IsPrintViewShown() && countPrintedLabels() > 0;
-      return true;
+    case 12916: enabled = IsPrintViewShown() && countPrintedLabels() > 0; return true;
     case kCmdPrintWithData:
     case kCmdPrintPreviewMode:
     case kCmdPrintBulkMail: {
@@ -502,9 +519,7 @@ bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& u
   switch (command) {
     case 13107: enabled = arrowInLabel && arrow->IsMakeGroup(); return true;
     case 13108: enabled = arrowInLabel && arrow->IsMakeUnGroup(); return true;
-    case 13114:
-      enabled = arrowInLabel && arrow->GetSelectedCount() >= 2;
-      return true;
+    case 13114: enabled = arrowInLabel && arrow->GetSelectedCount() >= 2; return true;
     case 13115: enabled = HasSelection() && SelectedKind() != 4; return true;
     case 13118: {
       const SInt16 kind = SelectedKind();
@@ -513,16 +528,13 @@ bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& u
       mark = enabled && arrow->IsHasBarcode() ? checkMark : noMark;
       return true;
     }
-    case 13122:
-      enabled = IsLabelViewShown() && DocumentDialogs::HasMusicDialogs();
-      return true;
+    case 13122: enabled = IsLabelViewShown() && DocumentDialogs::HasMusicDialogs(); return true;
     case 13123:
       enabled = IsLabelViewShown() && itsHost && itsHost->GetTrackCount() > 0 &&
                 DocumentDialogs::HasMusicDialogs();
       return true;
     case 13215: {
-      CFUndef* first =
-          itsCurrTool == kArrowTool && arrow ? arrow->GetSelectedFrame(0) : nullptr;
+      CFUndef* first = itsCurrTool == kArrowTool && arrow ? arrow->GetSelectedFrame(0) : nullptr;
       enabled = first && KindListed(kCmdPathKinds, first->GetFrameType());
       return true;
     }

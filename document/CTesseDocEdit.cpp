@@ -68,8 +68,8 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
     }
     frame->SetBarFlag(0);
     if (item) {
-      const SInt32 field = item[1] == 1 ? MenuItem2FieldID(item[0], 0, kViewMerge)
-                                        : iMenuItem2FieldID(item[0], 0);
+      const SInt32 field =
+          item[1] == 1 ? MenuItem2FieldID(item[0], 0, kViewMerge) : iMenuItem2FieldID(item[0], 0);
       frame->SetFieldID(SInt16(field));
     }
   } else if (kind == kFrameMemoPict || kind == kFrameMemoText) {

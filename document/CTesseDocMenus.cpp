@@ -65,8 +65,7 @@ void CTesseDoc::ChooseFieldTool(bool music) {
   DocumentTool* tool = GetCurrentTool();
   if (itsCurrTool == kTextTool && (music || (tool && tool->GetFrame()))) return;
   const bool shift = (GetCurrentKeyModifiers() & shiftKey) != 0;
-  if (itsCurrTool == kArrowTool && HasSelection() && SelectedKind() == kMenuFieldFrameKind &&
-      shift)
+  if (itsCurrTool == kArrowTool && HasSelection() && SelectedKind() == kMenuFieldFrameKind && shift)
     return;
   SetCurrTool(kFieldTool, 0);
 }
@@ -143,7 +142,8 @@ void CTesseDoc::SetFrameColor(SInt16 color, SInt16 target) {
 }
 
 void CTesseDoc::SetFramePattern(SInt16 pattern, SInt16 target) {
-  if (DocumentTool* tool = GetCurrentTool()) tool->SetPattern(pattern, TargetFromKeys(target, false));
+  if (DocumentTool* tool = GetCurrentTool())
+    tool->SetPattern(pattern, TargetFromKeys(target, false));
 }
 
 void CTesseDoc::SetFrameShade(SInt16 shade, SInt16 target) {
@@ -340,8 +340,8 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
   if (command >= 25209 && command <= 25211) {
     enabled = !IsDataKindSelected();
     const SInt8 state = SInt8(itsStatus2.subscript);
-    const bool on = command == 25209 ? itsStatus2.smallCaps != 0
-                                     : state == (command == 25210 ? -1 : 1);
+    const bool on =
+        command == 25209 ? itsStatus2.smallCaps != 0 : state == (command == 25210 ? -1 : 1);
     return marked(on, !IsStyleUnset(face));
   }
   if (command == 30004 || command == 30005) {
@@ -356,8 +356,8 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
   }
   if (command >= 21601 && command <= 21609) {
     const SInt16 kind = SelectedKind();
-    const bool plainOnly = HasSelection() && (kind == 0 || kind == 2 || kind == 3 ||
-                                              kind == 6 || kind == 16);
+    const bool plainOnly =
+        HasSelection() && (kind == 0 || kind == 2 || kind == 3 || kind == 6 || kind == 16);
     enabled = !(command >= 21607 && plainOnly);
     return marked(itsStatus1.lineStyle == command - 21600, true);
   }

@@ -42,8 +42,8 @@ std::string ScrapTextFromUtf8(const char* utf8) {
 // The picture drawn on white into a new pixbuf of its frame's size; null when it cannot be.
 GdkPixbuf* PictureToPixbuf(const std::string& bytes) {
   PicHandle picture = nullptr;
-  if (NewPictureFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                          &picture) != noErr)
+  if (NewPictureFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &picture) !=
+      noErr)
     return nullptr;
   Rect frame;
   QDGetPictureBounds(picture, &frame);

@@ -465,7 +465,7 @@ void GtkWindowSystem::FocusChanged() {
                                     [](const GtkPeer* peer) { return peer->IsActive(); });
     if (active != gSystem->active_) {
       gSystem->active_ = active;
-      gSystem->Post(EventRecord{osEvt, kSuspendResumeMessage | (active ? kResumeFlag : 0),
+      gSystem->Post(EventRecord{osEvt, kSuspendResumeMessage | (active ? UInt32(kResumeFlag) : 0u),
                                 TickCount(), {}, 0});
     }
     return G_SOURCE_REMOVE;

@@ -11,12 +11,12 @@
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
-#include "text/CLTxtMng.h"
-#include "text/TextHost.h"
 #include "platform/Pictures.h"
 #include "platform/Scrap.h"
 #include "support/DocumentPageModel.h"
 #include "support/StandInTools.h"
+#include "text/CLTxtMng.h"
+#include "text/TextHost.h"
 
 namespace {
 
@@ -201,8 +201,8 @@ TEST_F(ClipboardTest, ItShowsItsTextAndThenItsPicture) {
 
   // Two lines of text at baselines 20 and 32, the picture below them from 20 + 2 x 12 + 8 = 52.
   DrawingCanvas second(200, 120);
-  PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(20, 10)},
-                   {kScrapFlavorTypeText, "WW\rWW"}});
+  PutForeignScrap(
+      {{kScrapFlavorTypePicture, ForeignPictureBytes(20, 10)}, {kScrapFlavorTypeText, "WW\rWW"}});
   clipboard->Resume();
   clipboard->DrawSelf();
   auto inkInRows = [&](int top, int bottom) {

@@ -46,8 +46,8 @@ TEST_F(ClipboardWindow, CopiedFramesGoOutAsAPictureAndComeBackAsAPictureFrame) {
   if (!testsupport::HaveCommand("xclip")) GTEST_SKIP() << "xclip is not installed";
   // The union of (20, 20, 60, 140) and (30, 160, 110, 260): 90 points high, 240 wide.
   WritePage("frames.txt", "frame 1 20 20 60 140 pen=2\nframe 3 30 160 110 260 pen=1\n");
-  Launch("doc_commands", {(dir / "frames.txt").string(), "--select", "all", "--copy",
-                          "--suspend", "--hold", "120"});
+  Launch("doc_commands", {(dir / "frames.txt").string(), "--select", "all", "--copy", "--suspend",
+                          "--hold", "120"});
   std::string targets;
   ASSERT_TRUE(testsupport::WaitUntil(
       [&] {
@@ -89,10 +89,11 @@ TEST_F(ClipboardWindow, AnotherProgramsImageAndTextPasteAsFrames) {
 
   // Two UTF-8 lines, the longest 6 characters: (1 break + 2) x 12 = 36 points high.
   const std::string text = (dir / "theirs.txt").string();
-  std::ofstream(text) << "Stra\xC3\x9F" "e\nzweite";
-  ASSERT_EQ(x->Run("xclip -selection clipboard -i " + testsupport::ShellQuote(text) +
-                   " >/dev/null 2>&1"),
-            0);
+  std::ofstream(text) << "Stra\xC3\x9F"
+                         "e\nzweite";
+  ASSERT_EQ(
+      x->Run("xclip -selection clipboard -i " + testsupport::ShellQuote(text) + " >/dev/null 2>&1"),
+      0);
   frames = PastedFrames();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0][0], 5) << "a text frame";

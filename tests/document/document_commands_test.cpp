@@ -121,8 +121,7 @@ class DocumentCommands : public ::testing::Test {
   static void HoldKeys(std::initializer_list<UInt8> keyCodes) {
     for (UInt8 code : keyCodes) Headless().PostKeyDown(0, code);
     EventRecord e;
-    while (Headless().NextEvent(&e, 0)) {
-    }
+    while (Headless().NextEvent(&e, 0)) {}
   }
 
   ScopedRuntimeDir runtime;
@@ -278,10 +277,14 @@ TEST_F(DocumentCommands, MenuItemsSetAndCheckTheirAttribute) {
   };
   // Shades: item n is (n - 1) x 10 %; 40 % is item 5.
   const Row rows[] = {
-      {206, 3, checkMark, "SetColor 3 0"},  {206, 4, noMark, "SetColor 4 0"},
-      {212, 2, noMark, "SetColor 2 3"},     {219, 1, noMark, "SetColor 1 1"},
-      {220, 6, noMark, "SetColor 6 2"},     {221, 5, checkMark, "SetShade 40 1"},
-      {207, 11, noMark, "SetShade 100 0"},  {211, 1, checkMark, "SetShade 0 3"},  // text shade 0 %: item 1
+      {206, 3, checkMark, "SetColor 3 0"},
+      {206, 4, noMark, "SetColor 4 0"},
+      {212, 2, noMark, "SetColor 2 3"},
+      {219, 1, noMark, "SetColor 1 1"},
+      {220, 6, noMark, "SetColor 6 2"},
+      {221, 5, checkMark, "SetShade 40 1"},
+      {207, 11, noMark, "SetShade 100 0"},
+      {211, 1, checkMark, "SetShade 0 3"},  // text shade 0 %: item 1
       {213, 5, checkMark, "SetPattern 5 1"},
   };
   for (const Row& r : rows) {
@@ -337,23 +340,55 @@ TEST_F(DocumentCommands, TableOfCommandsOverTheViewAndTool) {
   // Defaults of the status copies: line width 0 (item "Other"), style 0, alignment 0, step 0,
   // style bits unset; rulers, guides and margins on, snap off; zoom mode 4 (100 %).
   const CommandRow rows[] = {
-      {8, 0, 0, 0},           {9, 0, 0, 0},           {11, -1, -1, -1},
-      {12, 0, -1, -1},        {13, 0, -1, -1},        {14, -1, -1, -1},
-      {15, 0, -1, -1},        {16, 0, -1, 0},         {27, 0, -1, 0},
-      {250, -1, -1, 0},       {252, -1, -1, 0},       {301, 0, 0, 0},
-      {12902, -1, -1, 0},     {12903, 0, -1, 0},      {12904, -1, -1, 0},
-      {12916, -1, 0, -1},     {13001, 0, 0, 0},       {13002, -1, -1, 0},
-      {13005, 0, -1, 0},      {13101, 0, -1, -1},     {13103, 0, -1, 0},
-      {13104, 0, -1, -1},     {13107, -1, -1, -1},    {13114, -1, -1, -1},
-      {13115, 0, -1, -1},     {13116, 0, -1, 0},      {13120, 0, -1, -1},
-      {13209, -1, -1, 0},     {13301, 0, -1, -1},     {13402, checkMark, -1, checkMark},
-      {13405, 0, -1, 0},      {13406, 0, -1, 0},      {13407, -1, -1, -1},
-      {13408, -1, -1, -1},    {20101, -1, -1, -1},    {20102, -1, -1, -1},
-      {20801, -1, -1, 0},     {21001, -1, -1, 0},     {21501, 0, 0, 0},
-      {21508, checkMark, checkMark, checkMark},       {21601, 0, 0, 0},
-      {21607, 0, 0, 0},      {21705, checkMark, -1, checkMark},
-      {21900, 0, -1, 0},      {23201, -1, -1, -1},    {23203, 0, 0, 0},
-      {23301, -1, -1, checkMark}, {25201, 0, 0, 0},   {25209, 0, 0, 0},
+      {8, 0, 0, 0},
+      {9, 0, 0, 0},
+      {11, -1, -1, -1},
+      {12, 0, -1, -1},
+      {13, 0, -1, -1},
+      {14, -1, -1, -1},
+      {15, 0, -1, -1},
+      {16, 0, -1, 0},
+      {27, 0, -1, 0},
+      {250, -1, -1, 0},
+      {252, -1, -1, 0},
+      {301, 0, 0, 0},
+      {12902, -1, -1, 0},
+      {12903, 0, -1, 0},
+      {12904, -1, -1, 0},
+      {12916, -1, 0, -1},
+      {13001, 0, 0, 0},
+      {13002, -1, -1, 0},
+      {13005, 0, -1, 0},
+      {13101, 0, -1, -1},
+      {13103, 0, -1, 0},
+      {13104, 0, -1, -1},
+      {13107, -1, -1, -1},
+      {13114, -1, -1, -1},
+      {13115, 0, -1, -1},
+      {13116, 0, -1, 0},
+      {13120, 0, -1, -1},
+      {13209, -1, -1, 0},
+      {13301, 0, -1, -1},
+      {13402, checkMark, -1, checkMark},
+      {13405, 0, -1, 0},
+      {13406, 0, -1, 0},
+      {13407, -1, -1, -1},
+      {13408, -1, -1, -1},
+      {20101, -1, -1, -1},
+      {20102, -1, -1, -1},
+      {20801, -1, -1, 0},
+      {21001, -1, -1, 0},
+      {21501, 0, 0, 0},
+      {21508, checkMark, checkMark, checkMark},
+      {21601, 0, 0, 0},
+      {21607, 0, 0, 0},
+      {21705, checkMark, -1, checkMark},
+      {21900, 0, -1, 0},
+      {23201, -1, -1, -1},
+      {23203, 0, 0, 0},
+      {23301, -1, -1, checkMark},
+      {25201, 0, 0, 0},
+      {25209, 0, 0, 0},
   };
   Frame(kFrameRect, Rect{10, 10, 40, 60});
   CFUndef* text = Frame(kFrameText, Rect{50, 10, 80, 60});
@@ -367,8 +402,12 @@ TEST_F(DocumentCommands, TableOfCommandsOverTheViewAndTool) {
       const CommandState s = Status(r.command);
       SCOPED_TRACE("command " + std::to_string(r.command) + " view " + std::to_string(view));
       EXPECT_EQ(s.enabled, expected >= 0);
-      if (expected > 0) EXPECT_EQ(s.mark, UInt16(expected));
-      if (expected == 0 && s.usesMark) EXPECT_EQ(s.mark, noMark);
+      if (expected > 0) {
+        EXPECT_EQ(s.mark, UInt16(expected));
+      }
+      if (expected == 0 && s.usesMark) {
+        EXPECT_EQ(s.mark, noMark);
+      }
     }
   }
 }

@@ -133,8 +133,9 @@ TEST_F(FrameEditing, PaletteDropsTakeTheirSizeFromTheZoom) {
   };
   // 80 x 50 pixels at 200 % are 40 x 25 points; memo frames are 128 points at any zoom.
   const Case cases[] = {
-      {2, 1, kFrameRect, 25, 40}, {1, 1, kFrameOval, 50, 80},   {1, 2, kFrameLine, 0, 160},
-      {2, 1, kFrameMemoText, 128, 128}, {1, 2, kFrameMemoPict, 128, 128},
+      {2, 1, kFrameRect, 25, 40},       {1, 1, kFrameOval, 50, 80},
+      {1, 2, kFrameLine, 0, 160},       {2, 1, kFrameMemoText, 128, 128},
+      {1, 2, kFrameMemoPict, 128, 128},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

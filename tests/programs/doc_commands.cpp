@@ -25,9 +25,9 @@
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "frames/CFUndef.h"
 #include "framework/EventLoop.h"
 #include "framework/Window.h"
-#include "frames/CFUndef.h"
 #include "platform/MacRoman.h"
 #include "support/DocumentPageModel.h"
 #include "support/StandInTools.h"
@@ -107,8 +107,8 @@ void Status(CTesseDoc& doc, CommandT command) {
   UInt16 mark = 0;
   Str255 name = {0};
   doc.ProcessCommandStatus(command, enabled, usesMark, mark, name);
-  std::cout << "status " << command << " " << int(enabled) << " " << (usesMark ? mark : 0)
-            << " " << MacRomanToUtf8(std::string(reinterpret_cast<const char*>(name + 1), name[0]))
+  std::cout << "status " << command << " " << int(enabled) << " " << (usesMark ? mark : 0) << " "
+            << MacRomanToUtf8(std::string(reinterpret_cast<const char*>(name + 1), name[0]))
             << "\n";
 }
 

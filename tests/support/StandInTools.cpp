@@ -127,7 +127,8 @@ void StandInTool::SelectPlaces(const std::vector<int>& places) {
   ClearSelection();
   CCurrPage* page = doc_->GetCurrPage();
   for (int place : places)
-    if (place >= 0 && place < page->GetFrameCount()) selection.push_back(page->GetFrame(SInt16(place)));
+    if (place >= 0 && place < page->GetFrameCount())
+      selection.push_back(page->GetFrame(SInt16(place)));
 }
 
 std::unique_ptr<DocumentTool> MakeStandInTool(CTesseDoc* document, SInt16 number) {

@@ -36,9 +36,7 @@ class StandInTool : public DocumentTool {
 
   void SetColor(SInt16 color, SInt16 target) override { Record("SetColor", color, target); }
   void SetShade(SInt16 shade, SInt16 target) override { Record("SetShade", shade, target); }
-  void SetPattern(SInt16 pattern, SInt16 target) override {
-    Record("SetPattern", pattern, target);
-  }
+  void SetPattern(SInt16 pattern, SInt16 target) override { Record("SetPattern", pattern, target); }
   void SetStyle(SInt16 style) override { Record("SetStyle", style); }
   void SetWidth(SInt16 width) override { Record("SetWidth", width); }
   void SetFont(SInt16 font) override { Record("SetFont", font); }
