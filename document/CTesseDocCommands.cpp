@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database/ActiveBase.h"
+#include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseWnd.h"
@@ -168,7 +169,10 @@ Boolean CTesseDoc::HandleKeyPress(const EventRecord& keyEvent) {
     tool->DoKeyDown(keyEvent);
     return true;
   }
-  // Keys of the print view go to it when it exists (the print preview).
+  if (IsPrintViewShown() && itsPreview) {
+    itsPreview->HandleKeyPress(keyEvent);
+    return true;
+  }
   return Commander::HandleKeyPress(keyEvent);
 }
 
@@ -358,6 +362,16 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
       MakeDeadZone();
       return true;
     case 20205: itsPreviewPalette = 0; return true;
+    case 12915: PrintPreview(); return true;
+    case 20203:
+      itsPreviewPalette = !itsPreviewPalette;
+      [[fallthrough]];
+    case 50410:
+    case 50411:
+    case 50412:
+    case 50413:
+      if (IsPrintViewShown() && itsPreview) itsPreview->HandleTool5Command(command, param);
+      return true;
     case 21001:
     case 21002:
     case 21003:
@@ -396,11 +410,19 @@ bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolea
     case 301: enabled = itsStatus2.size < 400; return true;
     case 302: enabled = itsStatus2.size == kUnsetStatus || itsStatus2.size >= 7; return true;
     case 12916: enabled = IsPrintViewShown() && countPrintedLabels() > 0; return true;
+    case 50410:
+    case 50411:
+    case 50412:
+    case 50413:
+      enabled = IsPrintViewShown() && itsPreview && itsPreview->FindCommandStatus(command);
+      return true;
     case kCmdPrintWithData:
     case kCmdPrintPreviewMode:
     case kCmdPrintBulkMail: {
-      // The print view sets the print job's record source.
-      enabled = countPrintedLabels() > 0 && itsPrintDoc->GetRecordSource() != kCmdNoDataSource;
+      // The print view's record source, else the print job's.
+      const SInt32 source =
+          itsPreview ? itsPreview->getPreviewDBTarget() : itsPrintDoc->GetRecordSource();
+      enabled = countPrintedLabels() > 0 && source != kCmdNoDataSource;
       if (MenuHandle menu = GetMenuHandle(kCmdPrintMenu)) {
         SetItemCmd(menu, 1, enabled ? 'P' : 0);
         SetItemCmd(menu, 3, enabled ? 0 : 'P');
