@@ -71,6 +71,30 @@ TEST_F(ClipboardWindow, CopiedFramesGoOutAsAPictureAndComeBackAsAPictureFrame) {
   EXPECT_EQ(frames[0], (std::array<int, 3>{7, 90, 240})) << "one picture frame of the union";
 }
 
+TEST_F(ClipboardWindow, LosingTheFocusToAnotherProgramOffersTheCopiedFrames) {
+  if (!testsupport::HaveCommand("xclip")) GTEST_SKIP() << "xclip is not installed";
+  WritePage("frames.txt", "frame 1 20 20 60 140 pen=2\n");
+  WritePage("other.txt", "");
+  Launch("doc_commands",
+         {(dir / "frames.txt").string(), "--select", "all", "--copy", "--hold", "120"});
+  ASSERT_FALSE(x->FindWindow("--pid " + std::to_string(program)).empty());
+  std::string targets;
+  x->Run("xclip -selection clipboard -t TARGETS -o", &targets);
+  EXPECT_EQ(targets.find("image/png"), std::string::npos) << "copied, not yet exported";
+  // Another program's window takes the focus: the first is suspended and exports its frames.
+  const pid_t other = testsupport::Spawn({testsupport::ProgramPath("doc_commands").string(),
+                                          (dir / "other.txt").string(), "--hold", "120"},
+                                         x->display());
+  const bool offered = testsupport::WaitUntil(
+      [&] {
+        return x->Run("xclip -selection clipboard -t TARGETS -o", &targets) == 0 &&
+               targets.find("image/png") != std::string::npos;
+      },
+      testsupport::kWindowDeadline);
+  testsupport::Stop(other);
+  EXPECT_TRUE(offered) << "offered: " << targets;
+}
+
 TEST_F(ClipboardWindow, AnotherProgramsImageAndTextPasteAsFrames) {
   if (!testsupport::HaveCommand("xclip")) GTEST_SKIP() << "xclip is not installed";
   PixelImage image;

@@ -16,9 +16,10 @@ class PrintViewCommands : public HostedDocument {
     doc.reset();
     host = std::make_unique<testsupport::PreviewTestHost>(app, 450, 300);
     std::string error;
-    doc = testsupport::BuildDocument("format Grid 200 100 36 36 18 18 2 5 1 10\n"
-                                     "frame 1 10 10 40 90\n",
-                                     &error, host.get());
+    doc = testsupport::BuildDocument(
+        "format Grid 200 100 36 36 18 18 2 5 1 10\n"
+        "frame 1 10 10 40 90\n",
+        &error, host.get());
     ASSERT_TRUE(doc) << error;
     ASSERT_TRUE(doc->GetPrintPreview());
     host->GetWindow()->Show();

@@ -11,7 +11,8 @@
 //                         and import)
 //   --dump     prints "frame ORDER NUMBER KIND V H HEIGHT WIDTH ANGLE GROUP" per frame of the
 //              page in stacking order (group frames after them), GROUP the outermost or 0
-// --hold keeps the program, and what it put on the clipboard, alive for that long at the end.
+// --hold keeps the program, and what it put on the clipboard, alive for that long at the end;
+// meanwhile its windows losing the focus to another program suspend it, as in the program.
 // Exit 2 when it cannot start or an argument is wrong.
 #include <chrono>
 #include <fstream>
@@ -178,6 +179,10 @@ int main(int argc, char** argv) {
   }
   CClipboard clipboard(&swap);
   SetClipboard(&clipboard);
+  // As in the program: the windows losing the focus to another program export the clipboard.
+  SetSuspendResumeHandler([](bool resume) {
+    if (CClipboard* held = GetClipboard()) resume ? held->Resume() : held->Suspend();
+  });
   testsupport::TestDocumentHost host(app, 700, 500);
   int result = 0;
   {
@@ -196,6 +201,7 @@ int main(int argc, char** argv) {
     std::cout << std::flush;
     if (result == 0 && hold > 0) Hold(app, hold);
   }
+  SetSuspendResumeHandler(nullptr);
   SetClipboard(nullptr);
   return result;
 }
