@@ -198,7 +198,10 @@ OSStatus CClipboard::GetDataFromScrap(OSType type) {
   block = NewHandle(size);
   if (!block) return memFullErr;
   err = GetScrapFlavorData(type, &size, *block);
-  if (err != noErr || size != GetHandleSize(block)) {
+  // Another program's picture is read like a PICT file before anything draws it.
+  const bool damaged = type == kScrapFlavorTypePicture && err == noErr &&
+                       CheckPicture(reinterpret_cast<PicHandle>(block)) != noErr;
+  if (err != noErr || size != GetHandleSize(block) || damaged) {
     // An unreadable flavour: nothing of it is kept and the system clipboard is cleared.
     DisposeHandle(block);
     block = nullptr;

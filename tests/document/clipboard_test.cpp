@@ -119,6 +119,18 @@ TEST_F(ClipboardTest, APictureAlonePastesAsAFrameOrIntoTheSelectedPictureFrame) 
   EXPECT_EQ(given.right - given.left, 60);
 }
 
+TEST_F(ClipboardTest, ADamagedPictureIsNotTakenIn) {
+  std::string damaged = ForeignPictureBytes(40, 20);
+  damaged.resize(damaged.size() / 2);
+  PutForeignScrap({{kScrapFlavorTypePicture, damaged}, {kScrapFlavorTypeText, "x"}});
+  clipboard->Resume();
+  EXPECT_EQ(clipboard->GetScrapFlags(), 0) << "the system clipboard was cleared";
+  SInt32 size = 0;
+  EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypePicture, &size), noScrapFlavorErr);
+  clipboard->PasteData(doc.get());
+  EXPECT_EQ(Page().GetFrameCount(), 0);
+}
+
 TEST_F(ClipboardTest, TextPastesAsAFrameSizedByItsLines) {
   // Three lines, the longest 10 characters: (2 breaks + 2) x 12 = 48 high, 11 "W" wide in the
   // port's font (the page view's in the program).
