@@ -2,7 +2,8 @@
 // from memory while it owns the selection: 'TEXT' as UTF-8 text, 'PICT' as an image that GTK
 // offers as image/png and the other formats its pixbuf savers write. What another program put
 // there is read on demand: text into Mac Roman, any image gdk-pixbuf reads into a picture of its
-// pixels, a point a pixel.
+// pixels, a point a pixel, refused unread when its header gives more pixels than an imported
+// picture may have.
 #include "platform/GtkScrap.h"
 
 #include <gtk/gtk.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "platform/GWorlds.h"
+#include "platform/ImageFiles.h"
+#include "platform/ImageToJpeg.h"
 #include "platform/MacRoman.h"
 #include "platform/Pictures.h"
 #include "platform/PixMaps.h"
@@ -76,28 +79,25 @@ GdkPixbuf* PictureToPixbuf(const std::string& bytes) {
   return pixbuf;
 }
 
-// The pixbuf's pixels recorded as a picture; empty when it cannot be.
-std::string PixbufToPicture(GdkPixbuf* pixbuf) {
-  const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
-  if (width <= 0 || height <= 0 || width > kScrapMaxSide || height > kScrapMaxSide) return {};
-  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-  const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
-  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-  const guchar* from = gdk_pixbuf_read_pixels(pixbuf);
-  const Rect bounds{0, 0, SInt16(height), SInt16(width)};
+// An image's size as its header gives it is judged before anything is decoded.
+bool RefuseScrapImage(int width, int height) {
+  return width <= 0 || height <= 0 || width > kScrapMaxSide || height > kScrapMaxSide ||
+         (long long)width * height > kMaxImportPixels;
+}
+
+// The decoded pixels recorded as a picture, a pixel a point; empty when it cannot be.
+std::string DecodedToPicture(const DecodedImage& image) {
+  const Rect bounds{0, 0, SInt16(image.height), SInt16(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return {};
   PixMapHandle pixels = GetGWorldPixMap(world);
   auto* base = reinterpret_cast<uint8_t*>(GetPixBaseAddr(pixels));
   const long rowBytes = GetPixRowBytes(pixels);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const guchar* p = from + y * stride + x * channels;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
       uint8_t* q = base + y * rowBytes + x * 4;
-      // Transparent pixels are laid over white.
-      const int a = alpha ? p[3] : 255;
       q[0] = 0;
-      for (int c = 0; c < 3; ++c) q[1 + c] = uint8_t((p[c] * a + 255 * (255 - a)) / 255);
+      std::copy_n(image.rgb.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 3, 3, q + 1);
     }
   CGrafPtr savedPort;
   GDHandle savedDevice;
@@ -152,22 +152,53 @@ class GtkScrap : public ScrapBackend {
       return converted;
     }
     if (type != kScrapFlavorTypePicture) return std::nullopt;
-    GdkPixbuf* image = gtk_clipboard_wait_for_image(clipboard_);
-    if (!image) return std::nullopt;
-    std::string picture = PixbufToPicture(image);
-    g_object_unref(image);
+    const std::string bytes = ForeignImageBytes();
+    DecodedImage image;
+    if (bytes.empty() || DecodeImageBytes(bytes, RefuseScrapImage, &image) != ImageDecodeResult::ok)
+      return std::nullopt;
+    std::string picture = DecodedToPicture(image);
     if (picture.empty()) return std::nullopt;
     return picture;
   }
 
   SInt16 Count() override {
     if (owner_) return SInt16(own_.size());
-    return SInt16(Get(kScrapFlavorTypeText).has_value() + Get(kScrapFlavorTypePicture).has_value());
+    return SInt16(gtk_clipboard_wait_is_text_available(clipboard_) +
+                  gtk_clipboard_wait_is_image_available(clipboard_));
   }
 
   UInt32 ChangeCount() override { return changes_; }
 
  private:
+  // Another program's image in the first format offered, PNG first; empty when it offers none.
+  std::string ForeignImageBytes() {
+    GdkAtom* targets = nullptr;
+    gint count = 0;
+    if (!gtk_clipboard_wait_for_targets(clipboard_, &targets, &count)) return {};
+    GdkAtom chosen = GDK_NONE;
+    for (gint i = 0; i < count; ++i) {
+      gchar* name = gdk_atom_name(targets[i]);
+      const std::string type = name ? name : "";
+      g_free(name);
+      if (type == "image/png") {
+        chosen = targets[i];
+        break;
+      }
+      if (chosen == GDK_NONE && type.rfind("image/", 0) == 0) chosen = targets[i];
+    }
+    g_free(targets);
+    if (chosen == GDK_NONE) return {};
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(clipboard_, chosen);
+    if (!data) return {};
+    const gint length = gtk_selection_data_get_length(data);
+    std::string bytes;
+    if (length > 0)
+      bytes.assign(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                   size_t(length));
+    gtk_selection_data_free(data);
+    return bytes;
+  }
+
   // Takes the selection with a target for each flavour held.
   void Offer() {
     GtkTargetList* list = gtk_target_list_new(nullptr, 0);
