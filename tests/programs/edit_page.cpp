@@ -2,45 +2,55 @@
 // page description, tests/support/PageDescription.h) in a real window at the screen's top-left,
 // with the text format bar (palette 2) above it and the tool strip beside it; the strip's
 // buttons and the palettes send their commands to the document, and the fields buttons open
-// the fields palettes.
+// the fields palettes, whose buttons insert fields and whose drops add frames through the
+// document. The tools are the test stand-ins (tests/support/StandInTools.h).
 //
 // Standard output, flushed: "window LAYOUT X Y W H" as each window opens (LAYOUT "main" for
 // the document's window) and "pane LAYOUT ID X Y W H MESSAGE" for each of its panes with an id
 // (LAYOUT the layout that built the pane, "strip" for the tool strip; global pixels; MESSAGE
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; "place KIND
-// ITEM" for a fields button dropped on the page; "alert ID "TEXT"".
-// Standard input, one a line: "command N" (to the document, as palettes send), "dump" (the
-// current tool, zoom and page), "quit".
+// ITEM" for a fields button dropped outside its window (the document adds the frame when the
+// drop is on the page); "alert ID "TEXT"".
+// Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
+// PATH" (the document as a label file), "quit". A dump is the lines "dump", "tool N", "zoom NUM
+// DEN", "page N of M", "undo "TEXT" ENABLED", "selected N,..." (the arrow tool's frames), a
+// "frame key=value ..." line per frame of the page from the bottom up, "end-dump".
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AllClasses.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "document/DocumentPalettes.h"
+#include "document/DocumentTool.h"
+#include "document/TDocHeader.h"
+#include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
 #include "platform/BigEndian.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "support/DocumentPageModel.h"
+#include "support/StandInTools.h"
 #include "support/TestDocumentHost.h"
 #include "tools/CAddrBookPalette.h"
 #include "tools/CToolPalette4.h"
 #include "tools/CTools.h"
-#include "tools/FieldsPaletteHost.h"
+#include "tools/DocumentFieldsHost.h"
 #include "tools/StatusTools.h"
 
 namespace {
@@ -95,7 +105,7 @@ Pane* BuildToolStrip(Window& window) {
   const size_t size = size_t(GetHandleSize(layout));
   // Walks one object; the offset of the strip's object and its length when found.
   std::function<bool(be::Reader&, size_t&, size_t&)> walk = [&](be::Reader& r, size_t& at,
-                                                               size_t& length) {
+                                                                size_t& length) {
     const size_t start = r.pos();
     const ClassIDT classID = r.U32();
     r.Skip(r.U32());
@@ -187,25 +197,14 @@ class StripListener : public Listener {
   Commander& target_;
 };
 
-// What the fields palette asks of the document.
-class PageFieldsHost : public FieldsPaletteHost {
+// The application's fields host, saying each drop before the document takes it or not.
+class LoggingFieldsHost : public DocumentFieldsHost {
  public:
-  PageFieldsHost(CTesseDoc& doc, Commander& target, Window& window)
-      : doc_(doc), target_(target), window_(window) {}
-  bool HasLabelDocument() override { return true; }
-  bool MusicSourceReady() override { return false; }
-  void InsertField(SInt16 item) override { target_.ObeyCommand(30120, &item); }
-  void SetCurrTool(SInt16 tool, const UInt8*) override { doc_.SetCurrentToolNumber(tool); }
-  void PlaceFrameInDoc(SInt16 kind, Point, SInt16 item, SInt16) override {
+  using DocumentFieldsHost::DocumentFieldsHost;
+  void PlaceFrameInDoc(SInt16 kind, Point globalWhere, SInt16 item, SInt16 flag) override {
     Say("place " + std::to_string(kind) + " " + std::to_string(item));
+    DocumentFieldsHost::PlaceFrameInDoc(kind, globalWhere, item, flag);
   }
-  void AddMusicListFrame(Point, const UInt8*) override {}
-  void SelectMainWindow() override { window_.Select(); }
-
- private:
-  CTesseDoc& doc_;
-  Commander& target_;
-  Window& window_;
 };
 
 class LoggingAlerts : public AlertPresenter {
@@ -253,14 +252,94 @@ SInt16 ZoomMode(int percent) {
   const std::map<int, SInt16> kModes = {
       {25, kZoom25}, {50, kZoom50}, {75, kZoom75}, {100, kZoom100}, {200, kZoom200}};
   auto it = kModes.find(percent);
-  return it == kModes.end() ? kZoomFit : it->second;
+  return it == kModes.end() ? SInt16(kZoomFit) : it->second;
 }
 
-// A line of standard input when one is waiting; false at its end or without one.
+// A whole line of standard input when one has come; false without one. Read by hand, since a
+// buffered stream would keep lines that arrived together out of sight of the poll.
 bool ReadLine(std::string& line) {
+  static std::string pending;
   pollfd in{0, POLLIN, 0};
-  if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) return false;
-  return bool(std::getline(std::cin, line));
+  if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
+    char bytes[4096];
+    const ssize_t count = read(0, bytes, sizeof bytes);
+    if (count > 0) pending.append(bytes, size_t(count));
+  }
+  const size_t end = pending.find('\n');
+  if (end == std::string::npos) return false;
+  line = pending.substr(0, end);
+  pending.erase(0, end + 1);
+  return true;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ",") + item;
+  return text;
+}
+
+// Points from the page's top-left, as a description gives them.
+std::string FrameLine(CFUndef& frame, const Rect& slot) {
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  RectInfo g = info.geometry;
+  g.origin.v = SInt16(g.origin.v - slot.top);
+  g.origin.h = SInt16(g.origin.h - slot.left);
+  const FramePlacement& place = frame.GetPlace();
+  std::vector<std::string> groups;
+  for (SInt16 i = 0; i < frame.GetCountGroup(); ++i)
+    groups.push_back(std::to_string(frame.GetGroup(i)));
+  std::ostringstream line;
+  line << "frame n=" << frame.GetFrameNumber() << " kind=" << frame.GetFrameType()
+       << " v=" << g.origin.v << " h=" << g.origin.h << " height=" << g.size.v
+       << " width=" << g.size.h << " angle=" << g.angle << " pen=" << g.penWidth
+       << " style=" << g.lineStyle << " sides=" << int(g.sides)
+       << " bcolor=" << int(info.borderColor) << " bshade=" << int(info.borderShade)
+       << " fcolor=" << int(info.fillColor) << " fshade=" << int(info.fillShade)
+       << " back=" << int(info.fillBackColor) << " bpat=" << int(info.borderPattern)
+       << " fpat=" << int(info.fillPattern) << " visible=" << int(info.visible)
+       << " locked=" << int(info.locked) << " printable=" << int(info.printable)
+       << " units=" << int(info.units) << " wrap=" << int(place.wrapMode) << ","
+       << place.wrapDistance << " groups=" << Joined(groups) << " field=" << info.fieldID;
+  if (frame.GetFrameType() == kFrameLine)
+    line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
+         << g.origin.h + g.size.h;
+  return line.str();
+}
+
+constexpr CommandT kUndoCommand = 11;
+
+void Dump(CTesseDoc& doc) {
+  SInt16 mode, n, d;
+  doc.GetCurrentZoom(mode, n, d);
+  Boolean enabled = false, usesMark = false;
+  UInt16 mark = 0;
+  Str255 undo = {0};
+  doc.ProcessCommandStatus(kUndoCommand, enabled, usesMark, mark, undo);
+  std::vector<std::string> selected;
+  DocumentTool* arrow = doc.GetTool(kArrowTool);
+  for (SInt16 i = 0; arrow && arrow->GetSelectedFrame(i); ++i)
+    selected.push_back(std::to_string(arrow->GetSelectedFrame(i)->GetFrameNumber()));
+  std::ostringstream text;
+  text << "dump\ntool " << doc.GetCurrentToolNumber() << "\nzoom " << n << " " << d << "\npage "
+       << doc.GetCurrPage(0) << " of " << doc.GetCountPage() << "\nundo \""
+       << MacRomanToUtf8(std::string(reinterpret_cast<const char*>(undo + 1), undo[0])) << "\" "
+       << int(enabled) << "\nselected " << Joined(selected);
+  CCurrPage& page = *doc.GetCurrPage();
+  for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
+    text << "\n" << FrameLine(*page.GetFrame(i), doc.GetState().pageSlot[0]);
+  Say(text.str() + "\nend-dump");
+}
+
+// Saves as a label file; a failure is said on standard error.
+void Save(CTesseDoc& doc, const std::string& path) {
+  FSSpec spec;
+  const OSErr made = path.empty() ? OSErr(bdNamErr) : FSMakeFSSpecFromPath(path, &spec);
+  if (made != noErr && made != fnfErr) {
+    std::cerr << "edit_page: cannot save to " << path << "\n";
+    return;
+  }
+  doc.DoAESave(spec, kLabelDocMagic);
 }
 
 void Obey(CTesseDoc& doc, Application& app, const std::string& line) {
@@ -273,10 +352,11 @@ void Obey(CTesseDoc& doc, Application& app, const std::string& line) {
     SInt32 value = 0;
     doc.ObeyCommand(command, &value);
   } else if (verb == "dump") {
-    SInt16 mode, n, d;
-    doc.GetCurrentZoom(mode, n, d);
-    Say("dump\ntool " + std::to_string(doc.GetCurrentToolNumber()) + "\nzoom " +
-        std::to_string(n) + " " + std::to_string(d) + "\nend-dump");
+    Dump(doc);
+  } else if (verb == "save") {
+    std::string path;
+    std::getline(words >> std::ws, path);
+    Save(doc, path);
   } else if (verb == "quit") {
     app.DoQuit();
   }
@@ -306,13 +386,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterAllClasses();
+  SetDocumentToolFactory(testsupport::MakeStandInTool);
   Application app;
   Commander::SwitchTarget(&app);
   LoggingAlerts alerts;
   SetAlertPresenter(&alerts);
   testsupport::TestDocumentHost host(app, kStripWidth + kPageWidth, kBarHeight + kPageHeight);
   Window& window = *host.GetWindow();
-  window.DoSetBounds(Rect{0, 0, SInt16(kBarHeight + kPageHeight), SInt16(kStripWidth + kPageWidth)});
+  window.DoSetBounds(
+      Rect{0, 0, SInt16(kBarHeight + kPageHeight), SInt16(kStripWidth + kPageWidth)});
   View* main = host.GetMainView();
   main->ResizeFrameTo(kPageWidth, kPageHeight, false);
   main->PlaceInSuperImageAt(kStripWidth, kBarHeight, false);
@@ -336,7 +418,7 @@ int main(int argc, char** argv) {
     StripListener stripListener(target);
     for (Pane* pane : strip->GetSubPanes())
       if (auto* control = dynamic_cast<Control*>(pane)) control->AddListener(&stripListener);
-    PageFieldsHost fields(doc, target, window);
+    LoggingFieldsHost fields(host);
     SetFieldsPaletteHost(&fields);
     doc.GoToPage(pageNumber ? pageNumber : doc.GetFirstPageNumber());
     doc.SetViewScaleMode(ZoomMode(zoom), false);
@@ -365,7 +447,8 @@ int main(int argc, char** argv) {
         SayWindow(layout, *fieldsWindow);
         SayPanes(layout, *fieldsWindow);
       }
-      Window* shown = strip->GetHintWindow() ? strip->GetHintWindow() : palette.view->GetHintWindow();
+      Window* shown =
+          strip->GetHintWindow() ? strip->GetHintWindow() : palette.view->GetHintWindow();
       if (shown && shown != hint) SayWindow("7003", *shown);
       hint = shown;
     }
