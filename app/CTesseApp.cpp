@@ -30,6 +30,7 @@
 #include "platform/WindowSystem.h"
 #include "text/UserDictionary.h"
 #include "tools/CTools.h"
+#include "tools/DocumentFieldsHost.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ CTesseApp::~CTesseApp() {
   SetWindowDrawnHook(nullptr);
   SetWheelHandler(nullptr);
   SetSuspendResumeHandler(nullptr);
+  SetFieldsPaletteHost(nullptr);
   delete labelDocument_;
   clipboard_.reset();
   swapFile_.reset();
@@ -154,6 +156,9 @@ void CTesseApp::MakeMainWindow() {
   CTools::CreateToolPalette(8, 1, 1000, mainWindow_);
   CTools::CreateToolPalette(2, 3, 1002, mainWindow_);
   CTools::InstallForDocuments();
+  // The tool strip's fields buttons work on the label document.
+  fieldsHost_ = std::make_unique<DocumentFieldsHost>(*this);
+  SetFieldsPaletteHost(fieldsHost_.get());
   SetArrowCursor();
 }
 

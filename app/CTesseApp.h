@@ -12,6 +12,7 @@
 class CClipboard;
 class CTesseAppWnd;
 class CTFileMng;
+class DocumentFieldsHost;
 struct FSSpec;
 struct TLabel;
 
@@ -102,5 +103,6 @@ class CTesseApp : public Application, public DocumentHost {
   CTesseDoc* labelDocument_ = nullptr;
   std::unique_ptr<CTFileMng> swapFile_;
   std::unique_ptr<CClipboard> clipboard_;
+  std::unique_ptr<DocumentFieldsHost> fieldsHost_;
   bool modifierDown_ = false;
 };

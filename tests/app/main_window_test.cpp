@@ -21,11 +21,17 @@
 #include "document/DocumentPalettes.h"
 #include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
+#include "tools/CToolPalette4.h"
+#include "tools/FieldsPaletteHost.h"
+#include "database/FieldCatalogue.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "app/CTesseAppWnd.h"
 #include "app/LabelCatalogue.h"
 #include "foundation/CDBLabel.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
 #include "document/PrefsFile.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
@@ -192,6 +198,40 @@ TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
     EXPECT_EQ(tool.view->GetSuperView(), started.GetMainWindow()->FindPaneByID(FourCC("Vie3")));
   }
   EXPECT_TRUE(GetDocumentPalettes());
+}
+
+// The global point at the middle of a pane.
+Point MiddleOfPane(const Pane& pane) {
+  Rect frame;
+  pane.CalcPortFrameRect(frame);
+  Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+  pane.GetWindow()->PortToGlobalPoint(middle);
+  return middle;
+}
+
+TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
+  RecordingApp& started = Start();
+  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  ASSERT_TRUE(strip);
+  Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(62)));
+  RunPosted();
+  ASSERT_TRUE(strip->GetFieldsWindow());
+  // A drop on the page adds a frame of the button's field; one off the page view adds none.
+  FieldsPaletteHost* host = GetFieldsPaletteHost();
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(host && document && document->GetPageView());
+  CCurrPage& page = *document->GetCurrPage();
+  const SInt16 before = page.GetFrameCount();
+  host->PlaceFrameInDoc(kFrameField, MiddleOfPane(*strip->FindPaneByID(51)), 5, 1);
+  host->PlaceFrameInDoc(kFrameField, Point{-50, -50}, 5, 1);
+  EXPECT_EQ(page.GetFrameCount(), before);
+  host->PlaceFrameInDoc(kFrameField, MiddleOfPane(*document->GetPageView()), 5, 1);
+  ASSERT_EQ(page.GetFrameCount(), before + 1);
+  CFUndef* placed = page.GetFrame(before);
+  FrameInfo info;
+  placed->GetFrameInfo(info);
+  EXPECT_EQ(placed->GetFrameType(), kFrameField);
+  EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
