@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "document/CColor.h"
+#include "document/CTesseDoc.h"
+#include "document/DocumentHost.h"
 #include "foundation/CDOtherValue.h"
 #include "foundation/CPopButtons.h"
-#include "document/CTesseDoc.h"
 #include "frames/CFUndef.h"
 #include "framework/Control.h"
 #include "tools/CEditPalette.h"
@@ -60,6 +62,30 @@ void CToolPalette2::FinishCreateSelf() {
   itsTracking = dynamic_cast<CEditPalette*>(FindPaneByID(kTrackingField));
   for (CEditPalette* field : {itsLeading, itsTracking})
     if (field) field->AddListener(this);
+  auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup));
+  const PaneIDT swatch = popup ? popup->GetLinkedPaneID() : 0;
+  itsSwatch = swatch ? FindPaneByID(swatch) : nullptr;
+}
+
+void CToolPalette2::DrawSelf() {
+  CSimplePalette::DrawSelf();
+  if (!itsSwatch) return;
+  Rect frame;
+  itsSwatch->CalcLocalFrameRect(frame);
+  RGBColor saved;
+  GetForeColor(&saved);
+  RGBForeColor(&itsSwatchColor);
+  PaintRect(&frame);
+  RGBForeColor(&saved);
+}
+
+void CToolPalette2::ColorSwatch(SInt32 index) {
+  if (!itsSwatch) return;
+  DocumentHost* host = GetDocumentHost();
+  CTesseDoc* doc = host ? host->GetLabelDocument() : nullptr;
+  itsSwatchColor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+  if (doc) doc->GetColors().GetRGBColor(SInt16(index - 1), &itsSwatchColor);
+  itsSwatch->Refresh();
 }
 
 void CToolPalette2::ChangeStatusTool(const void* status, Boolean force) {
@@ -70,8 +96,7 @@ void CToolPalette2::ShowStatus(const StatusTool2& status, Boolean force) {
   StopListening();
   if (force || status.face == kUnsetStatus || status.face != itsStatus.face) {
     const SInt16 face = status.face == kUnsetStatus ? 0 : status.face;
-    for (SInt16 bit = 0; bit < 3; ++bit)
-      SetButtonOn(this, kBoldButton + bit, face & (1 << bit));
+    for (SInt16 bit = 0; bit < 3; ++bit) SetButtonOn(this, kBoldButton + bit, face & (1 << bit));
   }
   if (force || status.alignment != itsStatus.alignment) {
     const PaneIDT lit = AlignmentButton(status.alignment);
@@ -92,9 +117,7 @@ void CToolPalette2::ShowStatus(const StatusTool2& status, Boolean force) {
   StartListening();
 }
 
-void CToolPalette2::GetStatusTool(void* status) {
-  *static_cast<StatusTool2*>(status) = itsStatus;
-}
+void CToolPalette2::GetStatusTool(void* status) { *static_cast<StatusTool2*>(status) = itsStatus; }
 
 void CToolPalette2::ListenToMessage(MessageT message, void* param) {
   if (message >= 20801 && message <= 20804) itsStatus.alignment = kAlignmentMark;
@@ -108,6 +131,7 @@ void CToolPalette2::ListenToMessage(MessageT message, void* param) {
   if (message == kColorCommand) {
     auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup));
     if (popup && param) *static_cast<SInt32*>(param) = popup->GetPaneValue();
+    if (popup) ColorSwatch(popup->GetPaneValue());
   }
   if (message == msg_OtherArrows) {
     // The arrows step their field here; the field sends the command.
@@ -134,7 +158,10 @@ void CToolPalette2::FindControlStatus(Pane* control) {
   state.enabled ? control->Enable() : control->Disable();
   if (!state.usesMark) return;
   if (auto* popup = dynamic_cast<CVPanePopup*>(control)) {
-    if (state.mark != popup->GetPaneValue() && IsVisible()) popup->SetPaneValue(SInt16(state.mark));
+    if (state.mark != popup->GetPaneValue() && IsVisible()) {
+      popup->SetPaneValue(SInt16(state.mark));
+      ColorSwatch(SInt32(state.mark));
+    }
   } else {
     control->SetValue(state.mark);
   }
@@ -166,8 +193,8 @@ void CToolPalette2::GetHintString(Str255 text) {
   const PaneIDT id = itsHovered ? itsHovered->GetPaneID() : 0;
   if (id < kAlignLeftButton || id > kAlignLeftButton + 2) return;
   auto* doc = dynamic_cast<CTesseDoc*>(CTools::GetToolTarget());
-  DocumentTool* arrow = doc && doc->GetCurrentToolNumber() == kArrowTool ? doc->GetCurrentTool()
-                                                                          : nullptr;
+  DocumentTool* arrow =
+      doc && doc->GetCurrentToolNumber() == kArrowTool ? doc->GetCurrentTool() : nullptr;
   CFUndef* frame = arrow ? arrow->GetSelectedFrame(0) : nullptr;
   if (!frame || frame->GetFrameType() != kMergeFieldKind) return;
   static const char* const kFieldAlignHints[] = {"Field Align Left", "Field Align Center",

@@ -129,7 +129,7 @@ std::vector<TPaletteControl> CTools::ControlsOf(const TTools& tool) {
   be::Reader r(bytes.subspan(size_t(bytes[0]) + 1));
   while (r.remaining() >= 8) {
     const PaneIDT pane = r.U32();
-    controls.push_back({pane, r.U32()});
+    controls.push_back({pane, CommandT(r.U32())});
   }
   return controls;
 }

@@ -18,21 +18,19 @@
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
-#include "document/DocumentPalettes.h"
-#include "tools/CSimplePalette.h"
-#include "tools/CTools.h"
-#include "tools/CToolPalette4.h"
-#include "tools/FieldsPaletteHost.h"
-#include "database/FieldCatalogue.h"
-#include "frames/CFUndef.h"
-#include "frames/FrameKinds.h"
 #include "app/CTesseAppWnd.h"
 #include "app/LabelCatalogue.h"
-#include "foundation/CDBLabel.h"
+#include "database/FieldCatalogue.h"
+#include "document/CColor.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/DocumentPalettes.h"
 #include "document/PrefsFile.h"
+#include "foundation/CDBLabel.h"
+#include "foundation/CPopButtons.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
 #include "platform/BigEndian.h"
@@ -46,6 +44,10 @@
 #include "platform/Resources.h"
 #include "platform/URLs.h"
 #include "support/TestSupport.h"
+#include "tools/CSimplePalette.h"
+#include "tools/CToolPalette4.h"
+#include "tools/CTools.h"
+#include "tools/FieldsPaletteHost.h"
 
 namespace {
 
@@ -232,6 +234,38 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   placed->GetFrameInfo(info);
   EXPECT_EQ(placed->GetFrameType(), kFrameField);
   EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
+}
+
+TEST_F(ProgramStart, TheTextFormatBarsSwatchShowsTheChosenColourOfTheLabelDocument) {
+  RecordingApp& started = Start();
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(document);
+  CTools::ShowHideTool(2, true);
+  TTools bar;
+  ASSERT_TRUE(CTools::FindToolFromID(2, &bar));
+  auto* popup = dynamic_cast<CVPanePopup*>(bar.view->FindPaneByID(32));
+  Pane* swatch = bar.view->FindPaneByID(31);
+  ASSERT_TRUE(popup && swatch);
+  // A colour of its own in entry 3, so that no standard colour could pass for it.
+  const RGBColor chosen{0x1200, 0x3400, 0x5600};
+  document->GetColors().SetRGBColor(2, &chosen);
+  popup->SetPaneValue(3);
+  SInt32 value = 0;
+  bar.view->ListenToMessage(21900, &value);
+  EXPECT_EQ(value, 3);
+  MainWindow().UpdatePort();
+  Rect frame;
+  swatch->CalcPortFrameRect(frame);
+  GrafPtr saved;
+  GetPort(&saved);
+  SetPort(MainWindow().GetWindowPort());
+  SetOrigin(0, 0);
+  RGBColor shown{};
+  GetCPixel(SInt16(frame.left + 8), SInt16(frame.top + 8), &shown);
+  SetPort(saved);
+  EXPECT_EQ(shown.red >> 8, 0x12);
+  EXPECT_EQ(shown.green >> 8, 0x34);
+  EXPECT_EQ(shown.blue >> 8, 0x56);
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
