@@ -248,11 +248,17 @@ bool Build(CTesseDoc& doc, const std::string& source) {
   return true;
 }
 
-SInt16 ZoomMode(int percent) {
+// The named zooms by their modes, any other percentage as an other zoom; without one, fit.
+void ApplyZoom(CTesseDoc& doc, int percent) {
   const std::map<int, SInt16> kModes = {
       {25, kZoom25}, {50, kZoom50}, {75, kZoom75}, {100, kZoom100}, {200, kZoom200}};
   auto it = kModes.find(percent);
-  return it == kModes.end() ? SInt16(kZoomFit) : it->second;
+  if (it != kModes.end())
+    doc.SetViewScaleMode(it->second, false);
+  else if (percent > 0 && percent <= 32767)
+    doc.SetOtherZoom(SInt16(percent), 100);
+  else
+    doc.SetViewScaleMode(kZoomFit, false);
 }
 
 // A whole line of standard input when one has come; false without one. Read by hand, since a
@@ -421,7 +427,7 @@ int main(int argc, char** argv) {
     LoggingFieldsHost fields(host);
     SetFieldsPaletteHost(&fields);
     doc.GoToPage(pageNumber ? pageNumber : doc.GetFirstPageNumber());
-    doc.SetViewScaleMode(ZoomMode(zoom), false);
+    ApplyZoom(doc, zoom);
     window.Show();
     window.Select();
     CTools::ShowHideTool(kDrawingPalette, true);

@@ -28,7 +28,8 @@ class EditPage : public testsupport::RealWindowTest {
   // Starts edit_page on a page description or label file, its input a pipe; its window once the
   // page shows. Each start has a log of its own.
   std::string Start(
-      const std::filesystem::path& source = testsupport::TestData("pages/rectangle.txt")) {
+      const std::filesystem::path& source = testsupport::TestData("pages/rectangle.txt"),
+      const std::string& options = "") {
     ++starts_;
     log_ = dir / ("log" + std::to_string(starts_) + ".txt");
     const std::filesystem::path input = dir / ("input" + std::to_string(starts_));
@@ -36,8 +37,8 @@ class EditPage : public testsupport::RealWindowTest {
     program = testsupport::Spawn(
         {"sh", "-c",
          "XDG_CONFIG_HOME='" + (dir / "config").string() + "' exec '" +
-             testsupport::ProgramPath("edit_page").string() + "' '" + source.string() + "' > '" +
-             log_.string() + "' < '" + input.string() + "'"},
+             testsupport::ProgramPath("edit_page").string() + "' '" + source.string() + "' " +
+             options + " > '" + log_.string() + "' < '" + input.string() + "'"},
         x->display());
     if (input_.is_open()) input_.close();
     input_.open(input);
@@ -242,6 +243,13 @@ TEST_F(EditPage, ADumpDescribesThePageAndSaveWritesALabelFileThatReadsBackTheSam
   input_ << "dump" << std::endl;
   ASSERT_TRUE(Saw("end-dump")) << Log();
   EXPECT_EQ(Lines("frame "), before);
+}
+
+TEST_F(EditPage, AnyZoomPercentageIsTakenAsAnOtherZoom) {
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt"), "--zoom 150").empty());
+  input_ << "dump" << std::endl;
+  ASSERT_TRUE(Saw("end-dump")) << Log();
+  EXPECT_EQ(LastDump("zoom "), std::vector<std::string>{"zoom 150 100"}) << Log();
 }
 
 }  // namespace
