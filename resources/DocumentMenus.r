@@ -106,4 +106,13 @@ resource 'MENU' 239 "Playlist column" {
 
 resource 'STR#' 403 "Undo" {
   "Can't Undo"
+  "New Frame"
+  "Resize"
+  "Move"
+  "Typing"
+  "Rotate"
+  "Change"
+  "Delete"
+  "Edit"
+  "Picture"
 }

@@ -1,25 +1,40 @@
 // The base of the modal mouse trackers: made for one mouse-down by a tool or a frame, run by
-// its tool and destroyed by it. This holds what the maker of a tracker gives it.
+// `TrackMouse` until the button is released, then read and destroyed by its maker. The base is
+// a rubber band: it keeps the point in the working area, squares it with Shift and draws its
+// feedback in exclusive-or so that drawing it again erases it.
 #pragma once
 #include "platform/MacTypes.h"
 
 class CFUndef;
+class CTesseDoc;
+class CTesseView;
 class CUndefTool;
+
+enum TrackPhase : SInt16 { kTrackBegin = 0, kTrackKeep = 1, kTrackEnd = 2 };
+// What happened in a step: bit 0 the point moved, bit 1 the view scrolled.
+enum TrackMove : SInt16 { kTrackNothing = 0, kTrackMoved = 1, kTrackScrolled = 2 };
 
 class CUndefTask {
  public:
   // `kind`: the undo kind the tool records after the drag (1 creation, 2 resize, 3 move,
   // 6 page scroll); `feedbackOnMove`: feedback is redrawn only when the point moved.
-  CUndefTask(CUndefTool* tool, SInt16 kind, UInt8 feedbackOnMove)
-      : itsTool(tool), itsKind(kind), itsFeedbackOnMove(feedbackOnMove) {}
+  CUndefTask(CUndefTool* tool, SInt16 kind, UInt8 feedbackOnMove);
   virtual ~CUndefTask() = default;
   CUndefTask(const CUndefTask&) = delete;
   CUndefTask& operator=(const CUndefTask&) = delete;
+
+  // Runs the drag from `start` (view-local) until the button is released.
+  void TrackMouse(Point start);
 
   CUndefTool* GetTool() const { return itsTool; }
   SInt16 GetKind() const { return itsKind; }
   UInt8 GetFeedbackOnMove() const { return itsFeedbackOnMove; }
   UInt8 GetTestMouse() const { return itsTestMouse; }
+  // After the drag: the result in view image coordinates (not normalised), whether the point
+  // ever moved, and the movement record (bit 0 moved, bit 1 scrolled).
+  const Rect& GetResult() const { return itsResult; }
+  bool WasDragged() const { return itsDragged != 0; }
+  UInt8 GetMovement() const { return itsMovement; }
 
   // The frame worked on, set by a frame that makes its own tracker.
   void SetFrame(CFUndef* frame) { itsFrame = frame; }
@@ -32,11 +47,34 @@ class CUndefTask {
   SInt16 GetShapeKind() const { return itsShapeKind; }
 
  protected:
+  virtual void BeginTrack(Point& start);
+  virtual void KeepTrack(Point& now, Point old, Point start, SInt16 move, UInt8 draw);
+  virtual void EndTrack(Point& now, Point old, Point start);
+  virtual void FeedBackTrack(SInt16 phase, Point& now, Point old, Point start, SInt16 move,
+                             UInt8 after);
+  virtual void InBoundTrack(SInt16 phase, Point& now, Point old, Point& start, SInt16 move);
+  // Clamps a point into a rectangle, both ends included.
+  static void PInPanoramaBound(Point& point, const Rect& bounds);
+  // The outline between two corners, by the shape kind, in exclusive-or.
+  virtual void DrawDottedRect(Point first, Point second);
+  void GetStatusKey();
+  void FocusView();
+
+  CTesseDoc* itsDoc = nullptr;
+  CTesseView* itsView = nullptr;
   CUndefTool* itsTool;
   CFUndef* itsFrame = nullptr;
   SInt16 itsKind;
   SInt16 itsHandle = 0;
+  SInt16 itsDragged = 0;
   UInt8 itsFeedbackOnMove;
   UInt8 itsTestMouse = 0;  // a step counts as a move only when the mouse itself moved
+  UInt8 itsShift = 0;
+  UInt8 itsControl = 0;
+  UInt8 itsCommand = 0;
+  UInt8 itsOption = 0;
+  Rect itsBounds{0, 0, 0, 0};  // the working area in view image coordinates
   SInt16 itsShapeKind = 1;
+  Rect itsResult{0, 0, 0, 0};
+  UInt8 itsMovement = 0;
 };
