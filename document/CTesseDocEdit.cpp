@@ -152,7 +152,8 @@ void CTesseDoc::Group() {
   if (!arrow || !arrow->IsMakeGroup() || !itsCurrPage->IsLimitGroupFrame()) return;
   CFUndef* group = AddFrame(kFrameGroup);
   if (group) {
-    arrow->Unselect(1);
+    // The marks are hidden, not the selection given up: the selected frames join the group.
+    arrow->DrawSelected(1);
     arrow->SetGroup(group->GetFrameNumber());
     arrow->SetSelected1GroupFrame(group, 0);
     if (auto* made = dynamic_cast<CFGroup*>(group)) made->MakeGroupRI();
@@ -166,7 +167,7 @@ void CTesseDoc::UnGroup() {
   DocumentTool* arrow = GetTool(kArrowTool);
   if (!arrow || !arrow->IsMakeUnGroup()) return;
   CFUndef* group = arrow->GetSelectedGroupFrame();
-  arrow->Unselect(1);
+  arrow->DrawSelected(1);
   arrow->UnGroup();
   DeleteFrame(group);
   arrow->DrawSelected(1);

@@ -102,7 +102,8 @@ class DocumentTool {
   virtual void UnGroup() {}
   virtual CFUndef* GetSelectedGroupFrame() { return nullptr; }
   virtual void SetSelected1GroupFrame(CFUndef*, UInt8) {}
-  // Takes the selection marks off (drawn in exclusive-or) and shows them again.
+  // Unselect empties the selection (with 1, taking its marks off first); DrawSelected toggles
+  // the marks, which are drawn in exclusive-or.
   virtual void Unselect(UInt8) {}
   virtual void DrawSelected(UInt8) {}
   // Forgets the selection without drawing.

@@ -47,12 +47,17 @@ void CUndefTool::Deactivate() {
 }
 
 void CUndefTool::DoClick(const EventRecord& event) {
+  Point local;
+  if (LocalPoint(event, local)) ClickAt(local);
+}
+
+bool CUndefTool::LocalPoint(const EventRecord& event, Point& local) {
   CTesseView* view = itsDoc->GetPageView();
-  if (!view || !view->GetWindow()) return;
-  Point local = event.where;
+  if (!view || !view->GetWindow()) return false;
+  local = event.where;
   view->GetWindow()->GlobalToPortPoint(local);
   view->PortToLocalPoint(local);
-  ClickAt(local);
+  return true;
 }
 
 bool CUndefTool::ClickAt(Point local) {

@@ -105,6 +105,8 @@ class CUndefTool : public DocumentTool {
   bool IsRedo() const { return itsRedo != 0; }
 
  protected:
+  // The click's point in the view's local (image) coordinates; false without a view.
+  bool LocalPoint(const EventRecord& event, Point& local);
   void GetScale(SInt16* numerator, SInt16* denominator);
   // Every focus sets the view up afresh: there is no focus cache to drop.
   void FocusDraw();

@@ -11,6 +11,7 @@
 #include "document/CTesseView.h"
 #include "document/HostedDocumentFixture.h"
 #include "framework/AlertPresenter.h"
+#include "framework/Pane.h"
 #include "framework/Window.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
@@ -50,6 +51,7 @@ class ToolBase : public HostedDocument {
     HostedDocument::SetUp();
     HeadlessAlerts().shown.clear();
     HeadlessAlerts().answers.clear();
+    Pane::SetClickCount(0);  // no double click with the last test's click
     doc->SetCurrTool(kMakerSlot, 0);
     view = doc->GetPageView();
     ASSERT_NE(view, nullptr);

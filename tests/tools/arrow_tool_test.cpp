@@ -1,0 +1,241 @@
+// The arrow tool on a real page in a headless window: clicks with each modifier, groups taken
+// as a whole, the rubber band, the move tracker's outline and its undo, keys and deletion.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/CCurrPage.h"
+#include "document/CTesseView.h"
+#include "document/HostedDocumentFixture.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Pane.h"
+#include "framework/Window.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "platform/QuickDraw.h"
+#include "tools/CFrameTool.h"
+#include "tools/ToolFactory.h"
+
+namespace {
+
+class ArrowTool : public HostedDocument {
+ protected:
+  static void SetUpTestSuite() { ToolFactory::Install(); }
+  static void TearDownTestSuite() { SetDocumentToolFactory(nullptr); }
+  void SetUp() override {
+    HostedDocument::SetUp();
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers.clear();
+    Pane::SetClickCount(0);  // no double click with the last test's click
+    view = doc->GetPageView();
+    ASSERT_NE(view, nullptr);
+    a = AddRect(Rect{10, 10, 40, 60});
+    b = AddRect(Rect{10, 80, 40, 130});
+    c = AddRect(Rect{50, 10, 80, 60});
+    // The frames lie near the working area's top-left, which the view shows.
+    view->ScrollImageTo(0, 0, true);
+    doc->UpdateInvalidFrame(0, 0, 0);
+    host->GetWindow()->UpdatePort();
+  }
+  CFrameTool& Arrow() { return *static_cast<CFrameTool*>(doc->GetTool(kArrowTool)); }
+  CCurrPage& Page() { return *doc->GetCurrPage(); }
+  CFUndef* AddRect(Rect pageRect) {
+    CFUndef* frame = doc->AddFrame(kFrameRect);
+    frame->SetRect(&pageRect);
+    frame->ScaleFRI(1);
+    frame->Invalid(0, 0);
+    return frame;
+  }
+  Rect PageRect(CFUndef* frame) {
+    Rect r;
+    frame->GetRect(&r, 0, 0);
+    return r;
+  }
+  // The image point of a page point.
+  Point ImageOf(Point page) {
+    doc->ScalePoint(&page);
+    return page;
+  }
+  Point GlobalOfImage(Point image) {
+    const SPoint32 scroll = view->GetScrollPosition();
+    return GlobalOf(view, SInt16(image.h - scroll.h), SInt16(image.v - scroll.v));
+  }
+  void Click(Point page, UInt16 modifiers = 0) {
+    Headless().PostClick(GlobalOfImage(ImageOf(page)), modifiers);
+    RunInput();
+    clock_testing::AdvanceTicks(100);  // no double clicks between the cases
+  }
+  // A drag between page points through a few moves, the mouse moving at once.
+  void Drag(Point from, Point to, UInt16 modifiers = 0) {
+    const Point start = ImageOf(from), end = ImageOf(to);
+    Headless().PostMouseDown(GlobalOfImage(start), modifiers);
+    for (int i = 1; i <= 4; ++i)
+      Headless().PostMouseMove(GlobalOfImage(Point{SInt16(start.v + (end.v - start.v) * i / 4),
+                                                   SInt16(start.h + (end.h - start.h) * i / 4)}));
+    Headless().PostMouseUp(GlobalOfImage(end), modifiers);
+    RunInput();
+    clock_testing::AdvanceTicks(100);
+  }
+  void Key(UInt8 keyCode, UInt16 modifiers = 0) {
+    EventRecord key;
+    key.what = keyDown;
+    key.message = UInt32(keyCode) << 8;
+    key.modifiers = modifiers;
+    doc->HandleKeyPress(key);
+  }
+  std::vector<CFUndef*> Selection() {
+    std::vector<CFUndef*> frames;
+    for (SInt16 i = 0; CFUndef* f = Arrow().GetSelectedFrame(i); ++i) frames.push_back(f);
+    return frames;
+  }
+  std::vector<RGBColor> ViewPixels() {
+    Rect r;
+    view->CalcPortFrameRect(r);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(host->GetWindow()->GetWindowPort());
+    SetOrigin(0, 0);
+    std::vector<RGBColor> pixels;
+    for (SInt16 v = r.top; v < r.bottom; ++v)
+      for (SInt16 h = r.left; h < r.right; ++h) {
+        RGBColor color;
+        GetCPixel(h, v, &color);
+        pixels.push_back(color);
+      }
+    SetPort(saved);
+    return pixels;
+  }
+  // The window as it stands, then after a redraw of the whole view from the page.
+  void ExpectNoLeftovers(const char* step) {
+    host->GetWindow()->UpdatePort();
+    const std::vector<RGBColor> now = ViewPixels();
+    view->Refresh();
+    host->GetWindow()->UpdatePort();
+    EXPECT_TRUE(now == ViewPixels()) << step << ": the window differs from a fresh redraw";
+  }
+
+  CTesseView* view = nullptr;
+  CFUndef *a = nullptr, *b = nullptr, *c = nullptr;
+};
+
+TEST_F(ArrowTool, TheFactoryMakesTheArrowAndLeavesLaterToolsEmpty) {
+  ASSERT_NE(dynamic_cast<CFrameTool*>(doc->GetTool(kArrowTool)), nullptr);
+  for (SInt16 tool = 1; tool < kToolCount; ++tool) EXPECT_EQ(doc->GetTool(tool), nullptr) << tool;
+  doc->SetCurrTool(4, 0);
+  EXPECT_EQ(doc->GetCurrentToolNumber(), kArrowTool);
+}
+
+TEST_F(ArrowTool, ClicksSelectAndShiftTogglesFrames) {
+  struct Step {
+    const char* name;
+    Point page;
+    UInt16 modifiers;
+    std::vector<CFUndef*> selection;
+  };
+  const std::vector<Step> steps = {
+      {"click A", {20, 30}, 0, {a}},
+      {"shift-click B adds it", {20, 100}, shiftKey, {a, b}},
+      {"shift-click C adds it", {60, 30}, shiftKey, {a, b, c}},
+      {"shift-click A removes it", {20, 30}, shiftKey, {b, c}},
+      {"shift-click on nothing changes nothing", {90, 150}, shiftKey, {b, c}},
+      {"click A replaces the selection", {20, 30}, 0, {a}},
+      {"click on nothing empties it", {90, 150}, 0, {}},
+  };
+  for (const Step& step : steps) {
+    Click(step.page, step.modifiers);
+    EXPECT_EQ(Selection(), step.selection) << step.name;
+    ExpectNoLeftovers(step.name);
+  }
+}
+
+TEST_F(ArrowTool, AGroupIsSelectedAsAWhole) {
+  Click({20, 30});
+  Click({20, 100}, shiftKey);
+  doc->Group();
+  ASSERT_EQ(Arrow().GetSelectedGroupCount(), 1);
+  Click({60, 30});
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{c}));
+  EXPECT_EQ(Arrow().GetSelectedGroupCount(), 0);
+  Click({20, 100});
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b})) << "one member brings the whole group";
+  EXPECT_EQ(Arrow().GetSelectedGroupCount(), 1);
+  Click({20, 30}, shiftKey);
+  EXPECT_TRUE(Selection().empty()) << "shift on a member takes the whole group off";
+  EXPECT_EQ(Arrow().GetSelectedGroupCount(), 0);
+  ExpectNoLeftovers("group");
+}
+
+TEST_F(ArrowTool, TheRubberBandCatchesWhatItTouchesButNotUnselectableFrames) {
+  c->SetSelect(0);
+  Drag({5, 5}, {70, 70});
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a})) << "C is not selectable, B is outside";
+  Drag({5, 5}, {45, 90});
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b}));
+  EXPECT_EQ(Page().GetFrameCount(), 3) << "the band makes no frame";
+  ExpectNoLeftovers("rubber band");
+}
+
+TEST_F(ArrowTool, DraggingASelectionMovesItsOutlineThenTheFramesAndUndoes) {
+  Click({20, 30});
+  Click({20, 100}, shiftKey);
+  Drag({20, 30}, {45, 60});
+  EXPECT_EQ(PageRect(a), (Rect{35, 40, 65, 90}));
+  EXPECT_EQ(PageRect(b), (Rect{35, 110, 65, 160}));
+  EXPECT_EQ(PageRect(c), (Rect{50, 10, 80, 60})) << "unselected frames stay";
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b}));
+  ExpectNoLeftovers("move");
+  Str255 name;
+  ASSERT_TRUE(Arrow().GetMenuStatus(name));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Move");
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
+  EXPECT_EQ(PageRect(b), (Rect{10, 80, 40, 130}));
+  ExpectNoLeftovers("undo");
+}
+
+TEST_F(ArrowTool, AClickWithoutMovingMovesNothingAndRecordsNothing) {
+  Click({20, 30});
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
+  EXPECT_EQ(doc->GetUndoOwner(), nullptr);
+}
+
+TEST_F(ArrowTool, ArrowKeysMoveByOneOrTenAndNeverALockedFrame) {
+  Key(124);
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60})) << "nothing selected, nothing moves";
+  Click({20, 30});
+  Key(124);
+  EXPECT_EQ(PageRect(a), (Rect{10, 11, 40, 61}));
+  Key(125, shiftKey);
+  EXPECT_EQ(PageRect(a), (Rect{20, 11, 50, 61}));
+  Key(123, shiftKey);
+  Key(126);
+  EXPECT_EQ(PageRect(a), (Rect{19, 1, 49, 51}));
+  ExpectNoLeftovers("keys");
+  FrameInfo info;
+  b->GetFrameInfo(info);
+  info.locked = 1;
+  b->SetFrameInfo(info);
+  Click({20, 100}, shiftKey);
+  Key(124);
+  EXPECT_EQ(PageRect(a), (Rect{19, 1, 49, 51})) << "a locked frame holds the whole selection";
+  EXPECT_EQ(PageRect(b), (Rect{10, 80, 40, 130}));
+}
+
+TEST_F(ArrowTool, DeletingSeveralFramesAsksFirst) {
+  Click({20, 30});
+  Click({20, 100}, shiftKey);
+  HeadlessAlerts().answers.push_back(2);
+  Key(51);
+  EXPECT_EQ(Page().GetFrameCount(), 3) << "cancelled";
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 247);
+  HeadlessAlerts().answers.push_back(1);
+  Key(51);
+  EXPECT_EQ(Page().GetFrameCount(), 1);
+  EXPECT_EQ(Page().GetFrame(0), c);
+  EXPECT_TRUE(Selection().empty());
+  ExpectNoLeftovers("delete");
+}
+
+}  // namespace

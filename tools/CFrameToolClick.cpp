@@ -1,0 +1,205 @@
+// The arrow tool's clicks, rubber band, keys and deletion.
+#include <algorithm>
+#include <memory>
+
+#include "document/CCurrPage.h"
+#include "document/CTesseDoc.h"
+#include "foundation/Alerts.h"
+#include "foundation/RectUtils.h"
+#include "framework/Pane.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "tools/CFrameTool.h"
+#include "tools/CFrameToolMoveTask.h"
+#include "tools/CUndefTask.h"
+
+namespace {
+
+constexpr UInt16 kCommandMod = 0x0100, kShiftMod = 0x0200, kOptionMod = 0x0800,
+                 kControlMod = 0x1000;
+constexpr UInt8 kDeleteKeyCode = 51, kLeftKeyCode = 123, kRightKeyCode = 124,
+                kDownKeyCode = 125, kUpKeyCode = 126;
+constexpr short kDeleteAlert = 247, kFrameMessages = 4000, kDeleteSeveralMessage = 11;
+
+}  // namespace
+
+void CFrameTool::DoClick(const EventRecord& event) {
+  Point local;
+  if (!LocalPoint(event, local)) return;
+  const UInt16 mods = event.modifiers;
+  if (Pane::GetClickCount() == 2) {
+    DoubleClick();
+    return;
+  }
+  if ((mods & kOptionMod) && (mods & kControlMod)) return;  // the page drag comes later
+  SInt16 handle = 0;
+  if (mods & kShiftMod) {
+    if (InsideResizeRect(local, handle)) return;  // resizing comes later
+    if (CFUndef* frame = Page().InsideFrame(local, 0)) {
+      DrawSelected(0);
+      SetSelected(frame, 1);
+      Select();
+    }
+    return;
+  }
+  if (InsideResizeRect(local, handle)) return;  // resizing comes later
+  if (CFUndef* inside = InsideSelectedFrame(local)) {
+    if (itsFrames.size() == 1 && (mods & kOptionMod)) {
+      ClickTheFrameItself(inside);
+      return;
+    }
+    if (mods & kControlMod) {
+      if (CFUndef* below = InsideAdditionFrame(local)) {
+        DrawSelected(0);
+        SetSelected(below, 1);
+        Select();
+      }
+    } else {
+      CFUndef* top = Page().InsideFrame(local, 0);
+      if (top && !IsSelectedFrame(top) && !(mods & kCommandMod)) {
+        Unselect(1);
+        SetSelected(top, 1);
+        Select();
+      }
+    }
+    RunTracker(NewTask(kUndoMove), local);
+    return;
+  }
+  if (CFUndef* frame = Page().InsideFrame(local, 0)) {
+    Unselect(1);
+    SetSelected(frame, 1);
+    Select();
+    RunTracker(NewTask(kUndoMove), local);
+    return;
+  }
+  Unselect(1);
+  RunTracker(NewTask(kUndoCreate), local);
+  ChangeStatusTool2();
+}
+
+void CFrameTool::DoubleClick() {
+  if (itsFrames.empty()) return;
+  CFUndef* first = itsFrames.front();
+  if (itsFrames.size() == 1 && first->GetFrameType() == kFrameText && !KeyIsDown(55)) {
+    itsDoc->SetCurrTool(kTextTool, 0);
+    return;
+  }
+  first->FrameDialog(nullptr);
+}
+
+void CFrameTool::ClickTheFrameItself(CFUndef* frame) {
+  DrawSelected(0);
+  const short answered = frame->MouseDown();
+  MakeUndo(kUndoFrameAction);
+  DrawSelected(0);
+  if (answered) {
+    Invalid(1, 1);
+  } else {
+    DrawSelected(0);
+  }
+}
+
+CUndefTask* CFrameTool::NewTask(SInt16 kind) {
+  if (kind == kUndoMove) return IsHasLokedFrame(0) ? nullptr : new CFrameToolMoveTask(this);
+  return CUndefTool::NewTask(kUndoCreate);
+}
+
+bool CFrameTool::RunTracker(CUndefTask* made, Point local) {
+  std::unique_ptr<CUndefTask> task(made);
+  if (!task) return false;
+  task->TrackMouse(local);
+  const SInt16 kind = task->GetKind();
+  if (kind == kUndoCreate) {
+    Rect result = task->GetResult();
+    NewFrame(&result);
+  } else {
+    const UInt8 movement = task->GetMovement();
+    if (movement == 3) {
+      itsDoc->InvalidPage();
+    } else if (movement == 1) {
+      itsDoc->UpdateInvalidFrame(0, 0, 0);
+    }
+    if (kind == kUndoResize) DrawSelected(0);
+    if (movement != 0) MakeUndo(kind);
+  }
+  task.reset();
+  ChangeStatusTool1();
+  return true;
+}
+
+CFUndef* CFrameTool::NewFrame(Rect* viewRect) {
+  Rect band = *viewRect;
+  RightRect(&band);
+  Unselect(1);
+  for (SInt16 i = 0; i < Page().GetFrameCount(); ++i) {
+    CFUndef* frame = Page().GetFrame(i);
+    if (!frame->GetPlace().selectable) continue;
+    Rect r, common;
+    frame->GetRect(&r, 1, 0);
+    InsetNullRect(&r);
+    if (SectRect(&r, &band, &common)) SetSelected(frame, 0);
+  }
+  Select();
+  return nullptr;
+}
+
+void CFrameTool::DoKeyDown(const EventRecord& event) {
+  const UInt8 code = UInt8((event.message & keyCodeMask) >> 8);
+  const SInt16 step = (event.modifiers & kShiftMod) ? 10 : 1;
+  switch (code) {
+    case kDeleteKeyCode: DeleteSelectedFrames(); return;
+    case kLeftKeyCode: MoveByKey(Point{0, SInt16(-step)}); return;
+    case kRightKeyCode: MoveByKey(Point{0, step}); return;
+    case kDownKeyCode: MoveByKey(Point{step, 0}); return;
+    case kUpKeyCode: MoveByKey(Point{SInt16(-step), 0}); return;
+    default: return;
+  }
+}
+
+void CFrameTool::MoveByKey(Point offset) {
+  if (itsFrames.empty()) return;
+  DrawSelected(0);
+  CorrectMove(offset, 0, 0);
+  Move(offset, 0, 0);
+  ScaleFRI(1);
+  DrawSelected(0);
+  Invalid(1, 1);
+  ChangeStatusTool1();
+  MakeUndo(kUndoMove);
+}
+
+void CFrameTool::DeleteSelectedFrames() {
+  if (itsFrames.empty()) return;
+  if (itsFrames.size() > 1 &&
+      DoAlrtMessage2(kDeleteAlert, kFrameMessages, kDeleteSeveralMessage) == 2) {
+    itsDoc->InvalidPage();
+    return;
+  }
+  for (CFUndef* frame : itsFrames) frame->Invalid(1, 0);
+  Page().InvalidFrame(4);
+  for (CFUndef* frame : itsFrames) {
+    while (SInt32 group = frame->GetGroup(-1)) {
+      SetSelected1GroupFrame(Page().GetGroupFrame(group), 0);
+      frame->UnGroup();
+    }
+  }
+  itsDoc->Notify(nullptr);
+  const std::vector<CFUndef*> frames = itsFrames, groups = itsGroups;
+  Unselect(1);
+  for (CFUndef* frame : frames) DeleteFrame(frame);
+  for (CFUndef* group : groups) DeleteFrame(group);
+  itsDoc->InvalidPage();
+  PublishStatus();
+}
+
+bool CFrameTool::MakeUndo(SInt16 kind) {
+  if (itsFrames.empty()) {
+    itsDoc->Notify(nullptr);
+    return false;
+  }
+  ClearUndo();
+  itsUndoKind = kind;
+  for (CFUndef* frame : itsFrames) itsUndoFrames.push_back(frame->GetFrameNumber());
+  itsDoc->Notify(this);
+  return true;
+}
