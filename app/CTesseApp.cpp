@@ -31,6 +31,7 @@
 #include "text/UserDictionary.h"
 #include "tools/CTools.h"
 #include "tools/DocumentFieldsHost.h"
+#include "tools/ToolFactory.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ void CTesseApp::MakeMainWindow() {
   // The tool strip's fields buttons work on the label document.
   fieldsHost_ = std::make_unique<DocumentFieldsHost>(*this);
   SetFieldsPaletteHost(fieldsHost_.get());
+  ToolFactory::Install();
   SetArrowCursor();
 }
 
