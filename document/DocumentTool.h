@@ -22,6 +22,7 @@ enum : SInt16 {
   kBarcodeTool = 9,
   kCounterTool = 10,
   kAddressTool = 11,
+  kRotateTool = 12,
   kZoomTool = 13,
   kPictureTool = 15,
   kFieldTool = 16,

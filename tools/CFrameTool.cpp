@@ -69,7 +69,9 @@ void CFrameTool::PublishStatus() {
 
 void CFrameTool::Activate(DocumentTool* previous, SInt32 parameter) {
   CUndefTool::Activate(previous, parameter);
-  ClearSelection();
+  // The entries kept since the last deactivation are no longer marked, and may be gone.
+  itsFrames.clear();
+  itsGroups.clear();
   itsSavedCount = 0;
   itsAnchor = nullptr;
   auto* before = dynamic_cast<CUndefTool*>(previous);
@@ -80,7 +82,7 @@ void CFrameTool::Activate(DocumentTool* previous, SInt32 parameter) {
     if (number == 0) return;
     SetSelected(Page().GetCFUndef(number), 1);
     Select();
-  } else if (type == 12) {
+  } else if (type == kRotateTool) {
     auto* rotate = static_cast<CFrameTool*>(before);
     for (SInt16 i = 0; i < rotate->GetSavedCount(); ++i)
       SetSelected(rotate->GetSelectedFrame(i), 0);

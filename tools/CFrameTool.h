@@ -53,6 +53,7 @@ class CFrameTool : public CUndefTool {
   CFUndef* InsideAdditionFrame(Point point);
   bool IsHasLokedFrame(UInt8 forRotation);
   const RectInfo& GetGroupRI() const { return itsBounds; }
+  void RotateSelectionBounds(double angle, Point centre) { RotateRI(itsBounds, angle, centre); }
   void MakeGroupRI();
 
   // --- Groups and deletion ---

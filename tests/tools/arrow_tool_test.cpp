@@ -15,6 +15,7 @@
 #include "frames/FrameKinds.h"
 #include "platform/QuickDraw.h"
 #include "tools/CFrameTool.h"
+#include "tools/CRotateTool.h"
 #include "tools/ToolFactory.h"
 
 namespace {
@@ -66,14 +67,17 @@ class ArrowTool : public HostedDocument {
     RunInput();
     clock_testing::AdvanceTicks(100);  // no double clicks between the cases
   }
-  // A drag between page points through a few moves, the mouse moving at once.
-  void Drag(Point from, Point to, UInt16 modifiers = 0) {
+  // A drag between page points through a few moves, the mouse moving at once; the keys of
+  // `held` are down throughout.
+  void Drag(Point from, Point to, UInt16 modifiers = 0, std::vector<UInt8> held = {}) {
+    for (UInt8 code : held) Headless().PostKeyDown(0, code);
     const Point start = ImageOf(from), end = ImageOf(to);
     Headless().PostMouseDown(GlobalOfImage(start), modifiers);
     for (int i = 1; i <= 4; ++i)
       Headless().PostMouseMove(GlobalOfImage(Point{SInt16(start.v + (end.v - start.v) * i / 4),
                                                    SInt16(start.h + (end.h - start.h) * i / 4)}));
     Headless().PostMouseUp(GlobalOfImage(end), modifiers);
+    for (UInt8 code : held) Headless().PostKeyUp(0, code);
     RunInput();
     clock_testing::AdvanceTicks(100);
   }
@@ -121,7 +125,9 @@ class ArrowTool : public HostedDocument {
 
 TEST_F(ArrowTool, TheFactoryMakesTheArrowAndLeavesLaterToolsEmpty) {
   ASSERT_NE(dynamic_cast<CFrameTool*>(doc->GetTool(kArrowTool)), nullptr);
-  for (SInt16 tool = 1; tool < kToolCount; ++tool) EXPECT_EQ(doc->GetTool(tool), nullptr) << tool;
+  ASSERT_NE(dynamic_cast<CRotateTool*>(doc->GetTool(kRotateTool)), nullptr);
+  for (SInt16 tool = 1; tool < kToolCount; ++tool)
+    if (tool != kRotateTool) EXPECT_EQ(doc->GetTool(tool), nullptr) << tool;
   doc->SetCurrTool(4, 0);
   EXPECT_EQ(doc->GetCurrentToolNumber(), kArrowTool);
 }
@@ -236,6 +242,35 @@ TEST_F(ArrowTool, DeletingSeveralFramesAsksFirst) {
   EXPECT_EQ(Page().GetFrame(0), c);
   EXPECT_TRUE(Selection().empty());
   ExpectNoLeftovers("delete");
+}
+
+float Angle(CFUndef* frame) {
+  FrameInfo info;
+  frame->GetFrameInfo(info);
+  return info.geometry.angle;
+}
+
+TEST_F(ArrowTool, TheRotateToolTurnsTheHandedOverSelectionAndShiftPicksAnother) {
+  constexpr UInt8 kShiftKeyCode = 56;
+  Click({25, 35});
+  doc->SetCurrTool(kRotateTool, 0);
+  auto& rotate = *static_cast<CRotateTool*>(doc->GetTool(kRotateTool));
+  ASSERT_EQ(rotate.GetSelectedCount(), 1);
+  EXPECT_EQ(rotate.GetSelectedFrame(0), a) << "the arrow's selection is handed over";
+  // Shift turns a line 3 right and 40 up into a vertical one: a quarter turn.
+  Drag({25, 35}, {-15, 38}, 0, {kShiftKeyCode});
+  EXPECT_FLOAT_EQ(Angle(a), 90.0f);
+  EXPECT_EQ(PageRect(a), (Rect{0, 20, 50, 50})) << "turned about the click point";
+  EXPECT_FLOAT_EQ(Angle(b), 0.0f);
+  ExpectNoLeftovers("rotation");
+  Str255 name;
+  ASSERT_TRUE(rotate.GetMenuStatus(name));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Rotate");
+  Drag({25, 105}, {25, 105}, shiftKey);
+  EXPECT_EQ(rotate.GetSelectedCount(), 1);
+  EXPECT_EQ(rotate.GetSelectedFrame(0), b) << "Shift empties the selection and takes the frame";
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the undo record stays with the rotation";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "frames/FrameKinds.h"
 #include "platform/QuickDraw.h"
 #include "support/StandInTools.h"
+#include "tools/CNewLineTask.h"
 #include "tools/CUndefTask.h"
 #include "tools/CUndefTool.h"
 
@@ -269,6 +270,37 @@ TEST_F(ToolBase, TheSquareShrinksToStayInTheWorkingArea) {
   Headless().Reset();
   EXPECT_EQ(task.GetResult(), (Rect{20, h, 30, area.right}));
   EXPECT_TRUE(task.WasDragged());
+}
+
+// A line with Shift: each case drags from (100, 60) by (h, v) and names where the end lands.
+TEST_F(ToolBase, ShiftTurnsALineHorizontalVerticalOrDiagonal) {
+  struct Case {
+    SInt16 h, v;
+    SInt16 endH, endV;
+  };
+  const Case cases[] = {
+      {20, 9, 20, 0},     // the run more than twice the drop: horizontal
+      {20, 11, 20, 20},   // otherwise diagonal, both offsets the larger one
+      {-20, 11, -20, 20}, {5, -20, 0, -20},  // the drop more than twice the run: vertical
+      {0, 0, 0, 0},
+  };
+  const Point start = Visible(60, 100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << ", " << c.v);
+    Headless().Reset();
+    Headless().PostKeyDown(0, kShiftCode);
+    Headless().PostMouseDown(GlobalOfImage(start.h, start.v));
+    Headless().PostMouseMove(GlobalOfImage(SInt16(start.h + c.h), SInt16(start.v + c.v)));
+    Headless().PostMouseUp(GlobalOfImage(SInt16(start.h + c.h), SInt16(start.v + c.v)));
+    EventRecord e;
+    while (Headless().NextEvent(&e, 0) && e.what != mouseDown) {}
+    CNewLineTask task(&Maker(), 1, 1);
+    task.TrackMouse(start);
+    EXPECT_EQ(task.GetResult(), (Rect{start.v, start.h, SInt16(start.v + c.endV),
+                                      SInt16(start.h + c.endH)}));
+  }
+  Headless().Reset();
+  EXPECT_EQ(ViewPixels(), FreshRedraw()) << "every line was erased";
 }
 
 }  // namespace
