@@ -9,6 +9,7 @@
 #include "foundation/StyledRects.h"
 #include "frames/CFGroup.h"
 #include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "platform/QuickDraw.h"
 
 namespace {
@@ -265,6 +266,25 @@ void CFrameTool::UnGroup() {
     if (auto* group = dynamic_cast<CFGroup*>(outer)) group->MakeGroupRI();
     SetSelected1GroupFrame(outer, 0);
   }
+}
+
+void CFrameTool::MakeNewGroupFrame() {
+  std::vector<SInt32> old;
+  for (CFUndef* frame : itsFrames)
+    for (SInt16 level = 0; level < frame->GetCountGroup(); ++level) {
+      const SInt32 group = frame->GetGroup(level);
+      if (std::find(old.begin(), old.end(), group) == old.end()) old.push_back(group);
+    }
+  std::vector<SInt32> replacement;
+  for (size_t i = 0; i < old.size(); ++i) {
+    CFUndef* made = itsDoc->AddFrame(kFrameGroup);
+    replacement.push_back(made ? made->GetFrameNumber() : 0);
+    SetSelected1GroupFrame(made, 0);
+  }
+  for (CFUndef* frame : itsFrames)
+    for (size_t i = 0; i < old.size(); ++i) frame->ChangeGroup(old[i], replacement[i]);
+  for (CFUndef* selected : itsGroups)
+    if (auto* group = dynamic_cast<CFGroup*>(selected)) group->MakeGroupRI();
 }
 
 // --- Moving ---

@@ -63,6 +63,9 @@ class CFrameTool : public CUndefTool {
   void SetGroup(UInt16 group) override;
   void UnGroup() override;
   void DeleteSelectedFrames() override;
+  // Pasted or duplicated frames still name their originals' groups: each such group gets a
+  // new group frame; without room for one its number is taken off the frames instead.
+  void MakeNewGroupFrame() override;
 
   // --- Moving the selection ---
 

@@ -273,4 +273,31 @@ TEST_F(ArrowTool, TheRotateToolTurnsTheHandedOverSelectionAndShiftPicksAnother) 
   EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the undo record stays with the rotation";
 }
 
+// Duplicates of grouped frames: a group of their own, or none when the page has no room for
+// another group frame; never the group of the frames they were copied from.
+TEST_F(ArrowTool, DuplicatesOfAGroupFormANewGroupOrNone) {
+  Click({20, 30});
+  Click({20, 100}, shiftKey);
+  doc->Group();
+  const SInt32 original = a->GetGroup(-1);
+  ASSERT_NE(original, 0);
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "group list full" : "room for a group");
+    if (full)
+      while (doc->AddFrame(kFrameGroup)) {}
+    CFUndef* sources[] = {a, b};
+    doc->Dublicate(10, 10, sources, 2);
+    const std::vector<CFUndef*> copies = Selection();
+    ASSERT_EQ(copies.size(), 2u);
+    const SInt32 made = copies[0]->GetGroup(-1);
+    EXPECT_EQ(copies[1]->GetGroup(-1), made);
+    EXPECT_EQ(made == 0, full);
+    EXPECT_NE(made, original);
+    EXPECT_EQ(Arrow().GetSelectedGroupCount(), full ? 0 : 1);
+    EXPECT_EQ(a->GetGroup(-1), original) << "the sources keep their group";
+    Click({15, 15});  // on A, beside the copies
+    EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b})) << "the group holds only its own";
+  }
+}
+
 }  // namespace
