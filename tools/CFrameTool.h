@@ -88,7 +88,7 @@ class CFrameTool : public CUndefTool {
   void PublishStatus();
   bool RunTracker(CUndefTask* task, Point local);
   void ClickTheFrameItself(CFUndef* frame);
-  void DoubleClick();
+  void DoubleClick(UInt16 modifiers);
   void MoveByKey(Point offset);
   void DeleteOneFrame(CFUndef* frame);
 

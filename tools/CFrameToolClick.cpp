@@ -28,7 +28,7 @@ void CFrameTool::DoClick(const EventRecord& event) {
   if (!LocalPoint(event, local)) return;
   const UInt16 mods = event.modifiers;
   if (Pane::GetClickCount() == 2) {
-    DoubleClick();
+    DoubleClick(mods);
     return;
   }
   if ((mods & kOptionMod) && (mods & kControlMod)) return;  // the page drag comes later
@@ -77,10 +77,11 @@ void CFrameTool::DoClick(const EventRecord& event) {
   ChangeStatusTool2();
 }
 
-void CFrameTool::DoubleClick() {
+void CFrameTool::DoubleClick(UInt16 modifiers) {
   if (itsFrames.empty()) return;
   CFUndef* first = itsFrames.front();
-  if (itsFrames.size() == 1 && first->GetFrameType() == kFrameText && !KeyIsDown(55)) {
+  if (itsFrames.size() == 1 && first->GetFrameType() == kFrameText &&
+      !(modifiers & kCommandMod)) {
     itsDoc->SetCurrTool(kTextTool, 0);
     return;
   }
