@@ -33,8 +33,14 @@ void CFrameTool::DoClick(const EventRecord& event) {
   }
   if ((mods & kOptionMod) && (mods & kControlMod)) return;  // the page drag comes later
   SInt16 handle = 0;
+  if (CFUndef* sized = InsideResizeRect(local, handle)) {
+    if (CUndefTask* task = sized->ResizeTask(this, handle)) {
+      DrawSelected(0);
+      RunTracker(task, local);
+    }
+    return;
+  }
   if (mods & kShiftMod) {
-    if (InsideResizeRect(local, handle)) return;  // resizing comes later
     if (CFUndef* frame = Page().InsideFrame(local, 0)) {
       DrawSelected(0);
       SetSelected(frame, 1);
@@ -42,7 +48,6 @@ void CFrameTool::DoClick(const EventRecord& event) {
     }
     return;
   }
-  if (InsideResizeRect(local, handle)) return;  // resizing comes later
   if (CFUndef* inside = InsideSelectedFrame(local)) {
     if (itsFrames.size() == 1 && (mods & kOptionMod)) {
       ClickTheFrameItself(inside);

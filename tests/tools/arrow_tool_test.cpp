@@ -302,4 +302,24 @@ TEST_F(ArrowTool, DuplicatesOfAGroupFormANewGroupOrNone) {
   }
 }
 
+TEST_F(ArrowTool, AHandleDragResizesTheFrameAndShiftKeepsItSquare) {
+  constexpr UInt8 kShiftKeyCode = 56;
+  Click({20, 30});
+  Drag({40, 60}, {40, 60});
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60})) << "a release without movement changes nothing";
+  Drag({40, 60}, {50, 80});
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 50, 80}));
+  EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a}));
+  Str255 name;
+  ASSERT_TRUE(Arrow().GetMenuStatus(name));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Resize");
+  ExpectNoLeftovers("resize");
+  Drag({50, 80}, {60, 85}, 0, {kShiftKeyCode});
+  const Rect square = PageRect(a);
+  EXPECT_EQ(square.bottom - square.top, square.right - square.left) << "Shift keeps it square";
+  ExpectNoLeftovers("square resize");
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 50, 80}));
+}
+
 }  // namespace
