@@ -34,6 +34,8 @@ void CFrameTool::DoClick(const EventRecord& event) {
   if ((mods & kOptionMod) && (mods & kControlMod)) return;  // the page drag comes later
   SInt16 handle = 0;
   if (CFUndef* sized = InsideResizeRect(local, handle)) {
+    // A line's end tracker is not built yet: its drag would record an undo step of nothing.
+    if (sized->GetFrameType() == kFrameLine) return;
     if (CUndefTask* task = sized->ResizeTask(this, handle)) {
       DrawSelected(0);
       RunTracker(task, local);
