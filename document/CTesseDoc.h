@@ -516,6 +516,9 @@ class CTesseDoc : public Commander,
   void ChooseFieldTool(bool music);
   // The palettes' copy of the selection after a z-order change; the undo owner released.
   void EndArrange();
+  // Moves each selected frame with `move`, given its place among the moved ones (the last
+  // selected first when `lastFirst`), then redraws what they touch.
+  void ArrangeSelection(bool lastFirst, void (CCurrPage::*move)(CFUndef*, SInt16));
 
   DocumentHost* itsHost;
   DocumentTool* itsUndoOwner = nullptr;

@@ -106,44 +106,24 @@ void CTesseDoc::EndArrange() {
   Notify(nullptr);
 }
 
-void CTesseDoc::BringToFront() {
+void CTesseDoc::ArrangeSelection(bool lastFirst, void (CCurrPage::*move)(CFUndef*, SInt16)) {
   DocumentTool* arrow = GetCurrentTool();
   if (itsCurrTool != kArrowTool || !arrow) return;
   itsCurrPage->ClearInvalidFrame();
   const SInt16 count = arrow->GetSelectedCount();
   for (SInt16 j = 0; j < count; ++j) {
-    CFUndef* frame = arrow->GetSelectedFrame(SInt16(count - 1 - j));
-    itsCurrPage->FrameToFront(frame, j);
+    CFUndef* frame = arrow->GetSelectedFrame(lastFirst ? SInt16(count - 1 - j) : j);
+    ((*itsCurrPage).*move)(frame, j);
     frame->Invalid(1, 0);
   }
   EndArrange();
 }
 
-void CTesseDoc::ShuffleForward() {
-  DocumentTool* arrow = GetCurrentTool();
-  if (itsCurrTool != kArrowTool || !arrow) return;
-  itsCurrPage->ClearInvalidFrame();
-  const SInt16 count = arrow->GetSelectedCount();
-  for (SInt16 j = 0; j < count; ++j) {
-    CFUndef* frame = arrow->GetSelectedFrame(SInt16(count - 1 - j));
-    itsCurrPage->FrameShuffleForward(frame, j);
-    frame->Invalid(1, 0);
-  }
-  EndArrange();
-}
+void CTesseDoc::BringToFront() { ArrangeSelection(true, &CCurrPage::FrameToFront); }
 
-void CTesseDoc::SendToBack() {
-  DocumentTool* arrow = GetCurrentTool();
-  if (itsCurrTool != kArrowTool || !arrow) return;
-  itsCurrPage->ClearInvalidFrame();
-  const SInt16 count = arrow->GetSelectedCount();
-  for (SInt16 i = 0; i < count; ++i) {
-    CFUndef* frame = arrow->GetSelectedFrame(i);
-    itsCurrPage->FrameToBack(frame, i);
-    frame->Invalid(1, 0);
-  }
-  EndArrange();
-}
+void CTesseDoc::ShuffleForward() { ArrangeSelection(true, &CCurrPage::FrameShuffleForward); }
+
+void CTesseDoc::SendToBack() { ArrangeSelection(false, &CCurrPage::FrameToBack); }
 
 // --- Groups ---
 

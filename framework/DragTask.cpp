@@ -47,5 +47,5 @@ OSErr DragTask::DoDrag() {
   drop_ = system.MouseLocation();
   delete feedback_;
   feedback_ = nullptr;
-  return source_ && Window::FindWindowAt(drop_) == source_ ? kDragCanceled : noErr;
+  return source_ && Window::FindWindowAt(drop_) == source_ ? kDragCanceled : OSErr(noErr);
 }

@@ -89,7 +89,7 @@ TEST_F(ExchangeDocument, ImportAppendsEveryRecordAndRefusesAnotherFormatUnchange
 }
 
 TEST_F(ExchangeDocument, ExportReplacesTheOldFileOnlyWhenTheNewOneIsComplete) {
-  basetest::AppendRecord(*base.base, {"Ann", "Able"}, false);
+  basetest::AppendRecord(*base.base, {"Ann", "Able", "", "", "", "", "", 0}, false);
   base.Rebuild();
   fs::path target = base.dir / "out.vcf";
   exchangetest::WriteText(target, "old contents");

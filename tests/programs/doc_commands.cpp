@@ -49,23 +49,10 @@ int Usage() {
 }
 
 bool Build(CTesseDoc& doc, const std::string& source) {
-  if (testsupport::IsLabelFile(source)) {
-    FSSpec spec;
-    FSMakeFSSpecFromPath(source.c_str(), &spec);
-    return doc.OpenFile(spec, false) && doc.GetPageView();
-  }
-  std::ifstream file(source);
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  testsupport::DocumentPageModel model(doc);
-  if (!file || !doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
-      !testsupport::BuildPageModel(text.str(), model, &error)) {
-    std::cerr << "doc_commands: " << (error.empty() ? "cannot build " + source : error) << "\n";
-    return false;
-  }
-  model.Finish();
-  return true;
+  if (testsupport::FillShownDocument(doc, source, &error)) return true;
+  std::cerr << "doc_commands: " << error << "\n";
+  return false;
 }
 
 void PrintFrame(int order, CFUndef* f) {

@@ -229,23 +229,10 @@ std::string Origin(CTesseDoc& doc) {
 }
 
 bool Build(CTesseDoc& doc, const std::string& source) {
-  if (testsupport::IsLabelFile(source)) {
-    FSSpec spec;
-    FSMakeFSSpecFromPath(source.c_str(), &spec);
-    return doc.OpenFile(spec, false) && doc.GetPageView();
-  }
-  std::ifstream file(source);
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  testsupport::DocumentPageModel model(doc);
-  if (!file || !doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
-      !testsupport::BuildPageModel(text.str(), model, &error)) {
-    std::cerr << "edit_page: " << (error.empty() ? "cannot read " + source : error) << "\n";
-    return false;
-  }
-  model.Finish();
-  return true;
+  if (testsupport::FillShownDocument(doc, source, &error)) return true;
+  std::cerr << "edit_page: " << error << "\n";
+  return false;
 }
 
 // The named zooms by their modes, any other percentage as an other zoom; without one, fit.

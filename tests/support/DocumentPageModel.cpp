@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "document/CTesseView.h"
 #include "document/TDocHeader.h"
 #include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
@@ -117,6 +118,27 @@ bool IsLabelFile(const std::string& path) {
   char magic[4] = {0};
   file.read(magic, 4);
   return file && be::GetU32(reinterpret_cast<const uint8_t*>(magic)) == kLabelDocMagic;
+}
+
+bool FillShownDocument(CTesseDoc& doc, const std::string& source, std::string* error) {
+  if (IsLabelFile(source)) {
+    FSSpec spec;
+    FSMakeFSSpecFromPath(source, &spec);
+    if (doc.OpenFile(spec, false) && doc.GetPageView()) return true;
+    *error = source + " did not open";
+    return false;
+  }
+  std::ifstream file(source);
+  std::stringstream text;
+  text << file.rdbuf();
+  DocumentPageModel model(doc);
+  if (!file || !doc.NameNewDoc() || !doc.GetPageView() || !doc.GetPageView()->FocusDraw() ||
+      !BuildPageModel(text.str(), model, error)) {
+    if (error->empty()) *error = "cannot read " + source;
+    return false;
+  }
+  model.Finish();
+  return true;
 }
 
 std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error,

@@ -49,6 +49,11 @@ bool IsLabelFile(const std::string& path);
 std::unique_ptr<CTesseDoc> LoadDocument(const std::string& path, std::string* error,
                                         DocumentHost* host = nullptr);
 
+// Fills a document made with its page view (a test program's, in its window) from a label
+// document file or a page description, whose frames are made with the page view focused;
+// false with a message in *error.
+bool FillShownDocument(CTesseDoc& doc, const std::string& source, std::string* error);
+
 // Sets the zoom mode whose zoom this is, else Other with this zoom.
 void ApplyZoomFraction(CTesseDoc& doc, SInt16 numerator, SInt16 denominator);
 

@@ -72,7 +72,9 @@ TEST_F(FrameServicesTest, PlaylistColumnsBecomeLeftStopsAndAWidth) {
       for (size_t i = 0; i < tabs.stops.size(); ++i) {
         const SInt16 expected = i < c.stops.size() ? c.stops[i] : -1;
         EXPECT_EQ(tabs.stops[i].position, expected) << c.width << " stop " << i;
-        if (i < c.stops.size()) EXPECT_EQ(tabs.stops[i].fill, ' ');
+        if (i < c.stops.size()) {
+          EXPECT_EQ(tabs.stops[i].fill, ' ');
+        }
       }
       TParagraph parag;
       ASSERT_TRUE(story().SetParStruct(parag, 0));

@@ -123,7 +123,7 @@ TEST_F(SpellingWalkTest, AReplacedWordKeepsTheStyleOfItsFirstCharacter) {
   EXPECT_EQ(host.Texts(), (std::vector<std::string>{"These cat teh\r"}));
   ASSERT_TRUE(story().GetStyleAt(4));
   const CLTxtMng::CurrentStyle& s = story().GetCurrStyle();
-  EXPECT_EQ((std::vector<SInt16>{s.font, s.size, s.kerning, s.runStart, s.runEnd}),
+  EXPECT_EQ((std::vector<SInt16>{s.font, s.size, s.kerning, SInt16(s.runStart), SInt16(s.runEnd)}),
             (std::vector<SInt16>{22, 14, 3, 0, 5}));
   // The walk goes on after the new word.
   ASSERT_EQ(story().SpellWord(word), 0);
