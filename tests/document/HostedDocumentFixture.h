@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,24 @@ class HostedDocument : public ::testing::Test {
     GetCPixel(SInt16(r.left + dh), SInt16(r.top + dv), &c);
     SetPort(saved);
     return c;
+  }
+  // The window's pixels in the pane's frame, row by row.
+  std::vector<RGBColor> PanePixels(const Pane* pane) const {
+    Rect r;
+    pane->CalcPortFrameRect(r);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(host->GetWindow()->GetWindowPort());
+    SetOrigin(0, 0);
+    std::vector<RGBColor> pixels;
+    for (SInt16 v = r.top; v < r.bottom; ++v)
+      for (SInt16 h = r.left; h < r.right; ++h) {
+        RGBColor c;
+        GetCPixel(h, v, &c);
+        pixels.push_back(c);
+      }
+    SetPort(saved);
+    return pixels;
   }
   // Gives the event loop turns until the script is used up; a turn waits for timed input.
   static void RunInput() {

@@ -93,23 +93,7 @@ class ArrowTool : public HostedDocument {
     for (SInt16 i = 0; CFUndef* f = Arrow().GetSelectedFrame(i); ++i) frames.push_back(f);
     return frames;
   }
-  std::vector<RGBColor> ViewPixels() {
-    Rect r;
-    view->CalcPortFrameRect(r);
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(host->GetWindow()->GetWindowPort());
-    SetOrigin(0, 0);
-    std::vector<RGBColor> pixels;
-    for (SInt16 v = r.top; v < r.bottom; ++v)
-      for (SInt16 h = r.left; h < r.right; ++h) {
-        RGBColor color;
-        GetCPixel(h, v, &color);
-        pixels.push_back(color);
-      }
-    SetPort(saved);
-    return pixels;
-  }
+  std::vector<RGBColor> ViewPixels() const { return PanePixels(view); }
   // The window as it stands, then after a redraw of the whole view from the page.
   void ExpectNoLeftovers(const char* step) {
     host->GetWindow()->UpdatePort();

@@ -103,24 +103,7 @@ class ToolBase : public HostedDocument {
     doc->FindCommandStatus(11, enabled, usesMark, mark, name);
     return std::string(enabled ? "" : "(off) ") + PascalText(name);
   }
-  // The view's pixels as they stand in the window.
-  std::vector<RGBColor> ViewPixels() {
-    Rect r;
-    view->CalcPortFrameRect(r);
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(host->GetWindow()->GetWindowPort());
-    SetOrigin(0, 0);
-    std::vector<RGBColor> pixels;
-    for (SInt16 v = r.top; v < r.bottom; ++v)
-      for (SInt16 h = r.left; h < r.right; ++h) {
-        RGBColor c;
-        GetCPixel(h, v, &c);
-        pixels.push_back(c);
-      }
-    SetPort(saved);
-    return pixels;
-  }
+  std::vector<RGBColor> ViewPixels() const { return PanePixels(view); }
   std::vector<RGBColor> FreshRedraw() {
     view->Refresh();
     host->GetWindow()->UpdatePort();
