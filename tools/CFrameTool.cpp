@@ -5,6 +5,7 @@
 #include "document/CCurrPage.h"
 #include "document/CFrames.h"
 #include "document/CTesseDoc.h"
+#include "document/DocumentPalettes.h"
 #include "foundation/RectUtils.h"
 #include "foundation/StyledRects.h"
 #include "frames/CFGroup.h"
@@ -13,6 +14,8 @@
 #include "platform/QuickDraw.h"
 
 namespace {
+
+constexpr SInt16 kTextPaneList = 131;  // 'SHOW' list of the text format bar's panes
 
 bool IsLocked(CFUndef* frame) {
   FrameInfo info;
@@ -100,6 +103,7 @@ void CFrameTool::Deactivate() {
   Unselect(1);
   itsFrames = frames;
   itsGroups = groups;
+  if (DocumentPalettes* palettes = GetDocumentPalettes()) palettes->EnableDIsable(kTextPaneList, 0);
 }
 
 void CFrameTool::DeactivatePage() {

@@ -3,10 +3,12 @@
 // into moves; draws the selection handles in exclusive-or; deletes the selection. Every other
 // tool and dialog reaches the selected frames through it.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "foundation/Geometry.h"
 #include "tools/CUndefTool.h"
+#include "tools/FBITS.h"
 
 class CCurrPage;
 
@@ -26,8 +28,6 @@ class CFrameTool : public CUndefTool {
   void DoKeyDown(const EventRecord& event) override;
   CFUndef* NewFrame(Rect* viewRect) override;
   CUndefTask* NewTask(SInt16 kind) override;
-  // Records every selected frame.
-  bool MakeUndo(SInt16 kind) override;
 
   // --- The selection ---
 
@@ -80,6 +80,55 @@ class CFrameTool : public CUndefTool {
   // Marks every selected frame changed (and its text for re-flow) and redraws.
   void Invalid(UInt8 mark, UInt8 text);
 
+  // --- Commands on the selection (CFrameToolCommands.cpp) ---
+
+  // The setters apply to every selected frame, redraw, republish and record undo kind 6.
+  void SetColor(SInt16 value, SInt16 part) override;
+  void SetShade(SInt16 value, SInt16 part) override;
+  void SetPattern(SInt16 value, SInt16 part) override;
+  void SetStyle(SInt16 style) override;
+  void SetWidth(SInt16 width) override;
+  void SetFont(SInt16 font) override;
+  void SetSize(SInt16 size) override;
+  void SetFontStyle(SInt16 face, UInt8 plain, SInt16 changed) override;
+  // Which 0 and 1 move one frame, or the whole selection by its bounds, to that origin;
+  // 2 width, 3 height and 4 angle go to every selected frame. Undo kind 6.
+  void SetFrameXYWH(SInt16 which, SInt16 value, UInt8 update, UInt8 redraw) override;
+  // Merge fields and track lists among the selection take the alignment; so do the defaults.
+  void SetAligment(SInt16 code) override;
+  void InsertField(SInt16 item) override;
+  void GetStatusTool1(StatusTool1& status) override;
+  void GetStatusTool2(StatusTool2& status) override;
+  // The selection's common attributes: a copy of the reference frame's block, mixed values
+  // marked and their bits cleared; the common kind (0 mixed or nothing selected).
+  virtual SInt16 GetFrameInfo(FrameInfo& info, FBITS& bits);
+
+  // Cut 12, Copy 13, Paste 14, Clear 15, Select All 16.
+  bool GetEditMenuStatus(CommandT command) override;
+  void DoEditMenu(CommandT command) override;
+
+  // Aligns the selection to a reference frame on each axis: code 0 none, 1 left or top,
+  // 2 centres, 3 right or bottom; with toFirst the reference is the anchor frame, else the
+  // leftmost and topmost frames.
+  void AlignmentFrame(SInt16 horizontal, SInt16 vertical, UInt8 toFirst);
+  // A frame's rectangle, its selected outermost group's when it has one (page points).
+  void GetRectFrame(CFUndef* frame, Rect& rect);
+  void FingLeftTopMostFrame(SInt16& horizontal, SInt16& vertical);
+  // Moves selected frame `index` so that it aligns with frame `reference` on axis 1 (h) or 2.
+  void MoveAligmentFrame(SInt16 reference, SInt16 index, SInt16 axis, SInt16 code);
+  // The anchor's place in the selection, or the last place when it is no longer selected.
+  SInt16 GetFirstSelectedFrame();
+  // Every selected frame flips its own barcode switch.
+  void MakeObjectBarcode() override;
+  bool IsHasBarcode() override;
+
+  // Kind 7 records the one deleted frame (its place, kind and chain), any other kind the
+  // numbers of the selected frames.
+  bool MakeUndo(SInt16 kind) override;
+  void DoUndo() override;
+  // A deletion still in effect becomes final: the parked frame leaves the directory.
+  void ClearUndo() override;
+
  private:
   CCurrPage& Page() const;
   // The frame's place in the page's display list (groups: in the group list).
@@ -90,7 +139,27 @@ class CFrameTool : public CUndefTool {
   void ClickTheFrameItself(CFUndef* frame);
   void DoubleClick(UInt16 modifiers);
   void MoveByKey(Point offset);
+  // Takes the frame off the page and out of its chain, parked in memory for undo.
   void DeleteOneFrame(CFUndef* frame);
+  void ParkDeletedFrame(CFUndef* frame);
+  void UndoDeletion(CFUndef* frame);
+  void RedoDeletion(CFUndef* frame);
+  // A setter's steps around `set` on every selected frame; `text` republishes the text status.
+  void ChangeSelection(const std::function<void(CFUndef*)>& set, bool text);
+  void CompareWithInfo(CFUndef* frame, SInt16 kind, FrameInfo& info, FBITS& bits);
+  void SelectAll();
+  // A press that stays still on a guide drags the guide; false when none is there.
+  bool DragGuide(const EventRecord& event);
+
+  // The one deleted frame of an undo record of kind 7.
+  struct Deletion {
+    UInt16 frame = 0;
+    SInt16 index = 0;  // in the display list
+    SInt16 kind = 0;
+    UInt8 place = 0;  // in its directory entry
+    UInt16 previous = 0;  // its linked-text chain
+    UInt16 next = 0;
+  };
 
   std::vector<CFUndef*> itsFrames;  // in display-list order, bottom first
   std::vector<CFUndef*> itsGroups;  // in group-list order
@@ -99,4 +168,5 @@ class CFrameTool : public CUndefTool {
   SInt16 itsReference = 0;
   CFUndef* itsAnchor = nullptr;
   RectInfo itsBounds;
+  Deletion itsDeletion;
 };

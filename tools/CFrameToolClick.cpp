@@ -79,6 +79,7 @@ void CFrameTool::DoClick(const EventRecord& event) {
     RunTracker(NewTask(kUndoMove), local);
     return;
   }
+  if (DragGuide(event)) return;
   Unselect(1);
   RunTracker(NewTask(kUndoCreate), local);
   ChangeStatusTool2();
@@ -192,22 +193,15 @@ void CFrameTool::DeleteSelectedFrames() {
     }
   }
   itsDoc->Notify(nullptr);
+  if (itsFrames.size() == 1) {
+    DeleteOneFrame(itsFrames.front());
+    PublishStatus();
+    return;
+  }
   const std::vector<CFUndef*> frames = itsFrames, groups = itsGroups;
   Unselect(1);
   for (CFUndef* frame : frames) DeleteFrame(frame);
   for (CFUndef* group : groups) DeleteFrame(group);
   itsDoc->InvalidPage();
   PublishStatus();
-}
-
-bool CFrameTool::MakeUndo(SInt16 kind) {
-  if (itsFrames.empty()) {
-    itsDoc->Notify(nullptr);
-    return false;
-  }
-  ClearUndo();
-  itsUndoKind = kind;
-  for (CFUndef* frame : itsFrames) itsUndoFrames.push_back(frame->GetFrameNumber());
-  itsDoc->Notify(this);
-  return true;
 }

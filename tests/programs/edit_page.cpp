@@ -3,7 +3,8 @@
 // with the text format bar (palette 2) above it and the tool strip beside it; the strip's
 // buttons and the palettes send their commands to the document, and the fields buttons open
 // the fields palettes, whose buttons insert fields and whose drops add frames through the
-// document. The tools are the test stand-ins (tests/support/StandInTools.h).
+// document. The tools are the program's own where tools/ builds them, the test stand-ins
+// (tests/support/StandInTools.h) for the rest.
 //
 // Standard output, flushed: "window LAYOUT X Y W H" as each window opens (LAYOUT "main" for
 // the document's window) and "pane LAYOUT ID X Y W H MESSAGE" for each of its panes with an id
@@ -11,9 +12,10 @@
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; "place KIND
 // ITEM" for a fields button dropped outside its window (the document adds the frame when the
-// drop is on the page); "alert ID "TEXT"".
+// drop is on the page); "alert ID "TEXT"" as an alert opens (it shows as the desktop's message
+// dialog and waits for its answer); "refreshed" once a "refresh" has redrawn the page view.
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
-// PATH" (the document as a label file), "quit". A dump is the lines "dump", "tool N", "zoom NUM
+// PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A dump is the lines "dump", "tool N", "zoom NUM
 // DEN", "page N of M", "undo "TEXT" ENABLED", "selected N,..." (the arrow tool's frames), a
 // "frame key=value ..." line per frame of the page from the bottom up, "end-dump".
 #include <poll.h>
@@ -52,6 +54,7 @@
 #include "tools/CTools.h"
 #include "tools/DocumentFieldsHost.h"
 #include "tools/StatusTools.h"
+#include "tools/ToolFactory.h"
 
 namespace {
 
@@ -211,9 +214,17 @@ class LoggingAlerts : public AlertPresenter {
  public:
   short Present(const AlertRequest& request) override {
     Say("alert " + std::to_string(request.alertId) + " \"" + request.text + "\"");
-    return 1;
+    return native_.Present(request);
   }
+
+ private:
+  NativeAlertPresenter native_;
 };
+
+std::unique_ptr<DocumentTool> MakeTool(CTesseDoc* doc, SInt16 tool) {
+  if (std::unique_ptr<DocumentTool> made = ToolFactory::Make(doc, tool)) return made;
+  return testsupport::MakeStandInTool(doc, tool);
+}
 
 std::string Origin(CTesseDoc& doc) {
   Rect page = doc.GetState().pageSlot[0];
@@ -350,6 +361,10 @@ void Obey(CTesseDoc& doc, Application& app, const std::string& line) {
     std::string path;
     std::getline(words >> std::ws, path);
     Save(doc, path);
+  } else if (verb == "refresh") {
+    doc.GetPageView()->Refresh();
+    doc.GetPageView()->GetWindow()->UpdatePort();
+    Say("refreshed");
   } else if (verb == "quit") {
     app.DoQuit();
   }
@@ -379,7 +394,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterAllClasses();
-  SetDocumentToolFactory(testsupport::MakeStandInTool);
+  SetDocumentToolFactory(MakeTool);
   Application app;
   Commander::SwitchTarget(&app);
   LoggingAlerts alerts;
