@@ -129,6 +129,47 @@ class EditPage : public testsupport::RealWindowTest {
     return count;
   }
 
+  // The screen point of a page point (h, v) at the zoom of the last "origin" line.
+  std::string At(int h, int v) const {
+    const std::vector<std::string> origins = Lines("origin ");
+    int x0 = 0, y0 = 0, num = 1, den = 1;
+    if (!origins.empty()) std::istringstream(origins.back().substr(7)) >> x0 >> y0 >> num >> den;
+    return std::to_string(x0 + h * num / den) + " " + std::to_string(y0 + v * num / den);
+  }
+  // Asks for a dump and waits for it; its lines that start with `start`.
+  std::vector<std::string> Dumped(const std::string& start) {
+    const size_t dumps = Lines("end-dump").size();
+    input_ << "dump" << std::endl;
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
+                                       testsupport::kWindowDeadline))
+        << Log();
+    return LastDump(start);
+  }
+  // The dump line of frame `number`, without its key.
+  std::string FrameOf(int number) {
+    const std::vector<std::string> frames = Dumped("frame n=" + std::to_string(number) + " ");
+    return frames.empty() ? "" : frames.front();
+  }
+  // The screen's pixels in a box once two screenshots in a row agree.
+  std::vector<uint32_t> SettledPixels(const Box& box) const {
+    const std::string png = (dir / "settled.png").string();
+    std::vector<uint32_t> last, now;
+    testsupport::WaitUntil(
+        [&] {
+          last = now;
+          now.clear();
+          PixelImage image;
+          if (x->Run("import -window root " + png) != 0 || ReadPng(png, &image) != noErr)
+            return false;
+          for (int py = box.y; py < std::min(box.y + box.h, image.height); ++py)
+            for (int px = box.x; px < std::min(box.x + box.w, image.width); ++px)
+              now.push_back(image.at(px, py));
+          return !now.empty() && now == last;
+        },
+        testsupport::kWindowDeadline);
+    return now;
+  }
+
   std::ofstream input_;
 
  private:
@@ -250,6 +291,93 @@ TEST_F(EditPage, AnyZoomPercentageIsTakenAsAnOtherZoom) {
   input_ << "dump" << std::endl;
   ASSERT_TRUE(Saw("end-dump")) << Log();
   EXPECT_EQ(LastDump("zoom "), std::vector<std::string>{"zoom 150 100"}) << Log();
+}
+
+// The arrow tool by mouse and keys in a real window, then the rotate tool and its undo: each
+// step's dump shows the geometry and the selection, and the page view on the screen equals a
+// fresh redraw of it (no outline or handle left behind).
+TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) {
+  const std::string window = Start(testsupport::TestData("pages/arrange.txt"), "--zoom 100");
+  ASSERT_FALSE(window.empty());
+  const Box main = WindowBox("main");
+  const Box view{main.x + 37, main.y + 32, 720, 520};
+  auto expectClean = [&](const std::string& step) {
+    const std::vector<uint32_t> shown = SettledPixels(view);
+    ASSERT_FALSE(shown.empty()) << step << ": no screenshot";
+    const size_t refreshes = Lines("refreshed").size();
+    input_ << "refresh" << std::endl;
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("refreshed").size() > refreshes; },
+                                       testsupport::kWindowDeadline));
+    EXPECT_TRUE(shown == SettledPixels(view)) << step << ": the view differs from a redraw";
+  };
+  auto drag = [&](int h0, int v0, int h1, int v1, const std::string& keys = "") {
+    Do("mousemove " + At(h0, v0) + (keys.empty() ? "" : " keydown " + keys) + " mousedown 1");
+    for (int i = 1; i <= 4; ++i)
+      Do("mousemove " + At(h0 + (h1 - h0) * i / 4, v0 + (v1 - v0) * i / 4) + " sleep 0.05");
+    Do("mouseup 1" + (keys.empty() ? "" : " keyup " + keys));
+  };
+  auto has = [](const std::string& line, const std::string& part) {
+    return line.find(part) != std::string::npos;
+  };
+
+  // A from (h 20, v 20) by 20 right and 10 down.
+  drag(60, 40, 80, 50);
+  EXPECT_TRUE(has(FrameOf(1), " v=30 h=40 ")) << FrameOf(1);
+  EXPECT_EQ(Dumped("selected ").front(), "selected 1");
+  EXPECT_EQ(Dumped("undo ").front(), "undo \"Undo Move\" 1");
+  expectClean("drag");
+
+  Do("keydown shift mousemove " + At(190, 40) + " click 1 keyup shift");
+  EXPECT_EQ(Dumped("selected ").front(), "selected 1,2");
+  expectClean("shift-click");
+
+  // The band from empty space catches the oval and the rectangle below.
+  drag(10, 90, 310, 160);
+  EXPECT_EQ(Dumped("selected ").front(), "selected 3,4");
+  expectClean("rubber band");
+
+  Do("key shift+Right");
+  EXPECT_TRUE(has(FrameOf(3), " v=100 h=30 ")) << FrameOf(3);
+  EXPECT_TRUE(has(FrameOf(4), " v=100 h=210 ")) << FrameOf(4);
+  expectClean("shift-arrow");
+
+  // Two frames go only after the alert's first button.
+  Do("key BackSpace");
+  ASSERT_TRUE(Saw("alert 247")) << Log();
+  std::string dialog;
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        std::string found;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &found);
+        std::istringstream ids(found);
+        for (std::string id; ids >> id;)
+          if (id != window) dialog = id;
+        return !dialog.empty();
+      },
+      testsupport::kWindowDeadline));
+  Do("windowfocus --sync " + dialog + " key Return");
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("frame ").size() == 2; },
+                                     testsupport::kWindowDeadline))
+      << Log();
+  EXPECT_EQ(Dumped("selected ").front(), "selected ");
+  expectClean("delete");
+
+  // The rotate tool takes the frame under the click and turns it by the dragged line's angle.
+  input_ << "command 2013" << std::endl;
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("tool ").front() == "tool 12"; },
+                                     testsupport::kWindowDeadline));
+  drag(80, 50, 80, 10);
+  EXPECT_TRUE(has(FrameOf(1), " angle=90 ")) << FrameOf(1);
+  EXPECT_TRUE(has(FrameOf(2), " angle=0 ")) << FrameOf(2);
+  expectClean("rotation");
+  input_ << "command 11" << std::endl;
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return has(FrameOf(1), " angle=0 "); },
+                                     testsupport::kWindowDeadline));
+  EXPECT_EQ(Dumped("undo ").front(), "undo \"Redo Rotate\" 1");
+  input_ << "command 11" << std::endl;
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return has(FrameOf(1), " angle=90 "); },
+                                     testsupport::kWindowDeadline));
+  expectClean("undo and redo");
 }
 
 }  // namespace
