@@ -73,6 +73,8 @@ void CFrameTool::SelectAll() {
 void CFrameTool::AlignmentFrame(SInt16 horizontal, SInt16 vertical, UInt8 toFirst) {
   MakeUndo(kUndoMove);
   if (itsFrames.empty()) return;
+  // Every frame takes its undo copy now, a locked one that will not move included.
+  Invalid(1, 1);
   DrawSelected(0);
   SInt16 referenceH, referenceV;
   if (toFirst) {
@@ -91,7 +93,6 @@ void CFrameTool::AlignmentFrame(SInt16 horizontal, SInt16 vertical, UInt8 toFirs
     if (auto* group = dynamic_cast<CFGroup*>(selected)) group->MakeGroupRI();
   for (CFUndef* frame : itsFrames) frame->InvalidText(1);
   MakeGroupRI();
-  // Old and new places are redrawn at once: the frames' undo copies hold the old ones.
   Invalid(1, 1);
   DrawSelected(0);
   ChangeStatusTool1();

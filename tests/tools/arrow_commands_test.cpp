@@ -7,14 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "database/FieldCatalogue.h"
+#include "document/CClipboard.h"
 #include "document/CCurrPage.h"
 #include "document/CFrames.h"
+#include "document/CTFileMng.h"
 #include "document/CTesseView.h"
+#include "document/DocumentPalettes.h"
 #include "document/HostedDocumentFixture.h"
+#include "framework/AlertPresenter.h"
 #include "framework/Window.h"
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "platform/Clock.h"
+#include "platform/Scrap.h"
 #include "tools/CFrameTool.h"
 #include "tools/ToolFactory.h"
 
@@ -26,6 +33,7 @@ class ArrowCommands : public HostedDocument {
   static void TearDownTestSuite() { SetDocumentToolFactory(nullptr); }
   void SetUp() override {
     HostedDocument::SetUp();
+    HeadlessAlerts().answers.clear();
     view = doc->GetPageView();
     ASSERT_NE(view, nullptr);
     view->ScrollImageTo(0, 0, true);
@@ -61,6 +69,12 @@ class ArrowCommands : public HostedDocument {
     Rect r;
     frame->GetRect(&r, 0, 0);
     return r;
+  }
+  // The global point of a document point on the view.
+  Point GlobalOfDocument(Point where) {
+    doc->ScalePoint(&where);
+    const SPoint32 scroll = view->GetScrollPosition();
+    return GlobalOf(view, SInt16(where.h - scroll.h), SInt16(where.v - scroll.v));
   }
   std::string UndoText() {
     Str255 name;
@@ -324,6 +338,214 @@ TEST_F(ArrowCommands, DeletingOneFrameUndoesToItsPlaceAndRedoes) {
   EXPECT_EQ(doc->GetFrames()->GetCFUndef(number), nullptr);
   EXPECT_LT(doc->GetFrames()->GetFrameAtr(number, entry), 0);
   EXPECT_EQ(doc->GetCurrPage()->GetFrame(1), c);
+}
+
+TEST_F(ArrowCommands, AlignmentMovesEachFrameToItsReferenceAndUndoes) {
+  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = Shape(kFrameRect, Rect{30, 35, 50, 70});
+  CFUndef* c = Shape(kFrameRect, Rect{5, 50, 26, 81});
+  struct Case {
+    const char* name;
+    SInt16 horizontal, vertical;
+    UInt8 toFirst;
+    Rect a, b, c;
+  };
+  // The leftmost frame is A (left 10), the topmost C (top 5); the anchor is A.
+  const Case cases[] = {
+      {"left", 1, 0, 0, {10, 10, 40, 60}, {30, 10, 50, 45}, {5, 10, 26, 41}},
+      // A's centre (10 + 60) / 2 = 35; B's (35 + 70) / 2 = 52, C's (50 + 81) / 2 = 65.
+      {"centres", 2, 0, 0, {10, 10, 40, 60}, {30, 18, 50, 53}, {5, 20, 26, 51}},
+      {"right", 3, 0, 0, {10, 10, 40, 60}, {30, 25, 50, 60}, {5, 29, 26, 60}},
+      {"top", 0, 1, 0, {5, 10, 35, 60}, {5, 35, 25, 70}, {5, 50, 26, 81}},
+      // C's middle (5 + 26) / 2 = 15; A's (10 + 40) / 2 = 25, B's 40.
+      {"middles", 0, 2, 0, {0, 10, 30, 60}, {5, 35, 25, 70}, {5, 50, 26, 81}},
+      {"bottom", 0, 3, 0, {-4, 10, 26, 60}, {6, 35, 26, 70}, {5, 50, 26, 81}},
+      {"to the anchor", 1, 1, 1, {10, 10, 40, 60}, {10, 10, 30, 45}, {10, 10, 31, 41}},
+      {"codes 0 and 4 leave all", 0, 4, 0, {10, 10, 40, 60}, {30, 35, 50, 70}, {5, 50, 26, 81}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Choose({a, b, c});
+    Arrow().AlignmentFrame(test.horizontal, test.vertical, test.toFirst);
+    EXPECT_EQ(BoundsOf(a), test.a);
+    EXPECT_EQ(BoundsOf(b), test.b);
+    EXPECT_EQ(BoundsOf(c), test.c);
+    ExpectCleanWindow(test.name);
+    EXPECT_EQ(UndoText(), "Undo Move");
+    doc->ObeyCommand(11, nullptr);
+    EXPECT_EQ(BoundsOf(b), (Rect{30, 35, 50, 70}));
+    EXPECT_EQ(BoundsOf(c), (Rect{5, 50, 26, 81}));
+  }
+  Change(b, [](FrameInfo& i) { i.locked = 1; });
+  Choose({a, b, c});
+  Arrow().AlignmentFrame(1, 0, 0);
+  EXPECT_EQ(BoundsOf(b), (Rect{30, 35, 50, 70})) << "a locked frame stays";
+  EXPECT_EQ(BoundsOf(c), (Rect{5, 10, 26, 41}));
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(InfoOf(b).locked, 1) << "its undo copy is the state before the alignment";
+  EXPECT_EQ(BoundsOf(b), (Rect{30, 35, 50, 70}));
+}
+
+TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
+  ClearCurrentScrap();
+  CTFileMng swap;
+  Str255 name = {5, 'C', 'l', 'i', 'p', 's'};
+  ASSERT_EQ(swap.CreateTFile(name), CTFileMng::kReady);
+  CClipboard clipboard(&swap);
+  SetClipboard(&clipboard);
+  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = Shape(kFrameOval, Rect{10, 80, 40, 130});
+  CCurrPage& page = *doc->GetCurrPage();
+  for (CommandT command : {cmd_Cut, cmd_Copy, cmd_Paste, cmd_Clear})
+    EXPECT_FALSE(Arrow().GetEditMenuStatus(command)) << command;
+  EXPECT_TRUE(Arrow().GetEditMenuStatus(cmd_SelectAll));
+
+  doc->ObeyCommand(cmd_SelectAll, nullptr);
+  EXPECT_EQ(Arrow().GetSelectedCount(), 2);
+  doc->ObeyCommand(cmd_Copy, nullptr);
+  EXPECT_TRUE(Arrow().GetEditMenuStatus(cmd_Paste));
+  doc->ObeyCommand(cmd_Paste, nullptr);
+  ASSERT_EQ(page.GetFrameCount(), 4);
+  EXPECT_EQ(Arrow().GetSelectedCount(), 2);
+  EXPECT_NE(Arrow().GetSelectedFrame(0), a) << "the copies are selected";
+  EXPECT_EQ(Arrow().GetSelectedFrame(1)->GetFrameType(), kFrameOval);
+  ExpectCleanWindow("paste");
+
+  doc->ObeyCommand(cmd_Clear, nullptr);  // two frames: the alert's first button
+  EXPECT_EQ(page.GetFrameCount(), 2);
+  Choose({b});
+  doc->ObeyCommand(cmd_Cut, nullptr);
+  ASSERT_EQ(page.GetFrameCount(), 1);
+  EXPECT_EQ(page.GetFrame(0), a);
+  ExpectCleanWindow("cut");
+  doc->ObeyCommand(11, nullptr);
+  ASSERT_EQ(page.GetFrameCount(), 2);
+  EXPECT_EQ(page.GetFrame(1), b) << "the cut frame comes back on top";
+  doc->ObeyCommand(cmd_Paste, nullptr);
+  EXPECT_EQ(page.GetFrameCount(), 3) << "the cut frame is still on the clipboard";
+  SetClipboard(nullptr);
+}
+
+TEST_F(ArrowCommands, SelectAllTakesEveryFrameOfAFullPage) {
+  while (doc->AddFrame(kFrameRect)) {}
+  const SInt16 all = doc->GetCurrPage()->GetFrameCount();
+  ASSERT_GE(all, CFrameTool::kSelectionCapacity - 1);
+  doc->ObeyCommand(cmd_SelectAll, nullptr);
+  EXPECT_EQ(Arrow().GetSelectedCount(), all);
+  EXPECT_EQ(Arrow().GetSelectedFrame(0), doc->GetCurrPage()->GetFrame(0)) << "from the bottom";
+}
+
+TEST_F(ArrowCommands, TheBarcodeSwitchFlipsEachFramesOwnFlag) {
+  CFUndef* a = Shape(kFrameBarCode, Rect{10, 10, 40, 60});
+  CFUndef* b = Shape(kFrameBarCode, Rect{10, 80, 40, 130});
+  a->SetBarFlag(1);
+  b->SetBarFlag(0);
+  EXPECT_TRUE(Arrow().IsHasBarcode()) << "nothing selected";
+  Choose({a, b});
+  EXPECT_FALSE(Arrow().IsHasBarcode());
+  doc->ObeyCommand(13118, nullptr);
+  EXPECT_EQ(a->GetPlace().barcoded, 0);
+  EXPECT_EQ(b->GetPlace().barcoded, 1);
+  EXPECT_EQ(UndoText(), "Undo Change");
+  ExpectCleanWindow("barcode switch");
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(a->GetPlace().barcoded, 1);
+  EXPECT_EQ(b->GetPlace().barcoded, 0);
+  b->SetBarFlag(1);
+  EXPECT_TRUE(Arrow().IsHasBarcode());
+}
+
+// Palettes that remember which 'SHOW' lists were switched, and how.
+class ShowListRecorder : public DocumentPalettes {
+ public:
+  void ShowHideTool(SInt16, bool) override {}
+  void EnableDIsable(SInt16 showID, SInt16 mode) override { calls.push_back({showID, mode}); }
+  bool IsPaletteVisible(SInt16) override { return false; }
+  void SetToolTarget(CTesseDoc*) override {}
+  CTesseDoc* GetToolTarget() override { return nullptr; }
+  std::vector<std::pair<SInt16, SInt16>> calls;
+};
+
+TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) {
+  ShowListRecorder palettes;
+  DocumentPalettes* before = GetDocumentPalettes();
+  SetDocumentPalettes(&palettes);
+  CFUndef* path = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  const char kText[] = "Along";
+  path->GetBezTextInfo().text = NewHandle(5);
+  BlockMoveData(kText, *path->GetBezTextInfo().text, 5);
+  struct Case {
+    SInt16 kind;
+    SInt16 mode;
+  };
+  const Case cases[] = {{kFrameField, 3}, {kFrameiTunesList, 3}, {kFrameBarCode, 2},
+                        {kFrameCounter, 2}, {kFrameQuickAddress, 2}, {kFrameOval, 0},
+                        {kFrameText, 0}, {kFramePict, 0}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.kind);
+    CFUndef* frame = Shape(test.kind, Rect{50, 10, 80, 60});
+    Choose({frame});
+    palettes.calls.clear();
+    StatusTool2 status;
+    Arrow().GetStatusTool2(status);
+    ASSERT_FALSE(palettes.calls.empty());
+    EXPECT_EQ(palettes.calls.back(), (std::pair<SInt16, SInt16>{131, test.mode}));
+    Arrow().Unselect(1);
+    doc->DeleteFrame(frame);
+  }
+  Choose({path});
+  palettes.calls.clear();
+  StatusTool2 status;
+  Arrow().GetStatusTool2(status);
+  EXPECT_EQ(palettes.calls.back().second, 1) << "a shape with text along its outline";
+  palettes.calls.clear();
+  Arrow().Deactivate();
+  EXPECT_EQ(palettes.calls, (std::vector<std::pair<SInt16, SInt16>>{{131, 0}}))
+      << "the arrow's going turns them off";
+  SetDocumentPalettes(before);
+}
+
+TEST_F(ArrowCommands, MergeFieldsTakeTheAlignmentAndTheFieldOfTheMenu) {
+  CFUndef* a = Shape(kFrameField, Rect{10, 10, 40, 60});
+  CFUndef* b = Shape(kFrameField, Rect{10, 80, 40, 130});
+  Choose({a, b});
+  Arrow().SetAligment(3);
+  StatusTool2 status;
+  Arrow().GetStatusTool2(status);
+  EXPECT_EQ(status.alignment, 3);
+  Arrow().InsertField(4);
+  const SInt16 field = SInt16(MenuItem2FieldID(4, 0, kViewMerge));
+  EXPECT_EQ(InfoOf(a).fieldID, field);
+  EXPECT_EQ(InfoOf(b).fieldID, field);
+  ExpectCleanWindow("field");
+}
+
+TEST_F(ArrowCommands, APressHeldStillOnAGuideDragsItAndAQuickDragDoesNot) {
+  doc->SetViewScaleMode(kZoom100, false);
+  view->ScrollImageTo(0, 0, true);
+  host->GetWindow()->UpdatePort();
+  const Rect slot = doc->GetState().pageSlot[0];
+  struct Case {
+    const char* name;
+    UInt32 still;  // ticks the button is held before the mouse moves
+    SInt16 after;
+  };
+  const Case cases[] = {{"held", 40, 90}, {"moved at once", 2, 60}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    doc->GetCurrPage()->GuideSetting(0, 0);
+    ASSERT_TRUE(doc->GetCurrPage()->AddGuideLine(
+        kGuideVertical, Point{SInt16(slot.top + 10), SInt16(slot.left + 60)}));
+    const Point from = GlobalOfDocument(Point{SInt16(slot.top + 50), SInt16(slot.left + 61)});
+    const Point to = GlobalOfDocument(Point{SInt16(slot.top + 50), SInt16(slot.left + 90)});
+    UInt32 at = TickCount() + GetDblTime() + 1;
+    Headless().PostMouseDown(from, 0, at);
+    Headless().PostMouseMove(to, at += test.still);
+    Headless().PostMouseUp(to, 0, at + 3);
+    RunInput();
+    clock_testing::AdvanceTicks(100);
+    EXPECT_EQ(doc->GetCurrPage()->GetGuide(0, 0).position, test.after);
+  }
 }
 
 }  // namespace
