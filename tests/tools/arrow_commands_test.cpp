@@ -548,4 +548,41 @@ TEST_F(ArrowCommands, APressHeldStillOnAGuideDragsItAndAQuickDragDoesNot) {
   }
 }
 
+// A text frame of a linked chain leaves the chain when it is deleted and comes back into it at
+// its old place with Undo, whether it led the chain or lay within it.
+TEST_F(ArrowCommands, AnUndoneDeletionPutsATextFrameBackInItsChain) {
+  CFrames& frames = *doc->GetFrames();
+  auto links = [&](CFUndef* frame) {
+    TFrameAtr entry;
+    frames.GetFrameAtr(frame->GetFrameNumber(), entry);
+    return std::vector<UInt16>{entry.previous, entry.next};
+  };
+  for (int deleted : {1, 0}) {
+    SCOPED_TRACE(deleted == 0 ? "the first" : "the middle one");
+    std::vector<CFUndef*> chain;
+    for (SInt16 i = 0; i < 3; ++i)
+      chain.push_back(Shape(kFrameText, Rect{SInt16(10 + 40 * i), 10, SInt16(40 + 40 * i), 90}));
+    const UInt16 n[3] = {chain[0]->GetFrameNumber(), chain[1]->GetFrameNumber(),
+                         chain[2]->GetFrameNumber()};
+    ASSERT_EQ(frames.CorrectLinkTextInsertFrame1(n[0], n[1]), 0);
+    ASSERT_EQ(frames.CorrectLinkTextInsertFrame1(n[1], n[2]), 0);
+    const std::vector<std::vector<UInt16>> whole = {{0, n[1]}, {n[0], n[2]}, {n[1], 0}};
+    Choose({chain[size_t(deleted)]});
+    doc->ObeyCommand(cmd_Clear, nullptr);
+    EXPECT_EQ(links(chain[size_t(deleted)]), (std::vector<UInt16>{0, 0}));
+    EXPECT_EQ(links(chain[size_t(deleted) + 1])[0], deleted == 0 ? 0 : n[0]) << "joined";
+    for (int round = 0; round < 2; ++round) {
+      doc->ObeyCommand(11, nullptr);
+      for (size_t i = 0; i < 3; ++i) EXPECT_EQ(links(chain[i]), whole[i]) << i;
+      doc->ObeyCommand(11, nullptr);
+      EXPECT_EQ(links(chain[size_t(deleted)]), (std::vector<UInt16>{0, 0})) << "redone";
+    }
+    doc->ObeyCommand(11, nullptr);
+    ExpectCleanWindow("chain");
+    Choose(chain);
+    doc->ObeyCommand(cmd_Clear, nullptr);
+    ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 0);
+  }
+}
+
 }  // namespace
