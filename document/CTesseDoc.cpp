@@ -13,6 +13,9 @@
 #include "document/PrefsFile.h"
 #include "frames/EPSPreview.h"
 #include "platform/Resources.h"
+#include "text/CLTxtMng.h"
+#include "tools/CTextCaret.h"
+#include "tools/CTextTool.h"
 
 namespace {
 
@@ -46,6 +49,9 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsColors = std::make_unique<CColor>(kDocumentIconBase);
   itsFrames = std::make_unique<CFrames>(this, itsSwap.get());
   itsTexts = std::make_unique<CGTxtMng>(this, itsSwap.get());
+  itsCaret = std::make_unique<CTextCaret>(this);
+  if (auto* textTool = dynamic_cast<CTextTool*>(GetTool(kTextTool)))
+    itsTexts->GetLTxtMng().SetToolHost(&textTool->GetEngineHost());
   itsAutoSave = std::make_unique<CAutoSave>(this);
   itsPrintDoc = std::make_unique<CPrintDoc>(this);
   itsPrinter = std::make_unique<DocumentPrinter>(this);
@@ -65,6 +71,7 @@ CTesseDoc::~CTesseDoc() {
   itsPrintDoc.reset();
   if (itsUndoOwner) itsUndoOwner->ClearUndo();
   itsUndoOwner = nullptr;
+  itsCaret.reset();
   // Frames go before the lists and the swap file they use.
   itsTexts.reset();
   itsFrames.reset();

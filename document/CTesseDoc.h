@@ -36,6 +36,7 @@ class CPrintDoc;
 class CHorizRule;
 class CMidleRule;
 class CTesseView;
+class CTextCaret;
 class DocumentPrinter;
 class CTesseWnd;
 class CVertRule;
@@ -202,6 +203,8 @@ class CTesseDoc : public Commander,
   // --- Tools ---
 
   SInt16 GetCurrentToolNumber() const { return itsCurrTool; }
+  // The text tool's blinking caret.
+  CTextCaret* GetTextCaret() const { return itsCaret.get(); }
   DocumentTool* GetCurrentTool() const { return itsTools[size_t(itsCurrTool)].get(); }
   DocumentTool* GetTool(SInt16 number) const;
   void SetCurrentToolNumber(SInt16 number);
@@ -413,6 +416,10 @@ class CTesseDoc : public Commander,
   void SetTextParam(UInt16 frame, const TLayPos& end) override;
   UInt8 GetSelectTextFrame(UInt16 frame) override;
   bool IsTextToolCurrent() override { return itsCurrTool == kTextTool; }
+  void HideTextCaret() override;
+  void SetSelectRgn() override;
+  void SetSelectToolBar() override;
+  bool AreKeysWaiting() override;
   // Stories that frames make again from a record (the memo text) or the playlist.
   UInt16 SetNewText(CFUndef& frame, UInt8 pin) override;
   void DeleteStory(UInt16 text) override;
@@ -425,6 +432,7 @@ class CTesseDoc : public Commander,
   // --- The text engine's document (CTesseDocText.cpp) ---
 
   bool GetSelAll() override;
+  void SetSelAll(bool on) override;
   // The application's clipboard, whose paragraphs hold copied styled text.
   CLTxtMng* GetClipboardStory() override;
   SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) override;
@@ -550,6 +558,7 @@ class CTesseDoc : public Commander,
   std::unique_ptr<CColor> itsColors;
   std::unique_ptr<CFrames> itsFrames;
   std::unique_ptr<CGTxtMng> itsTexts;
+  std::unique_ptr<CTextCaret> itsCaret;
   CSheet itsSheets;
   SInt16 itsCurrTool = kArrowTool;
   std::array<std::unique_ptr<DocumentTool>, kToolCount> itsTools;

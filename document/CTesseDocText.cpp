@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "text/CLTxtMng.h"
 #include "text/LayoutPolygon.h"
+#include "tools/CTextCaret.h"
 
 namespace {
 
@@ -171,6 +172,23 @@ void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 
 CLTxtMng* CTesseDoc::GetClipboardStory() { return GetClipboard(); }
 
 bool CTesseDoc::GetSelAll() { return itsTexts->GetSelAll() != 0; }
+
+void CTesseDoc::SetSelAll(bool on) { itsTexts->SetSelAll(on ? 1 : 0); }
+
+// --- The text tool's caret and highlight ---
+
+void CTesseDoc::HideTextCaret() {
+  if (itsCaret) itsCaret->MarkHidden();
+}
+
+void CTesseDoc::SetSelectRgn() { itsTexts->GetLTxtMng().SetSelectRgn(nullptr); }
+
+void CTesseDoc::SetSelectToolBar() { itsTexts->GetLTxtMng().SetSelectToolBar(); }
+
+bool CTesseDoc::AreKeysWaiting() {
+  EventRecord waiting;
+  return EventAvail(keyDownMask, &waiting);
+}
 
 SInt32 CTesseDoc::GetIndexPageFromRect(const Rect& r, UInt8& place) {
   return itsCurrPage->GetIndexPageFromRect(r, place);

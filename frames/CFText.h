@@ -61,7 +61,9 @@ class CFText : public CFRect, public CTextFrameHost {
   Point GetUndoOrigin() override { return itsUndoInfo.geometry.origin; }
   double GetUndoAngle() override { return itsUndoInfo.geometry.angle; }
   bool IgnoresOtherFrames() override { return itsPlace.ignoreWrap != 0; }
-  bool GrowsWithText() override { return false; }
+  // Set while the frame grows to fit its text as the user types (a frame made by a click).
+  bool GrowsWithText() override { return itsAutoGrow != 0; }
+  void SetAutoGrow(UInt8 on) { itsAutoGrow = on; }
   bool IsRoundLabelList() override { return false; }
   void GetTextParam(TLayPos& start, TLayPos& end) override;
   void SetTextParam(const TLayPos& end) override;
@@ -111,4 +113,5 @@ class CFText : public CFRect, public CTextFrameHost {
   UInt8 itsSavedWrapMode = 0;
   UInt8 itsReHilite = 1;
   UInt8 itsTypedSinceDraw = 0;
+  UInt8 itsAutoGrow = 0;
 };

@@ -17,6 +17,13 @@ Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
   return false;
 }
 
+Boolean EventAvail(EventMask mask, EventRecord* event) {
+  WindowSystem& system = CurrentWindowSystem();
+  if (system.PeekEvent(mask, event)) return true;
+  *event = EventRecord{nullEvent, 0, TickCount(), system.MouseLocation(), system.Modifiers()};
+  return false;
+}
+
 void FlushEvents(EventMask, EventMask) { CurrentWindowSystem().DiscardInput(); }
 
 void GetMouse(Point* where) {
@@ -57,5 +64,7 @@ Boolean KeyIsDown(short keyCode) {
 }
 
 UInt16 GetCurrentKeyModifiers() { return CurrentWindowSystem().Modifiers(); }
+
+void ObscureCursor() { CurrentWindowSystem().ObscureCursor(); }
 
 UInt32 GetDblTime() { return 30; }

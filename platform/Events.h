@@ -90,10 +90,15 @@ struct EventRecord {
 
 using EventMask = UInt16;
 constexpr EventMask everyEvent = 0xFFFF;
+constexpr EventMask mDownMask = 1 << mouseDown, keyDownMask = 1 << keyDown,
+                    autoKeyMask = 1 << autoKey;
 
 // The next event, waiting up to `sleep` ticks for one; false with a null event when none came.
 // Update events are made for windows with invalid areas once no other event is waiting.
 Boolean WaitNextEvent(EventMask mask, EventRecord* event, UInt32 sleep, RgnHandle mouseRgn);
+// Looks at the queue without taking an event: the first waiting event of a kind in the mask;
+// false with a null event when none waits.
+Boolean EventAvail(EventMask mask, EventRecord* event);
 // Discards waiting events (mouse and key events only).
 void FlushEvents(EventMask mask, EventMask stopMask);
 
@@ -112,6 +117,9 @@ void GetKeys(KeyMap keys);
 Boolean KeyIsDown(short keyCode);
 // The modifier bits (cmdKey, shiftKey, optionKey, controlKey, alphaLock, btnState) now.
 UInt16 GetCurrentKeyModifiers();
+
+// Hides the pointer until the mouse moves (while typing).
+void ObscureCursor();
 
 // Ticks within which a second click counts as a double click, and the distance it may stray.
 UInt32 GetDblTime();

@@ -89,6 +89,7 @@ class GtkWindowSystem : public WindowSystem {
  public:
   std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) override;
   bool NextEvent(EventRecord* event, UInt32 sleep) override;
+  bool PeekEvent(EventMask mask, EventRecord* event) override;
   void Pump() override;
   void WakeUp() override { woken_ = true; }
   void DiscardInput() override;
@@ -101,6 +102,7 @@ class GtkWindowSystem : public WindowSystem {
   void GetKeyMap(KeyMap keys) override { std::copy(std::begin(keys_), std::end(keys_), keys); }
   UInt16 Modifiers() override { return UInt16(modifiers_ | (button_ ? btnState : 0)); }
   void SetCursorImage(const CursorImage* cursor) override;
+  void ObscureCursor() override;
   void Beep() override { gdk_display_beep(gdk_display_get_default()); }
   Rect DesktopBounds() override;
   void MenuBarChanged() override;
@@ -108,6 +110,7 @@ class GtkWindowSystem : public WindowSystem {
 
   void Post(const EventRecord& e) { queue_.push_back(e); }
   void NoteMouse(Point where, bool button) {
+    if (obscured_ && where != mouse_) ShowPointer();
     mouse_ = where;
     button_ = button;
   }
@@ -118,7 +121,8 @@ class GtkWindowSystem : public WindowSystem {
   }
   void AddPeer(GtkPeer* peer) { peers_.insert(peer); }
   void RemovePeer(GtkPeer* peer) { peers_.erase(peer); }
-  GdkCursor* Cursor() const { return cursor_; }
+  // The blank pointer while obscured.
+  GdkCursor* Cursor() const { return obscured_ ? blank_ : cursor_; }
   bool InMenuUpdate() const { return inMenuUpdate_; }
   void UpdateMenusNow();
   // After a window's focus changed: an os event when the program as a whole lost or got the
@@ -126,8 +130,12 @@ class GtkWindowSystem : public WindowSystem {
   void FocusChanged();
 
  private:
+  void ShowPointer();
+
   std::deque<EventRecord> queue_;
   bool woken_ = false;
+  bool obscured_ = false;
+  GdkCursor* blank_ = nullptr;
   std::set<GtkPeer*> peers_;
   Point mouse_;
   bool button_ = false;
@@ -508,6 +516,28 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   *event = queue_.front();
   queue_.pop_front();
   return true;
+}
+
+bool GtkWindowSystem::PeekEvent(EventMask mask, EventRecord* event) {
+  while (gtk_events_pending()) gtk_main_iteration_do(false);
+  for (const EventRecord& e : queue_) {
+    if (e.what > 15 || !(mask & (1u << e.what))) continue;
+    *event = e;
+    return true;
+  }
+  return false;
+}
+
+void GtkWindowSystem::ObscureCursor() {
+  if (obscured_) return;
+  if (!blank_) blank_ = gdk_cursor_new_for_display(gdk_display_get_default(), GDK_BLANK_CURSOR);
+  obscured_ = true;
+  for (GtkPeer* p : peers_) p->ApplyCursor();
+}
+
+void GtkWindowSystem::ShowPointer() {
+  obscured_ = false;
+  for (GtkPeer* p : peers_) p->ApplyCursor();
 }
 
 void GtkWindowSystem::DiscardInput() {

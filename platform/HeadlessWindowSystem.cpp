@@ -89,6 +89,7 @@ void HeadlessWindowSystem::Reset() {
   button_ = false;
   std::fill(std::begin(keys_), std::end(keys_), 0);
   cursor_.reset();
+  obscured_ = false;
   popUpAnswers.clear();
   popUps.clear();
 }
@@ -102,8 +103,10 @@ bool HeadlessWindowSystem::FrontIsDue() const {
 }
 
 void HeadlessWindowSystem::Apply(const EventRecord& e) {
-  if (e.what == mouseDown || e.what == mouseUp || e.what == nullEvent || e.what == kWheelEvent)
+  if (e.what == mouseDown || e.what == mouseUp || e.what == nullEvent || e.what == kWheelEvent) {
+    if (e.where != mouse_) obscured_ = false;
     mouse_ = e.where;
+  }
   if (e.what == mouseDown) button_ = true;
   if (e.what == mouseUp) button_ = false;
   if (e.what == keyDown || e.what == keyUp)
@@ -139,6 +142,19 @@ bool HeadlessWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     event->modifiers = UInt16(event->modifiers | Modifiers());
     return true;
   }
+}
+
+bool HeadlessWindowSystem::PeekEvent(EventMask mask, EventRecord* event) {
+  const UInt32 now = TickCount();
+  for (const Input& in : input_) {
+    if (in.atTick && *in.atTick > now) return false;  // the script waits here
+    const UInt16 what = in.event.what;
+    if (what == nullEvent || what > 15 || !(mask & (1u << what))) continue;
+    *event = in.event;
+    event->when = now;
+    return true;
+  }
+  return false;
 }
 
 void HeadlessWindowSystem::Pump() {

@@ -29,6 +29,8 @@ class HeadlessWindowSystem : public WindowSystem {
 
   // ---- What the program did ----
   const std::optional<CursorImage>& CurrentCursor() const { return cursor_; }  // empty: the arrow
+  // The pointer is hidden until the mouse moves.
+  bool IsCursorObscured() const { return obscured_; }
   long BeepCount() const { return beeps_; }
   long MenuBarChanges() const { return menuBarChanges_; }
   // Answers for pop-up menus (menu id << 16 | item, 0 for none), taken in turn; 0 when empty.
@@ -44,6 +46,7 @@ class HeadlessWindowSystem : public WindowSystem {
   // ---- WindowSystem ----
   std::unique_ptr<WindowPeer> MakePeer(const WindowDescription& window) override;
   bool NextEvent(EventRecord* event, UInt32 sleep) override;
+  bool PeekEvent(EventMask mask, EventRecord* event) override;
   void Pump() override;
   void DiscardInput() override;
   bool MouseUpWaiting() override;
@@ -52,6 +55,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void GetKeyMap(KeyMap keys) override;
   UInt16 Modifiers() override;
   void SetCursorImage(const CursorImage* cursor) override;
+  void ObscureCursor() override { obscured_ = true; }
   void Beep() override { ++beeps_; }
   Rect DesktopBounds() override { return desktop; }
   void MenuBarChanged() override { ++menuBarChanges_; }
@@ -74,6 +78,7 @@ class HeadlessWindowSystem : public WindowSystem {
   bool button_ = false;
   UInt8 keys_[16] = {};
   std::optional<CursorImage> cursor_;
+  bool obscured_ = false;
   long beeps_ = 0;
   long menuBarChanges_ = 0;
 };

@@ -76,6 +76,9 @@ class WindowSystem {
   // The next input event (mouse, keys, menu choice, close box, wheel), waiting up to `sleep`
   // ticks; false when none came.
   virtual bool NextEvent(EventRecord* event, UInt32 sleep) = 0;
+  // The first waiting input event of a kind in the mask (bit 1 << what), left in the queue;
+  // false when none waits.
+  virtual bool PeekEvent(EventMask mask, EventRecord* event) = 0;
   // Gives the window system time without taking events (used while polling).
   virtual void Pump() = 0;
   // Ends the current wait of NextEvent (or the next one) without an event: the program's state
@@ -90,6 +93,8 @@ class WindowSystem {
 
   // null: the arrow
   virtual void SetCursorImage(const CursorImage* cursor) = 0;
+  // Hides the pointer until the mouse moves.
+  virtual void ObscureCursor() = 0;
   virtual void Beep() = 0;
   virtual Rect DesktopBounds() = 0;
   // The menu bar's contents changed (items, texts, marks, enabling).

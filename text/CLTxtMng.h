@@ -138,7 +138,9 @@ class CLTxtMng : public CListMng {
 
   SInt32 GetCurrParag() const { return itsCurrentIndex; }
   UInt16 GetCurrCharPos() const { return itsCurrChar; }
+  // The remembered caret position, where the text tool puts the caret when it binds the story.
   const TLayPos& GetEditPos() const { return itsEditPos; }
+  void SetEditPos(const TLayPos& pos) { itsEditPos = pos; }
   // The block of the paragraph in work, null when none is loaded, and its offsets, read from
   // its flags and head at each call (0 for an optional part the block does not hold).
   const uint8_t* GetParagBlock() const;

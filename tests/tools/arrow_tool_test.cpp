@@ -111,7 +111,7 @@ TEST_F(ArrowTool, TheFactoryMakesTheArrowAndLeavesLaterToolsEmpty) {
   ASSERT_NE(dynamic_cast<CFrameTool*>(doc->GetTool(kArrowTool)), nullptr);
   ASSERT_NE(dynamic_cast<CRotateTool*>(doc->GetTool(kRotateTool)), nullptr);
   for (SInt16 tool = 1; tool < kToolCount; ++tool) {
-    if (tool == kRotateTool) continue;
+    if (tool == kRotateTool || tool == kTextTool) continue;
     EXPECT_EQ(doc->GetTool(tool), nullptr) << tool;
   }
   doc->SetCurrTool(4, 0);

@@ -1,0 +1,552 @@
+// The text tool's attribute commands, status records, Edit menu, paste, page-number and
+// merge-field insertion, and its one level of text undo.
+#include <algorithm>
+#include <cstring>
+
+#include "database/FieldCatalogue.h"
+#include "database/MergeValues.h"
+#include "database/MusicFields.h"
+#include "document/CCurrPage.h"
+#include "document/CClipboard.h"
+#include "document/CTesseDoc.h"
+#include "document/TMem.h"
+#include "foundation/Alerts.h"
+#include "foundation/Numbers.h"
+#include "frames/CFText.h"
+#include "platform/Cursors.h"
+#include "platform/Sound.h"
+#include "text/CLTxtMng.h"
+#include "text/CSheet.h"
+#include "tools/CTextCaret.h"
+#include "tools/CTextTool.h"
+
+namespace {
+
+constexpr short kNoteAlert = 2060, kTextMessages = 4030, kNoUndoCopyMessage = 2;
+constexpr char kDeleteKeyChar = 8;
+
+void PageNumberText(SInt16 format, SInt16 number, unsigned char* text) {
+  switch (format) {
+    case 1: NumToStingRom(number, text); break;
+    case 2:
+      NumToStingRom(number, text);
+      std::transform(text + 1, text + 1 + text[0], text + 1, [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+      });
+      break;
+    case 3: NumToStingAlp(number, text); break;
+    case 4:
+      NumToStingAlp(number, text);
+      std::transform(text + 1, text + 1 + text[0], text + 1, [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+      });
+      break;
+    default: {
+      const std::string digits = std::to_string(number);
+      text[0] = static_cast<unsigned char>(digits.size());
+      std::memcpy(text + 1, digits.data(), digits.size());
+    }
+  }
+}
+
+EventRecord KeyEvent(char c) {
+  EventRecord key;
+  key.what = keyDown;
+  key.message = UInt32(static_cast<unsigned char>(c));
+  return key;
+}
+
+}  // namespace
+
+// --- Attribute setters ---
+
+void CTextTool::SetColor(SInt16 value, SInt16 part) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetTextColor(value, UInt8(part));
+  }
+  if (part == 3) itsText.chars.color = value;
+  CUndefTool::SetColor(value, part);
+  itsDoc->SetModified(true);
+}
+
+void CTextTool::SetShade(SInt16 value, SInt16 part) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetShade(value, UInt8(part));
+  }
+  if (part == 3) itsText.chars.shade = value;
+  CUndefTool::SetShade(value, part);
+  itsDoc->SetModified(true);
+}
+
+void CTextTool::SetFont(SInt16 font) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetFont(font);
+  }
+  itsText.chars.font = font;
+  CUndefTool::SetFont(font);
+}
+
+void CTextTool::SetSize(SInt16 size) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetSize(size);
+  }
+  itsText.chars.size = size;
+  CUndefTool::SetSize(size);
+}
+
+void CTextTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16 command) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetFontStyle(command, plain);
+  }
+  itsText.chars.face = face;
+  CUndefTool::SetFontStyle(face, plain, command);
+}
+
+void CTextTool::SetAligment(SInt16 alignment) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetAligment(alignment);
+  }
+  itsText.parag.alignment = alignment;
+  CUndefTool::SetAligment(alignment);
+}
+
+void CTextTool::SetLeading(SInt16 leading) {
+  if (leading < 0 && itsFrame) {
+    RestoreSTextFrame();
+    CLTxtMng& story = Story();
+    // The line's spacing as laid out: its height above the baseline and its descent.
+    TTextLayout line;
+    const SInt32 index = story.GetLayoutIndex(story.GetCurrCharPos(), story.GetCurrParag());
+    const SInt16 spacing = index > 0 && GetTextFrame()->GetTextData().lines.FetchItemAt(index, line)
+                               ? SInt16(line.height + line.descent)
+                               : SInt16(0);
+    leading = SInt16(leading == -1 ? spacing + 1 : spacing - 1);
+  }
+  if (itsFrame) Story().SetLeading(leading);
+  itsText.parag.leading = leading;
+  CUndefTool::SetLeading(leading);
+}
+
+void CTextTool::SetTracking(SInt16 value) {
+  bool selection = false;
+  if (itsFrame) {
+    RestoreSTextFrame();
+    selection = Story().HasSelection();
+    Story().SetTracking(value);
+  }
+  (selection ? itsText.chars.tracking : itsText.chars.kerning) = value;
+  CUndefTool::SetTracking(value);
+}
+
+void CTextTool::SetStepLeading(SInt16 mode) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetStepLeading(mode);
+  }
+  itsText.parag.stepLeading = mode;
+  CUndefTool::SetStepLeading(mode);
+}
+
+void CTextTool::SetSmallCaps(SInt16 value) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetSmallCaps(value);
+  }
+  itsText.chars.smallCaps = value;
+  CUndefTool::SetSmallCaps(value);
+}
+
+void CTextTool::SetSubscript(SInt16 value) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetSubscript(value);
+  }
+  itsText.chars.superSub = value;
+  CUndefTool::SetSubscript(value);
+}
+
+void CTextTool::SetBaseLine(SInt16 value) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetBaseLine(value);
+  }
+  itsText.chars.baseline = value;
+  CUndefTool::SetBaseLine(value);
+}
+
+void CTextTool::SetSheet(SInt32 sheet) {
+  if (itsFrame) {
+    RestoreSTextFrame();
+    Story().SetSheet(sheet);
+  }
+  itsDoc->GetSheets().GetSheetStruct1(sheet, itsText);
+  CUndefTool::SetSheet(sheet);
+}
+
+void CTextTool::SetSheet(const TSheetStruct& sheet) {
+  itsText = sheet;
+  ChangeStatusTool1();
+  ChangeStatusTool2();
+}
+
+void CTextTool::SetParagInfo() {
+  if (!itsFrame) return;
+  RestoreSTextFrame();
+  Story().SetParagInfo(1);
+}
+
+void CTextTool::SetCharInfo(SInt16 mask, SInt16 face) {
+  if (!itsFrame) return;
+  RestoreSTextFrame();
+  Story().SetCharInfo(mask, face);
+  ChangeStatusTool2();
+}
+
+void CTextTool::SetFrameXYWH(SInt16 which, SInt16 value, UInt8, UInt8 update) {
+  if (!itsFrame) return;
+  if (update) {
+    FocusDraw(0);
+    itsFrame->Select(0);
+  }
+  if (which >= 2) {
+    itsFrame->SetFrameXYWH(which, value);
+  } else {
+    FrameInfo info;
+    itsFrame->GetFrameInfo(info);
+    const Point origin = info.geometry.origin;
+    Point offset = which == 0 ? Point{0, SInt16(value - origin.h)}
+                              : Point{SInt16(value - origin.v), 0};
+    Rect limits;
+    itsDoc->GetPanoramaBound(&limits);
+    itsFrame->CorrectMove(offset, limits, 0, 1);
+    itsFrame->Move(offset, 0, 1);
+    itsFrame->ScaleFRI(1);
+  }
+  if (update) {
+    itsFrame->Invalid(1, 0);
+    itsFrame->InvalidText(1);
+    FocusDraw(0);
+    itsFrame->Select(0);
+    itsDoc->UpdateInvalidFrame(0, 0, 0);
+    ChangeStatusTool1();
+  }
+}
+
+// --- Status ---
+
+void CTextTool::GetStatusTool1(StatusTool1& status) {
+  if (itsFrame) {
+    const FrameInfo defaults = itsDefaults;
+    itsFrame->GetFrameInfo(itsDefaults);
+    CUndefTool::GetStatusTool1(status);
+    itsDefaults = defaults;
+  } else {
+    CUndefTool::GetStatusTool1(status);
+  }
+  status.textColor = itsText.chars.color;
+  status.textShade = itsText.chars.shade;
+  status.fieldItem = itsFieldItem;
+}
+
+void CTextTool::GetStatusTool2(StatusTool2& status) {
+  status = StatusTool2{};
+  status.font = itsText.chars.font;
+  status.size = itsText.chars.size;
+  status.face = itsText.chars.face;
+  status.alignment = UInt8(itsText.parag.alignment & 0xFF);
+  status.sheet = itsText.number;
+  const bool selection = itsFrame && Story().HasSelection();
+  status.tracking = selection ? itsText.chars.tracking : itsText.chars.kerning;
+  status.leading = itsText.parag.leading;
+  status.stepLeading = itsText.parag.stepLeading;
+  status.smallCaps = UInt8(itsText.chars.smallCaps);
+  status.subscript = UInt8(itsText.chars.superSub);
+}
+
+// --- The Edit menu ---
+
+bool CTextTool::GetEditMenuStatus(CommandT command) {
+  if (!itsFrame) return false;
+  Story().SetFrameInWork(GetTextFrame());
+  switch (command) {
+    case cmd_Cut:
+    case cmd_Copy:
+    case cmd_Clear: return Story().HasSelection();
+    case cmd_Paste: return GetClipboard() && GetClipboard()->IsClipbord(1);
+    case cmd_SelectAll: return true;
+    default: return false;
+  }
+}
+
+void CTextTool::DoEditMenu(CommandT command) {
+  if (!GetEditMenuStatus(command)) return;
+  CClipboard* clipboard = GetClipboard();
+  switch (command) {
+    case cmd_Cut:
+    case cmd_Copy:
+      if (clipboard) clipboard->CopyText(itsDoc);
+      RestoreSTextFrame();
+      if (command == cmd_Copy) return;
+      [[fallthrough]];
+    case cmd_Clear:
+      ClearUndo();
+      MakeUndo(kUndoText);
+      DeleteSelection();
+      return;
+    case cmd_Paste:
+      RestoreSTextFrame();
+      ClearUndo();
+      MakeUndo(kUndoText);
+      if (clipboard) clipboard->PasteText(itsDoc);
+      return;
+    case cmd_SelectAll: {
+      const bool all = itsDoc->GetSelAll();
+      if (Story().HasSelection() && !all) Story().UnSelect();
+      SelectAll(itsFrame, all ? 0 : 1, 1);
+      return;
+    }
+    default: return;
+  }
+}
+
+void CTextTool::DeleteSelection() {
+  // The key goes the way a typed one does, without a second undo record.
+  const EventRecord key = KeyEvent(kDeleteKeyChar);
+  RestoreSTextFrame();
+  Story().DoKeyDown(key);
+  StoreSelection();
+  AfterKey(key);
+}
+
+void CTextTool::PasteText(Handle, bool) {
+  CFText* text = GetTextFrame();
+  if (!text) return;
+  DeactivateCursor();
+  RestoreSTextFrame();
+  Story().PasteSaveBlock();
+  StoreSelection();
+  text->InvalidText(1);
+  ActivateCursor();
+  if (Caret() && Caret()->IsActive()) {
+    itsDoc->GetCurrPage()->UpdateInvalidFrame(1, 0, 0);
+    ScrollToCaret();
+    Story().MakeNewLinkFrameWithNextPage(0);
+  }
+}
+
+// --- Page numbers and merge fields ---
+
+UInt16 CTextTool::InsertAtCaret(const unsigned char* text) {
+  CLTxtMng& story = Story();
+  const UInt16 at = story.GetCurrCharPos();
+  SInt16 values[16] = {};
+  const SInt16 mask = story.GetAddStChanges(at, values);
+  story.InsertBlockCh(at, reinterpret_cast<const char*>(text + 1), text[0]);
+  story.CharWasInserted(at, text[0]);
+  const SInt32 parag = story.GetCurrParag();
+  story.AddNewCharsStyle(at, parag, UInt16(at + text[0]), parag, mask, values, 0);
+  return at;
+}
+
+void CTextTool::LayOutFrame() {
+  CFText* text = GetTextFrame();
+  FocusDraw(0);
+  itsDoc->GetFrames()->FrameSuperTMain(itsFrame->GetFrameNumber(), 1);
+  RestoreSTextFrame();
+  Story().ShowTextLayout(1, text->GetTextData().lines.GetCount(), 1, 0, 0);
+  if (text->HasNextLinkFrame())
+    itsDoc->GetFrames()->TextToolFrameSuperTMain(itsFrame->GetFrameNumber());
+  text->InvalidText(1);
+  itsDoc->SetModified(true);
+  ActivateCursor();
+}
+
+void CTextTool::InsertPage(SInt16 format) {
+  CFText* frame = GetTextFrame();
+  if (!frame) return;
+  Rect bounds = frame->GetRect();
+  UInt8 place = 0;
+  CCurrPage* page = itsDoc->GetCurrPage();
+  const SInt32 index = page->GetIndexPageFromRect(bounds, place);
+  unsigned char text[256] = {};
+  if (index < 0) {
+    std::memcpy(text, "\x01-", 2);
+  } else {
+    PageNumberText(format, page->GetPageNumber(index), text);
+  }
+  text[++text[0]] = ' ';
+  DeactivateCursor();
+  RestoreSTextFrame();
+  if (Story().HasSelection()) DeleteSelection();
+  RestoreSTextFrame();
+  const UInt16 at = InsertAtCaret(text);
+  Story().SetInsertPage(format, at);
+  LayOutFrame();
+}
+
+void CTextTool::InsertFieldText(SInt16 fieldID, const unsigned char* name, bool music) {
+  unsigned char text[256];
+  std::memcpy(text, name, size_t(name[0]) + 1);
+  if (text[0] == 0) std::memcpy(text, "\x01 ", 2);
+  DeactivateCursor();
+  if (Story().HasSelection()) DeleteSelection();
+  RestoreSTextFrame();
+  const UInt16 at = InsertAtCaret(text);
+  Story().InsertField(at, fieldID, text[0]);
+  CFText* frame = GetTextFrame();
+  if (!music && frame->GrowsWithText()) {
+    itsFrame->Select(0);
+    Story().AdjustFrameRect2Layout(KeyEvent(' '), text[0]);
+    frame->InvalidText(1);
+    itsFrame->SetSelected(0);
+    itsDoc->UpdateInvalidFrame(0, 0, 1);
+    itsFrame->SetSelected(1);
+    FocusDraw(0);
+    itsFrame->Select(0);
+    ActivateCursor();
+  } else {
+    LayOutFrame();
+  }
+  RestoreSTextFrame();
+  Story().SetToolBar(0xFFFF);
+}
+
+void CTextTool::InsertField(SInt16 item) {
+  CFText* frame = GetTextFrame();
+  if (!frame) return CUndefTool::InsertField(item);
+  RestoreSTextFrame();
+  UInt16 start = 0;
+  const SInt16 length = Story().GetNearestFieldAt(Story().GetCurrCharPos(), start);
+  const UInt16 at = Story().GetCurrCharPos();
+  if (length > 0 && at > start && at < start + length) {
+    SysBeep(5);
+    return;
+  }
+  const SInt16 id = SInt16(MenuItem2FieldID(item, 0, kViewMerge));
+  unsigned char text[256] = {};
+  if (frame->ShowsDataValues()) {
+    GetBaseOrPreviewField(id, text, 0);
+  } else {
+    BaseFieldID2Name(id, text, false, true);
+  }
+  InsertFieldText(id, text, false);
+  CUndefTool::InsertField(item);
+}
+
+void CTextTool::InsertFieldITunes(SInt16 item) {
+  CFText* frame = GetTextFrame();
+  if (!frame) return;
+  RestoreSTextFrame();
+  UInt16 start = 0;
+  const SInt16 length = Story().GetNearestFieldAt(Story().GetCurrCharPos(), start);
+  const UInt16 at = Story().GetCurrCharPos();
+  if (length > 0 && at > start && at < start + length) {
+    SysBeep(5);
+    return;
+  }
+  const SInt16 id = iMenuItem2FieldID(item, 0);
+  unsigned char text[256] = {};
+  if (frame->ShowsDataValues()) {
+    iGetBaseOrPreviewField(id, text, 0);
+  } else {
+    iBaseFieldID2Name(id, text, 0, 0);
+  }
+  InsertFieldText(id, text, true);
+}
+
+// --- Text undo ---
+
+bool CTextTool::GetMenuStatus(Str255 text) { return CUndefTool::GetMenuStatus(text); }
+
+bool CTextTool::MakeUndo(SInt16 kind) {
+  // A run of edits keeps the snapshot taken before its first edit; an edit after an Undo
+  // ends the redo and starts a run of its own.
+  if (itsUndoKind != kind || itsRedo) ClearUndo();
+  if (!itsUndoFrames.empty()) return false;
+  bool made = false;
+  if (kind == kUndoResize && itsFrame) {
+    itsUndoKind = kind;
+    itsUndoFrames.assign(1, itsFrame->GetFrameNumber());
+    made = true;
+  } else if (kind == kUndoText && itsFrame) {
+    made = MakeTextUndo();
+  }
+  if (made) itsDoc->Notify(this);
+  return made;
+}
+
+bool CTextTool::MakeTextUndo() {
+  RestoreSTextFrame();
+  if (Story().GetCount() > kMaxUndoParagraphs) return false;
+  const UInt16 inUse = UInt16(GetTextFrame()->GetPlace().textNumber);
+  const TLayPos remembered = Story().GetEditPos();
+  const UInt16 copy = itsDoc->GetTextBlocks()->DublicateText(inUse, 0, -1);
+  itsDoc->LoadStory(SInt16(inUse), kTMPinned);
+  RestoreSTextFrame();
+  if (copy == 0) {
+    if (itsCopyFlag) DoAlrtMessage2(kNoteAlert, kTextMessages, kNoUndoCopyMessage);
+    itsCopyFlag = 0;
+    return false;
+  }
+  itsTextUndo = TextUndo{inUse, copy, remembered.parag, remembered.pos};
+  itsUndoKind = kUndoText;
+  itsUndoFrames.assign(1, itsFrame->GetFrameNumber());
+  itsCopyFlag = 1;
+  return true;
+}
+
+void CTextTool::DoUndo() {
+  if (itsUndoFrames.empty() || !itsFrame) return;
+  if (itsUndoKind == kUndoResize) {
+    itsFrame->Select(0);
+    itsFrame->Undo();
+  } else if (itsUndoKind == kUndoText && HasTextUndo()) {
+    UndoText();
+  } else {
+    return;
+  }
+  itsFrame->InvalidText(1);
+  itsDoc->UpdateInvalidFrame(0, 0, 0);
+  ChangeStatusTool1();
+  ChangeStatusTool2();
+  itsRedo = itsRedo ? 0 : 1;
+}
+
+void CTextTool::UndoText() {
+  DeactivateCursor();
+  CLTxtMng& story = Story();
+  const TLayPos now = story.GetEditPos();
+  TextUndo& r = itsTextUndo;
+  std::swap(r.inUse, r.copy);
+  const TLayPos kept{r.parag, r.character};
+  r.parag = now.parag;
+  r.character = now.pos;
+  itsDoc->GetFrames()->ChangeTextNumber(r.copy, r.inUse);
+  itsDoc->LoadStory(SInt16(r.inUse), kTMPinned);
+  story.SetSelection(TLayPos{}, TLayPos{});
+  StoreSelection();
+  story.SetEditPos(kept);
+  itsDoc->GetFrames()->SetAllTextInvalid(1, r.inUse);
+  RestoreSTextFrame();
+  ActivateCursor();
+}
+
+void CTextTool::ClearUndo() {
+  if (itsUndoKind == kUndoText && HasTextUndo()) {
+    CGTxtMng* texts = itsDoc->GetTextBlocks();
+    if (texts) {
+      texts->DeleteData(itsTextUndo.copy);
+      itsDoc->LoadStory(SInt16(itsTextUndo.inUse), kTMPinned);
+    }
+    itsTextUndo = TextUndo{};
+    if (texts) RestoreSTextFrame();
+  }
+  itsTextUndo = TextUndo{};
+  CUndefTool::ClearUndo();
+}
