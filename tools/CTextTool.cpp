@@ -140,7 +140,7 @@ CFUndef* CTextTool::HandedOverFrame(DocumentTool* previous) {
   }
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (type != kArrowTool || !arrow || arrow->GetSavedCount() != 1) return nullptr;
-  CFUndef* frame = arrow->GetAnchorFrame();
+  CFUndef* frame = arrow->GetSelectedFrame(0);
   return frame && frame->GetFrameType() == kFrameText ? frame : nullptr;
 }
 
@@ -309,7 +309,10 @@ CUndefTask* CTextTool::NewTask(SInt16 kind) {
 }
 
 bool CTextTool::TestFrame(Rect* viewRect) {
-  if (itsSizeTest && TestMinRect(viewRect, kClickFrameWidth, kClickFrameHeight, false, nullptr))
+  // Too narrow or too low: a drag that is neither a click nor a frame.
+  Rect r = *viewRect;
+  RightRect(&r);
+  if (itsSizeTest && (r.right - r.left < kClickFrameWidth || r.bottom - r.top < kClickFrameHeight))
     return false;
   return itsDoc->IsLimitFrame();
 }
@@ -326,7 +329,7 @@ CFUndef* CTextTool::NewFrame(Rect* viewRect) {
   frame->SetRect(&r);
   frame->Invalid(0, 0);
   CFrames& frames = *itsDoc->GetFrames();
-  frames.SetNewText(frame, kTMPinned);
+  frames.SetNewText(frame, 1);
   itsDoc->LoadStory(frame->GetPlace().textNumber, kTMPinned);
   frames.FrameSuperTMain(frame->GetFrameNumber(), 1);
   Story().SetEditPos(TLayPos{});

@@ -533,6 +533,7 @@ void CTextTool::UndoText() {
   StoreSelection();
   story.SetEditPos(kept);
   itsDoc->GetFrames()->SetAllTextInvalid(1, r.inUse);
+  itsDoc->GetFrames()->FrameSuperTMain(itsFrame->GetFrameNumber(), 1);
   RestoreSTextFrame();
   ActivateCursor();
 }

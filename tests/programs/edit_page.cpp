@@ -36,6 +36,7 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
 #include "document/TDocHeader.h"
+#include "frames/CFText.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
@@ -49,8 +50,10 @@
 #include "support/DocumentPageModel.h"
 #include "support/StandInTools.h"
 #include "support/TestDocumentHost.h"
+#include "text/CLTxtMng.h"
 #include "tools/CAddrBookPalette.h"
 #include "tools/CToolPalette4.h"
+#include "tools/CTextTool.h"
 #include "tools/CTools.h"
 #include "tools/DocumentFieldsHost.h"
 #include "tools/StatusTools.h"
@@ -311,6 +314,49 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
   return line.str();
 }
 
+// A text frame's story (UTF-8, a carriage return as \r), its style runs
+// (START:LEN:FONT:SIZE:FACE, -1 for what a run leaves to the sheet), its selection or caret as
+// story offsets, and its auto-grow byte. The text tool's binding is put back afterwards.
+std::string TextFields(CTesseDoc& doc, CFUndef& frame) {
+  auto* text = dynamic_cast<CFText*>(&frame);
+  if (!text || doc.LoadStory(frame.GetPlace().textNumber, 0) != 0) return "";
+  CLTxtMng& story = doc.GetTextBlocks()->GetLTxtMng();
+  const SInt32 keptParag = story.GetCurrParag();
+  const UInt16 keptChar = story.GetCurrCharPos();
+  std::string chars;
+  std::vector<std::string> runs;
+  std::vector<SInt32> starts;
+  for (SInt32 p = 0; p < story.GetCount(); ++p) {
+    if (story.LoadParag(p)) break;
+    starts.push_back(SInt32(chars.size()));
+    const uint8_t* block = story.GetParagBlock() + story.GetCharOffset();
+    chars.append(reinterpret_cast<const char*>(block), story.GetCharCount());
+    for (const AddStruct& run : story.GetRuns()) {
+      const auto value = [&](UInt16 bit) { return run.Has(bit) ? run.Get(bit) : -1; };
+      runs.push_back(std::to_string(starts.back() + run.first) + ":" +
+                     std::to_string(run.end - run.first) + ":" + std::to_string(value(kRunFont)) +
+                     ":" + std::to_string(value(kRunSize)) + ":" +
+                     std::to_string(value(kRunFace)));
+    }
+  }
+  if (!chars.empty()) chars.pop_back();  // the story's last carriage return
+  const auto offset = [&](const TLayPos& pos) {
+    return pos.parag >= 0 && size_t(pos.parag) < starts.size() ? starts[size_t(pos.parag)] + pos.pos
+                                                              : 0;
+  };
+  const TextFrameData& data = text->GetTextData();
+  TLayPos from = data.selStart, to = data.selEnd;
+  if (!data.selectText) from = to = TLayPos{keptParag, keptChar};
+  std::string shown;
+  for (char c : MacRomanToUtf8(chars)) shown += c == '\r' ? std::string("\\r") : std::string(1, c);
+  std::ostringstream line;
+  line << " text=\"" << shown << "\" runs=" << Joined(runs) << " sel=" << offset(from) << ","
+       << offset(to) << " grow=" << int(text->GrowsWithText());
+  if (auto* tool = dynamic_cast<CTextTool*>(doc.GetTool(kTextTool)); tool && tool->GetFrame())
+    tool->RestoreSTextFrame();
+  return line.str();
+}
+
 constexpr CommandT kUndoCommand = 11;
 
 void Dump(CTesseDoc& doc) {
@@ -331,7 +377,9 @@ void Dump(CTesseDoc& doc) {
        << int(enabled) << "\nselected " << Joined(selected);
   CCurrPage& page = *doc.GetCurrPage();
   for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
-    text << "\n" << FrameLine(*page.GetFrame(i), doc.GetState().pageSlot[0]);
+    text << "\n"
+         << FrameLine(*page.GetFrame(i), doc.GetState().pageSlot[0])
+         << TextFields(doc, *page.GetFrame(i));
   Say(text.str() + "\nend-dump");
 }
 

@@ -138,8 +138,8 @@ TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeATooNarrowDragMakesNon
     bool made;
   };
   const std::vector<Case> cases = {
-      {"19 wide, 10 high: made at its size", {50, 60}, {60, 79}, true},
-      {"10 wide, 23 high: made at its size", {50, 100}, {73, 110}, true},
+      {"30 wide, 25 high: made at its size", {50, 60}, {75, 90}, true},
+      {"19 wide, 23 high: made at its size", {50, 100}, {73, 119}, true},
       {"40 wide, 10 high: too low", {50, 130}, {60, 170}, false},
       {"10 wide, 40 high: too narrow", {20, 170}, {60, 180}, false},
   };
