@@ -443,6 +443,8 @@ class CTesseDoc : public Commander,
   SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
   bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
   CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) override;
+  // Lays the frame's share of its story out again, then the frames after it, and redraws.
+  void ReflowChain(CTextFrameHost& frame) override;
   // Only for a text frame on a page whose flow setting lets its text continue; a page is
   // added after the last one.
   CTextFrameHost* MakeContinuationFrame(CTextFrameHost& frame) override;

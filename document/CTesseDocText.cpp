@@ -229,6 +229,16 @@ CTextFrameHost* CTesseDoc::GetFrameTextParam(CTextFrameHost& frame, const TLayPo
   return dynamic_cast<CTextFrameHost*>(itsFrames->LoadTextFarmeWithLoadPage(found));
 }
 
+void CTesseDoc::ReflowChain(CTextFrameHost& frame) {
+  auto* owner = dynamic_cast<CFUndef*>(&frame);
+  if (!owner) return;
+  const UInt16 number = owner->GetFrameNumber();
+  itsFrames->FrameSuperTMain(number, 1);
+  owner->InvalidText(0);
+  // The following frames of the chain are marked and the page redrawn with them.
+  itsFrames->TextToolFrameSuperTMain(number);
+}
+
 CTextFrameHost* CTesseDoc::MakeContinuationFrame(CTextFrameHost& frame) {
   auto* from = dynamic_cast<CFText*>(&frame);
   if (!from || !LetsTextContinue(*from)) return nullptr;

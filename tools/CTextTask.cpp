@@ -9,11 +9,11 @@
 
 namespace {
 
-bool TextPosBefore(const TLayPos& a, const TLayPos& b) {
+bool TextTaskPosBefore(const TLayPos& a, const TLayPos& b) {
   return a.parag < b.parag || (a.parag == b.parag && a.pos < b.pos);
 }
 
-void AddRectToRgn(RgnHandle region, Rect r) {
+void TextTaskAddRect(RgnHandle region, Rect r) {
   if (r.top > r.bottom) std::swap(r.top, r.bottom);
   if (r.left > r.right) std::swap(r.left, r.right);
   RgnHandle piece = NewRgn();
@@ -68,7 +68,7 @@ void CTextTask::KeepTrack(Point& now, Point, Point start, SInt16 move, UInt8 dra
   const SInt32 l1 = story.GetLayoutIndex(itsStartPos.pos, itsStartPos.parag);
   const SInt32 l2 = story.GetLayoutIndex(itsCurrPos.pos, itsCurrPos.parag);
   if (itsStartPos.parag < 0 || itsCurrPos.parag < 0 || l1 == 0 || l2 == 0) return;
-  RgnHandle wanted = TextPosBefore(itsCurrPos, itsStartPos)
+  RgnHandle wanted = TextTaskPosBefore(itsCurrPos, itsStartPos)
                          ? WantedRegion(p2, h2, l2, p1, l1)
                          : WantedRegion(p1, itsStartHeight, l1, p2, l2);
   itsSelected = itsStartPos != itsCurrPos ? 1 : 0;
@@ -83,7 +83,7 @@ void CTextTask::KeepTrack(Point& now, Point, Point start, SInt16 move, UInt8 dra
 RgnHandle CTextTask::WantedRegion(Point p1, SInt16 h1, SInt32 l1, Point p2, SInt32 l2) const {
   RgnHandle region = NewRgn();
   if (l1 == l2) {
-    if (p1.h != p2.h) AddRectToRgn(region, Rect{SInt16(p1.v - h1), p1.h, p2.v, p2.h});
+    if (p1.h != p2.h) TextTaskAddRect(region, Rect{SInt16(p1.v - h1), p1.h, p2.v, p2.h});
     return region;
   }
   auto* frame = dynamic_cast<CTextFrameHost*>(itsFrame);
@@ -96,13 +96,13 @@ RgnHandle CTextTask::WantedRegion(Point p1, SInt16 h1, SInt32 l1, Point p2, SInt
   };
   TTextLayout line;
   lines.FetchItemAt(l1, line);
-  AddRectToRgn(region, lineRect(line, p1.h, scaled(line.rightH)));
+  TextTaskAddRect(region, lineRect(line, p1.h, scaled(line.rightH)));
   for (SInt32 k = l1 + 1; k < l2; ++k) {
     lines.FetchItemAt(k, line);
-    AddRectToRgn(region, lineRect(line, scaled(line.leftH), scaled(line.rightH)));
+    TextTaskAddRect(region, lineRect(line, scaled(line.leftH), scaled(line.rightH)));
   }
   lines.FetchItemAt(l2, line);
-  AddRectToRgn(region, lineRect(line, scaled(line.leftH), p2.h));
+  TextTaskAddRect(region, lineRect(line, scaled(line.leftH), p2.h));
   return region;
 }
 

@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr SInt16 kTextToolPanes = 132;
-constexpr SInt16 kMoveCursor = 204, kResizeCursor = 206, kTextCursor = 208, kDrawCursor = 215;
-constexpr SInt16 kTextBoxTool = 2;
+constexpr SInt16 kTextToolShowList = 132;
+constexpr SInt16 kTextToolMoveCursor = 204, kTextToolResizeCursor = 206, kTextToolTextCursor = 208, kTextToolDrawCursor = 215;
+constexpr SInt16 kTextToolTextBoxTool = 2;
 // A click frame: 18 by 22 points, made when the drag stays under 19 by 23.
-constexpr SInt16 kClickFrameWidth = 18, kClickFrameHeight = 22;
-constexpr char kTabKey = 9, kBackspaceKey = 8, kForwardDeleteKey = 127;
+constexpr SInt16 kTextClickFrameWidth = 18, kTextClickFrameHeight = 22;
+constexpr char kTextToolTab = 9, kTextToolBackspace = 8, kTextToolForwardDelete = 127;
 
-bool IsArrowKey(char c) { return c >= kLeftArrowChar && c <= kDownArrowChar; }
+bool TextToolIsArrowKey(char c) { return c >= kLeftArrowChar && c <= kDownArrowChar; }
 
-const Cursor* CursorOf(SInt16 id) {
+const Cursor* TextToolCursor(SInt16 id) {
   CursHandle cursor = GetCursor(id);
   return cursor ? *cursor : nullptr;
 }
 
-bool TextPosBefore(const TLayPos& a, const TLayPos& b) {
+bool TextToolPosBefore(const TLayPos& a, const TLayPos& b) {
   return a.parag < b.parag || (a.parag == b.parag && a.pos < b.pos);
 }
 
@@ -133,7 +133,7 @@ CFUndef* CTextTool::HandedOverFrame(DocumentTool* previous) {
   auto* tool = dynamic_cast<CUndefTool*>(previous);
   if (!tool) return nullptr;
   const SInt16 type = tool->GetToolType();
-  if (type == kTextBoxTool || type == kMusicListTool) {
+  if (type == kTextToolTextBoxTool || type == kMusicListTool) {
     CCurrPage* page = itsDoc->GetCurrPage();
     const SInt16 place = page->FindFrame(tool->GetRememberedFrame());
     return place >= 0 ? page->GetFrame(place) : nullptr;
@@ -151,7 +151,7 @@ void CTextTool::Activate(DocumentTool* previous, SInt32 parameter) {
   SelectFrame(frame, 1);
   SetNewIndexPos();
   RestoreSTextFrame();
-  CTools::EnableDIsable(kTextToolPanes, 1);
+  CTools::EnableDIsable(kTextToolShowList, 1);
   CUndefTool::Activate(previous, parameter);
 }
 
@@ -163,7 +163,7 @@ void CTextTool::Deactivate() {
     ClearUndo();
     UnselectFrame(0);
   }
-  CTools::EnableDIsable(kTextToolPanes, 0);
+  CTools::EnableDIsable(kTextToolShowList, 0);
 }
 
 void CTextTool::DeactivatePage() {
@@ -177,7 +177,7 @@ void CTextTool::ActivatePage() {
   SelectFrame(frame, 1);
   if (!frame || frame->GetFrameNumber() != itsRemembered) SetNewIndexPos();
   if (itsFrame && itsDoc->GetSelAll()) SelectAll(itsFrame, 1, 0);
-  CTools::EnableDIsable(kTextToolPanes, 1);
+  CTools::EnableDIsable(kTextToolShowList, 1);
 }
 
 // --- The frame being edited ---
@@ -291,12 +291,12 @@ void CTextTool::ChangeZoom() {
 }
 
 const Cursor* CTextTool::GetCurrCursor(Point local) {
-  if (!itsFrame) return CursorOf(kDrawCursor);
+  if (!itsFrame) return TextToolCursor(kTextToolDrawCursor);
   FocusDraw(0);
-  if (itsFrame->PtinResizeRect(local)) return CursorOf(kResizeCursor);
-  if (itsFrame->PtinBoundingRect(local)) return CursorOf(kMoveCursor);
-  if (itsFrame->PtInFrame(local)) return CursorOf(kTextCursor);
-  return CursorOf(kDrawCursor);
+  if (itsFrame->PtinResizeRect(local)) return TextToolCursor(kTextToolResizeCursor);
+  if (itsFrame->PtinBoundingRect(local)) return TextToolCursor(kTextToolMoveCursor);
+  if (itsFrame->PtInFrame(local)) return TextToolCursor(kTextToolTextCursor);
+  return TextToolCursor(kTextToolDrawCursor);
 }
 
 // --- New frames ---
@@ -312,7 +312,7 @@ bool CTextTool::TestFrame(Rect* viewRect) {
   // Too narrow or too low: a drag that is neither a click nor a frame.
   Rect r = *viewRect;
   RightRect(&r);
-  if (itsSizeTest && (r.right - r.left < kClickFrameWidth || r.bottom - r.top < kClickFrameHeight))
+  if (itsSizeTest && (r.right - r.left < kTextClickFrameWidth || r.bottom - r.top < kTextClickFrameHeight))
     return false;
   return itsDoc->IsLimitFrame();
 }
@@ -403,11 +403,11 @@ void CTextTool::ClickNewFrame(Point local) {
   Rect r = task->GetResult();
   RightRect(&r);
   itsDoc->UnscaleRect(&r);
-  const bool clickFrame = TestMinRect(&r, kClickFrameWidth + 1, kClickFrameHeight + 1, true,
+  const bool clickFrame = TestMinRect(&r, kTextClickFrameWidth + 1, kTextClickFrameHeight + 1, true,
                                       nullptr);
   if (clickFrame) {
-    r.right = SInt16(r.left + kClickFrameWidth);
-    r.bottom = SInt16(r.top + kClickFrameHeight);
+    r.right = SInt16(r.left + kTextClickFrameWidth);
+    r.bottom = SInt16(r.top + kTextClickFrameHeight);
     itsSizeTest = 0;
   }
   itsDoc->ScaleRect(&r);
@@ -480,7 +480,7 @@ void CTextTool::TrackSelection(Point local) {
   RestoreSTextFrame();
   if (task->IsSelected()) {
     TLayPos start = task->GetStartPos(), end = task->GetCurrPos();
-    if (TextPosBefore(end, start)) std::swap(start, end);
+    if (TextToolPosBefore(end, start)) std::swap(start, end);
     story.SetSelection(start, end);
     story.PlaceCaret(end);
     StoreSelection();
@@ -521,13 +521,13 @@ void CTextTool::DoKeyDown(const EventRecord& event) {
   if (!itsFrame) return;
   ObscureCursor();
   const char c = char(event.message & charCodeMask);
-  if (!IsArrowKey(c)) MakeUndo(kUndoText);
+  if (!TextToolIsArrowKey(c)) MakeUndo(kUndoText);
   // Deleting and moving the caret end the frame's growth with its text.
-  if (c == kBackspaceKey || c == kForwardDeleteKey || IsArrowKey(c)) SetAutoGrow(0);
+  if (c == kTextToolBackspace || c == kTextToolForwardDelete || TextToolIsArrowKey(c)) SetAutoGrow(0);
   RestoreSTextFrame();
   Story().DoKeyDown(event);
   StoreSelection();
-  if (c == kTabKey) SetAutoGrow(0);
+  if (c == kTextToolTab) SetAutoGrow(0);
   AfterKey(event);
 }
 

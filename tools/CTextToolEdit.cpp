@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr short kNoteAlert = 2060, kTextMessages = 4030, kNoUndoCopyMessage = 2;
-constexpr char kDeleteKeyChar = 8;
+constexpr short kTextToolNoteAlert = 2060, kTextToolMessages = 4030, kTextToolNoCopyMessage = 2;
+constexpr char kTextToolDeleteChar = 8;
 
-void PageNumberText(SInt16 format, SInt16 number, unsigned char* text) {
+void TextToolPageNumber(SInt16 format, SInt16 number, unsigned char* text) {
   switch (format) {
     case 1: NumToStingRom(number, text); break;
     case 2:
@@ -49,7 +49,7 @@ void PageNumberText(SInt16 format, SInt16 number, unsigned char* text) {
   }
 }
 
-EventRecord KeyEvent(char c) {
+EventRecord TextToolKeyEvent(char c) {
   EventRecord key;
   key.what = keyDown;
   key.message = UInt32(static_cast<unsigned char>(c));
@@ -317,7 +317,7 @@ void CTextTool::DoEditMenu(CommandT command) {
 
 void CTextTool::DeleteSelection() {
   // The key goes the way a typed one does, without a second undo record.
-  const EventRecord key = KeyEvent(kDeleteKeyChar);
+  const EventRecord key = TextToolKeyEvent(kTextToolDeleteChar);
   RestoreSTextFrame();
   Story().DoKeyDown(key);
   StoreSelection();
@@ -378,7 +378,7 @@ void CTextTool::InsertPage(SInt16 format) {
   if (index < 0) {
     std::memcpy(text, "\x01-", 2);
   } else {
-    PageNumberText(format, page->GetPageNumber(index), text);
+    TextToolPageNumber(format, page->GetPageNumber(index), text);
   }
   text[++text[0]] = ' ';
   DeactivateCursor();
@@ -402,7 +402,7 @@ void CTextTool::InsertFieldText(SInt16 fieldID, const unsigned char* name, bool 
   CFText* frame = GetTextFrame();
   if (!music && frame->GrowsWithText()) {
     itsFrame->Select(0);
-    Story().AdjustFrameRect2Layout(KeyEvent(' '), text[0]);
+    Story().AdjustFrameRect2Layout(TextToolKeyEvent(' '), text[0]);
     frame->InvalidText(1);
     itsFrame->SetSelected(0);
     itsDoc->UpdateInvalidFrame(0, 0, 1);
@@ -490,7 +490,7 @@ bool CTextTool::MakeTextUndo() {
   itsDoc->LoadStory(SInt16(inUse), kTMPinned);
   RestoreSTextFrame();
   if (copy == 0) {
-    if (itsCopyFlag) DoAlrtMessage2(kNoteAlert, kTextMessages, kNoUndoCopyMessage);
+    if (itsCopyFlag) DoAlrtMessage2(kTextToolNoteAlert, kTextToolMessages, kTextToolNoCopyMessage);
     itsCopyFlag = 0;
     return false;
   }

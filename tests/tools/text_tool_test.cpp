@@ -14,9 +14,12 @@
 #include "framework/AlertPresenter.h"
 #include "framework/Pane.h"
 #include "framework/Window.h"
+#include "document/CClipboard.h"
 #include "frames/CFText.h"
 #include "frames/FrameKinds.h"
+#include "database/FieldCatalogue.h"
 #include "platform/Memory.h"
+#include "platform/Scrap.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTextCaret.h"
 #include "tools/CTextTool.h"
@@ -181,23 +184,33 @@ TEST_F(TextTool, TypingAfterAnUndoStartsAFreshRecordAndNeverLosesTheNewText) {
 }
 
 TEST_F(TextTool, MultipleClicksSelectAWordALineAndAParagraph) {
-  CFText* frame = FrameWith("alpha beta gamma\rdelta");
+  // A narrow frame: the first paragraph takes two lines.
+  CFText* frame = FrameWith("alpha beta gamma delta\repsilon", Rect{10, 10, 70, 90});
   ASSERT_NE(frame, nullptr);
-  const TTextLayout first = frame->GetTextData().lines.Items().front();
-  // A point inside "beta" on the first line.
-  Point inBeta{SInt16(first.leftV - 2), SInt16(first.leftH + 40)};
+  const std::vector<TTextLayout> lines = frame->GetTextData().lines.Items();
+  ASSERT_GE(lines.size(), 3u);
+  ASSERT_EQ(lines[1].paragraph, 0) << "the first paragraph wraps";
+  const Point inBeta{SInt16(lines[0].leftV - 2), SInt16(lines[0].leftH + 40)};
+  const Point onSpace{SInt16(lines[0].leftV - 2), SInt16(lines[0].leftH + 31)};
   struct Case {
+    const char* name;
+    Point at;
     int clicks;
     TLayPos start, end;
   };
-  for (const Case& c : {Case{2, {0, 6}, {0, 10}}, Case{3, {0, 0}, {0, 17}},
-                        Case{4, {0, 0}, {0, 16}}}) {
-    Click(inBeta, c.clicks);
-    EXPECT_TRUE(Story().HasSelection()) << c.clicks;
-    EXPECT_EQ(SelStart(), c.start) << c.clicks;
-    EXPECT_EQ(SelEnd(), c.end) << c.clicks;
+  const UInt16 lineEnd = UInt16(lines[0].first + lines[0].count - 1);
+  for (const Case& c : {Case{"word", inBeta, 2, {0, 6}, {0, 10}},
+                        Case{"line", inBeta, 3, {0, 0}, {0, lineEnd}},
+                        Case{"paragraph", inBeta, 4, {0, 0}, {0, 22}}}) {
+    Click(c.at, c.clicks);
+    EXPECT_TRUE(Story().HasSelection()) << c.name;
+    EXPECT_EQ(SelStart(), c.start) << c.name;
+    EXPECT_EQ(SelEnd(), c.end) << c.name;
   }
   ExpectNoLeftovers("selection highlight");
+  Click(onSpace, 2);
+  EXPECT_FALSE(Story().HasSelection()) << "a double click on a space leaves a caret";
+  EXPECT_TRUE(doc->GetTextCaret()->IsActive());
 }
 
 TEST_F(TextTool, ABackwardDragSelectsWhatTheForwardDragDoes) {
@@ -218,36 +231,56 @@ TEST_F(TextTool, ABackwardDragSelectsWhatTheForwardDragDoes) {
 }
 
 TEST_F(TextTool, SelectAllTogglesAndAPasteOverASelectionIsOneStep) {
+  CTFileMng clipSwap;
+  Str255 name = {9, 'T', 'e', 'x', 't', ' ', 'c', 'l', 'i', 'p'};
+  ASSERT_EQ(clipSwap.CreateTFile(name), CTFileMng::kReady);
+  ClearCurrentScrap();
+  CClipboard clipboard(&clipSwap);
+  SetClipboard(&clipboard);
   FrameWith("hello");
   doc->ObeyCommand(cmd_SelectAll, nullptr);
   EXPECT_TRUE(doc->GetSelAll());
   doc->ObeyCommand(cmd_Copy, nullptr);
   doc->ObeyCommand(cmd_SelectAll, nullptr);
   EXPECT_FALSE(doc->GetSelAll()) << "the second Select All turns it off";
-  Key(kEndChar);
+  Story().PlaceCaret(TLayPos{0, 5});
   Type(" world");
+  ASSERT_EQ(Text(), "hello world");
+  Click(Point{SInt16(Edited()->GetTextData().lines.Items().front().leftV - 2), 12});
   doc->ObeyCommand(cmd_SelectAll, nullptr);
   doc->ObeyCommand(cmd_Paste, nullptr);
   EXPECT_EQ(Text(), "hello");
   doc->ObeyCommand(kUndoCommand, nullptr);
   EXPECT_EQ(Text(), "hello world") << "one Undo takes the whole paste back";
+  SetClipboard(nullptr);
+  ClearCurrentScrap();
 }
 
 TEST_F(TextTool, PageNumbersFollowTheFormatAndReadADashOnThePasteboard) {
-  doc->GetStateBlock().firstPageNumber = 14;
+  FrameWith("", Rect{10, 10, 40, 90});
+  doc->ObeyCommand(21001, nullptr);
+  EXPECT_EQ(Text(), "- ") << "a frame on the pasteboard";
+  Tool().UnselectFrame(0);
+  doc->AddPage(1, 13, 0, 0);
+  ASSERT_EQ(doc->GoToPage(14), 0);
+  ASSERT_EQ(doc->GetCurrPage(0), 14);
+  const Rect paper = doc->GetState().pageSlot[0];
   struct Case {
     SInt16 format;
     const char* text;
   };
+  FrameWith("", Rect{SInt16(paper.top + 5), SInt16(paper.left + 5), SInt16(paper.top + 40),
+                     SInt16(paper.left + 120)});
   for (const Case& c : {Case{0, "14 "}, Case{1, "XIV "}, Case{2, "xiv "}, Case{3, "N "},
                         Case{4, "n "}}) {
-    FrameWith("", Rect{10, 10, 40, 90});
     doc->ObeyCommand(CommandT(21001 + c.format), nullptr);
     EXPECT_EQ(Text(), c.text) << c.format;
     Story().LoadParag(0);
     ASSERT_TRUE(Story().GetStyleAt(0)) << c.format;
     EXPECT_EQ(Story().GetCurrStyle().pageFormat, c.format + 1) << "stored as format + 1";
-    Tool().UnselectFrame(0);
+    doc->ObeyCommand(cmd_SelectAll, nullptr);
+    Key(kBackspaceChar, kVKDelete);
+    ASSERT_EQ(Text(), "") << c.format;
   }
 }
 
@@ -291,6 +324,83 @@ TEST_F(TextTool, TheCaretBlinksInExclusiveOrAndLeavesNoTrace) {
   }
   EXPECT_GT(caret->GetDrawnHeight(), 0);
   ExpectNoLeftovers("caret stopped");
+}
+
+TEST_F(TextTool, ANegativeLeadingStepsFromTheCaretLinesSpacing) {
+  CFText* frame = FrameWith("lead");
+  const auto spacing = [&] {
+    const TTextLayout line = frame->GetTextData().lines.Items().front();
+    return SInt16(line.height + line.descent);
+  };
+  const SInt16 before = spacing();
+  Tool().SetLeading(-1);
+  EXPECT_EQ(Tool().GetTextAttributes().parag.leading, before + 1);
+  const SInt16 now = spacing();
+  Tool().SetLeading(-2);
+  EXPECT_EQ(Tool().GetTextAttributes().parag.leading, now - 1);
+}
+
+TEST_F(TextTool, AMergeFieldInsertsItsNameOrOneSpaceForAnEmptyValueAndBeepsInsideAField) {
+  CFText* frame = FrameWith("");
+  unsigned char name[256];
+  BaseFieldID2Name(SInt16(MenuItem2FieldID(1, 0, kViewMerge)), name, false, true);
+  const std::string fieldName(reinterpret_cast<char*>(name + 1), name[0]);
+  Tool().InsertField(1);
+  const std::string inserted = Text();
+  EXPECT_NE(inserted.find(fieldName), std::string::npos) << inserted;
+  Story().PlaceCaret(TLayPos{0, 1});
+  const long beeps = Headless().BeepCount();
+  Tool().InsertField(2);
+  EXPECT_EQ(Headless().BeepCount(), beeps + 1) << "inside a field";
+  EXPECT_EQ(Text(), inserted);
+
+  Tool().UnselectFrame(0);
+  frame = FrameWith("", Rect{70, 10, 95, 150});
+  frame->GetPlace().showBaseValues = 1;
+  Tool().InsertField(1);
+  EXPECT_EQ(Text(), " ") << "no record to preview: an empty value is one space";
+}
+
+TEST_F(TextTool, TheStatusRecordsDescribeTheToolWithoutAFrameAndTheFrameWhileEditing) {
+  StatusTool1 frameStatus;
+  StatusTool2 textStatus;
+  Tool().GetStatusTool1(frameStatus);
+  Tool().GetStatusTool2(textStatus);
+  EXPECT_EQ(frameStatus.fieldItem, CTextTool::kNoFieldItem);
+  EXPECT_EQ(frameStatus.textColor, 16);
+  EXPECT_EQ(textStatus.font, 21);
+  EXPECT_EQ(textStatus.size, 12);
+  EXPECT_EQ(textStatus.alignment, 1);
+  FrameWith("x", Rect{10, 20, 50, 120});
+  Tool().GetStatusTool1(frameStatus);
+  EXPECT_EQ(frameStatus.w, 100) << "the frame's width, not the tool's default";
+  EXPECT_EQ(frameStatus.h, 40);
+}
+
+TEST_F(TextTool, TheArrowToolsOneSelectedTextFrameIsEditedWhenTheTextToolIsChosen) {
+  CFText* frame = FrameWith("handed");
+  doc->SetCurrTool(kArrowTool, 0);
+  EXPECT_EQ(Tool().GetTextFrame(), nullptr);
+  doc->GetTool(kArrowTool)->SetSelected1Frame(frame, 0);
+  doc->SetCurrTool(kTextTool, 0);
+  EXPECT_EQ(Tool().GetTextFrame(), frame);
+  Type("!");
+  EXPECT_EQ(Text(), "handed!") << "the caret went to the end of the text";
+}
+
+TEST_F(TextTool, AClickIntoAnEmptyFrameAtAChainsEndEditsTheLastFrameWithText) {
+  CFText* first = FrameWith("short", Rect{10, 10, 40, 120});
+  Drag(Point{60, 10}, Point{90, 120});
+  CFText* second = Edited();
+  ASSERT_NE(second, first);
+  Tool().UnselectFrame(0);
+  CFrames& frames = *doc->GetFrames();
+  ASSERT_EQ(frames.CorrectLinkTextInsertFrame1(first->GetFrameNumber(), second->GetFrameNumber()),
+            0);
+  second->SetTextNumber(first->GetPlace().textNumber);
+  frames.FrameSuperTMain(first->GetFrameNumber(), 1);
+  Click(Point{75, 60});
+  EXPECT_EQ(Edited(), first) << "the empty frame at the chain's end hands the caret back";
 }
 
 TEST(TextToolPlatform, EventAvailLooksWithoutTakingAndObscureLastsUntilTheMouseMoves) {
