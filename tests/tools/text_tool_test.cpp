@@ -157,6 +157,34 @@ TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeATooNarrowDragMakesNon
   }
 }
 
+TEST_F(TextTool, AMoveKeepsAFramesGrowthAndAHandleResizeStopsIt) {
+  Click(Point{20, 20});
+  CFText* frame = Edited();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->GetTextData().lines.GetCount() > 0);
+  Type("Hello there");
+  const Rect grown = PageRect(frame);
+  ASSERT_GE(grown.right - grown.left, 30) << "room between the handles of the top edge";
+  // The band inside the frame's top edge, between two handles, moves it.
+  const Point band{SInt16(grown.top + 1), SInt16(grown.left + 10)};
+  const SInt16 frames = doc->GetCurrPage()->GetFrameCount();
+  Drag(band, Point{SInt16(band.v + 10), SInt16(band.h + 10)});
+  EXPECT_EQ(doc->GetCurrPage()->GetFrameCount(), frames) << "the band's drag makes no frame";
+  EXPECT_EQ(Edited(), frame);
+  EXPECT_TRUE(frame->GrowsWithText()) << "a move keeps the growth";
+  // The handle furthest down and right resizes it.
+  Point corner{-32768, -32768};
+  for (SInt16 handle = 1; handle <= frame->GetPlace().handleCount; ++handle) {
+    Point p;
+    frame->GetResizePoint(&p, handle);
+    if (p.v + p.h > corner.v + corner.h) corner = p;
+  }
+  doc->UnscalePoint(&corner);
+  Drag(corner, Point{SInt16(corner.v + 20), SInt16(corner.h + 30)});
+  EXPECT_GT(PageRect(frame).right - PageRect(frame).left, 30);
+  EXPECT_FALSE(frame->GrowsWithText()) << "a handle resize stops the growth";
+}
+
 TEST_F(TextTool, ArrowKeysMakeNoUndoRecordAndThreeTypedCharactersUndoInOneStep) {
   FrameWith("");
   Key(kLeftArrowChar, kVKLeftArrow);
