@@ -198,6 +198,7 @@ class CTesseDoc : public Commander,
   bool IsMarginsShown() const { return itsMarginsShown; }
   void SetMarginsShown(bool on) { itsMarginsShown = on; }
   void SetGuidesShown(bool on) { itsGuidesShown = on; }
+  bool IsSnapToGuides() const { return itsSnapToGuides != 0; }
   bool IsRulersShown() const { return itsRulersShown; }
 
   // --- Tools ---

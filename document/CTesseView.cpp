@@ -42,6 +42,7 @@ void CTesseView::ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh) {
   if (!itsDocument) return;
   itsDocument->ScrollRulers(refresh);
   if (refresh) itsDocument->GetCurrPage()->SetRedrawAllFrame(2);
+  if (refresh && itsTaskUpdate) UpdatePort();
 }
 
 void CTesseView::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {

@@ -21,7 +21,8 @@ class CTesseView : public View, public Commander {
   // While off, the image does not scroll.
   void SetEnableScroll(UInt8 on) { itsScrollEnabled = on; }
   UInt8 IsScrollEnabled() const { return itsScrollEnabled; }
-  // Set by the trackers around an autoscroll; nothing in the view reads it.
+  // Set by the trackers around an autoscroll: while on, a scroll redraws the view at once,
+  // since no update event is handled until the mouse is released.
   void SetTaskUpdate(UInt8 on) { itsTaskUpdate = on; }
   // A point of the view's local coordinates to page points.
   void LocalDocToImagePoint(Point& point);

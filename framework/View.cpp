@@ -72,6 +72,26 @@ void View::ScrollImageBy(SInt32 dh, SInt32 dv, Boolean refresh) {
   ScrollImageTo(scroll_.h + dh, scroll_.v + dv, refresh);
 }
 
+Boolean View::AutoScrollImage(Point local) {
+  Rect frame;
+  CalcLocalFrameRect(frame);
+  // One unit toward the side the point lies past (the frame's right and bottom edges are
+  // outside it), never past the image's end nor back.
+  auto step = [](SInt32 x, SInt32 low, SInt32 high, SInt32 unit, SInt32 at, SInt32 last) {
+    if (x < low) return std::min(at, std::max<SInt32>(at - unit, 0));
+    if (x >= high) return std::max(at, std::min(at + unit, last));
+    return at;
+  };
+  const SDimension16 size = GetFrameSize();
+  const SInt32 h = step(local.h, frame.left, frame.right, unit_.h, scroll_.h,
+                        std::max<SInt32>(0, imageSize_.width - size.width));
+  const SInt32 v = step(local.v, frame.top, frame.bottom, unit_.v, scroll_.v,
+                        std::max<SInt32>(0, imageSize_.height - size.height));
+  if (h == scroll_.h && v == scroll_.v) return false;
+  ScrollImageTo(h, v, true);
+  return true;
+}
+
 SPoint32 View::GetImageOriginInPort() const {
   Rect frame;
   CalcPortFrameRect(frame);

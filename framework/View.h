@@ -27,6 +27,9 @@ class View : public Pane {
   void SetScrollUnit(const SPoint32& unit) { unit_ = unit; }
   virtual void ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh);
   void ScrollImageBy(SInt32 dh, SInt32 dv, Boolean refresh);
+  // A local point beyond the frame scrolls the image one scroll unit toward each side it lies
+  // past, pinned to the image; true when the image moves, or would where the scroll is held.
+  Boolean AutoScrollImage(Point local);
   // Port coordinates of the image's origin.
   virtual SPoint32 GetImageOriginInPort() const;
   void ImageToPortPoint(SInt32 imageH, SInt32 imageV, SInt32& portH, SInt32& portV) const;

@@ -28,6 +28,9 @@ class CFrameTool : public CUndefTool {
   void DoKeyDown(const EventRecord& event) override;
   CFUndef* NewFrame(Rect* viewRect) override;
   CUndefTask* NewTask(SInt16 kind) override;
+  // Control and Option held: the hand; on a handle: resize; in the selection: move, or the
+  // lock when that frame is locked; else the arrow.
+  const Cursor* GetCurrCursor(Point local) override;
 
   // --- The selection ---
 

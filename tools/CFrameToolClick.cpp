@@ -5,12 +5,15 @@
 #include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "foundation/Alerts.h"
+#include "foundation/AppCursors.h"
 #include "foundation/RectUtils.h"
 #include "framework/Pane.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "platform/Events.h"
 #include "tools/CFrameTool.h"
 #include "tools/CFrameToolMoveTask.h"
+#include "tools/CPageDragTask.h"
 #include "tools/CUndefTask.h"
 
 namespace {
@@ -31,11 +34,12 @@ void CFrameTool::DoClick(const EventRecord& event) {
     DoubleClick(mods);
     return;
   }
-  if ((mods & kOptionMod) && (mods & kControlMod)) return;  // the page drag comes later
+  if ((mods & kOptionMod) && (mods & kControlMod)) {
+    RunTracker(NewTask(kUndoChange), local);
+    return;
+  }
   SInt16 handle = 0;
   if (CFUndef* sized = InsideResizeRect(local, handle)) {
-    // A line's end tracker is not built yet: its drag would record an undo step of nothing.
-    if (sized->GetFrameType() == kFrameLine) return;
     if (CUndefTask* task = sized->ResizeTask(this, handle)) {
       DrawSelected(0);
       RunTracker(task, local);
@@ -109,8 +113,29 @@ void CFrameTool::ClickTheFrameItself(CFUndef* frame) {
 }
 
 CUndefTask* CFrameTool::NewTask(SInt16 kind) {
-  if (kind == kUndoMove) return IsHasLokedFrame(0) ? nullptr : new CFrameToolMoveTask(this);
+  if (kind == kUndoMove) {
+    if (!IsHasLokedFrame(0)) return new CFrameToolMoveTask(this);
+    if (gFrameCursLock) SetCursor(*gFrameCursLock);
+    return nullptr;
+  }
+  if (kind == kUndoChange) return new CPageDragTask(this);
   return CUndefTool::NewTask(kUndoCreate);
+}
+
+const Cursor* CFrameTool::GetCurrCursor(Point local) {
+  constexpr short kOptionKeyCode = 58, kControlKeyCode = 59;
+  CursHandle cursor = gFrameArrowCurs;
+  SInt16 handle = 0;
+  if (KeyIsDown(kControlKeyCode) && KeyIsDown(kOptionKeyCode)) {
+    cursor = gFrameInsideCurs;
+  } else if (InsideResizeRect(local, handle)) {
+    cursor = gFrameResizeCurs;
+  } else if (CFUndef* inside = InsideSelectedFrame(local)) {
+    FrameInfo info;
+    inside->GetFrameInfo(info);
+    cursor = info.locked ? gFrameCursLock : gFrameMoveCurs;
+  }
+  return cursor ? *cursor : nullptr;
 }
 
 bool CFrameTool::RunTracker(CUndefTask* made, Point local) {

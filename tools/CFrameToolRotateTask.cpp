@@ -1,6 +1,7 @@
 #include "tools/CFrameToolRotateTask.h"
 
 #include "document/CTesseDoc.h"
+#include "foundation/AppCursors.h"
 #include "foundation/Geometry.h"
 #include "tools/CRotateTool.h"
 
@@ -14,6 +15,7 @@ void CFrameToolRotateTask::BeginTrack(Point& start) {
 }
 
 void CFrameToolRotateTask::KeepTrack(Point& now, Point, Point start, SInt16, UInt8 draw) {
+  ShowCursor(gFrameArrowCurs);
   if (draw) {
     CalckNewPoint(start, now);
     double angle = 0;
@@ -32,6 +34,7 @@ void CFrameToolRotateTask::KeepTrack(Point& now, Point, Point start, SInt16, UIn
 void CFrameToolRotateTask::EndTrack(Point& now, Point, Point start) {
   DrawLine(start, now);
   itsArrow->DrawDotted(0);
+  ShowCursor(gRotateCurs);
   itsArrow->DrawSelected(0);
   itsArrow->MoveRI2FRI(0);
   itsArrow->ScaleFRI(1);

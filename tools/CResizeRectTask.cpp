@@ -1,5 +1,6 @@
 #include "tools/CResizeRectTask.h"
 
+#include "foundation/AppCursors.h"
 #include "foundation/ERectEdit.h"
 #include "foundation/StyledOvals.h"
 #include "foundation/StyledRects.h"
@@ -20,6 +21,7 @@ void CResizeRectTask::BeginTrack(Point&) {
 }
 
 void CResizeRectTask::KeepTrack(Point& now, Point, Point, SInt16, UInt8 draw) {
+  ShowCursor(gFrameResizeCurs);
   if (draw) {
     Point page = now;
     itsFrame->UnscalePoint(&page);

@@ -10,6 +10,7 @@ class CResizeRectTask : public CUndefTask {
   CResizeRectTask(CUndefTool* tool, SInt16 kind, UInt8 feedbackOnMove)
       : CUndefTask(tool, kind, feedbackOnMove) {
     itsTestMouse = 1;
+    itsHandlesHidden = 1;
   }
 
  protected:

@@ -1,8 +1,10 @@
 // The base of the modal mouse trackers: made for one mouse-down by a tool or a frame, run by
 // `TrackMouse` until the button is released, then read and destroyed by its maker. The base is
-// a rubber band: it keeps the point in the working area, squares it with Shift and draws its
-// feedback in exclusive-or so that drawing it again erases it.
+// a rubber band: it keeps the point in the working area, snaps it to the guides, squares it
+// with Shift, scrolls the view when the mouse leaves it, shows the point on the rulers and
+// draws its feedback in exclusive-or so that drawing it again erases it.
 #pragma once
+#include "platform/Cursors.h"
 #include "platform/MacTypes.h"
 
 class CFUndef;
@@ -42,6 +44,8 @@ class CUndefTask {
   // The handle being dragged by a resize tracker (1 to 8 for rectangles); 0 otherwise.
   void SetHandle(SInt16 handle) { itsHandle = handle; }
   SInt16 GetHandle() const { return itsHandle; }
+  // Off: the view never scrolls under the drag.
+  void SetAutoScroll(UInt8 on) { itsAutoScroll = on; }
   // The frame kind whose outline the feedback draws.
   void SetShapeKind(SInt16 kind) { itsShapeKind = kind; }
   SInt16 GetShapeKind() const { return itsShapeKind; }
@@ -53,12 +57,18 @@ class CUndefTask {
   virtual void FeedBackTrack(SInt16 phase, Point& now, Point old, Point start, SInt16 move,
                              UInt8 after);
   virtual void InBoundTrack(SInt16 phase, Point& now, Point old, Point& start, SInt16 move);
+  // With Shift: the point squared against the start, kept in the working area.
+  void SquareOff(Point& now, Point start);
   // Clamps a point into a rectangle, both ends included.
   static void PInPanoramaBound(Point& point, const Rect& bounds);
   // The outline between two corners, by the shape kind, in exclusive-or.
   virtual void DrawDottedRect(Point first, Point second);
+  // Shows the first point on both rulers while show position is set.
+  virtual void DrawHairs(Point first, Point second);
   void GetStatusKey();
   void FocusView();
+  // Shows a tool cursor; nothing when it was never loaded.
+  static void ShowCursor(CursHandle cursor);
 
   CTesseDoc* itsDoc = nullptr;
   CTesseView* itsView = nullptr;
@@ -77,4 +87,20 @@ class CUndefTask {
   SInt16 itsShapeKind = 1;
   Rect itsResult{0, 0, 0, 0};
   UInt8 itsMovement = 0;
+  UInt8 itsAutoScroll = 1;
+  UInt8 itsShowPosition = 1;
+  // Set by trackers that run with the selection handles hidden: a redraw under the drag
+  // leaves them off too.
+  UInt8 itsHandlesHidden = 0;
+  // The mouse now and at the last step, in the focused view's coordinates.
+  Point itsMouse;
+  Point itsPrevMouse;
+  Point itsAnchor;  // the start point in image coordinates, once BeginTrack has placed it
+
+ private:
+  // Asks the view whether the point lies past its visible area, without scrolling.
+  bool WouldScroll(Point point);
+  // Scrolls one unit toward the point and redraws the view at once.
+  void ScrollToward(Point point);
+  void SnapToGuides(Point& point);
 };

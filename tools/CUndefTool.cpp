@@ -7,6 +7,7 @@
 #include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "foundation/AppCursors.h"
 #include "foundation/PStrings.h"
 #include "foundation/RectUtils.h"
 #include "framework/Window.h"
@@ -44,6 +45,10 @@ void CUndefTool::Activate(DocumentTool*, SInt32) {
 void CUndefTool::Deactivate() {
   itsRemembered = itsFrame ? itsFrame->GetFrameNumber() : 0;
   itsFrame = nullptr;
+}
+
+const Cursor* CUndefTool::GetCurrCursor(Point) {
+  return gFrameArrowCurs ? *gFrameArrowCurs : nullptr;
 }
 
 void CUndefTool::DoClick(const EventRecord& event) {

@@ -48,7 +48,8 @@ class CUndefTool : public DocumentTool {
   void DeactivatePage() override { Deactivate(); }
   void ActivatePage() override {}
   void DoClick(const EventRecord& event) override;
-  const Cursor* GetCurrCursor(Point) override { return nullptr; }
+  // The frame arrow.
+  const Cursor* GetCurrCursor(Point) override;
   void ChangeZoom() override {}
   CFUndef* GetFrame() override { return itsFrame; }
   // The number Deactivate kept for the next tool.
