@@ -393,6 +393,9 @@ TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
   ASSERT_EQ(swap.CreateTFile(name), CTFileMng::kReady);
   CClipboard clipboard(&swap);
   SetClipboard(&clipboard);
+  struct Uninstall {
+    ~Uninstall() { SetClipboard(nullptr); }
+  } uninstall;
   CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
   CFUndef* b = Shape(kFrameOval, Rect{10, 80, 40, 130});
   CCurrPage& page = *doc->GetCurrPage();
@@ -423,7 +426,6 @@ TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
   EXPECT_EQ(page.GetFrame(1), b) << "the cut frame comes back on top";
   doc->ObeyCommand(cmd_Paste, nullptr);
   EXPECT_EQ(page.GetFrameCount(), 3) << "the cut frame is still on the clipboard";
-  SetClipboard(nullptr);
 }
 
 TEST_F(ArrowCommands, SelectAllTakesEveryFrameOfAFullPage) {
@@ -468,7 +470,10 @@ class ShowListRecorder : public DocumentPalettes {
 
 TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) {
   ShowListRecorder palettes;
-  DocumentPalettes* before = GetDocumentPalettes();
+  struct Restore {
+    DocumentPalettes* before = GetDocumentPalettes();
+    ~Restore() { SetDocumentPalettes(before); }
+  } restore;
   SetDocumentPalettes(&palettes);
   CFUndef* path = Shape(kFrameRect, Rect{10, 10, 40, 60});
   const char kText[] = "Along";
@@ -502,7 +507,6 @@ TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) 
   Arrow().Deactivate();
   EXPECT_EQ(palettes.calls, (std::vector<std::pair<SInt16, SInt16>>{{131, 0}}))
       << "the arrow's going turns them off";
-  SetDocumentPalettes(before);
 }
 
 TEST_F(ArrowCommands, MergeFieldsTakeTheAlignmentAndTheFieldOfTheMenu) {
@@ -583,6 +587,17 @@ TEST_F(ArrowCommands, AnUndoneDeletionPutsATextFrameBackInItsChain) {
     doc->ObeyCommand(cmd_Clear, nullptr);
     ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 0);
   }
+}
+
+// The document closes while a deleted frame waits for its undo: the frame goes with it (the
+// sanitizer build checks that it is freed once).
+TEST_F(ArrowCommands, ADocumentClosesWithAFrameKeptForUndo) {
+  Shape(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* kept = Shape(kFrameText, Rect{10, 80, 40, 130});
+  Choose({kept});
+  doc->ObeyCommand(cmd_Cut, nullptr);
+  ASSERT_EQ(UndoText(), "Undo Delete");
+  doc.reset();
 }
 
 }  // namespace
