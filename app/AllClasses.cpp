@@ -28,6 +28,7 @@
 #include "frames/CDBezierInfo.h"
 #include "framework/FrameworkClasses.h"
 #include "framework/Layout.h"
+#include "inspectors/InspectorClasses.h"
 #include "text/CDSpellCheck.h"
 #include "text/CSTable.h"
 #include "text/CSpellEdit.h"
@@ -101,6 +102,7 @@ void RegisterAllClasses(const UpperClassRegistrars& upper) {
   if (upper.registerAllQWClasses) upper.registerAllQWClasses();
   RegisterVqmClasses();
   if (upper.registerDialogClasses) upper.registerDialogClasses();
+  RegisterInspectorClasses();
   InitDLGClass();
   InitDLGClassShV();
   C3DMode::Init3D();

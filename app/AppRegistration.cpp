@@ -11,6 +11,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/PictureImport.h"
 #include "frames/PictureImport.h"
+#include "inspectors/InspectorClasses.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ PicHandle ShellPicImport(const FSSpec& file, OSType) { return PicImport(&file); 
 
 void InstallAppDialogs() {
   DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
+  InstallInspectorDialogs();
   SetDatabaseFileTest(IsDatabaseFile);
 }
 

@@ -131,7 +131,11 @@ void CDataBrowser::ConfigureDataBrowser() {
 }
 
 void CDataBrowser::DoubleClicked(DataBrowserItemID id) {
-  if (!IsCategory(id)) return;
+  if (!IsCategory(id)) {
+    SInt32 format = SInt32(id);
+    if (data_.kind == kLabelFormats && HasItem(id)) BroadcastMessage(msg_FormatOpened, &format);
+    return;
+  }
   if (IsContainerOpen(id))
     CloseContainer(id);
   else

@@ -32,6 +32,8 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   static constexpr DataBrowserPropertyID kLabelFormats = FourCC("lbft");
   static constexpr DataBrowserPropertyID kMyLabels = FourCC("mlbs");
   static constexpr SInt32 kSeveralItems = -1;
+  // Broadcast on a double click on a label format (parameter: its item id).
+  static constexpr MessageT msg_FormatOpened = FourCC("FmtO");
   // The text of the databases' last item, which stands for the system's address book.
   static constexpr const char* kAddressBook = "Address Book";
 
@@ -75,7 +77,7 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
 
  private:
   void ConfigureDataBrowser();
-  // A double click: a category opens or closes; nothing else has an action yet.
+  // A double click: a category opens or closes; a format is broadcast as opened.
   void DoubleClicked(DataBrowserItemID id);
   bool ItemText(DataBrowserItemID id, std::string* text) const;
   void OpenCategory(DataBrowserItemID category);

@@ -1,6 +1,7 @@
 #include "app/CTesseAppWnd.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
@@ -8,8 +9,10 @@
 #include "app/LabelCatalogue.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
 #include "document/PrefsFile.h"
+#include "foundation/CDBLabel.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
@@ -173,6 +176,23 @@ bool CTesseAppWnd::SetLabelViewDoc(SInt32 n) {
     return false;
   if (!app->CloseLabelDocument()) return false;
   return app->NewLabelDocument(label);
+}
+
+void CTesseAppWnd::EditFormat(SInt32 id) {
+  TLabel label;
+  if (!browser_ || browser_->GetTLabel(DataBrowserItemID(id), &label)) return;
+  const bool custom = browser_->IsCustom();
+  TLabel edited = label;
+  const UInt8 mode = custom ? kLabelTypeEdit : kLabelTypeAddCustom;
+  if (DocumentDialogs::DialogLabelType(this, &edited, mode) != msg_OK) return;
+  if (custom) {
+    OSErr err = noErr;
+    std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
+    if (const SInt32 index = file->FindLabel(label); !err && index > 0)
+      file->ChangeLabel(index, edited);
+  }
+  AddCustom();
+  RebuildBrowser(0, UInt8(GroupingValue()));
 }
 
 void CTesseAppWnd::SetMyLabelDoc(SInt32 n) {
@@ -437,6 +457,8 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     toolsRadioGroup(message);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
+  } else if (message == CDataBrowser::msg_FormatOpened && param) {
+    EditFormat(*static_cast<SInt32*>(param));
   }
   UpdateTitle();
 }

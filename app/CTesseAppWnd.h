@@ -109,6 +109,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The label document's format selected in the catalogue.
   void SelectDocumentFormat();
   void BrowserItemChosen(SInt32* id);
+  // A double-clicked format: a custom one is edited in place in the custom formats file, any
+  // other becomes the start of a new custom format.
+  void EditFormat(SInt32 id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);
 

@@ -21,6 +21,8 @@ std::map<CommandT, DocumentDialogRunner>& Runners() {
 
 MusicTrackDialog gMusicTrackDialog = nullptr;
 PlaylistDialog gPlaylistDialog = nullptr;
+LabelTypeDialog gLabelTypeDialog = nullptr;
+LabelListDialog gLabelListDialog = nullptr;
 
 }  // namespace
 
@@ -82,4 +84,19 @@ MessageT DocumentDialogs::DialogQuickiTunes(MusicDialogHost* host, TiTunes* flag
 
 MessageT DocumentDialogs::DialogiTunesPlayList(MusicDialogHost* host, unsigned char* bytes) {
   return gPlaylistDialog ? gPlaylistDialog(host, bytes) : msg_Cancel;
+}
+
+void DocumentDialogs::SetLabelDialogs(LabelTypeDialog type, LabelListDialog list) {
+  gLabelTypeDialog = type;
+  gLabelListDialog = list;
+}
+
+bool DocumentDialogs::HasLabelDialogs() { return gLabelTypeDialog && gLabelListDialog; }
+
+MessageT DocumentDialogs::DialogLabelType(Commander* commander, TLabel* label, UInt8 mode) {
+  return gLabelTypeDialog ? gLabelTypeDialog(commander, label, mode) : msg_Cancel;
+}
+
+MessageT DocumentDialogs::DialogLabelList(Commander* commander, TLabel* label) {
+  return gLabelListDialog ? gLabelListDialog(commander, label) : msg_Cancel;
 }

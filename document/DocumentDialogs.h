@@ -7,7 +7,9 @@
 #include "framework/FrameworkTypes.h"
 
 class CTesseDoc;
+class Commander;
 class MusicDialogHost;
+struct TLabel;
 struct TiTunes;
 
 // Gathers the dialog's record from the document and opens it; the dialog's result.
@@ -20,6 +22,14 @@ using DocumentDialogEnd = void (*)(CTesseDoc* document, void* record);
 using MusicTrackDialog = MessageT (*)(MusicDialogHost* host, TiTunes* flags);
 // The playlist dialog on a playlist frame's seven bytes.
 using PlaylistDialog = MessageT (*)(MusicDialogHost* host, unsigned char* bytes);
+// The label-type editor on a format, edited in place on OK; the mode decides which names it
+// refuses and whether it adds the format to the custom formats file.
+using LabelTypeDialog = MessageT (*)(Commander* commander, TLabel* label, UInt8 mode);
+// The list of custom formats; OK gives the chosen one.
+using LabelListDialog = MessageT (*)(Commander* commander, TLabel* label);
+
+// The label-type editor's modes.
+enum : UInt8 { kLabelTypeEdit = 0, kLabelTypeInList = 1, kLabelTypeAddCustom = 255 };
 
 class DocumentDialogs {
  public:
@@ -43,4 +53,10 @@ class DocumentDialogs {
   // 901 (Cancel) while none is installed.
   static MessageT DialogQuickiTunes(MusicDialogHost* host, TiTunes* flags);
   static MessageT DialogiTunesPlayList(MusicDialogHost* host, unsigned char* bytes);
+
+  static void SetLabelDialogs(LabelTypeDialog type, LabelListDialog list);
+  static bool HasLabelDialogs();
+  // 901 (Cancel) while none is installed.
+  static MessageT DialogLabelType(Commander* commander, TLabel* label, UInt8 mode);
+  static MessageT DialogLabelList(Commander* commander, TLabel* label);
 };

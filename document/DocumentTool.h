@@ -14,6 +14,9 @@ class CFUndef;
 class CTesseDoc;
 struct Cursor;
 struct StatusTool1;
+struct TBarInfo;
+struct TCounter;
+struct TQuickAddress;
 struct TiTunes;
 
 enum : SInt16 {
@@ -129,6 +132,11 @@ class DocumentTool {
   virtual void SetColumns(const UInt8*) {}
   // The music-track tool's flags for the next frame it draws; null for other tools.
   virtual TiTunes* GetTrackFlags() { return nullptr; }
+  // The templates that the barcode, counter and address-block tools copy into every new frame,
+  // for their settings dialogs; null for other tools.
+  virtual TBarInfo* GetBarTemplate() { return nullptr; }
+  virtual TCounter* GetCounterTemplate() { return nullptr; }
+  virtual TQuickAddress* GetQuickAddressTemplate() { return nullptr; }
 };
 
 using DocumentToolFactory = std::unique_ptr<DocumentTool> (*)(CTesseDoc* document, SInt16 tool);

@@ -43,6 +43,10 @@ class CDBLabel {
 
   SInt32 GetCount() const { return SInt32(itsLabels.size()); }
   bool IsChanged() const { return itsChanged; }
+  // Forgets the changes, so that the list is not written back.
+  void DiscardChanges() { itsChanged = false; }
+  // Whether the file was opened for writing.
+  bool IsWritable() const { return itsWritable; }
   // Why the last open, read or write failed, naming the file; empty when none did.
   const std::string& Problem() const { return itsProblem; }
 

@@ -22,4 +22,4 @@ resource 'Layo' 165 "Music track" {
   }
 }
 
-resource 'RidL' 162 { 6201 6202 6203 6204 6205 6206 6207 6208 6209 6210 }
+# Listener list 162 is the address-block dialog's, in CQuickAddress.r; it names these boxes too.

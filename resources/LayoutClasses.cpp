@@ -241,6 +241,17 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CPictButton", "cPBn", graphic),
       // database/
       Class("CBaseTextItem", "BsTx", {kPane}),
+      // inspectors/: the barcode, counter and address-block dialogs, the label-type editor and
+      // list, and their panes
+      Class("CBarInfo", "CBIn", {kWindow, kDialog}),
+      Class("CCounter", "CCIn", {kWindow, kDialog}),
+      Class("CQuickAddress", "CQAd", {kWindow, kDialog}),
+      Class("CLabelType", "CLTp", {kWindow, kDialog}),
+      Class("CLabelList", "CLlt", {kWindow, kDialog}),
+      Class("CBPane", "CBpn", threeDPanel),
+      Class("CQAPane", "CQAp", threeDPanel),
+      Class("CLabelListBox", "LLBX",
+            {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
       // app/: the track browser and the music dialogs
       Class("CiTunesBrowser", "iTBr", {kPane}),
       Class("CQuickiTunes", "CQId", {kWindow, kDialog}),

@@ -17,7 +17,10 @@
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
 // PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A dump is the lines "dump", "tool N", "zoom NUM
 // DEN", "page N of M", "undo "TEXT" ENABLED", "selected N,..." (the arrow tool's frames), a
-// "frame key=value ..." line per frame of the page from the bottom up, "end-dump".
+// "frame key=value ..." line per frame of the page from the bottom up (the barcode family adds
+// its settings: sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287);
+// counters prefix= suffix= start= step= repeat= pad= padwidth= index= left=; address blocks
+// qa=), "end-dump".
 #include <poll.h>
 #include <unistd.h>
 
@@ -36,6 +39,8 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
 #include "document/TDocHeader.h"
+#include "frames/CFCounter.h"
+#include "frames/CFQuickAddress.h"
 #include "frames/CFText.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
@@ -43,6 +48,7 @@
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
+#include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
@@ -285,6 +291,42 @@ std::string Joined(const std::vector<std::string>& items) {
   return text;
 }
 
+std::string Quoted(const unsigned char* text) {
+  return "\"" + MacRomanToUtf8(std::string(reinterpret_cast<const char*>(text + 1), text[0])) +
+         "\"";
+}
+
+// The settings of the barcode family: the barcode record, the counter's numbering and the
+// address block's flags (qa= as the frame descriptions take it).
+std::string BarcodeFamilyKeys(CFUndef& frame) {
+  std::ostringstream keys;
+  if (auto* barcode = dynamic_cast<CFBarCode*>(&frame)) {
+    const TBarInfo& b = barcode->GetBarInfo();
+    keys << " sym=" << b.symbology << " data=" << Quoted(b.data) << " narrow=" << b.narrowWidth
+         << " wide=" << b.spaceWidth << " gap=" << b.charGap << " barheight=" << b.barHeight
+         << " barangle=" << b.angle << " opts=" << int(b.showText) << ","
+         << int(b.outerLeadingDigit) << "," << int(b.outerCheckDigit) << ","
+         << int(b.showStartStop) << "," << int(b.checkChar) << "," << int(b.bearerBars) << ","
+         << int(b.rebuild) << "," << int(b.isbnPrefix);
+  }
+  if (auto* counter = dynamic_cast<CFCounter*>(&frame)) {
+    const TCounter& c = counter->GetCounter();
+    keys << " prefix=" << Quoted(c.prefix) << " suffix=" << Quoted(c.suffix)
+         << " start=" << c.start << " step=" << c.step << " repeat=" << c.repeat
+         << " pad=" << c.padding << " padwidth=" << c.width << " index=" << c.index
+         << " left=" << c.countdown;
+  }
+  if (auto* block = dynamic_cast<CFQuickAddress*>(&frame)) {
+    const TQuickAddress& q = block->GetQuickAddress();
+    keys << " qa=" << int(q.closeUp) << "," << int(q.skipEmpty) << ",";
+    for (UInt8 shown : q.shown) keys << int(shown);
+    keys << ",";
+    for (UInt8 newLine : q.newLine) keys << int(newLine);
+    keys << "," << int(q.postal);
+  }
+  return keys.str();
+}
+
 // Points from the page's top-left, as a description gives them.
 std::string FrameLine(CFUndef& frame, const Rect& slot) {
   FrameInfo info;
@@ -311,6 +353,7 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
   if (frame.GetFrameType() == kFrameLine)
     line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
          << g.origin.h + g.size.h;
+  line << BarcodeFamilyKeys(frame);
   return line.str();
 }
 
@@ -443,6 +486,7 @@ int main(int argc, char** argv) {
   }
   RegisterAllClasses();
   SetDocumentToolFactory(MakeTool);
+  InstallInspectorDialogs();
   Application app;
   Commander::SwitchTarget(&app);
   LoggingAlerts alerts;
