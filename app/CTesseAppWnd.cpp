@@ -113,6 +113,7 @@ void CTesseAppWnd::FinishCreateSelf() {
   ListenToEveryControl(this, this);
   mainView_ = dynamic_cast<View*>(FindPaneByID(FourCC("Vie1")));
   browser_ = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
+  if (browser_) browser_->AddListener(this);
   leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
   rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
   vertRadioGroup(kButton1);

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
+#include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -591,6 +593,49 @@ TEST_F(SourceBrowser, DeletingACustomRowDeletesOnlyAFormatOfItsName) {
   TLabel left;
   ASSERT_TRUE(formats->GetLabel(1, &left));
   EXPECT_EQ(PToStd(left.name), "First_custom");
+}
+
+TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
+  InstallInspectorDialogs();
+  FSSpec file;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "custom.lbf", &file), fnfErr);
+  SetCustomFormatsFile(&file);
+  {
+    std::unique_ptr<CDBLabel> formats(GetCDBLabel());
+    TLabel label = RowToTLabel(RowCoded("x"));
+    StdToP("Mine_custom", label.name);
+    formats->AddLabel(1, label);
+  }
+  ShowCatalogue({1});
+  ASSERT_EQ(AddCustom(), noErr);
+  browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
+  auto doubleClick = [&](const char* name, const std::string& typed) {
+    const SInt32 id = browser->SelectItemByName(name);
+    ASSERT_GT(id, 0) << name;
+    const std::vector<DataBrowserItemID> rows = browser->GetRows();
+    const auto at = std::find(rows.begin(), rows.end(), DataBrowserItemID(id));
+    Rect r = browser->GetRowRect(SInt32(at - rows.begin()));
+    Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+    browser->LocalToPortPoint(pt);
+    MainWindow().PortToGlobalPoint(pt);
+    Headless().PostClick(pt);
+    Headless().PostClick(pt);
+    for (char c : typed) Headless().PostKey(UInt8(c), 0);  // over the selected name
+    Headless().PostKey(kReturnChar, kVKReturn);
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+  };
+  auto namesInFile = [] {
+    std::unique_ptr<CDBLabel> formats(GetCDBLabel());
+    std::vector<std::string> names;
+    TLabel label;
+    for (SInt32 i = 1; formats->GetLabel(i, &label); ++i) names.push_back(PToStd(label.name));
+    return names;
+  };
+  // A custom format is edited in place; a catalogue format starts a new custom one on top.
+  doubleClick("Mine_custom", "Renamed");
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Renamed"}));
+  doubleClick("C1R1", "");
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1", "Renamed"}));
 }
 
 }  // namespace

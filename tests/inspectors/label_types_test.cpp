@@ -193,6 +193,31 @@ TEST_F(LabelTypes, OkRefusesAFormatNoSheetCanHoldAndSelectsTheField) {
   }
 }
 
+TEST_F(LabelTypes, TheDocumentsOwnFormatIsEditedAndApplied) {
+  TypeInto(kLabelTypeLayout, CLabelType::kColumns, "3");
+  PressReturn();
+  EXPECT_TRUE(doc->ObeyCommand(12914, nullptr));
+  TLabel applied;
+  doc->GetTLabel(&applied);
+  EXPECT_EQ(applied.columns, 3);
+  EXPECT_EQ(applied.width, 200);  // the plain format's, untouched
+}
+
+TEST_F(LabelTypes, NewInAnEmptyListBecomesRowOneAndTurnsTheButtonsOn) {
+  auto* list = dynamic_cast<CLabelList*>(Window::CreateWindow(kLabelListLayout, &app));
+  ASSERT_TRUE(list);
+  list->SetData();
+  EXPECT_FALSE(list->FindPaneByID(CLabelList::kEdit)->IsEnabled());
+  EXPECT_FALSE(list->FindPaneByID(CLabelList::kChoose)->IsEnabled());
+  PressReturn();  // the editor's defaults
+  list->ListenToMessage(CLabelList::kNew, nullptr);
+  EXPECT_EQ(list->GetSelectedRow(), 1u);
+  for (PaneIDT id : {CLabelList::kEdit, CLabelList::kDelete, CLabelList::kSort, CLabelList::kChoose})
+    EXPECT_TRUE(list->FindPaneByID(id)->IsEnabled()) << id;
+  delete list;
+  EXPECT_EQ(DumpFormats(), "NewName,144,72,36,36,18,18,1,1,1,0,1\n");
+}
+
 TEST_F(LabelTypes, AddingACustomFormatPutsItFirstAndRefusesATakenName) {
   WriteFormats({"Alpha,144,72,36,36,18,18,2,5,1,0,1"});
   TLabel label = Format("Beta", 100, 50);
