@@ -64,6 +64,9 @@ class CFBezier : public CFUndef {
   // without a ring or room.
   short AddToActualPoly(POLY& list, SInt16 capacity, PolyHandle ring);
   Point GetBezierOffset() const { return itsBezierOffset; }
+  // The next size change re-measures the frame without scaling the curve (the curve tool
+  // gives the frame a new curve and its size together).
+  void SkipNextRescale() { itsWidthAdjusted = 1; }
   void SetEditTask(CBezierTask* task) { itsEditTask = task; }
 
  private:

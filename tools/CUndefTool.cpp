@@ -1,5 +1,6 @@
 #include "tools/CUndefTool.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "database/FieldCatalogue.h"
@@ -9,7 +10,6 @@
 #include "document/CTesseView.h"
 #include "foundation/AppCursors.h"
 #include "foundation/PStrings.h"
-#include "foundation/RectUtils.h"
 #include "framework/Window.h"
 #include "frames/CFUndef.h"
 #include "platform/Events.h"
@@ -101,7 +101,7 @@ CFUndef* CUndefTool::NewFrame(Rect* viewRect) {
 
 bool CUndefTool::TestFrame(Rect* viewRect) {
   // The size first, so that a small drag never raises the full-page error.
-  if (TestMinRect(viewRect, kMinFrameSide, kMinFrameSide, false, nullptr)) return false;
+  if (IsTooSmall(*viewRect, kMinFrameSide, kMinFrameSide, false)) return false;
   return itsDoc->IsLimitFrame();
 }
 
@@ -261,7 +261,7 @@ void CUndefTool::ChangeStatusTool2() {
 }
 
 bool CUndefTool::GetMenuStatus(Str255 text) {
-  if (itsUndoFrames.empty()) return false;
+  if (!HasUndoRecord()) return false;
   Str255 name;
   GetIndString(name, kUndoStrings, SInt16(itsUndoKind + 1));
   static const unsigned char kUndoWord[] = {5, 'U', 'n', 'd', 'o', ' '};
@@ -323,6 +323,12 @@ void CUndefTool::ClearUndo() {
 
 void CUndefTool::GetScale(SInt16* numerator, SInt16* denominator) {
   itsDoc->GetScale(numerator, denominator);
+}
+
+bool CUndefTool::IsTooSmall(const Rect& r, short minWidth, short minHeight, bool both) {
+  const bool narrow = std::abs(SInt32(r.right) - r.left) < minWidth;
+  const bool low = std::abs(SInt32(r.bottom) - r.top) < minHeight;
+  return both ? narrow && low : narrow || low;
 }
 
 void CUndefTool::FocusDraw() {

@@ -106,11 +106,16 @@ class CUndefTool : public DocumentTool {
   bool IsRedo() const { return itsRedo != 0; }
 
  protected:
+  // Whether there is an undo step to offer.
+  virtual bool HasUndoRecord() const { return !itsUndoFrames.empty(); }
   // The click's point in the view's local (image) coordinates; false without a view.
   bool LocalPoint(const EventRecord& event, Point& local);
   void GetScale(SInt16* numerator, SInt16* denominator);
   // Every focus sets the view up afresh: there is no focus cache to drop.
   void FocusDraw();
+  // Whether a new frame's rectangle is too small: with `both` only when it is narrower and
+  // lower than the minimums, else when it is either.
+  static bool IsTooSmall(const Rect& r, short minWidth, short minHeight, bool both);
 
   CTesseDoc* itsDoc;
   CFUndef* itsFrame = nullptr;

@@ -23,7 +23,7 @@ constexpr size_t kTailAt = 388;
 
 class CountingTask : public CBezierTask {
  public:
-  CountingTask() : CBezierTask(nullptr, 2, 0) {}
+  CountingTask() : CBezierTask(static_cast<CBezierTool*>(nullptr)) {}
   void ScaleItsBezier() override { ++rescales; }
   int rescales = 0;
 };

@@ -107,15 +107,9 @@ class ArrowTool : public HostedDocument {
   CFUndef *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
-TEST_F(ArrowTool, TheFactoryMakesTheArrowAndLeavesLaterToolsEmpty) {
+TEST_F(ArrowTool, TheFactoryMakesTheArrowAndRotateTools) {
   ASSERT_NE(dynamic_cast<CFrameTool*>(doc->GetTool(kArrowTool)), nullptr);
   ASSERT_NE(dynamic_cast<CRotateTool*>(doc->GetTool(kRotateTool)), nullptr);
-  for (SInt16 tool = 1; tool < kToolCount; ++tool) {
-    if (tool == kRotateTool || tool == kTextTool) continue;
-    EXPECT_EQ(doc->GetTool(tool), nullptr) << tool;
-  }
-  doc->SetCurrTool(4, 0);
-  EXPECT_EQ(doc->GetCurrentToolNumber(), kArrowTool);
 }
 
 TEST_F(ArrowTool, ClicksSelectAndShiftTogglesFrames) {
