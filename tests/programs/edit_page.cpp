@@ -20,7 +20,9 @@
 // "frame key=value ..." line per frame of the page from the bottom up (the barcode family adds
 // its settings: sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287);
 // counters prefix= suffix= start= step= repeat= pad= padwidth= index= left=; address blocks
-// qa=), "end-dump".
+// qa=); a counter adds text="..." (its current text), a curve curve=H,V,... (four
+// points a segment, page units from the page's corner, unturned), a music-track list
+// cols=NNNNNNN (its columns), "end-dump".
 #include <poll.h>
 #include <unistd.h>
 
@@ -39,9 +41,12 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
 #include "document/TDocHeader.h"
+#include "frames/CFBarCode.h"
+#include "frames/CFBezier.h"
 #include "frames/CFCounter.h"
 #include "frames/CFQuickAddress.h"
 #include "frames/CFText.h"
+#include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
@@ -327,6 +332,45 @@ std::string BarcodeFamilyKeys(CFUndef& frame) {
   return keys.str();
 }
 
+// The curve's points as the page draws it unturned, from the page's top-left.
+std::string CurvePoints(CFBezier& curve, const Rect& slot) {
+  FrameInfo info;
+  curve.GetFrameInfo(info);
+  const Point offset = curve.GetBezierOffset();
+  std::vector<std::string> numbers;
+  TBezierComplex** points = curve.GetTBezier();
+  for (SInt16 i = 0; i < GetTBezierCount(points); ++i) {
+    const TPsCurve s = GetTBezierSegment(points, i);
+    for (const TdPoint& p : {s.start, s.control1, s.control2, s.end}) {
+      std::ostringstream h, v;
+      h << p.h + offset.h + info.geometry.origin.h - slot.left;
+      v << p.v + offset.v + info.geometry.origin.v - slot.top;
+      numbers.push_back(h.str());
+      numbers.push_back(v.str());
+    }
+  }
+  return Joined(numbers);
+}
+
+// What a frame kind adds to its line.
+std::string KindValues(CFUndef& frame, const Rect& slot) {
+  std::ostringstream values;
+  if (auto* counter = dynamic_cast<CFBarCode*>(&frame); counter && frame.GetFrameType() == kFrameCounter) {
+    UInt8 text[256] = {0};
+    counter->GetTextString(text);
+    values << " text=" << Quoted(text);
+  }
+  if (auto* curve = dynamic_cast<CFBezier*>(&frame))
+    values << " curve=" << CurvePoints(*curve, slot);
+  if (auto* list = dynamic_cast<CFiTunesList*>(&frame)) {
+    std::string columns;
+    for (short i = 0; i < CFiTunesList::kRecordSize; ++i)
+      columns += list->GetListRecord()[i] ? '1' : '0';
+    values << " cols=" << columns;
+  }
+  return values.str();
+}
+
 // Points from the page's top-left, as a description gives them.
 std::string FrameLine(CFUndef& frame, const Rect& slot) {
   FrameInfo info;
@@ -353,7 +397,7 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
   if (frame.GetFrameType() == kFrameLine)
     line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
          << g.origin.h + g.size.h;
-  line << BarcodeFamilyKeys(frame);
+  line << BarcodeFamilyKeys(frame) << KindValues(frame, slot);
   return line.str();
 }
 

@@ -392,6 +392,20 @@ TEST_F(PictureTool, AFailedGrowthKeepsTheRecordAndThePicture) {
   EXPECT_EQ(Inside(*frame), redShown);
 }
 
+TEST_F(PictureTool, TheHandPansAPictureWithOneUndoStep) {
+  CFPict* frame = RedFrame();
+  ASSERT_NE(frame, nullptr);
+  const Point pan = frame->GetPictureBlock().pan;
+  doc->SetCurrTool(3, 0);
+  const SPoint32 scroll = view->GetScrollPosition();
+  DragImage(Visible(80, 80), Visible(92, 87));
+  EXPECT_EQ(frame->GetPictureBlock().pan, (Point{SInt16(pan.v + 7), SInt16(pan.h + 12)}));
+  EXPECT_EQ(view->GetScrollPosition().h, scroll.h) << "the page did not scroll";
+  EXPECT_EQ(UndoText(), "Undo Edit");
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(frame->GetPictureBlock().pan, pan);
+}
+
 TEST_F(PictureTool, ACancelledChoiceGoesBackToTheArrow) {
   HeadlessDialogs().fileDialogAnswers.push_back({{}, {false, {}}});
   doc->SetCurrTool(kPictureTool, 0);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -378,6 +379,124 @@ TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) 
   EXPECT_TRUE(testsupport::WaitUntil([&] { return has(FrameOf(1), " angle=90 "); },
                                      testsupport::kWindowDeadline));
   expectClean("undo and redo");
+}
+
+// Each tool chosen on the strip makes its frame with real mouse input: drags, clicks and a
+// curve of three clicks and a double click; the dump has the new frames with their kinds'
+// values, the screen shows them, and no curve overlay is left.
+TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
+  const std::filesystem::path blank = dir / "blank.txt";
+  {
+    std::ofstream out(blank);
+    out << "format Blank 400 300 12 10 0 0 1 1 1 0\npage 1\n";
+  }
+  const std::string window = Start(blank, "--zoom 100");
+  ASSERT_FALSE(window.empty());
+  int ox = 0, oy = 0;
+  std::istringstream(Lines("origin ").back().substr(7)) >> ox >> oy;
+  auto at = [&](int h, int v) { return std::to_string(ox + h) + " " + std::to_string(oy + v); };
+  // The strip's button that sends the tool's command, else the command typed in.
+  auto choose = [&](int tool) {
+    const std::string command = std::to_string(2001 + tool);
+    const size_t before = Lines("command " + command).size();
+    std::string button;
+    for (const std::string& line : Lines("pane strip "))
+      if (line.size() > command.size() &&
+          line.compare(line.size() - command.size() - 1, std::string::npos, " " + command) == 0)
+        button = line.substr(11, line.find(' ', 11) - 11);
+    if (button.empty()) {
+      // Typed, the command reaches the document unlogged: a dump shows the tool taken.
+      input_ << "command " << command << "\ndump" << std::endl;
+      EXPECT_TRUE(testsupport::WaitUntil(
+          [&] { return LastDump("tool ") == std::vector<std::string>{"tool " + std::to_string(tool)}; },
+          testsupport::kWindowDeadline))
+          << tool << Log();
+      return;
+    }
+    Do("mousemove " + PaneBox("strip " + button).Middle() + " click 1");
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Lines("command " + command).size() > before; },
+                                       testsupport::kWindowDeadline))
+        << tool << Log();
+  };
+  auto drag = [&](int h1, int v1, int h2, int v2) {
+    Do("mousemove " + at(h1, v1) + " mousedown 1 mousemove " + at((h1 + h2) / 2, (v1 + v2) / 2) +
+       " mousemove " + at(h2, v2) + " mouseup 1");
+  };
+  choose(4);
+  drag(20, 20, 100, 60);
+  choose(6);
+  drag(120, 20, 200, 60);
+  choose(7);
+  drag(20, 80, 100, 120);
+  choose(9);
+  Do("mousemove " + at(220, 20) + " click 1");
+  // The page has the four frames before a typed command may overtake the clicks.
+  input_ << "dump" << std::endl;
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return LastDump("frame ").size() == 4; },
+                                     testsupport::kWindowDeadline))
+      << Log();
+  choose(10);
+  Do("mousemove " + at(300, 20) + " click 1");
+  choose(17);
+  for (const auto& [h, v] : std::vector<std::pair<int, int>>{{20, 200}, {60, 150}, {100, 220}})
+    Do("mousemove " + at(h, v) + " click 1 mousemove " + at(h + 10, v + 10));
+  Do("mousemove " + at(160, 180) + " click --repeat 2 --delay 80 1");
+  choose(4);
+  const size_t dumps = Lines("end-dump").size();
+  input_ << "dump" << std::endl;
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
+                                     testsupport::kWindowDeadline))
+      << Log();
+
+  std::vector<std::string> kinds;
+  std::string curve;
+  for (const std::string& line : LastDump("frame ")) {
+    kinds.push_back(line.substr(line.find(" kind=") + 6, line.find(" v=") - line.find(" kind=") - 6));
+    if (line.find(" kind=11 ") != std::string::npos)
+      EXPECT_NE(line.find(" sym=1 data=\"12345678911\""), std::string::npos) << line;
+    if (line.find(" kind=12 ") != std::string::npos)
+      EXPECT_NE(line.find(" text=\""), std::string::npos) << line;
+    if (line.find(" kind=16 ") != std::string::npos) curve = line.substr(line.find(" curve=") + 7);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"1", "3", "4", "11", "12", "16"})) << Log();
+  std::vector<double> numbers;
+  std::istringstream values(curve);
+  for (std::string n; std::getline(values, n, ',');) numbers.push_back(std::stod(n));
+  ASSERT_EQ(numbers.size(), 24u) << curve;
+  EXPECT_EQ(numbers[0], 20);
+  EXPECT_EQ(numbers[1], 200);
+  EXPECT_EQ(numbers[22], 160) << "the curve ends at the double click";
+  EXPECT_EQ(numbers[23], 180);
+
+  // The frames are on the screen; around the curve every black pixel lies on its line.
+  EXPECT_GT(PixelsOf(Box{ox + 18, oy + 18, 5, 44}, 0x000000), 20) << "the rectangle's left side";
+  const std::string png = (dir / "tools.png").string();
+  PixelImage image;
+  ASSERT_EQ(x->Run("import -window root " + png), 0);
+  ASSERT_EQ(ReadPng(png, &image), noErr);
+  std::vector<std::pair<double, double>> line;
+  for (size_t s = 0; s + 8 <= numbers.size(); s += 8)
+    for (int i = 0; i <= 200; ++i) {
+      const double t = i / 200.0, u = 1 - t;
+      const double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+      double h = 0, v = 0;
+      for (int k = 0; k < 4; ++k) {
+        h += w[k] * numbers[s + 2 * k];
+        v += w[k] * numbers[s + 2 * k + 1];
+      }
+      line.emplace_back(h, v);
+    }
+  int onLine = 0, offLine = 0;
+  for (int py = oy + 130; py < oy + 240; ++py)
+    for (int px = ox + 5; px < ox + 180; ++px) {
+      if ((image.at(px, py) & 0xFFFFFF) != 0) continue;
+      double nearest = 1e9;
+      for (const auto& [h, v] : line)
+        nearest = std::min(nearest, std::hypot(px - ox - h, py - oy - v));
+      (nearest <= 2.5 ? onLine : offLine)++;
+    }
+  EXPECT_GT(onLine, 50) << "the curve is drawn";
+  EXPECT_EQ(offLine, 0) << "no point marks or rubber band are left";
 }
 
 }  // namespace
