@@ -456,6 +456,10 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     GroupingChanged();
   } else if (message >= 2001 && message <= 2019) {
     toolsRadioGroup(message);
+    // The strip's buttons choose the label document's tools.
+    auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+    if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
+      document->ObeyCommand(CommandT(message), nullptr);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
   } else if (message == CDataBrowser::msg_FormatOpened && param) {

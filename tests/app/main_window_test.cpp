@@ -238,6 +238,24 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
 }
 
+TEST_F(ProgramStart, TheToolStripsRectangleButtonDrawsARectangle) {
+  RecordingApp& started = Start();
+  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(strip && document && document->GetPageView());
+  Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(54)));
+  RunPosted();
+  EXPECT_EQ(document->GetCurrentToolNumber(), 4);
+  const Point middle = MiddleOfPane(*document->GetPageView());
+  const SInt16 before = document->GetCurrPage()->GetFrameCount();
+  Headless().PostMouseDown(middle);
+  Headless().PostMouseMove(Point{SInt16(middle.v + 20), SInt16(middle.h + 30)});
+  Headless().PostMouseUp(Point{SInt16(middle.v + 40), SInt16(middle.h + 60)});
+  RunPosted();
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), before + 1);
+  EXPECT_EQ(document->GetCurrPage()->GetFrame(before)->GetFrameType(), kFrameRect);
+}
+
 TEST_F(ProgramStart, TheTextFormatBarsSwatchShowsTheChosenColourOfTheLabelDocument) {
   RecordingApp& started = Start();
   CTesseDoc* document = started.GetLabelDocument();

@@ -4,14 +4,16 @@
 // on the next format; Ctrl+Q quits; the program comes back at the same place and opens the
 // label document named on its command line. A print request opens GTK's print dialog; told to
 // quit after its first frame, the program ends by itself.
-// Drawing a rectangle and saving the label into "My Labels" through the file chooser wait for
-// the editing tools and the document's Save As command.
+// The rectangle tool draws a rectangle on the new label. Saving the label into "My Labels"
+// through the file chooser waits for the document's Save As command.
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/PngIO.h"
 #include "support/Xvfb.h"
 
 namespace {
@@ -44,6 +46,23 @@ std::map<std::string, int> GeometryOf(const testsupport::XServer& x, const std::
       values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
   }
   return values;
+}
+
+// Where the test draws its rectangle: about the middle of the label view.
+struct DrawnBox {
+  int left, top, right, bottom;
+};
+constexpr DrawnBox kDrawn{610, 340, 691, 391};
+
+// Pixels dark in every channel: the outline drawn smoothed.
+int BlackPixels(const PixelImage& image, const DrawnBox& box) {
+  int count = 0;
+  for (int y = box.top; y < std::min(box.bottom, image.height); ++y)
+    for (int x = box.left; x < std::min(box.right, image.width); ++x) {
+      const uint32_t c = image.at(x, y);
+      if (((c >> 16) & 0xFF) < 0x50 && ((c >> 8) & 0xFF) < 0x50 && (c & 0xFF) < 0x50) ++count;
+    }
+  return count;
 }
 
 std::string NameOf(const testsupport::XServer& x, const std::string& window) {
@@ -86,6 +105,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   PixelImage image;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &image));
 
+
   // The server's screen is 1024 x 768 and has no window manager: the whole screen is desktop.
   // The window's menu bar is part of it.
   std::map<std::string, int> geometry = GeometryOf(*x, window);
@@ -105,7 +125,28 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
       kWindowDeadline))
       << "Down made no new document";
   EXPECT_EQ(title.rfind("Moravella Labels : ", 0), 0u) << title;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "picked.png", 4));
+  PixelImage picked;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "picked.png", 4, &picked));
+  // The rectangle tool, chosen on the tool strip, draws a rectangle on the new label: its dark
+  // outline appears where the mouse went, about the middle of the view where the label is.
+  const int blackBefore = BlackPixels(picked, kDrawn);
+  // The strip's "Rct" button (pane 54), below the window's menu bar.
+  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                   "mouseup 1"),
+            0);
+  int blackAfter = blackBefore;
+  EXPECT_TRUE(testsupport::WaitUntil(
+      [&] {
+        PixelImage shot;
+        const std::string png = (dir / "drawn.png").string();
+        if (x->Run("import -window " + window + " " + png) != 0 || ReadPng(png, &shot) != noErr)
+          return false;
+        blackAfter = BlackPixels(shot, kDrawn);
+        return blackAfter >= blackBefore + 2 * (70 + 40);
+      },
+      kWindowDeadline))
+      << "dark pixels in the drawn box: " << blackBefore << " before, " << blackAfter << " after";
 
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 
@@ -119,9 +160,6 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
     EXPECT_EQ(again[value], geometry[value]) << value;
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
-
-  GTEST_SKIP() << "drawing a rectangle and saving the label into \"My Labels\" through the GTK "
-                  "file chooser need the editing tools and the label document's Save As command";
 }
 
 TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsTheProgram) {
