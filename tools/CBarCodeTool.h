@@ -18,7 +18,7 @@ class CBarCodeTool : public CRectTool {
   const Cursor* GetCurrCursor(Point local) override;
 
   // The template every new frame receives; the barcode dialog edits it.
-  TBarInfo& GetBarTemplate() { return itsBarInfo; }
+  TBarInfo* GetBarTemplate() override { return &itsBarInfo; }
 
  protected:
   TBarInfo itsBarInfo;

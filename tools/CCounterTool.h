@@ -13,7 +13,7 @@ class CCounterTool : public CBarCodeTool {
   void SetFrame() override;
   const Cursor* GetCurrCursor(Point local) override;
 
-  TCounter& GetCounterTemplate() { return itsCounter; }
+  TCounter* GetCounterTemplate() override { return &itsCounter; }
 
  private:
   TCounter itsCounter;

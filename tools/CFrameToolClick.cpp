@@ -123,10 +123,9 @@ CUndefTask* CFrameTool::NewTask(SInt16 kind) {
 }
 
 const Cursor* CFrameTool::GetCurrCursor(Point local) {
-  constexpr short kOptionKeyCode = 58, kControlKeyCode = 59;
   CursHandle cursor = gFrameArrowCurs;
   SInt16 handle = 0;
-  if (KeyIsDown(kControlKeyCode) && KeyIsDown(kOptionKeyCode)) {
+  if (KeyIsDown(kVKControl) && KeyIsDown(kVKOption)) {
     cursor = gFrameInsideCurs;
   } else if (InsideResizeRect(local, handle)) {
     cursor = gFrameResizeCurs;

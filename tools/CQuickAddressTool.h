@@ -13,7 +13,7 @@ class CQuickAddressTool : public CBarCodeTool {
   void SetFrame() override;
   const Cursor* GetCurrCursor(Point local) override;
 
-  TQuickAddress& GetAddressTemplate() { return itsAddress; }
+  TQuickAddress* GetQuickAddressTemplate() override { return &itsAddress; }
 
  private:
   TQuickAddress itsAddress;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr short kOptionKeyCode = 58;
 constexpr short kMinBoxWidth = 18, kMinBoxHeight = 22;
 constexpr UInt8 kStoryPin = 8;
 
@@ -56,7 +55,7 @@ void CTextRectTool::MakeStory(CFUndef* frame) {
 }
 
 void CTextRectTool::EndDoClick() {
-  if (!KeyIsDown(kOptionKeyCode)) itsDoc->SetCurrTool(kTextTool, 0);
+  if (!KeyIsDown(kVKOption)) itsDoc->SetCurrTool(kTextTool, 0);
 }
 
 void CTextRectTool::GetStatusTool1(StatusTool1& status) {

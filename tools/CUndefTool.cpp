@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr short kOptionKeyCode = 58;
 constexpr short kMinFrameSide = 4;
 
 // The base tool's defaults: no pen, solid line style, no sides; the rest as a frame's own.
@@ -119,7 +118,7 @@ void CUndefTool::DrawFrame() {
 void CUndefTool::DeleteFrame(CFUndef* frame) { itsDoc->DeleteFrame(frame); }
 
 void CUndefTool::EndDoClick() {
-  if (!KeyIsDown(kOptionKeyCode)) itsDoc->SetCurrTool(kArrowTool, 1);
+  if (!KeyIsDown(kVKOption)) itsDoc->SetCurrTool(kArrowTool, 1);
 }
 
 void CUndefTool::SetColor(SInt16 value, SInt16 part) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr short kOptionKeyCode = 58;
 constexpr short kMinZoomDrag = 6;
 constexpr UInt8 kZoomStatus = 2;
 
@@ -43,7 +42,7 @@ CFUndef* CZoomTool::NewFrame(Rect* viewRect) {
     itsPercent = PresentPercent();
     itsCentre = Point{r.top, r.left};
     itsDoc->UnscalePoint(&itsCentre);
-    itsPercent = SInt16(itsPercent + (KeyIsDown(kOptionKeyCode) ? -itsStep : itsStep));
+    itsPercent = SInt16(itsPercent + (KeyIsDown(kVKOption) ? -itsStep : itsStep));
   } else {
     itsDoc->UnscaleRect(&r);
     const SInt32 width = std::max(r.right - r.left, 1), height = std::max(r.bottom - r.top, 1);
@@ -109,5 +108,5 @@ void CZoomTool::GetStatusTool1(StatusTool1& status) {
 }
 
 const Cursor* CZoomTool::GetCurrCursor(Point) {
-  return ToolCursor(KeyIsDown(kOptionKeyCode) ? gZoomCurs1 : gZoomCurs);
+  return ToolCursor(KeyIsDown(kVKOption) ? gZoomCurs1 : gZoomCurs);
 }

@@ -125,7 +125,7 @@ TEST_F(CreationTools, ABarcodeFrameTakesTheTemplateAndItsSymbolsSize) {
   font.size = 12;
   font.face = 0;
   probe.SetFrameInfo(font);
-  TBarInfo same = ToolAt<CBarCodeTool>(kBarcodeTool).GetBarTemplate();
+  TBarInfo same = *ToolAt<CBarCodeTool>(kBarcodeTool).GetBarTemplate();
   probe.SetBarCodeInfo(&same);
   probe.ScaleFRI(0);
   EXPECT_EQ(GeometryOf(*made).size, GeometryOf(probe).size);
@@ -422,9 +422,12 @@ TEST_F(CreationTools, ThePlacementPanesFollowTheBarcodeFamily) {
   for (SInt16 tool : tools) doc->SetCurrTool(tool, 0);
   doc->SetCurrTool(kArrowTool, 0);
   SetDocumentPalettes(saved);
+  // The arrow tool turns the panes off on leaving and on its return; each placement tool turns
+  // them on while it is current.
   EXPECT_EQ(recorder.calls,
-            (std::vector<std::string>{"131:1", "131:0", "131:1", "131:0", "131:1", "131:0",
-                                      "131:1", "131:0", "131:1", "131:0", "131:1", "131:0"}));
+            (std::vector<std::string>{"131:0", "131:1", "131:0", "131:1", "131:0", "131:1",
+                                      "131:0", "131:1", "131:0", "131:1", "131:0", "131:1",
+                                      "131:0", "131:0"}));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class TextTool : public HostedDocument {
   CTesseView* view = nullptr;
 };
 
-TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeATooNarrowDragMakesNone) {
+TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeAShortSideIsWidened) {
   Click(Point{20, 20});
   CFText* clicked = Edited();
   ASSERT_NE(clicked, nullptr);
@@ -135,24 +135,24 @@ TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeATooNarrowDragMakesNon
   Key(kTabChar);
   EXPECT_FALSE(clicked->GrowsWithText()) << "Tab stops the growth";
 
+  // The drag's tracker widens a side short of 18 by 22 points to it, so only a click grows.
   struct Case {
     const char* name;
     Point from, to;
-    bool made;
+    Rect made;
   };
   const std::vector<Case> cases = {
-      {"30 wide, 25 high: made at its size", {50, 60}, {75, 90}, true},
-      {"19 wide, 23 high: made at its size", {50, 100}, {73, 119}, true},
-      {"40 wide, 10 high: too low", {50, 130}, {60, 170}, false},
-      {"10 wide, 40 high: too narrow", {20, 170}, {60, 180}, false},
+      {"30 wide, 25 high: made at its size", {50, 60}, {75, 90}, {50, 60, 75, 90}},
+      {"19 wide, 23 high: made at its size", {50, 100}, {73, 119}, {50, 100, 73, 119}},
+      {"40 wide, 10 high: 22 high", {50, 130}, {60, 170}, {50, 130, 72, 170}},
+      {"10 wide, 40 high: 18 wide", {20, 200}, {60, 210}, {20, 200, 60, 218}},
   };
   for (const Case& c : cases) {
     const SInt16 before = doc->GetCurrPage()->GetFrameCount();
     Drag(c.from, c.to);
-    EXPECT_EQ(doc->GetCurrPage()->GetFrameCount(), before + (c.made ? 1 : 0)) << c.name;
-    if (!c.made) continue;
+    EXPECT_EQ(doc->GetCurrPage()->GetFrameCount(), before + 1) << c.name;
     ASSERT_NE(Edited(), nullptr) << c.name;
-    EXPECT_EQ(PageRect(Edited()), (Rect{c.from.v, c.from.h, c.to.v, c.to.h})) << c.name;
+    EXPECT_EQ(PageRect(Edited()), c.made) << c.name;
     EXPECT_FALSE(Edited()->GrowsWithText()) << c.name;
   }
 }
