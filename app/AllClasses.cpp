@@ -111,5 +111,6 @@ void RegisterAllClasses(const UpperClassRegistrars& upper) {
   RegisterFoundationClasses();
   RegisterDatabaseClasses();
   RegisterDocumentClasses();
+  RegisterInspectorClasses();
   CTools::InitToolPalette();
 }

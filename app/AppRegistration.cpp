@@ -36,6 +36,7 @@ void InstallAppDialogs() {
   DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
   InstallInspectorDialogs();
   SetDatabaseFileTest(IsDatabaseFile);
+  InstallInspectorDialogs();
 }
 
 void InstallPictureImport() { SetPicImport(ShellPicImport); }

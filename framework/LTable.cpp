@@ -116,9 +116,11 @@ void LTable::DrawSelf() {
       const STableCell cell{row, col};
       const Rect frame = GetCellFrame(cell);
       DrawCell(cell, frame);
-      if (cell == selected_) InvertRect(&frame);
+      if (cell == selected_) HiliteCell(cell, frame);
     }
 }
+
+void LTable::HiliteCell(const STableCell&, const Rect& frame) { InvertRect(&frame); }
 
 void LTable::ClickSelf(const MouseDownEvent& event) {
   const STableCell cell = CellAt(event.whereLocal);

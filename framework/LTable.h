@@ -49,6 +49,8 @@ class LTable : public View {
   virtual void DrawCell(const STableCell& cell, const Rect& frame) {}
   // After a click selected the cell under it.
   virtual void ClickCell(const STableCell& cell, const MouseDownEvent& event) {}
+  // Marks the selected cell after it was drawn; the table inverts it.
+  virtual void HiliteCell(const STableCell& cell, const Rect& frame);
   // Redraws the cell at the next update.
   virtual void InvalidateCell(const STableCell& cell);
   void DrawSelf() override;

@@ -38,9 +38,9 @@ class Builder {
  public:
   explicit Builder(std::span<const uint8_t> bytes) : reader_(bytes), data_(bytes.data()) {}
 
-  Pane* Build(Commander* super) {
+  Pane* Build(Commander* super, View* parent) {
     if (reader_.U16() != kLayoutVersion || !reader_.ok()) return Fail("not a layout of version 1");
-    Pane* root = Object(nullptr, super, 0);
+    Pane* root = Object(parent, super, 0);
     if (root && reader_.remaining() != 0) {
       delete root;
       return Fail("bytes after the top object");
@@ -118,11 +118,12 @@ std::string RegisteredClassName(ClassIDT classID) {
   return it == Registry().end() ? std::string() : it->second.name;
 }
 
-Pane* BuildLayoutFromBytes(std::span<const uint8_t> bytes, Commander* super, std::string* error) {
+Pane* BuildLayoutFromBytes(std::span<const uint8_t> bytes, Commander* super, std::string* error,
+                           View* superView) {
   View* savedView = View::GetDefaultView();
   Commander* savedCommander = Commander::GetDefaultCommander();
   Builder builder(bytes);
-  Pane* root = builder.Build(super);
+  Pane* root = builder.Build(super, superView);
   View::SetDefaultView(savedView);
   Commander::SetDefaultCommander(savedCommander);
   if (error) *error = builder.error();
@@ -145,6 +146,18 @@ Window* BuildWindowLayout(ResIDT layoutID, Commander* super) {
   }
   gLastError = root ? std::string() : "layout " + std::to_string(layoutID) + ": " + error;
   return dynamic_cast<Window*>(root);
+}
+
+Pane* BuildPaneLayout(ResIDT layoutID, View* superView, Commander* commander) {
+  Handle h = GetResource(kLayoutResType, layoutID);
+  if (!h) {
+    gLastError = "layout " + std::to_string(layoutID) + " is missing";
+    return nullptr;
+  }
+  std::string error;
+  Pane* root = BuildLayoutFromBytes(Bytes(h), commander, &error, superView);
+  gLastError = root ? std::string() : "layout " + std::to_string(layoutID) + ": " + error;
+  return root;
 }
 
 const std::string& LastLayoutError() { return gLastError; }

@@ -51,9 +51,14 @@ std::string RegisteredClassName(ClassIDT classID);
 
 // Builds the objects of a layout with `super` as the super commander of the top object; null
 // (and a message in *error) when the layout is damaged or names a class that is not registered.
-Pane* BuildLayoutFromBytes(std::span<const uint8_t> bytes, Commander* super, std::string* error);
+// With `superView` the top object is one of its panes.
+Pane* BuildLayoutFromBytes(std::span<const uint8_t> bytes, Commander* super, std::string* error,
+                           View* superView = nullptr);
 // The window of 'Layo' layoutID; null when it is missing, damaged or not a window.
 Window* BuildWindowLayout(ResIDT layoutID, Commander* super);
+// The objects of 'Layo' layoutID built inside `superView`, their commanders under `commander`;
+// null when it is missing or damaged.
+Pane* BuildPaneLayout(ResIDT layoutID, View* superView, Commander* commander);
 // Why the last layout could not be built.
 const std::string& LastLayoutError();
 

@@ -7,10 +7,23 @@
 #include "inspectors/CBPane.h"
 #include "inspectors/CBarInfo.h"
 #include "inspectors/CCounter.h"
+#include "inspectors/CDFillInfo.h"
+#include "inspectors/CDFrameInfo.h"
+#include "inspectors/CDFramePr.h"
+#include "inspectors/CDGraphicsInfo.h"
+#include "inspectors/CDGroupInfo.h"
+#include "inspectors/CDLineInfo.h"
+#include "inspectors/CDObjectInfo.h"
+#include "inspectors/CDTextAround.h"
+#include "inspectors/CDTextBoxInfo.h"
+#include "inspectors/CFrameTable.h"
 #include "inspectors/CLabelList.h"
 #include "inspectors/CLabelType.h"
+#include "inspectors/CLinesPane.h"
+#include "inspectors/CPatTable.h"
 #include "inspectors/CQAPane.h"
 #include "inspectors/CQuickAddress.h"
+#include "inspectors/CVLPopup.h"
 
 namespace {
 
@@ -44,11 +57,18 @@ void RegisterInspectorClasses() {
       LAYOUT_CLASS(CBPane),
       LAYOUT_CLASS(CQAPane),
       LAYOUT_CLASS(CLabelListBox),
+      LAYOUT_CLASS(CDGraphicsInfo), LAYOUT_CLASS(CDGroupInfo),  LAYOUT_CLASS(CDTextBoxInfo),
+      LAYOUT_CLASS(CDObjectInfo),   LAYOUT_CLASS(CDTextAround), LAYOUT_CLASS(CDFrameInfo),
+      LAYOUT_CLASS(CDFillInfo),     LAYOUT_CLASS(CDLineInfo),   LAYOUT_CLASS(CFrameTable),
+      LAYOUT_CLASS(CFrameTbl),      LAYOUT_CLASS(CPatTable),    LAYOUT_CLASS(CFPatTable),
+      LAYOUT_CLASS(CLPatTable),     LAYOUT_CLASS(CVLPopup),     LAYOUT_CLASS(CLinesPane),
+      LayoutClassEntry{CDFramePr::class_ID, "CDFramePr", &CDFramePr::CreateFromStream},
   };
   RegisterClasses(kClasses);
 }
 
 void InstallInspectorDialogs() {
+  DocumentDialogs::AddStarter(kFramePrCommand, DialogFramePrRun);
   DocumentDialogs::AddStarter(30116, DialogBarInfo);
   DocumentDialogs::AddStarter(30117, DialogCountSpecs);
   DocumentDialogs::AddStarter(30119, DialogQuickAddress);

@@ -1,7 +1,8 @@
-// The inspector dialogs' layout classes, and the starters through which the document and the
-// shell open them.
+// This folder's layout classes and the dialogs it gives the document and the shell
+// (document/DocumentDialogs.h).
 #pragma once
 
 void RegisterInspectorClasses();
-// Fills the document's table of dialogs (document/DocumentDialogs.h) with this folder's.
+// Fills the document's table of dialogs: the frame-properties dialog on command 13101 (and a
+// double click with the arrow tool), the barcode-family settings and the label-type dialogs.
 void InstallInspectorDialogs();

@@ -133,6 +133,7 @@ std::vector<LayoutClass> MakeClasses() {
   const std::vector<FieldGroup> graphic{kPane, kControl, kGraphic};
   const std::vector<FieldGroup> mButton = with(graphic, kMButton);
   const std::vector<FieldGroup> popButton = with(mButton, kLinkedMenu);
+  const FieldGroup table{{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}};
   const std::vector<FieldGroup> threeDPanel{
       kPane, {{Numbers("grays", 1, 0, 255, "0 0 0", 3), U8("byte"), S16("value")}}};
   return {
@@ -140,6 +141,8 @@ std::vector<LayoutClass> MakeClasses() {
       Class("Pane", "pane", {kPane}),
       Class("TextEditView", "txtv", {kPane, kTraits, {{Text("text")}}}),
       Class("View", "view", {kPane, kView}),
+      Class("LMultiPanelView", "mpvw",
+            {kPane, kView, {{Numbers("panels", 2, 0, 32767, "0 0 0 0 0 0 0 0", 8)}}}),
       Class("Window", "wind", {kWindow}),
       Class("DialogBox", "dlog", {kWindow, kDialog}),
       Class("StdButton", "pbut", {kPane, kControl}),
@@ -223,6 +226,23 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CSpellEdit", "CSEd", edit),
       Class("CSTable", "CSTb",
             {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
+      // inspectors/: the frame-properties dialog, its panels and pickers
+      Class("CDFramePr", "FINF", {kWindow, kDialog}),
+      Class("CDObjectInfo", "CDOI", {kPane, kView}),
+      Class("CDFrameInfo", "CDFR", {kPane, kView}),
+      Class("CDFillInfo", "CDFI", {kPane, kView}),
+      Class("CDTextAround", "CDTA", {kPane, kView}),
+      Class("CDTextBoxInfo", "CDTS", {kPane, kView}),
+      Class("CDGraphicsInfo", "CDGG", {kPane, kView}),
+      Class("CDGroupInfo", "CDGI", {kPane, kView}),
+      Class("CDLineInfo", "CDLI", {kPane, kView}),
+      Class("CFrameTable", "CFRT", {kPane, kView, table}),
+      Class("CFrameTbl", "CLIT", {kPane, kView, table}),
+      Class("CPatTable", "CTAB", {kPane, kView, table}),
+      Class("CFPatTable", "CTAF", {kPane, kView, table}),
+      Class("CLPatTable", "CTAL", {kPane, kView, table}),
+      Class("CVLPopup", "VLbt", graphic),
+      Class("CLinesPane", "LnPn", {kPane}),
       // tools/: the palettes and their edit fields
       Class("CToolPalette1", "Plt1", {kPane, kView}),
       Class("CToolPalette2", "Plt2", {kPane, kView}),

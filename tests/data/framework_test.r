@@ -47,3 +47,26 @@ resource 'MENU' 130 {
 }
 
 resource 'MBAR' 128 { 128 }
+
+resource 'Layo' 140 "Multi-panel view" {
+  Window {
+    title "Panels"  frame 100 80 300 200
+    LMultiPanelView { id 4  frame 10 10 280 180  panels 141 142 143 0 0 0 0 0 }
+  }
+}
+
+resource 'Layo' 141 "Panel one" {
+  View { id 10  frame 0 0 280 180  Pane { id 11  frame 5 5 40 20 } }
+}
+
+resource 'Layo' 142 "Panel two" {
+  View { id 20  frame 0 0 280 180  Pane { id 21  frame 5 5 40 20 } }
+}
+
+resource 'Layo' 143 "Panel three, damaged: its top object is no view" {
+  Pane { id 30  frame 0 0 280 180 }
+}
+
+resource 'Layo' 144 "A panel put in place of another" {
+  View { id 40  frame 0 0 280 180 }
+}

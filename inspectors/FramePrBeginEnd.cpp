@@ -1,0 +1,495 @@
+#include "inspectors/FramePrBeginEnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "document/CTesseDoc.h"
+#include "frames/CFPict.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "tools/CFrameTool.h"
+
+namespace {
+
+// The arrow tool while it is current and holds a selection.
+CFrameTool* SelectionTool(CTesseDoc* document) {
+  if (!document || document->GetCurrentToolNumber() != kArrowTool) return nullptr;
+  auto* tool = dynamic_cast<CFrameTool*>(document->GetTool(kArrowTool));
+  return tool && tool->GetSelectedCount() > 0 ? tool : nullptr;
+}
+
+std::vector<CFUndef*> Selected(CFrameTool& tool) {
+  std::vector<CFUndef*> frames;
+  for (SInt16 i = 0; i < tool.GetSelectedCount(); ++i) frames.push_back(tool.GetSelectedFrame(i));
+  return frames;
+}
+
+FrameInfo InfoOf(CFUndef* frame) {
+  FrameInfo info;
+  frame->GetFrameInfo(info);
+  return info;
+}
+
+template <class T>
+void MarkMixed(T& held, T other, T mixed, FBITS& bits, FBITS bit) {
+  if (held == other) return;
+  held = mixed;
+  bits &= ~bit;
+}
+
+// The selection's common attributes: the last selected frame's, the origin that of the
+// selection's bounds, each value in which the frames differ marked mixed with its bit cleared.
+SInt16 GatherSelection(CFrameTool& tool, FrameInfo& info, FBITS& bits) {
+  const std::vector<CFUndef*> frames = Selected(tool);
+  bits = kFBitsAll;
+  info = InfoOf(frames.back());
+  if (frames.size() == 1) return frames.back()->GetFrameType();
+  tool.MakeGroupRI();
+  info.geometry.origin = tool.GetGroupRI().origin;
+  const FramePlacement& first = frames.back()->GetPlace();
+  for (CFUndef* frame : frames) {
+    const FrameInfo other = InfoOf(frame);
+    RectInfo& g = info.geometry;
+    MarkMixed<SInt16>(g.size.v, other.geometry.size.v, kMixedValue, bits, kFBitHeight);
+    MarkMixed<SInt16>(g.size.h, other.geometry.size.h, kMixedValue, bits, kFBitWidth);
+    MarkMixed<float>(g.angle, other.geometry.angle, kMixedAngle, bits, kFBitAngle);
+    MarkMixed<int16_t>(g.penWidth, other.geometry.penWidth, kMixedPen, bits, kFBitPenWidth);
+    MarkMixed<int16_t>(g.lineStyle, other.geometry.lineStyle, kMixedPen, bits, kFBitLineStyle);
+    MarkMixed<uint8_t>(g.sides, other.geometry.sides, 0, bits, kFBitSides);
+    MarkMixed(info.borderColor, other.borderColor, kMixedByte, bits, kFBitBorderColor);
+    MarkMixed(info.borderShade, other.borderShade, kMixedByte, bits, kFBitBorderShade);
+    MarkMixed(info.fillColor, other.fillColor, kMixedByte, bits, kFBitFillColor);
+    MarkMixed(info.fillShade, other.fillShade, kMixedByte, bits, kFBitFillShade);
+    MarkMixed(info.fillBackColor, other.fillBackColor, kMixedByte, bits, kFBitBackColor);
+    MarkMixed(info.borderPattern, other.borderPattern, kMixedByte, bits, kFBitBorderPattern);
+    MarkMixed(info.fillPattern, other.fillPattern, kMixedByte, bits, kFBitFillPattern);
+    MarkMixed(info.visible, other.visible, kMixedFlag, bits, kFBitVisible);
+    MarkMixed(info.locked, other.locked, kMixedFlag, bits, kFBitLocked);
+    MarkMixed(info.printable, other.printable, kMixedFlag, bits, kFBitPrintable);
+    const FramePlacement& place = frame->GetPlace();
+    if (place.textMargin != first.textMargin) bits &= ~kFBitTextInset;
+    if (place.ignoreWrap != first.ignoreWrap) bits &= ~kFBitNoWrap;
+  }
+  return tool.GetFrameType();
+}
+
+// Moves (which 0, 1) or sizes and turns (2 width, 3 height, 4 angle) the selection.
+void SetSelectionXYWH(CFrameTool& tool, SInt16 which, SInt16 value) {
+  if (which >= 2) {
+    for (CFUndef* frame : Selected(tool)) frame->SetFrameXYWH(which, value);
+    return;
+  }
+  tool.MakeGroupRI();
+  const Point origin = tool.GetGroupRI().origin;
+  Point offset{0, 0};
+  if (which == 0) offset.h = SInt16(value - origin.h);
+  if (which == 1) offset.v = SInt16(value - origin.v);
+  tool.CorrectMove(offset, 0, 1);
+  tool.Move(offset, 0, 1);
+  tool.ScaleFRI(1);
+}
+
+bool IsPictureKind(SInt16 kind) {
+  return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
+}
+
+bool IsBarcodeKind(SInt16 kind) {
+  return kind == kFrameBarCode || kind == kFrameCounter || kind == kFrameQuickAddress ||
+         kind == kFrameField;
+}
+
+// The place and option bytes every geometry record carries.
+template <class Record>
+SInt16 TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, FrameInfo& info) {
+  FBITS bits = 0;
+  const SInt16 kind = GatherSelection(tool, info, bits);
+  record.x = info.geometry.origin.h - document->GetZeroH();
+  record.y = info.geometry.origin.v - document->GetZeroV();
+  record.angle = info.geometry.angle;
+  record.printable = info.printable;
+  record.locked = info.locked;
+  record.visible = info.visible;
+  record.units = SInt16(info.units & 0x0F);
+  record.mask = bits;
+  return kind;
+}
+
+template <class Record>
+void TakeSize(Record& record, const FrameInfo& info) {
+  record.height = info.geometry.size.v;
+  record.width = info.geometry.size.h;
+}
+
+// Marks every selected frame changed and lets `write` change its attribute block.
+template <class Write>
+void ForEachFrame(CFrameTool& tool, bool text, Write write) {
+  for (CFUndef* frame : Selected(tool)) {
+    frame->Invalid(1, 0);
+    if (text) frame->InvalidText(1);
+    FrameInfo info = InfoOf(frame);
+    write(frame, info);
+    frame->SetFrameInfo(info);
+  }
+}
+
+template <class Record>
+void WriteOptions(FrameInfo& info, const Record& r) {
+  if (r.mask & kFBitPrintable) info.printable = r.printable;
+  if (r.mask & kFBitLocked) info.locked = r.locked;
+  if (r.mask & kFBitVisible) info.visible = r.visible;
+  if (r.mask & kFBitUnits) info.units = UInt8((info.units & 0xF0) | (r.units & 0x0F));
+}
+
+// Position, size and angle through the arrow tool, in that order.
+void ApplyGeometry(CTesseDoc* document, CFrameTool& tool, UInt32 mask, double x, double y,
+                   const double* height, const double* width, double angle) {
+  if (mask & kFBitH) SetSelectionXYWH(tool, 0, WholePoints(std::trunc(x) + document->GetZeroH()));
+  if (mask & kFBitV) SetSelectionXYWH(tool, 1, WholePoints(std::trunc(y) + document->GetZeroV()));
+  if (height && (mask & kFBitHeight)) SetSelectionXYWH(tool, 3, WholePoints(*height));
+  if (width && (mask & kFBitWidth)) SetSelectionXYWH(tool, 2, WholePoints(*width));
+  if (mask & kFBitAngle) SetSelectionXYWH(tool, 4, WholePoints(angle));
+}
+
+UInt8 SideBit(UInt8 sides, UInt8 bit, UInt8 on) { return on ? sides | bit : sides & ~bit; }
+
+}  // namespace
+
+bool IsRectangularKind(SInt16 kind) {
+  switch (kind) {
+    case kFrameRect: case kFrameText: case kFramePict: case 8: case kFrameBarCode:
+    case kFrameCounter: case kFrameQuickAddress: case kFrameField: case kFrameFieldPict:
+    case kFrameiTunes: case kFrameiTunesList: case kFrameMemoPict: case kFrameMemoText:
+      return true;
+    default:
+      return false;
+  }
+}
+
+SInt16 WholePoints(double points) {
+  if (!std::isfinite(points)) return 0;
+  return SInt16(std::trunc(std::clamp(points, -32768.0, 32767.0)));
+}
+
+// ---- Begin ----------------------------------------------------------------------------------
+
+void DialogAllObjectInfoBegin(CTesseDoc* document, TFrameProp* prop) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  const SInt16 kind = tool->GetFrameType();
+  if (IsPictureKind(kind))
+    DialogObjectInfoBegin(document, &prop->object);
+  else if (kind == kFrameLine)
+    DialogLineInfoBegin(document, &prop->line);
+  else if (kind == kFrameText)
+    DialogTextBoxInfoBegin(document, &prop->textBox);
+  else if (kind == kFrameUndef)
+    DialogGroupInfoBegin(document, &prop->group);
+  else
+    DialogGraphicsInfoBegin(document, &prop->graphics);
+}
+
+void DialogGraphicsInfoBegin(CTesseDoc* document, TGraphicsInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  TakeGeometry(document, *tool, *r, info);
+  TakeSize(*r, info);
+  r->hasBarcode = 0;
+  for (CFUndef* frame : Selected(*tool))
+    if (IsBarcodeKind(frame->GetFrameType())) r->hasBarcode = 1;
+}
+
+void DialogGroupInfoBegin(CTesseDoc* document, TGroupInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  TakeGeometry(document, *tool, *r, info);
+}
+
+void DialogLineInfoBegin(CTesseDoc* document, TLineInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  FBITS bits = 0;
+  GatherSelection(*tool, info, bits);
+  LineInfo line;
+  RI2LI(InfoOf(tool->GetSelectedFrame(0)).geometry, line);
+  r->startShape = SInt16(line.startShape + 1);
+  r->endShape = SInt16(line.endShape + 1);
+  r->startX = info.geometry.origin.h - document->GetZeroH();
+  r->startY = info.geometry.origin.v - document->GetZeroV();
+  r->endX = line.end.h - document->GetZeroH();
+  r->endY = line.end.v - document->GetZeroV();
+  r->lineStyle = info.geometry.lineStyle;
+  r->pattern = info.borderPattern;
+  r->color = info.borderColor;
+  r->shade = info.borderShade;
+  r->penWidth = info.geometry.penWidth;
+  r->printable = info.printable;
+  r->locked = info.locked;
+  r->visible = info.visible;
+  r->units = SInt16(info.units & 0x0F);
+  r->document = document;
+  r->count = tool->GetSelectedCount();
+  r->mask = bits;
+}
+
+void DialogObjectInfoBegin(CTesseDoc* document, TObjectInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  auto* picture = dynamic_cast<CFPict*>(tool->GetSelectedFrame(0));
+  if (!picture || !IsPictureKind(picture->GetFrameType())) return;
+  FrameInfo info;
+  TakeGeometry(document, *tool, *r, info);
+  TakeSize(*r, info);
+  const PictureBlock& block = picture->GetPictureBlock();
+  r->panH = block.pan.h;
+  r->panV = block.pan.v;
+  r->pictAngle = block.angle;
+  r->scaleH = block.scaleH;
+  r->scaleV = block.scaleV;
+  r->fit = block.fit;
+  r->show = block.show;
+  r->print = block.print;
+}
+
+void DialogTextBoxInfoBegin(CTesseDoc* document, TTextBoxInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  TakeGeometry(document, *tool, *r, info);
+  TakeSize(*r, info);
+  const FramePlacement& place = tool->GetSelectedFrame(0)->GetPlace();
+  r->inset = place.textMargin;
+  r->wrapAround = place.ignoreWrap ? 0 : 1;
+}
+
+void DialogFrameInfoBegin(CTesseDoc* document, TFrameInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  FBITS bits = 0;
+  const SInt16 kind = GatherSelection(*tool, info, bits);
+  const UInt8 sides = info.geometry.sides;
+  r->lineStyle = info.geometry.lineStyle;
+  r->borderColor = info.borderColor;
+  r->penWidth = info.geometry.penWidth;
+  r->borderShade = info.borderShade;
+  r->top = sides & 1 ? 1 : 0;
+  r->right = sides & 2 ? 1 : 0;
+  r->bottom = sides & 4 ? 1 : 0;
+  r->left = sides & 8 ? 1 : 0;
+  r->fillPattern = info.fillPattern;
+  r->fillColor = info.fillColor;
+  r->backColor = info.fillBackColor;
+  r->fillShade = info.fillShade;
+  r->borderPattern = info.borderPattern;
+  r->filled = (bits & kFBitBackColor) && info.fillBackColor != kNoFillBack ? 1 : 0;
+  r->rectangular = IsRectangularKind(kind) ? 1 : 0;
+  r->document = document;
+  r->mask = bits;
+}
+
+void DialogFillInfoBegin(CTesseDoc* document, TFillInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return;
+  FrameInfo info;
+  FBITS bits = 0;
+  GatherSelection(*tool, info, bits);
+  r->fillPattern = info.fillPattern;
+  r->fillColor = info.fillColor;
+  r->fillShade = info.fillShade;
+  r->document = document;
+  const bool common = bits & kFBitBackColor;
+  r->filled = common && info.fillBackColor != kNoFillBack ? 1 : 0;
+  r->backColor = r->filled ? info.fillBackColor : 1;
+  bits = common ? bits | kFBitVisible : bits & ~kFBitVisible;
+  if (!common) {
+    const std::vector<CFUndef*> frames = Selected(*tool);
+    const bool anyNone = std::any_of(frames.begin(), frames.end(), [](CFUndef* frame) {
+      return InfoOf(frame).fillBackColor == kNoFillBack;
+    });
+    if (!anyNone) {
+      r->filled = 1;
+      bits |= kFBitVisible;
+    }
+  }
+  r->mask = bits;
+}
+
+void DialogTextAroundBegin(CTesseDoc* document, TTextAround* r) {
+  CFUndef* frame = nullptr;
+  if (CFrameTool* tool = SelectionTool(document))
+    frame = tool->GetSelectedFrame(0);
+  else if (document && document->GetCurrentToolNumber() == kTextTool && document->GetCurrentTool())
+    frame = document->GetCurrentTool()->GetFrame();
+  if (!frame) return;
+  r->distance = frame->GetPlace().wrapDistance;
+  r->mode = frame->GetPlace().wrapMode;
+}
+
+// ---- End ------------------------------------------------------------------------------------
+
+bool DialogGraphicsInfoEnd(CTesseDoc* document, TGraphicsInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  ForEachFrame(*tool, false, [&](CFUndef*, FrameInfo& info) { WriteOptions(info, *r); });
+  ApplyGeometry(document, *tool, r->mask, r->x, r->y, &r->height, &r->width, r->angle);
+  return true;
+}
+
+bool DialogGroupInfoEnd(CTesseDoc* document, TGroupInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  ForEachFrame(*tool, true, [&](CFUndef*, FrameInfo& info) { WriteOptions(info, *r); });
+  ApplyGeometry(document, *tool, r->mask, r->x, r->y, nullptr, nullptr, r->angle);
+  return true;
+}
+
+bool DialogLineInfoEnd(CTesseDoc* document, TLineInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  const UInt32 m = r->mask;
+  const bool single = tool->GetSelectedCount() == 1;
+  ForEachFrame(*tool, false, [&](CFUndef* f, FrameInfo& info) {
+    WriteOptions(info, *r);
+    RectInfo& g = info.geometry;
+    if (m & kFBitRightSide) g.sides = UInt8((g.sides & 0xF0) | ((r->endShape - 1) & 0x0F));
+    if (m & kFBitLeftSide) g.sides = UInt8((g.sides & 0x0F) | (((r->startShape - 1) & 0x0F) << 4));
+    if (m & kFBitPenWidth) g.penWidth = r->penWidth;
+    if (m & kFBitLineStyle) g.lineStyle = r->lineStyle;
+    if (m & kFBitBorderColor) info.borderColor = info.fillColor = UInt8(r->color);
+    if (m & kFBitBorderShade) info.borderShade = info.fillShade = UInt8(r->shade);
+    if (m & kFBitBorderPattern) info.borderPattern = info.fillPattern = UInt8(r->pattern);
+    if (single && (m & (kFBitH | kFBitV | kFBitHeight | kFBitWidth))) {
+      LineInfo line;
+      RI2LI(g, line);
+      line.start = {WholePoints(std::trunc(r->startY) + document->GetZeroV()),
+                    WholePoints(std::trunc(r->startX) + document->GetZeroH())};
+      line.end = {WholePoints(std::trunc(r->endY) + document->GetZeroV()),
+                  WholePoints(std::trunc(r->endX) + document->GetZeroH())};
+      LI2RI(line, g);
+    }
+  });
+  for (CFUndef* frame : Selected(*tool)) frame->ScaleFRI(1);
+  if (!single) ApplyGeometry(document, *tool, m & (kFBitH | kFBitV), r->startX, r->startY,
+                             nullptr, nullptr, 0);
+  return true;
+}
+
+bool DialogObjectInfoEnd(CTesseDoc* document, TObjectInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  const UInt32 m = r->mask;
+  ForEachFrame(*tool, false, [&](CFUndef*, FrameInfo& info) { WriteOptions(info, *r); });
+  for (CFUndef* frame : Selected(*tool)) {
+    auto* picture = dynamic_cast<CFPict*>(frame);
+    if (!picture) continue;
+    PictureBlock& block = picture->GetPictureBlock();
+    if (m & kFBitPanH) block.pan.h = WholePoints(r->panH);
+    if (m & kFBitPanV) block.pan.v = WholePoints(r->panV);
+    if (m & kFBitPictAngle) block.angle = WholePoints(r->pictAngle);
+    if (m & kFBitScaleH) block.scaleH = float(r->scaleH);
+    if (m & kFBitScaleV) block.scaleV = float(r->scaleV);
+    if (m & kFBitShowPict) block.show = r->show;
+    if (m & kFBitPrintPict) block.print = r->print;
+    if (m & kFBitFit) picture->SetScale(r->fit);
+    if (m & (kFBitFit | kFBitScaleH | kFBitScaleV | kFBitAngle | kFBitPictAngle))
+      picture->SetViewChanged();
+  }
+  ApplyGeometry(document, *tool, m, r->x, r->y, &r->height, &r->width, r->angle);
+  return true;
+}
+
+bool DialogTextBoxInfoEnd(CTesseDoc* document, TTextBoxInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  ForEachFrame(*tool, true, [&](CFUndef* f, FrameInfo& info) {
+    WriteOptions(info, *r);
+    FramePlacement& place = f->GetPlace();
+    if (r->mask & kFBitTextInset) place.textMargin = WholePoints(r->inset);
+    if (r->mask & kFBitNoWrap) place.ignoreWrap = r->wrapAround ? 0 : 1;
+  });
+  ApplyGeometry(document, *tool, r->mask, r->x, r->y, &r->height, &r->width, r->angle);
+  return true;
+}
+
+bool DialogFrameInfoEnd(CTesseDoc* document, TFrameInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  const UInt32 m = r->mask;
+  ForEachFrame(*tool, true, [&](CFUndef*, FrameInfo& info) {
+    RectInfo& g = info.geometry;
+    if (m & kFBitLineStyle) g.lineStyle = r->lineStyle;
+    if (m & kFBitBorderColor) info.borderColor = UInt8(r->borderColor);
+    if (m & kFBitBorderShade) info.borderShade = UInt8(r->borderShade);
+    if (m & kFBitTopSide) g.sides = SideBit(g.sides, 1, r->top);
+    if (m & kFBitBottomSide) g.sides = SideBit(g.sides, 4, r->bottom);
+    if (m & kFBitLeftSide) g.sides = SideBit(g.sides, 8, r->left);
+    if (m & kFBitRightSide) g.sides = SideBit(g.sides, 2, r->right);
+    if (m & kFBitBorderPattern) info.borderPattern = UInt8(r->borderPattern);
+  });
+  for (CFUndef* frame : Selected(*tool)) {
+    if (m & kFBitPenWidth) {
+      // The handles are redrawn at the new width.
+      frame->Select(0);
+      frame->SetWidth(r->penWidth);
+      frame->Select(0);
+    }
+    frame->ScaleFRI(0);
+  }
+  return true;
+}
+
+bool DialogFillInfoEnd(CTesseDoc* document, TFillInfo* r) {
+  CFrameTool* tool = SelectionTool(document);
+  if (!tool) return true;
+  const UInt32 m = r->mask;
+  ForEachFrame(*tool, false, [&](CFUndef* f, FrameInfo& info) {
+    const SInt16 kind = f->GetFrameType();
+    if (kind == kFrameLine || kind == kFrameArc) {
+      if (m & kFBitFillColor) info.borderColor = UInt8(r->fillColor);
+      if (m & kFBitFillShade) info.borderShade = UInt8(r->fillShade);
+    }
+    if (m & kFBitFillPattern) info.fillPattern = UInt8(r->fillPattern);
+    if (m & kFBitFillColor) info.fillColor = UInt8(r->fillColor);
+    if (m & kFBitFillShade) info.fillShade = UInt8(r->fillShade);
+    if (m & kFBitVisible) {
+      if (!r->filled)
+        info.fillBackColor = kNoFillBack;
+      else if (m & kFBitBackColor)
+        info.fillBackColor = UInt8(r->backColor);
+      else if (info.fillBackColor == kNoFillBack)
+        info.fillBackColor = 1;
+    } else if ((m & kFBitBackColor) && info.fillBackColor != kNoFillBack) {
+      info.fillBackColor = UInt8(r->backColor);
+    }
+  });
+  return true;
+}
+
+CFUndef* DialogTextAroundEnd(CTesseDoc* document, TTextAround* r) {
+  std::vector<CFUndef*> frames;
+  if (CFrameTool* tool = SelectionTool(document))
+    frames = Selected(*tool);
+  else if (document && document->GetCurrentToolNumber() == kTextTool && document->GetCurrentTool())
+    if (CFUndef* edited = document->GetCurrentTool()->GetFrame()) frames.push_back(edited);
+  CFUndef* last = nullptr;
+  for (CFUndef* frame : frames) {
+    frame->Invalid(1, 0);
+    FramePlacement& place = frame->GetPlace();
+    place.wrapDistance = r->distance;
+    place.wrapMode = UInt8(r->mode);
+    const SInt16 kind = frame->GetFrameType();
+    if (r->mode == 2 && (kind == kFramePict || kind == kFrameMemoPict)) {
+      FrameInfo info = InfoOf(frame);
+      info.fillBackColor = kNoFillBack;
+      info.fillPattern = kEmptyPattern;
+      frame->SetFrameInfo(info);
+    }
+    last = frame;
+  }
+  if (last) document->Notify(nullptr);
+  return last;
+}
