@@ -5,9 +5,9 @@
 #include "foundation/CPopButtons.h"
 #include "foundation/EditFields.h"
 #include "foundation/NumericFields.h"
+#include "frames/FrameInfo.h"
 #include "framework/Control.h"
 #include "inspectors/CPatTable.h"
-#include "frames/FrameInfo.h"
 #include "inspectors/FramePrSamples.h"
 
 void CDFillInfo::FinishCreateSelf() {
@@ -22,7 +22,8 @@ void CDFillInfo::SetDData(const TFillInfo* record) {
   if (auto* popup = Find<CVPanePopup>(kBackColor)) popup->SetPaneValue(data_.backColor);
   SetQuietly(Find<Control>(kFilled), 0);
   SetQuietly(Find<Control>(kTransparent), 0);
-  if (data_.mask & kFBitVisible) SetQuietly(Find<Control>(data_.filled ? kFilled : kTransparent), 1);
+  if (data_.mask & kFBitVisible)
+    SetQuietly(Find<Control>(data_.filled ? kFilled : kTransparent), 1);
   if (auto* patterns = Find<CPickerTable>(kPatterns)) patterns->SelectRow(data_.fillPattern);
   data_.mask = 0;
 }

@@ -10,11 +10,21 @@ class CDFillInfo : public CDPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDFI");
   enum : PaneIDT {
-    kColor = 3, kSwatch = 4, kShade = 6, kBackColor = 7, kBackSwatch = 8, kFilled = 9,
-    kTransparent = 10, kSample = 11, kPatterns = 12
+    kColor = 3,
+    kSwatch = 4,
+    kShade = 6,
+    kBackColor = 7,
+    kBackSwatch = 8,
+    kFilled = 9,
+    kTransparent = 10,
+    kSample = 11,
+    kPatterns = 12
   };
   enum : MessageT {
-    msg_Filled = -5062, msg_Transparent = -5063, msg_FillColor = -5064, msg_BackColor = -5065,
+    msg_Filled = -5062,
+    msg_Transparent = -5063,
+    msg_FillColor = -5064,
+    msg_BackColor = -5065,
     msg_FillShade = -5066
   };
 

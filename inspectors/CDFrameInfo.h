@@ -11,12 +11,26 @@ class CDFrameInfo : public CDPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDFR");
   enum : PaneIDT {
-    kColor = 3, kSwatch = 4, kShade = 6, kWidth = 8, kTop = 9, kBottom = 10, kSample = 11,
-    kStyles = 12, kLeft = 14, kRight = 15, kPatterns = 20
+    kColor = 3,
+    kSwatch = 4,
+    kShade = 6,
+    kWidth = 8,
+    kTop = 9,
+    kBottom = 10,
+    kSample = 11,
+    kStyles = 12,
+    kLeft = 14,
+    kRight = 15,
+    kPatterns = 20
   };
   enum : MessageT {
-    msg_BorderColor = -5064, msg_BorderWidth = -5065, msg_BorderShade = -5066,
-    msg_TopSide = -5067, msg_BottomSide = -5068, msg_LeftSide = -5069, msg_RightSide = -5070
+    msg_BorderColor = -5064,
+    msg_BorderWidth = -5065,
+    msg_BorderShade = -5066,
+    msg_TopSide = -5067,
+    msg_BottomSide = -5068,
+    msg_LeftSide = -5069,
+    msg_RightSide = -5070
   };
   static constexpr SInt16 kFirstRectangularStyle = 7;
 

@@ -1,7 +1,7 @@
 #include "inspectors/CDGeometryPanel.h"
 
-#include "foundation/NumericFields.h"
 #include "foundation/Numbers.h"
+#include "foundation/NumericFields.h"
 #include "framework/Control.h"
 #include "tools/FBITS.h"
 
@@ -21,8 +21,7 @@ void CDGeometryPanel::Load(bool fromRecord) {
   }
   factor_ = GetUnitsConst(Units());
   for (const NumberRow& row : Numbers())
-    ShowFloat(Find<CFloatField>(row.pane), *row.value, row.length ? factor_ : 1,
-              IsCommon(row.bit));
+    ShowFloat(Find<CFloatField>(row.pane), *row.value, row.length ? factor_ : 1, IsCommon(row.bit));
   for (const CheckRow& row : Checks()) SetQuietly(Find<Control>(row.pane), *row.value);
   AfterLoad();
 }
@@ -34,7 +33,8 @@ void CDGeometryPanel::SetInternalStructure() {
     *row.value = field->GetFloat(row.length ? factor_ : 1);
     Mask() |= row.bit;
   }
-  for (const CheckRow& row : Checks()) *row.value = UInt8(ControlValue(Find<Pane>(row.pane), *row.value));
+  for (const CheckRow& row : Checks())
+    *row.value = UInt8(ControlValue(Find<Pane>(row.pane), *row.value));
   Units() = SInt16(ControlValue(Find<Pane>(unitsPane_), Units()));
 }
 

@@ -10,8 +10,17 @@ constexpr ResIDT kCDGraphicsInfoLayout = 6118;
 class CDGraphicsInfo : public CDGeometryPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDGG");
-  enum : PaneIDT { kX = 3, kY = 4, kAngle = 5, kPrintable = 6, kLocked = 7, kVisible = 8,
-                 kUnits = 9, kHeight = 10, kWidth = 11 };
+  enum : PaneIDT {
+    kX = 3,
+    kY = 4,
+    kAngle = 5,
+    kPrintable = 6,
+    kLocked = 7,
+    kVisible = 8,
+    kUnits = 9,
+    kHeight = 10,
+    kWidth = 11
+  };
   explicit CDGraphicsInfo(LayoutStream& stream);
 
   // Loads a record; null shows the values again in the unit now chosen.
@@ -24,6 +33,7 @@ class CDGraphicsInfo : public CDGeometryPanel {
   SInt16& Units() override { return data_.units; }
   UInt32& Mask() override { return data_.mask; }
   void AfterLoad() override;
+
  private:
   TGraphicsInfo data_;
 };

@@ -9,8 +9,15 @@ constexpr ResIDT kCDGroupInfoLayout = 6119;
 class CDGroupInfo : public CDGeometryPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDGI");
-  enum : PaneIDT { kX = 3, kY = 4, kAngle = 5, kPrintable = 6, kLocked = 7, kVisible = 8,
-                 kUnits = 9 };
+  enum : PaneIDT {
+    kX = 3,
+    kY = 4,
+    kAngle = 5,
+    kPrintable = 6,
+    kLocked = 7,
+    kVisible = 8,
+    kUnits = 9
+  };
   explicit CDGroupInfo(LayoutStream& stream);
 
   // Loads a record; null shows the values again in the unit now chosen.

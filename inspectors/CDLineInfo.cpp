@@ -4,8 +4,8 @@
 
 #include "foundation/CPopButtons.h"
 #include "foundation/EditFields.h"
-#include "foundation/NumericFields.h"
 #include "foundation/Numbers.h"
+#include "foundation/NumericFields.h"
 #include "framework/Control.h"
 #include "inspectors/CPickerTable.h"
 #include "inspectors/CVLPopup.h"

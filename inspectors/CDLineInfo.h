@@ -11,13 +11,33 @@ class CDLineInfo : public CDPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDLI");
   enum : PaneIDT {
-    kStyles = 3, kSample = 5, kStartShape = 6, kEndShape = 7, kColor = 8, kSwatch = 9,
-    kShade = 11, kWidth = 13, kStartX = 14, kStartY = 15, kEndX = 16, kEndY = 17,
-    kPrintable = 18, kLocked = 19, kVisible = 20, kUnits = 21, kPatterns = 30, kRedrawn = 41
+    kStyles = 3,
+    kSample = 5,
+    kStartShape = 6,
+    kEndShape = 7,
+    kColor = 8,
+    kSwatch = 9,
+    kShade = 11,
+    kWidth = 13,
+    kStartX = 14,
+    kStartY = 15,
+    kEndX = 16,
+    kEndY = 17,
+    kPrintable = 18,
+    kLocked = 19,
+    kVisible = 20,
+    kUnits = 21,
+    kPatterns = 30,
+    kRedrawn = 41
   };
   enum : MessageT {
-    msg_LineColor = -5064, msg_LineShade = -5065, msg_LineWidth = -5066, msg_LineUnits = -5067,
-    msg_LinePrintable = -5068, msg_LineLocked = -5069, msg_LineVisible = -5070
+    msg_LineColor = -5064,
+    msg_LineShade = -5065,
+    msg_LineWidth = -5066,
+    msg_LineUnits = -5067,
+    msg_LinePrintable = -5068,
+    msg_LineLocked = -5069,
+    msg_LineVisible = -5070
   };
   static constexpr SInt16 kMostShadeOrWidth = 100;
 

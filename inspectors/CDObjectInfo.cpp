@@ -30,7 +30,8 @@ std::vector<CDGeometryPanel::CheckRow> CDObjectInfo::Checks() {
 }
 
 void CDObjectInfo::EnableFitFields(bool enabled) {
-  for (PaneIDT id : {kPictAngle, kHScale, kVScale, kPanH, kPanV}) EnablePane(FindPaneByID(id), enabled);
+  for (PaneIDT id : {kPictAngle, kHScale, kVScale, kPanH, kPanV})
+    EnablePane(FindPaneByID(id), enabled);
 }
 
 void CDObjectInfo::AfterLoad() {

@@ -9,9 +9,25 @@ constexpr ResIDT kCDObjectInfoLayout = 6113;
 class CDObjectInfo : public CDGeometryPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDOI");
-  enum : PaneIDT { kX = 6, kY = 8, kVScale = 10, kWidth = 12, kHeight = 14, kAngle = 16,
-                 kFit = 17, kPanH = 19, kPanV = 21, kPictAngle = 25, kHScale = 29, kUnits = 30,
-                 kPrintPict = 32, kPrintable = 33, kLocked = 34, kVisible = 35, kShowPict = 36 };
+  enum : PaneIDT {
+    kX = 6,
+    kY = 8,
+    kVScale = 10,
+    kWidth = 12,
+    kHeight = 14,
+    kAngle = 16,
+    kFit = 17,
+    kPanH = 19,
+    kPanV = 21,
+    kPictAngle = 25,
+    kHScale = 29,
+    kUnits = 30,
+    kPrintPict = 32,
+    kPrintable = 33,
+    kLocked = 34,
+    kVisible = 35,
+    kShowPict = 36
+  };
   explicit CDObjectInfo(LayoutStream& stream);
 
   // Loads a record; null shows the values again in the unit now chosen.

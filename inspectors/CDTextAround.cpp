@@ -6,8 +6,10 @@
 void CDTextAround::SetDData(const TTextAround* record) {
   data_ = *record;
   changed_ = false;
-  const PaneIDT on = data_.mode == 0 ? kNoneRadio : data_.mode == 1 ? kBoundsRadio
-                     : data_.mode == 2 ? kShapeRadio : 0;
+  const PaneIDT on = data_.mode == 0   ? kNoneRadio
+                     : data_.mode == 1 ? kBoundsRadio
+                     : data_.mode == 2 ? kShapeRadio
+                                       : 0;
   if (on)
     for (PaneIDT radio : {kNoneRadio, kBoundsRadio, kShapeRadio})
       SetQuietly(Find<Control>(radio), radio == on);

@@ -9,8 +9,19 @@ constexpr ResIDT kCDTextBoxInfoLayout = 6117;
 class CDTextBoxInfo : public CDGeometryPanel {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDTS");
-  enum : PaneIDT { kX = 3, kY = 4, kAngle = 5, kPrintable = 6, kLocked = 7, kVisible = 8,
-                 kUnits = 9, kHeight = 10, kWidth = 11, kInset = 14, kWrapAround = 40 };
+  enum : PaneIDT {
+    kX = 3,
+    kY = 4,
+    kAngle = 5,
+    kPrintable = 6,
+    kLocked = 7,
+    kVisible = 8,
+    kUnits = 9,
+    kHeight = 10,
+    kWidth = 11,
+    kInset = 14,
+    kWrapAround = 40
+  };
   explicit CDTextBoxInfo(LayoutStream& stream);
 
   // Loads a record; null shows the values again in the unit now chosen.
@@ -23,6 +34,7 @@ class CDTextBoxInfo : public CDGeometryPanel {
   SInt16& Units() override { return data_.units; }
   UInt32& Mask() override { return data_.mask; }
   void AfterLoad() override;
+
  private:
   TTextBoxInfo data_;
 };

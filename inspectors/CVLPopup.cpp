@@ -28,7 +28,8 @@ void CVLPopup::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
     if (item) CheckMenuItem(menu, item, false);
   }
   // Item 1 lies just over the button, further left for the end shapes.
-  Point where{SInt16(frame.bottom - 9), SInt16(frame.left - 1 - (menuID == kEndShapeMenu ? 24 : 0))};
+  Point where{SInt16(frame.bottom - 9),
+              SInt16(frame.left - 1 - (menuID == kEndShapeMenu ? 24 : 0))};
   window->PortToGlobalPoint(where);
   const SInt16 chosen = SInt16(PopUpMenuSelect(menu, where.v, where.h, 1) & 0xFFFF);
   if (chosen == 0) return;

@@ -31,65 +31,6 @@ FrameInfo InfoOf(CFUndef* frame) {
   return info;
 }
 
-template <class T>
-void MarkMixed(T& held, T other, T mixed, FBITS& bits, FBITS bit) {
-  if (held == other) return;
-  held = mixed;
-  bits &= ~bit;
-}
-
-// The selection's common attributes: the last selected frame's, the origin that of the
-// selection's bounds, each value in which the frames differ marked mixed with its bit cleared.
-SInt16 GatherSelection(CFrameTool& tool, FrameInfo& info, FBITS& bits) {
-  const std::vector<CFUndef*> frames = Selected(tool);
-  bits = kFBitsAll;
-  info = InfoOf(frames.back());
-  if (frames.size() == 1) return frames.back()->GetFrameType();
-  tool.MakeGroupRI();
-  info.geometry.origin = tool.GetGroupRI().origin;
-  const FramePlacement& first = frames.back()->GetPlace();
-  for (CFUndef* frame : frames) {
-    const FrameInfo other = InfoOf(frame);
-    RectInfo& g = info.geometry;
-    MarkMixed<SInt16>(g.size.v, other.geometry.size.v, kMixedValue, bits, kFBitHeight);
-    MarkMixed<SInt16>(g.size.h, other.geometry.size.h, kMixedValue, bits, kFBitWidth);
-    MarkMixed<float>(g.angle, other.geometry.angle, kMixedAngle, bits, kFBitAngle);
-    MarkMixed<int16_t>(g.penWidth, other.geometry.penWidth, kMixedPen, bits, kFBitPenWidth);
-    MarkMixed<int16_t>(g.lineStyle, other.geometry.lineStyle, kMixedPen, bits, kFBitLineStyle);
-    MarkMixed<uint8_t>(g.sides, other.geometry.sides, 0, bits, kFBitSides);
-    MarkMixed(info.borderColor, other.borderColor, kMixedByte, bits, kFBitBorderColor);
-    MarkMixed(info.borderShade, other.borderShade, kMixedByte, bits, kFBitBorderShade);
-    MarkMixed(info.fillColor, other.fillColor, kMixedByte, bits, kFBitFillColor);
-    MarkMixed(info.fillShade, other.fillShade, kMixedByte, bits, kFBitFillShade);
-    MarkMixed(info.fillBackColor, other.fillBackColor, kMixedByte, bits, kFBitBackColor);
-    MarkMixed(info.borderPattern, other.borderPattern, kMixedByte, bits, kFBitBorderPattern);
-    MarkMixed(info.fillPattern, other.fillPattern, kMixedByte, bits, kFBitFillPattern);
-    MarkMixed(info.visible, other.visible, kMixedFlag, bits, kFBitVisible);
-    MarkMixed(info.locked, other.locked, kMixedFlag, bits, kFBitLocked);
-    MarkMixed(info.printable, other.printable, kMixedFlag, bits, kFBitPrintable);
-    const FramePlacement& place = frame->GetPlace();
-    if (place.textMargin != first.textMargin) bits &= ~kFBitTextInset;
-    if (place.ignoreWrap != first.ignoreWrap) bits &= ~kFBitNoWrap;
-  }
-  return tool.GetFrameType();
-}
-
-// Moves (which 0, 1) or sizes and turns (2 width, 3 height, 4 angle) the selection.
-void SetSelectionXYWH(CFrameTool& tool, SInt16 which, SInt16 value) {
-  if (which >= 2) {
-    for (CFUndef* frame : Selected(tool)) frame->SetFrameXYWH(which, value);
-    return;
-  }
-  tool.MakeGroupRI();
-  const Point origin = tool.GetGroupRI().origin;
-  Point offset{0, 0};
-  if (which == 0) offset.h = SInt16(value - origin.h);
-  if (which == 1) offset.v = SInt16(value - origin.v);
-  tool.CorrectMove(offset, 0, 1);
-  tool.Move(offset, 0, 1);
-  tool.ScaleFRI(1);
-}
-
 bool IsPictureKind(SInt16 kind) {
   return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
 }
@@ -103,7 +44,7 @@ bool IsBarcodeKind(SInt16 kind) {
 template <class Record>
 SInt16 TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, FrameInfo& info) {
   FBITS bits = 0;
-  const SInt16 kind = GatherSelection(tool, info, bits);
+  const SInt16 kind = tool.GetFrameInfo(info, bits);
   record.x = info.geometry.origin.h - document->GetZeroH();
   record.y = info.geometry.origin.v - document->GetZeroV();
   record.angle = info.geometry.angle;
@@ -144,11 +85,11 @@ void WriteOptions(FrameInfo& info, const Record& r) {
 // Position, size and angle through the arrow tool, in that order.
 void ApplyGeometry(CTesseDoc* document, CFrameTool& tool, UInt32 mask, double x, double y,
                    const double* height, const double* width, double angle) {
-  if (mask & kFBitH) SetSelectionXYWH(tool, 0, WholePoints(std::trunc(x) + document->GetZeroH()));
-  if (mask & kFBitV) SetSelectionXYWH(tool, 1, WholePoints(std::trunc(y) + document->GetZeroV()));
-  if (height && (mask & kFBitHeight)) SetSelectionXYWH(tool, 3, WholePoints(*height));
-  if (width && (mask & kFBitWidth)) SetSelectionXYWH(tool, 2, WholePoints(*width));
-  if (mask & kFBitAngle) SetSelectionXYWH(tool, 4, WholePoints(angle));
+  if (mask & kFBitH) tool.SetFrameXYWH(0, WholePoints(std::trunc(x) + document->GetZeroH()), 0, 0);
+  if (mask & kFBitV) tool.SetFrameXYWH(1, WholePoints(std::trunc(y) + document->GetZeroV()), 0, 0);
+  if (height && (mask & kFBitHeight)) tool.SetFrameXYWH(3, WholePoints(*height), 0, 0);
+  if (width && (mask & kFBitWidth)) tool.SetFrameXYWH(2, WholePoints(*width), 0, 0);
+  if (mask & kFBitAngle) tool.SetFrameXYWH(4, WholePoints(angle), 0, 0);
 }
 
 UInt8 SideBit(UInt8 sides, UInt8 bit, UInt8 on) { return on ? sides | bit : sides & ~bit; }
@@ -157,12 +98,20 @@ UInt8 SideBit(UInt8 sides, UInt8 bit, UInt8 on) { return on ? sides | bit : side
 
 bool IsRectangularKind(SInt16 kind) {
   switch (kind) {
-    case kFrameRect: case kFrameText: case kFramePict: case 8: case kFrameBarCode:
-    case kFrameCounter: case kFrameQuickAddress: case kFrameField: case kFrameFieldPict:
-    case kFrameiTunes: case kFrameiTunesList: case kFrameMemoPict: case kFrameMemoText:
-      return true;
-    default:
-      return false;
+    case kFrameRect:
+    case kFrameText:
+    case kFramePict:
+    case 8:
+    case kFrameBarCode:
+    case kFrameCounter:
+    case kFrameQuickAddress:
+    case kFrameField:
+    case kFrameFieldPict:
+    case kFrameiTunes:
+    case kFrameiTunesList:
+    case kFrameMemoPict:
+    case kFrameMemoText: return true;
+    default: return false;
   }
 }
 
@@ -212,7 +161,7 @@ void DialogLineInfoBegin(CTesseDoc* document, TLineInfo* r) {
   if (!tool) return;
   FrameInfo info;
   FBITS bits = 0;
-  GatherSelection(*tool, info, bits);
+  tool->GetFrameInfo(info, bits);
   LineInfo line;
   RI2LI(InfoOf(tool->GetSelectedFrame(0)).geometry, line);
   r->startShape = SInt16(line.startShape + 1);
@@ -270,7 +219,7 @@ void DialogFrameInfoBegin(CTesseDoc* document, TFrameInfo* r) {
   if (!tool) return;
   FrameInfo info;
   FBITS bits = 0;
-  const SInt16 kind = GatherSelection(*tool, info, bits);
+  const SInt16 kind = tool->GetFrameInfo(info, bits);
   const UInt8 sides = info.geometry.sides;
   r->lineStyle = info.geometry.lineStyle;
   r->borderColor = info.borderColor;
@@ -296,7 +245,7 @@ void DialogFillInfoBegin(CTesseDoc* document, TFillInfo* r) {
   if (!tool) return;
   FrameInfo info;
   FBITS bits = 0;
-  GatherSelection(*tool, info, bits);
+  tool->GetFrameInfo(info, bits);
   r->fillPattern = info.fillPattern;
   r->fillColor = info.fillColor;
   r->fillShade = info.fillShade;
@@ -373,8 +322,9 @@ bool DialogLineInfoEnd(CTesseDoc* document, TLineInfo* r) {
     }
   });
   for (CFUndef* frame : Selected(*tool)) frame->ScaleFRI(1);
-  if (!single) ApplyGeometry(document, *tool, m & (kFBitH | kFBitV), r->startX, r->startY,
-                             nullptr, nullptr, 0);
+  if (!single)
+    ApplyGeometry(document, *tool, m & (kFBitH | kFBitV), r->startX, r->startY, nullptr, nullptr,
+                  0);
   return true;
 }
 

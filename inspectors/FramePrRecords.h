@@ -42,7 +42,7 @@ struct TLineInfo {
 struct TObjectInfo {
   double x = 0, y = 0, width = 0, height = 0, angle = 0;
   double panH = 0, panV = 0, pictAngle = 0;  // whole values
-  double scaleH = 100, scaleV = 100;        // percent
+  double scaleH = 100, scaleV = 100;         // percent
   UInt8 printable = 1, locked = 0, visible = 1, fit = 0, show = 1, print = 1;
   SInt16 units = 1;
   UInt32 mask = 0;

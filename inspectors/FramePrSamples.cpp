@@ -97,7 +97,8 @@ void DrawBorderSample(TFrameInfo& info, Rect pane) {
   UsePattern(info.borderPattern);
   const short style = info.lineStyle;
   if (info.top) {
-    DrawStyleStrongLine(r.left, r.top, r.right, r.top, style, w, kNoUnderlay, info.left, info.right);
+    DrawStyleStrongLine(r.left, r.top, r.right, r.top, style, w, kNoUnderlay, info.left,
+                        info.right);
     r.top = SInt16(r.top + w);
   }
   if (info.bottom) {

@@ -99,15 +99,16 @@ TEST_F(FramePropertiesDialog, TypedGeometryReachesTheFrame) {
     SInt16 h, v, height, width;  // expected, h and v from the zero point
     float angle;
   } cases[] = {
-      {1, CDGraphicsInfo::kX, "1.5", 108, 20, 40, 80, 0},           // 1.5 x 72
-      {3, CDGraphicsInfo::kX, "-0.5", -14, 20, 40, 80, 0},          // -0.5 x 28.3168 = -14.16
-      {2, CDGraphicsInfo::kY, "33.9", 20, 33, 40, 80, 0},           // truncated
-      {4, CDGraphicsInfo::kWidth, "10", 20, 20, 40, 120, 0},        // 10 picas
-      {1, CDGraphicsInfo::kAngle, "370", 20, 20, 40, 80, 10},       // modulo 360
+      {1, CDGraphicsInfo::kX, "1.5", 108, 20, 40, 80, 0},      // 1.5 x 72
+      {3, CDGraphicsInfo::kX, "-0.5", -14, 20, 40, 80, 0},     // -0.5 x 28.3168 = -14.16
+      {2, CDGraphicsInfo::kY, "33.9", 20, 33, 40, 80, 0},      // truncated
+      {4, CDGraphicsInfo::kWidth, "10", 20, 20, 40, 120, 0},   // 10 picas
+      {1, CDGraphicsInfo::kAngle, "370", 20, 20, 40, 80, 10},  // modulo 360
   };
   for (const auto& c : cases) {
-    CFUndef* frame = Add(kFrameRect, Rect{SInt16(20 + doc->GetZeroV()), SInt16(20 + doc->GetZeroH()),
-                                          SInt16(60 + doc->GetZeroV()), SInt16(100 + doc->GetZeroH())});
+    CFUndef* frame =
+        Add(kFrameRect, Rect{SInt16(20 + doc->GetZeroV()), SInt16(20 + doc->GetZeroH()),
+                             SInt16(60 + doc->GetZeroV()), SInt16(100 + doc->GetZeroH())});
     Select({frame});
     Choose(CDFramePr::kKindTab, CDGraphicsInfo::kUnits, 411, c.unitItem);
     TypeInto(CDFramePr::kKindTab, c.field, c.typed);
@@ -254,7 +255,7 @@ TEST_F(FramePropertiesDialog, BorderActionsReachEveryFrame) {
   Close();
   ClickTab(CDFramePr::kBorderTab);
   TypeInto(CDFramePr::kBorderTab, CDFrameInfo::kWidth, "250");  // limited to 100
-  Click(CDFramePr::kBorderTab, CDFrameInfo::kTop);                // top switched off
+  Click(CDFramePr::kBorderTab, CDFrameInfo::kTop);              // top switched off
   ClickRow(CDFramePr::kBorderTab, CDFrameInfo::kStyles, 2);
   ClickRow(CDFramePr::kBorderTab, CDFrameInfo::kPatterns, 3);
   Choose(CDFramePr::kBorderTab, CDFrameInfo::kColor, 206, 5);
