@@ -12,17 +12,21 @@
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; "place KIND
 // ITEM" for a fields button dropped outside its window (the document adds the frame when the
-// drop is on the page); "alert ID "TEXT"" as an alert opens (it shows as the desktop's message
-// dialog and waits for its answer); "refreshed" once a "refresh" has redrawn the page view.
+// drop is on the page); the frame-properties dialog's "window 6112 ...", its panes and its
+// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; "alert ID "TEXT"" as an alert opens
+// (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
+// "refresh" has redrawn the page view.
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
-// PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A dump is the lines "dump", "tool N", "zoom NUM
-// DEN", "page N of M", "undo "TEXT" ENABLED", "selected N,..." (the arrow tool's frames), a
-// "frame key=value ..." line per frame of the page from the bottom up (the barcode family adds
-// its settings: sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287);
-// counters prefix= suffix= start= step= repeat= pad= padwidth= index= left=; address blocks
-// qa=); a counter adds text="..." (its current text), a curve curve=H,V,... (four
-// points a segment, page units from the page's corner, unturned), a music-track list
-// cols=NNNNNNN (its columns), "end-dump".
+// PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A
+// dump is the lines "dump", "tool N", "zoom NUM DEN", "page N of M", "undo "TEXT" ENABLED",
+// "selected N,..." (the arrow tool's frames), a "frame key=value ..." line per frame of the page
+// from the bottom up, "end-dump". Frame lines add by kind: the barcode family its settings
+// (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
+// prefix= suffix= start= step= repeat= pad= padwidth= index= left= and text="..." (the current
+// text); address blocks qa=; curves curve=H,V,... (four points a segment, page units from the
+// page's corner, unturned); music-track lists cols=NNNNNNN; text frames their story, runs,
+// selection, growth, inset and wrap exemption; pictures their pan, own angle, scales, fit, show
+// and print.
 #include <poll.h>
 #include <unistd.h>
 
@@ -38,21 +42,26 @@
 #include "app/AllClasses.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/DocumentDialogs.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
 #include "document/TDocHeader.h"
 #include "frames/CFBarCode.h"
 #include "frames/CFBezier.h"
 #include "frames/CFCounter.h"
+#include "frames/CFPict.h"
 #include "frames/CFQuickAddress.h"
 #include "frames/CFText.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
+#include "framework/DialogHandler.h"
 #include "framework/EventLoop.h"
+#include "framework/LMultiPanelView.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
+#include "inspectors/CDFramePr.h"
 #include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
@@ -111,6 +120,32 @@ void SayWindow(const std::string& layout, Window& window) {
   const Rect b = window.GetGlobalBounds();
   Say("window " + layout + " " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
       std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+}
+
+// The frame-properties dialog as the program runs it, its window said once shown with the panes
+// of the dialog ("6112") and of each panel (its layout), and "closed 6112 RESULT" at its end.
+MessageT SayingFramePr(CTesseDoc* document) {
+  DialogHandler handler(kFramePrLayout, document);
+  CDFramePr* dialog = OpenFramePr(handler, document);
+  if (!dialog) return msg_Cancel;
+  dialog->Show();
+  dialog->Select();
+  dialog->UpdatePort();
+  SayWindow("6112", *dialog);
+  LMultiPanelView* panels = dialog->GetPanels();
+  for (Pane* pane : dialog->GetSubPanes())
+    if (pane != panels && pane->GetPaneID() != 0) {
+      auto* control = dynamic_cast<Control*>(pane);
+      Say("pane 6112 " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
+          std::to_string(control ? control->GetValueMessage() : 0));
+    }
+  for (SInt16 n = 1; n <= panels->GetPanelCount(); ++n)
+    if (View* panel = panels->GetPanel(n))
+      SayPanes(std::to_string(panels->GetPanelLayout(n)), *panel);
+  const MessageT result = handler.RunModal();
+  if (result == msg_OK) dialog->GetTabDatas();
+  Say("closed 6112 " + std::to_string(result));
+  return result;
 }
 
 // The tool strip of the main window's layout, built on its own: its object found in the layout
@@ -394,6 +429,14 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
        << " locked=" << int(info.locked) << " printable=" << int(info.printable)
        << " units=" << int(info.units) << " wrap=" << int(place.wrapMode) << ","
        << place.wrapDistance << " groups=" << Joined(groups) << " field=" << info.fieldID;
+  if (frame.GetFrameType() == kFrameText)
+    line << " inset=" << place.textMargin << " exempt=" << int(place.ignoreWrap);
+  if (auto* picture = dynamic_cast<CFPict*>(&frame)) {
+    const PictureBlock& p = picture->GetPictureBlock();
+    line << " pan=" << p.pan.h << "," << p.pan.v << " rot=" << p.angle << " scale=" << p.scaleH
+         << "," << p.scaleV << " fit=" << int(p.fit) << " show=" << int(p.show)
+         << " print=" << int(p.print);
+  }
   if (frame.GetFrameType() == kFrameLine)
     line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
          << g.origin.h + g.size.h;
@@ -551,6 +594,7 @@ int main(int argc, char** argv) {
   auto* strip = dynamic_cast<CToolPalette4*>(BuildToolStrip(window));
   CTools::CreateToolPalette(4, 2, 1001, &window);
   CTools::InstallForDocuments();
+  DocumentDialogs::AddStarter(kFramePrCommand, SayingFramePr);
   {
     CTesseDoc doc(&host);
     if (!Build(doc, source) || !strip) return 2;
