@@ -1,7 +1,13 @@
 #include "inspectors/CDTextAround.h"
 
+#include <algorithm>
+
 #include "foundation/NumericFields.h"
 #include "framework/Control.h"
+
+void CDTextAround::FinishCreateSelf() {
+  if (auto* field = Find<CIntField>(kDistance)) field->SetSign(false);
+}
 
 void CDTextAround::SetDData(const TTextAround* record) {
   data_ = *record;
@@ -21,7 +27,7 @@ void CDTextAround::SetInternalStructure() {
   auto* field = Find<CIntField>(kDistance);
   if (!field) return;
   changed_ = changed_ || field->ChangedField();
-  data_.distance = SInt16(field->GetValue());
+  data_.distance = SInt16(std::clamp<SInt32>(field->GetValue(), 0, 32767));
 }
 
 void CDTextAround::ChooseMode(SInt16 mode) {

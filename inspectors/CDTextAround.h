@@ -22,6 +22,9 @@ class CDTextAround : public CDPanel {
   // A distance typed or a mode chosen since loading.
   bool HasChanged() const { return changed_; }
 
+ protected:
+  void FinishCreateSelf() override;
+
  private:
   void ChooseMode(SInt16 mode);
 

@@ -456,3 +456,26 @@ TEST_F(FramePropertiesDialog, TheArrowToolsCommandOpensTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// What OK changed is one undo step: Undo puts every frame back.
+TEST_F(FramePropertiesDialog, OneUndoTakesBackWhatOKChanged) {
+  CFUndef* a = Add(kFrameRect);
+  CFUndef* b = Add(kFrameRect, Rect{80, 20, 120, 100});
+  Select({a, b});
+  const FrameInfo infoA = Info(a), infoB = Info(b);
+  TypeInto(CDFramePr::kKindTab, CDGraphicsInfo::kWidth, "2");
+  ClickTab(CDFramePr::kBorderTab);
+  TypeInto(CDFramePr::kBorderTab, CDFrameInfo::kWidth, "7");
+  PressOK();
+  ASSERT_EQ(Run(), msg_OK);
+  ASSERT_EQ(Geometry(a).size.h, 144);
+  ASSERT_EQ(Geometry(b).penWidth, 7);
+  ASSERT_EQ(doc->GetUndoOwner(), &Arrow());
+  Arrow().DoUndo();
+  EXPECT_EQ(Info(a), infoA);
+  EXPECT_EQ(Info(b), infoB);
+}
+
+}  // namespace
