@@ -42,9 +42,9 @@ bool IsBarcodeKind(SInt16 kind) {
 
 // The place and option bytes every geometry record carries.
 template <class Record>
-SInt16 TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, FrameInfo& info) {
+void TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, FrameInfo& info) {
   FBITS bits = 0;
-  const SInt16 kind = tool.GetFrameInfo(info, bits);
+  tool.GetFrameInfo(info, bits);
   record.x = info.geometry.origin.h - document->GetZeroH();
   record.y = info.geometry.origin.v - document->GetZeroV();
   record.angle = info.geometry.angle;
@@ -53,7 +53,6 @@ SInt16 TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, Frame
   record.visible = info.visible;
   record.units = SInt16(info.units & 0x0F);
   record.mask = bits;
-  return kind;
 }
 
 template <class Record>
@@ -97,11 +96,12 @@ UInt8 SideBit(UInt8 sides, UInt8 bit, UInt8 on) { return on ? sides | bit : side
 }  // namespace
 
 bool IsRectangularKind(SInt16 kind) {
+  constexpr SInt16 kSecondPictureKind = 8;  // counted with the pictures, though no frame has it
   switch (kind) {
     case kFrameRect:
     case kFrameText:
     case kFramePict:
-    case 8:
+    case kSecondPictureKind:
     case kFrameBarCode:
     case kFrameCounter:
     case kFrameQuickAddress:
