@@ -111,6 +111,5 @@ void RegisterAllClasses(const UpperClassRegistrars& upper) {
   RegisterFoundationClasses();
   RegisterDatabaseClasses();
   RegisterDocumentClasses();
-  RegisterInspectorClasses();
   CTools::InitToolPalette();
 }

@@ -36,7 +36,6 @@ void InstallAppDialogs() {
   DocumentDialogs::SetMusicDialogs(DialogQuickiTunes, DialogiTunesPlayList);
   InstallInspectorDialogs();
   SetDatabaseFileTest(IsDatabaseFile);
-  InstallInspectorDialogs();
 }
 
 void InstallPictureImport() { SetPicImport(ShellPicImport); }
