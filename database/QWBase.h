@@ -100,6 +100,9 @@ class CQWBase : private RecordCacheHost {
   void Curr2Work();
   void Work2Curr(bool copy);
   void Curr2Browser(bool back);
+  // Preloads the records of index positions first to last into the record cache.
+  SInt32 Browser_cache(SInt32 first, SInt32 last) { return itsCache.Browser_cache(first, last); }
+  const CRecordCache& GetCache() const { return itsCache; }
   bool IsDelete() const { return (itsCurrent.GetFlags() & kRecordDeleted) != 0; }
   bool IsEmpty() const { return (itsCurrent.GetFlags() & kRecordEmpty) != 0; }
   SInt32 GetAllRecords() const { return itsAllRecords; }

@@ -9,7 +9,9 @@
 
 void CScroller::FinishCreateSelf() {
   Scroller::FinishCreateSelf();
-  host_ = dynamic_cast<SplitterHost*>(GetWindow());
+  // The database view lies inside the main window: the nearest host around the scroller.
+  for (View* view = GetSuperView(); view && !host_; view = view->GetSuperView())
+    host_ = dynamic_cast<SplitterHost*>(view);
 }
 
 Pane* CScroller::SplitPane(PaneIDT id) const { return host_ ? host_->FindSplitPane(id) : nullptr; }

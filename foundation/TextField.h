@@ -20,6 +20,8 @@ class TextField : public EditableText {
   void SetValue(SInt32 value) override;
 
   SInt16 GetMaxChars() const { return maxChars_; }
+  // The most characters the field takes from now on (0 to 255).
+  void SetMaxChars(SInt16 maxChars) { maxChars_ = maxChars < 0 ? 0 : maxChars > 255 ? 255 : maxChars; }
 
   // The framework box: a 1-pixel frame the field draws around its text when on.
   bool HasBox() const { return hasBox_; }

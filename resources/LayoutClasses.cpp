@@ -136,6 +136,8 @@ std::vector<LayoutClass> MakeClasses() {
   const FieldGroup table{{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}};
   const std::vector<FieldGroup> threeDPanel{
       kPane, {{Numbers("grays", 1, 0, 255, "0 0 0", 3), U8("byte"), S16("value")}}};
+  const std::vector<FieldGroup> qwEdit =
+      with(edit, {{Word("keyFilter", 1, {{"none", 0}, {"integer", 1}}, "none")}});
   return {
       // framework/
       Class("Pane", "pane", {kPane}),
@@ -224,8 +226,7 @@ std::vector<LayoutClass> MakeClasses() {
       // text/: the spelling dialog, its edit field and its suggestion list
       Class("CDSpellCheck", "CSCh", {kWindow, kDialog}),
       Class("CSpellEdit", "CSEd", edit),
-      Class("CSTable", "CSTb",
-            {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
+      Class("CSTable", "CSTb", {kPane, kView, table}),
       // inspectors/: the frame-properties dialog, its panels and pickers
       Class("CDFramePr", "FINF", {kWindow, kDialog}),
       Class("CDObjectInfo", "CDOI", {kPane, kView}),
@@ -270,8 +271,21 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CLabelList", "CLlt", {kWindow, kDialog}),
       Class("CBPane", "CBpn", threeDPanel),
       Class("CQAPane", "CQAp", threeDPanel),
-      Class("CLabelListBox", "LLBX",
-            {kPane, kView, {{S16("rowHeight", "16"), S16("colWidth"), S16("columns", "1")}}}),
+      Class("CLabelListBox", "LLBX", {kPane, kView, table}),
+      // addressbook/: the database view, its record list and counters, the field tables
+      Class("CQWBaseWnd", "QWwn", {kPane, kView}),
+      Class("CQWBrowser", "QWBr", {kPane, kView, table}),
+      Class("CQWShowCR", "QWCR", threeDPanel),
+      Class("CQWShowAR", "QWAR", threeDPanel),
+      Class("CQWShowFR", "QWFR", threeDPanel),
+      Class("CFieldBox", "CFBX", {kPane, kView, table}),
+      Class("CImportBox", "Cibx", {kPane, kView, table}),
+      Class("CQWEditText", "QWED", qwEdit),
+      Class("CQWDateText", "QWDE", qwEdit),
+      Class("CQWZipText", "QWZE", qwEdit),
+      Class("CQWStateText", "QWSE", qwEdit),
+      Class("CQWNumText", "QWNE", qwEdit),
+      Class("CQWPictureText", "QWPE", qwEdit),
       // app/: the track browser and the music dialogs
       Class("CiTunesBrowser", "iTBr", {kPane}),
       Class("CQuickiTunes", "CQId", {kWindow, kDialog}),

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "addressbook/AddressBookClasses.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/LaunchOptions.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   InstallAppDialogs();
   InstallPictureImport();
   InstallPreferenceResources();
-  CTesseApp app({}, std::move(launch));
+  CTesseApp app({&RegisterAllQWClasses}, std::move(launch));
   app.Run();
   return 0;
 }

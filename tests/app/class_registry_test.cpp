@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/AddressBookClasses.h"
 #include "app/AllClasses.h"
 #include "foundation/ThemeControls.h"
 #include "framework/Application.h"
@@ -51,7 +52,7 @@ const std::set<ClassIDT> kIdsToCome = {FourCC("CPPV")};
 class ClassRegistry : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAllClasses();
+    RegisterAllClasses({&RegisterAllQWClasses});
     app = std::make_unique<Application>();
   }
   std::unique_ptr<Application> app;
@@ -345,8 +346,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CFindAll",
       "CQWPreference",
       "CBulkMail",
-      "CFieldBox",
-      "CImportBox",
       "CDCharInfo",
       "CDParagraphInfo",
       "CDTabs",

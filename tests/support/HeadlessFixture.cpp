@@ -1,5 +1,6 @@
 #include "support/HeadlessFixture.h"
 
+#include "addressbook/AddressBookClasses.h"
 #include "app/AllClasses.h"
 #include "platform/Events.h"
 
@@ -16,7 +17,7 @@ void HeadlessTest::SetUp() {
       << output;
   refNum = OpenResourceContainer(rsrc, 1);
   ASSERT_NE(refNum, kResFileNotOpened);
-  RegisterAllClasses();
+  RegisterAllClasses({&RegisterAllQWClasses});
   clock_testing::UseVirtualClock(1000);
   Headless().Reset();
   app = std::make_unique<Application>();

@@ -1,0 +1,109 @@
+# Run by CQWBaseWnd (addressbook/CQWBaseWnd.h): the database view that the database document
+# builds inside the main window's view 'Vie1'. The data-entry panes lie in view 101, left of
+# the record list 2860 (CQWBrowser), whose scroller 3861 drags the splitter between them. The
+# field editors' ids are the fields' edit-control ids: Date 2802, Salutation 2803, FirstName
+# 2804, LastName 2805, Title 2806, Company 2807, Street 2808, City 2810, State 2811, ZipCode
+# 2812, PhoneHome 2813, Country 2814, EMail 2816, PhoneFax 2817, PhoneWork 2818, WWW 2819,
+# PhoneMobile 2820, the user fields 2821 to 2826 under their captions 2850 to 2855. The
+# document sets each editor's maximum, listens to the editors and the list, and fills the
+# counters 4851 (record in work), 4852 (records in the file) and 4853 (records shown); the
+# check boxes 2830 to 2843 are the categories; 2870 opens the WWW field, 2871 mails EMail.
+
+resource 'Layo' 7002 "Database" {
+  CQWBaseWnd {
+    id 7002  frame 0 0 720 460  bind 1 1 1 1
+    View {
+      id 101  frame 0 0 470 460  bind 1 1 0 1
+      CQWEditText { id 2803  frame 12 12 104 20  font 0  size 12  text ""  maxChars 255 }
+      CQWEditText { id 2804  frame 124 12 120 20  font 0  size 12  text ""  maxChars 255 }
+      CQWEditText { id 2805  frame 252 12 110 20  font 0  size 12  text ""  maxChars 255 }
+      CQWDateText {
+        id 2802  frame 370 12 88 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWEditText { id 2806  frame 12 40 232 20  font 0  size 12  text ""  maxChars 255 }
+      CQWEditText { id 2807  frame 252 40 206 20  font 0  size 12  text ""  maxChars 255 }
+      CQWEditText { id 2808  frame 12 68 446 20  font 0  size 12  text ""  maxChars 255 }
+      CQWEditText { id 2810  frame 12 96 190 20  font 0  size 12  text ""  maxChars 255 }
+      CQWStateText { id 2811  frame 210 96 56 20  font 0  size 12  text ""  maxChars 255 }
+      CQWZipText {
+        id 2812  frame 274 96 96 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWEditText { id 2814  frame 378 96 80 20  font 0  size 12  text ""  maxChars 255 }
+      CQWNumText {
+        id 2813  frame 12 124 144 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWNumText {
+        id 2818  frame 164 124 144 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWNumText {
+        id 2820  frame 316 124 142 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWNumText {
+        id 2817  frame 12 152 144 20  font 0  size 12  text ""  maxChars 255  keyFilter integer
+      }
+      CQWEditText { id 2816  frame 164 152 250 20  font 0  size 12  text ""  maxChars 255 }
+      C3DStdCDEFButton { id 2871  frame 420 150 38 24  message 2871  title "Mail" }
+      CQWEditText { id 2819  frame 12 180 402 20  font 0  size 12  text ""  maxChars 255 }
+      C3DStdCDEFButton { id 2870  frame 420 178 38 24  message 2870  title "Go" }
+      C3DCaption { id 2850  frame 12 214 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2821  frame 96 212 130 20  font 0  size 12  text ""  maxChars 255 }
+      C3DCaption { id 2851  frame 240 214 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2822  frame 324 212 134 20  font 0  size 12  text ""  maxChars 255 }
+      C3DCaption { id 2852  frame 12 242 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2823  frame 96 240 130 20  font 0  size 12  text ""  maxChars 255 }
+      C3DCaption { id 2853  frame 240 242 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2824  frame 324 240 134 20  font 0  size 12  text ""  maxChars 255 }
+      C3DCaption { id 2854  frame 12 270 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2825  frame 96 268 130 20  font 0  size 12  text ""  maxChars 255 }
+      C3DCaption { id 2855  frame 240 270 80 18  font 0  size 11  text "" }
+      CQWEditText { id 2826  frame 324 268 134 20  font 0  size 12  text ""  maxChars 255 }
+      C3DStdCDEFCheckBox { id 2830  frame 12 304 60 20  message 2830  maximum 1  title "1" }
+      C3DStdCDEFCheckBox { id 2831  frame 76 304 60 20  message 2831  maximum 1  title "2" }
+      C3DStdCDEFCheckBox { id 2832  frame 140 304 60 20  message 2832  maximum 1  title "3" }
+      C3DStdCDEFCheckBox { id 2833  frame 204 304 60 20  message 2833  maximum 1  title "4" }
+      C3DStdCDEFCheckBox { id 2834  frame 268 304 60 20  message 2834  maximum 1  title "5" }
+      C3DStdCDEFCheckBox { id 2835  frame 332 304 60 20  message 2835  maximum 1  title "6" }
+      C3DStdCDEFCheckBox { id 2836  frame 396 304 60 20  message 2836  maximum 1  title "7" }
+      C3DStdCDEFCheckBox { id 2837  frame 12 328 60 20  message 2837  maximum 1  title "8" }
+      C3DStdCDEFCheckBox { id 2838  frame 76 328 60 20  message 2838  maximum 1  title "9" }
+      C3DStdCDEFCheckBox { id 2839  frame 140 328 60 20  message 2839  maximum 1  title "10" }
+      C3DStdCDEFCheckBox { id 2840  frame 204 328 60 20  message 2840  maximum 1  title "11" }
+      C3DStdCDEFCheckBox { id 2841  frame 268 328 60 20  message 2841  maximum 1  title "12" }
+      C3DStdCDEFCheckBox { id 2842  frame 332 328 60 20  message 2842  maximum 1  title "13" }
+      C3DStdCDEFCheckBox { id 2843  frame 396 328 60 20  message 2843  maximum 1  title "14" }
+      C3DCaption { frame 12 432 50 16  font 0  size 11  text "Record" }
+      CQWShowCR { id 4851  frame 62 430 60 16 }
+      C3DCaption { frame 140 432 50 16  font 0  size 11  text "In file" }
+      CQWShowAR { id 4852  frame 190 430 60 16 }
+      C3DCaption { frame 268 432 50 16  font 0  size 11  text "Shown" }
+      CQWShowFR { id 4853  frame 318 430 60 16 }
+    }
+    CScroller {
+      id 3861  frame 470 0 250 460  bind 1 1 1 1  hLeftIndent -1  hRightIndent 0  vTopIndent 0
+      vBottomIndent 0  scrollingView 2860
+      CQWBrowser { id 2860  frame 10 0 224 460  bind 1 1 1 1  rowHeight 16 }
+    }
+  }
+}
+
+# The mark of an imported file column in the import table (CImportBox): a small arrow.
+resource 'SICN' 514 {
+  rows {
+    "................"
+    "................"
+    "................"
+    "......#........."
+    "......##........"
+    "......###......."
+    ".##########....."
+    ".###########...."
+    ".###########...."
+    ".##########....."
+    "......###......."
+    "......##........"
+    "......#........."
+    "................"
+    "................"
+    "................"
+  }
+}
