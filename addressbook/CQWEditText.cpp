@@ -71,6 +71,10 @@ bool CQWEditText::InFastFind() const {
   return itsDoc && itsDoc->GetBaseData().fastFindEntry != 0 && itsDoc->GetEntryRow() >= 0;
 }
 
+size_t CQWEditText::MaxTextSize() const {
+  return InFastFind() ? 255 : C3DEditField::MaxTextSize();
+}
+
 bool CQWEditText::UsesMonthFirstRules() const {
   return itsDoc && itsDoc->GetBaseData().dateFormat == 0;
 }

@@ -82,6 +82,8 @@ class CQWEditText : public C3DEditField {
   void BeTarget() override;
   void DontBeTarget() override;
 
+  // During a fast-find entry the text may outgrow the field's maximum.
+  size_t MaxTextSize() const override;
   // The field this editor edits (by its pane id); 0 for none.
   SInt32 FieldID() const;
   // A fast-find entry is under way for the document.

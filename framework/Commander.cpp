@@ -67,11 +67,14 @@ Boolean Commander::HandleKeyPress(const EventRecord& keyEvent) {
 
 Boolean Commander::ProcessCommand(CommandT command, void* param) {
   sUpdateCommandStatus = true;
+  if (!ExecuteAttachments(MessageT(command), param)) return true;  // an undoer took it
   return ObeyCommand(command, param);
 }
 
 void Commander::ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                                      UInt16& outMark, Str255 outName) {
+  SCommandStatus status{command, &outEnabled, &outUsesMark, &outMark, outName};
+  if (!ExecuteAttachments(msg_CommandStatus, &status)) return;
   FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 

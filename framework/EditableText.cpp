@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/TypingAction.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Scrap.h"
@@ -58,13 +59,34 @@ void EditableText::SetSelection(SInt16 start, SInt16 end) {
 
 // ---- Editing ----
 
+EditableText::~EditableText() { TypingAction::ForgetText(this); }
+
+void EditableText::ForgetTyping(const TypingAction* action) {
+  if (typing_ == action) typing_ = nullptr;
+}
+
+void EditableText::RestoreTyping(const std::string& text, SInt16 selStart, SInt16 selEnd) {
+  text_ = text;
+  const SInt16 length = SInt16(text_.size());
+  selStart_ = anchor_ = std::min(selStart, length);
+  selEnd_ = std::min(selEnd, length);
+  SelectionChanged();
+  UserChangedText();
+  RedrawNow();
+}
+
 void EditableText::ReplaceSelection(const std::string& text) {
+  TypingAction* started = nullptr;
+  if (!typing_ || !typing_->Continues(selStart_, selEnd_))
+    typing_ = started = new TypingAction(this, text_, selStart_, selEnd_);
   const size_t kept = text_.size() - size_t(selEnd_ - selStart_);
   const size_t room = MaxTextSize() > kept ? MaxTextSize() - kept : 0;
   const std::string inserted = text.substr(0, room);
   text_.replace(size_t(selStart_), size_t(selEnd_ - selStart_), inserted);
   selStart_ = selEnd_ = anchor_ = SInt16(selStart_ + inserted.size());
+  typing_->NoteAfter(text_, selStart_);
   SelectionChanged();
+  if (started) PostAction(started);  // may delete it at once: nobody keeps undo here
 }
 
 void EditableText::TypeChar(UInt8 ch) {

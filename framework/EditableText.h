@@ -12,8 +12,11 @@
 #include "framework/Pane.h"
 #include "framework/Periodical.h"
 
+class TypingAction;
+
 class EditableText : public Pane, public Commander, public Periodical {
  public:
+  ~EditableText() override;  // its typing can no longer be undone
   const std::string& GetText() const { return text_; }
   // Replaces the text and places the caret at its end.
   virtual void SetText(const std::string& text);
@@ -29,6 +32,11 @@ class EditableText : public Pane, public Commander, public Periodical {
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                          UInt16& outMark, Str255 outName) override;
   void SpendTime(const EventRecord& event) override;
+
+  // Undo and redo of typing (framework/TypingAction.h): the text and selection put back, as a
+  // change by the user.
+  void RestoreTyping(const std::string& text, SInt16 selStart, SInt16 selEnd);
+  void ForgetTyping(const TypingAction* action);
 
   // The text on the system clipboard (the program's one clipboard), and putting text there.
   static std::string ClipboardText();
@@ -52,7 +60,8 @@ class EditableText : public Pane, public Commander, public Periodical {
   // The user typed or deleted.
   virtual void UserChangedText() {}
 
-  // Editing as the user does it; each reports the change.
+  // Editing as the user does it; each reports the change and joins the typing run that undo
+  // takes back (posted up the commander chain when the run starts).
   void TypeChar(UInt8 ch);
   void DeleteBackward();
   void DeleteForward();
@@ -73,6 +82,7 @@ class EditableText : public Pane, public Commander, public Periodical {
 
   TextTraits traits_;
   std::string text_;
+  TypingAction* typing_ = nullptr;  // the run of typing going on, owned by whoever keeps it
   SInt16 selStart_ = 0;
   SInt16 selEnd_ = 0;
   SInt16 anchor_ = 0;

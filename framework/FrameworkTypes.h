@@ -20,6 +20,16 @@ enum : MessageT {
   msg_AdjustCursor = 813,  // parameter: EventRecord*
   msg_KeyPress = 814,      // parameter: EventRecord*
   msg_PostAction = 815,    // parameter: Action*
+  msg_CommandStatus = 816,  // parameter: SCommandStatus*
+};
+
+// A command-status query as attachments see it: the command and where its answer goes.
+struct SCommandStatus {
+  SInt32 command = 0;
+  Boolean* enabled = nullptr;
+  Boolean* usesMark = nullptr;
+  UInt16* mark = nullptr;
+  StringPtr name = nullptr;
 };
 
 enum : PaneIDT { PaneIDT_Undefined = -1, PaneIDT_Unspecified = -2 };

@@ -9,6 +9,7 @@ enum : CommandT {
   cmd_Nothing = 0,
   cmd_Quit = 10,
   cmd_Close = 4,
+  cmd_Undo = 11,
   cmd_Cut = 12,
   cmd_Copy = 13,
   cmd_Paste = 14,

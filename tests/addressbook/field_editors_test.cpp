@@ -4,10 +4,12 @@
 // the keys that become messages; the placeholders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "addressbook/CQWEditText.h"
+#include "addressbook/CQWUndoer.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/Sound.h"
@@ -32,12 +34,14 @@ class FieldEditors : public testsupport::HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  // The view of layout 7002 over a new database of that date order.
-  void Build(SInt32 dateOrder, bool withDocument = true) {
+  // The view of layout 7002 over a new database of that date order, under `super` (the
+  // host's window when null).
+  void Build(SInt32 dateOrder, bool withDocument = true, Commander* super = nullptr) {
     host.reset();
     doc = std::make_unique<FakeBaseWindowDocument>(0, dateOrder);
     host = std::make_unique<testsupport::TestDocumentHost>(*app, 720, 460);
-    view = basewindowtest::BuildDatabaseView(host->GetMainView(), host->GetWindow(), *doc, &log);
+    view = basewindowtest::BuildDatabaseView(host->GetMainView(),
+                                             super ? super : host->GetWindow(), *doc, &log);
     ASSERT_TRUE(view);
     host->GetWindow()->Show();
     host->GetWindow()->Select();
@@ -235,6 +239,73 @@ TEST_F(FieldEditors, ThePlaceholderIsGreyOnlyWhileEmptyAndActive) {
   EXPECT_TRUE(grey());
   host->GetWindow()->Deactivate();
   EXPECT_FALSE(grey());
+}
+
+// The document's record undo, above the view: what reaches it of the Undo command.
+class RecordUndo : public Commander {
+ public:
+  Boolean ObeyCommand(CommandT command, void*) override {
+    if (command == cmd_Undo) ++undos;
+    return command == cmd_Undo;
+  }
+  void FindCommandStatus(CommandT command, Boolean& enabled, Boolean&, UInt16&, Str255) override {
+    if (command != cmd_Undo) return;
+    ++asked;
+    enabled = true;
+  }
+  int undos = 0, asked = 0;
+};
+
+// An action that can no longer be undone nor redone (its text went away).
+class SpentAction : public Action {
+  bool CanUndo() const override { return false; }
+  bool CanRedo() const override { return false; }
+};
+
+TEST_F(FieldEditors, TypingIsUndoneAndRedoneBeforeTheRecordUndo) {
+  RecordUndo record;
+  Build(0, true, &record);
+  auto* undoer = new CQWUndoer;
+  undoer->SetDocument(doc.get());
+  view->AddAttachment(undoer);
+  CQWEditText* editor = Editor(2805);
+  auto undoEnabled = [&] {
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name = {0};
+    editor->ProcessCommandStatus(cmd_Undo, enabled, usesMark, mark, name);
+    return bool(enabled);
+  };
+  // No typing yet: the record undo answers and acts.
+  EXPECT_TRUE(undoEnabled());
+  EXPECT_EQ(record.asked, 1);
+  editor->ProcessCommand(cmd_Undo);
+  EXPECT_EQ(record.undos, 1);
+
+  Type(editor, "Lee");
+  EXPECT_EQ(std::count(doc->calls.begin(), doc->calls.end(), "NotifyUndo"), 1) << "one run";
+  EXPECT_TRUE(undoEnabled());
+  EXPECT_EQ(record.asked, 1) << "the typing answers alone";
+  editor->ProcessCommand(cmd_Undo);
+  EXPECT_EQ(editor->GetText(), "");
+  EXPECT_TRUE(editor->IsEmptyText());
+  editor->ProcessCommand(cmd_Undo);
+  EXPECT_EQ(editor->GetText(), "Lee");
+  EXPECT_EQ(record.undos, 1);
+
+  // Typing elsewhere starts a new run, which replaces the last.
+  Type(Editor(2804), "Al");
+  editor->ProcessCommand(cmd_Undo);
+  EXPECT_EQ(Editor(2804)->GetText(), "");
+  EXPECT_EQ(editor->GetText(), "Lee");
+
+  // An action that cannot be undone nor redone leaves the command to the record undo.
+  editor->PostAction(new SpentAction);
+  EXPECT_TRUE(undoEnabled());
+  EXPECT_EQ(record.asked, 2);
+  editor->ProcessCommand(cmd_Undo);
+  EXPECT_EQ(record.undos, 2);
+  host.reset();  // the editors go before the record undo
 }
 
 }  // namespace
