@@ -109,16 +109,47 @@ bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink) {
   return true;
 }
 
+// The scan converter's drawing surfaces, kept between calls: making a cairo context for every
+// shape costs more than filling a small one. One set per thread.
+struct ScanSurfaces {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* measure = cairo_create(scratch);  // path extents only
+  cairo_surface_t* mask = nullptr;
+  cairo_t* fill = nullptr;
+  ~ScanSurfaces() {
+    if (fill) cairo_destroy(fill);
+    if (mask) cairo_surface_destroy(mask);
+    cairo_destroy(measure);
+    cairo_surface_destroy(scratch);
+  }
+  // A mask of at least the size asked.
+  cairo_t* MaskOf(int columns, int rows) {
+    const int width = mask ? cairo_image_surface_get_width(mask) : 0;
+    const int height = mask ? cairo_image_surface_get_height(mask) : 0;
+    if (width >= columns && height >= rows) return fill;
+    if (fill) cairo_destroy(fill);
+    if (mask) cairo_surface_destroy(mask);
+    mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(columns, width),
+                                      std::max(rows, height));
+    fill = cairo_create(mask);
+    cairo_set_antialias(fill, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgba(fill, 0, 0, 0, 1);
+    return fill;
+  }
+};
+
 cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
                             const cairo_rectangle_int_t& limit) {
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cr = cairo_create(scratch);
+  thread_local ScanSurfaces surfaces;
+  cairo_t* cr = surfaces.measure;
+  cairo_new_path(cr);
+  cairo_save(cr);
   path(cr);
+  cairo_restore(cr);
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   cairo_path_t* copy = cairo_copy_path(cr);
-  cairo_destroy(cr);
-  cairo_surface_destroy(scratch);
+  cairo_new_path(cr);
 
   int left = std::max<int>(limit.x, int(std::floor(x1)));
   int top = std::max<int>(limit.y, int(std::floor(y1)));
@@ -128,29 +159,27 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
   if (copy->status == CAIRO_STATUS_SUCCESS && left < right && top < bottom) {
     const int rows = std::min(kStripRows, bottom - top);
     const int columns = std::min(kStripColumns, right - left);
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, columns, rows);
+    cairo_t* m = surfaces.MaskOf(columns, rows);
+    cairo_surface_t* mask = surfaces.mask;
     const int stride = cairo_image_surface_get_stride(mask);
     for (int stripLeft = left; stripLeft < right; stripLeft += columns) {
       const int stripColumns = std::min(columns, right - stripLeft);
       for (int stripTop = top; stripTop < bottom; stripTop += rows) {
         const int stripRows = std::min(rows, bottom - stripTop);
-        cairo_t* m = cairo_create(mask);
+        cairo_identity_matrix(m);
         cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(m);
+        cairo_rectangle(m, 0, 0, stripColumns, stripRows);
+        cairo_fill(m);
         cairo_set_operator(m, CAIRO_OPERATOR_SOURCE);
         cairo_translate(m, -stripLeft, -stripTop);
         cairo_append_path(m, copy);
         cairo_set_fill_rule(m, rule);
-        cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
-        cairo_set_source_rgba(m, 0, 0, 0, 1);
         cairo_fill(m);
-        cairo_destroy(m);
         cairo_surface_flush(mask);
         CollectRuns(cairo_image_surface_get_data(mask), stride, stripColumns, stripRows, stripLeft,
                     stripTop, &runs);
       }
     }
-    cairo_surface_destroy(mask);
   }
   cairo_path_destroy(copy);
   return cairo_region_create_rectangles(runs.data(), int(runs.size()));
@@ -172,17 +201,23 @@ void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
     cairo_region_get_rectangle(area, i, &r);
     for (int y = r.y - port->origin.v, yEnd = y + r.height; y < yEnd; ++y) {
       uint8_t* row = data + y * stride;
-      for (int x = r.x - port->origin.h, xEnd = x + r.width; x < xEnd; ++x) {
-        if (!ink.invert && PatternBit(ink.pat, x, y) == flipBits) continue;
-        uint32_t p;
-        std::memcpy(&p, row + x * 4, 4);
-        // Premultiplied inversion: each colour channel becomes alpha minus itself, which is
-        // a plain bitwise inversion on opaque pixels and undoes itself on any pixel.
-        uint32_t a = p >> 24;
-        uint32_t r8 = a - ((p >> 16) & 0xFF), g8 = a - ((p >> 8) & 0xFF), b8 = a - (p & 0xFF);
-        p = (a << 24) | (r8 << 16) | (g8 << 8) | b8;
-        std::memcpy(row + x * 4, &p, 4);
+      // The pattern's row, with the pixels it inverts as set bits.
+      const uint8_t bits = ink.invert ? 0xFF : uint8_t(flipBits ? ~ink.pat.pat[y & 7] : ink.pat.pat[y & 7]);
+      if (bits == 0) continue;
+      // Premultiplied inversion: each colour channel becomes alpha minus itself, which is a
+      // plain bitwise inversion on opaque pixels and undoes itself on any pixel. No channel
+      // exceeds its alpha, so the three subtractions never borrow from each other.
+      auto invert = [](uint32_t p) {
+        return (p & 0xFF000000u) | ((p >> 24) * 0x010101u - (p & 0x00FFFFFFu));
+      };
+      uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
+      const int from = r.x - port->origin.h, to = from + r.width;
+      if (bits == 0xFF) {
+        for (int x = from; x < to; ++x) pixels[x] = invert(pixels[x]);
+        continue;
       }
+      for (int x = from; x < to; ++x)
+        if ((bits >> (7 - (x & 7))) & 1) pixels[x] = invert(pixels[x]);
     }
     cairo_surface_mark_dirty_rectangle(port->surface, r.x - port->origin.h, r.y - port->origin.v,
                                        r.width, r.height);

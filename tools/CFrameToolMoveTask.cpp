@@ -56,7 +56,8 @@ void CFrameToolMoveTask::KeepTrack(Point& now, Point, Point start, SInt16, UInt8
     Point offset = PageOffset(now, start);
     // Every step starts again from where the frames were and takes the whole offset.
     if (itsLive) {
-      itsArrow->MoveRI2FRI(0);
+      // Mark 1: the frames' clip regions wait for the release, when ScaleFRI makes them.
+      itsArrow->MoveRI2FRI(1);
       itsArrow->CorrectMove(offset, 0, 0);
       itsArrow->Move(offset, 0, 0);
     } else {

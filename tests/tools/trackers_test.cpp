@@ -275,6 +275,44 @@ TEST_F(TrackerPage, AutoScrollStepsOneUnitAndStopsAtTheWorkingAreasEnd) {
   }
 }
 
+// Drags that scroll the view redraw it at once under the drag; handles hidden for the drag
+// stay hidden in that redraw, so nothing is left over once the drag ends.
+TEST_F(TrackerPage, DragsPastTheEdgeRedrawTheScrolledViewCleanly) {
+  doc->SetViewScaleMode(5, false);
+  view->ScrollImageTo(0, 0, true);
+  host->GetWindow()->UpdatePort();
+  Rect frame;
+  view->CalcLocalFrameRect(frame);
+  struct Case {
+    const char* name;
+    Point grab;  // page points on the frame (10, 10, 40, 60)
+    UInt32 still;
+  };
+  const Case cases[] = {
+      {"outline move", {25, 30}, 0},
+      {"live move", {25, 30}, 40},
+      {"resize by the right edge", {25, 60}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->ScrollImageTo(0, 0, true);
+    host->GetWindow()->UpdatePort();
+    CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+    Select({a});
+    const Point from = ImageOf(c.grab);
+    Headless().Reset();
+    PostDrag(from, Point{from.v, SInt16(frame.right + 5)}, 0, c.still, 2, 3);
+    RunInput();
+    clock_testing::AdvanceTicks(100);  // no double click with the next case
+    EXPECT_GT(view->GetScrollPosition().h, 0) << "scrolled";
+    EXPECT_GT(PageRect(a).right, 60);
+    ExpectNoLeftovers(c.name);
+    Arrow().Unselect(1);
+    doc->DeleteFrame(a);
+    doc->InvalidPage();
+  }
+}
+
 // A point within 9 points of a guide lands on it (18 in the 25 % view); the snapping holds
 // for a new frame's corner and for a moved selection's edges.
 TEST_F(TrackerPage, PointsAndMovedEdgesSnapToGuides) {
