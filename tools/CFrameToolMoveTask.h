@@ -3,7 +3,6 @@
 // half a second first, the frames themselves follow the mouse (a live move). The selection's
 // bounds snap to the guides and show on the rulers.
 #pragma once
-#include "foundation/Geometry.h"
 #include "tools/CUndefTask.h"
 
 class CFrameTool;

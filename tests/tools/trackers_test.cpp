@@ -14,7 +14,6 @@
 #include "document/CRuler.h"
 #include "document/CTesseView.h"
 #include "document/HostedDocumentFixture.h"
-#include "foundation/AnimCursor.h"
 #include "foundation/AppCursors.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Pane.h"
