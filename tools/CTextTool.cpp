@@ -360,20 +360,20 @@ bool CTextTool::ClickFrameEdge(Point local) {
     SetAutoGrow(0);
     CUndefTask* task = itsFrame->ResizeTask(this, handle);
     if (task) task->TrackMouse(local);
-    RunFrameTracker(task, true);
+    RunFrameTracker(task);
     return true;
   }
   if (itsFrame->PtinBoundingRect(local)) {
     CUndefTask* task = itsFrame->MoveTask(this);
     if (task) task->TrackMouse(local);
-    RunFrameTracker(task, false);
+    RunFrameTracker(task);
     return true;
   }
   return false;
 }
 
 // The frame's own tracker has run; the frame and its text follow the new geometry.
-void CTextTool::RunFrameTracker(CUndefTask* made, bool) {
+void CTextTool::RunFrameTracker(CUndefTask* made) {
   std::unique_ptr<CUndefTask> task(made);
   DeactivateCursor();
   if (task && task->GetMovement() != 0) {

@@ -97,7 +97,6 @@ class CTextTool : public CUndefTool {
 
   // --- Text undo (CTextToolEdit.cpp) ---
 
-  bool GetMenuStatus(Str255 text) override;
   void DoUndo() override;
   bool MakeUndo(SInt16 kind) override;
   void ClearUndo() override;
@@ -119,7 +118,7 @@ class CTextTool : public CUndefTool {
   CFUndef* HandedOverFrame(DocumentTool* previous);
   // Clicks on the handles or the edge band of the frame being edited.
   bool ClickFrameEdge(Point local);
-  void RunFrameTracker(CUndefTask* task, bool resize);
+  void RunFrameTracker(CUndefTask* task);
   void ClickNewFrame(Point local);
   void ClickOtherFrame(CFUndef* frame, Point local);
   void ClickEditedFrame(Point local);

@@ -462,8 +462,6 @@ void CTextTool::InsertFieldITunes(SInt16 item) {
 
 // --- Text undo ---
 
-bool CTextTool::GetMenuStatus(Str255 text) { return CUndefTool::GetMenuStatus(text); }
-
 bool CTextTool::MakeUndo(SInt16 kind) {
   // A run of edits keeps the snapshot taken before its first edit; an edit after an Undo
   // ends the redo and starts a run of its own.
