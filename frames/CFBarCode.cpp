@@ -45,6 +45,25 @@ void ReleasePrintWorld() {
   gPrintWorld = nullptr;
 }
 
+// Runs `measure` in the current port, or in a small world of its own when there is none (a
+// frame made or sized by a document without a window), so that a frame's size does not depend
+// on where it was made.
+template <class Measure>
+void InAPort(Measure measure) {
+  GrafPtr current = nullptr;
+  GetPort(&current);
+  GWorldPtr world = nullptr;
+  const Rect one{0, 0, 1, 1};
+  if (current || NewGWorld(&world, 8, &one, nullptr, nullptr, 0) != noErr) return measure();
+  CGrafPtr savedPort;
+  GDHandle savedDevice;
+  GetGWorld(&savedPort, &savedDevice);
+  SetGWorld(world, nullptr);
+  measure();
+  SetGWorld(savedPort, savedDevice);
+  DisposeGWorld(world);
+}
+
 // Whole degrees to turn a pixel map by for a frame turned by `angle`.
 short PixMapTurn(float angle) { return short(((360 - int(angle)) % 360 + 360) % 360); }
 
@@ -132,47 +151,48 @@ void CFBarCode::TakeSize(const Rect& rect) {
 
 void CFBarCode::ScaleFRI(UInt8 withClip) {
   Rect rect;
-  CalcFrameRect(rect);
+  InAPort([&] { CalcFrameRect(rect); });
   TakeSize(rect);
-  CFRect::ScaleFRI(withClip);
+  CFText::ScaleFRI(withClip);
 }
 
 // ---- Setters, undo, copies -------------------------------------------------------------------
 
 void CFBarCode::SetColor(SInt16 value, UInt8 part) {
   InvalidText(1);
-  CFRect::SetColor(value, part);
+  CFText::SetColor(value, part);
   if (part != 1 && part != 2 && part != 3) itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetShade(SInt16 value, UInt8 part) {
   InvalidText(1);
-  CFRect::SetShade(value, part);
+  CFText::SetShade(value, part);
   if (part != 1 && part != 3) itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetPattern(SInt16 value, UInt8 part) {
-  CFRect::SetPattern(value, part);
+  CFText::SetPattern(value, part);
   if (part == 3) itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetWidth(SInt16 width) {
   CFRect::SetWidth(width);
+  ForgetTurnedText();
   itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetFont(SInt16 font) {
-  CFRect::SetFont(font);
+  CFText::SetFont(font);
   itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetSize(SInt16 size) {
-  CFRect::SetSize(size);
+  CFText::SetSize(size);
   itsBarInfo.rebuild = 1;
 }
 
 void CFBarCode::SetFontStyle(SInt16 face, UInt8 plain) {
-  CFRect::SetFontStyle(face, plain);
+  CFText::SetFontStyle(face, plain);
   itsBarInfo.rebuild = 1;
 }
 
@@ -184,14 +204,14 @@ void CFBarCode::SetBarCodeInfo(TBarInfo* info) {
 }
 
 short CFBarCode::SetPrinter(UInt8 printing, SInt16 mode, Point offset) {
-  const short result = CFRect::SetPrinter(printing, mode, offset);
+  const short result = CFText::SetPrinter(printing, mode, offset);
   itsBarInfo.rebuild = 1;
   if (!printing) ReleasePrintWorld();
   return result;
 }
 
 SInt32 CFBarCode::FrameDialog(void* unused) {
-  if (KeyIsDown(kShiftKey)) return CFRect::FrameDialog(unused);
+  if (KeyIsDown(kShiftKey)) return CFText::FrameDialog(unused);
   if (!itsPlace.barcoded) return 0;
   MessageT result = 0;
   DocumentDialogs::Start(kBarCodeDialogCommand, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
@@ -202,13 +222,13 @@ SInt32 CFBarCode::FrameDialog(void* unused) {
 void CFBarCode::Invalid(UInt8 mark, UInt8 keepClip) {
   if (mark && itsChanged) return;
   if (mark) itsUndoBarInfo = itsBarInfo;
-  CFRect::Invalid(mark, keepClip);
+  CFText::Invalid(mark, keepClip);
 }
 
 void CFBarCode::Undo() {
   std::swap(itsBarInfo, itsUndoBarInfo);
   itsBarInfo.rebuild = 1;
-  CFRect::Undo();
+  CFText::Undo();
 }
 
 short CFBarCode::CopyFrame(CFUndef* other) {
@@ -219,14 +239,29 @@ short CFBarCode::CopyFrame(CFUndef* other) {
   return CFRect::CopyFrame(other);
 }
 
+short CFBarCode::CopyClipboard(SInt16 refNum, Point& origin) {
+  return CFRect::CopyClipboard(refNum, origin);
+}
+
+short CFBarCode::PasteClipboard(SInt16 refNum, Point& origin) {
+  return CFRect::PasteClipboard(refNum, origin);
+}
+
+void CFBarCode::InvalidText(UInt8 reflow) {
+  CFRect::InvalidText(reflow);
+  ForgetTurnedText();
+}
+
+void CFBarCode::MoveRI2FRI(UInt8 mark) { CFRect::MoveRI2FRI(mark); }
+
 // ---- Stored record ---------------------------------------------------------------------------
 
-SInt32 CFBarCode::GetSize() { return CFRect::GetSize() + SInt32(kBarInfoSize); }
+SInt32 CFBarCode::GetSize() { return CFText::GetSize() + SInt32(kBarInfoSize); }
 
 void CFBarCode::WriteTail(std::vector<uint8_t>& out) { WriteBarInfo(itsBarInfo, out); }
 
 short CFBarCode::Write(SInt16 refNum, SInt32 position) {
-  const short err = CFRect::Write(refNum, position);
+  const short err = CFText::Write(refNum, position);
   if (err != noErr) return err;
   std::vector<uint8_t> tail;
   WriteTail(tail);
@@ -279,12 +314,22 @@ void CFBarCode::KillBarPicture() {
 }
 
 void CFBarCode::DrawContents() {
-  if (!itsPlace.barcoded) return DrawText();
+  if (!itsPlace.barcoded) return DrawLine();
   if (itsPrinting) return DrawOffscreen(itsScreenRI, 0);
   DrawBar();
 }
 
-void CFBarCode::DrawText() {
+void CFBarCode::DrawLine() {
+  // On paper the line is made once a draw: a printing counter advances with it.
+  if (!itsPrinting && GetPictureAngle() != 0) {
+    Str255 line;
+    GetTextString(line);
+    if (!std::equal(line, line + line[0] + 1, itsBarInfo.data)) ForgetTurnedText();
+  }
+  CFText::DrawContents();
+}
+
+short CFBarCode::DrawText() {
   UText::Save();
   SetFrameText(true);
   FontInfo metrics;
@@ -306,6 +351,7 @@ void CFBarCode::DrawText() {
   RefreshBarData();
   if (itsBarInfo.data[0]) DrawString(itsBarInfo.data);
   UText::Restore();
+  return 0;
 }
 
 void CFBarCode::DrawBar() {

@@ -1,17 +1,19 @@
-// The barcode frame (kind 11): one line of text shown as a barcode symbol or as text, sized to
-// what it shows, and the base of the merge-field and counter kinds, which differ only in the
-// line they produce and the room they need. The symbol is rendered by barcode/ into a cached
-// picture on screen and through an 8-bit world at 288 dots per inch on paper.
+// The barcode frame (kind 11): a one-line text frame whose line is shown as a barcode symbol or
+// as text, sized to what it shows, and the base of the merge-field and counter kinds, which
+// differ only in the line they produce and the room they need. The symbol is rendered by
+// barcode/ into a cached picture on screen and through an 8-bit world at 288 dots per inch on
+// paper; the line as text goes the text frame's ways, turned with the frame. The family holds
+// no story: it lays none out, and neither copies nor stores one.
 #pragma once
 #include <functional>
 #include <vector>
 
 #include "barcode/BarInfo.h"
-#include "frames/CFRect.h"
+#include "frames/CFText.h"
 #include "platform/GWorlds.h"
 #include "platform/Pictures.h"
 
-class CFBarCode : public CFRect {
+class CFBarCode : public CFText {
  public:
   CFBarCode();
   ~CFBarCode() override;
@@ -35,16 +37,25 @@ class CFBarCode : public CFRect {
   SInt32 FrameDialog(void* unused) override;
   void Invalid(UInt8 mark, UInt8 keepClip) override;
   void Undo() override;
-  // The frame first takes the size of what it shows (CalcFrameRect).
+  // The frame first takes the size of what it shows (CalcFrameRect), measured in a port of its
+  // own when none is current.
   void ScaleFRI(UInt8 withClip) override;
+  // The settings; no story goes with the copy.
   short CopyFrame(CFUndef* other) override;
+  // The record alone: no story follows it on the clipboard.
+  short CopyClipboard(SInt16 refNum, Point& origin) override;
+  short PasteClipboard(SInt16 refNum, Point& origin) override;
+  // Marks the frame and drops the turned line's picture; no story to re-flow, no wrap polygon.
+  void InvalidText(UInt8 reflow) override;
+  // The base move: no text rectangle is handed to the text engine.
+  void MoveRI2FRI(UInt8 mark) override;
   // On paper: the symbol drawn at 288 dots per inch (falling back to 3/2 and 1/1 of the
   // page's scale when no world can be had), turned and copied transparently.
   void DrawOffscreen(RectInfo& geometry, SInt32 mode) override;
   void DrawOffscreenBorder(RectInfo& geometry, SInt32 mode) override;
 
-  // The one line in the frame's font at the view's scale, in the border colour.
-  virtual void DrawText();
+  // The one line in the frame's font at the view's scale, in the border colour; 0.
+  short DrawText() override;
   // The frame's line as a length-prefixed string; 1 when producing it advanced the frame.
   virtual short GetTextString(UInt8* out);
   // What the frame needs: the symbol's rectangle at 72 dots per inch or the text's, grown by
@@ -69,6 +80,9 @@ class CFBarCode : public CFRect {
 
   // The symbol on screen through the cached picture, rebuilt when the record or angle changed.
   void DrawBar();
+  // The line as text through the text frame's ways; a turned line's picture is made again
+  // when the line changed since it was drawn.
+  void DrawLine();
   // Sets the port's text to the frame's font, size (scaled to the view when asked) and face
   // in transfer mode 1, and its colour to the border's.
   void SetFrameText(bool scaled);

@@ -128,15 +128,16 @@ void CFField::DrawContents() {
     itsBarInfo.rebuild = 1;  // the value changes from label to label
     return DrawBar();
   }
-  DrawText();
+  DrawLine();
 }
 
-void CFField::DrawText() {
+short CFField::DrawText() {
   TColorPenState state;
   GetColorAndPenState(&state);
   PenNormal();
   CFBarCode::DrawText();
   SetColorAndPenState(&state, true);
+  return 0;
 }
 
 void CFField::RefreshField() {

@@ -25,7 +25,7 @@ class CFField : public CFBarCode {
   SInt32 GetSize() override;
   SInt32 FrameDialog(void* unused) override;
   short CopyFrame(CFUndef* other) override;
-  void DrawText() override;
+  short DrawText() override;
   short GetTextString(UInt8* out) override;
   // The value's rectangle (no pen), moved so that the design name's right edge or centre
   // stays where the alignment wants it.

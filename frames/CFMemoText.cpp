@@ -27,10 +27,6 @@ CFMemoText::CFMemoText() {
   CFMemoText::ScaleFRI(1);
 }
 
-CFMemoText::~CFMemoText() {
-  if (itsDocument) itsDocument->ForgetTextFrame(*this);
-}
-
 SInt16 CFMemoText::GetFrameType() { return kFrameMemoText; }
 
 void CFMemoText::SetFieldID(SInt16) { CFField::SetFieldID(kFieldNote); }
@@ -96,21 +92,28 @@ void CFMemoText::RebuildStory() {
 void CFMemoText::DrawContents() {
   if (!itsPlace.barcoded) {
     RebuildStory();
-    return DrawText();
+    DrawText();
+    return;
   }
-  if (!ShowsValues()) return DrawText();
+  if (!ShowsValues()) {
+    DrawText();
+    return;
+  }
   itsBarInfo.rebuild = 1;
   if (itsPrinting) return DrawOffscreen(itsScreenRI, 0);
   DrawBar();
 }
 
-void CFMemoText::DrawText() {
+short CFMemoText::DrawText() {
   if (itsPlace.barcoded || !ShowsValues()) return CFField::DrawText();
-  if (!itsDocument || itsDocument->LoadStory(itsPlace.textNumber, kMemoPinnedToPage) != 0) return;
+  if (!itsDocument) return 0;
+  const short loaded = itsDocument->LoadStory(itsPlace.textNumber, kMemoPinnedToPage);
+  if (loaded != 0) return loaded;
   TextMode(srcOr);
   itsDocument->GetLayOutPoly(*this);
   itsDocument->SetTextRect(GetFillTextArea());
   itsDocument->DrawLayOut(*this, 0);
+  return 0;
 }
 
 // ---- What the text engine asks -----------------------------------------------------------------

@@ -5,21 +5,19 @@
 // symbol's.
 #pragma once
 #include "frames/CFField.h"
-#include "text/TextHost.h"
 
-class CFMemoText : public CFField, public CTextFrameHost {
+class CFMemoText : public CFField {
  public:
   // The barcode data holds at most this many characters of the note's first line.
   static constexpr UInt8 kMaxLine = 254;
 
   CFMemoText();
-  ~CFMemoText() override;
 
   SInt16 GetFrameType() override;
   void DrawContents() override;
   // Always field 25.
   void SetFieldID(SInt16 field) override;
-  void DrawText() override;
+  short DrawText() override;
   // Designed, the bracketed name; otherwise the note's first line.
   short GetTextString(UInt8* out) override;
   void CalcFrameRect(Rect& rect) override;

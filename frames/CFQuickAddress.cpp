@@ -127,7 +127,7 @@ void CFQuickAddress::DrawContents() {
   DrawText();
 }
 
-void CFQuickAddress::DrawText() {
+short CFQuickAddress::DrawText() {
   UText::Save();
   SetFrameText(true);
   FontInfo m;
@@ -153,6 +153,7 @@ void CFQuickAddress::DrawText() {
                    });
   SetPenState(&pen);
   UText::Restore();
+  return 0;
 }
 
 // ---- Settings, undo, copies --------------------------------------------------------------------

@@ -21,7 +21,7 @@ class CFQuickAddress : public CFBarCode {
   void Invalid(UInt8 mark, UInt8 keepClip) override;
   void Undo() override;
   short CopyFrame(CFUndef* other) override;
-  void DrawText() override;
+  short DrawText() override;
   // The postal data, the symbol's data.
   short GetTextString(UInt8* out) override;
   void CalcFrameRect(Rect& rect) override;

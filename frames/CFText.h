@@ -78,6 +78,10 @@ class CFText : public CFRect, public CTextFrameHost {
   void SetReHilite(UInt8 on) { itsReHilite = on; }
   void SetTypedSinceDraw(UInt8 on) { itsTypedSinceDraw = on; }
 
+ protected:
+  // The turned text's picture is made again at the next draw.
+  void ForgetTurnedText() { itsPictAngle = 0; }
+
  private:
   void CFTextX();
   // The drag feedback: the text drawn once into a world (turned for a turned frame) and

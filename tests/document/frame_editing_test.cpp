@@ -5,8 +5,10 @@
 #include <set>
 
 #include "DocumentObjectFixture.h"
+#include "foundation/DrawingCanvas.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "platform/QuickDraw.h"
 #include "support/StandInTools.h"
 
 namespace {
@@ -156,6 +158,30 @@ TEST_F(FrameEditing, PaletteDropsTakeTheirSizeFromTheZoom) {
   FrameInfo info;
   Page().GetFrame(0)->GetFrameInfo(info);
   EXPECT_EQ(info.geometry.sides, 255) << "a dropped rectangle shows all four sides";
+}
+
+// A merge field takes the size of the line it shows, its bracketed name, wherever it is made:
+// a drop without a port to measure in, as when the drag's window has just gone, gives the
+// size it has in a window.
+TEST_F(FrameEditing, ADroppedMergeFieldTakesTheSizeOfItsBracketedName) {
+  const SInt16 placement[2] = {5, 1};  // the fifth field of field view 3; no database is open
+  GrafPtr kept;
+  GetPort(&kept);
+  SetPort(nullptr);
+  CFUndef* f = doc->PlaceFrameInDoc(kFrameField, Point{40, 40}, placement);
+  SetPort(kept);
+  ASSERT_NE(f, nullptr);
+  const auto size = [f] {
+    FrameInfo info;
+    f->GetFrameInfo(info);
+    return info.geometry.size;
+  };
+  const Point dropped = size();
+  EXPECT_GT(dropped.v, 12) << "a line of 12-point text";
+  EXPECT_GT(dropped.h, 30) << "a bracketed field name";
+  DrawingCanvas canvas{100, 100};
+  f->ScaleFRI(1);
+  EXPECT_EQ(size(), dropped);
 }
 
 TEST_F(FrameEditing, AFullPageGivesNoFrame) {

@@ -1,5 +1,5 @@
 // The barcode frame: its symbol, its size, when its cached picture is rebuilt, undo, its
-// dialogs and its stored record.
+// dialogs and its stored record; the family's line as text turned with its frame.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "barcode/BarRenderer.h"
+#include "database/FieldCatalogue.h"
 #include "document/DocumentDialogs.h"
 #include "foundation/DrawingCanvas.h"
 #include "frames/CFBarCode.h"
@@ -185,6 +186,71 @@ TEST_F(BarCodeFrame, WithoutBarsTheLineIsTextAndTheSizeFollowsIt) {
   EXPECT_GT(InkIn(canvas, Rect{g.origin.v, g.origin.h, SInt16(g.origin.v + g.size.v),
                                SInt16(g.origin.h + g.size.h)}),
             20);
+}
+
+// The family's line shown as text turns with its frame: at 90 degrees its ink stands taller
+// than wide, and at 0 lies wider than tall.
+TEST(BarCodeFamily, ALineShownAsTextTurnsWithItsFrame) {
+  const char* kFrames[] = {"11 barcoded=0 data=HELLO-WORLD", "12", "14 field=3"};
+  for (const char* keys : kFrames) {
+    for (const int angle : {0, 90}) {
+      SCOPED_TRACE(std::string(keys) + " at " + std::to_string(angle));
+      DrawingCanvas canvas{600, 400};
+      FakeFrameDocument document;
+      auto frame = frametest::Frame(
+          std::string(keys) + " x=200 y=150 pt=24 angle=" + std::to_string(angle), document);
+      frame->Draw(0);
+      const Rect ink = canvas.InkBounds();
+      const int wide = ink.right - ink.left, tall = ink.bottom - ink.top;
+      EXPECT_GT(canvas.InkCount(), 50);
+      if (angle == 0)
+        EXPECT_GT(wide, 2 * tall);
+      else
+        EXPECT_GT(tall, 2 * wide);
+    }
+  }
+}
+
+// A turned line's picture is kept while the line stays the same and made again when a new
+// record gives the field another value.
+TEST(BarCodeFamily, ATurnedLinesPictureFollowsTheValue) {
+  DrawingCanvas canvas{600, 400};
+  FakeFrameDocument document;
+  frametest::PreviewSamples samples;
+  samples.Set(kFieldCity, "Oslo");
+  auto frame = frametest::Frame("14 x=200 y=150 pt=24 angle=90", document);
+  frame->SetFieldID(kFieldCity);
+  frame->SetBasePreview(1);
+  frame->Draw(0);
+  const size_t builds = document.scalesSet.size();
+  ASSERT_GT(builds, 0u);
+  frame->Draw(0);
+  EXPECT_EQ(document.scalesSet.size(), builds) << "the same value: the picture is kept";
+  samples.Set(kFieldCity, "Bratislava");
+  frame->Draw(0);
+  EXPECT_GT(document.scalesSet.size(), builds) << "another value: made again";
+}
+
+// The family is a text frame without a story: a copy and the clipboard carry the record alone,
+// and the copies get no story of their own.
+TEST(BarCodeFamily, CopiesAndTheClipboardCarryTheRecordAndNoStory) {
+  for (const char* kind : {"11", "12", "14", "20"}) {
+    SCOPED_TRACE(kind);
+    FakeFrameDocument document;
+    auto frame = frametest::Frame(std::string(kind) + " x=30 y=40", document);
+    frametest::ScratchFile file;
+    Point origin{0, 0};
+    ASSERT_EQ(frame->CopyClipboard(file.refNum(), origin), noErr);
+    EXPECT_EQ(file.Bytes(), RecordOf(*frame));
+    ASSERT_EQ(SetFPos(file.refNum(), fsFromStart, 0), noErr);
+    auto pasted = frametest::Frame(kind, document);
+    ASSERT_EQ(pasted->PasteClipboard(file.refNum(), origin), noErr);
+    auto copy = frametest::Frame(kind, document);
+    frame->CopyFrame(copy.get());
+    for (CFUndef* made : {pasted.get(), copy.get()})
+      EXPECT_EQ(made->GetPlace().textNumber, frame->GetPlace().textNumber);
+    for (const auto& [number, entry] : document.textEntries) EXPECT_EQ(entry.text, 0) << number;
+  }
 }
 
 MessageT gPropertiesDialogs = 0, gBarDialogs = 0;

@@ -1,7 +1,7 @@
 // Barcode-type frames drawn and printed by draw_frames: the symbols read back by a real scanner
 // (zbarimg) from the screen at 4/1 and from the PostScript page rendered by Ghostscript at 288
 // dots per inch, at the four right angles; the symbol reaches PostScript as a one-bit image
-// mask; and the labels of a print run.
+// mask; a line shown as text prints turned and stays text; and the labels of a print run.
 #include <gtest/gtest.h>
 
 #include "frames/FrameTestSupport.h"
@@ -55,6 +55,26 @@ TEST(BarCodePrinting, ScannersReadTheScreenAndThePaperAtEveryRightAngle) {
       EXPECT_EQ(text.find("\ncairo_image\n"), std::string::npos) << what << ": no image";
     }
   }
+}
+
+// A line shown as text is printed turned where the screen shows it, by either printer route,
+// and PostScript printers get it unturned between the rotation comments, as text.
+TEST(BarCodePrinting, ATurnedLineShownAsTextPrintsWhereTheScreenShowsItAndStaysText) {
+  if (!HaveCommand("gs") || !HaveCommand("ps2pdf") || !HaveCommand("pdftotext"))
+    GTEST_SKIP() << "Ghostscript or poppler's pdftotext is missing";
+  const std::string frame = "11 x=40 y=60 barcoded=0 data=TURNED-LINE pt=14 angle=30";
+  for (const char* mode : {"1", "3"}) frametest::ExpectPrintedLikeTheScreen(frame, mode);
+  TempDir dir;
+  const std::string ps = (dir / "out.ps").string(), pdf = (dir / "out.pdf").string();
+  int status;
+  const std::string out = DrawFrames("--page 300,300 --ps " + ps + " --mode 3 " +
+                                         (dir / "screen.png").string() + " '" + frame + "'",
+                                     &status);
+  ASSERT_EQ(status, 0) << out;
+  std::string text;
+  ASSERT_EQ(RunCommand("ps2pdf " + ps + " " + pdf + " 2>&1", &text), 0) << text;
+  ASSERT_EQ(RunCommand("pdftotext -raw " + pdf + " - 2>&1", &text), 0) << text;
+  EXPECT_NE(text.find("TURNED-LINE"), std::string::npos) << text;
 }
 
 TEST(BarCodePrinting, LabelsOfAPrintRunShowTheirValues) {
