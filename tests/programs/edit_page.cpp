@@ -10,9 +10,8 @@
 // the document's window) and "pane LAYOUT ID X Y W H MESSAGE" for each of its panes with an id
 // (LAYOUT the layout that built the pane, "strip" for the tool strip; global pixels; MESSAGE
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
-// zoom, again after every change); "command N VALUE" for every palette command; "place KIND
-// ITEM" for a fields button dropped outside its window (the document adds the frame when the
-// drop is on the page); the frame-properties dialog's "window 6112 ...", its panes and its
+// zoom, again after every change); "command N VALUE" for every palette command; the
+// frame-properties dialog's "window 6112 ...", its panes and its
 // panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; "alert ID "TEXT"" as an alert opens
 // (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
 // "refresh" has redrawn the page view.
@@ -20,7 +19,8 @@
 // PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A
 // dump is the lines "dump", "tool N", "zoom NUM DEN", "page N of M", "undo "TEXT" ENABLED",
 // "selected N,..." (the arrow tool's frames), a "frame key=value ..." line per frame of the page
-// from the bottom up, "end-dump". Frame lines add by kind: the barcode family its settings
+// from the bottom up (a page description takes their common keys back,
+// tests/support/PageDescription.h), "end-dump". Frame lines add by kind: the barcode family its settings
 // (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
 // prefix= suffix= start= step= repeat= pad= padwidth= index= left= and text="..." (the current
 // text); address blocks qa=; curves curve=H,V,... (four points a segment, page units from the
@@ -68,6 +68,7 @@
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "support/DocumentPageModel.h"
+#include "support/PageDescription.h"
 #include "support/StandInTools.h"
 #include "support/TestDocumentHost.h"
 #include "text/CLTxtMng.h"
@@ -249,16 +250,6 @@ class StripListener : public Listener {
   Commander& target_;
 };
 
-// The application's fields host, saying each drop before the document takes it or not.
-class LoggingFieldsHost : public DocumentFieldsHost {
- public:
-  using DocumentFieldsHost::DocumentFieldsHost;
-  void PlaceFrameInDoc(SInt16 kind, Point globalWhere, SInt16 item, SInt16 flag) override {
-    Say("place " + std::to_string(kind) + " " + std::to_string(item));
-    DocumentFieldsHost::PlaceFrameInDoc(kind, globalWhere, item, flag);
-  }
-};
-
 class LoggingAlerts : public AlertPresenter {
  public:
   short Present(const AlertRequest& request) override {
@@ -406,29 +397,11 @@ std::string KindValues(CFUndef& frame, const Rect& slot) {
   return values.str();
 }
 
-// Points from the page's top-left, as a description gives them.
+// The keys a page description takes, then what each kind adds.
 std::string FrameLine(CFUndef& frame, const Rect& slot) {
-  FrameInfo info;
-  frame.GetFrameInfo(info);
-  RectInfo g = info.geometry;
-  g.origin.v = SInt16(g.origin.v - slot.top);
-  g.origin.h = SInt16(g.origin.h - slot.left);
   const FramePlacement& place = frame.GetPlace();
-  std::vector<std::string> groups;
-  for (SInt16 i = 0; i < frame.GetCountGroup(); ++i)
-    groups.push_back(std::to_string(frame.GetGroup(i)));
   std::ostringstream line;
-  line << "frame n=" << frame.GetFrameNumber() << " kind=" << frame.GetFrameType()
-       << " v=" << g.origin.v << " h=" << g.origin.h << " height=" << g.size.v
-       << " width=" << g.size.h << " angle=" << g.angle << " pen=" << g.penWidth
-       << " style=" << g.lineStyle << " sides=" << int(g.sides)
-       << " bcolor=" << int(info.borderColor) << " bshade=" << int(info.borderShade)
-       << " fcolor=" << int(info.fillColor) << " fshade=" << int(info.fillShade)
-       << " back=" << int(info.fillBackColor) << " bpat=" << int(info.borderPattern)
-       << " fpat=" << int(info.fillPattern) << " visible=" << int(info.visible)
-       << " locked=" << int(info.locked) << " printable=" << int(info.printable)
-       << " units=" << int(info.units) << " wrap=" << int(place.wrapMode) << ","
-       << place.wrapDistance << " groups=" << Joined(groups) << " field=" << info.fieldID;
+  line << testsupport::FrameKeysLine(frame, Point{slot.top, slot.left});
   if (frame.GetFrameType() == kFrameText)
     line << " inset=" << place.textMargin << " exempt=" << int(place.ignoreWrap);
   if (auto* picture = dynamic_cast<CFPict*>(&frame)) {
@@ -437,9 +410,6 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
          << "," << p.scaleV << " fit=" << int(p.fit) << " show=" << int(p.show)
          << " print=" << int(p.print);
   }
-  if (frame.GetFrameType() == kFrameLine)
-    line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
-         << g.origin.h + g.size.h;
   line << BarcodeFamilyKeys(frame) << KindValues(frame, slot);
   return line.str();
 }
@@ -506,9 +476,10 @@ void Dump(CTesseDoc& doc) {
        << MacRomanToUtf8(std::string(reinterpret_cast<const char*>(undo + 1), undo[0])) << "\" "
        << int(enabled) << "\nselected " << Joined(selected);
   CCurrPage& page = *doc.GetCurrPage();
+  const Rect& slot = doc.GetState().pageSlot[0];
   for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
     text << "\n"
-         << FrameLine(*page.GetFrame(i), doc.GetState().pageSlot[0])
+         << FrameLine(*page.GetFrame(i), slot)
          << TextFields(doc, *page.GetFrame(i));
   Say(text.str() + "\nend-dump");
 }
@@ -606,7 +577,7 @@ int main(int argc, char** argv) {
     StripListener stripListener(target);
     for (Pane* pane : strip->GetSubPanes())
       if (auto* control = dynamic_cast<Control*>(pane)) control->AddListener(&stripListener);
-    LoggingFieldsHost fields(host);
+    DocumentFieldsHost fields(host);
     SetFieldsPaletteHost(&fields);
     doc.GoToPage(pageNumber ? pageNumber : doc.GetFirstPageNumber());
     ApplyZoom(doc, zoom);

@@ -9,6 +9,7 @@
 
 #include "document/CTesseDoc.h"
 #include "foundation/RectUtils.h"
+#include "frames/CFBarCode.h"
 #include "frames/CFBezier.h"
 #include "frames/CFPict.h"
 #include "frames/CFQuickAddress.h"
@@ -195,6 +196,25 @@ bool SetPan(DescribedPicture& picture, const std::string& value) {
   return true;
 }
 
+// "MODE,DIST": how the text of other frames flows round this one.
+bool SetWrap(FramePlacement& place, const std::string& value) {
+  double mode, distance;
+  if (!ParsePair(value, &mode, &distance) || mode < 0 || mode > 2 || distance < -32768 ||
+      distance > 32767)
+    return false;
+  place.wrapMode = UInt8(mode);
+  place.wrapDistance = SInt16(distance);
+  return true;
+}
+
+// A field id: the attribute block's, and a barcode-type frame's own setter, which also sizes the
+// frame to the field's line.
+bool SetField(Described& d, const std::string& value) {
+  if (!SetNumber(d.info.fieldID, value)) return false;
+  if (dynamic_cast<CFBarCode*>(&d.frame)) d.family.emplace_back("field", value);
+  return true;
+}
+
 constexpr Key kKeys[] = {
     {"x",
      [](Described& d, const std::string& v) { return SetNumber(d.info.geometry.origin.h, v); }},
@@ -220,11 +240,21 @@ constexpr Key kKeys[] = {
     {"ends", [](Described& d, const std::string& v) { return SetEnds(d.info, v); }},
     {"curve", [](Described& d, const std::string& v) { return SetCurve(d.curve, v); }},
     {"border", [](Described& d, const std::string& v) { return SetNumber(d.info.borderColor, v); }},
+    {"bcolor", [](Described& d, const std::string& v) { return SetNumber(d.info.borderColor, v); }},
+    {"bshade", [](Described& d, const std::string& v) { return SetNumber(d.info.borderShade, v); }},
     {"fill", [](Described& d, const std::string& v) { return SetNumber(d.info.fillColor, v); }},
+    {"fcolor", [](Described& d, const std::string& v) { return SetNumber(d.info.fillColor, v); }},
+    {"fshade", [](Described& d, const std::string& v) { return SetNumber(d.info.fillShade, v); }},
     {"back", [](Described& d, const std::string& v) { return SetNumber(d.info.fillBackColor, v); }},
     {"bpat", [](Described& d, const std::string& v) { return SetNumber(d.info.borderPattern, v); }},
     {"fpat", [](Described& d, const std::string& v) { return SetNumber(d.info.fillPattern, v); }},
+    {"visible", [](Described& d, const std::string& v) { return SetNumber(d.info.visible, v); }},
     {"locked", [](Described& d, const std::string& v) { return SetNumber(d.info.locked, v); }},
+    {"printable",
+     [](Described& d, const std::string& v) { return SetNumber(d.info.printable, v); }},
+    {"units", [](Described& d, const std::string& v) { return SetNumber(d.info.units, v); }},
+    {"wrap", [](Described& d, const std::string& v) { return SetWrap(d.frame.GetPlace(), v); }},
+    {"field", [](Described& d, const std::string& v) { return SetField(d, v); }},
     {"groups", [](Described& d, const std::string& v) { return SetGroups(d.frame, v); }},
     {"pathtext", [](Described& d, const std::string& v) { return SetPathText(d.frame, v); }},
     {"file",

@@ -1,9 +1,10 @@
 // Frames described in one argument, as the frame test programs take them:
 // "KIND key=value ...", e.g. "0 x=10 y=20 w=100 h=50 angle=30 pen=2 fill=4 groups=7,12".
-// Keys: x, y (origin h and v in points), w, h, angle, pen, style, sides, border, fill, back
-// (colour numbers), bpat, fpat (patterns), locked, groups (ids, oldest first), pathtext (the
-// characters of the text along the outline), pathsize, font (a font number), pt (a size in
-// points). Each key is one row of a table in FrameDescription.cpp.
+// Keys: x, y (origin h and v in points), w, h, angle, pen, style, sides, border or bcolor, fill
+// or fcolor, back (colour numbers), bshade, fshade (percent), bpat, fpat (patterns), visible,
+// locked, printable, units, wrap=MODE,DIST, field (a field id), groups (ids, oldest first),
+// pathtext (the characters of the text along the outline), pathsize, font (a font number), pt
+// (a size in points). Each key is one row of a table in FrameDescription.cpp.
 // A line (kind 4) runs from x, y to x2, y2 (or to x + w, y + h); ends=S,E gives its start and
 // end shapes. An arc (kind 6) is the rectangle dragged from x, y by a signed w and h, then
 // turned by the angle about the middle of that rectangle. A curve (kind 16) takes

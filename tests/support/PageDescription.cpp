@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -12,6 +13,15 @@
 namespace testsupport {
 
 namespace {
+
+// The keys of a dump's frame line that place the frame; the others describe it.
+constexpr const char* kPlaceKeys[] = {"n", "kind", "v", "h", "height", "width", "line"};
+
+// The key a "key=value" word names; empty for a word without one (a story's words).
+std::string KeyOf(const std::string& word) {
+  const size_t equals = word.find('=');
+  return equals == std::string::npos ? std::string() : word.substr(0, equals);
+}
 
 bool ToNumber(const std::string& text, long& out) {
   try {
@@ -88,26 +98,73 @@ struct Builder {
     return true;
   }
 
+  // "frame KIND TOP LEFT BOTTOM RIGHT key=value ...", or a frame line of a dump, every value
+  // by its key.
   bool Frame(std::istringstream& in) {
-    std::string kind, top, left, bottom, right;
-    long k = 0, t = 0, l = 0, b = 0, r = 0;
-    if (!(in >> kind >> top >> left >> bottom >> right) || !ToNumber(kind, k) ||
-        !ToNumber(top, t) || !ToNumber(left, l) || !ToNumber(bottom, b) || !ToNumber(right, r))
-      return Fail("frame needs a kind and four edges");
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
     if (Page().GetSlotPageId(0) == -1) return Fail("frame before any page");
     const Point o = Origin();
     std::ostringstream made;
-    made << k << " x=" << l + o.h << " y=" << t + o.v << " w=" << r - l << " h=" << b - t;
-    std::string option;
-    while (in >> option) {
-      if (option.rfind("fill=", 0) == 0) made << " fpat=1";
+    std::map<std::string, std::string> keyed;
+    size_t options = 0;
+    long k = 0;
+    if (!words.empty() && words[0].find('=') != std::string::npos) {
+      std::vector<std::string> rest;
+      for (const std::string& word : words) {
+        const std::string key = KeyOf(word);
+        if (std::find(std::begin(kPlaceKeys), std::end(kPlaceKeys), key) != std::end(kPlaceKeys))
+          keyed[key] = word.substr(key.size() + 1);
+        else
+          rest.push_back(word);
+      }
+      words = rest;
+      long v = 0, h = 0, height = 0, width = 0;
+      if (!ToNumber(keyed["kind"], k) || !ToNumber(keyed["v"], v) || !ToNumber(keyed["h"], h) ||
+          !ToNumber(keyed["height"], height) || !ToNumber(keyed["width"], width))
+        return Fail("frame needs kind, v, h, height and width");
+      made << k << " x=" << h + o.h << " y=" << v + o.v << " w=" << width << " h=" << height;
+    } else {
+      long t = 0, l = 0, b = 0, r = 0;
+      if (words.size() < 5 || !ToNumber(words[0], k) || !ToNumber(words[1], t) ||
+          !ToNumber(words[2], l) || !ToNumber(words[3], b) || !ToNumber(words[4], r))
+        return Fail("frame needs a kind and four edges");
+      made << k << " x=" << l + o.h << " y=" << t + o.v << " w=" << r - l << " h=" << b - t;
+      options = 5;
+      for (size_t i = options; i < words.size(); ++i) {
+        const std::string key = KeyOf(words[i]);
+        if (key == "n" || key == "line") keyed[key] = words[i].substr(key.size() + 1);
+      }
+    }
+    if (keyed.count("line")) {
+      long end[4];
+      char tail = 0;
+      if (k != kFrameLine || std::sscanf(keyed["line"].c_str(), "%ld,%ld,%ld,%ld%c", &end[0],
+                                         &end[1], &end[2], &end[3], &tail) != 4)
+        return Fail("line=V1,H1,V2,H2 is for a line");
+      made << " x=" << end[1] + o.h << " y=" << end[0] + o.v << " x2=" << end[3] + o.h
+           << " y2=" << end[2] + o.v;
+    }
+    for (size_t i = options; i < words.size(); ++i) {
+      const std::string& option = words[i];
+      const std::string key = KeyOf(option);
+      if (key == "n" || key == "line") continue;
+      if (key == "fill") made << " fpat=1";
       made << ' ' << option;
     }
     std::string why;
     std::unique_ptr<CFUndef> model = MakeDescribedFrame(made.str(), target.Frames(), &why);
     if (!model) return Fail(why);
     CFUndef* frame = target.Document().GetFrames()->NewFrame(SInt16(k), 1);
-    if (!frame) return Fail("no frame of kind " + kind);
+    if (!frame) return Fail("no frame of kind " + std::to_string(k));
+    if (keyed.count("n")) {
+      const UInt16 number = frame->GetFrameNumber();
+      long wanted = 0;
+      if (!ToNumber(keyed["n"], wanted) || wanted != number) {
+        target.Document().GetFrames()->DeleteFrame(frame);
+        return Fail("frame n=" + keyed["n"] + " would be frame " + std::to_string(number));
+      }
+    }
     model->CopyFrame(frame);
     // A text frame got a copy of its model's story; the label document keeps only the copy.
     const UInt16 modelText = model->GetPlace().textNumber;
@@ -197,6 +254,34 @@ std::string Line(SInt16 page, SInt16 order, CFUndef* frame, Point origin) {
 }
 
 }  // namespace
+
+std::string FrameKeysLine(CFUndef& frame, Point pageOrigin) {
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  RectInfo g = info.geometry;
+  g.origin.v = SInt16(g.origin.v - pageOrigin.v);
+  g.origin.h = SInt16(g.origin.h - pageOrigin.h);
+  const FramePlacement& place = frame.GetPlace();
+  std::string groups;
+  for (SInt16 i = 0; i < frame.GetCountGroup(); ++i)
+    groups += (i ? "," : "") + std::to_string(frame.GetGroup(i));
+  std::ostringstream line;
+  line << "frame n=" << frame.GetFrameNumber() << " kind=" << frame.GetFrameType()
+       << " v=" << g.origin.v << " h=" << g.origin.h << " height=" << g.size.v
+       << " width=" << g.size.h << " angle=" << g.angle << " pen=" << g.penWidth
+       << " style=" << g.lineStyle << " sides=" << int(g.sides)
+       << " bcolor=" << int(info.borderColor) << " bshade=" << int(info.borderShade)
+       << " fcolor=" << int(info.fillColor) << " fshade=" << int(info.fillShade)
+       << " back=" << int(info.fillBackColor) << " bpat=" << int(info.borderPattern)
+       << " fpat=" << int(info.fillPattern) << " visible=" << int(info.visible)
+       << " locked=" << int(info.locked) << " printable=" << int(info.printable)
+       << " units=" << int(info.units) << " wrap=" << int(place.wrapMode) << ","
+       << place.wrapDistance << " groups=" << groups << " field=" << info.fieldID;
+  if (frame.GetFrameType() == kFrameLine)
+    line << " line=" << g.origin.v << "," << g.origin.h << "," << g.origin.v + g.size.v << ","
+         << g.origin.h + g.size.h;
+  return line.str();
+}
 
 bool PageModelTarget::Format(const TLabel&, std::string* error) {
   *error = "this document has no label format";

@@ -3,9 +3,14 @@
 //   pages N                     N pages numbered from 1
 //   size W H                    the page in points (default 200 100)
 //   page P                      what follows lies on page P
-//   frame KIND TOP LEFT BOTTOM RIGHT [angle=A] [pen=W] [border=C] [fill=C]
+//   frame KIND TOP LEFT BOTTOM RIGHT [angle=A] [pen=W] [border=C] [fill=C] [key=value ...]
 //                               points from the page's top-left (a frame may lie beside it);
-//                               colours 1 to 16, fill with the solid pattern
+//                               colours 1 to 16, fill with the solid pattern; any key of
+//                               FrameDescription.h, and n and line as below
+//   frame n=N kind=K v=V h=H height=HT width=W [key=value ...]
+//                               a frame line of a dump (FrameKeysLine): the frame is placed by
+//                               v, h, height and width (a line by line=V1,H1,V2,H2), takes the
+//                               other keys as above, and must come out as frame number n
 //   guide h|v POSITION          a guide of the page, points from its top or left edge
 // and, for a label document:
 //   format NAME W H TOP LEFT VGAP HGAP COLUMNS ROWS SHAPE RADIUS
@@ -51,6 +56,12 @@ bool BuildPageModel(const std::string& description, PageModelTarget& target, std
 // unknown item or a value that is not a number.
 bool BuildPageModel(const std::string& description, FakeLabelDocument& document,
                     std::string* error);
+
+// The frame as one line of keys that a description's frame line takes back: "frame n=N
+// kind=K v=V h=H height=HT width=W angle pen style sides bcolor bshade fcolor fshade back bpat
+// fpat visible locked printable units wrap=MODE,DIST groups=ID,... field", and a line's
+// "line=V1,H1,V2,H2"; positions in points from pageOrigin.
+std::string FrameKeysLine(CFUndef& frame, Point pageOrigin);
 
 // Parks the page shown, then one line per frame, "frame PAGE ORDER KIND V H HEIGHT WIDTH
 // ANGLE": the pages in order, each from its bottom frame up, then the pasteboard (page 0). V

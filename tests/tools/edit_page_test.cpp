@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,16 +69,24 @@ class EditPage : public testsupport::RealWindowTest {
       if (line.rfind(start, 0) == 0) found.push_back(line);
     return found;
   }
-  // Drags a button of the fields window to a screen point by way of a point beside it, and
-  // waits until the program has the drop.
+  // Drags a button of the fields window to a screen point by way of a point beside it.
   void DragButton(SInt16 button, int x, int y) {
-    const size_t drops = Lines("place ").size();
     Do("mousemove " + PaneBox("1003 " + std::to_string(button)).Middle() + " mousedown 1");
     Do("mousemove " + std::to_string(x - 50) + " " + std::to_string(y - 10));
     Do("mousemove " + std::to_string(x) + " " + std::to_string(y) + " mouseup 1");
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return Lines("place ").size() > drops; },
-                                       testsupport::kWindowDeadline))
-        << Log();
+  }
+  // Asks for dumps until one shows `count` frames: a drop is handled after the drag's own
+  // events, so a dump asked for too early shows the page before it.
+  bool DumpShowsFrames(size_t count) {
+    return testsupport::WaitUntil(
+        [&] {
+          const size_t dumps = Lines("end-dump").size();
+          input_ << "dump" << std::endl;
+          return testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
+                                        testsupport::kWindowDeadline) &&
+                 LastDump("frame ").size() >= count;
+        },
+        testsupport::kWindowDeadline);
   }
 
   std::string Log() const {
@@ -240,10 +249,10 @@ TEST_F(EditPage, FieldButtonsDraggedOntoThePageAddFramesOfTheirKindAndField) {
   const Box corner = PaneBox("strip 51");
   const Box main = WindowBox("main");
   DragButton(5, main.x + main.w + 100, main.y + 100);
-  for (size_t i = 0; i < cases.size(); ++i)
+  for (size_t i = 0; i < cases.size(); ++i) {
     DragButton(cases[i].button, corner.x + 450 + 80 * int(i), corner.y + 40);
-  input_ << "dump" << std::endl;
-  ASSERT_TRUE(Saw("end-dump")) << Log();
+    ASSERT_TRUE(DumpShowsFrames(4 + i)) << Log();
+  }
   const std::vector<std::string> frames = LastDump("frame ");
   ASSERT_EQ(frames.size(), 3 + cases.size()) << Log();
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -254,6 +263,12 @@ TEST_F(EditPage, FieldButtonsDraggedOntoThePageAddFramesOfTheirKindAndField) {
               std::string::npos)
         << frame;
   }
+  // The merge field takes the size of its bracketed name.
+  int height = 0, width = 0;
+  std::sscanf(frames[3].c_str() + frames[3].find(" height="), " height=%d width=%d", &height,
+              &width);
+  EXPECT_GT(height, 12) << frames[3];
+  EXPECT_GT(width, 30) << frames[3];
   // The drop ends with the arrow tool.
   EXPECT_EQ(LastDump("tool ").front(), "tool 0");
 }
