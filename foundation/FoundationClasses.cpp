@@ -6,6 +6,7 @@
 #include "foundation/CMButton.h"
 #include "foundation/CPopButtons.h"
 #include "foundation/CScroller.h"
+#include "foundation/CToolButton.h"
 #include "foundation/CVCtrlPalette.h"
 #include "foundation/DialogBoxes.h"
 #include "foundation/EditFields.h"
@@ -68,6 +69,7 @@ void RegisterFoundationClasses() {
       LAYOUT_CLASS(CPopTextButton),
       LAYOUT_CLASS(CPopPaneButton),
       LAYOUT_CLASS(CPopTextSpecialButton),
+      LAYOUT_CLASS(CToolButton),
   };
   RegisterClasses(kClasses);
 }

@@ -4,7 +4,7 @@
 # 'Vie5' with the sheet preview 6482 and the information captions; the vertical divider 'SpPn'
 # parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' (CToolPalette4)
 # with the tool buttons 51 to 61 (message 2001 + tool, 12903 the picture tool), the fields buttons
-# 62 and 63 and the main view 'Vie1'. Along the bottom lie the
+# 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
 # track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
 # not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
 # hidden on the top bar until the print view shows them.
@@ -78,19 +78,58 @@ resource 'Layo' 128 "Main window" {
       View { id 'Vie3'  frame 0 0 798 32  bind 1 1 1 0 }
       CToolPalette4 {
         id 'Vie4'  frame 0 32 37 568  bind 1 1 0 1
-        C3DStdCDEFButton { id 51  frame 2 2 33 24  message 2001  maximum 1  title "Sel" }
-        C3DStdCDEFButton { id 52  frame 2 28 33 24  message 2002  maximum 1  title "Txt" }
-        C3DStdCDEFButton { id 53  frame 2 54 33 24  message 2008  maximum 1  title "Ln" }
-        C3DStdCDEFButton { id 54  frame 2 80 33 24  message 2005  maximum 1  title "Rct" }
-        C3DStdCDEFButton { id 55  frame 2 106 33 24  message 2006  maximum 1  title "Rnd" }
-        C3DStdCDEFButton { id 56  frame 2 132 33 24  message 2007  maximum 1  title "Ovl" }
-        C3DStdCDEFButton { id 57  frame 2 158 33 24  message 12903  maximum 1  title "Pic" }
-        C3DStdCDEFButton { id 58  frame 2 184 33 24  message 2010  maximum 1  title "Bar" }
-        C3DStdCDEFButton { id 59  frame 2 210 33 24  message 2017  maximum 1  title "Fld" }
-        C3DStdCDEFButton { id 60  frame 2 236 33 24  message 2012  maximum 1  title "Adr" }
-        C3DStdCDEFButton { id 61  frame 2 262 33 24  message 2018  maximum 1  title "Crv" }
-        C3DStdCDEFButton { id 62  frame 2 294 33 24  message 0  title "DB" }
-        C3DStdCDEFButton { id 63  frame 2 320 33 24  message 0  title "iT" }
+        CToolButton {
+          id 51  frame 2 2 33 24  message 2001  maximum 1  title "Sel"
+          graphics 'PICT'  normal 1100  pushed 1100
+        }
+        CToolButton {
+          id 52  frame 2 28 33 24  message 2002  maximum 1  title "Txt"
+          graphics 'PICT'  normal 1101  pushed 1101
+        }
+        CToolButton {
+          id 53  frame 2 54 33 24  message 2008  maximum 1  title "Ln"
+          graphics 'PICT'  normal 1107  pushed 1107
+        }
+        CToolButton {
+          id 54  frame 2 80 33 24  message 2005  maximum 1  title "Rct"
+          graphics 'PICT'  normal 1104  pushed 1104
+        }
+        CToolButton {
+          id 55  frame 2 106 33 24  message 2006  maximum 1  title "Rnd"
+          graphics 'PICT'  normal 1105  pushed 1105
+        }
+        CToolButton {
+          id 56  frame 2 132 33 24  message 2007  maximum 1  title "Ovl"
+          graphics 'PICT'  normal 1106  pushed 1106
+        }
+        CToolButton {
+          id 57  frame 2 158 33 24  message 12903  maximum 1  title "Pic"
+          graphics 'PICT'  normal 1115  pushed 1115
+        }
+        CToolButton {
+          id 58  frame 2 184 33 24  message 2010  maximum 1  title "Bar"
+          graphics 'PICT'  normal 1109  pushed 1109
+        }
+        CToolButton {
+          id 59  frame 2 210 33 24  message 2017  maximum 1  title "Fld"
+          graphics 'PICT'  normal 1116  pushed 1116
+        }
+        CToolButton {
+          id 60  frame 2 236 33 24  message 2012  maximum 1  title "Adr"
+          graphics 'PICT'  normal 1111  pushed 1111
+        }
+        CToolButton {
+          id 61  frame 2 262 33 24  message 2018  maximum 1  title "Crv"
+          graphics 'PICT'  normal 1117  pushed 1117
+        }
+        CToolButton {
+          id 62  frame 2 294 33 24  message 0  title "DB"
+          graphics 'PICT'  normal 1120  pushed 1120
+        }
+        CToolButton {
+          id 63  frame 2 320 33 24  message 0  title "iT"
+          graphics 'PICT'  normal 1121  pushed 1121
+        }
       }
       View { id 'Vie1'  frame 37 32 761 568  bind 1 1 1 1 }
     }

@@ -198,6 +198,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CCicnButton", "cccn", {kPane, kControl, {{S16("normal"), S16("pushed")}}}),
       Class("CStdLiveControl", "lvcl", {kPane, kControl}),
       Class("CTButton", "tbtn", mButton),
+      Class("CToolButton", "tlbt", graphic),
       Class("CButton", "cBut", graphic),
       Class("LPictControl", "pcnl", {kPane, kControl}),
       Class("CWellView", "WlVw", {kPane, kView}),

@@ -115,6 +115,21 @@ void Step(Body& body, const std::string& word, be::Writer& w) {
   if (auto shape = kShapes.find(word); shape != kShapes.end()) {
     w.U16(shape->second);
     PutRect(w, ReadRect(body));
+  } else if (word == "frameRRect" || word == "paintRRect") {
+    // The corner oval's height and width follow the rectangle.
+    const PictRect r = ReadRect(body);
+    const int16_t ovalHeight = Coordinate(body), ovalWidth = Coordinate(body);
+    w.U16(0x000B);
+    w.S16(ovalHeight);
+    w.S16(ovalWidth);
+    w.U16(word == "frameRRect" ? 0x0040 : 0x0041);
+    PutRect(w, r);
+  } else if (word == "frameArc" || word == "paintArc") {
+    // The start angle (degrees clockwise from 12 o'clock) and the arc's extent follow.
+    w.U16(word == "frameArc" ? 0x0060 : 0x0061);
+    PutRect(w, ReadRect(body));
+    w.S16(int16_t(body.Number(-360, 360)));
+    w.S16(int16_t(body.Number(-360, 360)));
   } else if (word == "color") {
     w.U16(0x001A);
     for (int i = 0; i < 3; ++i) w.U16(uint16_t(body.Number(0, 0xFFFF)));

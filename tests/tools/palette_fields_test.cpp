@@ -1,8 +1,10 @@
 // The palettes' edit fields and what the palettes show of a status, headless: the text the
 // fields commit reaches the palettes' target clamped, and a status refreshes a control only
-// when its value changed, when forced, or after the palette marked it.
+// when its value changed, when forced, or after the palette marked it; the tool chooser's
+// buttons show their tools' pictures.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,41 @@ TEST_F(PaletteFields, TheToolChooserLightsOneButton) {
     EXPECT_EQ(static_cast<CToolPalette3*>(Palette(3))->GetLitButton(), lit);
   }
   EXPECT_TRUE(target.sent.empty());
+}
+
+TEST_F(PaletteFields, ToolButtonsShowTheirToolsPicturesAPixelDownAndRightWhenLit) {
+  CTools::ShowHideTool(3, true);
+  // Where a button shows the dark strokes of its picture (ToolPictures.r draws them 0x2B2B2B).
+  const auto strokes = [&](PaneIDT id) {
+    window->UpdatePort();
+    Pane* button = PaneOf(3, id);
+    Rect r;
+    button->CalcPortFrameRect(r);
+    std::set<std::pair<int, int>> at;
+    for (SInt16 v = 0; v < r.bottom - r.top; ++v)
+      for (SInt16 h = 0; h < r.right - r.left; ++h) {
+        const RGBColor c = PixelAt(window, button, h, v);
+        if (c.red >> 8 == 0x2B && c.green >> 8 == 0x2B && c.blue >> 8 == 0x2B) at.insert({h, v});
+      }
+    return at;
+  };
+  std::set<std::set<std::pair<int, int>>> pictures;
+  for (PaneIDT id = 1; id <= 18; ++id) {
+    SCOPED_TRACE(id);
+    const std::set<std::pair<int, int>> s = strokes(id);
+    EXPECT_GE(s.size(), 8u);
+    // A 16-point picture in the middle of a 30 x 20 button: from (7, 2) to (23, 18).
+    for (const auto& [h, v] : s) {
+      EXPECT_TRUE(h >= 7 && h < 23 && v >= 2 && v < 18) << h << "," << v;
+    }
+    EXPECT_TRUE(pictures.insert(s).second) << "each tool has a picture of its own";
+  }
+  const std::set<std::pair<int, int>> resting = strokes(5);
+  const SInt32 rectangleTool = 2005;
+  CTools::ChangeStatusTool(3, &rectangleTool, false);
+  std::set<std::pair<int, int>> shifted;
+  for (const auto& [h, v] : resting) shifted.insert({h + 1, v + 1});
+  EXPECT_EQ(strokes(5), shifted);
 }
 
 }  // namespace
