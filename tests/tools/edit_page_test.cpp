@@ -433,9 +433,12 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
                                        testsupport::kWindowDeadline))
         << tool << Log();
   };
+  // Paced as a hand moves, so that a loaded machine cannot deliver the release before the
+  // tracker has seen the button down.
   auto drag = [&](int h1, int v1, int h2, int v2) {
-    Do("mousemove " + at(h1, v1) + " mousedown 1 mousemove " + at((h1 + h2) / 2, (v1 + v2) / 2) +
-       " mousemove " + at(h2, v2) + " mouseup 1");
+    Do("mousemove " + at(h1, v1) + " mousedown 1 sleep 0.1 mousemove " +
+       at((h1 + h2) / 2, (v1 + v2) / 2) + " sleep 0.05 mousemove " + at(h2, v2) +
+       " sleep 0.05 mouseup 1");
   };
   choose(4);
   drag(20, 20, 100, 60);
