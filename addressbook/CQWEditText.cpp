@@ -135,7 +135,8 @@ Boolean CQWEditText::HandleKeyPress(const EventRecord& keyEvent) {
       return true;
     }
   }
-  const SInt16 status = (keyEvent.modifiers & cmdKey) ? keyStatus_PassUp : InputFilter(keyEvent);
+  const SInt16 status =
+      (keyEvent.modifiers & cmdKey) ? SInt16(keyStatus_PassUp) : SInt16(InputFilter(keyEvent));
   const Boolean handled = DoKeyStatus(status, keyEvent);
   if (handled && status != keyStatus_PassUp && IsVisible()) RedrawNow();
   return handled;

@@ -99,7 +99,9 @@ TEST_P(EditorTyping, KeysTextTabAndAlert) {
   Str255 expected = {0};
   if (c.alert) GetIndString(expected, kDatabaseMessageList, c.alert);
   ASSERT_EQ(HeadlessAlerts().shown.size(), c.alert ? 1u : 0u);
-  if (c.alert) EXPECT_NE(HeadlessAlerts().shown[0].text.find(PToStd(expected)), std::string::npos);
+  if (c.alert) {
+    EXPECT_NE(HeadlessAlerts().shown[0].text.find(PToStd(expected)), std::string::npos);
+  }
   EXPECT_EQ(SysBeepCount() - beeps, c.beeps);
 }
 

@@ -80,7 +80,9 @@ TEST_P(ImportRows, RowsAreTheImportFieldsOrTheFilesColumns) {
   EXPECT_EQ(SInt32(rows), c.rows);
   EXPECT_EQ(import->GetRowCount(), c.rows);
   EXPECT_EQ(Text(c.lastWithValue, 1), "v" + std::to_string(c.lastWithValue));
-  if (TableIndexT(c.rows) > c.lastWithValue) EXPECT_EQ(Text(c.lastWithValue + 1, 1), "");
+  if (TableIndexT(c.rows) > c.lastWithValue) {
+    EXPECT_EQ(Text(c.lastWithValue + 1, 1), "");
+  }
   for (TableIndexT row = 25; row <= rows; ++row) EXPECT_EQ(import->GetFieldCell({row, 2}).id, 0);
   // Row r feeds field r of the import order.
   for (SInt32 r = 1; r <= 24; ++r) EXPECT_EQ(Mapped(order[r - 1]), r) << r;

@@ -27,8 +27,11 @@ class FakeBaseWindowDocument : public QWBaseWindowDocument {
     db.base->SetDateFormat(dateOrder);
     for (int i = 0; i < records; ++i) {
       char name[16];
-      std::snprintf(name, sizeof name, "Name %03d", i);
-      basetest::AppendRecord(*db.base, {"First", name}, true);
+      std::snprintf(name, sizeof name, "Name %03d", i % 1000);
+      basetest::TestRecord record;
+      record.first = "First";
+      record.last = name;
+      basetest::AppendRecord(*db.base, record, true);
     }
     db.Rebuild();
   }
