@@ -517,4 +517,99 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
   EXPECT_EQ(offLine, 0) << "no point marks or rubber band are left";
 }
 
+// The text tool in a real window on the second of three pages: chosen on the strip, a click
+// makes a growing frame, typed keys go into it, Shift with an arrow selects, Undo and Redo take
+// the typing out and back, and a page number in capital Roman numerals is that of the page
+// shown. Each step's dump shows the story, its runs and the selection; the screen shows the
+// text, and once the tool is left the view equals a fresh redraw (no caret or highlight left).
+TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
+  const std::string window =
+      Start(testsupport::TestData("pages/three_pages.txt"), "--page 2 --zoom 100");
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(Dumped("page ").front(), "page 2 of 3");
+  std::string button;
+  for (const std::string& line : Lines("pane strip "))
+    if (line.size() > 5 && line.compare(line.size() - 5, 5, " 2002") == 0)
+      button = line.substr(11, line.find(' ', 11) - 11);
+  ASSERT_FALSE(button.empty()) << "no text tool on the strip: " << Log();
+  Do("mousemove " + PaneBox("strip " + button).Middle() + " click 1");
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("tool ").front() == "tool 1"; },
+                                     testsupport::kWindowDeadline))
+      << Log();
+
+  // The text frame's dump line once it shows `part`.
+  std::string frame;
+  auto shows = [&](const std::string& part) {
+    return testsupport::WaitUntil(
+        [&] {
+          frame.clear();
+          for (const std::string& line : Dumped("frame "))
+            if (line.find(" text=\"") != std::string::npos) frame = line;
+          return frame.find(part) != std::string::npos;
+        },
+        testsupport::kWindowDeadline);
+  };
+  auto number = [&](const std::string& key) {
+    const size_t at = frame.find(" " + key + "=");
+    return at == std::string::npos ? -1 : std::stoi(frame.substr(at + key.size() + 2));
+  };
+  Do("mousemove " + At(30, 30) + " click 1");
+  ASSERT_TRUE(shows(" text=\"\" ")) << Log();
+  EXPECT_TRUE(shows(" v=30 h=30 height=22 width=18 ")) << frame;
+  EXPECT_TRUE(shows(" sel=0,0 grow=1")) << frame;
+
+  Do("windowfocus --sync " + window + " type --delay 40 'Page '");
+  ASSERT_TRUE(shows(" text=\"Page \" ")) << frame;
+  EXPECT_TRUE(shows(" sel=5,5 grow=1")) << frame;
+  EXPECT_GT(number("width"), 18) << "the frame grows with its text: " << frame;
+  const std::string undo = Dumped("undo ").front();
+  EXPECT_EQ(undo.rfind("undo \"Undo ", 0), 0u) << undo;
+  EXPECT_EQ(undo.back(), '1') << undo;
+
+  input_ << "command 11" << std::endl;
+  EXPECT_TRUE(shows(" text=\"\" ")) << frame;
+  const std::string redo = Dumped("undo ").front();
+  EXPECT_EQ(redo.rfind("undo \"Redo ", 0), 0u) << redo;
+  input_ << "command 11" << std::endl;
+  EXPECT_TRUE(shows(" text=\"Page \" ")) << frame;
+  EXPECT_EQ(Dumped("undo ").front(), undo);
+
+  // Shift with an arrow selects backwards from the caret; a key that makes a selection gives
+  // the typing's record up, and a caret key ends the growth.
+  Do("key --delay 40 shift+Left shift+Left shift+Left");
+  EXPECT_TRUE(shows(" sel=2,5 grow=0")) << frame;
+  EXPECT_EQ(Dumped("undo ").front().back(), '0');
+  // Right drops the selection and steps on from the caret at its start.
+  Do("key Right");
+  ASSERT_TRUE(shows(" sel=3,3 ")) << frame;
+  Do("key --delay 40 Right Right");
+  ASSERT_TRUE(shows(" sel=5,5 ")) << frame;
+
+  // The page number goes in at the caret followed by a space, its first character a run of
+  // its own.
+  input_ << "command 21002" << std::endl;
+  EXPECT_TRUE(shows(" text=\"Page II \" runs=5:1:")) << frame;
+
+  // The arrow tool ends the editing; the text stays drawn and nothing of the caret remains.
+  input_ << "command 2001" << std::endl;
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("tool ").front() == "tool 0"; },
+                                     testsupport::kWindowDeadline));
+  ASSERT_TRUE(shows(" text=\"Page II \" ")) << frame;
+  const Box main = WindowBox("main");
+  const Box view{main.x + 37, main.y + 32, 720, 520};
+  const std::vector<uint32_t> shown = SettledPixels(view);
+  ASSERT_FALSE(shown.empty());
+  const size_t refreshes = Lines("refreshed").size();
+  input_ << "refresh" << std::endl;
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("refreshed").size() > refreshes; },
+                                     testsupport::kWindowDeadline));
+  EXPECT_TRUE(shown == SettledPixels(view)) << "the view differs from a redraw";
+  int ox = 0, oy = 0;
+  std::istringstream(Lines("origin ").back().substr(7)) >> ox >> oy;
+  EXPECT_GT(PixelsOf(Box{ox + number("h"), oy + number("v"), number("width"), number("height")},
+                     0x000000),
+            20)
+      << "the text is drawn: " << frame;
+}
+
 }  // namespace
