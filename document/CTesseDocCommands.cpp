@@ -394,8 +394,10 @@ bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolea
   const bool printHidden = !IsPrintViewShown();
   switch (command) {
     case 11:
-      enabled = printHidden && itsUndoOwner && itsUndoOwner->GetMenuStatus(name);
-      if (!itsUndoOwner) GetIndString(name, kCmdUndoStrings, 1);
+      // An owner whose record is gone names nothing: the item still needs its disabled text.
+      enabled = itsUndoOwner && itsUndoOwner->GetMenuStatus(name);
+      if (!enabled) GetIndString(name, kCmdUndoStrings, 1);
+      enabled = enabled && printHidden;
       return true;
     case cmd_Cut:
     case cmd_Copy:

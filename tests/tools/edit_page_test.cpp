@@ -578,7 +578,7 @@ TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
   // the typing's record up, and a caret key ends the growth.
   Do("key --delay 40 shift+Left shift+Left shift+Left");
   EXPECT_TRUE(shows(" sel=2,5 grow=0")) << frame;
-  EXPECT_EQ(Dumped("undo ").front().back(), '0');
+  EXPECT_EQ(Dumped("undo ").front(), "undo \"Can't Undo\" 0");
   // Right drops the selection and steps on from the caret at its start.
   Do("key Right");
   ASSERT_TRUE(shows(" sel=3,3 ")) << frame;
