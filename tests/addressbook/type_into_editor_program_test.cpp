@@ -21,6 +21,11 @@ TEST_P(TypeIntoEditor, PrintsTextMessageAlertAndBeeps) {
                                         GetParam().arguments,
                                     &output),
             0);
+  // Standard error comes along; the sanitizers' build adds its report of suppressions after
+  // the program's four lines.
+  const size_t end = output.find("\nbeeps ");
+  ASSERT_NE(end, std::string::npos) << output;
+  output.resize(output.find('\n', end + 1) + 1);
   EXPECT_EQ(output, GetParam().output);
 }
 
