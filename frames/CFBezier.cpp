@@ -77,6 +77,7 @@ CFBezier::CFBezier() {
 }
 
 CFBezier::~CFBezier() {
+  if (itsEditTask) itsEditTask->ForgetFrame();
   DisposeTBezierComplex(itsBezier);
   DisposeTBezierComplex(itsUndoBezier);
 }

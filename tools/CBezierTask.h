@@ -69,6 +69,8 @@ class CBezierTask : public Periodical {
 
   SInt16 GetState() const { return itsState; }
   CFBezier* GetEditedFrame() const { return itsFrame; }
+  // The edited frame is being deleted (a document closes its frames before its tools).
+  void ForgetFrame() { itsFrame = nullptr; }
   TBezierComplex** GetCurve() const { return itsCurve; }
   RectInfo& GetGeometry() { return itsGeometry; }
   const TdPoint* GetPending() const { return itsPending; }
