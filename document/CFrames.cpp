@@ -841,9 +841,14 @@ short CFrames::Write(SInt16 refNum, SInt32 position) {
   if (position != -1 && SetFPos(refNum, fsFromStart, position) != noErr) return kStreamWriteFailed;
   short result = 0;
   std::vector<std::pair<SInt32, SInt32>> swapPlaces;
+  // A frame kept only for the undo of its deletion is saved as deleted: neither its record nor
+  // its entry goes to the file.
+  std::vector<SInt32> stored;
   for (SInt32 i = 0; i < itsCount; ++i) {
     MakeCurrent(i);
     swapPlaces.emplace_back(itsCurrent.offset, itsCurrent.size);
+    if (AtrAt(i).place == kPlaceDeleted) continue;
+    stored.push_back(i);
     short written = 0;
     if (!WriteRecord(refNum, written)) {
       DoError(kFrameAlerts, 9, 0);
@@ -858,11 +863,11 @@ short CFrames::Write(SInt16 refNum, SInt32 position) {
 
   // The entry array as a file holds it: no data keys and none of the flags of this session's
   // memory and swap file, each entry at its record.
-  std::vector<uint8_t> array(size_t(itsCount) * kFrameAtrSize);
-  for (SInt32 i = 0; i < itsCount; ++i) {
-    TFrameAtr entry = AtrAt(i);
+  std::vector<uint8_t> array(stored.size() * kFrameAtrSize);
+  for (size_t s = 0; s < stored.size(); ++s) {
+    TFrameAtr entry = AtrAt(stored[s]);
     entry.mem.flags &= kTMListBits;
-    PutFrameAtrForStream(array.data() + size_t(i) * kFrameAtrSize, entry);
+    PutFrameAtrForStream(array.data() + s * kFrameAtrSize, entry);
   }
   SInt32 at = 0;
   SInt32 count = SInt32(array.size());
@@ -884,9 +889,20 @@ short CFrames::Write(SInt16 refNum, SInt32 position) {
   return result;
 }
 
+std::set<UInt16> CFrames::StoriesOfDeletedFrames() {
+  std::set<UInt16> deleted, shown;
+  for (SInt32 i = 0; i < itsCount; ++i) {
+    const TFrameAtr entry = AtrAt(i);
+    if (entry.textNumber) (entry.place == kPlaceDeleted ? deleted : shown).insert(entry.textNumber);
+  }
+  for (UInt16 number : shown) deleted.erase(number);
+  return deleted;
+}
+
 short CFrames::Read(SInt16 refNum, SInt32 position) {
   const short result = CListMng::Read(refNum, position);
   if (result != 0) return result;
+  DropDeletedEntries();
   std::vector<bool> used(65536, false);
   for (SInt32 i = 0; i < itsCount; ++i) {
     const UInt16 number = NumberAt(i);
@@ -898,4 +914,12 @@ short CFrames::Read(SInt16 refNum, SInt32 position) {
     used[number] = true;
   }
   return 0;
+}
+
+// An older file may hold frames that were deleted while their deletion could still be undone;
+// there is no undo to bring them back, so they are left parked and unnamed.
+void CFrames::DropDeletedEntries() {
+  for (SInt32 i = itsCount - 1; i >= 0; --i)
+    if (AtrAt(i).place == kPlaceDeleted) RemoveItems(i, 1);
+  itsCurrentIndex = -1;
 }

@@ -5,6 +5,7 @@
 // and where each frame's share of its text ends, and writes the frame section of a document.
 #pragma once
 #include <array>
+#include <set>
 #include <vector>
 
 #include "document/CListMng.h"
@@ -101,11 +102,16 @@ class CFrames : public CListMng {
   SInt32 GetNewSizeTM() override;
   short SaveTmpData(SInt16 refNum, SInt32 offset) override;
   short LoadTmpData(SInt16 refNum, SInt32 offset) override;
-  // The frame section: every record, then the entry array. A record that cannot be read is
-  // written empty with alert 4000/9, and the result is then not 0.
+  // The frame section: every record, then the entry array, leaving out frames deleted and kept
+  // for undo. A record that cannot be read is written empty with alert 4000/9, and the result
+  // is then not 0.
   short Write(SInt16 refNum, SInt32 position) override;
+  // The texts named only by frames deleted and kept for undo, which a save leaves out too.
+  std::set<UInt16> StoriesOfDeletedFrames();
+  // How many entries the last Write stored.
+  SInt32 GetSavedCount() const { return itsSaved.size / kFrameAtrSize; }
   // The entry array of a document file, whose bytes were copied into the swap file: numbers
-  // must be unique and not 0; every frame comes back parked.
+  // must be unique and not 0; every frame comes back parked, and deleted ones are dropped.
   short Read(SInt16 refNum, SInt32 position) override;
   void DisposeTM(TMem& entry) override;
   void SetItem(SInt32 index, const TMem& entry) override;
@@ -120,6 +126,7 @@ class CFrames : public CListMng {
   TFrameAtr AtrAt(SInt32 index);
   void PutAtrAt(SInt32 index, const TFrameAtr& entry);
   SInt32 IndexOf(UInt16 number);  // the entry's index without making it current
+  void DropDeletedEntries();
   void MarkReflow(UInt16 number, bool invalidate);
   // Sets the next (forward) or previous link of a frame's entry; nothing for 0 or a stranger.
   void SetLink(UInt16 number, UInt8 forward, UInt16 to);

@@ -152,13 +152,20 @@ short CGTxtMng::PasteClipboard(SInt16 refNum, UInt16& number) {
 }
 
 short CGTxtMng::Write(SInt16 refNum, SInt32 position) {
-  const UInt16 kept = itsCurrentIndex >= 0 ? itsCurrent.number : 0;
   if (position != -1 && SetFPos(refNum, fsFromStart, position) != noErr) return kStreamWriteFailed;
+  return WriteLeavingOut(refNum, {});
+}
+
+short CGTxtMng::WriteLeavingOut(SInt16 refNum, const std::set<UInt16>& leftOut) {
+  const UInt16 kept = itsCurrentIndex >= 0 ? itsCurrent.number : 0;
   short result = UnloadAllData(0);
   std::vector<std::pair<SInt32, SInt32>> swapPlaces;
+  std::vector<SInt32> stored;
   for (SInt32 i = 0; i < itsCount; ++i) {
     MakeCurrent(i);
     swapPlaces.emplace_back(itsCurrent.offset, itsCurrent.size);
+    if (leftOut.count(itsCurrent.number)) continue;
+    stored.push_back(i);
     if (CListMng::LoadData(UInt8(0)) != 0) {
       // Stored as a text of no paragraphs, and reported: the save must not replace the old file.
       DoError(kFrameAlerts, 9, 0);
@@ -181,11 +188,11 @@ short CGTxtMng::Write(SInt16 refNum, SInt32 position) {
   }
 
   // The block array as a file holds it: no data keys.
-  std::vector<uint8_t> array(size_t(itsCount) * kTMemSize);
-  for (SInt32 i = 0; i < itsCount; ++i) {
+  std::vector<uint8_t> array(stored.size() * kTMemSize);
+  for (size_t s = 0; s < stored.size(); ++s) {
     TMem entry;
-    GetItem(i, entry);
-    PutTMemForStream(array.data() + size_t(i) * kTMemSize, entry);
+    GetItem(stored[s], entry);
+    PutTMemForStream(array.data() + s * kTMemSize, entry);
   }
   SInt32 at = 0;
   SInt32 count = SInt32(array.size());

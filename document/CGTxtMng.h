@@ -4,6 +4,7 @@
 // everything the text engine does to the current text goes through that list.
 #pragma once
 #include <memory>
+#include <set>
 
 #include "document/CListMng.h"
 #include "platform/MacTypes.h"
@@ -42,6 +43,10 @@ class CGTxtMng : public CListMng {
   // The text section: each block's paragraphs and paragraph entry array, then the block
   // array. A block that cannot be read is written empty with alert 4000/9 and counted.
   short Write(SInt16 refNum, SInt32 position) override;
+  // Write at the mark, leaving out the numbered texts (the stories of frames saved as deleted).
+  short WriteLeavingOut(SInt16 refNum, const std::set<UInt16>& leftOut);
+  // How many blocks the last write stored.
+  SInt32 GetSavedCount() const { return itsSaved.size / kTMemSize; }
 
   // A copy of paragraphs first to last (all from first when last is below first) of a text,
   // for undo; the copy's number, or 0.

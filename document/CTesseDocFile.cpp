@@ -1,5 +1,6 @@
 // The label document's file: opening, reading, writing, saving and Save As.
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "document/CPref.h"
@@ -184,15 +185,16 @@ SInt32 CTesseDoc::WriteDocFile(SInt16 refNum, OSType fileType) {
   h.pageOffset = MarkOf(refNum);
   sum += itsPages->Write(refNum, -1);
   h.pageLength = MarkOf(refNum) - h.pageOffset;
+  const std::set<UInt16> leftOutTexts = itsFrames->StoriesOfDeletedFrames();
   sum += itsFrames->Write(refNum, -1);
   h.frameArrayOffset = itsFrames->GetSaved().offset;
   h.frameArraySize = itsFrames->GetSaved().size;
-  sum += itsTexts->Write(refNum, -1);
+  sum += itsTexts->WriteLeavingOut(refNum, leftOutTexts);
   h.textArrayOffset = itsTexts->GetSaved().offset;
   h.textArraySize = itsTexts->GetSaved().size;
   h.pageCount = itsPages->GetCount();
-  h.frameCount = itsFrames->GetCount();
-  h.textCount = itsTexts->GetCount();
+  h.frameCount = itsFrames->GetSavedCount();
+  h.textCount = itsTexts->GetSavedCount();
   h.complete = 1;
   h.length = MarkOf(refNum);
   sum += SetEOF(refNum, h.length);

@@ -112,6 +112,9 @@ const char* CheckFrames(std::span<const uint8_t> bytes, const TDocHeader& h,
       return "a frame's record lies outside the frame section";
     if (!FindFrameKind(entry.kind)) return "a frame is of an unknown kind";
     if (entry.place > kPlaceDeleted) return "a frame lies in an unknown place";
+    // A deleted frame is dropped on reading, so no chain may lead through it.
+    if (entry.place == kPlaceDeleted && (entry.previous || entry.next))
+      return "a deleted frame is in a linked-text chain";
     if (entry.place == kPlaceOnPage && !pageIds.count(entry.pageId))
       return "a frame names an unknown page";
     if (entry.textNumber && !texts.count(entry.textNumber)) return "a frame names an unknown text";

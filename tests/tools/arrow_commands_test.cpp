@@ -11,16 +11,20 @@
 #include "document/CClipboard.h"
 #include "document/CCurrPage.h"
 #include "document/CFrames.h"
+#include "document/CGTxtMng.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseView.h"
+#include "document/DocFileCheck.h"
 #include "document/DocumentPalettes.h"
 #include "document/HostedDocumentFixture.h"
-#include "framework/AlertPresenter.h"
-#include "framework/Window.h"
+#include "document/TDocHeader.h"
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Scrap.h"
 #include "tools/CFrameTool.h"
 #include "tools/ToolFactory.h"
@@ -598,6 +602,135 @@ TEST_F(ArrowCommands, ADocumentClosesWithAFrameKeptForUndo) {
   doc->ObeyCommand(cmd_Cut, nullptr);
   ASSERT_EQ(UndoText(), "Undo Delete");
   doc.reset();
+}
+
+// The frame entries a saved file holds, after its header and the validator's verdict.
+std::vector<TFrameAtr> ArrowSavedEntries(const std::vector<uint8_t>& bytes, std::string* fault) {
+  TDocHeader h;
+  be::Reader r(bytes.data(), bytes.size());
+  if (!ReadTDocHeader(r, &h)) {
+    *fault = "no header";
+    return {};
+  }
+  const char* check = CheckDocFile(bytes, h);
+  *fault = check ? check : "";
+  std::vector<TFrameAtr> entries;
+  for (SInt32 i = 0; !check && i < h.frameCount; ++i)
+    entries.push_back(GetFrameAtrFromStream(bytes.data() + h.frameArrayOffset + i * kFrameAtrSize));
+  return entries;
+}
+
+std::vector<UInt16> ArrowNumbersOf(const std::vector<TFrameAtr>& entries) {
+  std::vector<UInt16> numbers;
+  for (const TFrameAtr& entry : entries) numbers.push_back(entry.mem.number);
+  return numbers;
+}
+
+// Saved while its deletion can still be undone, a frame is saved as deleted: the file holds
+// neither it nor its record, and still validates; the open document keeps its Undo.
+TEST_F(ArrowCommands, ASaveLeavesOutAFrameKeptForUndo) {
+  testsupport::TempDir dir;
+  FSSpec spec;
+  FSMakeFSSpecFromPath(dir / "Kept.lbl", &spec);
+  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = Shape(kFrameText, Rect{20, 30, 60, 90});
+  doc->SetTextNumber(b->GetFrameNumber(), doc->GetTextBlocks()->AddData(0));
+  CFUndef* c = Shape(kFrameOval, Rect{50, 10, 80, 60});
+  const std::vector<UInt16> kept = {a->GetFrameNumber(), c->GetFrameNumber()};
+  TFrameAtr story;
+  doc->GetFrames()->GetFrameAtr(b->GetFrameNumber(), story);
+  ASSERT_NE(story.textNumber, 0);
+  const SInt32 texts = doc->GetTextBlocks()->GetCount();
+  Choose({b});
+  doc->ObeyCommand(cmd_Clear, nullptr);
+  ASSERT_EQ(UndoText(), "Undo Delete");
+  doc->DoAESave(spec, kLabelDocMagic);
+  ASSERT_FALSE(doc->IsModified());
+
+  const auto bytes = testsupport::ReadFileBytes(dir / "Kept.lbl");
+  std::string fault;
+  const std::vector<TFrameAtr> entries = ArrowSavedEntries(bytes, &fault);
+  EXPECT_EQ(fault, "");
+  EXPECT_EQ(ArrowNumbersOf(entries), kept);
+  TDocHeader h;
+  be::Reader r(bytes.data(), bytes.size());
+  ASSERT_TRUE(ReadTDocHeader(r, &h));
+  EXPECT_EQ(h.textCount, texts - 1) << "its story left out too";
+  for (SInt32 i = 0; i < h.textCount; ++i)
+    EXPECT_NE(GetTMemFromStream(bytes.data() + h.textArrayOffset + i * kTMemSize).number,
+              story.textNumber);
+  {
+    // A copy, as the saved file stays open in its document.
+    FSSpec copy;
+    testsupport::WriteFileBytes(dir / "Copy.lbl", bytes);
+    FSMakeFSSpecFromPath(dir / "Copy.lbl", &copy);
+    CTesseDoc reopened(nullptr);
+    ASSERT_TRUE(reopened.OpenFile(copy, true));
+    EXPECT_EQ(reopened.GetFrames()->GetCount(), 2);
+    TFrameAtr entry;
+    EXPECT_LT(reopened.GetFrames()->GetFrameAtr(b->GetFrameNumber(), entry), 0);
+    EXPECT_EQ(reopened.GetCurrPage()->GetFrameCount(), 2);
+  }
+
+  // Undo still brings the frame back, and the next save holds it again.
+  doc->ObeyCommand(11, nullptr);
+  ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 3);
+  EXPECT_EQ(doc->GetCurrPage()->GetFrame(1), b);
+  ExpectCleanWindow("undone after the save");
+  doc->DoAESave(spec, kLabelDocMagic);
+  const auto again = testsupport::ReadFileBytes(dir / "Kept.lbl");
+  EXPECT_EQ(ArrowSavedEntries(again, &fault).size(), 3u);
+  EXPECT_EQ(fault, "");
+  be::Reader r2(again.data(), again.size());
+  ASSERT_TRUE(ReadTDocHeader(r2, &h));
+  EXPECT_EQ(h.textCount, texts);
+}
+
+// A file that holds a deleted frame (as an earlier save could write) opens without it; one whose
+// deleted frame still lies in a linked-text chain is damaged.
+TEST_F(ArrowCommands, AFileOpensWithoutItsDeletedFrames) {
+  testsupport::TempDir dir;
+  const auto path = dir / "Old.lbl";
+  FSSpec spec;
+  FSMakeFSSpecFromPath(path, &spec);
+  Shape(kFrameRect, Rect{10, 10, 40, 60});
+  const UInt16 deleted = Shape(kFrameOval, Rect{50, 10, 80, 60})->GetFrameNumber();
+  doc->DoAESave(spec, kLabelDocMagic);
+  const auto saved = testsupport::ReadFileBytes(path);
+  TDocHeader h;
+  be::Reader r(saved.data(), saved.size());
+  ASSERT_TRUE(ReadTDocHeader(r, &h));
+  ASSERT_EQ(h.frameCount, 2);
+  const struct {
+    const char* name;
+    bool linked;
+    bool opens;
+  } cases[] = {{"unlinked", false, true}, {"in a chain", true, false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto bytes = saved;
+    uint8_t* first = bytes.data() + h.frameArrayOffset;
+    TFrameAtr head = GetFrameAtrFromStream(first);
+    TFrameAtr entry = GetFrameAtrFromStream(first + kFrameAtrSize);
+    ASSERT_EQ(entry.mem.number, deleted);
+    entry.place = kPlaceDeleted;
+    if (test.linked) {
+      head.next = deleted;
+      entry.previous = head.mem.number;
+    }
+    PutFrameAtrForStream(first, head);
+    PutFrameAtrForStream(first + kFrameAtrSize, entry);
+    const auto old = dir / (std::string(test.name) + ".lbl");
+    testsupport::WriteFileBytes(old, bytes);
+    FSSpec oldSpec;
+    FSMakeFSSpecFromPath(old, &oldSpec);
+    CTesseDoc reopened(nullptr);
+    ASSERT_EQ(reopened.OpenFile(oldSpec, true), test.opens);
+    if (!test.opens) continue;
+    EXPECT_EQ(reopened.GetFrames()->GetCount(), 1);
+    EXPECT_LT(reopened.GetFrames()->GetFrameAtr(deleted, entry), 0);
+    EXPECT_EQ(reopened.GetCurrPage()->GetFrameCount(), 1);
+  }
 }
 
 }  // namespace
