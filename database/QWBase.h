@@ -125,6 +125,9 @@ class CQWBase : private RecordCacheHost {
   // EndAppends, before the file is next read or written elsewhere, and at Close. EndAppends
   // returns the first error of those writes.
   void BeginAppends() { itsFileCache.BeginBatch(); }
+  // Writes the changed images the record cache holds and forgets its record numbers; the
+  // first error of those writes.
+  OSErr Save_cache();
   OSErr EndAppends();
   SInt32 Append(bool number, bool copy);
   short Update(bool number, bool copy);

@@ -90,6 +90,12 @@ SInt32 CQWBase::NextIndexPosition() {
   return itsIndex.next_key(&itsEntry) == 1 ? itsEntry.recordPos : -1;
 }
 
+OSErr CQWBase::Save_cache() {
+  const OSErr err = itsCache.Save_cache();
+  itsCache.Correct_n_cache(-1, true);
+  return err;
+}
+
 // ---- Reading ----
 
 void CQWBase::EraseCurrent() {

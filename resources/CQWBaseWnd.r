@@ -107,3 +107,17 @@ resource 'SICN' 514 {
     "................"
   }
 }
+
+# The controls of the database view that report to the database document: the category boxes,
+# the web and mail buttons.
+resource 'RidL' 333 { 2830 2831 2832 2833 2834 2835 2836 2837 2838 2839 2840 2841 2842 2843 2870 2871 }
+
+# The record operations as the Undo item names them ("Undo " or "Redo " first); item 1 alone
+# when there is nothing to undo.
+resource 'STR#' 952 "Record undo" {
+  "Can't Undo"                      # 1
+  "Delete"                          # 2
+  "Clear"                           # 3
+  "Duplicate"                       # 4
+  "New Record"                      # 5
+}

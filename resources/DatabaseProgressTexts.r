@@ -3,7 +3,7 @@
 resource 'STR#' 950 "Database progress" {
   "" ""                                                                  #  1, 2
   "Building the record list"                                             #  3
-  ""                                                                     #  4
+  "Copying the database"                                                 #  4
   "Closing the database"                                                 #  5
   "" ""                                                                  #  6, 7
   "Finding records..."                                                   #  8

@@ -21,12 +21,12 @@ resource 'STR#' 900 "Database" {
   "" ""                                                                  # 21, 22
   "The report could not be made."                                        # 23
   "" ""                                                                  # 24, 25
-  "The database's settings are incomplete. Open it with default settings?"  # 26
+  "This database is damaged. Repair it now? Every record that can be read is kept."  # 26
   "This presort needs at least 500 records."                             # 27
   "This presort needs at least 200 records."                             # 28
   ""                                                                     # 29
   "The database's settings are not valid."                               # 30
-  "The record could not be updated."                                     # 31
+  "Records cannot be changed while the bulk-mail presort is in force. Show all records first."  # 31
 }
 
 resource 'STR#' 2060 "File notes" {

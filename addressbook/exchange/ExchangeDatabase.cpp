@@ -218,6 +218,8 @@ OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat&
   OSErr err = noErr;
   for (SInt32 row = 0; row < total && err == noErr && !BaseCommandPeriod(); ++row) {
     if ((row == 0 ? base.Go(0, false) : base.Skip(false, 1, true, false)) == -1) break;
+    // The blank record the window keeps for typing a new address is no address.
+    if (base.IsEmpty()) continue;
     RecordFromDatabase(base.Current(), cfg, format.fields, record);
     writer->WriteRecord(record, row + 1, text);
     if (text.size() >= kWriteChunk) err = Flush(refNum, text);

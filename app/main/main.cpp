@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "addressbook/AddressBookClasses.h"
+#include "addressbook/QWBaseDocStarter.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/LaunchOptions.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   InstallAppDialogs();
   InstallPictureImport();
   InstallPreferenceResources();
+  InstallDatabaseStarter();
   CTesseApp app({&RegisterAllQWClasses}, std::move(launch));
   app.Run();
   return 0;

@@ -74,7 +74,8 @@ std::vector<std::vector<std::string>> DumpedRows(const std::string& out) {
   std::vector<std::vector<std::string>> rows;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("imported ", 0) == 0) continue;
+    if (line.rfind("imported ", 0) == 0 || line.rfind("alert ", 0) == 0 || line.rfind("open ", 0) == 0)
+      continue;
     std::vector<std::string> cells;
     std::istringstream fields(line);
     for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
@@ -170,6 +171,66 @@ TEST(DbScript, StopsAtTheFirstCommandItCannotRun) {
     EXPECT_EQ(RunScript(dir.path(), c.script, &out, &errors), 1) << c.script;
     EXPECT_NE((out + errors).find(c.says), std::string::npos) << c.script << out << errors;
   }
+}
+
+// The first 8000 bytes of a new database as Python's struct reads them, big-endian: the
+// offsets are those of the stored block (prefix words from 0, the settings after them).
+TEST(DbScript, ANewDatabasesBlockReadsAsStored) {
+  testsupport::TempDir dir;
+  std::string d = dir.path().string() + "/";
+  std::string out;
+  ASSERT_EQ(RunScript(dir.path(), "new " + d + "Block.dbl\nclose\n", &out), 0) << out;
+  std::string read = exchangetest::RunPython(dir.path(), R"(
+import struct, sys, datetime
+b = open(sys.argv[1], 'rb').read()[:8000]
+w = lambda at: struct.unpack_from('>i', b, at)[0]
+today = datetime.date.today().strftime('%Y%m%d').encode()
+print('size', len(b))
+print('version', w(8), b[12:16].decode(), b[16:20].decode())
+print('rebuild', w(40), 'marker', w(44))
+print('fill', w(136) < 0, w(140) < 0, w(144) > 0)
+print('separator', w(584))
+print('today', b[3056] == 8 and b[3057:3065] == today)
+print('category', b[5745:5745 + b[5744]].decode())
+print('zeros', b[6232:] == bytes(8000 - 6232))
+)",
+                                             d + "Block.dbl");
+  EXPECT_EQ(read,
+            "size 8000\nversion 18 MVdb DU_2\nrebuild 1 marker 100\nfill True True True\n"
+            "separator 4\ntoday True\ncategory Selected\nzeros True\n");
+}
+
+// A new database typed into as the window does: two records by Tab, Return and Shift-Return,
+// a delete and its undo, Save As, the web and mail buttons.
+TEST(DbScript, TypedRecordsDeleteUndoAndSaveAs) {
+  testsupport::TempDir dir;
+  std::string d = dir.path().string() + "/";
+  std::string out, errors;
+  ASSERT_EQ(RunScript(dir.path(),
+                      "new " + d + "People.dbl\n"
+                      "type 3 Ann\nkey Tab\ntype 4 Adams\ntype 16 example.com\n"
+                      "type 17 ann@example.com?cc=x\nkey Return\nclick 2870\nclick 2871\n"
+                      "key Shift-Return\ntype 4 Baker\nkey Return\ndump\n"
+                      "alerts 1\ncmd 13803\ndump\ncmd 11\ndump\n"
+                      "saveas " + d + "Others\nclose\nopen " + d + "Others.dbl\ndump\n",
+                      &out, &errors),
+            0)
+      << out << errors;
+  EXPECT_NE(out.find("open http://example.com\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("open mailto:ann@example.com%3Fcc%3Dx\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("alert 1032 "), std::string::npos) << out;
+  std::vector<std::vector<std::string>> rows = DumpedRows(out);
+  // Before the delete: Adams, Baker; after it one; after the undo both; the copy both.
+  ASSERT_EQ(rows.size(), 7u) << out;
+  auto last = [&](size_t row) { return rows[row][size_t(kFieldLastName - 1)]; };
+  EXPECT_EQ(last(0), "Adams");
+  EXPECT_EQ(rows[0][size_t(kFieldFirstName - 1)], "Ann");
+  EXPECT_EQ(last(1), "Baker");
+  EXPECT_EQ(last(3), "Adams");
+  EXPECT_EQ(last(4), "Baker");
+  EXPECT_EQ(last(5), "Adams");
+  EXPECT_EQ(last(6), "Baker");
+  EXPECT_TRUE(fs::exists(dir / "Others.mbl"));
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The open address database as a document: it owns the engine and its three files, builds the
+// database view inside the main window's view 'Vie1', moves the current record between the
+// engine and the field editors, keeps the configuration block (written back on closing and
+// before a copy), answers the database commands and the view's pane messages, and keeps one
+// level of undo of record operations. The records are edited in place: every stored record
+// reaches the file at once, so there is no Save, and Save As continues on a copy.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addressbook/QWBaseWindowDocument.h"
+#include "database/BaseConfig.h"
+#include "database/QWBase.h"
+#include "document/PrefsDatabaseWindow.h"
+#include "framework/Broadcaster.h"
+#include "framework/Commander.h"
+#include "platform/Files.h"
+
+class CQWBaseWnd;
+class CQWBrowser;
+class CQWEditText;
+class CQWShowCR;
+class Control;
+class DatabaseHost;
+class DocumentHost;
+
+// The one undoable record operation.
+struct TUndo {
+  OSType kind = 0;       // 'UnAr', 'UnAs', 'UnDp', 'UnCf', 'UnDr'; 0 none
+  SInt16 textIndex = 0;  // item of STR# 952 naming it in the Undo item
+  SInt16 state = 0;      // 0 can be undone, 1 undone and can be redone
+  SInt32 recordA = -1;   // file position of the record concerned
+  SInt32 recordB = -1;   // 'UnAs': the record made from the edits
+  std::vector<UInt8> savedImage;  // 'UnCf': the record as it was
+};
+
+class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocument,
+                   public PrefsDatabaseWindow {
+ public:
+  static constexpr OSType kUndoAdd = FourCC("UnAr"), kUndoAddStored = FourCC("UnAs"),
+                          kUndoDuplicate = FourCC("UnDp"), kUndoClear = FourCC("UnCf"),
+                          kUndoDelete = FourCC("UnDr");
+  static constexpr short kMessageList = 900, kUndoTexts = 952, kProgressTexts = 950;
+  static constexpr short kNameList = 300, kSaveAsPrompt = 200;
+  static constexpr short kURLAlert = 128, kDeleteAlert = 1032;
+  static constexpr ResIDT kViewLayout = 7002, kControlList = 333;
+  static constexpr SInt16 kListFieldMenu = 234;
+  static constexpr SInt32 kDatabaseBar = 1, kTextBar = 2;  // the palettes' ids
+  static constexpr PaneIDT kListID = 2860, kWebButton = 2870, kMailButton = 2871,
+                           kFirstCategoryBox = 2830;
+  // A typed name keeps this many characters, so that ".dbl" still fits 27.
+  static constexpr size_t kNameChars = 23;
+
+  // Opens the database at `spec`, or makes a new one when `spec` is null, in the host's main
+  // window; null (after its alerts) when that fails or the user cancels the name. A host that
+  // is also a DatabaseHost lists the databases and keeps the database document.
+  static std::unique_ptr<CQWBaseDoc> Make(DocumentHost& host, const FSSpec* spec);
+  // Stores the edits, the view state and the configuration block, then closes the files.
+  ~CQWBaseDoc() override;
+  CQWBaseDoc(const CQWBaseDoc&) = delete;
+  CQWBaseDoc& operator=(const CQWBaseDoc&) = delete;
+
+  void Show();
+  void Hide();
+  CQWBaseWnd* GetView() const { return itsView; }
+  const FSSpec& GetSpec() const { return itsSpec; }
+  void GetDescriptor(Str255 outName) const;
+
+  // ---- Commands, messages, keys, palettes ----
+  Boolean ObeyCommand(CommandT command, void* param) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
+  void ListenToMessage(MessageT message, void* param) override;
+  void ChangeStatusTool(SInt16 force) override;
+
+  // ---- Save As ----
+  // Asks for the copy's name and continues on the copy; whether the user confirmed.
+  bool AskSaveAs(FSSpec* outSpec);
+  // Copies the records and memo files to `target` (its extension replaced by ".dbl" and
+  // ".mbl") and continues on the copy; the old files stay in use when a copy fails.
+  bool DoAESave(const FSSpec& target);
+  // Whether the file is a records file: its first 6412 bytes hold a block whose type and
+  // creator words read 'MVdb' and 'DU_2' (either byte order). The open dialog's filter.
+  static bool TestBase(const FSSpec& spec);
+
+  // ---- Record operations and undo ----
+  bool IsEmpty_1_Record();
+  void NewRecord();
+  void AddRecord(bool duplicate);
+  void UpdateRecord(SInt16 refresh) override;
+  // Stores the edited record; the engine's result (0 nothing, 1, 2, 11, 12).
+  short StoreRecord(bool refresh);
+  void ChangeRecord();
+  bool GoOn(SInt32 row, bool store, bool entryCheck);
+  void SkipOn(SInt32 rows);
+  void GotoRecord(SInt32 step);
+  SInt32 DuplicateRecord();
+  void ClearRecord();
+  void DeleteRecord(bool confirm, bool undo);
+  short DeleteAllDuplicateRecord();
+  short DeleteAllRecords();
+  // Takes the undo step (null: clears it).
+  void NotifyUndo(const TUndo* undo);
+  // Typing was posted for undo: it takes the place of the record step.
+  void NotifyUndo() override { NotifyUndo(nullptr); }
+  // The Undo item's text; whether Undo is enabled.
+  bool CheckUndo(Str255 outText) const;
+  void MakeUndo();
+  const TUndo& GetUndo() const { return itsUndo; }
+
+  // ---- Display ----
+  void SetData();
+  void SetEmptyData();
+  void BeginSetData(bool flag = true);
+  void GetData();
+  void EndGetData() { GetData(); }
+  void SetDefaultFields();
+  void Base2Browser(bool scroll, bool current);
+  void RefreshShowRecord(bool force, bool redraw);
+  void DoRefreshBrowser(short kind);
+  void ActivateEdit(bool keep);
+  Commander* Get1EditTarget(bool keep);
+  Commander* Get1EditTarget() override { return Get1EditTarget(false); }
+  bool IsChanged() const { return itsChanged; }
+  SInt32 GetEntryRow() override { return itsEntryRow; }
+
+  // ---- Find modes: up to three decimal digits, the latest the highest ----
+  static SInt32 MakeFindAllMode(SInt32 word, SInt32 mode);
+  static SInt32 TestFindAllMode(SInt32 word, SInt32 mode);
+
+  // ---- Configuration (block work is in database/BaseConfig.h) ----
+  // Reads the block of an open records file, refusing (unchanged) a file too short for one;
+  // -1 after database alert 8.
+  static SInt32 LoadBaseCfg(SInt16 refNum, TBaseData& cfg);
+  // Writes the block; 8000, or -1 (after the disk-full alert when the room lacks) on any error.
+  static SInt32 SaveBaseCfg(SInt16 refNum, const TBaseData& cfg);
+  // 0 usable, 1 refused, 2 damaged and to be repaired, 3 version 17 (use the defaults).
+  static short TestBaseCfg(const TBaseData& cfg, bool messages);
+  void DefaultFFindCfg();
+  void BaseCfg2Wnd(bool menus, bool date);
+  // The database preferences: the block at the start of the preferences file's data fork.
+  static void InitBasePref();
+  static short WriteBasePref();
+  static void Pref2BaseCfg(TBaseData& cfg);
+  static TBaseData& PrefBaseData() { return sPrefDBD; }
+  static bool PrefBaseDataRead() { return sPrefDBDInit; }
+  // Forgets the preferences read, so the next document reads them again.
+  static void ForgetBasePref() { sPrefDBDInit = false; }
+
+  // ---- QWBaseWindowDocument ----
+  void DamageBaseCfg(SInt16 refNum) override;
+  SInt32 GetFFindFieldsOrder(SInt32 n) override;
+  CQWBase* GetBase() override { return itsBase.get(); }
+  SInt32 GetRowCount() override { return itsBase ? itsBase->GetNumRecords() : 0; }
+  short SortBase(short kind, short mode) override;
+  const Str31* GetUserFieldNames() override;
+  TBaseData& GetBaseData() override { return itsCfg; }
+  void GetEntryText(SInt32 fieldID, Str255 outText) override;
+  void CloseFindDialog() override {}
+
+  // ---- PrefsDatabaseWindow ----
+  std::string GetTitle() override;
+  Rect GetGlobalBounds() override;
+  Point GetRecordListScroll() override;
+  void ScrollRecordListTo(Point position) override;
+
+  // The address the web button (or, with `mail`, the mail button) opens for a field's text
+  // (UTF-8): http and https only, a bare host as http; mailto only, the address
+  // percent-encoded. Empty when the text is no such address.
+  static std::string FieldURL(const std::string& text, bool mail);
+  // Whether a name may name a new database: not empty, no ':'.
+  static bool IsValidNewName(ConstStr255Param name);
+  // The name proposed for a new database among these names (without extensions).
+  static std::string ProposedName(const std::vector<std::string>& existing);
+
+ private:
+  explicit CQWBaseDoc(DocumentHost& host);
+  bool CreateWindow();
+  bool NameNewDoc();
+  bool OpenFile(const FSSpec& spec);
+  void FinishOpening(const FSSpec& spec);
+  void SetTitle(ConstStr255Param name);
+  bool Presorted() const { return itsCfg.sort.mailSort != 0; }
+  void EmptyFastFind();
+  void SetEntryRowToWork();
+  void ShowRow(SInt32 row, bool scroll);
+  void ShowUndeleted();
+  void RefreshList();
+  void EnableURLButton(PaneIDT id, bool enable);
+  void OpenFieldURL(SInt32 fieldID, bool mail);
+  void EditorChanged(PaneIDT id);
+  void RotateTarget(bool next, PaneIDT from);
+  void SetListField(SInt32 item);
+  static bool IsMenuCommand(CommandT command, SInt16 menuID);
+  void MarkDeleted(SInt32 pos);
+  bool CopyOpenFile(SInt16 from, const FSSpec& to, OSType type);
+
+  DocumentHost& itsHost;
+  DatabaseHost* itsDatabaseHost;  // the same host, when it keeps a list of databases
+  TBaseData itsCfg;
+  TUndo itsUndo;
+  TFastFindData itsFastFind;
+  std::array<SInt32, kBaseFieldCount> itsFFindOrder{};
+  SInt32 itsEntryRow = -1;
+  bool itsMenuFastFind = false;
+  std::unique_ptr<CQWBase> itsBase;
+  CQWBrowser* itsList = nullptr;
+  std::array<CQWEditText*, kBaseFieldCount> itsEditors{};
+  std::array<Commander*, kBaseFieldCount> itsFieldTargets{};
+  std::array<Control*, kCategoryCount> itsCategoryBoxes{};
+  std::array<CQWShowCR*, 3> itsCounters{};  // 4851, 4853, 4852
+  Str31 itsUserNames[kUserFieldCount] = {};
+  bool itsChanged = false;
+  bool itsNotOpened = true;
+  CQWBaseWnd* itsView = nullptr;
+  FSSpec itsSpec{};
+
+  static inline TBaseData sPrefDBD;
+  static inline bool sPrefDBDInit = false;
+};

@@ -1,0 +1,515 @@
+// The database document over a real engine in a headless main window: naming, creating,
+// opening, copying and closing databases, the record operations and their undo, the commands'
+// status, the find-mode digits and the web and mail buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBaseWnd.h"
+#include "addressbook/CQWEditText.h"
+#include "addressbook/DatabaseDialogs.h"
+#include "database/BaseTestSupport.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Control.h"
+#include "platform/Events.h"
+#include "platform/URLs.h"
+#include "support/HeadlessFixture.h"
+#include "document/DatabaseHost.h"
+#include "support/TestDocumentHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// New databases are made in `folder`; the name dialog answers `name`, or cancels when
+// `cancel` is set.
+class DocTestHost : public testsupport::TestDocumentHost,
+                    public DatabaseHost,
+                    public DatabaseDialogs {
+ public:
+  using TestDocumentHost::TestDocumentHost;
+  void SetDatabaseDocument(QWBaseDocument* d) override { database = d; }
+  std::vector<FSSpec> GetDatabases() override { return listed; }
+  void UpdateDataBrowserDatabases(ConstStr255Param name) override { updated = PToStd(name); }
+  bool GetDatabasesFolder(FSSpec* spec) override {
+    return FSMakeFSSpecFromPath(folder, spec) == noErr;
+  }
+  bool AskNewDatabaseName(Str255 ioName) override {
+    asked = PToStd(ioName);
+    StdToP(name, ioName);
+    return !cancel;
+  }
+  fs::path folder;
+  std::vector<FSSpec> listed;
+  std::string name = "Addresses", asked, updated;
+  bool cancel = false;
+  QWBaseDocument* database = nullptr;
+};
+
+class DatabaseDocument : public testsupport::HeadlessTest {
+ protected:
+  DatabaseDocument() : HeadlessTest("database_window_test.r") {}
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    CQWBaseDoc::ForgetBasePref();
+    host = std::make_unique<DocTestHost>(*app, 720, 460);
+    host->folder = dir.path();
+    host->GetWindow()->Show();
+    host->GetWindow()->Select();
+    SetDatabaseDialogs(host.get());
+  }
+  void TearDown() override {
+    doc.reset();
+    SetDatabaseDialogs(nullptr);
+    host.reset();
+    HeadlessTest::TearDown();
+  }
+
+  bool MakeNew(const std::string& name = "Addresses") {
+    host->name = name;
+    doc = CQWBaseDoc::Make(*host, nullptr);
+    return doc != nullptr;
+  }
+  bool OpenAt(const fs::path& path) {
+    doc.reset();
+    FSSpec spec = basetest::SpecFor(path);
+    doc = CQWBaseDoc::Make(*host, &spec);
+    return doc != nullptr;
+  }
+  void Reopen() { ASSERT_TRUE(OpenAt(dir / "Addresses.dbl")); }
+
+  CQWEditText* Editor(SInt32 fieldID) {
+    return dynamic_cast<CQWEditText*>(
+        doc->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(fieldID)->editID)));
+  }
+  // Types into a field's editor key by key, as the user does.
+  void Type(SInt32 fieldID, const std::string& text) {
+    CQWEditText* editor = Editor(fieldID);
+    ASSERT_TRUE(editor);
+    Commander::SwitchTarget(editor);
+    editor->SelectAll();
+    for (char c : text) Key(UInt8(c));
+  }
+  void Key(UInt8 ch, bool shift = false) {
+    EventRecord event{};
+    event.what = keyDown;
+    event.message = ch;
+    event.modifiers = shift ? UInt16(shiftKey) : UInt16(0);
+    Commander::GetTarget()->ProcessKeyPress(event);
+  }
+  // A stored record with this last name, added as Shift-Return and Return do.
+  void AddNamed(const std::string& last) {
+    Type(kFieldLastName, last);
+    Key(kReturnChar);
+  }
+  // The last names of the list's rows in order ("" for a blank record).
+  std::vector<std::string> Rows() {
+    CQWBase& base = *doc->GetBase();
+    base.Curr2Browser(false);
+    std::vector<std::string> names;
+    for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {
+      base.Read_n(row, false, false);
+      names.push_back(basetest::Field(base.Current(), kFieldLastName));
+    }
+    base.Curr2Browser(true);
+    return names;
+  }
+  std::string Shown() {
+    Str255 text;
+    Editor(kFieldLastName)->GetDescriptor(text);
+    return PToStd(text);
+  }
+  // The last names in the records file as another program finds them, deleted ones left out.
+  std::vector<std::string> FileNames() {
+    doc->GetBase()->Save_cache();
+    CQWBase other;
+    std::vector<std::string> names;
+    FSSpec spec = doc->GetSpec();
+    fs::path copy = dir / "copy-of.dbl";
+    fs::copy_file(FSSpecToPath(spec), copy, fs::copy_options::overwrite_existing);
+    if (other.Open(basetest::SpecFor(copy), fsRdPerm, 2) != noErr) return {"(unreadable)"};
+    TBaseData cfg;
+    ::LoadBaseCfg(other.GetRefNum(), cfg, false);
+    other.Setup(CategorySelection{1}, cfg.find);
+    for (SInt32 row = 0; row < other.GetNumRecords(); ++row) {
+      other.Read_n(row, false, false);
+      names.push_back(basetest::Field(other.Current(), kFieldLastName));
+    }
+    other.Close(true, false);
+    return names;
+  }
+
+  std::unique_ptr<DocTestHost> host;
+  std::unique_ptr<CQWBaseDoc> doc;
+};
+
+using LastNames = std::vector<std::string>;
+
+// ---- Naming and making ----
+
+TEST(DatabaseNames, ProposalsComeFromStringList300AndCountOnPastTakenNames) {
+  struct Case {
+    std::vector<std::string> existing;
+    std::string proposed;
+  } cases[] = {
+      {{}, "Untitled"},
+      {{"Untitled"}, "Untitled 1"},
+      {{"Untitled", "Untitled 1"}, "Untitled 2"},
+      {{"untitled"}, "Untitled"},  // the comparison minds case
+      {{"Unt\x92tled"}, "Untitled 1"},  // but not marks: Mac Roman i acute
+  };
+  for (const Case& c : cases) EXPECT_EQ(CQWBaseDoc::ProposedName(c.existing), c.proposed);
+}
+
+TEST_F(DatabaseDocument, ANewDatabaseTakesTheTypedNameCutBeforeItsExtension) {
+  struct Case {
+    std::string typed;
+    std::string file;  // empty: refused
+  } cases[] = {
+      {"Friends", "Friends.dbl"},
+      {"An address book of thirty chars", "An address book of thir.dbl"},  // 23 + ".dbl"
+      {"", ""},
+      {"Work:Home", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(MakeNew(c.typed), !c.file.empty());
+    if (!c.file.empty()) {
+      EXPECT_TRUE(fs::exists(dir / c.file));
+      EXPECT_TRUE(fs::exists(dir / (c.file.substr(0, c.file.size() - 4) + ".mbl")));
+      EXPECT_EQ(host->asked, "Untitled");
+    }
+    doc.reset();
+  }
+  host->cancel = true;
+  EXPECT_FALSE(MakeNew("Cancelled"));
+  EXPECT_FALSE(fs::exists(dir / "Cancelled.dbl"));
+}
+
+TEST_F(DatabaseDocument, ANewDatabaseShowsOneBlankEntryRecordAndTakesThePreferences) {
+  CQWBaseDoc::InitBasePref();
+  TBaseData& pref = CQWBaseDoc::PrefBaseData();
+  pref.dateFormat = 1;
+  pref.sort.fields = {kFieldCity, -1, -1};
+  pref.fastFindEntry = 1;
+  ASSERT_EQ(CQWBaseDoc::WriteBasePref(), 0);
+  CQWBaseDoc::ForgetBasePref();
+
+  ASSERT_TRUE(MakeNew());
+  EXPECT_EQ(Rows(), LastNames{""});
+  EXPECT_EQ(doc->GetEntryRow(), 0);
+  EXPECT_EQ(doc->GetBaseData().dateFormat, 1);
+  EXPECT_EQ(doc->GetBaseData().sort.fields[0], kFieldCity);
+  EXPECT_EQ(doc->GetBaseData().fastFindEntry, 1);
+}
+
+// ---- Opening ----
+
+TEST_F(DatabaseDocument, AFileThatIsNoDatabaseIsRefusedUnchanged) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"short.dbl", "a few words of a text file\n"},
+      {"long.dbl", std::string(7000, 'x')},  // long enough to hold a block, but not one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+    EXPECT_FALSE(OpenAt(dir / c.name));
+    std::ifstream in(dir / c.name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+  }
+}
+
+TEST_F(DatabaseDocument, ReopeningShowsTheRowShownAtClosing) {
+  ASSERT_TRUE(MakeNew());
+  for (const char* name : {"Adams", "Baker", "Clark"}) {
+    AddNamed(name);
+    Key(kReturnChar, true);
+  }
+  doc->GoOn(1, true, true);  // unsorted: the rows in the order they were added
+  EXPECT_EQ(Shown(), "Baker");
+  Reopen();
+  EXPECT_EQ(Shown(), "Baker");
+  EXPECT_EQ(Rows(), (LastNames{"Adams", "Baker", "Clark"})) << "the blank entry record is gone";
+}
+
+TEST_F(DatabaseDocument, ADamagedFileIsRepairedWithEveryRecord) {
+  ASSERT_TRUE(MakeNew());
+  for (const char* name : {"Adams", "Baker", "Clark"}) {
+    AddNamed(name);
+    Key(kReturnChar, true);
+  }
+  doc.reset();
+  {
+    std::fstream file(dir / "Addresses.dbl", std::ios::in | std::ios::out | std::ios::binary);
+    file.write("\xFF\xFF\xFF\xFF", 4);  // the damage word
+  }
+  HeadlessAlerts().answers = {1};  // repair
+  Reopen();
+  ASSERT_FALSE(HeadlessAlerts().shown.empty());
+  EXPECT_NE(HeadlessAlerts().shown.back().text.find("damaged"), std::string::npos);
+  EXPECT_EQ(Rows(), (LastNames{"Adams", "Baker", "Clark"}));
+}
+
+// ---- Save As ----
+
+TEST_F(DatabaseDocument, SaveAsCopiesPendingRecordsAndContinuesOnTheCopy) {
+  ASSERT_TRUE(MakeNew());
+  AddNamed("Adams");
+  Key(kReturnChar, true);
+  doc->GoOn(0, true, true);
+  Type(kFieldLastName, "Adamz");  // no longer: stored in place, waiting in the engine's cache
+  Key(kReturnChar);
+  ASSERT_TRUE(doc->DoAESave(basetest::SpecFor(dir / "Copy")));
+  EXPECT_TRUE(fs::exists(dir / "Copy.dbl"));
+  EXPECT_TRUE(fs::exists(dir / "Copy.mbl"));
+  EXPECT_EQ(FSSpecToPath(doc->GetSpec()), dir / "Copy.dbl");
+  EXPECT_EQ(FileNames(), (LastNames{"Adamz", ""}));
+  Str255 title;
+  doc->GetDescriptor(title);
+  EXPECT_EQ(PToStd(title), "Copy.dbl");
+}
+
+TEST_F(DatabaseDocument, AFailedCopyKeepsTheOldFiles) {
+  ASSERT_TRUE(MakeNew());
+  AddNamed("Adams");
+  fs::create_directory(dir / "Copy.mbl");  // the memo file cannot take its place
+  EXPECT_FALSE(doc->DoAESave(basetest::SpecFor(dir / "Copy.dbl")));
+  ASSERT_FALSE(HeadlessAlerts().shown.empty());
+  EXPECT_EQ(HeadlessAlerts().shown.back().alertId, 2062);
+  EXPECT_EQ(FSSpecToPath(doc->GetSpec()), dir / "Addresses.dbl");
+  Key(kReturnChar, true);
+  AddNamed("Baker");
+  EXPECT_EQ(FileNames(), (LastNames{"Adams", "Baker"}));
+}
+
+// ---- Record operations and undo ----
+
+struct RecordOperationCase {
+  const char* name;
+  std::vector<std::string> steps;  // "add X" types X and presses Return; others are commands
+  LastNames rows;                      // the list afterwards
+  std::string shown;               // the last name the editors show
+  LastNames file;                      // the live records in the file
+};
+
+void PrintTo(const RecordOperationCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordOperations : public DatabaseDocument,
+                         public ::testing::WithParamInterface<RecordOperationCase> {};
+
+TEST_P(RecordOperations, ListRecordAndFileFollowEachSequence) {
+  ASSERT_TRUE(MakeNew());
+  HeadlessAlerts().answers.clear();
+  for (const std::string& step : GetParam().steps) {
+    if (step.rfind("add ", 0) == 0) {
+      AddNamed(step.substr(4));
+    } else if (step == "new") {
+      Key(kReturnChar, true);
+    } else if (step == "up" || step == "down" || step == "home" || step == "end") {
+      Key(step == "up" ? kUpArrowChar : step == "down" ? kDownArrowChar : step == "home" ? kHomeChar : kEndChar);
+    } else {
+      ASSERT_TRUE(Commander::GetTarget()->ProcessCommand(CommandT(std::stol(step)))) << step;
+    }
+  }
+  EXPECT_EQ(Rows(), GetParam().rows);
+  EXPECT_EQ(Shown(), GetParam().shown);
+  EXPECT_EQ(FileNames(), GetParam().file);
+}
+
+// 13801 add, 13802 store, 13803 delete, 13804 duplicate, 13805 clear, 11 undo. The database
+// is unsorted, so rows keep the order in which records were added.
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, RecordOperations,
+    ::testing::Values(
+        RecordOperationCase{"store", {"add Baker"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"new", {"add Baker", "new"}, {"Baker", ""}, "", {"Baker", ""}},
+        RecordOperationCase{"newTwice", {"add Baker", "new", "new"}, {"Baker", ""}, "", {"Baker", ""}},
+        RecordOperationCase{"duplicate", {"add Baker", "13804"}, {"Baker", "Baker"}, "Baker", {"Baker", "Baker"}},
+        RecordOperationCase{"duplicateUndo", {"add Baker", "13804", "11"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"duplicateRedo", {"add Baker", "13804", "11", "11"}, {"Baker", "Baker"}, "Baker", {"Baker", "Baker"}},
+        RecordOperationCase{"delete", {"add Baker", "new", "add Clark", "13803"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"deleteUndo", {"add Baker", "new", "add Clark", "13803", "11"}, {"Baker", "Clark"}, "Clark", {"Baker", "Clark"}},
+        RecordOperationCase{"deleteRedo", {"add Baker", "new", "add Clark", "13803", "11", "11"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"clearStored", {"add Baker", "13805", "13802"}, {""}, "", {""}},
+        RecordOperationCase{"clearUndo", {"add Baker", "13805", "11", "13802"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"addUndo", {"add Baker", "new", "11"}, {"Baker"}, "Baker", {"Baker"}},
+        RecordOperationCase{"addRedo", {"add Baker", "new", "11", "11"}, {"Baker", ""}, "", {"Baker", ""}},
+        // Another record current: the undo step is given up, nothing else is deleted.
+        RecordOperationCase{"duplicateHomeUndo", {"add Baker", "new", "add Clark", "13804", "home", "11"}, {"Baker", "Clark", "Clark"}, "Baker", {"Baker", "Clark", "Clark"}},
+        RecordOperationCase{"duplicateUpUndo", {"add Baker", "new", "add Clark", "13804", "up", "11"}, {"Baker", "Clark", "Clark"}, "Clark", {"Baker", "Clark", "Clark"}},
+        RecordOperationCase{"moves", {"add Baker", "new", "add Clark", "new", "add Adams", "home", "down", "down"}, {"Baker", "Clark", "Adams"}, "Adams", {"Baker", "Clark", "Adams"}},
+        RecordOperationCase{"end", {"add Baker", "new", "add Clark", "home", "end"}, {"Baker", "Clark"}, "Clark", {"Baker", "Clark"}}),
+    [](const ::testing::TestParamInfo<RecordOperationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DatabaseDocument, UndoIsGivenUpWhenAnotherRecordBecomesCurrent) {
+  ASSERT_TRUE(MakeNew());
+  AddNamed("Baker");
+  Key(kReturnChar, true);
+  AddNamed("Clark");
+  doc->DuplicateRecord();
+  Str255 text;
+  EXPECT_TRUE(doc->CheckUndo(text));
+  EXPECT_EQ(PToStd(text), "Undo Duplicate");
+  doc->GotoRecord(-2);
+  EXPECT_FALSE(doc->CheckUndo(text));
+  EXPECT_EQ(PToStd(text), "Can't Undo");
+}
+
+TEST_F(DatabaseDocument, DeletingDuplicatesKeepsTheFirstOfEachGroup) {
+  ASSERT_TRUE(MakeNew());
+  // Three groups of one last name: two copies of Adams, three of Baker/Kim with one that
+  // differs in its first name, one Clark.
+  const std::pair<const char*, const char*> people[] = {
+      {"Adams", "Ann"}, {"Baker", "Kim"}, {"Adams", "Ann"}, {"Clark", "Lee"},
+      {"Baker", "Kim"}, {"Baker", "Kit"}, {"Baker", "Kim"}};
+  for (auto [last, first] : people) {
+    Type(kFieldFirstName, first);
+    AddNamed(last);
+    Key(kReturnChar, true);
+  }
+  doc->DeleteAllDuplicateRecord();
+  // Unsorted, the list keeps the order of adding: Kim's first Baker, then Kit's.
+  EXPECT_EQ(FileNames(), (LastNames{"Adams", "Baker", "Clark", "Baker", ""}));
+  EXPECT_EQ(Rows(), (LastNames{"Adams", "Baker", "Clark", "Baker", ""}));
+}
+
+TEST_F(DatabaseDocument, DeletingAllRecordsEmptiesListAndFile) {
+  ASSERT_TRUE(MakeNew());
+  for (const char* name : {"Adams", "Baker"}) {
+    AddNamed(name);
+    Key(kReturnChar, true);
+  }
+  HeadlessAlerts().answers = {2};  // Cancel
+  doc->DeleteAllRecords();
+  EXPECT_EQ(Rows().size(), 3u);
+  HeadlessAlerts().answers = {1};
+  doc->DeleteAllRecords();
+  EXPECT_EQ(Rows(), LastNames{});
+  EXPECT_EQ(FileNames(), LastNames{});
+  EXPECT_EQ(Shown(), "");
+}
+
+// ---- Commands ----
+
+TEST_F(DatabaseDocument, CommandsThatChangeRecordsAreDisabledDuringAPresort) {
+  ASSERT_TRUE(MakeNew());
+  AddNamed("Adams");
+  struct Case {
+    CommandT command;
+    bool enabled, presorted;
+  } cases[] = {
+      {5, false, false},     {6, true, true},       {9, false, false},
+      {13801, true, false},  {13802, true, false},  {13803, true, false},
+      {13804, true, false},  {13805, true, false},  {13816, true, false},
+      {13817, true, false},  {13830, true, false},  {12910, true, false},
+      {12911, true, false},  {12917, true, false},  {13813, true, true},
+      {13809, true, true},   {23801, true, true},
+  };
+  for (bool presort : {false, true}) {
+    doc->GetBaseData().sort.mailSort = presort ? 1 : 0;
+    for (const Case& c : cases) {
+      Boolean enabled = false, usesMark = false;
+      UInt16 mark = 0;
+      Str255 name = {0};
+      doc->FindCommandStatus(c.command, enabled, usesMark, mark, name);
+      EXPECT_EQ(bool(enabled), c.enabled && (!presort || c.presorted))
+          << "command " << c.command << (presort ? " during a presort" : "");
+    }
+  }
+  HeadlessAlerts().shown.clear();
+  Type(kFieldLastName, "x");
+  doc->StoreRecord(true);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("presort"), std::string::npos);
+  doc->GetBaseData().sort.mailSort = 0;
+}
+
+TEST_F(DatabaseDocument, CommandWIsNotHandled) {
+  ASSERT_TRUE(MakeNew());
+  for (char c : {'W', 'w'}) {
+    EventRecord event{};
+    event.what = keyDown;
+    event.message = UInt8(c);
+    event.modifiers = cmdKey;
+    EXPECT_FALSE(doc->HandleKeyPress(event)) << c;
+  }
+}
+
+TEST(FindModes, TheLatestModeIsTheHighestDigit) {
+  struct Case {
+    SInt32 word, mode, made;
+  } cases[] = {{21, 1, 12}, {321, 1, 132}, {0, 3, 3}, {12, 1, 12}, {1, 2, 21}, {132, 2, 213}};
+  for (const Case& c : cases) EXPECT_EQ(CQWBaseDoc::MakeFindAllMode(c.word, c.mode), c.made) << c.word;
+  EXPECT_EQ(CQWBaseDoc::TestFindAllMode(132, 0), 1);  // the most recent
+  EXPECT_EQ(CQWBaseDoc::TestFindAllMode(132, 3), 3);
+  EXPECT_EQ(CQWBaseDoc::TestFindAllMode(12, 3), 0);
+  EXPECT_EQ(CQWBaseDoc::TestFindAllMode(0, 0), 0);
+}
+
+// ---- Web and mail buttons ----
+
+TEST(FieldURLs, OnlyWebAndMailAddressesOpenAndMailCannotAddHeaders) {
+  struct Case {
+    const char* text;
+    bool mail;
+    const char* url;  // "" refused
+  } cases[] = {
+      {"www.example.com", false, "http://www.example.com"},
+      {"http://example.com/a?b=c", false, "http://example.com/a?b=c"},
+      {"HTTPS://example.com", false, "HTTPS://example.com"},
+      {"example.com:8080/x", false, "http://example.com:8080/x"},
+      {"file:///etc/passwd", false, ""},
+      {"javascript:alert(1)", false, ""},
+      {"ftp://example.com", false, ""},
+      {"two words", false, ""},
+      {"zoe@example.com", true, "mailto:zoe@example.com"},
+      {"mailto:zoe@example.com", true, "mailto:zoe@example.com"},
+      {"zoe@example.com?attach=/etc/passwd&cc=x@y", true,
+       "mailto:zoe@example.com%3Fattach%3D%2Fetc%2Fpasswd%26cc%3Dx@y"},
+      {"file:///etc/passwd", true, ""},
+      {"", true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CQWBaseDoc::FieldURL(c.text, c.mail), c.url) << c.text;
+}
+
+TEST_F(DatabaseDocument, TheButtonsOpenTheStoredAddressOrShowAlert128) {
+  std::vector<std::string> opened;
+  urls_testing::SetOpener([&](const std::string& uri) {
+    opened.push_back(uri);
+    return noErr;
+  });
+  ASSERT_TRUE(MakeNew());
+  Type(kFieldWWW, "example.com");
+  auto* web = dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kWebButton));
+  ASSERT_TRUE(web);
+  EXPECT_TRUE(web->IsEnabled());
+  web->SimulateHotSpotClick(1);
+  Type(kFieldEMail, "a@b.c?subject=x");
+  dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kMailButton))->SimulateHotSpotClick(1);
+  EXPECT_EQ(opened, (LastNames{"http://example.com", "mailto:a@b.c%3Fsubject%3Dx"}));
+  HeadlessAlerts().shown.clear();
+  doc->GotoRecord(-2);
+  Editor(kFieldWWW)->SelectAll();
+  Type(kFieldWWW, "file:///etc/passwd");
+  web->SimulateHotSpotClick(1);
+  EXPECT_EQ(opened.size(), 2u);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 128);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("The URL is not valid"), std::string::npos);
+  urls_testing::SetOpener(nullptr);
+}
+
+TEST(BaseConfigWrite, AnyWriteErrorIsMinusOne) {
+  TBaseData cfg;
+  DefaultBaseCfg(cfg, false);
+  EXPECT_EQ(CQWBaseDoc::SaveBaseCfg(SInt16(9999), cfg), -1);
+}
+
+}  // namespace
