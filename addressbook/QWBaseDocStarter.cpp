@@ -1,6 +1,7 @@
 #include "addressbook/QWBaseDocStarter.h"
 
 #include "addressbook/CQWBaseDoc.h"
+#include "addressbook/QWBaseDialogs.h"
 #include "foundation/FileDialogs.h"
 
 QWBaseDocStarter::QWBaseDocStarter() = default;
@@ -20,5 +21,7 @@ void InstallDatabaseStarter() {
   // Never destroyed: the application closes the document while its window still exists.
   static auto* starter = new QWBaseDocStarter;
   SetDatabaseStarter(starter);
+  static auto* dialogs = new QWBaseDialogs;
+  SetDatabaseDialogs(dialogs);
   SetDatabaseFileTest(&CQWBaseDoc::TestBase);
 }

@@ -20,5 +20,6 @@ class QWBaseDocStarter : public DatabaseStarter {
   std::unique_ptr<CQWBaseDoc> doc_;
 };
 
-// Installs the program's starter (one for the run) and the open dialog's records-file test.
+// Installs the program's starter and dialogs (one each for the run) and the open dialog's
+// records-file test.
 void InstallDatabaseStarter();

@@ -10,10 +10,13 @@
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
+#include "addressbook/QWBaseDialogs.h"
 #include "database/BaseTestSupport.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
 #include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/Resources.h"
 #include "platform/URLs.h"
 #include "support/HeadlessFixture.h"
 #include "document/DatabaseHost.h"
@@ -205,6 +208,18 @@ TEST_F(DatabaseDocument, ANewDatabaseShowsOneBlankEntryRecordAndTakesThePreferen
   EXPECT_EQ(doc->GetBaseData().dateFormat, 1);
   EXPECT_EQ(doc->GetBaseData().sort.fields[0], kFieldCity);
   EXPECT_EQ(doc->GetBaseData().fastFindEntry, 1);
+}
+
+TEST_F(DatabaseDocument, TheNameDialogShowsTheProposalAndTakesTheTypedName) {
+  QWBaseDialogs dialogs;
+  Str255 name;
+  StdToP("Untitled 2", name);
+  for (char c : std::string("Friends")) Headless().PostKey(UInt8(c), 0);
+  Headless().PostKey(kReturnChar, kVKReturn);
+  EXPECT_TRUE(dialogs.AskNewDatabaseName(name));
+  EXPECT_EQ(PToStd(name), "Friends") << "the proposal was selected, so typing replaced it";
+  Headless().PostKey(kEscapeChar, kVKEscape);
+  EXPECT_FALSE(dialogs.AskNewDatabaseName(name));
 }
 
 // ---- Opening ----
@@ -504,6 +519,46 @@ TEST_F(DatabaseDocument, TheButtonsOpenTheStoredAddressOrShowAlert128) {
   EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 128);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("The URL is not valid"), std::string::npos);
   urls_testing::SetOpener(nullptr);
+}
+
+TEST(BaseConfigTest, EachBlockGetsItsAnswerAndItsMessages) {
+  struct Case {
+    const char* name;
+    SInt32 version, damaged;
+    OSType type;
+    short answer;                // the warning's item
+    short result;                // with messages
+    std::vector<short> messages; // items of STR# 900 shown
+  } cases[] = {
+      {"usable", 18, 0, kBaseFileType, 1, 0, {}},
+      {"foreign", 18, 0, FourCC("TEXT"), 1, 1, {2}},
+      {"damagedRepair", 18, -1, kBaseFileType, 1, 2, {26}},
+      {"damagedRefused", 18, -1, kBaseFileType, 2, 1, {26}},
+      {"version17", 17, 0, kBaseFileType, 1, 3, {}},
+      {"version16", 16, 0, kBaseFileType, 1, 1, {3, 30}},
+      {"version19", 19, 0, kBaseFileType, 1, 1, {30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBaseData cfg;
+    DefaultBaseCfg(cfg, false);
+    cfg.prefix.version = c.version;
+    cfg.prefix.damaged = c.damaged;
+    cfg.prefix.fileType = c.type;
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers = {c.answer};
+    EXPECT_EQ(CQWBaseDoc::TestBaseCfg(cfg, true), c.result);
+    std::vector<std::string> expected, shown;
+    for (short item : c.messages) {
+      Str255 text;
+      GetIndString(text, 900, item);
+      expected.push_back(PToStd(text));
+    }
+    for (const AlertRequest& alert : HeadlessAlerts().shown) shown.push_back(alert.text);
+    EXPECT_EQ(shown, expected);
+    HeadlessAlerts().answers.clear();
+    EXPECT_EQ(CQWBaseDoc::TestBaseCfg(cfg, false), c.result == 0 ? 0 : 1) << "without messages";
+  }
 }
 
 TEST(BaseConfigWrite, AnyWriteErrorIsMinusOne) {

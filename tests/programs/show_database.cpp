@@ -1,0 +1,191 @@
+// show_database PATH: the database at PATH (made as db_script's "new" makes it when missing) in
+// its document, in a real window, until "quit". Standard output, flushed: "window main X Y W H"
+// for the main window and "pane 7002 ID X Y W H MESSAGE" for each pane of the database view
+// with an id (global pixels; MESSAGE the control's value message or 0); "alert ID "TEXT"" for
+// each alert, which item 1 answers; "open URI" for each address handed to the desktop.
+// Standard input, one a line: "command N" (through the target chain, as a menu sends it),
+// "dump" (the rows as db_script prints them, then "end-dump") and "quit".
+#include <poll.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "addressbook/AddressBookClasses.h"
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBaseWnd.h"
+#include "addressbook/DatabaseDialogs.h"
+#include "addressbook/QWBaseDocStarter.h"
+#include "app/AllClasses.h"
+#include "document/DatabaseHost.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Application.h"
+#include "framework/Control.h"
+#include "framework/EventLoop.h"
+#include "platform/MacRoman.h"
+#include "platform/URLs.h"
+#include "support/TestDocumentHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SayLine(const std::string& line) { std::cout << line << std::endl; }
+
+std::string PlaceOf(const Pane& pane) {
+  Rect r{};
+  pane.CalcPortFrameRect(r);
+  Point p{r.top, r.left};
+  pane.GetWindow()->PortToGlobalPoint(p);
+  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
+         " " + std::to_string(r.bottom - r.top);
+}
+
+void SayViewPanes(View& view) {
+  for (Pane* pane : view.GetSubPanes()) {
+    if (pane->GetPaneID() != 0) {
+      auto* control = dynamic_cast<Control*>(pane);
+      SayLine("pane 7002 " + std::to_string(pane->GetPaneID()) + " " + PlaceOf(*pane) + " " +
+              std::to_string(control ? control->GetValueMessage() : 0));
+    }
+    if (auto* sub = dynamic_cast<View*>(pane)) SayViewPanes(*sub);
+  }
+}
+
+class SayingAlerts : public AlertPresenter {
+ public:
+  short Present(const AlertRequest& request) override {
+    SayLine("alert " + std::to_string(request.alertId) + " \"" + MacRomanToUtf8(request.text) + "\"");
+    return 1;
+  }
+};
+
+// The main window; new databases go to PATH's folder under PATH's name.
+class ShowHost : public testsupport::TestDocumentHost, public DatabaseHost, public DatabaseDialogs {
+ public:
+  using TestDocumentHost::TestDocumentHost;
+  void SetDatabaseDocument(QWBaseDocument*) override {}
+  std::vector<FSSpec> GetDatabases() override { return {}; }
+  bool GetDatabasesFolder(FSSpec* spec) override {
+    return FSMakeFSSpecFromPath(path.parent_path(), spec) == noErr;
+  }
+  void UpdateDataBrowserDatabases(ConstStr255Param) override {}
+  bool AskNewDatabaseName(Str255 ioName) override {
+    StdToP(Utf8ToMacRoman(path.stem().string()), ioName);
+    return true;
+  }
+  fs::path path;
+};
+
+// A whole line of standard input when one has come; read by hand, since a buffered stream
+// would keep lines that arrived together out of sight of the poll.
+bool ReadInputLine(std::string& line) {
+  static std::string pending;
+  pollfd in{0, POLLIN, 0};
+  if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
+    char bytes[4096];
+    const ssize_t count = read(0, bytes, sizeof bytes);
+    if (count > 0) pending.append(bytes, size_t(count));
+  }
+  const size_t end = pending.find('\n');
+  if (end == std::string::npos) return false;
+  line = pending.substr(0, end);
+  pending.erase(0, end + 1);
+  return true;
+}
+
+std::string EscapedText(const std::string& utf8) {
+  std::string out;
+  for (char c : utf8) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\0': out += "\\0"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The rows' text fields and categories, as db_script dumps them (memos left empty).
+void DumpRows(CQWBaseDoc& doc) {
+  CQWBase& base = *doc.GetBase();
+  base.Curr2Browser(false);
+  for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {
+    if (base.Read_n(row, false, false) == -1) break;
+    std::string line;
+    for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
+      std::string cell;
+      if (id == kFieldCategories) {
+        for (int i = 0; i < kCategoryCount; ++i) cell += (base.Current().GetProp() >> i) & 1 ? '1' : '0';
+      } else if (id != kFieldNote && id != kFieldImage) {
+        Str255 value;
+        base.Current().GetField(id, value);
+        cell = EscapedText(MacRomanToUtf8(PToStd(value)));
+      }
+      line += (id > 1 ? "\t" : "") + cell;
+    }
+    SayLine(line);
+  }
+  base.Curr2Browser(true);
+  SayLine("end-dump");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: show_database PATH\n";
+    return 2;
+  }
+  if (!StartScreen()) {
+    std::cerr << "show_database: no display\n";
+    return 2;
+  }
+  RegisterAllClasses({&RegisterAllQWClasses});
+  Application app;
+  Commander::SwitchTarget(&app);
+  SayingAlerts alerts;
+  SetAlertPresenter(&alerts);
+  urls_testing::SetOpener([](const std::string& uri) {
+    SayLine("open " + uri);
+    return OSErr(noErr);
+  });
+  ShowHost host(app, 720, 460);
+  host.path = fs::absolute(argv[1]);
+  SetDatabaseDialogs(&host);
+  Window& window = *host.GetWindow();
+  window.Show();
+  window.Select();
+  QWBaseDocStarter starter;
+  FSSpec spec;
+  FSMakeFSSpecFromPath(host.path, &spec);
+  const bool made = fs::exists(host.path) ? starter.OpenDatabase(host, &spec)
+                                          : starter.OpenDatabase(host, nullptr);
+  if (!made) {
+    std::cerr << "show_database: cannot open " << argv[1] << "\n";
+    return 1;
+  }
+  const Rect b = window.GetGlobalBounds();
+  SayLine("window main " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
+          std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+  SayViewPanes(*starter.GetDocument()->GetView());
+  for (std::string line; app.GetState() != Application::State::Quitting;) {
+    ProcessOneEvent(1);
+    if (!ReadInputLine(line)) continue;
+    if (line == "quit") break;
+    if (line == "dump") {
+      DumpRows(*starter.GetDocument());
+    } else if (line.rfind("command ", 0) == 0) {
+      Commander* target = Commander::GetTarget() ? Commander::GetTarget() : starter.GetDocument();
+      target->ProcessCommand(CommandT(std::stol(line.substr(8))));
+    }
+  }
+  starter.CloseDatabase();
+  SetDatabaseDialogs(nullptr);
+  SetAlertPresenter(nullptr);
+  return 0;
+}
