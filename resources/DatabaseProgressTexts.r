@@ -13,7 +13,8 @@ resource 'STR#' 950 "Database progress" {
   "Inverting categories..."                                              # 13
   "Exporting records..."                                                 # 14
   "Importing records..."                                                 # 15
-  "" ""                                                                  # 16, 17
+  "Writing the report..."                                                # 16
+  "Measuring the fields..."                                              # 17
   "Presorting for bulk mail"                                             # 18
   "Marking presort groups"                                               # 19
 }

@@ -27,6 +27,13 @@ resource 'STR#' 900 "Database" {
   ""                                                                     # 29
   "The database's settings are not valid."                               # 30
   "Records cannot be changed while the bulk-mail presort is in force. Show all records first."  # 31
+  "Save the column report as:"                                           # 32
+  "Save the report as:"                                                  # 33
+  "Save the spaced report as:"                                           # 34
+  "Save the presorted column report as:"                                 # 35
+  "Save the presorted report as:"                                        # 36
+  "Save the presorted spaced report as:"                                 # 37
+  "The address book is not available."                                   # 38
 }
 
 resource 'STR#' 2060 "File notes" {

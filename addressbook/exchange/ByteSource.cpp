@@ -12,6 +12,15 @@ size_t StringSource::Read(char* buffer, size_t size) {
   return n;
 }
 
+FileSource::FileSource(SInt16 refNum) : refNum_(refNum) {
+  if (OSErr err = GetFPos(refNum_, &start_)) error_ = err;
+}
+
+bool FileSource::Rewind() {
+  if (error_ == noErr) error_ = SetFPos(refNum_, fsFromStart, start_);
+  return error_ == noErr;
+}
+
 size_t FileSource::Read(char* buffer, size_t size) {
   if (error_ != noErr) return 0;
   SInt32 count = SInt32(std::min<size_t>(size, 1 << 30));

@@ -14,26 +14,35 @@ class ByteSource {
   virtual size_t Read(char* buffer, size_t size) = 0;
   // The read failure that ended the bytes early, noErr when none.
   virtual OSErr Error() const { return noErr; }
+  // Back to the first byte; false when the bytes cannot be read again.
+  virtual bool Rewind() { return false; }
 };
 
 // The bytes of a string, which must outlive the source.
 class StringSource : public ByteSource {
  public:
-  explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
+  explicit StringSource(std::string_view bytes) : all_(bytes), bytes_(bytes) {}
   size_t Read(char* buffer, size_t size) override;
+  bool Rewind() override {
+    bytes_ = all_;
+    return true;
+  }
 
  private:
+  std::string_view all_;
   std::string_view bytes_;
 };
 
-// An open file from its mark on.
+// An open file from its mark on; rewinding goes back to that mark.
 class FileSource : public ByteSource {
  public:
-  explicit FileSource(SInt16 refNum) : refNum_(refNum) {}
+  explicit FileSource(SInt16 refNum);
   size_t Read(char* buffer, size_t size) override;
   OSErr Error() const override { return error_; }
+  bool Rewind() override;
 
  private:
   SInt16 refNum_;
+  SInt32 start_ = 0;
   OSErr error_ = noErr;
 };

@@ -85,11 +85,30 @@ std::string IndexText(short index) {
 
 }  // namespace
 
+bool IsBlankRecord(CQWRecord& record, const TBaseData& cfg) {
+  if (record.GetFlags() & kRecordEmpty) return true;
+  TExchangeRecord values;
+  RecordFromDatabase(record, cfg, EExportFields::all, values);
+  values[kFieldDeliveryPoint].clear();
+  return values == TExchangeRecord();
+}
+
 TExchangeContext ExchangeContextOf(const TBaseData& cfg) {
   TExchangeContext context;
   context.dateOrder = cfg.dateFormat;
   for (int k = 0; k < kUserFieldCount; ++k)
     context.userFieldNames[size_t(k)] = SlotText(cfg.names[size_t(k)]);
+  context.textSeparator = short(cfg.exportSeparator - 1);
+  std::array<SInt32, kBaseFieldCount> list{};
+  FieldOrder exportOrder = cfg.exportOrder;
+  convertArray(list.data(), getCountBaseFields(kViewExport), exportOrder.data(), 1);
+  for (SInt32 id : list)
+    if (id > 0) context.textFields.push_back(id);
+  FieldOrder importOrder = cfg.importOrder;
+  convertArray(list.data(), getCountBaseFields(kViewImport), importOrder.data(), 1);
+  SInt16 column = 0;
+  for (SInt32 id : list)
+    if (id > 0 && id <= kBaseFieldCount) context.textColumns[size_t(id)] = ++column;
   return context;
 }
 
@@ -206,22 +225,23 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
 }
 
 OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat& format,
-                     SInt16 refNum, ConstStr255Param title) {
+                     const TExchangeContext& context, SInt16 refNum, ConstStr255Param title) {
   Str255 message;
   StdToP(IndexText(kBaseTextExporting), message);
   SInt32 total = base.GetNumRecords();
   CQWBaseProgress progress(title, message, total, kExchangeProgressThreshold);
-  std::unique_ptr<ExchangeWriter> writer = format.makeWriter();
+  std::unique_ptr<ExchangeWriter> writer = format.makeWriter(context);
   std::string text;
   writer->WriteHeader(text);
   TExchangeRecord record;
   OSErr err = noErr;
-  for (SInt32 row = 0; row < total && err == noErr && !BaseCommandPeriod(); ++row) {
+  SInt32 written = 0;
+  for (SInt32 row = 0; row < total && err == noErr; ++row) {
+    if (BaseCommandPeriod()) return userCanceledErr;
     if ((row == 0 ? base.Go(0, false) : base.Skip(false, 1, true, false)) == -1) break;
-    // The blank record the window keeps for typing a new address is no address.
-    if (base.IsEmpty()) continue;
+    if (IsBlankRecord(base.Current(), cfg)) continue;
     RecordFromDatabase(base.Current(), cfg, format.fields, record);
-    writer->WriteRecord(record, row + 1, text);
+    writer->WriteRecord(record, ++written, text);
     if (text.size() >= kWriteChunk) err = Flush(refNum, text);
     progress.Show();
   }

@@ -16,8 +16,14 @@ enum : short { kBaseTextExporting = 14, kBaseTextImporting = 15 };
 // Unnamed category slots that "Category N" claimed during one import: no other name takes them.
 using CategoryClaims = std::array<bool, kCategoryCount>;
 
-// What a reader needs of the database: its date order and its user fields' names.
+// What a reader or writer needs of the database: its date order, its user fields' names, and for
+// delimited text the export separator, the export list's checked fields and, as columns 1, 2,
+// ..., the import list's checked fields.
 TExchangeContext ExchangeContextOf(const TBaseData& cfg);
+
+// A record never filled in, or whose fields are all empty (the delivery point aside, which the
+// engine fills itself): the exports and the report leave it out.
+bool IsBlankRecord(CQWRecord& record, const TBaseData& cfg);
 
 // The record as an export writes it: the fields `fields` chooses, the note without a trailing
 // zero byte, the categories by name ("Category N" for an unnamed one).
@@ -47,6 +53,7 @@ struct TExchangeImport {
 TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& reader,
                                ConstStr255Param title);
 // Writes the records of the current list, in list order, to the open file in the format,
-// showing progress titled `title`, until the end, a write failure or Command-period.
+// showing progress titled `title`, until the end, a write failure or Command-period
+// (userCanceledErr). A record with no value to write is left out.
 OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat& format,
-                     SInt16 refNum, ConstStr255Param title);
+                     const TExchangeContext& context, SInt16 refNum, ConstStr255Param title);

@@ -1,6 +1,8 @@
 #include "addressbook/exchange/ExchangeFormats.h"
 
+#include "addressbook/exchange/CExportText.h"
 #include "addressbook/exchange/CImportLDIF.h"
+#include "addressbook/exchange/CImportText.h"
 #include "addressbook/exchange/CImportVCard.h"
 #include "addressbook/exchange/CLDIF.h"
 #include "addressbook/exchange/CVCard.h"
@@ -15,14 +17,23 @@ std::unique_ptr<ExchangeReader> MakeReader(ByteSource& source, const TExchangeCo
 }
 
 template <typename Writer>
-std::unique_ptr<ExchangeWriter> MakeWriter() {
+std::unique_ptr<ExchangeWriter> MakeWriter(const TExchangeContext&) {
   return std::make_unique<Writer>();
 }
+
+std::unique_ptr<ExchangeWriter> MakeTextWriter(const TExchangeContext& context) {
+  return std::make_unique<CExportText>(context);
+}
+
+// Delimited text has no mark of its own: it is what a file of no other format is read as.
+bool NeverHead(std::string_view) { return false; }
 
 const TExchangeFormat kFormats[] = {
     {kExportVCard, "vCard", "vcf", IsVCardHead, MakeReader<CImportVCard>, MakeWriter<CVCard>,
      EExportFields::exportView},
     {kExportLDIF, "LDIF", "ldif", IsLDIFHead, MakeReader<CImportLDIF>, MakeWriter<CLDIF>,
+     EExportFields::all},
+    {kExportText, "text", "txt", NeverHead, MakeReader<CImportText>, MakeTextWriter,
      EExportFields::all},
 };
 
@@ -40,8 +51,8 @@ const TExchangeFormat* ExchangeFormatForFile(std::string_view fileName, std::str
   size_t dot = fileName.rfind('.');
   std::string_view extension = dot == std::string_view::npos ? "" : fileName.substr(dot + 1);
   for (const TExchangeFormat& f : kFormats)
-    if (EqualNoCase(extension, f.extension)) return &f;
+    if (f.exportFormat != kExportText && EqualNoCase(extension, f.extension)) return &f;
   for (const TExchangeFormat& f : kFormats)
     if (f.isHead(head)) return &f;
-  return nullptr;
+  return ExchangeFormatNumbered(kExportText);
 }

@@ -23,15 +23,15 @@ struct TExchangeFormat {
   bool (*isHead)(std::string_view head);
   std::unique_ptr<ExchangeReader> (*makeReader)(ByteSource& source,
                                                 const TExchangeContext& context);
-  std::unique_ptr<ExchangeWriter> (*makeWriter)();
+  std::unique_ptr<ExchangeWriter> (*makeWriter)(const TExchangeContext& context);
   EExportFields fields;
 };
 
-enum : short { kExportVCard = 2, kExportLDIF = 3 };
+enum : short { kExportText = 1, kExportVCard = 2, kExportLDIF = 3 };
 
 std::span<const TExchangeFormat> ExchangeFormats();
-// Null for a number no format has (1, delimited text, is not an exchange format of this table).
+// Null for a number no format has.
 const TExchangeFormat* ExchangeFormatNumbered(short exportFormat);
-// The format of a file: by its name's ending (ignoring case), else by its first bytes; null
-// when neither names one.
+// The format of a file: vCard or LDIF by its name's ending (ignoring case), else by its first
+// bytes; any other file is delimited text.
 const TExchangeFormat* ExchangeFormatForFile(std::string_view fileName, std::string_view head);

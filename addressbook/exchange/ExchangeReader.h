@@ -2,15 +2,20 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "addressbook/exchange/TExchangeRecord.h"
 #include "platform/MacTypes.h"
 
-// What a reader knows of the database it reads into: old files wrote dates in the database's
-// order and LDIF user fields under the database's names.
+// What a reader or writer knows of the database: old files wrote dates in the database's order
+// and LDIF user fields under the database's names; delimited text has its separator, the
+// column of each field it imports and the fields it exports.
 struct TExchangeContext {
   SInt32 dateOrder = 0;                                     // 0 month first, 1 day first
   std::array<std::string, kUserFieldCount> userFieldNames;  // Mac Roman; empty when unnamed
+  short textSeparator = 3;  // UFileRecord's separator number (menu item - 1)
+  std::array<SInt16, kBaseFieldCount + 1> textColumns{};  // by field id: column from 1, 0 none
+  std::vector<SInt32> textFields;                          // field ids in export order
 };
 
 enum class EReadResult {

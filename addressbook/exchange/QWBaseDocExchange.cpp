@@ -1,13 +1,58 @@
 #include "addressbook/exchange/QWBaseDocExchange.h"
 
+#include <algorithm>
+
+#include "database/BaseProgress.h"
 #include "foundation/Alerts.h"
 #include "foundation/ExchangeContent.h"
+#include "foundation/FileUtils.h"
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
+#include "platform/Resources.h"
 
 namespace {
 
-void ShowFileError(OSErr err) { DoError(2061, GetSTRIndexIO(err), err); }
+// The persons of the address book, one at a time, as the import loop reads records.
+class AddressBookReader : public ExchangeReader {
+ public:
+  AddressBookReader(const CImportAddressBook& book, const TBaseData& cfg)
+      : book_(book), cfg_(cfg) {}
+  EReadResult ReadRecord(TExchangeRecord& record) override {
+    if (next_ >= book_.GetRecordCount()) return EReadResult::end;
+    book_.GetRecordData(next_++, cfg_.categoryNames, record);
+    return EReadResult::record;
+  }
+  OSErr Error() const override { return noErr; }
+
+ private:
+  const CImportAddressBook& book_;
+  const TBaseData& cfg_;
+  SInt32 next_ = 0;
+};
+
+enum : short { kReportWriting = 16, kReportMeasuring = 17 };
+constexpr SInt32 kReportProgressThreshold = 100;
+
+// Calls `step` with each record of the current list as the engine's current record, until the
+// end, a step's error or Command-period (userCanceledErr).
+template <typename Step>
+OSErr EachRecord(CQWBase& base, ConstStr255Param title, short message, Step step) {
+  Str255 text;
+  GetIndString(text, 950, message);
+  SInt32 total = base.GetNumRecords();
+  CQWBaseProgress progress(title, text, total, kReportProgressThreshold);
+  for (SInt32 row = 0; row < total; ++row) {
+    if (BaseCommandPeriod()) return userCanceledErr;
+    if ((row == 0 ? base.Go(0, false) : base.Skip(false, 1, true, false)) == -1) break;
+    if (OSErr err = step(base.Current())) return err;
+    progress.Show();
+  }
+  return noErr;
+}
+
+void ShowFileError(OSErr err) {
+  if (err != userCanceledErr) DoError(2061, GetSTRIndexIO(err), err);
+}
 
 }  // namespace
 
@@ -19,13 +64,19 @@ const TExchangeFormat* ImportFormatOf(ConstStr255Param fileName, SInt16 refNum) 
 
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          SInt16 refNum, ConstStr255Param title, SInt32* imported) {
+  return ImportExchangeFile(base, cfg, format, ExchangeContextOf(cfg), refNum, title, imported);
+}
+
+short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
+                         const TExchangeContext& context, SInt16 refNum, ConstStr255Param title,
+                         SInt32* imported) {
   *imported = 0;
   if (OSErr err = SetFPos(refNum, fsFromStart, 0)) {
     ShowFileError(err);
     return err;
   }
   FileSource bytes(refNum);
-  std::unique_ptr<ExchangeReader> reader = format.makeReader(bytes, ExchangeContextOf(cfg));
+  std::unique_ptr<ExchangeReader> reader = format.makeReader(bytes, context);
   TExchangeImport result = ImportExchange(base, cfg, *reader, title);
   *imported = result.imported;
   if (!result.usable) return kImportNotUsable;
@@ -51,12 +102,76 @@ void FillVCardRecordFromDatabase(CQWRecord& record, const TBaseData& cfg, TExcha
 
 OSErr ExportExchangeFile(CQWBase& base, const TBaseData& cfg, short exportFormat,
                          const FSSpec& target, ConstStr255Param title) {
+  return ExportExchangeFile(base, cfg, exportFormat, ExchangeContextOf(cfg), target, title);
+}
+
+OSErr ExportExchangeFile(CQWBase& base, const TBaseData& cfg, short exportFormat,
+                         const TExchangeContext& context, const FSSpec& target,
+                         ConstStr255Param title) {
   const TExchangeFormat* format = ExchangeFormatNumbered(exportFormat);
   if (!format) return paramErr;
   ReplaceFile file(target);
   OSErr err = file.Open();
-  if (err == noErr) err = ExportExchange(base, cfg, *format, file.refNum(), title);
+  if (err == noErr) err = ExportExchange(base, cfg, *format, context, file.refNum(), title);
   if (err == noErr) err = file.Commit(0, 0);
+  if (err != noErr) file.Abandon();
   if (err != noErr) ShowFileError(err);
+  return err;
+}
+
+short ImportAddressBook(CQWBase& base, TBaseData& cfg, const CImportAddressBook& book,
+                        SInt32* imported) {
+  *imported = 0;
+  if (!book.Available()) {
+    DoMsg(900, kAddressBookNotAvailable);
+    return noErr;
+  }
+  book.GetUserCategories(cfg.categoryNames);
+  AddressBookReader reader(book, cfg);
+  Str255 title;
+  StdToP("Address Book", title);
+  TExchangeImport result = ImportExchange(base, cfg, reader, title);
+  *imported = result.imported;
+  if (result.error != noErr) ShowFileError(result.error);
+  return result.error;
+}
+
+OSErr ReportFile(CQWBase& base, const TBaseData& cfg, short layout, SInt32 width,
+                 const std::vector<SInt32>& list, const FSSpec& target, ConstStr255Param title) {
+  std::vector<SInt32> widest(size_t(kBaseFieldCount + 1), 0);
+  std::vector<SInt32> checked;
+  for (SInt32 id : list) {
+    if (id > 0 && id <= kBaseFieldCount) checked.push_back(id);
+  }
+  OSErr err = EachRecord(base, title, kReportMeasuring, [&](CQWRecord& record) -> OSErr {
+    for (SInt32 id : list) {
+      SInt32 field = id < 0 ? -id : id;
+      if (field >= 1 && field <= kBaseFieldCount)
+        widest[size_t(field)] = std::max(widest[size_t(field)], record.getFCSize(field));
+    }
+    return noErr;
+  });
+  CTextReport report(layout, width, checked, widest, cfg.dateFormat);
+  ReplaceFile file(target);
+  if (err == noErr) err = file.Open();
+  std::string text;
+  TExchangeRecord values;
+  if (err == noErr)
+    err = EachRecord(base, title, kReportWriting, [&](CQWRecord& record) -> OSErr {
+      if (IsBlankRecord(record, cfg)) return noErr;
+      RecordFromDatabase(record, cfg, EExportFields::all, values);
+      report.WriteRecord(values, text);
+      if (text.size() < (256 << 10)) return noErr;
+      OSErr written = WriteSome(file.refNum(), text.data(), SInt32(text.size()));
+      text.clear();
+      return written;
+    });
+  if (err == noErr && !text.empty())
+    err = WriteSome(file.refNum(), text.data(), SInt32(text.size()));
+  if (err == noErr) err = file.Commit(0, 0);
+  if (err != noErr) {
+    file.Abandon();
+    ShowFileError(err);
+  }
   return err;
 }

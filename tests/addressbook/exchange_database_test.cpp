@@ -154,7 +154,8 @@ class ExchangeDatabase : public ::testing::Test {
     SInt16 ref = 0;
     EXPECT_EQ(CreateOpenFile(&spec, FourCC("????"), FourCC("TEXT"), fsRdWrPerm, &ref), noErr);
     EXPECT_EQ(
-        ExportExchange(*source.base, source.cfg, *ExchangeFormatNumbered(format), ref, Title()),
+        ExportExchange(*source.base, source.cfg, *ExchangeFormatNumbered(format),
+                       ExchangeContextOf(source.cfg), ref, Title()),
         noErr);
     CloseFile(ref);
     return path;

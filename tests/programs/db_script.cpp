@@ -300,7 +300,7 @@ bool Script::Import(const std::string& path) {
   if (!SpecOf(path, &spec) || FSpOpenDF(&spec, fsRdPerm, &ref) != noErr)
     return Fail("cannot open " + path);
   const TExchangeFormat* format = ImportFormatOf(spec.name, ref);
-  if (!format) {
+  if (format->exportFormat == kExportText) {
     FSClose(ref);
     return Fail(path + " is neither vCard nor LDIF");
   }
