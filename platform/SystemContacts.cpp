@@ -14,7 +14,8 @@ constexpr const char* kContactsNames[] = {"libebook-contacts-1.2.so.4",
 constexpr const char* kServerNames[] = {"libedataserver-1.2.so.27", "libedataserver-1.2.so.26",
                                         "libedataserver-1.2.so.25"};
 constexpr int kVCard30 = 1;  // EVCardFormat's EVC_FORMAT_VCARD_30
-constexpr guint32 kConnectWaitSeconds = 30;
+// A local book never reports itself connected: waiting longer only delays the import.
+constexpr guint32 kConnectWaitSeconds = 1;
 constexpr const char* kEveryContact = "(contains \"x-evolution-any-field\" \"\")";
 
 using RegistryNew = GObject* (*)(void*, GError**);
