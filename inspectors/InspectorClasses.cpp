@@ -6,14 +6,26 @@
 #include "framework/Layout.h"
 #include "inspectors/CBPane.h"
 #include "inspectors/CBarInfo.h"
+#include "inspectors/CDAlign.h"
+#include "inspectors/CDCreateColor.h"
+#include "inspectors/CColorPane.h"
 #include "inspectors/CCounter.h"
+#include "inspectors/CDDelPage.h"
 #include "inspectors/CDFillInfo.h"
 #include "inspectors/CDFrameInfo.h"
 #include "inspectors/CDFramePr.h"
+#include "inspectors/CDGotoPage.h"
 #include "inspectors/CDGraphicsInfo.h"
 #include "inspectors/CDGroupInfo.h"
+#include "inspectors/CDGuideSetup.h"
+#include "inspectors/CDGuideSetupView.h"
+#include "inspectors/CDInsPage.h"
 #include "inspectors/CDLineInfo.h"
+#include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDObjectInfo.h"
+#include "inspectors/CDPrefView.h"
+#include "inspectors/CDRules.h"
+#include "inspectors/CDRulesView.h"
 #include "inspectors/CDTextAround.h"
 #include "inspectors/CDTextBoxInfo.h"
 #include "inspectors/CFrameTable.h"
@@ -24,6 +36,7 @@
 #include "inspectors/CQAPane.h"
 #include "inspectors/CQuickAddress.h"
 #include "inspectors/CVLPopup.h"
+#include "inspectors/OtherValuePrompts.h"
 
 namespace {
 
@@ -45,6 +58,11 @@ MessageT RunLabelTypeOnDocument(CTesseDoc* document, void* record) {
                          kLabelTypeEdit);
 }
 
+// The shade menus' "Other..." item gives the part whose shade it asks for.
+MessageT RunOtherShade(CTesseDoc* document, void* part) {
+  return DialogOtherShadeBegin(document, UInt8(*static_cast<SInt16*>(part)));
+}
+
 }  // namespace
 
 void RegisterInspectorClasses() {
@@ -63,6 +81,18 @@ void RegisterInspectorClasses() {
       LAYOUT_CLASS(CFrameTbl),      LAYOUT_CLASS(CPatTable),    LAYOUT_CLASS(CFPatTable),
       LAYOUT_CLASS(CLPatTable),     LAYOUT_CLASS(CVLPopup),     LAYOUT_CLASS(CLinesPane),
       LayoutClassEntry{CDFramePr::class_ID, "CDFramePr", &CDFramePr::CreateFromStream},
+      DialogClass<CDInsPage>("CDInsPage"),
+      DialogClass<CDDelPage>("CDDelPage"),
+      DialogClass<CDGotoPage>("CDGotoPage"),
+      DialogClass<CDGuideSetup>("CDGuideSetup"),
+      DialogClass<CDRules>("CDRules"),
+      DialogClass<CDAlign>("CDAlign"),
+      DialogClass<CDNewPrefs>("CDNewPrefs"),
+      DialogClass<CDCreateColor>("CDCreateColor"),
+      LAYOUT_CLASS(CDPrefView),
+      LAYOUT_CLASS(CDRulesView),
+      LAYOUT_CLASS(CDGuideSetupView),
+      LAYOUT_CLASS(CColorPane),
   };
   RegisterClasses(kClasses);
 }
@@ -74,4 +104,26 @@ void InstallInspectorDialogs() {
   DocumentDialogs::AddStarter(30119, DialogQuickAddress);
   DocumentDialogs::AddRunner(12914, RunLabelTypeOnDocument);
   DocumentDialogs::SetLabelDialogs(DialogLabelType, DialogLabelList);
+  InstallSettingsDialogs();
+}
+
+void InstallSettingsDialogs() {
+  DocumentDialogs::AddStarter(13406, DialogInsPageBegin);
+  DocumentDialogs::AddStarter(13407, DialogDelPageBegin);
+  DocumentDialogs::AddStarter(13408, DialogGotoPageBegin);
+  DocumentDialogs::AddStarter(13009, DialogGuideSetupBegin);
+  DocumentDialogs::AddStarter(13008, DialogRulesBegin);
+  DocumentDialogs::AddEnd(kInsPageLayout, DialogInsPageEnd);
+  DocumentDialogs::AddEnd(kDelPageLayout, DialogDelPageEnd);
+  DocumentDialogs::AddEnd(kGotoPageLayout, DialogGotoPageEnd);
+  DocumentDialogs::AddEnd(kGuideSetupLayout, DialogGuideSetupEnd);
+  DocumentDialogs::AddEnd(kRulesLayout, DialogRulesEnd);
+  DocumentDialogs::AddRunner(207, RunOtherShade);
+  DocumentDialogs::AddStarter(20715, DialogOtherSizeBeginC);
+  DocumentDialogs::AddStarter(21508, DialogOtherWidthBegin);
+  DocumentDialogs::AddStarter(21708, DialogOtherZoomBegin);
+  DocumentDialogs::AddStarter(13114, DialogAlignBegin);
+  DocumentDialogs::AddEnd(kAlignLayout, DialogAlignEnd);
+  DocumentDialogs::AddStarter(27, DialogNewPrefsRun);
+  DocumentDialogs::AddStarter(13005, DialogCreateColorRun);
 }

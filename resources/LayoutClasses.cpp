@@ -273,6 +273,20 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CBPane", "CBpn", threeDPanel),
       Class("CQAPane", "CQAp", threeDPanel),
       Class("CLabelListBox", "LLBX", {kPane, kView, table}),
+      // inspectors/: the page, guide and ruler-unit dialogs
+      Class("CDInsPage", "CDIP", {kWindow, kDialog}),
+      Class("CDDelPage", "CDDP", {kWindow, kDialog}),
+      Class("CDGotoPage", "CDGP", {kWindow, kDialog}),
+      Class("CDGuideSetup", "CDGS", {kWindow, kDialog}),
+      Class("CDRules", "CDRJ", {kWindow, kDialog}),
+      Class("CDAlign", "CDAL", {kWindow, kDialog}),
+      // inspectors/: the preferences dialog with its panels, the palette colour editor
+      Class("CDNewPrefs", "CNPr", {kWindow, kDialog}),
+      Class("CDPrefView", "CPRv", {kPane, kView}),
+      Class("CDRulesView", "CDRj", {kPane, kView}),
+      Class("CDGuideSetupView", "CDGs", {kPane, kView}),
+      Class("CDCreateColor", "CDCC", {kWindow, kDialog}),
+      Class("CColorPane", "CCPn", threeDPanel),
       // addressbook/: the database view, its record list and counters, the field tables
       Class("CQWBaseWnd", "QWwn", {kPane, kView}),
       Class("CQWBrowser", "QWBr", {kPane, kView, table}),

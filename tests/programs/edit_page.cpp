@@ -35,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
+#include "framework/DialogBox.h"
 #include "framework/DialogHandler.h"
 #include "framework/EventLoop.h"
 #include "framework/LMultiPanelView.h"
@@ -121,6 +123,17 @@ void SayWindow(const std::string& layout, Window& window) {
   const Rect b = window.GetGlobalBounds();
   Say("window " + layout + " " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
       std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+}
+
+// A modeless dialog once it shows: "window TITLE ..." and its panes under its title.
+void SayNewDialogs(std::set<UInt32>& said) {
+  for (Window* w : Window::GetWindowList()) {
+    if (!dynamic_cast<DialogBox*>(w) || !w->IsVisible() || !said.insert(w->GetSerial()).second)
+      continue;
+    w->UpdatePort();
+    SayWindow(w->GetTitle(), *w);
+    SayPanes(w->GetTitle(), *w);
+  }
 }
 
 // The frame-properties dialog as the program runs it, its window said once shown with the panes
@@ -476,6 +489,11 @@ void Dump(CTesseDoc& doc) {
        << MacRomanToUtf8(std::string(reinterpret_cast<const char*>(undo + 1), undo[0])) << "\" "
        << int(enabled) << "\nselected " << Joined(selected);
   CCurrPage& page = *doc.GetCurrPage();
+  SInt16 across = 0, down = 0;
+  page.GetGuideHV(across, down);
+  text << "\nguides " << across << " " << down << " " << int(doc.IsGuidesShown()) << " "
+       << int(doc.IsSnapToGuides()) << "\nunits " << doc.GetPref().rulerUnit << " "
+       << doc.GetPref().rulerSecond;
   const Rect& slot = doc.GetState().pageSlot[0];
   for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
     text << "\n"
@@ -593,6 +611,7 @@ int main(int argc, char** argv) {
     Say(origin);
     Window* fieldsWindow = nullptr;
     Window* hint = nullptr;
+    std::set<UInt32> said;
     while (app.GetState() != Application::State::Quitting) {
       ProcessOneEvent(app.GetSleepTime());
       for (std::string line; ReadLine(line);) Obey(doc, app, line);
@@ -610,6 +629,7 @@ int main(int argc, char** argv) {
           strip->GetHintWindow() ? strip->GetHintWindow() : palette.view->GetHintWindow();
       if (shown && shown != hint) SayWindow("7003", *shown);
       hint = shown;
+      SayNewDialogs(said);
     }
     CTools::SetToolTarget(nullptr);
     SetFieldsPaletteHost(nullptr);
