@@ -507,6 +507,7 @@ class CTesseDoc : public Commander,
   bool ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
   bool ObeyTextCommand(CommandT command, void* param);
   bool TextCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
+  // False when the dialog's end refused its record.
   bool ObeyDialogEnd(CommandT command, void* param);
   void PageSetupCommand();
   void PrintCommand();

@@ -208,6 +208,8 @@ Boolean CTesseDoc::ObeyCommand(CommandT command, void* param) {
   }
   if (CmdListed(kCmdStatusOnly, command)) return Commander::ObeyCommand(command, param);
   if (CmdListed(kCmdNothing, command)) return true;
+  // A refused record answers false, and its dialog stays open.
+  if (CmdListed(kCmdDialogEnds, command)) return ObeyDialogEnd(command, param);
   const bool handled = ObeyDialogEnd(command, param) || ObeyDocumentCommand(command, param) ||
                        ObeyToolCommand(command, param) || ObeyTextCommand(command, param);
   if (!handled) return Commander::ObeyCommand(command, param);
@@ -274,7 +276,9 @@ bool CTesseDoc::ObeyDialogEnd(CommandT command, void* param) {
   if (command == 5003) return true;
   if (!CmdListed(kCmdDialogEnds, command)) return false;
   if (!param) return true;
-  const bool applied = DocumentDialogs::End(ResIDT(command), this, param);
+  bool accepted = true;
+  const bool applied = DocumentDialogs::End(ResIDT(command), this, param, &accepted);
+  if (!accepted) return false;
   // Without the inspectors' go-to-page end (tests, test programs) the document goes itself.
   if (!applied && command == kGotoPageCommand) {
     const SInt32 page = static_cast<TGotoPage*>(param)->page;

@@ -14,6 +14,11 @@ std::map<ResIDT, DocumentDialogEnd>& Ends() {
   return ends;
 }
 
+std::map<ResIDT, DocumentDialogRefusableEnd>& RefusableEnds() {
+  static std::map<ResIDT, DocumentDialogRefusableEnd> ends;
+  return ends;
+}
+
 std::map<CommandT, DocumentDialogRunner>& Runners() {
   static std::map<CommandT, DocumentDialogRunner> runners;
   return runners;
@@ -30,7 +35,15 @@ void DocumentDialogs::AddStarter(CommandT command, DocumentDialogStarter starter
   Starters()[command] = starter;
 }
 
-void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogEnd end) { Ends()[layoutID] = end; }
+void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogEnd end) {
+  RefusableEnds().erase(layoutID);
+  Ends()[layoutID] = end;
+}
+
+void DocumentDialogs::AddEnd(ResIDT layoutID, DocumentDialogRefusableEnd end) {
+  Ends().erase(layoutID);
+  RefusableEnds()[layoutID] = end;
+}
 
 void DocumentDialogs::AddRunner(CommandT command, DocumentDialogRunner runner) {
   Runners()[command] = runner;
@@ -43,7 +56,9 @@ bool DocumentDialogs::HasStarter(CommandT command) {
 
 bool DocumentDialogs::HasEnd(ResIDT layoutID) {
   auto it = Ends().find(layoutID);
-  return it != Ends().end() && it->second;
+  auto refusable = RefusableEnds().find(layoutID);
+  return (it != Ends().end() && it->second) ||
+         (refusable != RefusableEnds().end() && refusable->second);
 }
 
 bool DocumentDialogs::HasRunner(CommandT command) {
@@ -64,7 +79,14 @@ bool DocumentDialogs::Start(CommandT command, CTesseDoc* document, MessageT* res
   return true;
 }
 
-bool DocumentDialogs::End(ResIDT layoutID, CTesseDoc* document, void* record) {
+bool DocumentDialogs::End(ResIDT layoutID, CTesseDoc* document, void* record, bool* accepted) {
+  if (accepted) *accepted = true;
+  auto refusable = RefusableEnds().find(layoutID);
+  if (refusable != RefusableEnds().end() && refusable->second) {
+    const bool took = refusable->second(document, record);
+    if (accepted) *accepted = took;
+    return true;
+  }
   auto it = Ends().find(layoutID);
   if (it == Ends().end() || !it->second) return false;
   it->second(document, record);

@@ -18,6 +18,9 @@ using DocumentDialogStarter = MessageT (*)(CTesseDoc* document);
 using DocumentDialogRunner = MessageT (*)(CTesseDoc* document, void* record);
 // Applies a dialog's record to the document.
 using DocumentDialogEnd = void (*)(CTesseDoc* document, void* record);
+// The same for a modeless dialog whose record holds only while the document stays in the state
+// it was gathered in: false refuses the record, and the dialog stays open.
+using DocumentDialogRefusableEnd = bool (*)(CTesseDoc* document, void* record);
 // The music-track dialog on the flags given, or with null on the host's selection or tool.
 using MusicTrackDialog = MessageT (*)(MusicDialogHost* host, TiTunes* flags);
 // The playlist dialog on a playlist frame's seven bytes.
@@ -36,6 +39,7 @@ class DocumentDialogs {
   // A later entry for the same number replaces the earlier one; an empty one uninstalls it.
   static void AddStarter(CommandT command, DocumentDialogStarter starter);
   static void AddEnd(ResIDT layoutID, DocumentDialogEnd end);
+  static void AddEnd(ResIDT layoutID, DocumentDialogRefusableEnd end);
   static void AddRunner(CommandT command, DocumentDialogRunner runner);
   static bool HasStarter(CommandT command);
   static bool HasEnd(ResIDT layoutID);
@@ -43,8 +47,9 @@ class DocumentDialogs {
 
   // False (and *result untouched) when no starter is known for the command.
   static bool Start(CommandT command, CTesseDoc* document, MessageT* result);
-  // False when no end is known for the layout.
-  static bool End(ResIDT layoutID, CTesseDoc* document, void* record);
+  // False when no end is known for the layout; *accepted (when given) false when the end
+  // refused the record.
+  static bool End(ResIDT layoutID, CTesseDoc* document, void* record, bool* accepted = nullptr);
   // False (and *result untouched) when no runner is known for the command.
   static bool Run(CommandT command, CTesseDoc* document, void* record, MessageT* result);
 

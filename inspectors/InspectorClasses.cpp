@@ -11,7 +11,10 @@
 #include "inspectors/CColorPane.h"
 #include "inspectors/CCounter.h"
 #include "inspectors/CDDelPage.h"
+#include "inspectors/CDCharInfo.h"
 #include "inspectors/CDFillInfo.h"
+#include "inspectors/CDFindText.h"
+#include "inspectors/CDParagraphInfo.h"
 #include "inspectors/CDFrameInfo.h"
 #include "inspectors/CDFramePr.h"
 #include "inspectors/CDGotoPage.h"
@@ -27,6 +30,7 @@
 #include "inspectors/CDRules.h"
 #include "inspectors/CDRulesView.h"
 #include "inspectors/CDTextAround.h"
+#include "inspectors/CDTabs.h"
 #include "inspectors/CDTextBoxInfo.h"
 #include "inspectors/CFrameTable.h"
 #include "inspectors/CLabelList.h"
@@ -35,8 +39,10 @@
 #include "inspectors/CPatTable.h"
 #include "inspectors/CQAPane.h"
 #include "inspectors/CQuickAddress.h"
+#include "inspectors/CRuleView.h"
 #include "inspectors/CVLPopup.h"
 #include "inspectors/OtherValuePrompts.h"
+#include "inspectors/LineSpacing.h"
 
 namespace {
 
@@ -93,6 +99,12 @@ void RegisterInspectorClasses() {
       LAYOUT_CLASS(CDRulesView),
       LAYOUT_CLASS(CDGuideSetupView),
       LAYOUT_CLASS(CColorPane),
+      LayoutClassEntry{CDCharInfo::class_ID, "CDCharInfo", &CDCharInfo::CreateCDCharInfoStream},
+      LayoutClassEntry{CDParagraphInfo::class_ID, "CDParagraphInfo",
+                       &CDParagraphInfo::CreateCDParagraphInfoStream},
+      LayoutClassEntry{CDFindText::class_ID, "CDFindText", &CDFindText::CreateCDFindTextStream},
+      LayoutClassEntry{CDTabs::class_ID, "CDTabs", &CDTabs::CreateCDTabsStream},
+      LAYOUT_CLASS(CRuleView),
   };
   RegisterClasses(kClasses);
 }
@@ -126,4 +138,11 @@ void InstallSettingsDialogs() {
   DocumentDialogs::AddEnd(kAlignLayout, DialogAlignEnd);
   DocumentDialogs::AddStarter(27, DialogNewPrefsRun);
   DocumentDialogs::AddStarter(13005, DialogCreateColorRun);
+  DocumentDialogs::AddStarter(13209, DialogCharInfoBegin);
+  DocumentDialogs::AddEnd(kCharInfoLayout, DialogCharInfoEnd);
+  DocumentDialogs::AddStarter(13210, DialogParagraphInfoBegin);
+  DocumentDialogs::AddEnd(kParagraphInfoLayout, DialogParagraphInfoEnd);
+  DocumentDialogs::AddStarter(13206, DialogLineSpacingBegin);
+  DocumentDialogs::AddStarter(13002, DialogFindTextBegin);
+  DocumentDialogs::AddStarter(13204, DialogTabsBegin);
 }

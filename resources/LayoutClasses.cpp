@@ -287,6 +287,12 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CDGuideSetupView", "CDGs", {kPane, kView}),
       Class("CDCreateColor", "CDCC", {kWindow, kDialog}),
       Class("CColorPane", "CCPn", threeDPanel),
+      // inspectors/: the text dialogs, the tabs dialog and its ruler
+      Class("CDCharInfo", "CDCI", {kWindow, kDialog}),
+      Class("CDParagraphInfo", "CDPI", {kWindow, kDialog}),
+      Class("CDFindText", "CDRR", {kWindow, kDialog}),
+      Class("CDTabs", "CDCR", {kWindow, kDialog}),
+      Class("CRuleView", "RLVW", {kPane, kView}),
       // addressbook/: the database view, its record list and counters, the field tables
       Class("CQWBaseWnd", "QWwn", {kPane, kView}),
       Class("CQWBrowser", "QWBr", {kPane, kView, table}),

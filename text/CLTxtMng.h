@@ -445,6 +445,9 @@ class CLTxtMng : public CListMng {
   UInt16 GetFoundFirst() const { return itsFound.first; }
   UInt16 GetFoundLast() const { return itsFound.last; }
   SInt32 GetFoundParag() const { return itsFound.parag2; }
+  // The find dialog's word equals the selection: replace then acts on the selection.
+  void SetFoundFlag(bool on) { itsFoundFlag = on; }
+  bool GetFoundFlag() const { return itsFoundFlag; }
   // The number of replacements the last replace-all made.
   SInt32 GetReplacedCount() const { return itsReplaced; }
   // The selected text for the find dialog, when the tool's frame shows 1 to 254 selected

@@ -61,6 +61,8 @@ class CTextTool : public CUndefTool {
   CFText* GetTextFrame() const;
   SInt16 GetClickCount() const { return itsClickCount; }
   const TSheetStruct& GetTextAttributes() const { return itsText; }
+  // The character and paragraph dialogs write here before SetCharInfo and SetParagInfo.
+  TSheetStruct& EditTextAttributes() { return itsText; }
 
   // --- Attributes (CTextToolEdit.cpp) ---
 

@@ -12,7 +12,8 @@
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; the
 // frame-properties dialog's "window 6112 ...", its panes and its
-// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; "alert ID "TEXT"" as an alert opens
+// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; the text dialogs' windows as they
+// open ("window 5002 ..." and their panes; 5004, 5015, 5021 alike); "alert ID "TEXT"" as an alert opens
 // (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
 // "refresh" has redrawn the page view.
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
@@ -25,7 +26,8 @@
 // prefix= suffix= start= step= repeat= pad= padwidth= index= left= and text="..." (the current
 // text); address blocks qa=; curves curve=H,V,... (four points a segment, page units from the
 // page's corner, unturned); music-track lists cols=NNNNNNN; text frames their story, runs,
-// selection, growth, inset and wrap exemption; pictures their pan, own angle, scales, fit, show
+// selection, growth, inset and wrap exemption (and, for the frame the text tool edits, indents=
+// and tabs= of the paragraph at its caret); pictures their pan, own angle, scales, fit, show
 // and print.
 #include <poll.h>
 #include <unistd.h>
@@ -63,7 +65,11 @@
 #include "framework/LMultiPanelView.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
+#include "inspectors/CDCharInfo.h"
+#include "inspectors/CDFindText.h"
 #include "inspectors/CDFramePr.h"
+#include "inspectors/CDParagraphInfo.h"
+#include "inspectors/CDTabs.h"
 #include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
@@ -159,6 +165,21 @@ MessageT SayingFramePr(CTesseDoc* document) {
   const MessageT result = handler.RunModal();
   if (result == msg_OK) dialog->GetTabDatas();
   Say("closed 6112 " + std::to_string(result));
+  return result;
+}
+
+// The text dialogs as the program opens them, each modeless window said with its panes once
+// shown ("window 5002 ...", "pane 5002 ID ...").
+template <MessageT (*Begin)(CTesseDoc*), ResIDT kLayout>
+MessageT SayingTextDialog(CTesseDoc* document) {
+  Window* before = Window::FrontWindow();
+  const MessageT result = Begin(document);
+  Window* front = Window::FrontWindow();
+  if (front && front != before) {
+    front->UpdatePort();
+    SayWindow(std::to_string(kLayout), *front);
+    SayPanes(std::to_string(kLayout), *front);
+  }
   return result;
 }
 
@@ -427,6 +448,28 @@ std::string FrameLine(CFUndef& frame, const Rect& slot) {
   return line.str();
 }
 
+// For the frame the text tool edits, the paragraph at its caret: " indents=FIRST,LEFT,RIGHT
+// tabs=POS:KIND:FILL,..." (points; the stops in use, the kind's low three bits, the fill code).
+std::string CaretParagraphFields(CTesseDoc& doc, CFUndef& frame) {
+  auto* tool = dynamic_cast<CTextTool*>(doc.GetTool(kTextTool));
+  if (!tool || tool->GetFrame() != &frame) return "";
+  tool->RestoreSTextFrame();
+  CLTxtMng& story = doc.GetTextBlocks()->GetLTxtMng();
+  TParagraph parag;
+  story.SetParStruct(parag, 0);
+  TTabSheet tabs;
+  story.SetTabs(tabs);
+  std::vector<std::string> stops;
+  for (const TTabStop& stop : tabs.stops)
+    if (stop.position >= 0)
+      stops.push_back(std::to_string(stop.position) + ":" + std::to_string(stop.kind & 7) + ":" +
+                      std::to_string(stop.fill));
+  std::ostringstream line;
+  line << " indents=" << parag.firstIndent << "," << parag.leftIndent << "," << parag.rightIndent
+       << " tabs=" << (tabs.tabsSet ? Joined(stops) : std::string());
+  return line.str();
+}
+
 // A text frame's story (UTF-8, a carriage return as \r), its style runs
 // (START:LEN:FONT:SIZE:FACE, -1 for what a run leaves to the sheet), its selection or caret as
 // story offsets, and its auto-grow byte. The text tool's binding is put back afterwards.
@@ -467,6 +510,7 @@ std::string TextFields(CTesseDoc& doc, CFUndef& frame) {
        << offset(to) << " grow=" << int(text->GrowsWithText());
   if (auto* tool = dynamic_cast<CTextTool*>(doc.GetTool(kTextTool)); tool && tool->GetFrame())
     tool->RestoreSTextFrame();
+  line << CaretParagraphFields(doc, frame);
   return line.str();
 }
 
@@ -584,6 +628,11 @@ int main(int argc, char** argv) {
   CTools::CreateToolPalette(4, 2, 1001, &window);
   CTools::InstallForDocuments();
   DocumentDialogs::AddStarter(kFramePrCommand, SayingFramePr);
+  DocumentDialogs::AddStarter(13209, SayingTextDialog<DialogCharInfoBegin, kCharInfoLayout>);
+  DocumentDialogs::AddStarter(13210,
+                              SayingTextDialog<DialogParagraphInfoBegin, kParagraphInfoLayout>);
+  DocumentDialogs::AddStarter(13204, SayingTextDialog<DialogTabsBegin, kTabsLayout>);
+  DocumentDialogs::AddStarter(13002, SayingTextDialog<DialogFindTextBegin, kFindTextLayout>);
   {
     CTesseDoc doc(&host);
     if (!Build(doc, source) || !strip) return 2;
