@@ -101,9 +101,11 @@ TEST_F(ParagraphFindDialogs, AParagraphRecordReachesOnlyTheFrameItCameFrom) {
 }
 
 TEST_F(ParagraphFindDialogs, LineSpacingIsRefusedWhileAnotherToolIsCurrentAndTheTextToolKeepsAFrame) {
-  FrameWith("Hello");
+  CFText* frame = FrameWith("Hello");
   doc->SetCurrTool(kArrowTool, 0);
-  if (!Tool().GetTextFrame()) GTEST_SKIP() << "the text tool gives its frame up on leaving";
+  // The text tool gives its frame up on leaving; here it is handed one back.
+  if (!Tool().GetTextFrame()) Tool().SelectFrame(frame, 0);
+  ASSERT_EQ(Tool().GetTextFrame(), frame);
   Window* before = Window::FrontWindow();
   EXPECT_EQ(DialogLineSpacingBegin(doc.get()), msg_Cancel);
   EXPECT_EQ(Window::FrontWindow(), before) << "nothing shown";
@@ -145,8 +147,7 @@ TEST_F(ParagraphFindDialogs, FindButtonsFollowTheFindTextAndTheSelectedWord) {
 
 TEST_F(ParagraphFindDialogs, ReplaceAllCountsInAnAlertAndTheOneWindowComesBack) {
   FrameWith("a b a b a");
-  SelectAllText();
-  PageKey(kLeftArrowChar, kVKLeftArrow);  // the caret at the start
+  for (int i = 0; i < 9; ++i) PageKey(kLeftArrowChar, kVKLeftArrow);  // the caret at the start
   CDFindText* find = Open<CDFindText>(kFindCommand);
   ASSERT_NE(find, nullptr);
   TypeIn(find, kFindText, "a");
@@ -158,7 +159,8 @@ TEST_F(ParagraphFindDialogs, ReplaceAllCountsInAnAlertAndTheOneWindowComesBack) 
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("3 instances changed !"), std::string::npos);
 
-  EXPECT_EQ(Open<CDFindText>(kFindCommand), nullptr) << "no second window";
+  doc->ProcessCommand(kFindCommand, nullptr);
+  EXPECT_EQ(Window::FrontWindow(), find) << "the one window, brought to the front";
   EXPECT_EQ(CDFindText::FindWindowOf(doc.get()), find);
   size_t count = 0;
   for (Window* w : Window::GetWindowList()) count += dynamic_cast<CDFindText*>(w) != nullptr;

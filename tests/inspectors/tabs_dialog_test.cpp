@@ -156,7 +156,7 @@ TEST_F(TabsDialog, DragsMoveStopsAndIndentsAStopDraggedOffGoes) {
   DragRuler(dialog, 2, 14, 30, 14);
   EXPECT_EQ(state.leftIndent, 30);
   EXPECT_EQ(state.firstIndent, 10 + 30) << "the first line follows by the same amount";
-  DragRuler(dialog, 30, 14, state.width + 20, 14);
+  DragRuler(dialog, 31, 14, SInt16(state.width + 20), 14);
   EXPECT_EQ(state.leftIndent, state.rightMargin) << "not past the right margin";
   EXPECT_LE(state.firstIndent, state.rightMargin);
 

@@ -123,7 +123,14 @@ class TextDialogsWindow : public testsupport::RealWindowTest {
 
 TEST_F(TextDialogsWindow, FaceBoxTabStopAndDraggedOffStopReachTheStory) {
   input_ << "command 2002" << std::endl;
-  Do("mousemove " + PageAt(20, 20) + " click 1");
+  // A frame 130 points wide dragged out with the text tool.
+  Do("mousemove " + PageAt(20, 20) + " mousedown 1");
+  for (int h = 40; h <= 150; h += 30) {
+    Pause();
+    Do("mousemove " + PageAt(h, 50));
+  }
+  Pause();
+  Do("mousemove " + PageAt(150, 50) + " mouseup 1");
   Do("windowfocus --sync " + window_ + " type --delay 40 'Hi'");
   ASSERT_TRUE(FrameShows(" text=\"Hi\" ")) << Log();
   EXPECT_TRUE(FrameShows(" indents=0,0,0 tabs=")) << frame_;
@@ -137,12 +144,13 @@ TEST_F(TextDialogsWindow, FaceBoxTabStopAndDraggedOffStopReachTheStory) {
   Do("mousemove " + Place("pane 5002 1").Middle() + " click 1");
   EXPECT_TRUE(FrameShows(":1 sel=")) << "a bold run (face 1): " << frame_;
 
-  // The tabs window: 36 typed, Add and OK add a left stop at 36 points, fill a space.
+  // The tabs window: half an inch typed (the ruler's unit), Add and OK add a left stop at 36
+  // points, fill a space.
   const Box tabs = OpenDialog("13204", "5015");
   EXPECT_TRUE(ShowsContent(tabs, 4)) << "window 5015 is blank";
   Do("mousemove " + Place("pane 5015 8").Middle() + " click 1");
   Do("key End BackSpace BackSpace BackSpace BackSpace BackSpace");
-  Do("type 36");
+  Do("type 0.5");
   Do("mousemove " + Place("pane 5015 11").Middle() + " click 1");
   Do("mousemove " + Place("pane 5015 1").Middle() + " click 1");
   EXPECT_TRUE(FrameShows(" tabs=36:0:32")) << frame_;
