@@ -46,6 +46,29 @@ TEST(DocumentDialogs, StartersAnswerTheirCommandAndEndsTheirLayout) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"tabs", "align", "char info 7"}));
 }
 
+bool RefuseOddRecords(CTesseDoc*, void* record) { return *static_cast<int*>(record) % 2 == 0; }
+
+TEST(DocumentDialogs, ARefusableEndSaysWhetherItTookTheRecord) {
+  DocumentDialogs::AddEnd(5004, RefuseOddRecords);
+  EXPECT_TRUE(DocumentDialogs::HasEnd(5004));
+  const struct {
+    int record;
+    bool accepted;
+  } cases[] = {{2, true}, {3, false}};
+  for (const auto& c : cases) {
+    int record = c.record;
+    bool accepted = !c.accepted;
+    EXPECT_TRUE(DocumentDialogs::End(5004, kDocument, &record, &accepted));
+    EXPECT_EQ(accepted, c.accepted) << c.record;
+  }
+  // A plain end always takes its record, and replaces the refusable one.
+  DocumentDialogs::AddEnd(5004, EndGuides);
+  int record = 3;
+  bool accepted = false;
+  EXPECT_TRUE(DocumentDialogs::End(5004, kDocument, &record, &accepted));
+  EXPECT_TRUE(accepted);
+}
+
 TEST(DocumentDialogs, ALaterEntryReplacesTheEarlierOne) {
   DocumentDialogs::AddStarter(21002, StartTabs);
   DocumentDialogs::AddStarter(21002, StartAlign);
