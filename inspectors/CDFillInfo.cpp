@@ -54,6 +54,11 @@ void CDFillInfo::SetFilled(bool filled) {
 void CDFillInfo::ListenToMessage(MessageT message, void* param) {
   const bool shadeEdited =
       message == msg_EditChanged && param && *static_cast<PaneIDT*>(param) == kShade;
+  if (message == msg_FillShade) {
+    StepField(kShade, param);
+    if (auto* field = Find<CIntField>(kShade))
+      data_.fillShade = SInt16(std::clamp<SInt32>(field->GetValue(), 0, 100));
+  }
   if (shadeEdited || message == msg_FillShade) {
     Changed(kFBitFillShade, kSwatch);
   } else if (message == msg_FillColor) {

@@ -12,6 +12,7 @@ class CDFillInfo : public CDPanel {
   enum : PaneIDT {
     kColor = 3,
     kSwatch = 4,
+    kShadeArrows = 5,
     kShade = 6,
     kBackColor = 7,
     kBackSwatch = 8,

@@ -86,9 +86,11 @@ void CDFrameInfo::ListenToMessage(MessageT message, void* param) {
   if (message == msg_BorderColor) {
     Changed(kFBitBorderColor, true);
   } else if (message == msg_BorderWidth) {
+    StepField(kWidth, param);
     data_.penWidth = FieldNumber(kWidth, data_.penWidth);
     Changed(kFBitPenWidth, false);
   } else if (message == msg_BorderShade) {
+    StepField(kShade, param);
     data_.borderShade = FieldNumber(kShade, data_.borderShade);
     Changed(kFBitBorderShade, true);
   }

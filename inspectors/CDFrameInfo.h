@@ -13,7 +13,9 @@ class CDFrameInfo : public CDPanel {
   enum : PaneIDT {
     kColor = 3,
     kSwatch = 4,
+    kShadeArrows = 5,
     kShade = 6,
+    kWidthArrows = 7,
     kWidth = 8,
     kTop = 9,
     kBottom = 10,

@@ -27,7 +27,7 @@ void CDLineInfo::FinishCreateSelf() {
     if (auto* field = Find<CIntField>(id)) field->SetSign(false);
   }
   for (PaneIDT id : {PaneIDT(kColor), PaneIDT(kUnits), PaneIDT(kPrintable), PaneIDT(kLocked),
-                     PaneIDT(kVisible), PaneIDT(10), PaneIDT(12)})
+                     PaneIDT(kVisible), PaneIDT(kShadeArrows), PaneIDT(kWidthArrows)})
     Listen(id);
   for (PaneIDT id : {kStyles, kPatterns})
     if (auto* table = Find<CPickerTable>(id)) table->SetPanel(this);
@@ -98,6 +98,8 @@ void CDLineInfo::Changed(UInt32 bit, bool redraw) {
 void CDLineInfo::ListenToMessage(MessageT message, void* param) {
   const PaneIDT edited =
       message == msg_EditChanged && param ? *static_cast<PaneIDT*>(param) : PaneIDT(0);
+  if (message == msg_LineShade) StepField(kShade, param);
+  if (message == msg_LineWidth) StepField(kWidth, param);
   if (edited == kShade || message == msg_LineShade) {
     data_.shade = Limited(kShade, data_.shade);
     Changed(kFBitBorderShade, true);

@@ -1,5 +1,7 @@
 #include "inspectors/CDPanel.h"
 
+#include <algorithm>
+
 #include "foundation/NumericFields.h"
 #include "framework/Control.h"
 
@@ -50,6 +52,13 @@ SInt32 CDPanel::ControlValue(Pane* pane, SInt32 otherwise) {
 bool CDPanel::PaneFrame(PaneIDT id, Rect& frame) {
   Pane* pane = FindPaneByID(id);
   return pane && pane->CalcLocalFrameRect(frame);
+}
+
+void CDPanel::StepField(PaneIDT id, const void* step) {
+  auto* field = Find<CIntField>(id);
+  if (!field || !step) return;
+  const SInt32 value = field->GetValue() + *static_cast<const SInt32*>(step);
+  field->SetLong(std::clamp<SInt32>(value, 0, 100), kDescriptorRefresh);
 }
 
 void CDPanel::RefreshPane(PaneIDT id) {

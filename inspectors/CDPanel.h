@@ -37,4 +37,7 @@ class CDPanel : public View, public Listener {
   bool PaneFrame(PaneIDT id, Rect& frame);
   void RefreshPane(PaneIDT id);
   static SInt32 ControlValue(Pane* pane, SInt32 otherwise);
+  // The arrows beside a shade or width field step it by the value they send, within 0 to 100;
+  // without a value the field stays as it is.
+  void StepField(PaneIDT id, const void* step);
 };

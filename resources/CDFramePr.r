@@ -63,8 +63,10 @@ resource 'Layo' 6114 "Border panel" {
     Pane { id 4  frame 98 8 40 24 }
     C3DCaption { frame 10 44 60 18  font 0  size 12  text "Shade:" }
     CIntField { id 6  frame 70 40 50 24  font 0  size 12  text ""  maxChars 3 }
+    CVCtrlPaletteN { id 5  frame 122 38 16 28  message -5066  step 1 }
     C3DCaption { frame 10 76 60 18  font 0  size 12  text "Width:" }
     CIntField { id 8  frame 70 72 50 24  font 0  size 12  text ""  maxChars 3 }
+    CVCtrlPaletteN { id 7  frame 122 70 16 28  message -5065  step 1 }
     C3DStdCDEFCheckBox { id 9  frame 10 108 90 20  message -5067  maximum 1  title "Top" }
     C3DStdCDEFCheckBox { id 10  frame 10 132 90 20  message -5068  maximum 1  title "Bottom" }
     C3DStdCDEFCheckBox { id 14  frame 10 156 90 20  message -5069  maximum 1  title "Left" }
@@ -94,6 +96,7 @@ resource 'Layo' 6115 "Fill panel" {
     Pane { id 4  frame 128 8 40 24 }
     C3DCaption { frame 10 44 90 18  font 0  size 12  text "Shade:" }
     CIntField { id 6  frame 100 40 50 24  font 0  size 12  text ""  maxChars 3 }
+    CVCtrlPaletteN { id 5  frame 152 38 16 28  message -5066  step 1 }
     C3DCaption { frame 10 76 90 18  font 0  size 12  text "Background:" }
     CVPanePopup {
       id 7  frame 100 72 24 24  message -5065  graphics 'PICT'  normal 0  pushed 0  menu 220
@@ -205,8 +208,10 @@ resource 'Layo' 6120 "Line panel" {
     Pane { id 9  frame 98 104 40 24 }
     C3DCaption { frame 150 108 50 18  font 0  size 12  text "Shade:" }
     CIntField { id 11  frame 200 104 50 24  font 0  size 12  text ""  maxChars 3 }
+    CVCtrlPaletteN { id 10  frame 252 102 16 28  message -5065  step 1 }
     C3DCaption { frame 150 76 50 18  font 0  size 12  text "Width:" }
     CIntField { id 13  frame 200 72 50 24  font 0  size 12  text ""  maxChars 3 }
+    CVCtrlPaletteN { id 12  frame 252 70 16 28  message -5066  step 1 }
     C3DCaption { frame 10 142 60 18  font 0  size 12  text "Ends:" }
     CVLPopup { id 6  frame 70 138 40 24  graphics 'PICT'  normal 409  pushed 409 }
     CVLPopup { id 7  frame 114 138 40 24  graphics 'PICT'  normal 410  pushed 410 }
@@ -229,8 +234,8 @@ resource 'Layo' 6120 "Line panel" {
 }
 
 resource 'RidL' 6113 { 33 34 35 17 36 32 30 }
-resource 'RidL' 6114 { 3 9 10 14 15 }
-resource 'RidL' 6115 { 3 6 7 9 10 }
+resource 'RidL' 6114 { 3 5 7 9 10 14 15 }
+resource 'RidL' 6115 { 3 5 6 7 9 10 }
 resource 'RidL' 6116 { 5 7 8 }
 resource 'RidL' 6117 { 6 7 8 9 40 }
 resource 'RidL' 6118 { 6 7 8 9 }

@@ -17,16 +17,36 @@ resource 'Layo' 1001 "Text format bar" {
       id 4  frame 196 2 16 20  message 0  graphics 'ICN#'  normal 0  pushed 0  menu 251
       linkedPane 3
     }
-    C3DStdCDEFButton { id 5  frame 220 2 22 20  message 25202  maximum 1  title "B" }
-    C3DStdCDEFButton { id 6  frame 244 2 22 20  message 25203  maximum 1  title "I" }
-    C3DStdCDEFButton { id 7  frame 268 2 22 20  message 25204  maximum 1  title "U" }
-    C3DStdCDEFButton { id 8  frame 298 2 22 20  message 20801  maximum 1  title "L" }
-    C3DStdCDEFButton { id 9  frame 322 2 22 20  message 20802  maximum 1  title "C" }
-    C3DStdCDEFButton { id 10  frame 346 2 22 20  message 20803  maximum 1  title "R" }
-    C3DStdCDEFButton { id 11  frame 370 2 22 20  message 20804  maximum 1  title "J" }
-    C3DStdCDEFButton { id 12  frame 400 2 22 20  message 23301  maximum 1  title "1" }
-    C3DStdCDEFButton { id 13  frame 424 2 22 20  message 23302  maximum 1  title "1.5" }
-    C3DStdCDEFButton { id 14  frame 448 2 22 20  message 23303  maximum 1  title "2" }
+    CToolButton {
+      id 5  frame 220 2 22 20  message 25202  maximum 1  graphics 'PICT'  normal 1140  pushed 1140
+    }
+    CToolButton {
+      id 6  frame 244 2 22 20  message 25203  maximum 1  graphics 'PICT'  normal 1141  pushed 1141
+    }
+    CToolButton {
+      id 7  frame 268 2 22 20  message 25204  maximum 1  graphics 'PICT'  normal 1142  pushed 1142
+    }
+    CToolButton {
+      id 8  frame 298 2 22 20  message 20801  maximum 1  graphics 'PICT'  normal 1143  pushed 1143
+    }
+    CToolButton {
+      id 9  frame 322 2 22 20  message 20802  maximum 1  graphics 'PICT'  normal 1144  pushed 1144
+    }
+    CToolButton {
+      id 10  frame 346 2 22 20  message 20803  maximum 1  graphics 'PICT'  normal 1145  pushed 1145
+    }
+    CToolButton {
+      id 11  frame 370 2 22 20  message 20804  maximum 1  graphics 'PICT'  normal 1146  pushed 1146
+    }
+    CToolButton {
+      id 12  frame 400 2 22 20  message 23301  maximum 1  graphics 'PICT'  normal 1147  pushed 1147
+    }
+    CToolButton {
+      id 13  frame 424 2 22 20  message 23302  maximum 1  graphics 'PICT'  normal 1148  pushed 1148
+    }
+    CToolButton {
+      id 14  frame 448 2 22 20  message 23303  maximum 1  graphics 'PICT'  normal 1149  pushed 1149
+    }
     Pane { id 31  frame 478 4 16 16 }
     CVPanePopup {
       id 32  frame 496 2 16 20  message 21900  graphics 'ICN#'  normal 0  pushed 0  menu 212

@@ -1,7 +1,9 @@
 # The pictures of the tools' buttons, drawn by CToolButton (foundation/CToolButton.h) in the
 # middle of its bevel: the tool strip (CTesseAppWnd.r) and the tool chooser (CToolPalette3.r).
-# Picture 1100 + tool number; 1120 and 1121 the address and music-track fields. Each is 16 by 16
-# points: dark strokes, shapes filled pale blue.
+# Picture 1100 + tool number; 1120 and 1121 the address and music-track fields; 1140 to 1149
+# the text format bar's face, alignment and line-spacing buttons (CToolPalette2.r). Each is 16
+# by 16 points: dark strokes, shapes filled pale blue. 1130 and 1131 are the fields palette's
+# button plates (CAddrBookPalette.r), 90 by 24, resting and chosen, under the field's caption.
 
 resource 'PICT' 1100 "Selection" {
   frame 0 0 16 16
@@ -193,4 +195,114 @@ resource 'PICT' 1121 "Music-track fields" {
   paintRect 1 13 10 15
   paintOval 9 1 15 7
   paintOval 7 9 13 15
+}
+
+resource 'PICT' 1130 "Field button" {
+  frame 0 0 24 90
+  color 0xEEEE 0xEEEE 0xEEEE
+  paintRect 0 0 24 90
+  color 0xFFFF 0xFFFF 0xFFFF
+  line 1 1 1 88
+  color 0x8080 0x8080 0x8080
+  frameRect 0 0 24 90
+}
+
+resource 'PICT' 1131 "Field button, chosen" {
+  frame 0 0 24 90
+  color 0xC8C8 0xDCDC 0xF8F8
+  paintRect 0 0 24 90
+  color 0x2B2B 0x2B2B 0x2B2B
+  frameRect 0 0 24 90
+}
+
+resource 'PICT' 1140 "Bold" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 3 14 6
+  pen 3 3
+  frameRRect 2 3 8 12 5 5
+  frameRRect 7 3 14 13 5 5
+}
+
+resource 'PICT' 1141 "Italic" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  pen 2 2
+  line 2 9 12 5
+  line 2 7 2 12
+  line 12 3 12 8
+}
+
+resource 'PICT' 1142 "Underline" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  pen 2 2
+  line 1 3 8 3
+  line 1 10 8 10
+  frameArc 3 3 12 12 90 180
+  pen 1 1
+  paintRect 14 2 15 14
+}
+
+resource 'PICT' 1143 "Align left" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 1 4 15
+  paintRect 5 1 7 10
+  paintRect 8 1 10 15
+  paintRect 11 1 13 8
+}
+
+resource 'PICT' 1144 "Centre" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 1 4 15
+  paintRect 5 4 7 12
+  paintRect 8 1 10 15
+  paintRect 11 5 13 11
+}
+
+resource 'PICT' 1145 "Align right" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 1 4 15
+  paintRect 5 6 7 15
+  paintRect 8 1 10 15
+  paintRect 11 8 13 15
+}
+
+resource 'PICT' 1146 "Justify" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 1 4 15
+  paintRect 5 1 7 15
+  paintRect 8 1 10 15
+  paintRect 11 1 13 15
+}
+
+resource 'PICT' 1147 "Single spacing" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 2 3 14
+  paintRect 5 2 6 14
+  paintRect 8 2 9 14
+  paintRect 11 2 12 14
+  paintRect 14 2 15 14
+}
+
+resource 'PICT' 1148 "One and a half spacing" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 2 3 14
+  paintRect 6 2 7 14
+  paintRect 11 2 12 14
+  paintRect 15 2 16 14
+}
+
+resource 'PICT' 1149 "Double spacing" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 2 2 3 14
+  paintRect 8 2 9 14
+  paintRect 14 2 15 14
 }

@@ -340,8 +340,13 @@ class CLTxtMng : public CListMng {
 
   // --- Keyboard editing (text/CLTxtMngKeys.cpp) ---
 
-  // A key typed into the frame the text tool edits; false when it edits none.
+  // A key typed into the frame the text tool edits; false when it edits none or the key is
+  // not one the story takes.
   bool DoKeyDown(const EventRecord& event);
+  // Whether the story edits with the key: printable characters, Return, Enter, Tab, the two
+  // deletes and the arrows. Other control characters (Home, End, the page keys, Escape, Help,
+  // function keys) would only put an invisible character into the text.
+  static bool TakesKey(const EventRecord& event);
   bool DoKeySelect(const EventRecord& event);
   bool DoKeyNotSelect(const EventRecord& event);
   // Types c at pos of the paragraph in work; a carriage return splits the paragraph.

@@ -14,6 +14,7 @@ namespace {
 enum : char {
   kKeyEnter = 3,
   kKeyBackspace = 8,
+  kKeyTab = 9,
   kKeyLeft = 28,
   kKeyRight = 29,
   kKeyUp = 30,
@@ -103,9 +104,25 @@ bool CLTxtMng::AddsCharacters(const EventRecord& event) const {
   }
 }
 
+bool CLTxtMng::TakesKey(const EventRecord& event) {
+  const unsigned char c = event.message & 0xFF;
+  if (c >= 32) return true;
+  switch (c) {
+    case kKeyEnter:
+    case kKeyBackspace:
+    case kKeyTab:
+    case kParagEnd:
+    case kKeyLeft:
+    case kKeyRight:
+    case kKeyUp:
+    case kKeyDown: return true;
+    default: return false;
+  }
+}
+
 bool CLTxtMng::DoKeyDown(const EventRecord& event) {
   CTextFrameHost* frame = itsTool ? itsTool->GetFrame() : nullptr;
-  if (!frame) return false;
+  if (!frame || !TakesKey(event)) return false;
   if (itsDoc) itsDoc->SetModified();
   SetFrameInWork(frame);
   if (!IsParagLoaded() && LoadParag(std::max<SInt32>(itsCurrentIndex, 0))) return false;
@@ -143,6 +160,8 @@ void CLTxtMng::AfterKey() {
   // A caret that left the frame's lines goes on in the frame of the chain that shows it.
   FollowCaretIntoChain();
   itsTool->ActivateCursor();
+  // The caret shows where the key left it at once; a selection made by the key has none.
+  itsTool->ForceCaret(!HasSelection());
   GetCaretPos(itsColumnPoint, 1);
 }
 
@@ -353,7 +372,10 @@ bool CLTxtMng::DoKeySelect(const EventRecord& event) {
     default: SelectKeyType(c); break;
   }
   itsEditPos = TLayPos{itsCurrentIndex, itsCurrChar};
-  if (itsTool) itsTool->ActivateCursor();
+  if (itsTool) {
+    itsTool->ActivateCursor();
+    itsTool->ForceCaret(!HasSelection());
+  }
   GetCaretPos(itsColumnPoint, 1);
   return true;
 }

@@ -161,6 +161,8 @@ class CTextToolHost {
   virtual void SetCaretHeight(SInt16 height) = 0;
   virtual void DeactivateCaret() = 0;
   virtual void ActivateCursor() {}
+  // On: the caret is shown at its new place at the next idle call instead of at its next blink.
+  virtual void ForceCaret(bool /*on*/) {}
   // Makes the port of the view that shows the tool's frame current, for drawing the highlight.
   virtual void FocusDraw() {}
   // 1 for a click, 2 to 4 for double to quadruple clicks.

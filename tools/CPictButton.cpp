@@ -11,7 +11,6 @@ namespace {
 constexpr SInt16 kCaptionFont = kFontDejaVuSans;  // the classic Geneva
 constexpr SInt16 kCaptionSize = 10;
 constexpr SInt16 kCaptionRise = 6;  // the baseline above the frame's bottom
-const RGBColor kLitColor{0xD000, 0xE000, 0xFF00};
 }  // namespace
 
 void CPictButton::SetCaption(ConstStr255Param caption) {
@@ -19,19 +18,6 @@ void CPictButton::SetCaption(ConstStr255Param caption) {
 }
 
 void CPictButton::DrawSelf() {
-  Rect frame;
-  if (!CalcLocalFrameRect(frame)) return;
-  TColorPenState saved;
-  GetColorAndPenState(&saved);
-  PenNormal();
-  // Without graphics of its own the button shows its state as a tint.
-  if (GetValue() != 0) {
-    RGBForeColor(&kLitColor);
-    PaintRect(&frame);
-  }
-  ForeColor(blackColor);
-  FrameRect(&frame);
-  SetColorAndPenState(&saved, true);
   DrawGraphic(GetValue() != 0 ? GetPushedGraphicID() : GetNormalGraphicID());
   DrawText();
 }

@@ -24,7 +24,9 @@ void CTextCaret::DeactivateCaret() {
 }
 
 void CTextCaret::SpendTime(const EventRecord&) {
-  if (!itsActive || TickCount() - itsLastBlink < kBlinkTicks) return;
+  if (!itsActive || (!itsForce && TickCount() - itsLastBlink < kBlinkTicks)) return;
+  const bool forced = itsForce != 0;
+  itsForce = 0;
   itsLastBlink = TickCount();
   DocumentTool* tool = itsDoc->GetCurrentTool();
   if (itsDoc->GetCurrentToolNumber() != kTextTool || !tool || !tool->GetFrame()) return;
@@ -37,6 +39,8 @@ void CTextCaret::SpendTime(const EventRecord&) {
   if (itsShown && (point != itsDrawnPoint || itsHeight != itsDrawnHeight)) {
     DrawLine(itsDrawnPoint, itsDrawnHeight);
   }
+  // A forced caret that already shows in its place stays shown.
+  if (forced && itsShown) return;
   ShowC(point);
 }
 

@@ -30,6 +30,10 @@ class CTextCaret : public Periodical {
   SInt16 GetDrawnHeight() const { return itsDrawnHeight; }
   // A frame was drawn over the caret: its line is gone from the image.
   void MarkHidden() { itsShown = 0; }
+  // Forced, the next idle call shows the caret at its present place without waiting for the
+  // blink; the force is spent by that call, so the caret then blinks as before.
+  void SetForce(bool on) { itsForce = on ? 1 : 0; }
+  bool IsForced() const { return itsForce != 0; }
 
  private:
   void DrawLine(Point point, SInt16 height);
@@ -38,6 +42,7 @@ class CTextCaret : public Periodical {
   CTesseDoc* itsDoc;
   UInt8 itsActive = 0;
   UInt8 itsShown = 0;
+  UInt8 itsForce = 0;
   Point itsPoint{};
   Point itsDrawnPoint{};
   SInt16 itsHeight = 0;

@@ -64,6 +64,9 @@ class CTextTool::EngineHost final : public CTextToolHost {
   }
   void DeactivateCaret() override { tool_.DeactivateCursor(); }
   void ActivateCursor() override { tool_.ActivateCursor(); }
+  void ForceCaret(bool on) override {
+    if (CTextCaret* caret = tool_.Caret()) caret->SetForce(on);
+  }
   void FocusDraw() override { tool_.FocusDraw(0); }
   SInt16 GetClickCount() override { return tool_.itsClickCount; }
   bool GetToolValues(TSheetStruct& values) override {
@@ -224,6 +227,8 @@ void CTextTool::SelectFrame(CFUndef* frame, UInt8) {
     story.SetSelectRgn(nullptr);
     story.SetSelectToolBar();
   }
+  // The frame in work shows its whole edge while it is edited.
+  frame->DrawActive(1, 0, 1);
   if (!story.HasSelection()) ActivateCursor();
   ChangeStatusTool1();
   FocusDraw(0);
@@ -240,6 +245,7 @@ void CTextTool::UnselectFrame(UInt8) {
   if (story.HasSelection() && !itsDoc->GetSelAll()) story.UnSelect();
   itsFrame->Select(0);
   itsFrame->SetSelected(0);
+  itsFrame->DrawActive(0, 1, 1);
   SetAutoGrow(0);
   itsFrame = nullptr;
   text->RotateText();
@@ -520,6 +526,8 @@ void CTextTool::MultipleClick(Point local) {
 void CTextTool::DoKeyDown(const EventRecord& event) {
   if (!itsFrame) return;
   ObscureCursor();
+  // A key the story has no use for changes nothing and so makes no undo record.
+  if (!CLTxtMng::TakesKey(event)) return;
   const char c = char(event.message & charCodeMask);
   if (!TextToolIsArrowKey(c)) MakeUndo(kUndoText);
   // Deleting and moving the caret end the frame's growth with its text.

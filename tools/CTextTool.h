@@ -136,6 +136,9 @@ class CTextTool : public CUndefTool {
   void DeleteSelection();
   // Inserts characters at the caret in the pending style; the position of the first.
   UInt16 InsertAtCaret(const unsigned char* text);
+  // Typing goes on after what was inserted, as after typed text: the remembered caret, where
+  // the story is bound again after the layout.
+  void CaretAfter(UInt16 at, UInt16 length);
   void LayOutFrame();
   void InsertFieldText(SInt16 fieldID, const unsigned char* text, bool music);
   bool MakeTextUndo();

@@ -354,6 +354,11 @@ UInt16 CTextTool::InsertAtCaret(const unsigned char* text) {
   return at;
 }
 
+void CTextTool::CaretAfter(UInt16 at, UInt16 length) {
+  CLTxtMng& story = Story();
+  story.SetEditPos(TLayPos{story.GetCurrParag(), UInt16(at + length)});
+}
+
 void CTextTool::LayOutFrame() {
   CFText* text = GetTextFrame();
   FocusDraw(0);
@@ -387,6 +392,7 @@ void CTextTool::InsertPage(SInt16 format) {
   RestoreSTextFrame();
   const UInt16 at = InsertAtCaret(text);
   Story().SetInsertPage(format, at);
+  CaretAfter(at, text[0]);
   LayOutFrame();
 }
 
@@ -399,6 +405,7 @@ void CTextTool::InsertFieldText(SInt16 fieldID, const unsigned char* name, bool 
   RestoreSTextFrame();
   const UInt16 at = InsertAtCaret(text);
   Story().InsertField(at, fieldID, text[0]);
+  CaretAfter(at, text[0]);
   CFText* frame = GetTextFrame();
   if (!music && frame->GrowsWithText()) {
     itsFrame->Select(0);
@@ -433,7 +440,8 @@ void CTextTool::InsertField(SInt16 item) {
   if (frame->ShowsDataValues()) {
     GetBaseOrPreviewField(id, text, 0);
   } else {
-    BaseFieldID2Name(id, text, false, true);
+    // In brackets, as the story shows a field's name: the field covers what it shows.
+    BaseFieldID2Name(id, text, true, true);
   }
   InsertFieldText(id, text, false);
   CUndefTool::InsertField(item);
@@ -455,7 +463,7 @@ void CTextTool::InsertFieldITunes(SInt16 item) {
   if (frame->ShowsDataValues()) {
     iGetBaseOrPreviewField(id, text, 0);
   } else {
-    iBaseFieldID2Name(id, text, 0, 0);
+    iBaseFieldID2Name(id, text, 0, 1);
   }
   InsertFieldText(id, text, true);
 }

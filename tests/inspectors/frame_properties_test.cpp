@@ -361,6 +361,69 @@ TEST_F(FramePropertiesDialog, LineActionsReachTheLine) {
   EXPECT_EQ(info.geometry.lineStyle, 2);
 }
 
+// The little arrows beside the shade and width fields of the border and line panels step the
+// field by one within 0 to 100, and what they leave reaches the frames.
+TEST_F(FramePropertiesDialog, TheArrowsBesideShadeAndWidthStepThem) {
+  constexpr SInt16 kUp = 6, kDown = 22;  // points from the arrows' top
+  const struct {
+    const char* name;
+    bool line;
+    PaneIDT arrows, field;
+    std::vector<SInt16> clicks;
+    SInt16 pen, shade;  // before
+    SInt16 wantPen, wantShade;
+  } cases[] = {
+      {"border width up twice", false, CDFrameInfo::kWidthArrows, CDFrameInfo::kWidth,
+       {kUp, kUp}, 3, 60, 5, 60},
+      {"border shade down", false, CDFrameInfo::kShadeArrows, CDFrameInfo::kShade, {kDown}, 3,
+       60, 3, 59},
+      {"border shade stops at 100", false, CDFrameInfo::kShadeArrows, CDFrameInfo::kShade,
+       {kUp, kUp}, 3, 99, 3, 100},
+      {"border width stops at 0", false, CDFrameInfo::kWidthArrows, CDFrameInfo::kWidth,
+       {kDown, kDown}, 1, 60, 0, 60},
+      {"line shade down", true, CDLineInfo::kShadeArrows, CDLineInfo::kShade, {kDown, kDown}, 2,
+       50, 2, 48},
+      {"line width up", true, CDLineInfo::kWidthArrows, CDLineInfo::kWidth, {kUp}, 2, 50, 3, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFUndef* frame = c.line ? AddLine(20, 20, 120, 20) : Add(kFrameRect);
+    FrameInfo info = Info(frame);
+    info.geometry.penWidth = c.pen;
+    info.borderShade = UInt8(c.shade);
+    frame->SetFrameInfo(info);
+    Select({frame});
+    const SInt16 tab = c.line ? CDFramePr::kKindTab : CDFramePr::kBorderTab;
+    ASSERT_TRUE(Open());
+    auto* arrows = PanelPane<Control>(tab, c.arrows);
+    ASSERT_TRUE(arrows) << "the arrows are in the panel's layout";
+    const MessageT shadeMessage = c.line ? CDLineInfo::msg_LineShade : CDFrameInfo::msg_BorderShade;
+    const bool isShade = c.field == (c.line ? PaneIDT(CDLineInfo::kShade) : PaneIDT(CDFrameInfo::kShade));
+    EXPECT_EQ(arrows->GetValueMessage(),
+              isShade ? shadeMessage
+                      : (c.line ? CDLineInfo::msg_LineWidth : CDFrameInfo::msg_BorderWidth));
+    Close();
+    if (!c.line) ClickTab(tab);
+    for (SInt16 dv : c.clicks) Headless().PostClick(Spot(tab, c.arrows, dv));
+    PressOK();
+    ASSERT_EQ(Run(), msg_OK);
+    EXPECT_EQ(Info(frame).geometry.penWidth, c.wantPen);
+    EXPECT_EQ(Info(frame).borderShade, c.wantShade);
+    Remove({frame});
+  }
+  // The fill panel's shade has arrows of its own.
+  CFUndef* filled = Add(kFrameRect);
+  FrameInfo info = Info(filled);
+  info.fillShade = 40;
+  filled->SetFrameInfo(info);
+  Select({filled});
+  ClickTab(CDFramePr::kFillTab);
+  for (int i = 0; i < 3; ++i) Headless().PostClick(Spot(CDFramePr::kFillTab, CDFillInfo::kShadeArrows, kUp));
+  PressOK();
+  ASSERT_EQ(Run(), msg_OK);
+  EXPECT_EQ(Info(filled).fillShade, 43);
+}
+
 TEST_F(FramePropertiesDialog, OneLinesEndsAreTypedInTheUnitShown) {
   CFUndef* line = AddLine(SInt16(20 + doc->GetZeroH()), SInt16(20 + doc->GetZeroV()),
                           SInt16(120 + doc->GetZeroH()), SInt16(20 + doc->GetZeroV()));

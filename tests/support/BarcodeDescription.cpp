@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frames/CFBarCode.h"
 #include "frames/CFCounter.h"
@@ -13,8 +14,11 @@ namespace testsupport {
 
 namespace {
 
-constexpr const char* kFamilyKeys[] = {"data", "sym",     "barcoded", "field",  "align",  "font",
-                                       "pt",   "counter", "prefix",   "suffix", "barcode"};
+constexpr const char* kFamilyKeys[] = {
+    "data",   "sym",    "barcoded", "field",  "align", "font",     "pt",    "counter",
+    "prefix", "suffix", "barcode",  "narrow", "wide",  "gap",      "barheight", "barangle",
+    "opts",   "start",  "step",     "repeat", "pad",   "padwidth", "index", "left",
+    "text"};
 
 bool Number(const std::string& text, long* value) {
   char* end = nullptr;
@@ -36,6 +40,55 @@ bool ParseCounter(const std::string& value, TCounter& c) {
   return true;
 }
 
+// "A,B,C,D,E,F,G,H": the barcode record's eight flag bytes, as the dumps print them.
+bool ParseOptions(const std::string& value, TBarInfo& bar) {
+  int n[8];
+  char tail = 0;
+  if (std::sscanf(value.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d%c", &n[0], &n[1], &n[2], &n[3], &n[4],
+                  &n[5], &n[6], &n[7], &tail) != 8)
+    return false;
+  uint8_t* flags[] = {&bar.showText,      &bar.outerLeadingDigit, &bar.outerCheckDigit,
+                      &bar.showStartStop, &bar.checkChar,         &bar.bearerBars,
+                      &bar.rebuild,       &bar.isbnPrefix};
+  for (size_t i = 0; i < 8; ++i) *flags[i] = uint8_t(n[i]);
+  return true;
+}
+
+// The numbers of the barcode record and the counter, by key.
+bool SetNumberField(const std::string& key, const std::string& value, TBarInfo& bar,
+                    TCounter& c) {
+  char* end = nullptr;
+  const double n = std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0') return false;
+  const std::pair<const char*, SInt32*> counts[] = {
+      {"start", &c.start},    {"step", &c.step},   {"repeat", &c.repeat}, {"pad", &c.padding},
+      {"padwidth", &c.width}, {"index", &c.index}, {"left", &c.countdown}};
+  for (const auto& [name, field] : counts)
+    if (key == name) return *field = SInt32(n), true;
+  const std::pair<const char*, int16_t*> dots[] = {
+      {"narrow", &bar.narrowWidth}, {"wide", &bar.spaceWidth}, {"gap", &bar.charGap}};
+  for (const auto& [name, field] : dots)
+    if (key == name) return *field = int16_t(n), true;
+  if (key == "barheight") return bar.barHeight = n, true;
+  if (key == "barangle") return bar.angle = n, true;
+  return false;
+}
+
+// A counter's text="..." must be what its settings show.
+bool CounterShows(CFBarCode& frame, const DescribedKeys& keys, std::string* error) {
+  for (const auto& [key, value] : keys) {
+    if (key != "text") continue;
+    UInt8 shown[256] = {0};
+    frame.GetTextString(shown);
+    const std::string text(reinterpret_cast<const char*>(shown + 1), shown[0]);
+    if (text != value) {
+      *error = "the counter shows \"" + text + "\", not text=\"" + value + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
 // The barcode record and the counter are gathered and given to the frame once.
 bool Apply(CFBarCode& frame, const std::string& key, const std::string& value, TBarInfo& bar,
            TCounter& counter) {
@@ -44,6 +97,9 @@ bool Apply(CFBarCode& frame, const std::string& key, const std::string& value, T
   if (key == "prefix") return StdToP(value, counter.prefix), true;
   if (key == "suffix") return StdToP(value, counter.suffix), true;
   if (key == "counter") return ParseCounter(value, counter);
+  if (key == "opts") return ParseOptions(value, bar);
+  if (key == "text") return true;  // checked once the counter has its settings
+  if (SetNumberField(key, value, bar, counter)) return true;
   if (key == "barcode") {
     // SYMBOLOGY:DATA, the symbology by its code.
     const size_t colon = value.find(':');
@@ -81,9 +137,17 @@ bool ApplyBarcodeFamilyKeys(CFUndef& frame, const DescribedKeys& keys, std::stri
       return false;
     }
   }
+  // A counter's numbering sets its data to what it shows; data= given, as a dump has it, then
+  // stands.
+  const bool dataGiven = std::any_of(keys.begin(), keys.end(), [](const auto& key) {
+    return key.first == "data" || key.first == "barcode";
+  });
+  if (counterFrame) {
+    counterFrame->SetCounterInfo(&counter);
+    if (!dataGiven) std::memcpy(bar.data, family->GetBarInfo().data, sizeof bar.data);
+  }
   family->SetBarCodeInfo(&bar);
-  if (counterFrame) counterFrame->SetCounterInfo(&counter);
-  return true;
+  return CounterShows(*family, keys, error);
 }
 
 }  // namespace testsupport

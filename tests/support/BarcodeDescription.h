@@ -2,6 +2,9 @@
 // act on the frame once it has taken its attribute block:
 //   data=TEXT sym=N (symbology) barcode=N:TEXT (both) barcoded=0|1 field=ID align=N
 //   counter=START,STEP,REPEAT,PAD,WIDTH prefix=TEXT suffix=TEXT
+//   narrow=DOTS wide=DOTS gap=DOTS barheight=INCHES barangle=DEGREES opts=A,B,C,D,E,F,G,H (the
+//   record's flag bytes, show-text first) start step repeat pad padwidth index left (the
+//   counter's numbers) text=TEXT (a counter's: what it must show)
 // (font and pt are keys of every frame, FrameDescription.h).
 #pragma once
 #include <string>

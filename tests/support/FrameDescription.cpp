@@ -1,5 +1,6 @@
 #include "support/FrameDescription.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "platform/Files.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "support/BarcodeDescription.h"
 #include "support/FakeFrameDocument.h"
@@ -48,6 +50,12 @@ struct DescribedPicture {
   std::optional<Point> pan;
   UInt8 fit = 0;
   SInt16 angle = 0;
+  UInt8 show = 1, print = 1;
+};
+
+// A style run of a text frame's story: story offsets and the values, -1 where it has none.
+struct DescribedRun {
+  long start, length, font, size, face;
 };
 
 // What a description builds before the frame takes it: the attribute block, and the values
@@ -60,6 +68,7 @@ struct Described {
   std::vector<double> curve;  // a curve's coordinates, h then v, four points a segment
   DescribedPicture picture;
   std::vector<std::string> story;  // a text frame's paragraphs
+  std::vector<DescribedRun> runs;
   DescribedKeys family;  // keys of the barcode-type kinds, applied after the attribute block
   // Flag bytes of the address block (qa), the track frame (tr) and the playlist frame (cols).
   std::vector<UInt8> quickAddress, track, columns;
@@ -207,6 +216,33 @@ bool SetWrap(FramePlacement& place, const std::string& value) {
   return true;
 }
 
+// "START:LEN:FONT:SIZE:FACE,...".
+bool SetRuns(std::vector<DescribedRun>& runs, const std::string& value) {
+  runs.clear();
+  std::stringstream items(value);
+  for (std::string item; std::getline(items, item, ',');) {
+    DescribedRun r;
+    char tail = 0;
+    if (std::sscanf(item.c_str(), "%ld:%ld:%ld:%ld:%ld%c", &r.start, &r.length, &r.font,
+                    &r.size, &r.face, &tail) != 5 ||
+        r.start < 0 || r.length < 1)
+      return false;
+    runs.push_back(r);
+  }
+  return true;
+}
+
+// A text frame's text="..." is its story; a counter's is what its settings show, which the
+// barcode-family keys check.
+bool SetText(Described& d, const std::string& value) {
+  if (d.frame.GetFrameType() == kFrameCounter) return d.family.emplace_back("text", value), true;
+  d.story.clear();
+  std::stringstream paragraphs(value);
+  for (std::string paragraph; std::getline(paragraphs, paragraph, '\r');)
+    d.story.push_back(paragraph);
+  return true;
+}
+
 // A field id: the attribute block's, and a barcode-type frame's own setter, which also sizes the
 // frame to the field's line.
 bool SetField(Described& d, const std::string& value) {
@@ -267,11 +303,20 @@ constexpr Key kKeys[] = {
     {"pan", [](Described& d, const std::string& v) { return SetPan(d.picture, v); }},
     {"fit", [](Described& d, const std::string& v) { return SetNumber(d.picture.fit, v); }},
     {"pangle", [](Described& d, const std::string& v) { return SetNumber(d.picture.angle, v); }},
+    {"rot", [](Described& d, const std::string& v) { return SetNumber(d.picture.angle, v); }},
+    {"show", [](Described& d, const std::string& v) { return SetNumber(d.picture.show, v); }},
+    {"print", [](Described& d, const std::string& v) { return SetNumber(d.picture.print, v); }},
     {"pathsize", [](Described& d,
                     const std::string& v) { return SetNumber(d.frame.GetBezTextInfo().size, v); }},
     {"font", [](Described& d, const std::string& v) { return SetNumber(d.info.font, v); }},
     {"pt", [](Described& d, const std::string& v) { return SetNumber(d.info.size, v); }},
     {"story", [](Described& d, const std::string& v) { return SetStory(d.story, v); }},
+    {"text", [](Described& d, const std::string& v) { return SetText(d, v); }},
+    {"runs", [](Described& d, const std::string& v) { return SetRuns(d.runs, v); }},
+    {"inset",
+     [](Described& d, const std::string& v) { return SetNumber(d.frame.GetPlace().textMargin, v); }},
+    {"exempt",
+     [](Described& d, const std::string& v) { return SetNumber(d.frame.GetPlace().ignoreWrap, v); }},
     {"qa", [](Described& d,
               const std::string& v) { return SetFlagBytes(d.quickAddress, v, {1, 1, 10, 10, 1}); }},
     {"address", [](Described& d,
@@ -371,21 +416,53 @@ void FinishPict(Described& d) {
   }
   if (p.pan) block.pan = *p.pan;
   block.angle = p.angle;
+  block.show = p.show;
+  block.print = p.print;
   frame.SetScale(p.fit);
   // Ready to draw, its turned copy made, as after a first drawing.
   if (frame.Load(0) == 0) frame.UnLoad(0);
 }
 
-// A text frame shows a new story of its document in its font and size: the fake's, or the
-// label document's text store.
+// The runs go to the paragraphs they start in, at offsets within them.
+void TakeRuns(CGTxtMng& texts, UInt16 text, const std::vector<DescribedRun>& runs) {
+  if (runs.empty() || texts.LoadData(text, 0) != 0) return;
+  CLTxtMng& story = texts.GetLTxtMng();
+  long paragStart = 0;
+  SInt32 parag = 0;
+  for (const DescribedRun& r : runs) {
+    // A paragraph's characters end with its carriage return.
+    while (parag < story.GetCount() && story.LoadParag(parag) == 0 &&
+           r.start >= paragStart + story.GetCharCount()) {
+      paragStart += story.GetCharCount();
+      ++parag;
+    }
+    if (parag >= story.GetCount() || story.LoadParag(parag) != 0) break;
+    SInt16 mask = 0;
+    std::vector<SInt16> values;
+    for (const auto& [bit, value] : {std::pair{kRunFont, r.font}, std::pair{kRunSize, r.size},
+                                     std::pair{kRunFace, r.face}}) {
+      if (value < 0) continue;
+      mask = SInt16(mask | bit);
+      values.push_back(SInt16(value));
+    }
+    const UInt16 from = UInt16(r.start - paragStart);
+    story.AddNew(from, UInt16(from + r.length), mask, values.data(), 0);
+  }
+  texts.UnloadData(text);
+}
+
+// A text frame shows a new story of its document in its font and size, with its runs: the
+// fake's, or the label document's text store.
 void FinishText(Described& d) {
   TakeInfo(d);
   const auto set = [](SInt16 value) { return value == kUnsetAttribute ? SInt16(0) : value; };
   if (auto* fake = dynamic_cast<FakeFrameDocument*>(d.frame.GetDocument())) {
     fake->AttachStory(d.frame, fake->NewStory(d.story, set(d.info.font), set(d.info.size)));
   } else if (CTesseDoc* document = d.frame.GetDocument()->GetTesseDoc()) {
-    d.frame.SetTextNumber(NewStoryIn(*document->GetTextBlocks(), d.story, set(d.info.font),
-                                     set(d.info.size)));
+    CGTxtMng& texts = *document->GetTextBlocks();
+    const UInt16 text = NewStoryIn(texts, d.story, set(d.info.font), set(d.info.size));
+    TakeRuns(texts, text, d.runs);
+    d.frame.SetTextNumber(text);
   }
 }
 
@@ -460,6 +537,59 @@ void FinishFrame(Described& d) {
 
 }  // namespace
 
+std::vector<std::string> DescriptionWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, escaped = false;
+  for (char c : text) {
+    if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+      continue;
+    }
+    word += c;
+    if (escaped)
+      escaped = false;
+    else if (quoted && c == '\\')
+      escaped = true;
+    else if (c == '"')
+      quoted = !quoted;
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+bool UnquotedValue(const std::string& value, std::string* out) {
+  if (value.empty() || value[0] != '"') return *out = value, true;
+  if (value.size() < 2 || value.back() != '"') return false;
+  std::string utf8;
+  for (size_t i = 1; i + 1 < value.size(); ++i) {
+    char c = value[i];
+    if (c == '"') return false;
+    if (c == '\\') {
+      if (i + 2 >= value.size()) return false;
+      c = value[++i];
+      if (c == 'r') c = '\r';
+    }
+    utf8 += c;
+  }
+  *out = Utf8ToMacRoman(utf8);
+  return true;
+}
+
+std::string QuotedValue(const std::string& macRoman) {
+  std::string quoted = "\"";
+  for (char c : MacRomanToUtf8(macRoman)) {
+    if (c == '\r')
+      quoted += "\\r";
+    else if (c == '"' || c == '\\')
+      quoted += std::string("\\") + c;
+    else
+      quoted += c;
+  }
+  return quoted + "\"";
+}
+
 std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, FrameDocument& document,
                                             std::string* error) {
   std::stringstream words(description);
@@ -475,10 +605,10 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     return nullptr;
   }
   frame->SetDocument(&document);
-  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Described described{*frame, FrameInfo(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   frame->GetFrameInfo(described.info);
-  std::vector<std::string> rest;
-  while (words >> word) rest.push_back(word);
+  std::vector<std::string> rest = DescriptionWords(description);
+  rest.erase(rest.begin());
   const auto namesKey = [](const std::string& w) {
     const size_t equals = w.find('=');
     return equals != std::string::npos && FindKey(w.substr(0, equals));
@@ -488,14 +618,23 @@ std::unique_ptr<CFUndef> MakeDescribedFrame(const std::string& description, Fram
     const size_t equals = word.find('=');
     const Key* key = FindKey(word.substr(0, equals));
     if (equals != std::string::npos && !key && IsBarcodeFamilyKey(word.substr(0, equals))) {
-      described.family.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+      std::string value;
+      if (!UnquotedValue(word.substr(equals + 1), &value)) {
+        *error = "bad quotes: " + word;
+        return nullptr;
+      }
+      described.family.emplace_back(word.substr(0, equals), value);
       continue;
     }
     if (equals == std::string::npos || !key) {
       *error = "unknown key: " + word;
       return nullptr;
     }
-    std::string value = word.substr(equals + 1);
+    std::string value;
+    if (!UnquotedValue(word.substr(equals + 1), &value)) {
+      *error = "bad quotes: " + word;
+      return nullptr;
+    }
     while (TakesWords(key->name) && i + 1 < rest.size() && !namesKey(rest[i + 1]))
       value += ' ' + rest[++i];
     if (!key->apply(described, value)) {

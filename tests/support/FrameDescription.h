@@ -15,6 +15,12 @@
 // A text frame (kind 5) of a FakeFrameDocument or a label document shows a new story of
 // story=PARA|PARA in its font and pt; the story's value runs on over the following words that name no key, so it may hold
 // spaces.
+// A value may be quoted, "...", as the dumps print texts: UTF-8, with \\, \" and \r for a
+// backslash, a quote and a carriage return; a text frame takes text="..." as its story (a
+// carriage return parting paragraphs) and runs=START:LEN:FONT:SIZE:FACE,... (story offsets, -1
+// for a value the run leaves alone), and inset (the text's margin) and exempt (1: other
+// frames' wrap does not push its text); a picture also takes rot (its own angle, as pangle),
+// show and print.
 // Barcode, counter, address-block, merge-field and memo-text frames (kinds 11 to 14, 20) take
 // the keys of BarcodeDescription.h.
 // Flags are digits 0 or 1 in groups: an address block (kind 13) takes
@@ -27,10 +33,20 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frames/CFUndef.h"
 
 namespace testsupport {
+
+// The words of a description, parted by spaces outside quotes; a quoted value stays in its
+// word as written.
+std::vector<std::string> DescriptionWords(const std::string& text);
+// A value as a frame takes it: a quoted one unquoted and in Mac Roman; others as they are.
+// False for a quote that does not close at the value's end.
+bool UnquotedValue(const std::string& value, std::string* out);
+// The Mac Roman text quoted as the dumps print it.
+std::string QuotedValue(const std::string& macRoman);
 
 // The frame, belonging to `document` and with its change mark cleared; null with a message
 // in *error when the kind or a key is unknown or a value is not a number.

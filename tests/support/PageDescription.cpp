@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
+#include "document/CGTxtMng.h"
+#include "frames/CFText.h"
 #include "frames/CFUndef.h"
+#include "text/CLTxtMng.h"
 #include "frames/FrameKinds.h"
 #include "support/FrameDescription.h"
 
@@ -16,6 +20,13 @@ namespace {
 
 // The keys of a dump's frame line that place the frame; the others describe it.
 constexpr const char* kPlaceKeys[] = {"n", "kind", "v", "h", "height", "width", "line"};
+// The keys that the frame on the page takes, after it has become a copy of the described one.
+constexpr const char* kPageFrameKeys[] = {"n", "line", "sel", "grow"};
+
+bool IsPageFrameKey(const std::string& key) {
+  return std::find(std::begin(kPageFrameKeys), std::end(kPageFrameKeys), key) !=
+         std::end(kPageFrameKeys);
+}
 
 // The key a "key=value" word names; empty for a word without one (a story's words).
 std::string KeyOf(const std::string& word) {
@@ -60,6 +71,23 @@ class FakeTarget : public PageModelTarget {
   FakeLabelDocument& doc_;
 };
 
+// A dumped curve's points are from the page's top-left; a description's are from the frame's
+// origin.
+bool CurveFromOrigin(std::string& word, long h, long v) {
+  std::stringstream numbers(word.substr(word.find('=') + 1));
+  std::string moved = "curve=";
+  size_t n = 0;
+  for (std::string number; std::getline(numbers, number, ',');) {
+    double value = 0;
+    if (!ToDouble(number, value)) return false;
+    std::ostringstream shifted;
+    shifted << value - double(n++ % 2 == 0 ? h : v);
+    moved += (n > 1 ? "," : "") + shifted.str();
+  }
+  word = moved;
+  return n % 2 == 0;
+}
+
 struct Builder {
   PageModelTarget& target;
   std::string* error;
@@ -101,12 +129,14 @@ struct Builder {
   // "frame KIND TOP LEFT BOTTOM RIGHT key=value ...", or a frame line of a dump, every value
   // by its key.
   bool Frame(std::istringstream& in) {
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    std::string rest;
+    std::getline(in, rest);
+    std::vector<std::string> words = DescriptionWords(rest);
     if (Page().GetSlotPageId(0) == -1) return Fail("frame before any page");
     const Point o = Origin();
     std::ostringstream made;
     std::map<std::string, std::string> keyed;
+    std::optional<Point> curveOrigin;  // where a dumped curve's origin lies
     size_t options = 0;
     long k = 0;
     if (!words.empty() && words[0].find('=') != std::string::npos) {
@@ -123,6 +153,11 @@ struct Builder {
       if (!ToNumber(keyed["kind"], k) || !ToNumber(keyed["v"], v) || !ToNumber(keyed["h"], h) ||
           !ToNumber(keyed["height"], height) || !ToNumber(keyed["width"], width))
         return Fail("frame needs kind, v, h, height and width");
+      for (std::string& word : words) {
+        if (KeyOf(word) != "curve") continue;
+        if (!CurveFromOrigin(word, h, v)) return Fail("curve=H,V,... needs pairs of numbers");
+        curveOrigin = Point{SInt16(v + o.v), SInt16(h + o.h)};
+      }
       made << k << " x=" << h + o.h << " y=" << v + o.v << " w=" << width << " h=" << height;
     } else {
       long t = 0, l = 0, b = 0, r = 0;
@@ -131,10 +166,10 @@ struct Builder {
         return Fail("frame needs a kind and four edges");
       made << k << " x=" << l + o.h << " y=" << t + o.v << " w=" << r - l << " h=" << b - t;
       options = 5;
-      for (size_t i = options; i < words.size(); ++i) {
-        const std::string key = KeyOf(words[i]);
-        if (key == "n" || key == "line") keyed[key] = words[i].substr(key.size() + 1);
-      }
+    }
+    for (size_t i = options; i < words.size(); ++i) {
+      const std::string key = KeyOf(words[i]);
+      if (IsPageFrameKey(key)) keyed[key] = words[i].substr(key.size() + 1);
     }
     if (keyed.count("line")) {
       long end[4];
@@ -148,13 +183,21 @@ struct Builder {
     for (size_t i = options; i < words.size(); ++i) {
       const std::string& option = words[i];
       const std::string key = KeyOf(option);
-      if (key == "n" || key == "line") continue;
+      if (IsPageFrameKey(key)) continue;
       if (key == "fill") made << " fpat=1";
       made << ' ' << option;
     }
     std::string why;
     std::unique_ptr<CFUndef> model = MakeDescribedFrame(made.str(), target.Frames(), &why);
     if (!model) return Fail(why);
+    if (curveOrigin) {
+      // The curve measures its origin round what it draws; the dump says where that lies.
+      FrameInfo info;
+      model->GetFrameInfo(info);
+      info.geometry.origin = *curveOrigin;
+      model->SetFrameInfo(info);
+      model->ScaleFRI(1);
+    }
     CFUndef* frame = target.Document().GetFrames()->NewFrame(SInt16(k), 1);
     if (!frame) return Fail("no frame of kind " + std::to_string(k));
     if (keyed.count("n")) {
@@ -170,10 +213,58 @@ struct Builder {
     const UInt16 modelText = model->GetPlace().textNumber;
     if (modelText != 0 && target.Frames().GetTesseDoc())
       target.Document().GetTextBlocks()->DeleteData(modelText);
+    if (!TextKeys(*frame, keyed)) {
+      target.Document().GetFrames()->DeleteFrame(frame);
+      return Fail("sel=START,END and grow=0|1 are for a text frame");
+    }
     frame->Invalid(0, 0);
     const bool added = k == kFrameGroup ? Page().AddGroupFrame(frame) : Page().AddFrame(frame);
     if (!added) return Fail("the page is full");
     return true;
+  }
+
+  // A text frame's growth byte and selection (story offsets; a caret where they are equal).
+  bool TextKeys(CFUndef& frame, std::map<std::string, std::string>& keyed) {
+    if (!keyed.count("sel") && !keyed.count("grow")) return true;
+    auto* text = dynamic_cast<CFText*>(&frame);
+    long grow = 0, from = 0, to = 0;
+    char tail = 0;
+    if (!text || (keyed.count("grow") && (!ToNumber(keyed["grow"], grow) || grow < 0 || grow > 1)))
+      return false;
+    text->SetAutoGrow(UInt8(grow));
+    if (!keyed.count("sel")) return true;
+    if (std::sscanf(keyed["sel"].c_str(), "%ld,%ld%c", &from, &to, &tail) != 2 || from < 0 ||
+        to < from)
+      return false;
+    TextFrameData& data = text->GetTextData();
+    TLayPos start, end;
+    if (!StoryPosition(frame, from, start) || !StoryPosition(frame, to, end)) return false;
+    // A caret is where the story's working position is; only a selection is the frame's.
+    data.selectText = from != to;
+    if (data.selectText) {
+      data.selStart = start;
+      data.selEnd = end;
+    }
+    return true;
+  }
+
+  // The paragraph and offset of a story offset of the frame's text.
+  bool StoryPosition(CFUndef& frame, long offset, TLayPos& at) {
+    CGTxtMng& texts = *target.Document().GetTextBlocks();
+    if (texts.LoadData(frame.GetPlace().textNumber, 0) != 0) return false;
+    CLTxtMng& story = texts.GetLTxtMng();
+    bool found = false;
+    // A paragraph's characters end with its carriage return, before which its last
+    // position lies.
+    for (SInt32 p = 0; p < story.GetCount() && !found && story.LoadParag(p) == 0; ++p) {
+      if (offset < story.GetCharCount()) {
+        at = TLayPos{p, UInt16(offset)};
+        found = true;
+      }
+      offset -= story.GetCharCount();
+    }
+    texts.UnloadData(frame.GetPlace().textNumber);
+    return found;
   }
 
   bool Guide(std::istringstream& in) {

@@ -8,9 +8,13 @@
 //                               colours 1 to 16, fill with the solid pattern; any key of
 //                               FrameDescription.h, and n and line as below
 //   frame n=N kind=K v=V h=H height=HT width=W [key=value ...]
-//                               a frame line of a dump (FrameKeysLine): the frame is placed by
-//                               v, h, height and width (a line by line=V1,H1,V2,H2), takes the
-//                               other keys as above, and must come out as frame number n
+//                               a frame line of a dump (FrameDumpLine.h): the frame is placed
+//                               by v, h, height and width (a line by line=V1,H1,V2,H2, a curve
+//                               by its curve=), takes the other keys as above, and must come
+//                               out as frame number n
+//                               a text frame also takes grow=0|1 and sel=START,END (story
+//                               offsets; a selection when they differ, else the caret, which
+//                               is the story's own)
 //   guide h|v POSITION          a guide of the page, points from its top or left edge
 // and, for a label document:
 //   format NAME W H TOP LEFT VGAP HGAP COLUMNS ROWS SHAPE RADIUS

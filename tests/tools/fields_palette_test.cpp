@@ -208,6 +208,33 @@ TEST_F(FieldsPalette, HoveringLightsOneButton) {
     EXPECT_EQ(palette->FindPaneByID(id)->GetValue(), id == 4 ? 1 : 0) << id;
 }
 
+// The buttons are drawn from their plates, the chosen one from the lit plate; the caption
+// stays on top.
+TEST_F(FieldsPalette, FieldButtonsShowTheirPlatesAndTheChosenOneLit) {
+  CAddrBookPalette* palette = OpenFields(62);
+  ASSERT_TRUE(palette);
+  Window* window = Strip()->GetFieldsWindow();
+  palette->SetSelectedField(palette->FindPaneByID(4));
+  window->UpdatePort();
+  const auto high = [](const RGBColor& c) {
+    return std::array<int, 3>{c.red >> 8, c.green >> 8, c.blue >> 8};
+  };
+  for (PaneIDT id : {1, 4, 26}) {
+    SCOPED_TRACE(id);
+    Pane* button = palette->FindPaneByID(id);
+    const std::array<int, 3> plate = high(PixelAt(window, button, 3, 4));
+    EXPECT_EQ(plate, (id == 4 ? std::array<int, 3>{0xC8, 0xDC, 0xF8}
+                              : std::array<int, 3>{0xEE, 0xEE, 0xEE}));
+    EXPECT_EQ(high(PixelAt(window, button, 0, 10)),
+              (id == 4 ? std::array<int, 3>{0x2B, 0x2B, 0x2B} : std::array<int, 3>{0x80, 0x80, 0x80}))
+        << "the plate's edge";
+    int dark = 0;
+    for (SInt16 h = 10; h < 80; ++h)
+      for (SInt16 v = 8; v < 20; ++v) dark += PixelAt(window, button, h, v).red < 0x6000;
+    EXPECT_GT(dark, 10) << "the caption shows on the plate";
+  }
+}
+
 TEST_F(FieldsPalette, StripAndCommandPaletteHintsComeFromTheirLists) {
   Window* commands = Open(9111);
   ASSERT_TRUE(commands);

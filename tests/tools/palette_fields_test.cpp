@@ -48,6 +48,21 @@ class PaletteFields : public PaletteBar {
     for (char c : text) field->HandleKeyPress(KeyOf(c));
     field->HandleKeyPress(KeyOf(char(kReturnChar)));
   }
+  // Where a palette's button shows the dark strokes of its picture (ToolPictures.r draws them
+  // 0x2B2B2B).
+  std::set<std::pair<int, int>> Strokes(SInt32 palette, PaneIDT id) {
+    window->UpdatePort();
+    Pane* button = PaneOf(palette, id);
+    Rect r;
+    button->CalcPortFrameRect(r);
+    std::set<std::pair<int, int>> at;
+    for (SInt16 v = 0; v < r.bottom - r.top; ++v)
+      for (SInt16 h = 0; h < r.right - r.left; ++h) {
+        const RGBColor c = PixelAt(window, button, h, v);
+        if (c.red >> 8 == 0x2B && c.green >> 8 == 0x2B && c.blue >> 8 == 0x2B) at.insert({h, v});
+      }
+    return at;
+  }
   std::pair<CommandT, SInt32> Last() const {
     return target.sent.empty() ? std::pair<CommandT, SInt32>{0, 0} : target.sent.back();
   }
@@ -273,20 +288,7 @@ TEST_F(PaletteFields, TheToolChooserLightsOneButton) {
 
 TEST_F(PaletteFields, ToolButtonsShowTheirToolsPicturesAPixelDownAndRightWhenLit) {
   CTools::ShowHideTool(3, true);
-  // Where a button shows the dark strokes of its picture (ToolPictures.r draws them 0x2B2B2B).
-  const auto strokes = [&](PaneIDT id) {
-    window->UpdatePort();
-    Pane* button = PaneOf(3, id);
-    Rect r;
-    button->CalcPortFrameRect(r);
-    std::set<std::pair<int, int>> at;
-    for (SInt16 v = 0; v < r.bottom - r.top; ++v)
-      for (SInt16 h = 0; h < r.right - r.left; ++h) {
-        const RGBColor c = PixelAt(window, button, h, v);
-        if (c.red >> 8 == 0x2B && c.green >> 8 == 0x2B && c.blue >> 8 == 0x2B) at.insert({h, v});
-      }
-    return at;
-  };
+  const auto strokes = [&](PaneIDT id) { return Strokes(3, id); };
   std::set<std::set<std::pair<int, int>>> pictures;
   for (PaneIDT id = 1; id <= 18; ++id) {
     SCOPED_TRACE(id);
@@ -304,6 +306,25 @@ TEST_F(PaletteFields, ToolButtonsShowTheirToolsPicturesAPixelDownAndRightWhenLit
   std::set<std::pair<int, int>> shifted;
   for (const auto& [h, v] : resting) shifted.insert({h + 1, v + 1});
   EXPECT_EQ(strokes(5), shifted);
+}
+
+// The format bar's face, alignment and spacing buttons show pictures, each its own, in the
+// middle of the button, a pixel down and right while the status lights the button.
+TEST_F(PaletteFields, FormatBarButtonsShowPicturesAPixelDownAndRightWhenLit) {
+  std::set<std::set<std::pair<int, int>>> pictures;
+  for (PaneIDT id = 5; id <= 14; ++id) {
+    SCOPED_TRACE(id);
+    const std::set<std::pair<int, int>> s = Strokes(2, id);
+    EXPECT_GE(s.size(), 8u);
+    // A 16-point picture in the middle of a 22 x 20 button: from (3, 2) to (19, 18).
+    for (const auto& [h, v] : s) EXPECT_TRUE(h >= 3 && h < 19 && v >= 2 && v < 18) << h << "," << v;
+    EXPECT_TRUE(pictures.insert(s).second) << "each button has a picture of its own";
+  }
+  const std::set<std::pair<int, int>> resting = Strokes(2, 5);
+  PaneOf(2, 5)->SetValue(1);  // as a bold status shows it
+  std::set<std::pair<int, int>> shifted;
+  for (const auto& [h, v] : resting) shifted.insert({h + 1, v + 1});
+  EXPECT_EQ(Strokes(2, 5), shifted);
 }
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include "frames/FrameKinds.h"
 #include "database/FieldCatalogue.h"
 #include "platform/Memory.h"
+#include "platform/Resources.h"
+#include "database/MusicFields.h"
+#include "database/MusicTrackSource.h"
+#include "support/StandInPlaylist.h"
 #include "platform/Scrap.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTextCaret.h"
@@ -429,6 +433,184 @@ TEST_F(TextTool, AClickIntoAnEmptyFrameAtAChainsEndEditsTheLastFrameWithText) {
   frames.FrameSuperTMain(first->GetFrameNumber(), 1);
   Click(Point{75, 60});
   EXPECT_EQ(Edited(), first) << "the empty frame at the chain's end hands the caret back";
+}
+
+TEST_F(TextTool, KeysWaitingInTheQueueAreLaidOutOnceAfterTheLast) {
+  CFText* frame = FrameWith("a");
+  TextFrameData& data = frame->GetTextData();
+  Headless().PostKeyDown('c', 0);
+  Headless().PostKeyDown('d', 0);
+  data.relayoutMark = 1;  // as drawing leaves it
+  Key('b');
+  EXPECT_EQ(data.relayoutMark, 1) << "two keys wait: no layout yet";
+  RunInput();
+  EXPECT_EQ(data.relayoutMark, 0) << "laid out after the last key";
+  EXPECT_EQ(Text(), "abcd");
+}
+
+// Home, End, the page keys, Escape, Help and the function keys leave the text, its selection
+// and the undo record alone: the story has no use for their control characters.
+TEST_F(TextTool, ControlKeysTheStoryDoesNotUseChangeNothing) {
+  FrameWith("Page ");
+  // Home, End, Help, Page Up, Page Down, Escape and the function keys.
+  for (const char c : {1, 4, 5, 11, 12, 27, 16}) {
+    SCOPED_TRACE(int(c));
+    Story().SetSelection(TLayPos{0, 2}, TLayPos{0, 5});
+    Tool().ClearUndo();
+    Key(c);
+    EXPECT_EQ(Text(), "Page ");
+    EXPECT_TRUE(Story().HasSelection()) << "the selection stays";
+    EXPECT_FALSE(Tool().HasTextUndo()) << "nothing to undo";
+    Story().SetSelection(TLayPos{}, TLayPos{});
+    Key(c);
+    EXPECT_EQ(Text(), "Page ") << "with a caret";
+  }
+}
+
+// Typing goes on after an inserted page number or merge field, not in front of it.
+TEST_F(TextTool, TypingAfterAnInsertionGoesOnAfterIt) {
+  FrameWith("Page ", Rect{10, 10, 40, 150});
+  doc->ObeyCommand(21001, nullptr);  // "- " on the pasteboard
+  Type("x");
+  EXPECT_EQ(Text(), "Page - x");
+  unsigned char name[256];
+  BaseFieldID2Name(SInt16(MenuItem2FieldID(1, 0, kViewMerge)), name, true, true);
+  Tool().InsertField(1);
+  Type("y");
+  EXPECT_EQ(Text(), "Page - x" + std::string(reinterpret_cast<char*>(name + 1), name[0]) + "y");
+}
+
+TEST_F(TextTool, MusicTrackFieldsInsertTheirNameOrTheTracksValueAndBeepInsideAField) {
+  testsupport::StandInPlaylist playlist;
+  playlist.tracks.push_back(testsupport::StandInPlaylist::ParseTrack("Blue Moon|The Band|LP|3:02"));
+  SetMusicTrackSource(&playlist);
+  CFText* frame = FrameWith("");
+  unsigned char name[256];
+  iBaseFieldID2Name(iMenuItem2FieldID(1, 0), name, 0, 1);  // laid out with its brackets
+  Tool().InsertFieldITunes(1);
+  const std::string song(reinterpret_cast<char*>(name + 1), name[0]);
+  EXPECT_EQ(Text(), song);
+  Story().LoadParag(0);
+  ASSERT_TRUE(Story().GetStyleAt(0));
+  EXPECT_EQ(Story().GetCurrStyle().fieldID, kMusicFieldSong) << "a merge-field run";
+  Story().PlaceCaret(TLayPos{0, 1});
+  const long beeps = Headless().BeepCount();
+  Tool().InsertFieldITunes(2);
+  EXPECT_EQ(Headless().BeepCount(), beeps + 1) << "inside a field";
+  EXPECT_EQ(Text(), song);
+
+  Tool().UnselectFrame(0);
+  frame = FrameWith("", Rect{70, 10, 95, 150});
+  frame->GetPlace().showBaseValues = 1;
+  Tool().InsertFieldITunes(2);
+  EXPECT_EQ(Text(), "The Band") << "the current track's value";
+  SetMusicTrackSource(nullptr);
+}
+
+// A copy of the text that cannot be made warns once; later edits try again silently until a
+// copy succeeds, which arms the warning again.
+TEST_F(TextTool, AFailedUndoCopyWarnsOnceUntilACopySucceeds) {
+  FrameWith("");
+  std::string long_paragraph(6000, 'w');
+  Handle text = NewHandle(SInt32(long_paragraph.size()));
+  std::memcpy(*text, long_paragraph.data(), long_paragraph.size());
+  Story().ImportText(text, 0);
+  DisposeHandle(text);
+  const auto warnings = [] {
+    long n = 0;
+    for (const AlertRequest& alert : HeadlessAlerts().shown) n += alert.alertId == 2060;
+    return n;
+  };
+  const auto failingCopy = [&] {
+    Tool().ClearUndo();
+    SetAllocationLimitForTesting(3000);
+    const bool made = Tool().MakeUndo(kUndoText);
+    SetAllocationLimitForTesting(-1);
+    return made;
+  };
+  EXPECT_FALSE(failingCopy());
+  EXPECT_EQ(warnings(), 1);
+  EXPECT_NE(HeadlessAlerts().shown.back().text, "");
+  EXPECT_FALSE(failingCopy());
+  EXPECT_EQ(warnings(), 1) << "told once";
+  Tool().ClearUndo();
+  EXPECT_TRUE(Tool().MakeUndo(kUndoText));
+  EXPECT_FALSE(failingCopy());
+  EXPECT_EQ(warnings(), 2) << "a copy that succeeded arms the warning again";
+}
+
+TEST_F(TextTool, TheCursorShowsWhatAClickThereWouldDo) {
+  const auto cursor = [](SInt16 id) {
+    CursHandle handle = GetCursor(id);
+    return handle ? *handle : nullptr;
+  };
+  const auto cursorAt = [&](Point page) {
+    const Cursor* shown = Tool().GetCurrCursor(ImageOf(page));
+    for (SInt16 id : {204, 206, 208, 215})
+      if (shown == cursor(id)) return id;
+    return SInt16(0);
+  };
+  EXPECT_EQ(cursorAt(Point{30, 60}), 215) << "no frame edited";
+  CFText* frame = FrameWith("cursor", Rect{10, 10, 60, 150});
+  ASSERT_NE(cursor(206), nullptr);
+  const Rect r = PageRect(frame);
+  const struct {
+    Point page;
+    SInt16 id;
+  } cases[] = {
+      {{r.top, r.left}, 206},                                    // a resize handle
+      {{SInt16(r.top + (r.bottom - r.top) / 4), SInt16(r.left + 2)}, 204},  // the edge's band
+      {{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}, 208},  // inside
+      {{SInt16(r.bottom + 60), SInt16(r.right + 60)}, 215},         // elsewhere
+  };
+  for (const auto& c : cases) EXPECT_EQ(cursorAt(c.page), c.id);
+}
+
+// A caret moved by a key shows at its new place at the next idle call, not at the next blink,
+// and then blinks as before.
+TEST_F(TextTool, AKeyForcesTheCaretToShowAtOnce) {
+  FrameWith("abc");
+  CTextCaret* caret = doc->GetTextCaret();
+  clock_testing::AdvanceTicks(CTextCaret::kBlinkTicks);
+  ProcessOneEvent(0);
+  const Point before = caret->GetDrawnPoint();
+  Key(kLeftArrowChar, kVKLeftArrow);
+  EXPECT_TRUE(caret->IsForced());
+  ProcessOneEvent(0);
+  EXPECT_FALSE(caret->IsForced()) << "spent by one idle call";
+  EXPECT_TRUE(caret->IsShown());
+  EXPECT_LT(caret->GetDrawnPoint().h, before.h) << "at the new place";
+  ProcessOneEvent(0);
+  EXPECT_TRUE(caret->IsShown()) << "then it waits for its blink";
+  Key(kLeftArrowChar, kVKLeftArrow, shiftKey);
+  EXPECT_FALSE(caret->IsForced()) << "a selection has no caret";
+  ExpectNoLeftovers("forced caret");
+}
+
+// The frame being edited shows its edge even with the guides hidden; it goes when editing
+// ends.
+TEST_F(TextTool, TheEditedFrameIsDrawnActiveAndInactiveWhenLeft) {
+  doc->SetGuidesShown(false);
+  view->Refresh();
+  host->GetWindow()->UpdatePort();
+  CFText* frame = FrameWith("edge", Rect{10, 10, 60, 150});
+  Tool().DeactivateCursor();
+  host->GetWindow()->UpdatePort();
+  Rect shown;
+  frame->GetRect(&shown, 1, 0);
+  const SInt16 middle = SInt16((shown.top + shown.bottom) / 2);
+  // Any dark pixel on the frame's left edge, a pixel either side.
+  const auto dark = [&] {
+    bool any = false;
+    for (SInt16 h = SInt16(shown.left - 1); h <= shown.left + 1; ++h)
+      any = any || PaneColor(view, h, middle).red < 0x8000;
+    return any;
+  };
+  EXPECT_TRUE(dark()) << "drawn active";
+  ExpectNoLeftovers("while edited");
+  Tool().UnselectFrame(0);
+  host->GetWindow()->UpdatePort();
+  EXPECT_FALSE(dark()) << "drawn inactive";
 }
 
 TEST(TextToolPlatform, EventAvailLooksWithoutTakingAndObscureLastsUntilTheMouseMoves) {
