@@ -12,6 +12,9 @@ constexpr int kStripRows = 256;  // scan conversion renders this many rows at a 
 // and at most this many columns: cairo makes no image wider than 32767 pixels, and a region may
 // span the whole 16-bit plane.
 constexpr int kStripColumns = 8192;
+// Exclusive-or drawing fills paths into a mask over the whole area it may touch, up to this many
+// pixels (a window of 4K); beyond, it scan-converts in strips.
+constexpr double kMaxDirectMaskPixels = 4096.0 * 2160.0;
 
 bool PatternBit(const Pattern& pat, int x, int y) { return (pat.pat[y & 7] >> (7 - (x & 7))) & 1; }
 
@@ -185,44 +188,142 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
   return cairo_region_create_rectangles(runs.data(), int(runs.size()));
 }
 
-void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
-  cairo_region_t* area = cairo_region_copy(set);
-  cairo_region_intersect(area, RgnCairo(port->clip));
-  cairo_rectangle_int_t image = ImageRectLocal(port);
-  cairo_region_intersect_rectangle(area, &image);
-  if (cairo_region_is_empty(area)) return cairo_region_destroy(area);
+namespace {
 
-  cairo_surface_flush(port->surface);
+// Premultiplied inversion: each colour channel becomes alpha minus itself, which is a plain
+// bitwise inversion on opaque pixels and undoes itself on any pixel. No channel exceeds its
+// alpha, so the three subtractions never borrow from each other.
+inline uint32_t InvertPixel(uint32_t p) {
+  return (p & 0xFF000000u) | ((p >> 24) * 0x010101u - (p & 0x00FFFFFFu));
+}
+
+// The pixels of image row `y` the ink inverts, as set bits of its pattern row (0: none).
+uint8_t InvertedBits(const Ink& ink, int y) {
+  if (ink.invert) return 0xFF;
+  return uint8_t(ink.mode == notPatXor ? ~ink.pat.pat[y & 7] : ink.pat.pat[y & 7]);
+}
+
+// Inverts the pixels [from, to) of an image row where the pattern row has 1 bits and, given a
+// mask row (indexed from `from`), the mask covers the pixel's centre.
+void InvertSpan(uint32_t* pixels, int from, int to, uint8_t bits, const uint8_t* mask) {
+  int x = from;
+  if (mask && bits == 0xFF) {
+    // Eight mask bytes at a time: the inside of a border ring and the body of a fill are runs.
+    for (; x + 8 <= to; x += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, mask + (x - from), 8);
+      if (eight == 0) continue;
+      if (eight == ~uint64_t(0)) {
+        for (int i = x; i < x + 8; ++i) pixels[i] = InvertPixel(pixels[i]);
+        continue;
+      }
+      for (int i = x; i < x + 8; ++i)
+        if (mask[i - from] >= 128) pixels[i] = InvertPixel(pixels[i]);
+    }
+  }
+  for (; x < to; ++x) {
+    if (mask && mask[x - from] < 128) continue;
+    if (bits == 0xFF || ((bits >> (7 - (x & 7))) & 1)) pixels[x] = InvertPixel(pixels[x]);
+  }
+}
+
+// Inverts the image's pixels inside `r` (local coordinates, within the image) that `mask` covers;
+// the mask's pixel (0, 0) is at local `maskOrigin`, and a null mask covers everything.
+void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mask, int maskStride,
+                Point maskOrigin, const Ink& ink) {
   uint8_t* data = cairo_image_surface_get_data(port->surface);
-  int stride = cairo_image_surface_get_stride(port->surface);
-  bool flipBits = ink.mode == notPatXor;
+  const int stride = cairo_image_surface_get_stride(port->surface);
+  const int from = r.x - port->origin.h, to = from + r.width;
+  for (int v = r.y; v < r.y + r.height; ++v) {
+    const int y = v - port->origin.v;
+    const uint8_t bits = InvertedBits(ink, y);
+    if (bits == 0) continue;
+    const uint8_t* maskRow =
+        mask ? mask + (v - maskOrigin.v) * maskStride + (r.x - maskOrigin.h) : nullptr;
+    InvertSpan(reinterpret_cast<uint32_t*>(data + y * stride), from, to, bits, maskRow);
+  }
+  cairo_surface_mark_dirty_rectangle(port->surface, from, r.y - port->origin.v, r.width, r.height);
+}
+
+// The part of the image inside the port's clip that exclusive-or drawing may touch (local).
+cairo_region_t* XorArea(GrafPtr port) {
+  cairo_region_t* area = cairo_region_copy(RgnCairo(port->clip));
+  const cairo_rectangle_int_t image = ImageRectLocal(port);
+  cairo_region_intersect_rectangle(area, &image);
+  return area;
+}
+
+}  // namespace
+
+void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
+  cairo_region_t* area = XorArea(port);
+  cairo_region_intersect(area, set);
+  if (!cairo_region_is_empty(area)) cairo_surface_flush(port->surface);
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(area, i, &r);
-    for (int y = r.y - port->origin.v, yEnd = y + r.height; y < yEnd; ++y) {
-      uint8_t* row = data + y * stride;
-      // The pattern's row, with the pixels it inverts as set bits.
-      const uint8_t bits = ink.invert ? 0xFF : uint8_t(flipBits ? ~ink.pat.pat[y & 7] : ink.pat.pat[y & 7]);
-      if (bits == 0) continue;
-      // Premultiplied inversion: each colour channel becomes alpha minus itself, which is a
-      // plain bitwise inversion on opaque pixels and undoes itself on any pixel. No channel
-      // exceeds its alpha, so the three subtractions never borrow from each other.
-      auto invert = [](uint32_t p) {
-        return (p & 0xFF000000u) | ((p >> 24) * 0x010101u - (p & 0x00FFFFFFu));
-      };
-      uint32_t* pixels = reinterpret_cast<uint32_t*>(row);
-      const int from = r.x - port->origin.h, to = from + r.width;
-      if (bits == 0xFF) {
-        for (int x = from; x < to; ++x) pixels[x] = invert(pixels[x]);
-        continue;
-      }
-      for (int x = from; x < to; ++x)
-        if ((bits >> (7 - (x & 7))) & 1) pixels[x] = invert(pixels[x]);
-    }
-    cairo_surface_mark_dirty_rectangle(port->surface, r.x - port->origin.h, r.y - port->origin.v,
-                                       r.width, r.height);
+    InvertRect(port, r, nullptr, 0, Point{}, ink);
   }
   cairo_region_destroy(area);
+}
+
+void XorPath(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink) {
+  cairo_region_t* area = XorArea(port);
+  cairo_rectangle_int_t limit;
+  cairo_region_get_extents(area, &limit);
+  if (cairo_region_is_empty(area)) return cairo_region_destroy(area);
+  if (double(limit.width) * limit.height > kMaxDirectMaskPixels) {
+    // A huge image: scan-convert the path a strip at a time.
+    cairo_region_destroy(area);
+    cairo_region_t* set = ScanConvert(path, rule, ImageRectLocal(port));
+    XorRegionSet(port, set, ink);
+    return cairo_region_destroy(set);
+  }
+  // The path is filled straight into a mask over the area, which is clear between calls: only
+  // the path's own box is inverted from it and cleared again.
+  thread_local ScanSurfaces surfaces;
+  cairo_t* m = surfaces.MaskOf(limit.width, limit.height);
+  cairo_identity_matrix(m);
+  cairo_translate(m, -limit.x, -limit.y);
+  cairo_new_path(m);
+  cairo_save(m);
+  path(m);
+  cairo_restore(m);
+  double x1, y1, x2, y2;
+  cairo_path_extents(m, &x1, &y1, &x2, &y2);
+  cairo_rectangle_int_t box{int(std::floor(x1)), int(std::floor(y1)), 0, 0};
+  box.width = int(std::ceil(x2)) - box.x;
+  box.height = int(std::ceil(y2)) - box.y;
+  cairo_region_intersect_rectangle(area, &box);
+  if (cairo_region_is_empty(area)) {
+    cairo_new_path(m);
+    return cairo_region_destroy(area);
+  }
+  cairo_region_get_extents(area, &box);
+  cairo_set_fill_rule(m, rule);
+  cairo_fill(m);
+  cairo_surface_flush(surfaces.mask);
+  uint8_t* mask = cairo_image_surface_get_data(surfaces.mask);
+  const int maskStride = cairo_image_surface_get_stride(surfaces.mask);
+  const Point maskOrigin{SInt16(limit.y), SInt16(limit.x)};
+  cairo_surface_flush(port->surface);
+  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(area, i, &r);
+    InvertRect(port, r, mask, maskStride, maskOrigin, ink);
+  }
+  cairo_region_destroy(area);
+  // The fill reached wherever the path's box meets the mask, past the clip too: clear all that.
+  const int left = std::max(0, int(std::floor(x1)) - limit.x);
+  const int right =
+      std::min(cairo_image_surface_get_width(surfaces.mask), int(std::ceil(x2)) - limit.x);
+  const int top = std::max(0, int(std::floor(y1)) - limit.y);
+  const int bottom =
+      std::min(cairo_image_surface_get_height(surfaces.mask), int(std::ceil(y2)) - limit.y);
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y)
+    std::memset(mask + y * maskStride + left, 0, size_t(right - left));
+  cairo_surface_mark_dirty_rectangle(surfaces.mask, left, top, right - left, bottom - top);
 }
 
 void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink) {
@@ -234,10 +335,7 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
       path(cr);
       cairo_restore(cr);
     };
-    cairo_region_t* set = ScanConvert(port->turned ? turned : path, rule, ImageRectLocal(port));
-    XorRegionSet(port, set, ink);
-    cairo_region_destroy(set);
-    return;
+    return XorPath(port, port->turned ? turned : path, rule, ink);
   }
   cairo_t* cr = port->cr;
   cairo_save(cr);

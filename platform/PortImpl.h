@@ -113,6 +113,8 @@ bool PenIsHidden(GrafPtr port);
 bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink);
 // Inverts the pixels of `set` (local coordinates) where the ink's pattern has 1 bits.
 void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
+// Inverts, within the clip, the whole pixels a path covers where the ink's pattern has 1 bits.
+void XorPath(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink);
 bool InkIsXor(const Ink& ink);
 
 // Adds a line's points to a polygon being recorded: its start when that differs from the last

@@ -131,15 +131,14 @@ void ShowRun(GrafPtr port, const Run& run, double x, double y) {
   short mode = port->txMode == transparent ? short(srcOr) : short(port->txMode & 3);
   if (mode == srcXor && port->isImage) {
     std::vector<cairo_glyph_t> glyphs = run.glyphs;
-    cairo_region_t* set = ScanConvert(
+    Pattern black;
+    XorPath(
+        port,
         [&](cairo_t* m) {
           cairo_set_scaled_font(m, font);
           cairo_glyph_path(m, glyphs.data(), int(glyphs.size()));
         },
-        CAIRO_FILL_RULE_WINDING, {port->origin.h, port->origin.v, port->width, port->height});
-    Pattern black;
-    XorRegionSet(port, set, Ink{*GetQDGlobalsBlack(&black), patXor, false});
-    cairo_region_destroy(set);
+        CAIRO_FILL_RULE_WINDING, Ink{*GetQDGlobalsBlack(&black), patXor, false});
     return;
   }
   cairo_font_extents_t fe;

@@ -498,6 +498,49 @@ TEST_F(PortTest, ExclusiveOrDrawingTwiceRestoresThePixels) {
   }
 }
 
+// Shapes in exclusive-or invert the pixels of their regions, whatever the clip's shape, and a
+// shape reaching past the clip leaves nothing behind for the next one.
+TEST_F(PortTest, ExclusiveOrShapesInvertTheirRegionsWithinAnyClip) {
+  RgnHandle clip = NewRgn(), lower = NewRgn();
+  Rect top = R(0, 0, 40, 20), bottom = R(10, 20, 64, 48);
+  RectRgn(clip, &top);
+  RectRgn(lower, &bottom);
+  UnionRgn(clip, lower, clip);
+  const Rect big = R(-8, 5, 58, 44), whole = R(0, 0, 64, 48), rounded = R(4, 4, 60, 40);
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> shapes = {
+      {"rectangle past the clip",
+       [&](bool asRegion) { asRegion ? FrameRect(&big) : PaintRect(&big); }},
+      {"oval over its box",
+       [&](bool asRegion) { asRegion ? FrameOval(&whole) : PaintOval(&whole); }},
+      {"rounded rectangle", [&](bool asRegion) {
+         asRegion ? FrameRoundRect(&rounded, 20, 14) : PaintRoundRect(&rounded, 20, 14);
+       }}};
+  for (const auto& [name, shape] : shapes) {
+    SCOPED_TRACE(name);
+    Rect all = R(0, 0, kWidth, kHeight);
+    ClipRect(&all);
+    EraseRect(&all);
+    RgnHandle set = NewRgn();
+    OpenRgn();
+    shape(true);
+    CloseRgn(set);
+    SetClip(clip);
+    InvertRgn(set);
+    const PixelSet expected = Marked();
+    ClipRect(&all);
+    EraseRect(&all);
+    SetClip(clip);
+    PenNormal();
+    PenMode(patXor);
+    shape(false);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Marked(), expected) << Describe(Marked());
+    DisposeRgn(set);
+  }
+  DisposeRgn(lower);
+  DisposeRgn(clip);
+}
+
 TEST_F(PortTest, ExclusiveOrInvertsOnlyInsideTheClip) {
   Rect clip = R(0, 0, 10, 10), big = R(0, 0, 30, 30);
   ClipRect(&clip);
