@@ -54,13 +54,15 @@ TExchangeRecord EveryField() {
   return r;
 }
 
-// Runs the script's lines; stdout goes to `out`, the exit status and stderr come back.
+// Runs the script's lines with the preferences in `dir`; stdout goes to `out`, the exit status
+// and stderr come back.
 int RunScript(const fs::path& dir, const std::string& lines, std::string* out,
               std::string* errors = nullptr) {
   exchangetest::WriteText(dir / "script", lines);
   std::string err;
   int status =
-      testsupport::RunCommand(testsupport::ProgramPath("db_script").string() + " < " +
+      testsupport::RunCommand("XDG_CONFIG_HOME='" + (dir / "config").string() + "' " +
+                                  testsupport::ProgramPath("db_script").string() + " < " +
                                   (dir / "script").string() + " > " + (dir / "out").string(),
                               &err);
   std::vector<uint8_t> bytes = testsupport::ReadFileBytes(dir / "out");
