@@ -1,8 +1,9 @@
-// The vCard exchange against python3-vobject on the same cards: 32,000 generated records
-// written as a vCard file and read back into field values, and the same records written
-// again. The peer, bench/exchange_peer.py under the system's python3, times itself (best of
-// three); this program takes its best of three too. Ends with "ratio vcard_read R" and
-// "ratio vcard_write R", our time over the peer's.
+// The vCard exchange against python3-vobject and the delimited text against Python's csv module,
+// on the same records: 32,000 generated records written as a vCard file and as a comma-separated
+// file, each read back into field values, and the same records written again. The peer,
+// bench/exchange_peer.py under the system's python3, times itself (best of three); this program
+// takes its best of three too. Ends with "ratio vcard_read R", "ratio vcard_write R",
+// "ratio csv_read R" and "ratio csv_write R", our time over the peer's.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/exchange/CExportText.h"
 #include "addressbook/exchange/CImportVCard.h"
 #include "addressbook/exchange/CVCard.h"
+#include "addressbook/exchange/UFileRecord.h"
 #include "platform/Files.h"
 
 namespace {
@@ -30,6 +33,7 @@ std::filesystem::path Folder() {
 }
 
 std::filesystem::path CardFile() { return Folder() / "cards.vcf"; }
+std::filesystem::path TextFile() { return Folder() / "rows.csv"; }
 
 // Mac Roman names with accents, addresses, numbers, a two-line note; a small picture on
 // every sixteenth record.
@@ -63,8 +67,10 @@ const std::vector<TExchangeRecord>& Records() {
       r[kFieldEMail] = "person" + n + "@example.com";
       r[kFieldWWW] = "https://example.com/people/" + n;
       r[kFieldNote] = "Met at the fair, " + n + ".\rCall in spring.";
-      if (i % 16 == 0)
-        r[kFieldImage] = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(600, char(i));
+      if (i % 16 == 0) {
+        r[kFieldImage].assign(604, char(i));
+        r[kFieldImage].replace(0, 4, "\xFF\xD8\xFF\xE0", 4);
+      }
       r.categories = {i % 2 ? "Friends" : "Clients"};
     }
     return out;
@@ -75,6 +81,19 @@ const std::vector<TExchangeRecord>& Records() {
 std::string WriteAll() {
   std::string out;
   for (const TExchangeRecord& r : Records()) CVCard::WriteVCard(r, out);
+  return out;
+}
+
+// Every text field but the picture, comma-separated (the export's separator item 2).
+std::string WriteAllText() {
+  TExchangeContext context;
+  context.textSeparator = 1;
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id)
+    if (id != kFieldImage) context.textFields.push_back(id);
+  CExportText writer(context);
+  std::string out;
+  SInt32 row = 0;
+  for (const TExchangeRecord& r : Records()) writer.WriteRecord(r, ++row, out);
   return out;
 }
 
@@ -123,14 +142,44 @@ void BM_VCardWrite(benchmark::State& state) {
   }
 }
 
+void BM_CsvRead(benchmark::State& state) {
+  FSSpec spec;
+  FSMakeFSSpecFromPath(TextFile(), &spec);
+  for (auto _ : state) {
+    size_t values = 0;
+    Keep("csv_read", state, Time([&] {
+           SInt16 ref = 0;
+           FSpOpenDF(&spec, fsRdPerm, &ref);
+           FileSource bytes(ref);
+           UFileRecord reader(bytes);
+           reader.SetDelemiter(short(1));
+           while (reader.ReadNextRecord())
+             for (SInt32 k = 0; k < reader.GetCountItem(); ++k) values += !reader.Item(k).empty();
+           FSClose(ref);
+         }));
+    if (values == 0) state.SkipWithError("no values read");
+  }
+}
+
+void BM_CsvWrite(benchmark::State& state) {
+  for (auto _ : state) {
+    size_t size = 0;
+    Keep("csv_write", state, Time([&] { size = WriteAllText().size(); }));
+    benchmark::DoNotOptimize(size);
+  }
+}
+
 BENCHMARK(BM_VCardRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VCardWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CsvRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CsvWrite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The peer's "read S" and "write S", or nothing when it could not run.
 std::map<std::string, double> Peer() {
   std::map<std::string, double> times;
   std::string command =
-      "/usr/bin/python3 " LABELS_SOURCE_DIR "/bench/exchange_peer.py " + CardFile().string();
+      "/usr/bin/python3 " LABELS_SOURCE_DIR "/bench/exchange_peer.py " + CardFile().string() + " " +
+      TextFile().string();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return times;
   char name[32];
@@ -146,12 +195,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::filesystem::create_directories(Folder());
   std::ofstream(CardFile(), std::ios::binary) << WriteAll();
+  std::ofstream(TextFile(), std::ios::binary) << WriteAllText();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::map<std::string, double> peer = Peer();
-  for (const char* op : {"vcard_read", "vcard_write"}) {
+  const std::pair<const char*, const char*> ops[] = {{"vcard_read", "read"},
+                                                      {"vcard_write", "write"},
+                                                      {"csv_read", "csv_read"},
+                                                      {"csv_write", "csv_write"}};
+  for (auto [op, peerName] : ops) {
     auto ours = Best().find(op);
-    auto theirs = peer.find(std::string(op).substr(6));
+    auto theirs = peer.find(peerName);
     if (ours != Best().end() && theirs != peer.end() && theirs->second > 0)
       std::printf("ratio %s %.3f\n", op, ours->second / theirs->second);
   }

@@ -13,6 +13,7 @@
 
 #include "FuzzLabelDocument.h"
 #include "addressbook/exchange/CBase64.h"
+#include "addressbook/exchange/CExportText.h"
 #include "addressbook/exchange/CLDIF.h"
 #include "addressbook/exchange/CVCard.h"
 #include "addressbook/exchange/Z_CQuoted.h"
@@ -439,6 +440,18 @@ void Exchange() {
   Seed("exchange_text_fuzz", "base64", bytes(CBase64::Encode(r[kFieldImage])));
   Seed("exchange_text_fuzz", "quoted", bytes(Z_CQuoted::Encode(r[kFieldNote], 76)));
   Seed("exchange_text_fuzz", "head", bytes(vcard.substr(0, 64)));
+  // Delimited text: the first byte is the separator's number.
+  for (short separator : {1, 2, 5}) {
+    TExchangeContext context;
+    context.textSeparator = separator;
+    context.textFields = {kFieldDate, kFieldFirstName, kFieldLastName, kFieldCompany,
+                          kFieldNote, kFieldCategories};
+    std::string text(1, char(separator));
+    CExportText writer(context);
+    writer.WriteRecord(r, 1, text);
+    writer.WriteRecord(r, 2, text);
+    Seed("delimited_text_fuzz", "export" + std::to_string(separator) + ".txt", bytes(text));
+  }
 }
 
 // Music libraries: the program writes none, so these are small property lists as a music
