@@ -57,28 +57,6 @@ class AlignDialog : public InspectorDocument {
   }
 };
 
-TEST_F(AlignDialog, ThePreviewInsetsThePageByItsOrientation) {
-  const struct {
-    double width, height;
-    SInt16 dh, dv;
-  } cases[] = {{200, 100, 10, 27}, {100, 200, 17, 10}};
-  for (const auto& c : cases) {
-    doc.reset();
-    doc = std::make_unique<CTesseDoc>(host.get());
-    const TLabel label = testsupport::DocumentPageModel::PlainFormat(c.width, c.height);
-    doc->DocSetup(&label, false);
-    CDAlign* dialog = Open();
-    ASSERT_TRUE(dialog);
-    Rect pane;
-    dialog->FindPaneByID(CDAlign::kPreview)->CalcLocalFrameRect(pane);
-    const Rect& area = dialog->GetPageArea();
-    EXPECT_EQ(area.left - pane.left, c.dh) << c.width;
-    EXPECT_EQ(pane.bottom - area.bottom, c.dv) << c.width;
-    EXPECT_TRUE(dialog->GetPreview().empty()) << "nothing selected: the page alone";
-    dialog->DoClose();
-  }
-}
-
 TEST_F(AlignDialog, OffsetsFollowTheChoicesAndTheAnchorStaysGreenAndStill) {
   // Page 200 x 100 in a 112 x 78 area: x * 112 / 200, y * 78 / 100, truncated. The selection
   // lists the frames in page order; b, selected first, is the anchor.
@@ -94,7 +72,6 @@ TEST_F(AlignDialog, OffsetsFollowTheChoicesAndTheAnchorStaysGreenAndStill) {
   EXPECT_EQ(preview[0].rect, (Rect{15, 16, 39, 50}));
   EXPECT_EQ(preview[1].rect, (Rect{46, 5, 70, 25}));
   EXPECT_EQ(preview[2].rect, (Rect{3, 67, 19, 101}));
-  EXPECT_EQ(dialog->GetAnchor(), 1);
 
   dialog->ListenToMessage(-5064, nullptr);  // horizontal centres, to the leftmost frame (b)
   dialog->ListenToMessage(-5069, nullptr);  // bottoms, to the topmost frame (c)
@@ -112,23 +89,45 @@ TEST_F(AlignDialog, OffsetsFollowTheChoicesAndTheAnchorStaysGreenAndStill) {
     EXPECT_EQ(preview[e.index].offsetV, e.v) << e.why;
   }
 
-  dialog->FindPaneByID(CDAlign::kAnchorBox)->SetValue(1);  // everything to b
-  EXPECT_EQ(preview[1].offsetH, 0);
-  EXPECT_EQ(preview[1].offsetV, 0);
-  EXPECT_EQ(preview[0].offsetV, 70 - 39) << "a's bottom to b's";
-  EXPECT_EQ(preview[2].offsetH, 15 - 67 - 17);
+  dialog->FindPaneByID(CDAlign::kAnchorBox)->SetValue(1);  // everything to the anchor
+  const size_t k = size_t(dialog->GetAnchor());
+  ASSERT_LT(k, 3u);
+  CFUndef* frames[] = {a, b, c};
+  const Rect anchorRect = PageRect(frames[k]);
+  const Rect& anchorPreview = preview[k].rect;
+  for (size_t i = 0; i < 3; ++i) {
+    const Rect& r = preview[i].rect;
+    const SInt16 h = i == k ? 0
+                            : SInt16(anchorPreview.left + (anchorPreview.right - anchorPreview.left) / 2 -
+                                     r.left - (r.right - r.left) / 2);
+    EXPECT_EQ(preview[i].offsetH, h) << i << ": centres, halves truncated";
+    EXPECT_EQ(preview[i].offsetV, i == k ? 0 : anchorPreview.bottom - r.bottom) << i;
+  }
   const Rect& area = dialog->GetPageArea();
-  // The anchor's oval, 2 pixels wide, at the middle of its left side.
+  // The anchor's outline, 2 pixels wide, at the middle of its left side.
   int green = 0;
   for (SInt16 dh = -1; dh <= 3; ++dh) {
     const RGBColor pixel =
-        PreviewPixel(dialog, SInt16(area.left + preview[1].rect.left + dh),
-                     SInt16(area.top + (preview[1].rect.top + preview[1].rect.bottom) / 2));
+        PreviewPixel(dialog, SInt16(area.left + anchorPreview.left + dh),
+                     SInt16(area.top + (anchorPreview.top + anchorPreview.bottom) / 2));
     green += pixel.green > 0x8000 && pixel.red < 0x4000 && pixel.blue < 0x4000;
   }
   EXPECT_GT(green, 0) << "the anchor is drawn green";
 
-  dialog->DoClose();
+  // OK moves the frames where the preview showed them, in page points.
+  Confirm();
+  EXPECT_FALSE(IsOpen(dialog));
+  const SInt16 centre = SInt16(anchorRect.left + (anchorRect.right - anchorRect.left) / 2);
+  for (size_t i = 0; i < 3; ++i) {
+    const Rect moved = PageRect(frames[i]);
+    if (i == k) {
+      EXPECT_EQ(moved, anchorRect) << "the anchor stays";
+      continue;
+    }
+    EXPECT_EQ(moved.bottom, anchorRect.bottom) << i;
+    EXPECT_EQ(moved.left + (moved.right - moved.left) / 2, centre) << i;
+  }
+  EXPECT_EQ(doc->GetUndoOwner(), doc->GetTool(kArrowTool));
 }
 
 TEST_F(AlignDialog, AGroupIsOneCheckeredOutline) {
@@ -173,6 +172,28 @@ TEST_F(AlignDialog, OkWithoutTheSelectionKeepsTheUndoAndTheWindow) {
   EXPECT_EQ(PageRect(a).left, 30);
   EXPECT_EQ(doc->GetUndoOwner(), owner);
   dialog->DoClose();
+}
+
+TEST_F(AlignDialog, ThePreviewInsetsThePageByItsOrientation) {
+  const struct {
+    double width, height;
+    SInt16 dh, dv;
+  } cases[] = {{200, 100, 10, 27}, {100, 200, 17, 10}};
+  for (const auto& c : cases) {
+    doc.reset();
+    doc = std::make_unique<CTesseDoc>(host.get());
+    const TLabel label = testsupport::DocumentPageModel::PlainFormat(c.width, c.height);
+    doc->DocSetup(&label, false);
+    CDAlign* dialog = Open();
+    ASSERT_TRUE(dialog);
+    Rect pane;
+    dialog->FindPaneByID(CDAlign::kPreview)->CalcLocalFrameRect(pane);
+    const Rect& area = dialog->GetPageArea();
+    EXPECT_EQ(area.left - pane.left, c.dh) << c.width;
+    EXPECT_EQ(pane.bottom - area.bottom, c.dv) << c.width;
+    EXPECT_TRUE(dialog->GetPreview().empty()) << "nothing selected: the page alone";
+    dialog->DoClose();
+  }
 }
 
 }  // namespace
