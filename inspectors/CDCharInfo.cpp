@@ -50,9 +50,11 @@ constexpr SInt16 kEffectColorIndex = 13;  // the emboss and engrave copy, counte
 constexpr unsigned char kSampleText[] = "\016 Text Example ";
 
 // The ten boxes Plain excludes.
-constexpr PaneIDT kStyleBoxes[] = {5,  6,  7,  8,  9, CDCharInfo::kEmbossBox, CDCharInfo::kEngraveBox,
-                                   CDCharInfo::kSmallCapsBox, CDCharInfo::kSubscriptBox,
-                                   CDCharInfo::kSuperscriptBox};
+constexpr PaneIDT kStyleBoxes[] = {
+    CDCharInfo::kBoldBox,      CDCharInfo::kBoldBox + 1,     CDCharInfo::kBoldBox + 2,
+    CDCharInfo::kOutlineBox,   CDCharInfo::kShadowBox,       CDCharInfo::kEmbossBox,
+    CDCharInfo::kEngraveBox,   CDCharInfo::kSmallCapsBox,    CDCharInfo::kSubscriptBox,
+    CDCharInfo::kSuperscriptBox};
 
 bool IsMixed(SInt32 value) { return value == kCharMixed || value == -1; }
 
@@ -196,8 +198,8 @@ void CDCharInfo::HandleBox(MessageT message) {
     case kEngraveClicked: {
       const bool emboss = message == kEmbossClicked;
       itsInfo.changes |= (emboss ? EMBOSS : ENGRAVE) | COLORCH;
-      for (PaneIDT id : {emboss ? PaneIDT(kEngraveBox) : PaneIDT(kEmbossBox), PaneIDT(8),
-                         PaneIDT(9)})
+      for (PaneIDT id : {emboss ? PaneIDT(kEngraveBox) : PaneIDT(kEmbossBox), PaneIDT(kOutlineBox),
+                         PaneIDT(kShadowBox)})
         SetBox(id, 0);
       if (auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup)))
         popup->SetPaneValue(1);

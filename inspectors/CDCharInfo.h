@@ -16,7 +16,9 @@ class CDCharInfo : public CDialogBox {
   static constexpr ClassIDT class_ID = FourCC("CDCI");
   enum : PaneIDT {
     kPlainBox = 4,
-    kBoldBox = 5,  // to 9: italic, underline, outline, shadow
+    kBoldBox = 5,  // then italic 6 and underline 7
+    kOutlineBox = 8,
+    kShadowBox = 9,
     kEmbossBox = 10,
     kEngraveBox = 11,
     kAmountField = 13,
