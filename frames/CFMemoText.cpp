@@ -1,6 +1,7 @@
 #include "frames/CFMemoText.h"
 
 #include <algorithm>
+#include <string>
 
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
@@ -56,6 +57,19 @@ Handle CFMemoText::Note() {
   return GetBaseOrPreviewHandleField(itsFrameInfo.fieldID);
 }
 
+std::string CFMemoText::ShownText() {
+  if (!ShowsValues()) {
+    Str255 line;
+    GetTextString(line);
+    return std::string(reinterpret_cast<const char*>(line + 1), line[0]);
+  }
+  Handle note = Note();
+  if (!note) return {};
+  std::string text(*note, size_t(GetHandleSize(note)));
+  DisposeHandle(note);
+  return text;
+}
+
 // ---- Size --------------------------------------------------------------------------------------
 
 void CFMemoText::CalcFrameRect(Rect& rect) {
@@ -84,7 +98,8 @@ void CFMemoText::RebuildStory() {
       DisposeHandle(note);
     }
   }
-  InvalidText(1);
+  // The story's own re-flow; the turned picture goes only when the note changes.
+  CFRect::InvalidText(1);
   itsDocument->SetTextInvalid(GetFrameNumber());
   itsDocument->FrameSuperTMain(GetFrameNumber(), 1);
 }
@@ -92,7 +107,13 @@ void CFMemoText::RebuildStory() {
 void CFMemoText::DrawContents() {
   if (!itsPlace.barcoded) {
     RebuildStory();
-    DrawText();
+    // Turned, the text frame draws a picture of the note, kept while the note stays the same.
+    if (!itsPrinting && itsFrameInfo.geometry.angle != 0) {
+      std::string shown = ShownText();
+      if (shown != itsTurnedText) ForgetTurnedText();
+      itsTurnedText = std::move(shown);
+    }
+    CFText::DrawContents();
     return;
   }
   if (!ShowsValues()) {

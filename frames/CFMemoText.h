@@ -4,6 +4,8 @@
 // It keeps the size the user gives it, except a barcoded frame showing values, which takes the
 // symbol's.
 #pragma once
+#include <string>
+
 #include "frames/CFField.h"
 
 class CFMemoText : public CFField {
@@ -50,6 +52,9 @@ class CFMemoText : public CFField {
   // The note: the sample text of the preferences file without an active database, else the
   // record's memo; null when there is none.
   Handle Note();
+  // What the frame shows: the note, or designed the bracketed name.
+  std::string ShownText();
 
   TextFrameData itsTextData;
+  std::string itsTurnedText;  // what the turned picture shows
 };

@@ -258,6 +258,40 @@ TEST_F(MemoFrames, TextInPreviewIsTheWholeNoteWrappedInTheFrameItKeeps) {
   EXPECT_EQ(info.geometry.size, given);
 }
 
+// A turned note is drawn turned: at 90 degrees its ink stands taller than wide, at 0 it lies
+// wider than tall; its picture is kept while the note stays and made again for another note.
+TEST_F(MemoFrames, ATurnedNoteTurnsWithItsFrame) {
+  auto sample = [&](const std::string& note) {
+    prefs.store[std::make_pair(FourCC("TEXT"), SInt16(128))] =
+        std::vector<uint8_t>(note.begin(), note.end());
+  };
+  sample("Ring twice");
+  for (const int angle : {0, 90}) {
+    SCOPED_TRACE(angle);
+    DrawingCanvas turned{600, 400};
+    auto frame = Make<CFMemoText>("20 x=200 y=150 w=240 h=40 pt=24 angle=" + std::to_string(angle));
+    frame->SetBasePreview(1);
+    frame->Draw(0);
+    const Rect ink = turned.InkBounds();
+    const int wide = ink.right - ink.left, tall = ink.bottom - ink.top;
+    EXPECT_GT(turned.InkCount(), 50);
+    if (angle == 0)
+      EXPECT_GT(wide, 2 * tall);
+    else
+      EXPECT_GT(tall, 2 * wide);
+  }
+  auto frame = Make<CFMemoText>("20 x=200 y=150 w=240 h=40 pt=24 angle=90");
+  frame->SetBasePreview(1);
+  frame->Draw(0);
+  const size_t builds = document.scalesSet.size();
+  ASSERT_GT(builds, 0u);
+  frame->Draw(0);
+  EXPECT_EQ(document.scalesSet.size(), builds) << "the same note: the picture is kept";
+  sample("Leave it at the door");
+  frame->Draw(0);
+  EXPECT_GT(document.scalesSet.size(), builds) << "another note: made again";
+}
+
 // The barcode data is the note's first line, at most 254 characters.
 TEST_F(MemoFrames, BarcodedTextEncodesTheNotesFirstLine) {
   const struct {
