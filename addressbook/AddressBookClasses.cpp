@@ -1,7 +1,10 @@
 #include "addressbook/AddressBookClasses.h"
 
+#include "addressbook/CDImportImage.h"
 #include "addressbook/CFieldBox.h"
 #include "addressbook/CImportBox.h"
+#include "addressbook/CMemoTextView.h"
+#include "addressbook/CPicture.h"
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/CQWDateText.h"
@@ -20,6 +23,7 @@ void RegisterAllQWClasses() {
       LAYOUT_CLASS(CFieldBox),  LAYOUT_CLASS(CImportBox), LAYOUT_CLASS(CQWEditText),
       LAYOUT_CLASS(CQWDateText), LAYOUT_CLASS(CQWZipText), LAYOUT_CLASS(CQWStateText),
       LAYOUT_CLASS(CQWNumText), LAYOUT_CLASS(CQWPictureText),
+      LAYOUT_CLASS(CPicture),   LAYOUT_CLASS(CMemoTextView), LAYOUT_CLASS(CDImportImage),
   };
   RegisterClasses(kClasses);
 }

@@ -8,6 +8,7 @@
 #include "foundation/UText.h"
 #include "frames/FrameKinds.h"
 #include "frames/PictureImport.h"
+#include "platform/JpegPictures.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 

@@ -10,10 +10,3 @@ using PicImportFunction = PicHandle (*)(const FSSpec& file, OSType type);
 void SetPicImport(PicImportFunction import);
 PicHandle PicImport(const FSSpec& file, OSType type);
 
-// A record's picture memo (JPEG bytes) as a picture, or null when it cannot be converted. The
-// database window installs its conversion; until then the platform's image loaders decode it.
-// Either way an image of more than kMaxImportPixels pixels is refused before it is decoded.
-using JPEGPictureFunction = PicHandle (*)(Handle jpeg);
-
-void SetJPEGImageToPicture(JPEGPictureFunction convert);
-PicHandle JPEGImageToPicture(Handle jpeg);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/DropArea.h"
 #include "framework/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/WindowSystem.h"
@@ -80,7 +81,17 @@ void Window::InitWindow(const WindowInfo& info) {
       attributes_,
       port_,
       [this](Point globalTopLeft) { NoteMovedTo(globalTopLeft); },
-      [this](const Rect& globalBounds) { DoSetBounds(globalBounds); }};
+      [this](const Rect& globalBounds) { DoSetBounds(globalBounds); },
+      FileDropHooks{[this](const std::vector<std::string>& paths) {
+                      auto* area = dynamic_cast<DropArea*>(this);
+                      return area && area->FilesEntered(paths);
+                    },
+                    [this] {
+                      if (auto* area = dynamic_cast<DropArea*>(this)) area->FilesLeft();
+                    },
+                    [this](const std::vector<std::string>& paths) {
+                      if (auto* area = dynamic_cast<DropArea*>(this)) area->FilesDropped(paths);
+                    }}};
   peer_ = CurrentWindowSystem().MakePeer(description);
 }
 

@@ -187,6 +187,7 @@ class GtkPeer : public WindowPeer {
     g_signal_connect(top_, "focus-out-event", G_CALLBACK(OnFocus), this);
     g_signal_connect(top_, "configure-event", G_CALLBACK(OnConfigure), this);
     g_signal_connect(area_, "size-allocate", G_CALLBACK(OnAllocate), this);
+    if (window.drop.entered) AcceptFileDrops();
     SetTitle(window.title);
     BoundsChanged(window.bounds, window.port);
     RebuildMenuBar();
@@ -440,6 +441,74 @@ class GtkPeer : public WindowPeer {
     self->window_.resized(b);
   }
 
+  // Files from other programs come as text/uri-list. Their list is asked for while they hover
+  // (so the window can say whether it takes them) and again when they are dropped.
+  void AcceptFileDrops() {
+    static GtkTargetEntry uriList{const_cast<gchar*>("text/uri-list"), 0, 0};
+    gtk_drag_dest_set(area_, GtkDestDefaults(0), &uriList, 1, GDK_ACTION_COPY);
+    g_signal_connect(area_, "drag-motion", G_CALLBACK(OnDragMotion), this);
+    g_signal_connect(area_, "drag-leave", G_CALLBACK(OnDragLeave), this);
+    g_signal_connect(area_, "drag-drop", G_CALLBACK(OnDragDrop), this);
+    g_signal_connect(area_, "drag-data-received", G_CALLBACK(OnDragData), this);
+  }
+
+  static void AskForFiles(GtkWidget* widget, GdkDragContext* context, guint time) {
+    gtk_drag_get_data(widget, context, gdk_atom_intern_static_string("text/uri-list"), time);
+  }
+
+  static gboolean OnDragMotion(GtkWidget* widget, GdkDragContext* context, gint, gint,
+                               guint time, GtkPeer* self) {
+    if (self->dragContext_ != context) {
+      self->dragContext_ = context;
+      self->dragAccepted_ = false;
+      AskForFiles(widget, context, time);
+    } else {
+      gdk_drag_status(context, self->dragAccepted_ ? GDK_ACTION_COPY : GdkDragAction(0), time);
+    }
+    return true;
+  }
+
+  static void OnDragLeave(GtkWidget*, GdkDragContext*, guint, GtkPeer* self) {
+    self->dragContext_ = nullptr;
+    if (self->window_.drop.left) self->window_.drop.left();
+  }
+
+  static gboolean OnDragDrop(GtkWidget* widget, GdkDragContext* context, gint, gint, guint time,
+                             GtkPeer* self) {
+    self->dropping_ = true;
+    AskForFiles(widget, context, time);
+    return true;
+  }
+
+  // Local regular files only: other addresses are not fetched.
+  static std::vector<std::string> DraggedFiles(GtkSelectionData* data) {
+    std::vector<std::string> paths;
+    gchar** uris = gtk_selection_data_get_uris(data);
+    for (gchar** uri = uris; uri && *uri; ++uri)
+      if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
+        paths.push_back(path);
+        g_free(path);
+      }
+    g_strfreev(uris);
+    return RegularFilesOnly(paths);
+  }
+
+  static void OnDragData(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* data,
+                         guint, guint time, GtkPeer* self) {
+    const std::vector<std::string> files = DraggedFiles(data);
+    if (self->dropping_) {
+      self->dropping_ = false;
+      self->dragContext_ = nullptr;
+      const bool taken = !files.empty() && self->window_.drop.entered(files);
+      if (self->window_.drop.left) self->window_.drop.left();
+      if (taken && self->window_.drop.dropped) self->window_.drop.dropped(files);
+      gtk_drag_finish(context, taken, false, time);
+      return;
+    }
+    self->dragAccepted_ = !files.empty() && self->window_.drop.entered(files);
+    gdk_drag_status(context, self->dragAccepted_ ? GDK_ACTION_COPY : GdkDragAction(0), time);
+  }
+
   static void OnMenuOpening(GtkMenuItem*, gpointer) {
     if (!gSystem->InMenuUpdate()) gSystem->UpdateMenusNow();
   }
@@ -455,6 +524,9 @@ class GtkPeer : public WindowPeer {
   GtkWidget* menuBar_ = nullptr;
   GtkWidget* area_ = nullptr;
   std::pair<int, int> allocated_;
+  GdkDragContext* dragContext_ = nullptr;  // the drag hovering now, whose files were asked for
+  bool dragAccepted_ = false;
+  bool dropping_ = false;
   std::string shape_;
   std::vector<ItemWidget> items_;
 };

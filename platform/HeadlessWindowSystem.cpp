@@ -7,7 +7,11 @@ namespace {
 // Headless windows are their backing images; there is nothing more to show.
 class HeadlessPeer : public WindowPeer {
  public:
-  explicit HeadlessPeer(UInt32 serial) : serial_(serial) {}
+  HeadlessPeer(UInt32 serial, const FileDropHooks& drop, std::map<UInt32, FileDropHooks>* drops)
+      : serial_(serial), drops_(drops) {
+    (*drops_)[serial] = drop;
+  }
+  ~HeadlessPeer() override { drops_->erase(serial_); }
   void Show() override {}
   void Hide() override {}
   void Select() override {}
@@ -17,6 +21,7 @@ class HeadlessPeer : public WindowPeer {
 
  private:
   UInt32 serial_;
+  std::map<UInt32, FileDropHooks>* drops_;
 };
 
 void SetKeyBit(UInt8* keys, UInt8 code, bool down) {
@@ -95,7 +100,28 @@ void HeadlessWindowSystem::Reset() {
 }
 
 std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription& window) {
-  return std::make_unique<HeadlessPeer>(window.serial);
+  return std::make_unique<HeadlessPeer>(window.serial, window.drop, &drops_);
+}
+
+bool HeadlessWindowSystem::DragFilesOver(UInt32 windowSerial,
+                                         const std::vector<std::string>& paths) {
+  auto found = drops_.find(windowSerial);
+  const std::vector<std::string> files = RegularFilesOnly(paths);
+  return found != drops_.end() && found->second.entered && !files.empty() &&
+         found->second.entered(files);
+}
+
+void HeadlessWindowSystem::DragFilesAway(UInt32 windowSerial) {
+  auto found = drops_.find(windowSerial);
+  if (found != drops_.end() && found->second.left) found->second.left();
+}
+
+void HeadlessWindowSystem::DropFiles(UInt32 windowSerial, const std::vector<std::string>& paths) {
+  const bool taken = DragFilesOver(windowSerial, paths);
+  DragFilesAway(windowSerial);
+  auto found = drops_.find(windowSerial);
+  if (taken && found != drops_.end() && found->second.dropped)
+    found->second.dropped(RegularFilesOnly(paths));
 }
 
 bool HeadlessWindowSystem::FrontIsDue() const {

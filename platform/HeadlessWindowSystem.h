@@ -3,6 +3,7 @@
 // waits or polls: one tick per poll, or the sleep of a wait).
 #pragma once
 #include <deque>
+#include <map>
 #include <optional>
 
 #include "platform/Cursors.h"
@@ -24,6 +25,11 @@ class HeadlessWindowSystem : public WindowSystem {
   void PostCloseBox(UInt32 windowSerial);
   void PostWheel(Point global, SInt32 lines);
   size_t PendingInput() const { return input_.size(); }
+  // Files another program drags over the window of that serial, and drops there or takes
+  // away; only regular files reach the window. False when the window takes none of them.
+  bool DragFilesOver(UInt32 windowSerial, const std::vector<std::string>& paths);
+  void DragFilesAway(UInt32 windowSerial);
+  void DropFiles(UInt32 windowSerial, const std::vector<std::string>& paths);
   // Forgets the script and the held keys and button.
   void Reset();
 
@@ -74,6 +80,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void Wait(UInt32 ticks);
 
   std::deque<Input> input_;
+  std::map<UInt32, FileDropHooks> drops_;  // by window serial, while the window lives
   Point mouse_;
   bool button_ = false;
   UInt8 keys_[16] = {};

@@ -22,7 +22,9 @@ void OnJpegError(j_common_ptr info) {
   std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
-bool Encode(DecodedImage& image, std::string* jpeg) {
+}  // namespace
+
+bool EncodeJpeg(const DecodedImage& image, int quality, std::string* jpeg) {
   jpeg_compress_struct info{};
   JpegError error{};
   unsigned char* buffer = nullptr;
@@ -41,10 +43,10 @@ bool Encode(DecodedImage& image, std::string* jpeg) {
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   for (int y = 0; y < image.height; ++y) {
-    JSAMPROW rows[1] = {image.rgb.data() + size_t(y) * size_t(image.width) * 3};
+    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(image.rgb.data()) + size_t(y) * size_t(image.width) * 3};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
@@ -54,8 +56,6 @@ bool Encode(DecodedImage& image, std::string* jpeg) {
   return true;
 }
 
-}  // namespace
-
 bool IsJpegData(std::string_view bytes) {
   return bytes.size() >= 3 && bytes.substr(0, 3) == std::string_view("\xFF\xD8\xFF", 3);
 }
@@ -63,5 +63,5 @@ bool IsJpegData(std::string_view bytes) {
 bool ImageToJpeg(std::string_view bytes, std::string* jpeg) {
   DecodedImage image;
   return DecodeImageBytes(bytes, RefuseLarge, &image) == ImageDecodeResult::ok &&
-         Encode(image, jpeg);
+         EncodeJpeg(image, 90, jpeg);
 }

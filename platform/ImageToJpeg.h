@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct DecodedImage;
+
 // Whether the bytes begin as a JPEG file does (FF D8 FF).
 bool IsJpegData(std::string_view bytes);
 // Decodes any image the platform reads and writes it as a JPEG (transparent pixels on white).
@@ -12,3 +14,5 @@ bool IsJpegData(std::string_view bytes);
 bool ImageToJpeg(std::string_view bytes, std::string* jpeg);
 
 constexpr long long kMaxImportPixels = 64LL * 1024 * 1024;
+// Encodes 8-bit RGB rows as a JPEG at a quality of 1 to 100; false when libjpeg fails.
+bool EncodeJpeg(const DecodedImage& image, int quality, std::string* jpeg);

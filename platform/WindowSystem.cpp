@@ -1,5 +1,8 @@
 #include "platform/WindowSystem.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Sound.h"
 
@@ -37,4 +40,13 @@ void SetWindowDrawnHook(WindowDrawnHook hook) { gDrawnHook = hook; }
 
 void NotifyWindowDrawn(UInt32 serial) {
   if (gDrawnHook) gDrawnHook(serial);
+}
+
+std::vector<std::string> RegularFilesOnly(const std::vector<std::string>& paths) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) files.push_back(path);
+  }
+  return files;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Events.h"
 #include "platform/Menus.h"
@@ -19,8 +20,19 @@ enum : UInt32 {
   kWindowAttrPopup = 8,    // never takes the focus and has no frame (hint windows)
 };
 
+// Files dragged over a window from another program (text/uri-list), as paths of local regular
+// files: whether the window takes them (it may show that it would), that they left, and that
+// they were dropped on it.
+struct FileDropHooks {
+  std::function<bool(const std::vector<std::string>& paths)> entered;
+  std::function<void()> left;
+  std::function<void(const std::vector<std::string>& paths)> dropped;
+};
+// The paths among these that name regular files (after following links); others are dropped.
+std::vector<std::string> RegularFilesOnly(const std::vector<std::string>& paths);
+
 // What the window system needs to know of one window, and how it tells the window that the user
-// moved or resized it.
+// moved or resized it or dropped files on it.
 struct WindowDescription {
   UInt32 serial = 0;  // close-box events name the window by it
   std::string title;  // Mac Roman
@@ -30,6 +42,7 @@ struct WindowDescription {
   GrafPtr port = nullptr;  // the backing image
   std::function<void(Point globalTopLeft)> moved;
   std::function<void(const Rect& globalBounds)> resized;
+  FileDropHooks drop;  // empty: the window takes no files
 };
 
 // What the window system shows of one window. The window's backing image is its port's

@@ -8,12 +8,14 @@
 # document sets each editor's maximum, listens to the editors and the list, and fills the
 # counters 4851 (record in work), 4852 (records in the file) and 4853 (records shown); the
 # check boxes 2830 to 2843 are the categories; 2870 opens the WWW field, 2871 mails EMail.
+# Below them the record's picture (110, CPicture; a double click imports one) and its note
+# (111, CMemoTextView).
 
 resource 'Layo' 7002 "Database" {
   CQWBaseWnd {
-    id 7002  frame 0 0 720 460  bind 1 1 1 1
+    id 7002  frame 0 0 720 520  bind 1 1 1 1
     View {
-      id 101  frame 0 0 470 460  bind 1 1 0 1
+      id 101  frame 0 0 470 520  bind 1 1 0 1
       CQWEditText { id 2803  frame 12 12 104 20  font 0  size 12  text ""  maxChars 255 }
       CQWEditText { id 2804  frame 124 12 120 20  font 0  size 12  text ""  maxChars 255 }
       CQWEditText { id 2805  frame 252 12 110 20  font 0  size 12  text ""  maxChars 255 }
@@ -71,17 +73,19 @@ resource 'Layo' 7002 "Database" {
       C3DStdCDEFCheckBox { id 2841  frame 268 328 60 20  message 2841  maximum 1  title "12" }
       C3DStdCDEFCheckBox { id 2842  frame 332 328 60 20  message 2842  maximum 1  title "13" }
       C3DStdCDEFCheckBox { id 2843  frame 396 328 60 20  message 2843  maximum 1  title "14" }
-      C3DCaption { frame 12 432 50 16  font 0  size 11  text "Record" }
-      CQWShowCR { id 4851  frame 62 430 60 16 }
-      C3DCaption { frame 140 432 50 16  font 0  size 11  text "In file" }
-      CQWShowAR { id 4852  frame 190 430 60 16 }
-      C3DCaption { frame 268 432 50 16  font 0  size 11  text "Shown" }
-      CQWShowFR { id 4853  frame 318 430 60 16 }
+      CPicture { id 110  frame 12 356 136 136 }
+      CMemoTextView { id 111  frame 160 356 298 136  font 0  size 12  text "" }
+      C3DCaption { frame 12 500 50 16  font 0  size 11  text "Record" }
+      CQWShowCR { id 4851  frame 62 498 60 16 }
+      C3DCaption { frame 140 500 50 16  font 0  size 11  text "In file" }
+      CQWShowAR { id 4852  frame 190 498 60 16 }
+      C3DCaption { frame 268 500 50 16  font 0  size 11  text "Shown" }
+      CQWShowFR { id 4853  frame 318 498 60 16 }
     }
     CScroller {
-      id 3861  frame 470 0 250 460  bind 1 1 1 1  hLeftIndent -1  hRightIndent 0  vTopIndent 0
+      id 3861  frame 470 0 250 520  bind 1 1 1 1  hLeftIndent -1  hRightIndent 0  vTopIndent 0
       vBottomIndent 0  scrollingView 2860
-      CQWBrowser { id 2860  frame 10 0 224 460  bind 1 1 1 1  rowHeight 16 }
+      CQWBrowser { id 2860  frame 10 0 224 520  bind 1 1 1 1  rowHeight 16 }
     }
   }
 }

@@ -307,6 +307,9 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CQWStateText", "QWSE", qwEdit),
       Class("CQWNumText", "QWNE", qwEdit),
       Class("CQWPictureText", "QWPE", qwEdit),
+      Class("CPicture", "cPct", {kPane}),
+      Class("CMemoTextView", "cmtv", {kPane, kTraits, {{Text("text")}}}),
+      Class("CDImportImage", "cGtP", {kWindow, kDialog}),
       // app/: the track browser and the music dialogs
       Class("CiTunesBrowser", "iTBr", {kPane}),
       Class("CQuickiTunes", "CQId", {kWindow, kDialog}),

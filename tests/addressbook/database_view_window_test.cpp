@@ -16,7 +16,7 @@ struct ViewArea {
 // Window coordinates from layout 7002: the record list (right of the splitter), the counter of
 // the records in the file, the ZIP editor and the date editor.
 constexpr ViewArea kListRows{480, 0, 200, 160};
-constexpr ViewArea kFileCounter{190, 430, 60, 16};
+constexpr ViewArea kFileCounter{190, 498, 60, 16};
 constexpr ViewArea kZipEditor{274, 96, 96, 20};
 constexpr ViewArea kDateEditor{370, 12, 88, 20};
 

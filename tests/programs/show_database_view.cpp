@@ -19,7 +19,7 @@ int main() {
   Application app;
   Commander::SwitchTarget(&app);
   basewindowtest::FakeBaseWindowDocument doc(50, 0);
-  testsupport::TestDocumentHost host(app, 720, 460);
+  testsupport::TestDocumentHost host(app, 720, 520);
   if (!basewindowtest::BuildDatabaseView(host.GetMainView(), host.GetWindow(), doc)) {
     std::cerr << "show_database_view: no layout 7002\n";
     return 2;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   Application app;
   Commander::SwitchTarget(&app);
   basewindowtest::FakeBaseWindowDocument doc(0, SInt32(order));
-  testsupport::TestDocumentHost host(app, 720, 460);
+  testsupport::TestDocumentHost host(app, 720, 520);
   TabMessage tab;
   CQWBaseWnd* view = basewindowtest::BuildDatabaseView(host.GetMainView(), host.GetWindow(), doc, &tab);
   auto* editor = view ? dynamic_cast<CQWEditText*>(view->FindPaneByID(kEditorOfClass.at(argv[1])))
