@@ -1,6 +1,7 @@
 #include "app/AllClasses.h"
 
 #include "app/CDataBrowser.h"
+#include "app/CPPView.h"
 #include "app/CQIPane.h"
 #include "app/CQuickiTunes.h"
 #include "app/CTesseAppWnd.h"
@@ -61,6 +62,7 @@ void RegisterAllPPClasses() {
       LAYOUT_CLASS(CQIPane),
       LAYOUT_CLASS(CiTunesPlayList),
       LAYOUT_CLASS(CStdLiveControl),
+      LAYOUT_CLASS(CPPView),
       LAYOUT_CLASS(CTButton),
       LAYOUT_CLASS(CButton),
       LAYOUT_CLASS(CTextEditView),

@@ -1,10 +1,15 @@
 #include "app/CTesseApp.h"
 
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
+#include "app/AppBaseDocument.h"
 #include "app/CAboutBox.h"
+#include "app/CDataBrowser.h"
 #include "app/CTesseAppWnd.h"
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
@@ -19,7 +24,11 @@
 #include "foundation/Alerts.h"
 #include "foundation/AppCursors.h"
 #include "foundation/CUWindowMenu.h"
+#include "foundation/FileDialogs.h"
 #include "foundation/FileUtils.h"
+#include "foundation/MemUtils.h"
+#include "foundation/Processes.h"
+#include "framework/AlertPresenter.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/Events.h"
@@ -27,6 +36,7 @@
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
+#include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 #include "text/UserDictionary.h"
 #include "tools/CTools.h"
@@ -65,6 +75,55 @@ bool IsDatabaseName(const FSSpec& spec) {
   const std::string name = PToStd(spec.name);
   return name.size() >= 5 && name.compare(name.size() - 4, 4, ".dbl") == 0;
 }
+// The memory an open or a new document needs.
+constexpr SInt32 kDocumentMemory = 100000;
+// The framework's page setup on the application's print specification.
+constexpr CommandT kFrameworkPageSetup = 8;
+
+bool IsWindowMenuItem(CommandT command) {
+  return IsSyntheticCommand(command) && ((-command) >> 16) == CTesseApp::kWindowMenuID;
+}
+
+// The File menu's items that change with the mode.
+constexpr SInt16 kOpenItem = 2, kImportItem = 8;
+
+// Escapes a path for a file URL: letters, digits and "-._~/" stay.
+std::string FileURL(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("-._~/", c)) {
+      url += char(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+void SetItem(MenuHandle menu, SInt16 item, const char* text) {
+  Str255 name;
+  StdToP(text, name);
+  SetMenuItemText(menu, item, name);
+}
+
+// Inserts an item after `after` with its command and Command key.
+void InsertItem(MenuHandle menu, SInt16 after, const char* text, CommandT command, char key) {
+  Str255 name;
+  StdToP(text, name);
+  InsertMenuItemText(menu, name, after);
+  SetMenuItemCommandID(menu, SInt16(after + 1), command);
+  if (key) SetItemCmd(menu, SInt16(after + 1), UInt8(key));
+}
+
+bool InMenuBar(MenuHandle menu) {
+  for (MenuHandle shown : GetMenuBarMenus())
+    if (shown == menu) return true;
+  return false;
+}
+
 constexpr SInt16 kSizeMenuOther = 7;
 constexpr SInt16 kInsertFieldMenu = 236, kMergeFrameMenu = 240, kSortOrderMenu = 431;
 constexpr SInt16 kSortOrderFixedItems = 3;
@@ -80,6 +139,8 @@ CTesseApp::~CTesseApp() {
   SetSuspendResumeHandler(nullptr);
   SetFieldsPaletteHost(nullptr);
   delete labelDocument_;
+  if (baseDocument_ && mainWindow_) mainWindow_->SetSuperCommander(this);
+  delete baseDocument_;
   clipboard_.reset();
   swapFile_.reset();
   CTools::Forget();
@@ -239,7 +300,34 @@ void CTesseApp::StartUp() {
 }
 
 Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
-  if (command == kAboutCommand) return DoAbout(1);
+  switch (command) {
+    case kAboutCommand: DoAbout(1); return true;
+    case kNewCommand: ObeyFileCommand(kNewDatabaseCommand, kNewFormatCommand); return true;
+    case kOpenCommand: ObeyFileCommand(kOpenDatabaseCommand, kOpenLabelCommand); return true;
+    case kPageSetupCommand: return Application::ObeyCommand(kFrameworkPageSetup, param);
+    case kCloseCommand: ObeyClose(); return true;
+    case kNoActionCommand: return true;
+    case kHelpCommand: OpenHelp(); return true;
+    case kWebPageCommand:
+    case kFeedbackCommand: OpenWebPage(ResIDT(command)); return true;
+    case kNewDatabaseCommand:
+      if (mainWindow_) {
+        mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
+        mainWindow_->ListenToMessage(FourCC("Btn0"), nullptr);
+      }
+      return true;
+    case kNewFormatCommand:
+      if (mainWindow_) {
+        mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
+        mainWindow_->ListenToMessage(FourCC("Btn1"), nullptr);
+      }
+      return true;
+    case kOpenDatabaseCommand: ChooseBaseDocument(1); return true;
+    case kOpenLabelCommand: ChooseDocument(); return true;
+    default: break;
+  }
+  // The Window menu's own items are not commands.
+  if (IsWindowMenuItem(command)) return true;
   return Application::ObeyCommand(command, param);
 }
 
@@ -247,32 +335,119 @@ void CTesseApp::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
                                   UInt16& outMark, Str255 outName) {
   outUsesMark = false;
   outMark = noMark;
-  if (command == kAboutCommand || command == kPreferencesCommand) {
+  switch (command) {
+    case kAboutCommand:
+    case kPassedOnCommand:
+    case kHelpCommand:
+    case kWebPageCommand:
+    case kFeedbackCommand: outEnabled = true; return;
     // Preferences are the label document's to enable.
-    outEnabled = command == kAboutCommand;
+    case kPreferencesCommand:
+    case kNoActionCommand: outEnabled = false; return;
+    case kNewCommand:
+    case kOpenCommand:
+      outEnabled = mainWindow_ && mainWindow_->GetMode() != CTesseAppWnd::kPrintView &&
+                   (mainWindow_->GetMode() != CTesseAppWnd::kSourceView ||
+                    mainWindow_->GetSourceKind() == 1);
+      return;
+    case kCloseCommand: outEnabled = GetCurrentDocument() != nullptr; return;
+    case kNewDatabaseCommand:
+    case kNewFormatCommand:
+    case kOpenDatabaseCommand:
+    case kOpenLabelCommand: outEnabled = MayOpenAnother(); return;
+    default: break;
+  }
+  if (IsWindowMenuItem(command)) {
+    outEnabled = false;
     return;
   }
   Application::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
+void CTesseApp::ObeyFileCommand(CommandT databaseCommand, CommandT labelCommand) {
+  if (!mainWindow_) return;
+  if (mainWindow_->GetMode() == CTesseAppWnd::kSourceView)
+    ObeyCommand(databaseCommand, nullptr);
+  else if (mainWindow_->GetMode() == CTesseAppWnd::kLabelView)
+    ObeyCommand(labelCommand, nullptr);
+}
+
+void CTesseApp::ObeyClose() {
+  CTesseAppWnd* window = mainWindow_;
+  if (IsBaseDocumentCurrent()) {
+    if (!CloseBaseDocument()) return;
+  } else if (labelDocument_ && currentDocument_ == labelDocument_) {
+    if (!CloseLabelDocument()) return;
+  } else {
+    return;
+  }
+  if (!window) return;
+  if (CDataBrowser* browser = window->GetBrowser(); browser && browser->GetLastItem())
+    browser->SelectItem(browser->GetLastItem(), DataBrowserSetOption::Remove);
+  window->ListenToMessage(0, nullptr);
+}
+
+void CTesseApp::OpenHelp() {
+  SInt16 vRefNum = 0;
+  SInt32 dirID = 0;
+  if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return;
+  FSSpec help;
+  Str255 name;
+  StdToP("Help", name);
+  if (FSMakeFSSpec(vRefNum, dirID, name, &help) != noErr) return;
+  const std::filesystem::path index = FSSpecToPath(help) / "index.htm";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(index, ec)) return;
+  Z_OpenURL(FileURL(index.string()).c_str());
+}
+
+void CTesseApp::OpenWebPage(ResIDT page) {
+  StringHandle address = GetString(page);
+  if (!address) return;
+  const std::string url = PToStd(*address);
+  ReleaseResource(reinterpret_cast<Handle>(address));
+  Z_OpenURL(url.c_str());
+}
+
+bool CTesseApp::MemoryLow() const { return FreeAppMem(kDocumentMemory, false, false); }
+
+bool CTesseApp::MayOpenAnother() const { return CUWindowMenu::TestMenuItem() && !MemoryLow(); }
+
+Commander* CTesseApp::GetCurrentDocument() const {
+  if (IsBaseDocumentCurrent()) return baseDocument_->GetCommander();
+  return currentDocument_;
+}
+
 void CTesseApp::OpenDocument(const FSSpec& spec) {
   CloseAboutBox();
   const OSType type = GetFSpFileType(&spec);
+  if (MemoryLow()) {
+    ShowAlert(kLowMemoryAlert);
+    return;
+  }
   if (type == kLabelDocMagic || type == kLabelTemplateType) {
     if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
+    if (labelDocument_ && currentDocument_ == labelDocument_ && mainWindow_)
+      mainWindow_->RemoveDataBrowserSelection();
+    // The open document that stays keeps its place: nothing opens in its stead.
     if (CloseLabelDocument()) {
       auto* document = new CTesseDoc(this);
       if (!document->OpenFile(spec, false)) delete document;
     }
   } else if (type == kBaseFileType || type == kOldBaseFileType || IsDatabaseName(spec)) {
-    // The database window is not part of the program yet: the request shows the sources.
     if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
+    if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
+    if (CloseBaseDocument()) NewBaseDocument(&spec, true);
   }
   if (mainWindow_) mainWindow_->ListenToMessage(0, nullptr);
 }
 
 void CTesseApp::PrintDocument(const FSSpec& spec) {
   CloseAboutBox();
+  if (MemoryLow()) {
+    ShowAlert(kLowMemoryAlert);
+    return;
+  }
   const OSType type = GetFSpFileType(&spec);
   if (type == kBaseFileType || type == kOldBaseFileType) {
     OpenDocument(spec);
@@ -288,13 +463,136 @@ void CTesseApp::PrintDocument(const FSSpec& spec) {
   }
   labelDocument_ = open;
   currentDocument_ = current;
-  if (open && mainWindow_) mainWindow_->SetSuperCommander(open);
+  if (open && mainWindow_ && !IsBaseDocumentCurrent()) mainWindow_->SetSuperCommander(open);
+}
+
+SInt32 CTesseApp::MakeNewDocument() {
+  if (!CloseLabelDocument()) return 0;
+  TLabel label;
+  if (DocumentDialogs::DialogLabelList(this, &label) == msg_OK) NewLabelDocument(label);
+  return 0;
+}
+
+SInt32 CTesseApp::MakeNewBaseDocument() {
+  NewBaseDocument(nullptr, true);
+  return 0;
+}
+
+void CTesseApp::ChooseBaseDocument(short kind) {
+  static const OSType kTypes[] = {kBaseFileType, kOldBaseFileType, kLabelDocMagic};
+  StandardFileReply reply;
+  Str255 prompt;
+  if (kind == 1) {
+    StdToP("Choose a Database Document", prompt);
+    DoChooseDocument(prompt, 2, kTypes, &reply, true);
+  } else if (kind == 2) {
+    StdToP("Choose a Moravella Labels Document", prompt);
+    DoChooseDocument(prompt, 3, kTypes, &reply, false);
+  } else {
+    return;
+  }
+  if (reply.sfGood) OpenDocument(reply.sfFile);
+}
+
+void CTesseApp::ChooseDocument() {
+  static const OSType kTypes[] = {kLabelDocMagic, kLabelTemplateType};
+  StandardFileReply reply;
+  DoOpenDocument(2, kTypes, &reply);
+  if (reply.sfGood) OpenDocument(reply.sfFile);
+}
+
+void CTesseApp::ShowDoc(short kind) {
+  Commander* shown = nullptr;
+  if (kind != 0) {
+    if (labelDocument_) labelDocument_->Hide();
+    if (baseDocument_) {
+      baseDocument_->Show();
+      shown = baseDocument_->GetCommander();
+    }
+    baseCurrent_ = baseDocument_ != nullptr;
+    currentDocument_ = nullptr;
+  } else {
+    if (baseDocument_) baseDocument_->Hide();
+    if (labelDocument_) {
+      labelDocument_->Show();
+      shown = labelDocument_;
+    }
+    baseCurrent_ = false;
+    currentDocument_ = labelDocument_;
+  }
+  if (!mainWindow_) return;
+  if (shown) mainWindow_->SetSuperCommander(shown);
+  SwitchTarget(mainWindow_);
+  CTools::SetToolTarget(GetCurrentDocument());
+}
+
+void CTesseApp::DetachDocuments() {
+  currentDocument_ = nullptr;
+  baseCurrent_ = false;
+  CTools::ShowHideTool(0, false);
+  if (mainWindow_) mainWindow_->SetSuperCommander(this);
+}
+
+void CTesseApp::ChangeMenus(UInt8 kind) {
+  MenuHandle menu = GetMenuHandle(kFileMenuID);
+  if (!menu || !InMenuBar(menu) || !mainWindow_) return;
+  const SInt32 mode = mainWindow_->GetMode();
+  if (mode == CTesseAppWnd::kSourceView) {
+    InsertItem(menu, 0, "New Database", kNewCommand, 'N');
+    SetItem(menu, kImportItem, "Import Database...");
+    SetItem(menu, kOpenItem, "Open Database...");
+  } else {
+    if (kind == 1) {
+      SetItem(menu, kImportItem, "Import Graphic...");
+      SetItem(menu, kOpenItem, "Open Label...");
+      DeleteMenuItem(menu, 1);
+    }
+    const SInt16 n = CountMenuItems(menu);
+    DeleteMenuItem(menu, n);
+    if (mode == CTesseAppWnd::kLabelView) {
+      InsertItem(menu, SInt16(n - 1), "Switch To Preview", kPrintCommand, 'P');
+    } else {
+      InsertItem(menu, SInt16(n - 1), "Print", kPrintCommand, 0);
+      if (!GetMenuHandle(kPrintSubmenuID)) GetMenu(kPrintSubmenuID);
+      SetMenuItemHierarchicalID(menu, n, kPrintSubmenuID);
+    }
+  }
+  DrawMenuBar();
 }
 
 bool CTesseApp::CloseLabelDocument() {
   if (!labelDocument_) return true;
-  if (labelDocument_->IsModified()) return false;
+  if (labelDocument_->IsModified()) {
+    Str255 name;
+    labelDocument_->GetDescriptor(name);
+    ParamText(name, nullptr, nullptr, nullptr);
+    const short answer = ShowAlert(kSaveChangesAlert);
+    if (answer == 1) labelDocument_->Save();
+    // Cancelled, or a save that did not happen: the document stays.
+    if ((answer != 1 && answer != 2) || (answer == 1 && labelDocument_->IsModified()))
+      return false;
+  }
+  const bool wasCurrent = currentDocument_ == labelDocument_;
   delete labelDocument_;
+  if (wasCurrent) currentDocument_ = nullptr;
+  CTools::ShowHideTool(0, false);
+  if (View* view = GetMainView()) view->Refresh();
+  return true;
+}
+
+bool CTesseApp::CloseBaseDocument() {
+  if (!baseDocument_) return true;
+  // The main window must not go down with the document as its subcommander.
+  Commander* shown = mainWindow_ ? mainWindow_->GetSuperCommander() : nullptr;
+  const bool wasShown = shown && shown == baseDocument_->GetCommander();
+  if (wasShown) mainWindow_->SetSuperCommander(this);
+  if (!baseDocument_->AttemptClose()) {
+    if (wasShown) mainWindow_->SetSuperCommander(shown);
+    return false;
+  }
+  baseDocument_ = nullptr;
+  baseCurrent_ = false;
+  CTools::ShowHideTool(0, false);
   if (View* view = GetMainView()) view->Refresh();
   return true;
 }
@@ -307,6 +605,16 @@ bool CTesseApp::NewLabelDocument(const TLabel& label) {
   }
   document->DocSetup(&label, false);
   document->Show();
+  return true;
+}
+
+bool CTesseApp::NewBaseDocument(const FSSpec* file, bool askName) {
+  if (!AppBaseDocument::sStarter) return false;
+  AppBaseDocument* document = AppBaseDocument::sStarter(file, askName);
+  if (!document) return false;
+  baseDocument_ = document;
+  baseCurrent_ = true;
+  if (mainWindow_) mainWindow_->SetSuperCommander(document->GetCommander());
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "document/DocumentHost.h"
 #include "framework/Application.h"
 
+class AppBaseDocument;
 class CClipboard;
 class CTesseAppWnd;
 class CTFileMng;
@@ -25,6 +26,20 @@ class CTesseApp : public Application, public DocumentHost {
   static constexpr short kStartUpStrings = 4023, kTurnFailed = 3;
   static constexpr ResIDT kMenuBarID = 128;
   static constexpr CommandT kAboutCommand = 1, kPreferencesCommand = 27;
+  static constexpr CommandT kNewCommand = 2, kOpenCommand = 3, kShowClipboardCommand = 19,
+                            kPrintCommand = 9, kPageSetupCommand = 12907,
+                            kCloseCommand = 12909, kPassedOnCommand = 13006,
+                            kNoActionCommand = 13017, kHelpCommand = 13601,
+                            kWebPageCommand = 13602, kFeedbackCommand = 13603,
+                            kHelpTopicsCommand = 13604, kNewDatabaseCommand = 23001,
+                            kNewFormatCommand = 23002, kOpenDatabaseCommand = 23101,
+                            kOpenLabelCommand = 23102;
+  // The File menu, changed with the main window's mode, and the print item's submenu.
+  static constexpr ResIDT kFileMenuID = 129, kWindowMenuID = 136, kPrintSubmenuID = 232;
+  // The caution shown when memory runs too low to open a document.
+  static constexpr ResIDT kLowMemoryAlert = 204;
+  // The save question before a changed label document closes: Save, Don't Save, Cancel.
+  static constexpr ResIDT kSaveChangesAlert = 207;
 
   explicit CTesseApp(const UpperClassRegistrars& upper = {}, LaunchOptions launch = {});
   ~CTesseApp() override;
@@ -34,16 +49,42 @@ class CTesseApp : public Application, public DocumentHost {
                          UInt16& outMark, Str255 outName) override;
 
   // An open request: a label document or template opens in label view in place of the open
-  // one; a database switches to source view. Other files are ignored.
+  // one, a database in source view in place of the open database; nothing opens when the open
+  // document of that kind stays. Other files are ignored.
   void OpenDocument(const FSSpec& spec);
-  // A print request: a label document is printed in a document of its own, the open one kept;
-  // a database is opened.
+  // A print request: a label document is printed in a document of its own, deleted afterwards,
+  // the open one kept; a database is opened.
   void PrintDocument(const FSSpec& spec);
-  // Closes the open label document; false when it has changes (nothing can ask to save them
-  // yet) and stays.
+  // A new label document on a format chosen from the list, once the open one has closed.
+  SInt32 MakeNewDocument();
+  // A new database document, its name asked.
+  SInt32 MakeNewBaseDocument();
+  // Kind 1 a database, 2 a database or label document, chosen in a dialog and opened.
+  void ChooseBaseDocument(short kind);
+  void ChooseDocument();
+  // Kind non-zero shows the database document, 0 the label document; the shown one becomes
+  // current and the main window's super commander.
+  void ShowDoc(short kind);
+  // The File menu after a mode change: kind 1 when source view was left or entered, 2 between
+  // label and print view.
+  void ChangeMenus(UInt8 kind);
+  // Closes the label document, asking to save its changes; false when it stays open (the
+  // user cancelled, or its save failed). The palettes are hidden once it is gone.
   bool CloseLabelDocument();
+  // The same for the database document.
+  bool CloseBaseDocument();
   // A new untitled label document on that format, shown; false when it cannot be made.
   bool NewLabelDocument(const TLabel& label);
+  // A new database document, on a file or new (its name asked unless askName is false);
+  // false when it could not be set up.
+  bool NewBaseDocument(const FSSpec* file, bool askName);
+  AppBaseDocument* GetBaseDocument() const { return baseDocument_; }
+  // The current document as a commander: the shown one; null for none.
+  Commander* GetCurrentDocument() const;
+  bool IsBaseDocumentCurrent() const { return baseDocument_ && baseCurrent_; }
+  // The documents leave the main window: none current, palettes hidden, the application the
+  // window's super commander.
+  void DetachDocuments();
 
   // One turn of the loop; a turn that fails is reported (error alert with its code) and the
   // loop goes on. Pressing or releasing a modifier marks command status stale once each.
@@ -95,12 +136,22 @@ class CTesseApp : public Application, public DocumentHost {
  private:
   // True when the modifier state changed since the last poll.
   bool PollModifiers();
+  // Commands 2 and 3 become the database or label command of the mode shown.
+  void ObeyFileCommand(CommandT databaseCommand, CommandT labelCommand);
+  void ObeyClose();
+  void OpenHelp();
+  void OpenWebPage(ResIDT page);
+  // Room for another document: fewer than ten listed and enough memory.
+  bool MayOpenAnother() const;
+  bool MemoryLow() const;
 
   UpperClassRegistrars upper_;
   LaunchOptions launch_;
   CTesseAppWnd* mainWindow_ = nullptr;
   CTesseDoc* currentDocument_ = nullptr;
   CTesseDoc* labelDocument_ = nullptr;
+  AppBaseDocument* baseDocument_ = nullptr;
+  bool baseCurrent_ = false;
   std::unique_ptr<CTFileMng> swapFile_;
   std::unique_ptr<CClipboard> clipboard_;
   std::unique_ptr<DocumentFieldsHost> fieldsHost_;

@@ -1,18 +1,28 @@
 #include "app/CTesseAppWnd.h"
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "app/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/LabelCatalogue.h"
+#include "app/CiTunesBrowser.h"
+#include "database/ActiveBase.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
 #include "document/PrefsFile.h"
 #include "foundation/CDBLabel.h"
+#include "foundation/Dates.h"
+#include "foundation/TextCompare.h"
+#include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
@@ -22,6 +32,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -52,6 +63,58 @@ const char kStartFormat[] = "J40065";
 // The grouping value that lists the saved labels, and the pane the wheel scrolls like a view.
 constexpr SInt32 kMyLabelsGroup = 3;
 constexpr PaneIDT kScrolledPane = 3861;
+constexpr ResIDT kDeleteQuestion = 128;
+constexpr PaneIDT kRecordsCaption = FourCC("Txt1"), kSourceCaption = FourCC("Tx11");
+constexpr PaneIDT kNameField = FourCC("Tx16"), kCountField = FourCC("Tx17"),
+                  kCreatedField = FourCC("Tx18"), kModifiedField = FourCC("Tx19");
+// The commands a label document takes when the print view or the label view is entered.
+constexpr CommandT kShowPrintPreview = 12915;
+// The messages passed on as commands: the sheet preview's double click to the shown document,
+// the settings buttons to the current one.
+constexpr MessageT kFormatDoubleClick = 12914;
+constexpr MessageT kQuitMessage = 4;
+constexpr const char* kMemoEnding = ".mbl";
+// Seconds from 1904 to 1970.
+constexpr UInt32 kMacEpochOffset = 2082844800u;
+
+// Month first, four-digit year.
+std::string DateText(short day, short month, short year) {
+  Str255 text;
+  if (!NumDateToStringDate(text, day, month, year, 0)) return {};
+  return PToStd(text);
+}
+
+// A catalogue date (seconds since 1904, local time) as text.
+std::string FileDateText(UInt32 seconds) {
+  const std::time_t at = std::time_t(seconds) - std::time_t(kMacEpochOffset);
+  std::tm parts{};
+  gmtime_r(&at, &parts);
+  return DateText(short(parts.tm_mday), short(parts.tm_mon + 1), short(parts.tm_year + 1900));
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return DateText(short(parts.tm_mday), short(parts.tm_mon + 1), short(parts.tm_year + 1900));
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return CompareText(a.data(), long(a.size()), b.data(), long(b.size()), true, false) == 0;
+}
+
+// Deletes a records file and then its memo file (same name up to its last "." and ".mbl");
+// false when the records file stays.
+bool DeleteRecordsAndMemo(const FSSpec& records) {
+  if (FSpDelete(&records) != noErr) return false;
+  std::string name = PToStd(records.name);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  Str255 memoName;
+  StdToP(name + kMemoEnding, memoName);
+  FSSpec memo;
+  if (FSMakeFSSpec(records.vRefNum, records.parID, memoName, &memo) == noErr) FSpDelete(&memo);
+  return true;
+}
 
 bool Intersect(const Rect& a, const Rect& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
@@ -161,7 +224,17 @@ void CTesseAppWnd::SelectStartFormat() {
 }
 
 void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
-  if (*id <= 0 || !browser_ || mode_ != kLabelView) return;
+  if (*id == 0 || !browser_) return;
+  if (mode_ == kSourceView) {
+    auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+    std::string name;
+    if (sourceKind_ == 3 && tracks && browser_->GetItemDescriptor(DataBrowserItemID(*id), &name))
+      tracks->SetData(name.c_str());
+    else if (sourceKind_ == 1 && SetDBViewDoc(*id) == 1)
+      *id = 0;
+    return;
+  }
+  if (*id < 0 || mode_ != kLabelView) return;
   Pane* grouping = FindPaneByID(kGrouping);
   if (grouping && grouping->GetValue() == kMyLabelsGroup) {
     SetMyLabelDoc(*id);
@@ -235,6 +308,12 @@ Boolean CTesseAppWnd::HandleKeyPress(const EventRecord& keyEvent) {
     case kRightArrowChar:
       if (!formats) break;
       if (browser_->IsCategory(last)) browser_->OpenContainer(last);
+      return true;
+    case kBackspaceChar:
+    case kDeleteChar:
+      if (!DeleteSelectedSources()) break;
+      UpdateControlsStatus(0);
+      UpdateTitle();
       return true;
     default: break;
   }
@@ -312,32 +391,345 @@ void CTesseAppWnd::SelectDocumentFormat() {
 }
 
 void CTesseAppWnd::ModeChanged() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  const SInt32 old = mode_;
   const SInt32 value = FindPaneByID(kModeControl)->GetValue();
   if (value == kSourceValue) {
     StartSourceView();
     RebuildBrowser(1, UInt8(sourceKind_));
-    vertRadioGroup(sourceKind_ == 3 ? kButton3 : sourceKind_ == 2 ? kButton2 : kButton1);
+    if (sourceKind_ == 2) {
+      SourceButton(kButton2);
+    } else if (sourceKind_ == 3) {
+      ShowInMainView(nullptr);
+      vertRadioGroup(kButton3);
+      if (app) app->DetachDocuments();
+    } else {
+      vertRadioGroup(kButton1);
+      ShowDatabaseDocument();
+    }
     ShowControl(kGrouping, false);
     ShowControl(kNewDatabase, true);
   } else if (value == kLabelValue || value == kPrintValue) {
+    UActiveBase::itsReturnDataInfo = value == kPrintValue;
+    CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
     if (value == kLabelValue) {
       StartLabelView();
       RebuildBrowser(0, UInt8(GroupingValue()));
+      if (app) app->ShowDoc(0);
+      if (browser_) browser_->Enable();
       SelectDocumentFormat();
     } else {
+      // The label document stays the current one, printed.
+      if (app) app->ShowDoc(0);
       StartPrintView();
+      if (document) document->ObeyCommand(kShowPrintPreview, nullptr);
     }
+    if (!document && app) app->DetachDocuments();
     ShowControl(kNewDatabase, false);
     ShowControl(kGrouping, true);
+  }
+  if (old != mode_ && app)
+    app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
+}
+
+void CTesseAppWnd::ShowDatabaseDocument() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (!app) return;
+  app->ShowDoc(1);
+  if (AppBaseDocument* base = app->GetBaseDocument()) {
+    if (browser_) browser_->SelectItemByName(base->GetTitle());
+  } else {
+    app->DetachDocuments();
   }
 }
 
 void CTesseAppWnd::SourceButton(MessageT message) {
+  if (mode_ == kLabelView) {
+    if (message == kButton1) NewFormat();
+    if (message == kButton2) EditDocumentFormat();
+    if (message == kButton3) DeleteFormatButton();
+    return;
+  }
   if (mode_ != kSourceView) return;
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   const UInt8 kind = message == kButton1 ? 1 : message == kButton2 ? 2 : 3;
   vertRadioGroup(message);
   RebuildBrowser(1, kind);
   sourceKind_ = kind;
+  if (kind == 1) {
+    ShowInMainView(nullptr);
+    ShowDatabaseDocument();
+  } else {
+    ShowInMainView(nullptr);
+    if (app) app->DetachDocuments();
+  }
+}
+
+void CTesseAppWnd::NewDatabase() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (!app) return;
+  if (sourceKind_ != 1) ListenToMessage(kButton1, nullptr);
+  RemoveDataBrowserSelection();
+  if (!app->CloseBaseDocument() || !app->NewBaseDocument(nullptr, true)) return;
+  UpdateDataBrowserDatabases(app->GetBaseDocument()->GetTitle());
+}
+
+void CTesseAppWnd::UpdateDataBrowserDatabases(const std::string& name) {
+  RemoveDataBrowserSelection();
+  RebuildBrowser(1, 1);
+  const std::vector<FSSpec> files = GetDatabases();
+  for (size_t i = 0; browser_ && i < files.size(); ++i) {
+    // The title names the database with or without its file's ending.
+    if (SameName(PToStd(files[i].name), name) || SameName(PToStd(files[i].name), name + ".dbl")) {
+      browser_->SelectItem(DataBrowserItemID(i + 1), DataBrowserSetOption::Assign);
+      break;
+    }
+  }
+}
+
+SInt32 CTesseAppWnd::SetDBViewDoc(SInt32 n) {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  Pane* databases = FindPaneByID(kButton1);
+  if (!app || !browser_ || mode_ != kSourceView || !databases || databases->GetValue() == 0)
+    return 0;
+  if (!app->CloseBaseDocument()) return 1;
+  if (n == CDataBrowser::kSeveralItems || app->GetBaseDocument()) return 0;
+  const std::vector<FSSpec> files = GetDatabases();
+  // The address book is the item after the databases.
+  if (size_t(n) == files.size() + 1) {
+    if (app->NewBaseDocument(nullptr, false) && app->GetBaseDocument()->ImportAddressBook() != 0) {
+      app->CloseBaseDocument();
+      RemoveDataBrowserSelection();
+    }
+    return 1;
+  }
+  if (n >= 1 && size_t(n) <= files.size()) app->OpenDocument(files[size_t(n - 1)]);
+  return 0;
+}
+
+void CTesseAppWnd::RemoveDataBrowserSelection() {
+  if (browser_ && browser_->GetLastItem())
+    browser_->SelectItem(browser_->GetLastItem(), DataBrowserSetOption::Remove);
+}
+
+void CTesseAppWnd::NewFormat() {
+  TLabel label{};
+  if (DocumentDialogs::DialogLabelType(this, &label, kLabelTypeAddCustom) != msg_OK) return;
+  AddCustom();
+  RebuildBrowser(0, UInt8(GroupingValue()));
+  ChooseCustomFormat(PToStd(label.name));
+}
+
+void CTesseAppWnd::ChooseCustomFormat(const std::string& name) {
+  if (!browser_) return;
+  SInt32 id = browser_->SelectItemByName(name);
+  browser_->SetLastItem(kDataBrowserNoItem);
+  if (id > 0) ListenToMessage(kBrowser, &id);
+}
+
+void CTesseAppWnd::EditDocumentFormat() {
+  auto* document = dynamic_cast<CTesseDoc*>(GetSuperCommander());
+  if (!document || !browser_) return;
+  TLabel label;
+  document->GetTLabel(&label);
+  const bool custom = browser_->IsCustom();
+  const TLabel kept = label;
+  if (!custom) {
+    const std::string name = PToStd(label.name) + "_custom";
+    StdToP(name.substr(0, sizeof(label.name) - 1), label.name);
+  }
+  if (DocumentDialogs::DialogLabelType(this, &label, custom ? kLabelTypeEdit : kLabelTypeAddCustom) !=
+      msg_OK)
+    return;
+  if (custom) {
+    OSErr err = noErr;
+    std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
+    if (const SInt32 index = file ? file->FindLabel(kept) : 0; index > 0)
+      file->ChangeLabel(index, label);
+    file.reset();
+    AddCustom();
+    document->DocSetup(&label, true);
+    browser_->Refresh();
+  } else {
+    AddCustom();
+    RebuildBrowser(0, UInt8(GroupingValue()));
+    ChooseCustomFormat(PToStd(label.name));
+  }
+}
+
+void CTesseAppWnd::DeleteFormatButton() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
+  // Only a custom format selected in the list is the user's to delete.
+  if (!document || !browser_ || !browser_->IsCustom()) return;
+  TLabel label;
+  document->GetTLabel(&label);
+  if (!ConfirmDelete("Do you really want to delete the ", PToStd(label.name), " label format?") ||
+      !app->CloseLabelDocument())
+    return;
+  OSErr err = noErr;
+  std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
+  const SInt32 index = file ? file->FindLabel(label) : 0;
+  if (index <= 0) return;
+  file->DeleteLabel(index);
+  if (file->WriteLabel() != noErr) return;
+  TLabel next;
+  const bool remains = file->GetLabel(std::min(index, file->GetCount()), &next);
+  file.reset();
+  AddCustom();
+  RebuildBrowser(0, UInt8(GroupingValue()));
+  if (remains) ChooseCustomFormat(PToStd(next.name));
+}
+
+bool CTesseAppWnd::ConfirmDelete(const std::string& first, const std::string& what,
+                                 const std::string& last) {
+  Str255 p0, p1, p2;
+  StdToP(first, p0);
+  StdToP(what, p1);
+  StdToP(last, p2);
+  ParamText(p0, p1, p2, nullptr);
+  return ShowAlert(kDeleteQuestion) == 1;
+}
+
+bool CTesseAppWnd::DeleteSelectedSources() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (!app || !browser_) return false;
+  if (mode_ == kSourceView) {
+    if (app->GetBaseDocument()) return browser_->GetLastItem() && DeleteOpenDatabase();
+    return browser_->GetProperty() == CDataBrowser::kDatabases &&
+           browser_->GetSelectedItems().size() > 1 && DeleteDatabases();
+  }
+  if (mode_ != kLabelView) return false;
+  const SInt32 grouping = GroupingValue();
+  if (grouping != kMyLabelsGroup) return browser_->IsCustom() && DeleteCustomFormat();
+  return browser_->GetLastItem() && DeleteSavedLabel();
+}
+
+bool CTesseAppWnd::DeleteOpenDatabase() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  const FSSpec records = app->GetBaseDocument()->GetRecordsFile();
+  if (!ConfirmDelete("Do you really want to delete the ", PToStd(records.name), " database?") ||
+      !app->CloseBaseDocument())
+    return false;
+  if (!DeleteRecordsAndMemo(records)) return false;
+  RebuildBrowser(1, 1);
+  browser_->SetLastItem(kDataBrowserNoItem);
+  return true;
+}
+
+bool CTesseAppWnd::DeleteDatabases() {
+  if (!ConfirmDelete("Do you really want to delete ", "these", " databases?")) return false;
+  const std::vector<FSSpec> files = GetDatabases();
+  // Exactly the selected databases, each with its memo file; the address book is no file.
+  for (DataBrowserItemID id : browser_->GetSelectedItems())
+    if (id >= 1 && id <= files.size()) DeleteRecordsAndMemo(files[id - 1]);
+  RebuildBrowser(1, 1);
+  browser_->SetLastItem(kDataBrowserNoItem);
+  browser_->Refresh();
+  return true;
+}
+
+bool CTesseAppWnd::DeleteCustomFormat() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  std::string code;
+  if (!browser_->GetItemDescriptor(browser_->GetLastItem(), &code) ||
+      !ConfirmDelete("Do you really want to delete the ", code, " label format?") ||
+      !app->CloseLabelDocument())
+    return false;
+  browser_->DeleteCustomSelectedItem();
+  DisposeLabelsArray();
+  RebuildBrowser(0, UInt8(GroupingValue()));
+  browser_->SetLastItem(kDataBrowserNoItem);
+  browser_->OpenContainer(DataBrowserItemID(CountCategories()));
+  return true;
+}
+
+bool CTesseAppWnd::DeleteSavedLabel() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  CTesseDoc* document = app->GetLabelDocument();
+  if (!document || !document->HasFile()) return false;
+  const FSSpec file = document->GetFileSpec();
+  if (!ConfirmDelete("Do you really want to delete the ", PToStd(file.name), " label?") ||
+      !app->CloseLabelDocument() || FSpDelete(&file) != noErr)
+    return false;
+  RebuildBrowser(0, kMyLabelsGroup);
+  browser_->SetLastItem(kDataBrowserNoItem);
+  return true;
+}
+
+void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (!app) return;
+  Pane* button1 = FindPaneByID(kButton1);
+  Pane* button2 = FindPaneByID(kButton2);
+  const bool labelCurrent = app->GetLabelDocument() && !app->IsBaseDocumentCurrent() &&
+                            app->GetCurrentDocument() == app->GetLabelDocument();
+  for (auto [pane, on] : {std::pair{button1, mode_ != kPrintView},
+                          std::pair{button2, mode_ == kSourceView ||
+                                                 (mode_ == kLabelView && labelCurrent)}}) {
+    if (pane && on) pane->Enable();
+    if (pane && !on) pane->Disable();
+  }
+  if (mode_ == kSourceView) {
+    ShowControl(kRecordsCaption, true);
+    ShowControl(kSourceCaption, false);
+    if (sourceKind_ == 3) return;
+    AppBaseDocument* base = sourceKind_ == 1 ? app->GetBaseDocument() : nullptr;
+    SetInfoField(kNameField, base ? base->GetTitle() : "");
+    SetInfoField(kCountField, base ? std::to_string(base->CountLiveRecords()) : "");
+    if (base) {
+      const FSSpec records = base->GetRecordsFile();
+      FillFileDates(&records);
+    } else {
+      FillFileDates(nullptr);
+    }
+  } else {
+    ShowControl(kRecordsCaption, false);
+    ShowControl(kSourceCaption, true);
+    CTesseDoc* document = app->GetLabelDocument();
+    std::string name;
+    if (document) {
+      Str255 text;
+      document->GetDescriptor(text);
+      name = PToStd(text);
+    }
+    SetInfoField(kNameField, name);
+    std::string source = "Return Address";
+    if (sourceKind_ == 1 && UActiveBase::GetActiveBaseDoc() && app->GetBaseDocument())
+      source = app->GetBaseDocument()->GetTitle();
+    auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+    if (sourceKind_ == 3 && tracks && tracks->GetTrackCount() > 0) source = "Music Library";
+    SetInfoField(kCountField, source);
+    if (document && document->HasFile()) {
+      const FSSpec file = document->GetFileSpec();
+      FillFileDates(&file);
+    } else {
+      SetInfoField(kCreatedField, "");
+      SetInfoField(kModifiedField, "");
+    }
+  }
+}
+
+void CTesseAppWnd::SetInfoField(PaneIDT id, const std::string& text) {
+  Pane* pane = FindPaneByID(id);
+  if (!pane) return;
+  Str255 old;
+  pane->GetDescriptor(old);
+  if (PToStd(old) == text) return;
+  SetTitleText(pane, text.c_str());
+}
+
+void CTesseAppWnd::FillFileDates(const FSSpec* spec) {
+  if (!spec) {
+    for (PaneIDT id : {kNameField, kCountField, kCreatedField, kModifiedField}) SetInfoField(id, "");
+    return;
+  }
+  CatInfo info;
+  const std::string date =
+      FSpGetCatInfo(spec, &info) == noErr ? FileDateText(info.modDate) : TodayText();
+  // The file system keeps no creation date: both read the last change.
+  SetInfoField(kCreatedField, date);
+  SetInfoField(kModifiedField, date);
 }
 
 void CTesseAppWnd::GroupingChanged() {
@@ -464,7 +856,18 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
   } else if (message == CDataBrowser::msg_FormatOpened && param) {
     EditFormat(*static_cast<SInt32*>(param));
+  } else if (message == kNewDatabase) {
+    NewDatabase();
+  } else if (message == kQuitMessage) {
+    if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->DoQuit();
+  } else if (message == kFormatDoubleClick) {
+    if (Commander* shown = GetSuperCommander()) shown->ProcessCommand(CommandT(message), nullptr);
+  } else if (message == 30116 || message == 30117 || message == 30119) {
+    auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+    if (Commander* current = app ? app->GetCurrentDocument() : nullptr)
+      current->ProcessCommand(CommandT(message), nullptr);
   }
+  UpdateControlsStatus(message);
   UpdateTitle();
 }
 

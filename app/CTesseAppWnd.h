@@ -8,8 +8,11 @@
 #include "framework/Periodical.h"
 #include "framework/Window.h"
 
+#include <string>
+
 class CDataBrowser;
 class CTesseApp;
+struct FSSpec;
 
 class CTesseAppWnd : public Window, public Listener, public Periodical {
  public:
@@ -55,6 +58,17 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   bool SetLabelViewDoc(SInt32 n);
   // The saved label n of "My Labels" opened, in label view.
   void SetMyLabelDoc(SInt32 n);
+  // The database of item n opened in source view with the databases shown; the address
+  // book's item makes a new database and imports into it. 1 when the browser is to forget the
+  // choice, else 0.
+  SInt32 SetDBViewDoc(SInt32 n);
+  // The browser's last item unselected.
+  void RemoveDataBrowserSelection();
+  // The source buttons' enabling and the information fields; after a mode change (message
+  // 11) the sheet preview shown in label view only.
+  void UpdateControlsStatus(MessageT message);
+  // The databases listed again, the one of that name (Mac Roman) selected.
+  void UpdateDataBrowserDatabases(const std::string& name);
   // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
   // browser, the track browser, the label view or the scroller under the point.
   void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);
@@ -114,6 +128,27 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void EditFormat(SInt32 id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);
+  // The Delete key in the browser: the open database, the selected databases, the selected
+  // custom format or the open saved label, after the question; true when deleted.
+  bool DeleteSelectedSources();
+  bool DeleteOpenDatabase();
+  bool DeleteDatabases();
+  bool DeleteCustomFormat();
+  bool DeleteSavedLabel();
+  // Asks ALRT 128 "Do you really want to delete " + what; true on item 1.
+  bool ConfirmDelete(const std::string& first, const std::string& what, const std::string& last);
+  // The label view's source buttons: a new custom format, the document's format edited, the
+  // selected custom format deleted.
+  void NewFormat();
+  void EditDocumentFormat();
+  void DeleteFormatButton();
+  // The custom format of that name selected and chosen, making a document on it.
+  void ChooseCustomFormat(const std::string& name);
+  void NewDatabase();
+  // Source view on the databases: the database document shown, its name selected.
+  void ShowDatabaseDocument();
+  void SetInfoField(PaneIDT id, const std::string& text);
+  void FillFileDates(const FSSpec* spec);
 
   SInt32 mode_ = kLabelView;
   View* mainView_ = nullptr;

@@ -41,6 +41,16 @@ resource 'ALRT' 204 "Memory low" {
   button "OK"
 }
 
+# A changed label document about to close (CTesseApp::CloseLabelDocument): save it, close it
+# without saving, or keep it open.
+resource 'ALRT' 207 "Save changes" {
+  kind caution
+  message "Save the changes to the label document “^0” before closing it?"
+  button "Save"
+  button "Don't Save"
+  button "Cancel"
+}
+
 # The label document's autosave (document/CAutoSave.h): save, skip this time, save from now on
 # without asking.
 resource 'ALRT' 206 "Autosave" {

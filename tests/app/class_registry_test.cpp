@@ -44,10 +44,9 @@ void CollectClasses(be::Reader& r, std::set<ClassIDT>& ids) {
   for (UInt16 count = r.U16(); count > 0 && r.ok(); --count) CollectClasses(r, ids);
 }
 
-// The shell's print-view pane, named by the document's print-view layout 7004, comes with the
-// main window's later part; until then the document makes no print view.
-const std::set<std::string> kClassesToCome = {"CPPView"};
-const std::set<ClassIDT> kIdsToCome = {FourCC("CPPV")};
+// Classes a layout of the application names before they are built.
+const std::set<std::string> kClassesToCome = {};
+const std::set<ClassIDT> kIdsToCome = {};
 
 class ClassRegistry : public ::testing::Test {
  protected:
@@ -323,7 +322,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "CTextEdit",
       "CDStart",
       "CStdMenuButton",
-      "CPPView",
       "CLabelPreview",
       "CUserCategories",
       "CUserFields",

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
@@ -45,6 +46,7 @@
 #include "platform/Menus.h"
 #include "platform/Resources.h"
 #include "platform/URLs.h"
+#include "support/StandInBaseDocument.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
 #include "tools/CToolPalette4.h"
@@ -735,7 +737,7 @@ TEST_F(ProgramStart, TheMenuBarStartsWithTheProgramsMenuAndCtrlQQuits) {
   started.MakeMenuBar();
   std::vector<SInt16> ids;
   for (MenuHandle menu : GetMenuBarMenus()) ids.push_back(menu->id);
-  EXPECT_EQ(ids, (std::vector<SInt16>{128, 129, 136}));
+  EXPECT_EQ(ids, (std::vector<SInt16>{128, 129, 136, 137}));
   // The program's menu: About 1, Preferences 27, Quit 10 on Ctrl+Q.
   std::vector<CommandT> commands;
   MenuHandle program = GetMenuHandle(128);
@@ -809,10 +811,73 @@ TEST_F(ProgramStart, OpenRequestsRouteByFileTypeAndAPrintRequestKeepsTheOpenDocu
   EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kSourceValue);
   EXPECT_EQ(started.GetLabelDocument(), opened);
 
-  // A label document with changes is not closed under it: nothing can ask to save them yet.
+  // A label document with changes asks first: cancelled, it stays and nothing opens in its
+  // place; not saved, it goes.
   opened->SetModified(true);
+  HeadlessAlerts().shown.clear();
+  HeadlessAlerts().answers = {3};
   started.OpenDocument(saved);
   EXPECT_EQ(started.GetLabelDocument(), opened);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, CTesseApp::kSaveChangesAlert);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text,
+            "Save the changes to the label document \xD2Saved.lbl\xD3 before closing it?");
+  HeadlessAlerts().answers = {2};
+  started.OpenDocument(saved);
+  // The file opened again, without the changes (the new document may reuse the old address).
+  ASSERT_TRUE(started.GetLabelDocument());
+  EXPECT_FALSE(started.GetLabelDocument()->IsModified());
+  EXPECT_EQ(HeadlessAlerts().shown.size(), 2u);
+}
+
+TEST_F(ProgramStart, ANewLabelDocumentWaitsForTheOpenOneToClose) {
+  RecordingApp& started = Start();
+  CTesseDoc* first = started.GetLabelDocument();
+  ASSERT_TRUE(first);
+  first->SetModified(true);
+  // Cancelled: the open document stays the program's; no list of formats is asked for.
+  HeadlessAlerts().answers = {3};
+  EXPECT_EQ(started.MakeNewDocument(), 0);
+  EXPECT_EQ(started.GetLabelDocument(), first);
+  EXPECT_EQ(MainWindow().GetSuperCommander(), first);
+  // Not saved: it closes; the list (none installed here) is cancelled and no document follows.
+  HeadlessAlerts().answers = {2};
+  EXPECT_EQ(started.MakeNewDocument(), 0);
+  EXPECT_EQ(started.GetLabelDocument(), nullptr);
+  EXPECT_EQ(MainWindow().GetSuperCommander(), &started);
+}
+
+TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpenOne) {
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  RecordingApp& started = Start();
+  FSSpec office, home;
+  testsupport::WriteFileBytes(dir / "Office.dbl", {0});
+  testsupport::WriteFileBytes(dir / "Home.dbl", {0});
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Office.dbl", &office), noErr);
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Home.dbl", &home), noErr);
+  // A print request for a database opens it, printing nothing.
+  started.PrintDocument(office);
+  EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kSourceValue);
+  ASSERT_TRUE(started.GetBaseDocument());
+  EXPECT_EQ(started.GetBaseDocument()->GetTitle(), "Office");
+  EXPECT_TRUE(started.IsBaseDocumentCurrent());
+  EXPECT_EQ(MainWindow().GetSuperCommander(), started.GetBaseDocument()->GetCommander());
+  // Refusing to close, it stays and the other database is not opened.
+  testsupport::StandInBaseDocument::refuseClose = true;
+  started.OpenDocument(home);
+  testsupport::StandInBaseDocument::refuseClose = false;
+  EXPECT_EQ(started.GetBaseDocument()->GetTitle(), "Office");
+  started.OpenDocument(home);
+  EXPECT_EQ(started.GetBaseDocument()->GetTitle(), "Home");
+  // Close goes to the current document; the window outlives it.
+  EXPECT_TRUE(started.ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  EXPECT_FALSE(started.GetBaseDocument());
+  EXPECT_EQ(MainWindow().GetSuperCommander(), &started);
+  const std::vector<std::string> expected{"open Office.dbl", "close refused", "close",
+                                          "open Home.dbl", "close"};
+  EXPECT_EQ(testsupport::StandInBaseDocument::log, expected);
+  AppBaseDocument::sStarter = nullptr;
 }
 
 TEST_F(ProgramStart, RequestsGivenAtLaunchAreOpenedAfterStartUp) {

@@ -1,0 +1,36 @@
+// The main window's print-view area ('CPPV'): a view made by the label document from its print
+// view layout, holding the print preview as pane 2. It passes the document, the preview
+// palette's commands, keys, the record source and the label range through to the preview.
+#pragma once
+#include "framework/View.h"
+
+class CDPrintPreview;
+class CTesseDoc;
+
+class CPPView : public View {
+ public:
+  static constexpr ClassIDT class_ID = FourCC("CPPV");
+  static constexpr PaneIDT kPreviewID = 2;
+
+  explicit CPPView(LayoutStream& stream);
+
+  // The preview; null before the view is finished or when the layout holds none.
+  CDPrintPreview* GetPreview() const { return itsPreview; }
+  void SetDoc(CTesseDoc* document);
+  bool HandleTool5Command(CommandT command, void* param);
+  bool FindCommandStatus(CommandT command) const;
+  void setPreviewDBTarget(SInt32 source);
+  // 1 own database, 2 none, 3 the music list; 2 without a preview.
+  SInt32 getPreviewDBTarget() const;
+  Boolean HandleKeyPress(const EventRecord& event);
+  // From label in h, to label in v.
+  void getFromToLaels(Point* range) const;
+
+ protected:
+  void FinishCreateSelf() override;
+  // Showing the view shows the preview too.
+  void ShowSelf() override;
+
+ private:
+  CDPrintPreview* itsPreview = nullptr;
+};
