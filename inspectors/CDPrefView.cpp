@@ -54,7 +54,9 @@ Handle RecordHandle(Write write) {
 
 void ReportPrefsWriteError(OSErr err) {
   Str255 name;
-  StdToP(std::string("\xD2") + kPrefsFileName + "\xD3", name);
+  std::string quoted("\xD2");
+  quoted.append(kPrefsFileName).append("\xD3");
+  StdToP(quoted, name);
   DoAlrtMessage1(kErrorAlert, kFileErrorList, GetSTRIndexIO(err), name, nullptr, nullptr);
 }
 
