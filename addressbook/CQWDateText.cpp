@@ -27,7 +27,7 @@ void CQWDateText::UserChangedText() {
   const size_t separators = size_t(std::count_if(text.begin(), text.end(), IsDateSeparator));
   const size_t last = text.find_last_of("-/:");
   // 123 becomes 12/3, 12/345 becomes 12/34/5.
-  if (separators == 0 && text.size() == 3) text.insert(2, "/");
+  if (separators == 0 && text.size() == 3) text.insert(2, 1, '/');
   if (separators == 1 && last != std::string::npos && text.size() - last - 1 == 3) {
     const char separator = text[last];
     text.insert(text.size() - 1, 1, separator);

@@ -81,7 +81,9 @@ TEST_F(CharInfoDialog, ClicksMakeTheMaskAndOKGivesTheSelectionTheirRuns) {
     EXPECT_EQ(style.face == -1 ? 0 : style.face, c.face);
     EXPECT_EQ(style.superSub == -100 ? 0 : style.superSub, c.superSub);
     EXPECT_EQ(style.effect, c.effect);
-    if (c.effect) EXPECT_EQ(style.color, 1) << "emboss and engrave set colour 1";
+    if (c.effect) {
+      EXPECT_EQ(style.color, 1) << "emboss and engrave set colour 1";
+    }
   }
 }
 

@@ -397,11 +397,13 @@ TEST_F(FramePropertiesDialog, TheArrowsBesideShadeAndWidthStepThem) {
     ASSERT_TRUE(Open());
     auto* arrows = PanelPane<Control>(tab, c.arrows);
     ASSERT_TRUE(arrows) << "the arrows are in the panel's layout";
-    const MessageT shadeMessage = c.line ? CDLineInfo::msg_LineShade : CDFrameInfo::msg_BorderShade;
+    const MessageT shadeMessage =
+        c.line ? MessageT(CDLineInfo::msg_LineShade) : MessageT(CDFrameInfo::msg_BorderShade);
     const bool isShade = c.field == (c.line ? PaneIDT(CDLineInfo::kShade) : PaneIDT(CDFrameInfo::kShade));
     EXPECT_EQ(arrows->GetValueMessage(),
               isShade ? shadeMessage
-                      : (c.line ? CDLineInfo::msg_LineWidth : CDFrameInfo::msg_BorderWidth));
+                      : (c.line ? MessageT(CDLineInfo::msg_LineWidth)
+                                : MessageT(CDFrameInfo::msg_BorderWidth)));
     Close();
     if (!c.line) ClickTab(tab);
     for (SInt16 dv : c.clicks) Headless().PostClick(Spot(tab, c.arrows, dv));

@@ -470,10 +470,12 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
   std::string curve;
   for (const std::string& line : LastDump("frame ")) {
     kinds.push_back(line.substr(line.find(" kind=") + 6, line.find(" v=") - line.find(" kind=") - 6));
-    if (line.find(" kind=11 ") != std::string::npos)
+    if (line.find(" kind=11 ") != std::string::npos) {
       EXPECT_NE(line.find(" sym=1 data=\"12345678911\""), std::string::npos) << line;
-    if (line.find(" kind=12 ") != std::string::npos)
+    }
+    if (line.find(" kind=12 ") != std::string::npos) {
       EXPECT_NE(line.find(" text=\""), std::string::npos) << line;
+    }
     if (line.find(" kind=16 ") != std::string::npos) curve = line.substr(line.find(" curve=") + 7);
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"1", "3", "4", "11", "12", "16"})) << Log();
