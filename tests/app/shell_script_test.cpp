@@ -118,7 +118,8 @@ TEST_F(ShellScriptRun, NewAndOpenAreEnabledOnlyWhereTheyMakeSomething) {
       "status 2 disabled",                            // the playlists
       "status 2 disabled", "status 3 disabled",       // print view
       "status 12909 disabled",                        // the document keeps itself in print view
-      "status 12909 enabled", "status 13601 enabled", "status 27 disabled"};
+      "status 12909 enabled", "status 13601 enabled",
+      "status 27 enabled"};  // the label document's preferences
   EXPECT_EQ(status, expected);
 }
 
