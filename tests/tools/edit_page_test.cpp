@@ -1,8 +1,6 @@
 // End to end under a private X server: edit_page shows a page with the text format bar and the
 // tool strip; xdotool types into the palette fields, rests on a tool button and opens and uses
 // the address fields palette, and the program's log and dumps say what reached the document.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,61 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "database/FieldCatalogue.h"
-#include "platform/PngIO.h"
-#include "support/Xvfb.h"
+#include "support/EditPageWindow.h"
 
 namespace {
 
-class EditPage : public testsupport::RealWindowTest {
+class EditPage : public testsupport::EditPageWindow {
  protected:
-  struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-    std::string Middle() const {
-      return std::to_string(x + w / 2) + " " + std::to_string(y + h / 2);
-    }
-  };
-  // Starts edit_page on a page description or label file, its input a pipe; its window once the
-  // page shows. Each start has a log of its own.
-  std::string Start(
-      const std::filesystem::path& source = testsupport::TestData("pages/rectangle.txt"),
-      const std::string& options = "") {
-    ++starts_;
-    log_ = dir / ("log" + std::to_string(starts_) + ".txt");
-    const std::filesystem::path input = dir / ("input" + std::to_string(starts_));
-    EXPECT_EQ(mkfifo(input.c_str(), 0600), 0);
-    program = testsupport::Spawn(
-        {"sh", "-c",
-         "XDG_CONFIG_HOME='" + (dir / "config").string() + "' exec '" +
-             testsupport::ProgramPath("edit_page").string() + "' '" + source.string() + "' " +
-             options + " > '" + log_.string() + "' < '" + input.string() + "'"},
-        x->display());
-    if (input_.is_open()) input_.close();
-    input_.open(input);
-    const std::string window = x->FindWindow("--pid " + std::to_string(program));
-    EXPECT_FALSE(window.empty()) << "the window did not appear; program said: " << Log();
-    EXPECT_TRUE(Saw("origin")) << Log();
-    return window;
-  }
-  // The lines of the log that start with `start`.
-  std::vector<std::string> Lines(const std::string& start) const {
-    std::istringstream lines(Log());
-    std::vector<std::string> found;
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind(start, 0) == 0) found.push_back(line);
-    return found;
-  }
-  // The lines of the last complete dump that start with `start`.
-  std::vector<std::string> LastDump(const std::string& start) const {
-    const std::string log = Log();
-    const size_t end = log.rfind("\nend-dump");
-    const size_t begin = end == std::string::npos ? end : log.rfind("\ndump\n", end);
-    std::vector<std::string> found;
-    if (begin == std::string::npos) return found;
-    std::istringstream lines(log.substr(begin + 1, end - begin));
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind(start, 0) == 0) found.push_back(line);
-    return found;
-  }
   // Drags a button of the fields window to a screen point by way of a point beside it.
   void DragButton(SInt16 button, int x, int y) {
     Do("mousemove " + PaneBox("1003 " + std::to_string(button)).Middle() + " mousedown 1");
@@ -79,118 +28,26 @@ class EditPage : public testsupport::RealWindowTest {
   // events, so a dump asked for too early shows the page before it.
   bool DumpShowsFrames(size_t count) {
     return testsupport::WaitUntil(
-        [&] {
-          const size_t dumps = Lines("end-dump").size();
-          input_ << "dump" << std::endl;
-          return testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
-                                        testsupport::kWindowDeadline) &&
-                 LastDump("frame ").size() >= count;
-        },
+        [&] { return AskForDump() && LastDump("frame ").size() >= count; },
         testsupport::kWindowDeadline);
   }
-
-  std::string Log() const {
-    std::ifstream in(log_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  // Waits for a line starting with `start`.
-  bool Saw(const std::string& start) const {
-    return testsupport::WaitUntil(
-        [&] { return ("\n" + Log()).find("\n" + start) != std::string::npos; },
-        testsupport::kWindowDeadline);
-  }
-  // The place of the pane line "pane LAYOUT ID".
-  Box PaneBox(const std::string& layoutAndId) const {
-    std::istringstream lines(Log());
-    Box b;
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("pane " + layoutAndId + " ", 0) == 0)
-        std::istringstream(line.substr(6 + layoutAndId.size())) >> b.x >> b.y >> b.w >> b.h;
-    return b;
-  }
-  Box WindowBox(const std::string& layout) const {
-    std::istringstream lines(Log());
-    Box b;
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("window " + layout + " ", 0) == 0)
-        std::istringstream(line.substr(8 + layout.size())) >> b.x >> b.y >> b.w >> b.h;
-    return b;
-  }
-  void Do(const std::string& actions) { EXPECT_EQ(x->Run("xdotool " + actions), 0) << actions; }
   // Clicks into a field of the window, empties it and types the text with Return.
   void Type(const std::string& window, const Box& field, const std::string& text) {
     Do("windowfocus --sync " + window);
-    Do("mousemove " + field.Middle() + " click 1");
-    Do("key End BackSpace BackSpace BackSpace BackSpace BackSpace");
-    Do("type " + text);
+    TypeInto(field, text);
     Do("key Return");
-  }
-  // How many pixels of a box of the screen have the colour.
-  int PixelsOf(const Box& box, uint32_t rgb) const {
-    const std::string png = (dir / "screen.png").string();
-    PixelImage image;
-    if (x->Run("import -window root " + png) != 0 || ReadPng(png, &image) != noErr) return 0;
-    int count = 0;
-    for (int py = std::max(box.y, 0); py < std::min(box.y + box.h, image.height); ++py)
-      for (int px = std::max(box.x, 0); px < std::min(box.x + box.w, image.width); ++px)
-        if ((image.at(px, py) & 0xFFFFFF) == rgb) ++count;
-    return count;
-  }
-
-  // The screen point of a page point (h, v) at the zoom of the last "origin" line.
-  std::string At(int h, int v) const {
-    const std::vector<std::string> origins = Lines("origin ");
-    int x0 = 0, y0 = 0, num = 1, den = 1;
-    if (!origins.empty()) std::istringstream(origins.back().substr(7)) >> x0 >> y0 >> num >> den;
-    return std::to_string(x0 + h * num / den) + " " + std::to_string(y0 + v * num / den);
-  }
-  // Asks for a dump and waits for it; its lines that start with `start`.
-  std::vector<std::string> Dumped(const std::string& start) {
-    const size_t dumps = Lines("end-dump").size();
-    input_ << "dump" << std::endl;
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
-                                       testsupport::kWindowDeadline))
-        << Log();
-    return LastDump(start);
   }
   // The dump line of frame `number`, without its key.
   std::string FrameOf(int number) {
     const std::vector<std::string> frames = Dumped("frame n=" + std::to_string(number) + " ");
     return frames.empty() ? "" : frames.front();
   }
-  // The screen's pixels in a box once two screenshots in a row agree.
-  std::vector<uint32_t> SettledPixels(const Box& box) const {
-    const std::string png = (dir / "settled.png").string();
-    std::vector<uint32_t> last, now;
-    testsupport::WaitUntil(
-        [&] {
-          last = now;
-          now.clear();
-          PixelImage image;
-          if (x->Run("import -window root " + png) != 0 || ReadPng(png, &image) != noErr)
-            return false;
-          for (int py = box.y; py < std::min(box.y + box.h, image.height); ++py)
-            for (int px = box.x; px < std::min(box.x + box.w, image.width); ++px)
-              now.push_back(image.at(px, py));
-          return !now.empty() && now == last;
-        },
-        testsupport::kWindowDeadline);
-    return now;
-  }
-
-  std::ofstream input_;
-
- private:
-  std::filesystem::path log_;
-  int starts_ = 0;
 };
 
 constexpr uint32_t kHintColour = 0xF2FFB2;
 
 TEST_F(EditPage, TypedValuesReachTheDocumentClamped) {
-  const std::string window = Start();
+  const std::string window = Start(testsupport::TestData("pages/rectangle.txt"));
   ASSERT_FALSE(window.empty());
   Type(window, PaneBox("1001 3"), "3");
   EXPECT_TRUE(Saw("command 30002 6")) << Log();
@@ -201,7 +58,7 @@ TEST_F(EditPage, TypedValuesReachTheDocumentClamped) {
 }
 
 TEST_F(EditPage, RestingOnAToolButtonShowsItsHintWhichThenGoes) {
-  ASSERT_FALSE(Start().empty());
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt")).empty());
   const Box button = PaneBox("strip 51");
   ASSERT_GT(button.w, 0) << Log();
   Do("mousemove " + button.Middle());
@@ -216,7 +73,7 @@ TEST_F(EditPage, RestingOnAToolButtonShowsItsHintWhichThenGoes) {
 }
 
 TEST_F(EditPage, TheAddressFieldsOpenBesideTheirButtonAndTheGroupButtonPicksTheTool) {
-  ASSERT_FALSE(Start().empty());
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt")).empty());
   const Box button = PaneBox("strip 62");
   Do("mousemove " + button.Middle() + " click 1");
   ASSERT_TRUE(Saw("window 1003")) << Log();
@@ -225,12 +82,12 @@ TEST_F(EditPage, TheAddressFieldsOpenBesideTheirButtonAndTheGroupButtonPicksTheT
   EXPECT_EQ(fields.y, button.y + button.h);
   ASSERT_TRUE(Saw("pane 1003 28"));
   Do("mousemove " + PaneBox("1003 28").Middle() + " click 1");
-  input_ << "dump" << std::endl;
+  input << "dump" << std::endl;
   EXPECT_TRUE(Saw("tool 11")) << Log();
 }
 
 TEST_F(EditPage, FieldButtonsDraggedOntoThePageAddFramesOfTheirKindAndField) {
-  ASSERT_FALSE(Start().empty());
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt")).empty());
   Do("mousemove " + PaneBox("strip 62").Middle() + " click 1");
   ASSERT_TRUE(Saw("pane 1003 28")) << Log();
   // A merge field, the note (memo text) and the image (memo picture), each by its field.
@@ -274,8 +131,8 @@ TEST_F(EditPage, FieldButtonsDraggedOntoThePageAddFramesOfTheirKindAndField) {
 }
 
 TEST_F(EditPage, ADumpDescribesThePageAndSaveWritesALabelFileThatReadsBackTheSame) {
-  ASSERT_FALSE(Start().empty());
-  input_ << "dump" << std::endl;
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt")).empty());
+  input << "dump" << std::endl;
   ASSERT_TRUE(Saw("end-dump")) << Log();
   const std::vector<std::string> expected = {
       "dump",
@@ -293,18 +150,18 @@ TEST_F(EditPage, ADumpDescribesThePageAndSaveWritesALabelFileThatReadsBackTheSam
   EXPECT_NE(line[0].find(" line=100,20,130,270"), std::string::npos) << line[0];
 
   const std::filesystem::path saved = dir / "saved.lbl";
-  input_ << "save " << saved.string() << "\nquit" << std::endl;
+  input << "save " << saved.string() << "\nquit" << std::endl;
   ASSERT_EQ(testsupport::WaitFor(program, testsupport::kWindowDeadline), 0) << Log();
   const std::vector<std::string> before = Lines("frame ");
   Start(saved);
-  input_ << "dump" << std::endl;
+  input << "dump" << std::endl;
   ASSERT_TRUE(Saw("end-dump")) << Log();
   EXPECT_EQ(Lines("frame "), before);
 }
 
 TEST_F(EditPage, AnyZoomPercentageIsTakenAsAnOtherZoom) {
   ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt"), "--zoom 150").empty());
-  input_ << "dump" << std::endl;
+  input << "dump" << std::endl;
   ASSERT_TRUE(Saw("end-dump")) << Log();
   EXPECT_EQ(LastDump("zoom "), std::vector<std::string>{"zoom 150 100"}) << Log();
 }
@@ -321,15 +178,17 @@ TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) 
     const std::vector<uint32_t> shown = SettledPixels(view);
     ASSERT_FALSE(shown.empty()) << step << ": no screenshot";
     const size_t refreshes = Lines("refreshed").size();
-    input_ << "refresh" << std::endl;
+    input << "refresh" << std::endl;
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("refreshed").size() > refreshes; },
                                        testsupport::kWindowDeadline));
     EXPECT_TRUE(shown == SettledPixels(view)) << step << ": the view differs from a redraw";
   };
   auto drag = [&](int h0, int v0, int h1, int v1, const std::string& keys = "") {
-    Do("mousemove " + At(h0, v0) + (keys.empty() ? "" : " keydown " + keys) + " mousedown 1");
+    Do("mousemove " + PagePoint(h0, v0) + (keys.empty() ? "" : " keydown " + keys) +
+       " mousedown 1");
     for (int i = 1; i <= 4; ++i)
-      Do("mousemove " + At(h0 + (h1 - h0) * i / 4, v0 + (v1 - v0) * i / 4) + " sleep 0.05");
+      Do("mousemove " + PagePoint(h0 + (h1 - h0) * i / 4, v0 + (v1 - v0) * i / 4) +
+         " sleep 0.05");
     Do("mouseup 1" + (keys.empty() ? "" : " keyup " + keys));
   };
   auto has = [](const std::string& line, const std::string& part) {
@@ -343,7 +202,7 @@ TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) 
   EXPECT_EQ(Dumped("undo ").front(), "undo \"Undo Move\" 1");
   expectClean("drag");
 
-  Do("keydown shift mousemove " + At(190, 40) + " click 1 keyup shift");
+  Do("keydown shift mousemove " + PagePoint(190, 40) + " click 1 keyup shift");
   EXPECT_EQ(Dumped("selected ").front(), "selected 1,2");
   expectClean("shift-click");
 
@@ -379,18 +238,18 @@ TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) 
   expectClean("delete");
 
   // The rotate tool takes the frame under the click and turns it by the dragged line's angle.
-  input_ << "command 2013" << std::endl;
+  input << "command 2013" << std::endl;
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("tool ").front() == "tool 12"; },
                                      testsupport::kWindowDeadline));
   drag(80, 50, 80, 10);
   EXPECT_TRUE(has(FrameOf(1), " angle=90 ")) << FrameOf(1);
   EXPECT_TRUE(has(FrameOf(2), " angle=0 ")) << FrameOf(2);
   expectClean("rotation");
-  input_ << "command 11" << std::endl;
+  input << "command 11" << std::endl;
   EXPECT_TRUE(testsupport::WaitUntil([&] { return has(FrameOf(1), " angle=0 "); },
                                      testsupport::kWindowDeadline));
   EXPECT_EQ(Dumped("undo ").front(), "undo \"Redo Rotate\" 1");
-  input_ << "command 11" << std::endl;
+  input << "command 11" << std::endl;
   EXPECT_TRUE(testsupport::WaitUntil([&] { return has(FrameOf(1), " angle=90 "); },
                                      testsupport::kWindowDeadline));
   expectClean("undo and redo");
@@ -421,7 +280,7 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
         button = line.substr(11, line.find(' ', 11) - 11);
     if (button.empty()) {
       // Typed, the command reaches the document unlogged: a dump shows the tool taken.
-      input_ << "command " << command << "\ndump" << std::endl;
+      input << "command " << command << "\ndump" << std::endl;
       EXPECT_TRUE(testsupport::WaitUntil(
           [&] { return LastDump("tool ") == std::vector<std::string>{"tool " + std::to_string(tool)}; },
           testsupport::kWindowDeadline))
@@ -449,7 +308,7 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
   choose(9);
   Do("mousemove " + at(220, 20) + " click 1");
   // The page has the four frames before a typed command may overtake the clicks.
-  input_ << "dump" << std::endl;
+  input << "dump" << std::endl;
   EXPECT_TRUE(testsupport::WaitUntil([&] { return LastDump("frame ").size() == 4; },
                                      testsupport::kWindowDeadline))
       << Log();
@@ -460,11 +319,7 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
     Do("mousemove " + at(h, v) + " click 1 mousemove " + at(h + 10, v + 10));
   Do("mousemove " + at(160, 180) + " click --repeat 2 --delay 80 1");
   choose(4);
-  const size_t dumps = Lines("end-dump").size();
-  input_ << "dump" << std::endl;
-  ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("end-dump").size() > dumps; },
-                                     testsupport::kWindowDeadline))
-      << Log();
+  ASSERT_TRUE(AskForDump()) << Log();
 
   std::vector<std::string> kinds;
   std::string curve;
@@ -490,10 +345,8 @@ TEST_F(EditPage, EachToolMakesItsFrameWithRealMouseInput) {
 
   // The frames are on the screen; around the curve every black pixel lies on its line.
   EXPECT_GT(PixelsOf(Box{ox + 18, oy + 18, 5, 44}, 0x000000), 20) << "the rectangle's left side";
-  const std::string png = (dir / "tools.png").string();
   PixelImage image;
-  ASSERT_EQ(x->Run("import -window root " + png), 0);
-  ASSERT_EQ(ReadPng(png, &image), noErr);
+  ASSERT_TRUE(Screen(&image));
   std::vector<std::pair<double, double>> line;
   for (size_t s = 0; s + 8 <= numbers.size(); s += 8)
     for (int i = 0; i <= 200; ++i) {
@@ -555,7 +408,7 @@ TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
     const size_t at = frame.find(" " + key + "=");
     return at == std::string::npos ? -1 : std::stoi(frame.substr(at + key.size() + 2));
   };
-  Do("mousemove " + At(30, 30) + " click 1");
+  Do("mousemove " + PagePoint(30, 30) + " click 1");
   ASSERT_TRUE(shows(" text=\"\" ")) << Log();
   EXPECT_TRUE(shows(" v=30 h=30 height=22 width=18 ")) << frame;
   EXPECT_TRUE(shows(" sel=0,0 grow=1")) << frame;
@@ -568,11 +421,11 @@ TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
   EXPECT_EQ(undo.rfind("undo \"Undo ", 0), 0u) << undo;
   EXPECT_EQ(undo.back(), '1') << undo;
 
-  input_ << "command 11" << std::endl;
+  input << "command 11" << std::endl;
   EXPECT_TRUE(shows(" text=\"\" ")) << frame;
   const std::string redo = Dumped("undo ").front();
   EXPECT_EQ(redo.rfind("undo \"Redo ", 0), 0u) << redo;
-  input_ << "command 11" << std::endl;
+  input << "command 11" << std::endl;
   EXPECT_TRUE(shows(" text=\"Page \" ")) << frame;
   EXPECT_EQ(Dumped("undo ").front(), undo);
 
@@ -589,11 +442,11 @@ TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
 
   // The page number goes in at the caret followed by a space, its first character a run of
   // its own.
-  input_ << "command 21002" << std::endl;
+  input << "command 21002" << std::endl;
   EXPECT_TRUE(shows(" text=\"Page II \" runs=5:1:")) << frame;
 
   // The arrow tool ends the editing; the text stays drawn and nothing of the caret remains.
-  input_ << "command 2001" << std::endl;
+  input << "command 2001" << std::endl;
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Dumped("tool ").front() == "tool 0"; },
                                      testsupport::kWindowDeadline));
   ASSERT_TRUE(shows(" text=\"Page II \" ")) << frame;
@@ -602,7 +455,7 @@ TEST_F(EditPage, TheTextToolTypesSelectsUndoesAndInsertsThePageNumber) {
   const std::vector<uint32_t> shown = SettledPixels(view);
   ASSERT_FALSE(shown.empty());
   const size_t refreshes = Lines("refreshed").size();
-  input_ << "refresh" << std::endl;
+  input << "refresh" << std::endl;
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("refreshed").size() > refreshes; },
                                      testsupport::kWindowDeadline));
   EXPECT_TRUE(shown == SettledPixels(view)) << "the view differs from a redraw";
