@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,11 @@ class TextDialogsWindow : public testsupport::EditPageWindow {
 
 TEST_F(TextDialogsWindow, FaceBoxTabStopAndDraggedOffStopReachTheStory) {
   input << "command 2002" << std::endl;
+  // The pipe and the mouse are read apart: a drag before the tool is taken would move frame 1.
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return Dumped("tool ") == std::vector<std::string>{"tool 1"}; },
+      testsupport::kWindowDeadline))
+      << Log();
   // A frame 130 points wide dragged out with the text tool.
   Do("mousemove " + PagePoint(20, 20) + " mousedown 1");
   for (int h = 40; h <= 150; h += 30) {
