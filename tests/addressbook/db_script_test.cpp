@@ -76,8 +76,8 @@ std::vector<std::vector<std::string>> DumpedRows(const std::string& out) {
   std::vector<std::vector<std::string>> rows;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("imported ", 0) == 0 || line.rfind("alert ", 0) == 0 || line.rfind("open ", 0) == 0)
-      continue;
+    // A row holds its fields' tabs; anything else is the program's or the sanitizers' words.
+    if (line.find('\t') == std::string::npos) continue;
     std::vector<std::string> cells;
     std::istringstream fields(line);
     for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
