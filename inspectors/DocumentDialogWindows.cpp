@@ -26,9 +26,11 @@ class DialogCloser : public Periodical {
   std::vector<UInt32> serials_;
 };
 
+// Lives as long as the process: destroyed at exit it would leave the repeaters' list, which
+// may already be gone.
 DialogCloser& Closer() {
-  static DialogCloser closer;
-  return closer;
+  static auto* closer = new DialogCloser;
+  return *closer;
 }
 
 }  // namespace
