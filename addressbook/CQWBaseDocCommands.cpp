@@ -7,6 +7,7 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/CQWEditText.h"
+#include "addressbook/exchange/ExchangeText.h"
 #include "foundation/Alerts.h"
 #include "foundation/Dates.h"
 #include "foundation/Processes.h"
@@ -41,20 +42,9 @@ enum : CommandT {
   kDocListFieldPopup = 30027,
 };
 
-// Characters a mail address keeps as they are; everything else is percent-encoded, so that
-// "?" and "&" cannot add headers or attachments.
-bool IsKeptInMailto(unsigned char c) {
-  return std::isalnum(c) || std::strchr("@.-_~+!$'*", c) != nullptr;
-}
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool StartsWithAscii(const std::string& text, const char* prefix) {
-  return LowerAscii(text.substr(0, std::strlen(prefix))) == prefix;
-}
+// What a mail address keeps besides letters and digits; everything else is percent-encoded,
+// so that "?" and "&" cannot add headers or attachments.
+constexpr const char* kKeptInMailto = "@.-_~+!$'*";
 
 }  // namespace
 
@@ -68,21 +58,11 @@ std::string CQWBaseDoc::FieldURL(const std::string& utf8, bool mail) {
   for (unsigned char c : text)
     if (c < 0x20 || c == 0x7F || (!mail && c == ' ')) return {};
   if (mail) {
-    if (StartsWithAscii(text, "mailto:")) text.erase(0, 7);
+    if (StartsWithNoCase(text, "mailto:")) text.erase(0, 7);
     if (text.empty() || text.find('@') == std::string::npos) return {};
-    std::string url = "mailto:";
-    for (unsigned char c : text) {
-      if (IsKeptInMailto(c)) {
-        url += char(c);
-      } else {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%%%02X", c);
-        url += hex;
-      }
-    }
-    return url;
+    return "mailto:" + PercentEncoded(text, kKeptInMailto);
   }
-  if (StartsWithAscii(text, "http://") || StartsWithAscii(text, "https://")) return text;
+  if (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) return text;
   // Any other scheme ("file:", "javascript:", "ftp://") is refused; a bare host gets http.
   const size_t colon = text.find(':');
   if (colon != std::string::npos) {

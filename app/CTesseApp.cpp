@@ -88,20 +88,7 @@ bool IsWindowMenuItem(CommandT command) {
 constexpr SInt16 kOpenItem = 2, kImportItem = 8;
 
 // Escapes a path for a file URL: letters, digits and "-._~/" stay.
-std::string FileURL(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || std::strchr("-._~/", c)) {
-      url += char(c);
-    } else {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 15];
-    }
-  }
-  return url;
-}
+std::string FileURL(const std::string& path) { return "file://" + PercentEncoded(path, "-._~/"); }
 
 void SetItem(MenuHandle menu, SInt16 item, const char* text) {
   Str255 name;

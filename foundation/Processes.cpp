@@ -87,6 +87,21 @@ bool IsAllowedURL(std::string_view url) {
 
 }  // namespace
 
+std::string PercentEncoded(std::string_view text, const char* kept) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || std::strchr(kept, c)) {
+      encoded += char(c);
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 15];
+    }
+  }
+  return encoded;
+}
+
 OSType GetProcessSignature() { return kProcessSignature; }
 
 OSErr GetProcessName(Str255 name) {

@@ -2,6 +2,9 @@
 // or help viewer. Finding or launching other programs by creator means nothing on the desktop,
 // where a URL goes to its default handler.
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "platform/Files.h"
 
 constexpr OSType kProcessSignature = FourCC("DU_2");
@@ -12,6 +15,10 @@ OSType GetProcessSignature();
 // The program's file name, length-prefixed (Mac Roman); always 0.
 OSErr GetProcessName(Str255 name);
 OSErr GetProcessFSSpec(FSSpec* spec);
+
+// The text with every byte outside letters, digits and `kept` written as %XX, as URLs carry
+// them.
+std::string PercentEncoded(std::string_view text, const char* kept);
 
 // Hands the URL (a C string) to the desktop's handler: http, https and mailto URLs, and file
 // URLs of files inside the application folder's "Help" folder. Anything else is refused with

@@ -71,6 +71,16 @@ TEST_F(OpenURL, WebMailAndHelpPagesGoToTheDesktopUnchanged) {
   EXPECT_EQ(Z_OpenURL("https://example.org"), -43);
 }
 
+TEST_F(OpenURL, AnEncodedPathReachesItsHelpPage) {
+  const fs::path page = help / "topics" / "caf\xC3\xA9 & more.htm";
+  std::ofstream(page) << "<html></html>";
+  const std::string url = "file://" + PercentEncoded(page.string(), "-._~/");
+  EXPECT_NE(url.find("/caf%C3%A9%20%26%20more.htm"), std::string::npos) << url;
+  EXPECT_EQ(Z_OpenURL(url.c_str()), noErr) << url;
+  EXPECT_EQ(opened, std::vector<std::string>{url});
+  EXPECT_EQ(PercentEncoded("a?b&c@d", "@"), "a%3Fb%26c@d");
+}
+
 TEST_F(OpenURL, AnythingElseIsRefusedWithoutReachingTheDesktop) {
   const std::string app = (dir / "data" / "moravella-labels").string();
   const std::string refused[] = {
