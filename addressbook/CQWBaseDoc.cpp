@@ -70,10 +70,11 @@ CQWBaseDoc::CQWBaseDoc(DocumentHost& host)
   EmptyFastFind();
 }
 
-std::unique_ptr<CQWBaseDoc> CQWBaseDoc::Make(DocumentHost& host, const FSSpec* spec) {
+std::unique_ptr<CQWBaseDoc> CQWBaseDoc::Make(DocumentHost& host, const FSSpec* spec,
+                                             bool askName) {
   std::unique_ptr<CQWBaseDoc> doc(new CQWBaseDoc(host));
   if (!doc->CreateWindow()) return nullptr;
-  if (!(spec ? doc->OpenFile(*spec) : doc->NameNewDoc())) return nullptr;
+  if (!(spec ? doc->OpenFile(*spec) : doc->NameNewDoc(askName))) return nullptr;
   return doc;
 }
 
@@ -150,6 +151,7 @@ bool CQWBaseDoc::CreateWindow() {
   for (int i = 0; i < kCategoryCount; ++i)
     itsCategoryBoxes[size_t(i)] =
         dynamic_cast<Control*>(itsView->FindPaneByID(PaneIDT(kFirstCategoryBox + i)));
+  AttachMemoPanes();
   auto* undoer = new CQWUndoer;
   undoer->SetDocument(this);
   itsView->AddAttachment(undoer);
@@ -196,14 +198,14 @@ bool CQWBaseDoc::IsValidNewName(ConstStr255Param name) {
   return name[0] > 0 && std::memchr(name + 1, ':', name[0]) == nullptr;
 }
 
-bool CQWBaseDoc::NameNewDoc() {
+bool CQWBaseDoc::NameNewDoc(bool askName) {
   const std::vector<FSSpec> databases =
       itsDatabaseHost ? itsDatabaseHost->GetDatabases() : std::vector<FSSpec>{};
   std::vector<std::string> names;
   for (const FSSpec& spec : databases) names.push_back(NameWithoutExtension(PToStd(spec.name)));
   Str255 name;
   StdToP(ProposedName(names), name);
-  if (DatabaseDialogs* dialogs = GetDatabaseDialogs()) {
+  if (DatabaseDialogs* dialogs = askName ? GetDatabaseDialogs() : nullptr) {
     if (!dialogs->AskNewDatabaseName(name)) return false;
     // The typed name is cut before the extension goes on, so the extension is never lost.
     name[0] = UInt8(std::min<size_t>(name[0], kNameChars));
@@ -464,6 +466,7 @@ void CQWBaseDoc::SetData() {
   const SInt32 bits = record.GetProp();
   for (int i = 0; i < kCategoryCount; ++i)
     if (Control* box = itsCategoryBoxes[size_t(i)]) box->SetValue((bits >> i) & 1);
+  ShowMemos();
 }
 
 void CQWBaseDoc::SetEmptyData() {
@@ -476,6 +479,7 @@ void CQWBaseDoc::SetEmptyData() {
   EnableURLButton(kMailButton, false);
   for (Control* box : itsCategoryBoxes)
     if (box) box->SetValue(0);
+  EmptyMemos();
   ActivateEdit(false);
 }
 
@@ -502,6 +506,7 @@ void CQWBaseDoc::GetData() {
   for (int i = 0; i < kCategoryCount; ++i)
     if (Control* box = itsCategoryBoxes[size_t(i)]; box && box->GetValue() != 0) bits |= SInt32(1) << i;
   record.SetProp(bits);
+  TakeMemos();
 }
 
 void CQWBaseDoc::SetDefaultFields() {
@@ -509,6 +514,7 @@ void CQWBaseDoc::SetDefaultFields() {
   record.Erase();
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id)
     if (itsEditors[size_t(id - 1)]) record.SetField(id, itsCfg.defaultValues[size_t(id - 1)].data());
+  EmptyMemos();
   record.SetFlags(UInt8(record.GetFlags() & ~(kRecordGrown | kRecordChanged)));
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/AppBaseDocument.h"
+#include "addressbook/CQWMemoPanes.h"
 #include "addressbook/QWBaseWindowDocument.h"
 #include "database/BaseConfig.h"
 #include "database/QWBase.h"
@@ -37,7 +39,7 @@ struct TUndo {
 };
 
 class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocument,
-                   public PrefsDatabaseWindow {
+                   public PrefsDatabaseWindow, public AppBaseDocument {
  public:
   static constexpr OSType kUndoAdd = FourCC("UnAr"), kUndoAddStored = FourCC("UnAs"),
                           kUndoDuplicate = FourCC("UnDp"), kUndoClear = FourCC("UnCf"),
@@ -54,16 +56,31 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   static constexpr size_t kNameChars = 23;
 
   // Opens the database at `spec`, or makes a new one when `spec` is null, in the host's main
-  // window; null (after its alerts) when that fails or the user cancels the name. A host that
-  // is also a DatabaseHost lists the databases and keeps the database document.
-  static std::unique_ptr<CQWBaseDoc> Make(DocumentHost& host, const FSSpec* spec);
+  // window (its name asked unless `askName` is false: the proposal is taken); null (after its
+  // alerts) when that fails or the user cancels the name. A host that is also a DatabaseHost
+  // lists the databases and keeps the database document.
+  static std::unique_ptr<CQWBaseDoc> Make(DocumentHost& host, const FSSpec* spec,
+                                          bool askName = true);
   // Stores the edits, the view state and the configuration block, then closes the files.
   ~CQWBaseDoc() override;
   CQWBaseDoc(const CQWBaseDoc&) = delete;
   CQWBaseDoc& operator=(const CQWBaseDoc&) = delete;
 
-  void Show();
-  void Hide();
+  // ---- AppBaseDocument ----
+  // The document keeps no unsaved state (every stored record is in the file): it always
+  // closes, storing the edits on the way, and is deleted.
+  bool AttemptClose() override;
+  void Show() override;
+  void Hide() override;
+  Commander* GetCommander() override { return this; }
+  FSSpec GetRecordsFile() override { return itsSpec; }
+  SInt32 CountLiveRecords() override;
+  // The text report of the current list with the configuration's report list, in lines 100
+  // wide, into a file the user names; the program goes on.
+  void DoPrint() override;
+  // Appends the desktop's address book's persons; 0 (also when a presort refuses it).
+  short ImportAddressBook() override;
+
   CQWBaseWnd* GetView() const { return itsView; }
   const FSSpec& GetSpec() const { return itsSpec; }
   void GetDescriptor(Str255 outName) const;
@@ -179,7 +196,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
  private:
   explicit CQWBaseDoc(DocumentHost& host);
   bool CreateWindow();
-  bool NameNewDoc();
+  bool NameNewDoc(bool askName);
   bool OpenFile(const FSSpec& spec);
   void FinishOpening(const FSSpec& spec);
   void SetTitle(ConstStr255Param name);
@@ -197,6 +214,12 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   static bool IsMenuCommand(CommandT command, SInt16 menuID);
   void MarkDeleted(SInt32 pos);
   bool CopyOpenFile(SInt16 from, const FSSpec& to, OSType type);
+  // The record's picture (110) and note (111) panes: found and listened to, filled from the
+  // current record, stored into it when changed, emptied.
+  void AttachMemoPanes();
+  void ShowMemos();
+  void TakeMemos();
+  void EmptyMemos();
 
   DocumentHost& itsHost;
   DatabaseHost* itsDatabaseHost;  // the same host, when it keeps a list of databases
@@ -216,6 +239,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool itsChanged = false;
   bool itsNotOpened = true;
   CQWBaseWnd* itsView = nullptr;
+  CQWMemoPanes itsMemos{nullptr, nullptr};
   FSSpec itsSpec{};
 
   static inline TBaseData sPrefDBD;

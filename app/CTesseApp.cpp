@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/AppBaseDocument.h"
+#include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseAppWnd.h"
@@ -15,6 +15,7 @@
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
 #include "database/MergeValues.h"
+#include "database/QWBaseDocument.h"
 #include "document/CClipboard.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
@@ -597,12 +598,23 @@ bool CTesseApp::NewLabelDocument(const TLabel& label) {
 
 bool CTesseApp::NewBaseDocument(const FSSpec* file, bool askName) {
   if (!AppBaseDocument::sStarter) return false;
-  AppBaseDocument* document = AppBaseDocument::sStarter(file, askName);
+  AppBaseDocument* document = AppBaseDocument::sStarter(*this, file, askName);
   if (!document) return false;
   baseDocument_ = document;
   baseCurrent_ = true;
   if (mainWindow_) mainWindow_->SetSuperCommander(document->GetCommander());
   return true;
+}
+
+void CTesseApp::SetDatabaseDocument(QWBaseDocument* document) {
+  baseDocument_ = dynamic_cast<AppBaseDocument*>(document);
+  baseCurrent_ = baseDocument_ != nullptr;
+}
+
+std::vector<FSSpec> CTesseApp::GetDatabases() { return ::GetDatabases(); }
+
+void CTesseApp::UpdateDataBrowserDatabases(ConstStr255Param name) {
+  if (mainWindow_) mainWindow_->UpdateDataBrowserDatabases(PToStd(name));
 }
 
 Commander* CTesseApp::GetMainWindowCommander() { return mainWindow_; }

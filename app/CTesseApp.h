@@ -3,9 +3,11 @@
 // window and the open documents.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "app/AllClasses.h"
 #include "app/LaunchOptions.h"
+#include "document/DatabaseHost.h"
 #include "document/DocumentHost.h"
 #include "framework/Application.h"
 
@@ -17,7 +19,7 @@ class DocumentFieldsHost;
 struct FSSpec;
 struct TLabel;
 
-class CTesseApp : public Application, public DocumentHost {
+class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
  public:
   // Virtual key codes of the modifiers, polled in this order at the end of every turn.
   static constexpr short kShiftKey = 56, kControlKey = 59, kCommandKey = 55, kOptionKey = 58;
@@ -104,6 +106,15 @@ class CTesseApp : public Application, public DocumentHost {
   void SetViewMode(SInt16 mode) override;
   bool MayPrint() override;
   Pane* GetPrintViewControl(PaneIDT id) override;
+
+  // ---- DatabaseHost ----
+  // The database document made or destroyed; the shell keeps it as its database document.
+  void SetDatabaseDocument(QWBaseDocument* document) override;
+  // The "Databases" folder's records files, as the source browser lists them.
+  std::vector<FSSpec> GetDatabases() override;
+  // None: new databases go into the application folder's "Databases".
+  bool GetDatabasesFolder(FSSpec*) override { return false; }
+  void UpdateDataBrowserDatabases(ConstStr255Param name) override;
 
  protected:
   // The steps of start-up in their order; a step that throws ends start-up there and the loop

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppBaseDocument.h"
+#include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"

@@ -9,6 +9,7 @@
 #include "addressbook/exchange/ByteSource.h"
 #include "addressbook/exchange/ExchangeReader.h"
 #include "addressbook/exchange/ExchangeWriter.h"
+#include "foundation/FileDialogs.h"
 
 // Which fields an export writes.
 enum class EExportFields {
@@ -27,7 +28,8 @@ struct TExchangeFormat {
   EExportFields fields;
 };
 
-enum : short { kExportText = 1, kExportVCard = 2, kExportLDIF = 3 };
+// The formats are numbered as the export dialog numbers them (kExportText, kExportVCard,
+// kExportLDIF, foundation/FileDialogs.h).
 
 std::span<const TExchangeFormat> ExchangeFormats();
 // Null for a number no format has.

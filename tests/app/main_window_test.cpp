@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppBaseDocument.h"
+#include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"

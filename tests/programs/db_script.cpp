@@ -32,7 +32,6 @@
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
-#include "addressbook/QWBaseDocStarter.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "app/AllClasses.h"
 #include "database/MemoFile.h"
@@ -159,7 +158,7 @@ class Script {
     host_.GetWindow()->Select();
   }
   ~Script() {
-    starter_.CloseDatabase();
+    doc_.reset();
     SetDatabaseDialogs(nullptr);
     SetAlertPresenter(nullptr);
   }
@@ -171,8 +170,14 @@ class Script {
     std::fprintf(stderr, "%s: %s\n", kProgram, why.c_str());
     return false;
   }
-  CQWBaseDoc* Doc() const { return starter_.GetDocument(); }
+  CQWBaseDoc* Doc() const { return doc_.get(); }
   bool NeedDoc() { return Doc() != nullptr || Fail("no database is open"); }
+  // Closes the open database, then opens the one at `spec` (a new one when null).
+  bool OpenDoc(const FSSpec* spec) {
+    doc_.reset();
+    doc_ = CQWBaseDoc::Make(host_, spec);
+    return doc_ != nullptr;
+  }
   bool New(const std::string& path);
   bool Open(const std::string& path);
   bool SaveAs(const std::string& path);
@@ -187,7 +192,7 @@ class Script {
 
   Application app_;
   ScriptHost host_;
-  QWBaseDocStarter starter_;
+  std::unique_ptr<CQWBaseDoc> doc_;
   PrintingAlerts alerts_;
   ScriptDialogs dialogs_;
 };
@@ -199,13 +204,13 @@ bool Script::New(const std::string& path) {
   fs::path file(path);
   host_.folder = file.parent_path();
   dialogs_.name = Utf8ToMacRoman(file.stem().string());
-  return starter_.OpenDatabase(host_, nullptr) || Fail("cannot make " + path);
+  return OpenDoc(nullptr) || Fail("cannot make " + path);
 }
 
 bool Script::Open(const std::string& path) {
   FSSpec spec;
   if (!SpecOf(path, &spec)) return Fail("bad path " + path);
-  return starter_.OpenDatabase(host_, &spec) || Fail("cannot open " + path);
+  return OpenDoc(&spec) || Fail("cannot open " + path);
 }
 
 bool Script::SaveAs(const std::string& path) {
@@ -352,7 +357,7 @@ bool Script::Run(const std::string& line) {
   if (command.empty()) return true;
   if (command == "new") return New(argument);
   if (command == "open") return Open(argument);
-  if (command == "close") return NeedDoc() && (starter_.CloseDatabase(), true);
+  if (command == "close") return NeedDoc() && (doc_.reset(), true);
   if (command == "saveas") return SaveAs(argument);
   if (command == "type") return Type(argument);
   if (command == "key") return Key(argument);

@@ -10,13 +10,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "addressbook/AddressBookClasses.h"
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/DatabaseDialogs.h"
-#include "addressbook/QWBaseDocStarter.h"
 #include "app/AllClasses.h"
 #include "document/DatabaseHost.h"
 #include "framework/AlertPresenter.h"
@@ -160,31 +160,29 @@ int main(int argc, char** argv) {
   Window& window = *host.GetWindow();
   window.Show();
   window.Select();
-  QWBaseDocStarter starter;
   FSSpec spec;
   FSMakeFSSpecFromPath(host.path, &spec);
-  const bool made = fs::exists(host.path) ? starter.OpenDatabase(host, &spec)
-                                          : starter.OpenDatabase(host, nullptr);
-  if (!made) {
+  std::unique_ptr<CQWBaseDoc> doc = CQWBaseDoc::Make(host, fs::exists(host.path) ? &spec : nullptr);
+  if (!doc) {
     std::cerr << "show_database: cannot open " << argv[1] << "\n";
     return 1;
   }
   const Rect b = window.GetGlobalBounds();
   SayLine("window main " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
           std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
-  SayViewPanes(*starter.GetDocument()->GetView());
+  SayViewPanes(*doc->GetView());
   for (std::string line; app.GetState() != Application::State::Quitting;) {
     ProcessOneEvent(1);
     if (!ReadInputLine(line)) continue;
     if (line == "quit") break;
     if (line == "dump") {
-      DumpRows(*starter.GetDocument());
+      DumpRows(*doc);
     } else if (line.rfind("command ", 0) == 0) {
-      Commander* target = Commander::GetTarget() ? Commander::GetTarget() : starter.GetDocument();
+      Commander* target = Commander::GetTarget() ? Commander::GetTarget() : doc.get();
       target->ProcessCommand(CommandT(std::stol(line.substr(8))));
     }
   }
-  starter.CloseDatabase();
+  doc.reset();
   SetDatabaseDialogs(nullptr);
   SetAlertPresenter(nullptr);
   return 0;

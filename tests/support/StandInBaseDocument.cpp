@@ -52,7 +52,7 @@ short StandInBaseDocument::ImportAddressBook() {
 }
 
 void StandInBaseDocument::Install() {
-  AppBaseDocument::sStarter = [](const FSSpec* file, bool) -> AppBaseDocument* {
+  AppBaseDocument::sStarter = [](DocumentHost&, const FSSpec* file, bool) -> AppBaseDocument* {
     FSSpec spec;
     if (file) {
       spec = *file;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppBaseDocument.h"
+#include "addressbook/AppBaseDocument.h"
 #include "framework/Commander.h"
 
 namespace testsupport {
