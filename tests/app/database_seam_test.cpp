@@ -1,0 +1,303 @@
+// The application on its real database document, headless: every way the user opens a database
+// (New in source view, an open request, the command line, File > Open, a pick in the source
+// browser) shows the database window in the main window as the current document, named in the
+// browser and the information fields; a record's picture and note typed into that window reach
+// the files and come back; a print request's report is written and the program goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addressbook/AddressBookClasses.h"
+#include "addressbook/AppBaseDocument.h"
+#include "addressbook/CMemoTextView.h"
+#include "addressbook/CPicture.h"
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBaseWnd.h"
+#include "addressbook/CQWEditText.h"
+#include "addressbook/DatabaseDialogs.h"
+#include "addressbook/QWBaseDocStarter.h"
+#include "app/CDataBrowser.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "database/FieldCatalogue.h"
+#include "foundation/FileDialogs.h"
+#include "framework/AlertPresenter.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/NativeDialogs.h"
+#include "platform/Pictures.h"
+#include "platform/QuickDraw.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScopedEnvFolder;
+
+// The name dialog of a new database, answered with `name`.
+class SeamNameAnswer : public DatabaseDialogs {
+ public:
+  bool AskNewDatabaseName(Str255 ioName) override {
+    StdToP(name, ioName);
+    return true;
+  }
+  std::string name = "Office";
+};
+
+EventRecord SeamKey(UInt8 ch) {
+  EventRecord event{};
+  event.what = keyDown;
+  event.message = ch;
+  return event;
+}
+
+// A picture of one colour, w by h, at the origin.
+PicHandle SeamPicture(short w, short h) {
+  GrafPtr saved;
+  GetPort(&saved);
+  GrafPtr port = NewImagePort(w, h);
+  SetPort(port);
+  const Rect r{0, 0, h, w};
+  PicHandle picture = OpenPicture(&r);
+  ForeColor(blueColor);
+  PaintRect(&r);
+  ClosePicture();
+  SetPort(saved);
+  DisposePort(port);
+  return picture;
+}
+
+// The application with its start-up steps open to the test.
+class SeamApp : public CTesseApp {
+ public:
+  using CTesseApp::CTesseApp;
+  using CTesseApp::Initialize;
+  using CTesseApp::StartUp;
+};
+
+// The routes of the table below use the fixture's helpers.
+class DatabaseSeam : public ::testing::Test {
+ public:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    HeadlessAlerts().shown.clear();
+    InstallDatabaseStarter();
+    SetDatabaseDialogs(&names);
+  }
+  void TearDown() override {
+    app.reset();
+    AppBaseDocument::sStarter = nullptr;
+    SetDatabaseDialogs(nullptr);
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  SeamApp& Start(LaunchOptions launch = {}) {
+    app.reset();
+    app = std::make_unique<SeamApp>(UpperClassRegistrars{&RegisterAllQWClasses},
+                                      std::move(launch));
+    app->Initialize();
+    return *app;
+  }
+  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  CQWBaseDoc* Doc() { return dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument()); }
+  CDataBrowser& Browser() {
+    return *dynamic_cast<CDataBrowser*>(MainWindow().FindPaneByID(FourCC("Vi20")));
+  }
+  std::string InfoField(PaneIDT id) {
+    Str255 text;
+    MainWindow().FindPaneByID(id)->GetDescriptor(text);
+    return PToStd(text);
+  }
+  fs::path Databases() { return dir / "data" / "moravella-labels" / "Databases"; }
+  FSSpec Office() {
+    FSSpec spec;
+    EXPECT_EQ(FSMakeFSSpecFromPath(Databases() / "Office.dbl", &spec), noErr);
+    return spec;
+  }
+  void SourceView() { app->SetViewMode(CTesseAppWnd::kSourceValue); }
+  // Every posted event taken, then idle turns far apart in time (no double click).
+  void RunPosted() {
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+  }
+  // A click on the browser's row showing `name`, as the user makes it.
+  void ClickBrowserItem(const std::string& name) {
+    CDataBrowser& browser = Browser();
+    const std::vector<DataBrowserItemID> rows = browser.GetRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string text;
+      if (!browser.GetItemDescriptor(rows[row], &text) || text != name) continue;
+      Rect r = browser.GetRowRect(SInt32(row));
+      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+      browser.LocalToPortPoint(pt);
+      MainWindow().PortToGlobalPoint(pt);
+      Headless().PostClick(pt, 0);
+      RunPosted();
+      return;
+    }
+    ADD_FAILURE() << name << " is not in the browser";
+  }
+  // The database document is the program's real one, shown in the main view as the current
+  // document and named in the name field and, when `listed`, selected in the browser.
+  void ExpectShown(const std::string& name, const std::string& route, bool listed) {
+    SCOPED_TRACE(route);
+    CQWBaseDoc* doc = Doc();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(PToStd(doc->GetSpec().name), name);
+    EXPECT_TRUE(app->IsBaseDocumentCurrent());
+    EXPECT_EQ(app->GetViewMode(), CTesseAppWnd::kSourceValue);
+    EXPECT_EQ(doc->GetView()->GetSuperView(), app->GetMainView());
+    EXPECT_TRUE(doc->GetView()->IsVisible());
+    EXPECT_EQ(MainWindow().GetSuperCommander(), doc);
+    EXPECT_EQ(app->GetCurrentDocument(), doc);
+    EXPECT_EQ(InfoField(FourCC("Tx16")), name);
+    if (!listed) return;
+    std::string selected;
+    ASSERT_TRUE(Browser().GetLastItem());
+    Browser().GetItemDescriptor(Browser().GetLastItem(), &selected);
+    EXPECT_EQ(selected, name);
+  }
+
+  testsupport::TempDir dir;
+  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  SeamNameAnswer names;
+  std::unique_ptr<SeamApp> app;
+};
+
+TEST_F(DatabaseSeam, EveryWayOfOpeningADatabaseShowsTheRealDatabaseWindow) {
+  // Made or picked in source view, it is selected in the browser; an open request leaves the
+  // browser as it was.
+  const struct {
+    const char* route;
+    bool listed;
+    std::function<void(DatabaseSeam&)> open;
+  } routes[] = {
+      {"New in source view (makes Office.dbl)", true,
+       [](DatabaseSeam& t) {
+         t.SourceView();
+         t.app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+       }},
+      {"an open request", false, [](DatabaseSeam& t) { t.app->OpenDocument(t.Office()); }},
+      {"File > Open in source view", false,
+       [](DatabaseSeam& t) {
+         t.SourceView();
+         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, t.Databases() / "Office.dbl"}});
+         t.app->ObeyCommand(CTesseApp::kOpenCommand, nullptr);
+       }},
+      {"a click on its name in the source browser", true,
+       [](DatabaseSeam& t) {
+         t.SourceView();
+         t.ClickBrowserItem("Office.dbl");
+       }},
+  };
+  for (const auto& r : routes) {
+    Start();
+    r.open(*this);
+    ExpectShown("Office.dbl", r.route, r.listed);
+    // Close goes to the database document: the main window keeps going without it.
+    EXPECT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+    EXPECT_EQ(app->GetBaseDocument(), nullptr) << r.route;
+    EXPECT_EQ(MainWindow().GetSuperCommander(), app.get()) << r.route;
+    EXPECT_EQ(InfoField(FourCC("Tx16")), "") << r.route;
+  }
+  // Named on the command line, it opens once start-up is done.
+  LaunchOptions launch;
+  launch.requests = {{false, (Databases() / "Office.dbl").string()}};
+  Start(launch).StartUp();
+  ExpectShown("Office.dbl", "the command line", false);
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+}
+
+TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeBack) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  CQWBaseWnd& view = *Doc()->GetView();
+  auto* picture = dynamic_cast<CPicture*>(view.FindPaneByID(110));
+  auto* note = dynamic_cast<CMemoTextView*>(view.FindPaneByID(111));
+  auto* lastName = dynamic_cast<CQWEditText*>(
+      view.FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  ASSERT_TRUE(picture && note && lastName);
+  Commander::SwitchTarget(lastName);
+  for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
+  picture->TakeUserPicture(SeamPicture(128, 128));
+  note->Insert("Gate code 4711", 14);
+  // Return stores the record, its memos with it.
+  Commander::SwitchTarget(lastName);
+  lastName->ProcessKeyPress(SeamKey(kReturnChar));
+  EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+  EXPECT_EQ(InfoField(FourCC("Tx17")), "1");
+  EXPECT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  const fs::path memo = Databases() / "Office.mbl";
+  const std::vector<uint8_t> memoBytes = testsupport::ReadFileBytes(memo);
+  const std::string memoText(memoBytes.begin(), memoBytes.end());
+  EXPECT_NE(memoText.find("Gate code 4711"), std::string::npos);
+  // JPEG data: its start-of-image marker is in the memo file.
+  EXPECT_NE(memoText.find("\xFF\xD8\xFF"), std::string::npos);
+
+  // Opened again, the stored record shows both in the real window.
+  app->OpenDocument(Office());
+  ASSERT_TRUE(Doc());
+  CQWBaseWnd& again = *Doc()->GetView();
+  auto* shownPicture = dynamic_cast<CPicture*>(again.FindPaneByID(110));
+  auto* shownNote = dynamic_cast<CMemoTextView*>(again.FindPaneByID(111));
+  ASSERT_TRUE(shownPicture && shownNote);
+  Doc()->GoOn(0, false, false);
+  ASSERT_TRUE(shownPicture->GetPicHandle());
+  Rect bounds;
+  QDGetPictureBounds(shownPicture->GetPicHandle(), &bounds);
+  EXPECT_EQ(bounds.right - bounds.left, 128);
+  EXPECT_EQ(bounds.bottom - bounds.top, 128);
+  EXPECT_EQ(shownNote->GetText(), "Gate code 4711");
+  EXPECT_FALSE(shownPicture->IsChanged());
+  EXPECT_FALSE(shownNote->IsChanged());
+  // A new record shows neither.
+  Doc()->NewRecord();
+  EXPECT_EQ(shownPicture->GetPicHandle(), nullptr);
+  EXPECT_EQ(shownNote->GetText(), "");
+}
+
+TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  auto* lastName = dynamic_cast<CQWEditText*>(
+      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  ASSERT_TRUE(lastName);
+  for (const char* name : {"Mercer", "Abbott"}) {
+    Commander::SwitchTarget(lastName);
+    for (const char* c = name; *c; ++c) lastName->ProcessKeyPress(SeamKey(UInt8(*c)));
+    lastName->ProcessKeyPress(SeamKey(kReturnChar));
+    Doc()->NewRecord();
+  }
+  const fs::path report = dir / "Office report.txt";
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
+  Doc()->DoPrint();
+  // The save dialog proposed the title with the report's ending.
+  ASSERT_FALSE(HeadlessDialogs().fileDialogs.empty());
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().defaultName, "Office.dbl Report.txt");
+  const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(report);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find("Abbott"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mercer"), std::string::npos) << text;
+  EXPECT_NE(app->GetState(), Application::State::Quitting);
+  ASSERT_TRUE(Doc());
+  // Cancelled, nothing is written.
+  fs::remove(report);
+  Doc()->DoPrint();
+  EXPECT_FALSE(fs::exists(report));
+}
+
+}  // namespace
