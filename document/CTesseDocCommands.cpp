@@ -315,6 +315,8 @@ void CTesseDoc::LabelTypeCommand() {
 bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
   MessageT result = 0;
   switch (command) {
+    case cmd_Save: Save(); return true;
+    case cmd_SaveAs: AskSaveAs(nullptr, false); return true;
     case 8:
     case 12907: PageSetupCommand(); return true;
     case 9: PrintCommand(); return true;

@@ -9,6 +9,8 @@ enum : CommandT {
   cmd_Nothing = 0,
   cmd_Quit = 10,
   cmd_Close = 4,
+  cmd_Save = 5,
+  cmd_SaveAs = 6,
   cmd_Undo = 11,
   cmd_Cut = 12,
   cmd_Copy = 13,

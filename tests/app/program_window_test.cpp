@@ -4,8 +4,9 @@
 // on the next format; Ctrl+Q quits; the program comes back at the same place and opens the
 // label document named on its command line. A print request opens GTK's print dialog; told to
 // quit after its first frame, the program ends by itself.
-// The rectangle tool draws a rectangle on the new label. Saving the label into "My Labels"
-// through the file chooser waits for the document's Save As command.
+// The rectangle tool draws a rectangle on the new label, which File > Save As saves into
+// "My Labels" through GTK's file chooser; the program started on that file shows the rectangle.
+// In source view a double click on a database in the browser opens the database window.
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -65,6 +66,26 @@ int BlackPixels(const PixelImage& image, const DrawnBox& box) {
   return count;
 }
 
+// Pixels that are not near white: what is drawn in a box.
+int InkPixels(const PixelImage& image, const DrawnBox& box) {
+  int count = 0;
+  for (int y = box.top; y < std::min(box.bottom, image.height); ++y)
+    for (int x = box.left; x < std::min(box.right, image.width); ++x) {
+      const uint32_t c = image.at(x, y);
+      if (((c >> 16) & 0xFF) < 0xC0 || ((c >> 8) & 0xFF) < 0xC0 || (c & 0xFF) < 0xC0) ++count;
+    }
+  return count;
+}
+
+// Pixels of a box that differ between two screens.
+int ChangedPixels(const PixelImage& a, const PixelImage& b, const DrawnBox& box) {
+  int count = 0;
+  for (int y = box.top; y < std::min({box.bottom, a.height, b.height}); ++y)
+    for (int x = box.left; x < std::min({box.right, a.width, b.width}); ++x)
+      if ((a.at(x, y) & 0xFFFFFF) != (b.at(x, y) & 0xFFFFFF)) ++count;
+  return count;
+}
+
 std::string NameOf(const testsupport::XServer& x, const std::string& window) {
   std::string name;
   x.Run("xdotool getwindowname " + window, &name);
@@ -93,7 +114,43 @@ class ProgramWindow : public testsupport::RealWindowTest {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
     return testsupport::WaitFor(program, kWindowDeadline);
   }
+  // The screen now.
+  bool Screen(PixelImage* image) {
+    const std::string png = (dir / "screen.png").string();
+    return x->Run("import -window root " + png) == 0 && ReadPng(png, image) == noErr;
+  }
+  // Waits until at least `change` pixels of `box` differ from the screen `before`.
+  bool WaitForChange(const PixelImage& before, const DrawnBox& box, int change) {
+    return testsupport::WaitUntil(
+        [&] {
+          PixelImage shot;
+          return Screen(&shot) && ChangedPixels(before, shot, box) >= change;
+        },
+        kWindowDeadline);
+  }
+  // Opens a menu of the menu bar or a pop-up by pressing at `from`, waits until it is drawn over
+  // `item`, and chooses the item there (a click, or a release for a pop-up held open).
+  void ChooseFromMenu(int fromX, int fromY, const DrawnBox& item, bool held) {
+    PixelImage before;
+    ASSERT_TRUE(Screen(&before));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
+                     (held ? " mousedown 1" : " click 1")),
+              0);
+    ASSERT_TRUE(WaitForChange(before, item, 20)) << "the menu did not open";
+    const std::string at = std::to_string((item.left + item.right) / 2) + " " +
+                           std::to_string((item.top + item.bottom) / 2);
+    ASSERT_EQ(x->Run("xdotool mousemove " + at + (held ? " mouseup 1" : " click 1")), 0);
+  }
 };
+
+// The File menu's title in the menu bar, its item "Save As..." once it is open; the mode pop-up
+// and its item "Sources"; the browser's second row; the database window's Last Name editor.
+constexpr int kFileMenuX = 146, kFileMenuY = 12;
+constexpr DrawnBox kSaveAsItem{150, 104, 230, 122};
+constexpr int kModePopUpX = 511, kModePopUpY = 44;
+constexpr DrawnBox kSourcesItem{466, 40, 530, 58};
+constexpr int kSecondRowX = 25, kSecondRowY = 199;
+constexpr DrawnBox kLastNameEditor{520, 112, 620, 126};
 
 TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsLeft) {
   FreshHome home(dir / "home");
@@ -148,10 +205,31 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
       kWindowDeadline))
       << "dark pixels in the drawn box: " << blackBefore << " before, " << blackAfter << " after";
 
-  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; a
+  // name typed over it and Return save the label there as a label document.
+  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Shop"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  const std::filesystem::path saved = myLabels / "Shop.lbl";
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return std::filesystem::exists(saved); },
+                                      kWindowDeadline))
+      << "the label was not saved as " << saved;
 
-  // Started again with a saved label named: the same place, the label open.
-  const std::filesystem::path saved = SavedLabel("Shop.lbl");
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  // The file holds the page and the rectangle, no text.
+  std::string check;
+  EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " check '" +
+                                        saved.string() + "'",
+                                    &check),
+            0);
+  EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 1 0");
+
+  // Started again with the saved label named: the same place, the label open.
   Launch("moravella-labels", {saved.string()});
   window = MainWindow("^Moravella Labels : Shop.lbl$");
   ASSERT_FALSE(window.empty()) << "the saved label was not opened";
@@ -159,6 +237,40 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   std::map<std::string, int> again = GeometryOf(*x, window);
   for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
     EXPECT_EQ(again[value], geometry[value]) << value;
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindow) {
+  FreshHome home(dir / "home");
+  // A database of one record, made where the program keeps its databases.
+  const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
+  std::filesystem::create_directories(databases);
+  ASSERT_EQ(testsupport::RunCommand("printf 'new " + (databases / "Office.dbl").string() +
+                                    "\\ntype 4 Mercer\\nkey Return\\n' | XDG_CONFIG_HOME='" +
+                                    (dir / "home" / "config").string() + "' " +
+                                    testsupport::ProgramPath("db_script").string()),
+            0);
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  // The mode pop-up's "Sources": the browser lists the address book and the database.
+  PixelImage labels;
+  ASSERT_TRUE(Screen(&labels));
+  ChooseFromMenu(kModePopUpX, kModePopUpY, kSourcesItem, true);
+  ASSERT_TRUE(WaitForChange(labels, {0, 190, 120, 208}, 20)) << "no second database row";
+  PixelImage sources;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sources.png", 4, &sources));
+  EXPECT_LT(InkPixels(sources, kLastNameEditor), 20);
+  // A double click on "Office.dbl": its window fills the main view, its record shown.
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kSecondRowX) + " " +
+                   std::to_string(kSecondRowY) + " click --repeat 2 --delay 80 1"),
+            0);
+  EXPECT_TRUE(WaitForChange(sources, kLastNameEditor, 40))
+      << "the database window did not show its record";
+  PixelImage opened;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.png", 8, &opened));
+  EXPECT_GE(InkPixels(opened, {270, 100, 730, 600}), 2000);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
