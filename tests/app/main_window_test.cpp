@@ -1074,4 +1074,63 @@ TEST_F(SourceBrowser, ModesSourceButtonsAndGroupingChooseWhatTheBrowserLists) {
   EXPECT_EQ(code, "J40065");
 }
 
+
+// Delete in the browser deletes a document's files only once the document has closed: a close
+// that is refused (the open database staying, the changed label's save question cancelled)
+// keeps the files and the document.
+TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
+  const std::filesystem::path appFolder = dir / "data" / "moravella-labels";
+  for (const char* name : {"Depot.dbl", "Depot.mbl"}) PutSourceFile(appFolder / "Databases", name);
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  auto pressDelete = [&] {
+    Headless().PostKey(kBackspaceChar, 0x33);
+    RunPosted();
+  };
+
+  // The open database: the question is answered Delete, its close refused.
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  ClickRow(1);  // "Address Book" sorts first
+  ASSERT_TRUE(app->GetBaseDocument());
+  HeadlessAlerts().shown.clear();
+  HeadlessAlerts().answers = {1};
+  testsupport::StandInBaseDocument::refuseClose = true;
+  pressDelete();
+  testsupport::StandInBaseDocument::refuseClose = false;
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text, "Do you really want to delete the Depot.dbl database?");
+  EXPECT_TRUE(std::filesystem::exists(appFolder / "Databases" / "Depot.dbl"));
+  EXPECT_TRUE(std::filesystem::exists(appFolder / "Databases" / "Depot.mbl"));
+  ASSERT_TRUE(app->GetBaseDocument());
+  EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close refused");
+  // Allowed to close, both files go.
+  HeadlessAlerts().answers = {1};
+  pressDelete();
+  EXPECT_FALSE(app->GetBaseDocument());
+  EXPECT_FALSE(std::filesystem::exists(appFolder / "Databases" / "Depot.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(appFolder / "Databases" / "Depot.mbl"));
+  AppBaseDocument::sStarter = nullptr;
+
+  // The saved label, changed: Delete is answered, then its save question cancelled.
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  std::filesystem::create_directories(appFolder / "My Labels");
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(appFolder / "My Labels" / "Shop.lbl", &saved), fnfErr);
+  app->GetLabelDocument()->DoAESave(saved, FourCC("MVld"));
+  app->GetLabelDocument()->SetModified(false);
+  MainWindow().FindPaneByID(FourCC("ppm1"))->SetValue(3);
+  ClickRow(0);
+  CTesseDoc* shop = app->GetLabelDocument();
+  ASSERT_TRUE(shop && shop->HasFile());
+  shop->SetModified(true);
+  HeadlessAlerts().shown.clear();
+  HeadlessAlerts().answers = {1, 3};
+  pressDelete();
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text, "Do you really want to delete the Shop.lbl label?");
+  EXPECT_EQ(HeadlessAlerts().shown[1].alertId, CTesseApp::kSaveChangesAlert);
+  EXPECT_TRUE(std::filesystem::exists(appFolder / "My Labels" / "Shop.lbl"));
+  EXPECT_EQ(app->GetLabelDocument(), shop);
+}
+
 }  // namespace
