@@ -6,8 +6,6 @@
 #include <cstdio>
 
 #include "platform/FileIO.h"
-#include "platform/Files.h"
-#include "platform/MacRoman.h"
 
 namespace {
 
@@ -98,14 +96,5 @@ OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad) {
 }
 
 OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad) {
-  if (ad.hasFinderInfo)
-    return fileio::WriteWholeFileSafely(CompanionPath(file), EncodeAppleDouble(ad));
-  // A companion made only for a resource fork keeps the type and creator the file's name gives:
-  // written as zeros, they would stand in the companion in their place.
-  AppleDouble named = ad;
-  named.hasFinderInfo = true;
-  Str255 name;
-  StdToP(Utf8ToMacRoman(file.filename().string()), name);
-  TypeCreatorForName(name, &named.finderInfo.fdType, &named.finderInfo.fdCreator);
-  return fileio::WriteWholeFileSafely(CompanionPath(file), EncodeAppleDouble(named));
+  return fileio::WriteWholeFileSafely(CompanionPath(file), EncodeAppleDouble(ad));
 }

@@ -175,23 +175,6 @@ TEST_F(ResourceFiles, ApplicationResourcesAreAtTheEndOfTheChain) {
   EXPECT_EQ(CurResFile(), app);
 }
 
-TEST_F(ResourceFiles, AForkGivenToAFileTypedByItsNameKeepsThatType) {
-  // A records file's type and creator come from its ".dbl" ending: no companion is written for
-  // them, and the companion the empty fork makes must not put zeros in their place.
-  FSSpec spec = Spec("Office.dbl");
-  FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("MVdb"), 0);
-  ASSERT_EQ(ResError(), noErr);
-  FInfo info;
-  ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
-  EXPECT_EQ(info.fdType, FourCC("MVdb"));
-  EXPECT_EQ(info.fdCreator, FourCC("DU_2"));
-  // A type of its own stays its own.
-  FSSpec other = Spec("Office.data");
-  FSpCreateResFile(&other, FourCC("DU_2"), FourCC("Pref"), 0);
-  ASSERT_EQ(FSpGetFInfo(&other, &info), noErr);
-  EXPECT_EQ(info.fdType, FourCC("Pref"));
-}
-
 TEST_F(ResourceFiles, WrittenResourcesComeBackWithTheirNames) {
   FSSpec spec = Spec("Dictionary");
   FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("Dict"), 0);
