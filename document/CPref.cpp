@@ -67,6 +67,8 @@ OSErr CPref::ReadPref(CTesseDoc* document) {
   if (CTesseView* view = document->GetPageView()) view->ScrollImageTo(p.scrollH, p.scrollV, false);
   document->GetCurrPage()->SetScale(p.zoomNumerator, p.zoomDenominator, p.zoomMode, 1);
   document->ChangePanoramaBounds();
+  // The frames' clips were made at the scale the page was loaded at.
+  document->GetCurrPage()->SetInvalidFrame();
   return noErr;
 }
 

@@ -229,11 +229,14 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
             0);
   EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 1 0");
 
-  // Started again with the saved label named: the same place, the label open.
+  // Started again with the saved label named: the same place, the label open at the view it
+  // was closed with, its rectangle drawn.
   Launch("moravella-labels", {saved.string()});
   window = MainWindow("^Moravella Labels : Shop.lbl$");
   ASSERT_FALSE(window.empty()) << "the saved label was not opened";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "reopened.png", 4));
+  PixelImage reopened;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "reopened.png", 4, &reopened));
+  EXPECT_GE(BlackPixels(reopened, kDrawn), blackBefore + 2 * (70 + 40));
   std::map<std::string, int> again = GeometryOf(*x, window);
   for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
     EXPECT_EQ(again[value], geometry[value]) << value;
