@@ -825,6 +825,12 @@ void CTesseAppWnd::SetQuietly(PaneIDT id, SInt32 value) {
   control->StartBroadcasting();
 }
 
+Boolean CTesseAppWnd::ObeyCommand(CommandT command, void* param) {
+  const Boolean handled = Window::ObeyCommand(command, param);
+  UpdateTitle();
+  return handled;
+}
+
 void CTesseAppWnd::UpdateTitle() {
   std::string title = kProductTitle;
   DocumentHost* host = GetDocumentHost();

@@ -89,6 +89,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void AttemptClose() override;
   // The arrow keys while the source browser has the focus.
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
+  // Passes the command on; the title follows a document that the command renamed (Save As).
+  Boolean ObeyCommand(CommandT command, void* param) override;
   void ListenToMessage(MessageT message, void* param) override;
   void SpendTime(const EventRecord& event) override;
 

@@ -45,6 +45,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
 #include "platform/Resources.h"
 #include "platform/URLs.h"
 #include "support/StandInBaseDocument.h"
@@ -879,6 +880,29 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
                                           "open Home.dbl", "close"};
   EXPECT_EQ(testsupport::StandInBaseDocument::log, expected);
   AppBaseDocument::sStarter = nullptr;
+}
+
+// Save As and Save from the File menu reach the label document through the main window, which
+// is the target; the title then names the file.
+TEST_F(ProgramStart, SaveAsAndSaveFromTheFileMenuSaveTheLabelAndTheTitleNamesItsFile) {
+  RecordingApp& started = Start();
+  const std::filesystem::path myLabels = dir / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, myLabels / "Shop"}});
+  MainWindow().ProcessCommand(cmd_SaveAs);
+  // The chooser started in "My Labels"; a label document gets its ending.
+  ASSERT_FALSE(HeadlessDialogs().fileDialogs.empty());
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().folder, myLabels);
+  EXPECT_TRUE(std::filesystem::exists(myLabels / "Shop.lbl"));
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Shop.lbl");
+  ASSERT_TRUE(started.GetLabelDocument());
+  EXPECT_FALSE(started.GetLabelDocument()->IsModified());
+  // Save writes the changed document over its file, asking nothing.
+  started.GetLabelDocument()->SetModified(true);
+  const size_t dialogs = HeadlessDialogs().fileDialogs.size();
+  MainWindow().ProcessCommand(cmd_Save);
+  EXPECT_FALSE(started.GetLabelDocument()->IsModified());
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs);
 }
 
 TEST_F(ProgramStart, RequestsGivenAtLaunchAreOpenedAfterStartUp) {

@@ -216,9 +216,12 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Shop"), 0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   const std::filesystem::path saved = myLabels / "Shop.lbl";
-  EXPECT_TRUE(testsupport::WaitUntil([&] { return std::filesystem::exists(saved); },
-                                      kWindowDeadline))
-      << "the label was not saved as " << saved;
+  EXPECT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return std::filesystem::exists(saved) && NameOf(*x, window) == "Moravella Labels : Shop.lbl";
+      },
+      kWindowDeadline))
+      << "the label was not saved as " << saved << "; the title reads " << NameOf(*x, window);
 
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
   // The file holds the page and the rectangle, no text.
