@@ -24,7 +24,6 @@
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "database/FieldCatalogue.h"
-#include "foundation/FileDialogs.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
