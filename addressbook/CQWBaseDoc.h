@@ -230,6 +230,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool CopyMemos(CQWRecord& from, CQWRecord& to);
   bool MergeFrom(const FSSpec& spec);
   bool SplitInto(const FSSpec& spec, ConstStr255Param name);
+  bool SharesFilesWithThis(const FSSpec& spec) const;
   void SetListField(SInt32 item);
   static bool IsMenuCommand(CommandT command, SInt16 menuID);
   bool ObeyFindCommand(CommandT command, void* param);

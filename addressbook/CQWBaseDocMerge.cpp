@@ -35,6 +35,17 @@ void ShowMergeFileError(OSErr err) {
 
 }  // namespace
 
+// Whether a new database at `spec` would write over this one's records, memo or index file:
+// "Addresses.spl" has the memo file "Addresses.mbl".
+bool CQWBaseDoc::SharesFilesWithThis(const FSSpec& spec) const {
+  for (const char* ending : {".mbl", ".idx"}) {
+    const FSSpec mine = CQWBase::SiblingOf(itsSpec, ending);
+    const FSSpec theirs = CQWBase::SiblingOf(spec, ending);
+    if (IsEqualFSSpec(&mine, &theirs)) return true;
+  }
+  return IsEqualFSSpec(&spec, &itsSpec);
+}
+
 std::string CQWBaseDoc::SplitName(const std::string& title) { return title + ".spl"; }
 
 // Copies the note and the picture from the memo file of `from` into that of `to`, whose
@@ -62,7 +73,7 @@ short CQWBaseDoc::MergeDataBase() {
   GetIndString(prompt, kMessageList, kMergePrompt);
   FSSpec spec;
   if (!dialogs || dialogs->ChooseFile(prompt, {kBaseFileType}, true, spec) != kDialogOK) return 1;
-  if (IsEqualFSSpec(&spec, &itsSpec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
     DoMsg(kMessageList, kMergeOpenDocument);
     return 1;
   }
@@ -144,11 +155,12 @@ short CQWBaseDoc::SplitDataBase() {
     DoMsg(kMessageList, kSplitNoRecords);
     return 1;
   }
-  if (IsEqualFSSpec(&spec, &itsSpec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
     DoMsg(kMessageList, kSplitOpenDocument);
     return 1;
   }
-  if (IsFileOpened(&spec, true) != noErr) return 1;
+  for (const FSSpec& file : {spec, CQWBase::SiblingOf(spec, ".mbl"), CQWBase::SiblingOf(spec, ".idx")})
+    if (IsFileOpened(&file, true) != noErr) return 1;
   return SplitInto(spec, proposed) ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 
 #include "addressbook/CQWBaseDoc.h"
@@ -792,9 +793,20 @@ TEST_F(DatabaseFind, SplitCopiesTheListedRecordsIntoANewDatabaseWithTheirMemos) 
   EXPECT_EQ(host->proposed, "Addresses.dbl.spl");
   EXPECT_TRUE(alerts.shown.empty());
   doc.reset();
+  {
+    SInt16 ref = 0;
+    FSSpec written = basetest::SpecFor(target);
+    ASSERT_EQ(FSpOpenDF(&written, fsRdPerm, &ref), noErr);
+    TBaseData block;
+    ASSERT_NE(::LoadBaseCfg(ref, block, false), -1);
+    FSClose(ref);
+    EXPECT_EQ(block.prefix.allRecords, 0) << "the new block starts with no counts";
+    EXPECT_EQ(block.prefix.liveRecords, 0);
+    EXPECT_EQ(block.prefix.currentRecord, 0);
+    EXPECT_EQ(block.prefix.indexNotKept, 1) << "its index is built when it opens";
+  }
   SInt32 counted = -1;
   EXPECT_EQ(FileRecords(target, &counted), expected);
-  EXPECT_EQ(counted, 0) << "the new block starts with no counts";
 
   // Opened as a database it lists exactly those records, and its counts then match its file.
   FSSpec spec = basetest::SpecFor(target);
@@ -856,6 +868,57 @@ TEST_F(DatabaseFind, ASplitThatCannotWriteSaysSoAndNeverClaimsAWholeDatabase) {
 
 TEST(DatabaseSplitName, TheSplitProposesTheTitleWithSpl) {
   EXPECT_EQ(CQWBaseDoc::SplitName("Addresses.dbl"), "Addresses.dbl.spl");
+}
+
+}  // namespace dbfind
+
+namespace dbfind {
+
+// A split into "Addresses.spl" would make its memo file "Addresses.mbl": this database's own.
+TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeThisDatabasesIsRefused) {
+  const auto people = People(30);
+  std::vector<std::string> expected;
+  for (const Person& p : people) expected.push_back(PersonLine(p));
+  expected.push_back("|||");
+  std::sort(expected.begin(), expected.end());
+  MakeWith(people);
+  host->files.push_back(basetest::SpecFor(dir / "Addresses.spl"));
+  EXPECT_EQ(doc->SplitDataBase(), 1);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir / "Addresses.spl"));
+  doc.reset();
+  EXPECT_EQ(FileRecords(dir / "Addresses.dbl"), expected);
+}
+
+}  // namespace dbfind
+
+namespace dbfind {
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Merging reads the other database only: its files stay byte for byte.
+TEST_F(DatabaseFind, MergeLeavesTheOtherDatabaseFilesAsTheyWere) {
+  auto others = People(40);
+  for (Person& p : others) p.picture = std::string(20000, char(p.last[0]));
+  MakeWith(others, "Other");
+  CQWBase& base = *doc->GetBase();
+  for (SInt32 row = base.GetNumRecords() - 1; row >= 0; row -= 2) {
+    base.Read_n(row, false, true);
+    base.Current().clearAllMemo(true);
+    base.Curr2Work();
+    base.Delete(true);
+  }
+  doc.reset();
+  const std::string records = FileBytes(dir / "Other.dbl"), memos = FileBytes(dir / "Other.mbl");
+  MakeWith(People(5));
+  host->files.push_back(basetest::SpecFor(dir / "Other.dbl"));
+  EXPECT_EQ(doc->MergeDataBase(), 0);
+  EXPECT_EQ(doc->GetBase()->GetNumRecords(), 6 + 20);
+  EXPECT_EQ(FileBytes(dir / "Other.dbl"), records);
+  EXPECT_EQ(FileBytes(dir / "Other.mbl"), memos);
 }
 
 }  // namespace dbfind
