@@ -236,3 +236,42 @@ TEST(DbScript, TypedRecordsDeleteUndoAndSaveAs) {
 }
 
 }  // namespace
+
+TEST(DbScript, AnswersTheDocumentsDialogsAndSendsPaneMessages) {
+  testsupport::TempDir dir;
+  const std::string d = dir.path().string() + "/";
+  std::string script = "new " + d + "Addresses.dbl\n";
+  for (const char* name : {"Zeta", "alpha", "Mu", "beta"})
+    script += std::string("type 4 ") + name + "\nkey Return\nkey Shift-Return\n";
+  script +=
+      "answer sort 4 -1 -1 1\ncmd 13814\ndump\n"       // descending by last name
+      "answer sort cancel\ncmd 13814\ndump\n"           // Cancel: unchanged
+      "answer find 4=a\ncmd 13809\nmsg MgFA\ndump\n"    // find all: an "a" inside
+      "answer query 4 0 Z\ncmd 13812\ndump\n"           // and beginning with Z
+      "cmd 13813\nanswer file " + d + "Part.dbl\ncmd 12912\n"     // split all listed
+      "answer bulk 1\ncmd 23803\n"                               // too few for a presort
+      "answer userfields 1=Birthday\ncmd 13015\n"
+      "answer options dateorder=1 fastfind=1\ncmd 27\n"
+      "close\nopen " + d + "Part.dbl\ndump\n";
+  std::string out, errors;
+  ASSERT_EQ(RunScript(dir.path(), script, &out, &errors), 0) << out << errors;
+  EXPECT_NE(out.find("proposed Addresses.dbl.spl"), std::string::npos) << out;
+  EXPECT_NE(out.find("alert 2060 This presort needs at least 500 records."), std::string::npos)
+      << out;
+  std::vector<std::vector<std::string>> rows = DumpedRows(out);
+  ASSERT_EQ(rows.size(), 5u + 5u + 3u + 1u + 4u) << out;
+  auto names = [&](size_t from, size_t count) {
+    std::vector<std::string> last;
+    for (size_t i = from; i < from + count; ++i) last.push_back(rows[i][kFieldLastName - 1]);
+    return last;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(0, 5), (Names{"Zeta", "Mu", "beta", "alpha", ""}));
+  EXPECT_EQ(names(5, 5), names(0, 5));
+  EXPECT_EQ(names(10, 3), (Names{"Zeta", "beta", "alpha"}));
+  EXPECT_EQ(names(13, 1), (Names{"Zeta"}));
+  // The split copies every listed record; opening drops the blank one.
+  Names split = names(14, 4);
+  std::sort(split.begin(), split.end());
+  EXPECT_EQ(split, (Names{"Mu", "Zeta", "alpha", "beta"}));
+}
