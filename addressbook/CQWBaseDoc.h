@@ -173,6 +173,12 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   short CreateUserFields();
   short DataEntryOptions();
 
+  // ---- Import, export and report: 1 when refused, cancelled or failed ----
+  short ImportDataBase();
+  short ExportDataBase();
+  // kind 1 a report, 2 a report after a bulk-mail presort.
+  short ReportDataBase(short kind);
+
   // ---- Merging and splitting: 1 when refused or cancelled ----
   short MergeDataBase();
   short SplitDataBase();

@@ -145,8 +145,17 @@ bool CQWBaseDoc::ObeyFindCommand(CommandT command, void* param) {
     case 23501:
     case 23502:
     case 23503: SetCategories(short(command - 23500)); return true;
+    case 12910: ImportDataBase(); return true;
+    case 23801: ExportDataBase(); return true;
+    case 23802:
+      ReportDataBase(1);
+      ChangeStatusTool(true);
+      return true;
     case 23803:
-      if (SortBase(2, 0) == 0) ChangeStatusTool(true);
+      if (SortBase(2, 0) == 0) {
+        ReportDataBase(2);
+        ChangeStatusTool(true);
+      }
       return true;
     case 30023:
     case 30026: {

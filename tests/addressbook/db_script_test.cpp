@@ -275,3 +275,50 @@ TEST(DbScript, AnswersTheDocumentsDialogsAndSendsPaneMessages) {
   std::sort(split.begin(), split.end());
   EXPECT_EQ(split, (Names{"Mu", "Zeta", "alpha", "beta"}));
 }
+
+// The import, export and report commands take their files and choices from the answers: a
+// file Python's csv wrote imports as written, the export reads back through csv, the report
+// holds the chosen fields, and a cancelled export leaves its target byte for byte.
+TEST(DbScript, ImportsExportsAndReportsThroughTheAnswers) {
+  if (!exchangetest::HavePythonModules("csv")) GTEST_SKIP() << "no Python";
+  testsupport::TempDir dir;
+  const std::string d = dir.path().string() + "/";
+  exchangetest::RunPython(dir.path(), R"(import csv, sys
+with open(sys.argv[1] + "/in.csv", "w", newline="", encoding="utf-8") as f:
+    csv.writer(f, delimiter=";").writerows([["Zoë", "Ørsted", "x"], ["Ann", "Lee; Jr", "y"]])
+)", dir.path().string());
+  exchangetest::WriteText(dir / "kept.txt", "old contents\n");
+  std::string out, errors;
+  const std::string script =
+      "new " + d + "Addresses.dbl\n"
+      "answer file " + d + "in.csv\nanswer import 3=1,4=2 5\ncmd 12910\n"   // semicolons
+      "answer file " + d + "out.txt 1\nanswer export 2 4,3,-5\ncmd 23801\n"  // commas
+      "answer file " + d + "kept.txt 1\nanswer export cancel\ncmd 23801\n"
+      "answer report 1 40 4,3\nanswer file " + d + "report.txt\ncmd 23802\n"
+      "dump\n";
+  ASSERT_EQ(RunScript(dir.path(), script, &out, &errors), 0) << out << errors;
+  std::vector<std::vector<std::string>> rows = DumpedRows(out);
+  std::vector<std::string> names;
+  for (const auto& row : rows) names.push_back(row[kFieldFirstName - 1] + " " + row[kFieldLastName - 1]);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{" ", "Ann Lee; Jr", "Zo\xC3\xAB \xC3\x98rsted"}));
+
+  const std::string read = exchangetest::RunPython(dir.path(), R"(import csv, sys
+with open(sys.argv[1] + "/out.txt", newline="", encoding="utf-8") as f:
+    for row in csv.reader(f):
+        print("|".join(row))
+)", dir.path().string());
+  std::vector<std::string> lines;
+  std::istringstream in(read);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Lee; Jr|Ann", "\xC3\x98rsted|Zo\xC3\xAB"}));
+
+  std::vector<uint8_t> kept = testsupport::ReadFileBytes(dir / "kept.txt");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old contents\n");
+  std::vector<uint8_t> report = testsupport::ReadFileBytes(dir / "report.txt");
+  const std::string text(report.begin(), report.end());
+  EXPECT_NE(text.find("Lee; Jr"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zo\xC3\xAB"), std::string::npos) << text;
+  EXPECT_EQ(text.find("x"), std::string::npos) << "the third column was not imported";
+}
