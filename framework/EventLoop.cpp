@@ -17,14 +17,20 @@ SuspendResumeHandler gSuspendResumeHandler = nullptr;
 Window* gModal = nullptr;
 UInt32 gLastClickWhen = 0;
 Point gLastClickWhere;
+// The window of the last click; 0 once a key was pressed since. A key or another window between
+// two clicks starts a new sequence: a click right after a dialog closed by Escape is a first one.
+UInt32 gLastClickWindow = 0;
 
-void CountClick(const EventRecord& event) {
-  bool again = Pane::GetClickCount() > 0 && event.when - gLastClickWhen <= GetDblTime() &&
+void CountClick(const EventRecord& event, const Window* w) {
+  const UInt32 serial = w ? w->GetSerial() : 0;
+  bool again = Pane::GetClickCount() > 0 && serial != 0 && serial == gLastClickWindow &&
+               event.when - gLastClickWhen <= GetDblTime() &&
                std::abs(event.where.h - gLastClickWhere.h) <= kDoubleClickSlop &&
                std::abs(event.where.v - gLastClickWhere.v) <= kDoubleClickSlop;
   Pane::SetClickCount(again ? SInt16(Pane::GetClickCount() + 1) : 1);
   gLastClickWhen = event.when;
   gLastClickWhere = event.where;
+  gLastClickWindow = serial;
 }
 
 bool BlockedByModal(const Window* w) {
@@ -32,8 +38,8 @@ bool BlockedByModal(const Window* w) {
 }
 
 void MouseDown(const EventRecord& event) {
-  CountClick(event);
   Window* w = Window::FindWindowAt(event.where);
+  CountClick(event, w);
   if (!w) return;
   if (BlockedByModal(w)) {
     SysBeep(1);
@@ -43,6 +49,7 @@ void MouseDown(const EventRecord& event) {
 }
 
 void KeyDown(const EventRecord& event) {
+  gLastClickWindow = 0;
   Commander* target = Commander::GetTarget();
   if (!target) return;
   CommandT command = FindKeyCommand(event);

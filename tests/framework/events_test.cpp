@@ -178,6 +178,36 @@ TEST_F(Mouse, ClickCountsGrowWithinTheDoubleClickTime) {
   EXPECT_EQ(counts, (std::vector<SInt16>{1, 2, 3, 1}));
 }
 
+// A dialog opened by a double click and closed by Escape must not turn the next double click on
+// the same spot into a third and fourth click.
+TEST_F(Mouse, AKeyOrAnotherWindowBetweenClicksStartsANewSequence) {
+  Window* w = Open(100);
+  ASSERT_TRUE(w);
+  auto* tracker = NewTracker(w);
+  const Point at = GlobalCenter(tracker);
+  auto clickCount = [&] {
+    Headless().PostClick(at);
+    ProcessOneEvent(0);
+    ProcessOneEvent(0);
+    return tracker->clickCount;
+  };
+  EXPECT_EQ(clickCount(), 1);
+  EXPECT_EQ(clickCount(), 2);
+  Headless().PostKey(kEscapeChar, kVKEscape);
+  ProcessOneEvent(0);
+  ProcessOneEvent(0);
+  EXPECT_EQ(clickCount(), 1);
+  EXPECT_EQ(clickCount(), 2);
+
+  Window* over = Open(100);  // the same layout opens at the same place, in front
+  ASSERT_TRUE(over);
+  Headless().PostClick(at);
+  ProcessOneEvent(0);
+  ProcessOneEvent(0);
+  delete over;
+  EXPECT_EQ(clickCount(), 1);
+}
+
 TEST_F(Mouse, KeyMapFollowsHeldKeys) {
   Headless().PostKeyDown(0, kVKShift);
   Headless().PostKeyDown('a', 0, shiftKey);
