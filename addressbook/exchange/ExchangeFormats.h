@@ -9,6 +9,7 @@
 #include "addressbook/exchange/ByteSource.h"
 #include "addressbook/exchange/ExchangeReader.h"
 #include "addressbook/exchange/ExchangeWriter.h"
+#include "foundation/ExchangeContent.h"
 
 // Which fields an export writes.
 enum class EExportFields {
@@ -27,7 +28,6 @@ struct TExchangeFormat {
   EExportFields fields;
 };
 
-enum : short { kExportText = 1, kExportVCard = 2, kExportLDIF = 3 };
 
 std::span<const TExchangeFormat> ExchangeFormats();
 // Null for a number no format has.
