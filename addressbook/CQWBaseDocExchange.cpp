@@ -48,8 +48,7 @@ short CQWBaseDoc::ImportDataBase() {
   Str255 prompt;
   GetIndString(prompt, kMessageList, kImportPrompt);
   FSSpec spec;
-  if (!dialogs || dialogs->ChooseFile(prompt, {FourCC("TEXT")}, false, spec) != kDialogOK)
-    return 1;
+  if (!dialogs || dialogs->ChooseFile(prompt, {FourCC("TEXT")}, false, spec) != kDialogOK) return 1;
   if (IsFileOpened(&spec, true) != noErr) return 1;
   SInt16 ref = 0;
   if (OSErr err = FSpOpenDF(&spec, fsRdPerm, &ref)) {
@@ -66,8 +65,9 @@ short CQWBaseDoc::ImportDataBase() {
     reader.SetDelemiter(reader.TestDelemiter());
     SInt32 separator = reader.GetDelemiterNum();
     ImportMapping mapping{};
-    if (dialogs->DialogImportDB(*this, spec.name, title, SignedList(itsCfg.importOrder, kViewImport),
-                                reader, mapping, separator) != kDialogOK) {
+    if (dialogs->DialogImportDB(*this, spec.name, title,
+                                SignedList(itsCfg.importOrder, kViewImport), reader, mapping,
+                                separator) != kDialogOK) {
       FSClose(ref);
       return 1;
     }
@@ -79,7 +79,8 @@ short CQWBaseDoc::ImportDataBase() {
   StoreRecord(false);
   itsBase->Save_cache();
   SInt32 imported = 0;
-  const short result = ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported);
+  const short result =
+      ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported);
   FSClose(ref);
   if (itsList) {
     itsList->AddRecord(imported);

@@ -103,8 +103,8 @@ bool CQWBaseDoc::MergeFrom(const FSSpec& spec) {
   GetIndString(message, kProgressTexts, kMergeProgressText);
   // The steps are the other file's records, so the total is theirs.
   const SInt32 end = other.FileLength();
-  const SInt32 total = std::clamp<SInt32>(cfg.prefix.allRecords, 0,
-                                          (end - kBaseCfgAreaSize) / kRecordMinSize);
+  const SInt32 total =
+      std::clamp<SInt32>(cfg.prefix.allRecords, 0, (end - kBaseCfgAreaSize) / kRecordMinSize);
   CQWBaseProgress progress(spec.name, message, total, kMergeProgressThreshold);
   StoreRecord(false);
   itsBase->Save_cache();
@@ -159,7 +159,8 @@ short CQWBaseDoc::SplitDataBase() {
     DoMsg(kMessageList, kSplitOpenDocument);
     return 1;
   }
-  for (const FSSpec& file : {spec, CQWBase::SiblingOf(spec, ".mbl"), CQWBase::SiblingOf(spec, ".idx")})
+  for (const FSSpec& file :
+       {spec, CQWBase::SiblingOf(spec, ".mbl"), CQWBase::SiblingOf(spec, ".idx")})
     if (IsFileOpened(&file, true) != noErr) return 1;
   return SplitInto(spec, proposed) ? 0 : 1;
 }

@@ -52,8 +52,8 @@ short CQWBaseDoc::SortBase(short kind, short fieldID) {
 
 short CQWBaseDoc::SelectCategoriesToView() {
   DatabaseDialogs* dialogs = GetDatabaseDialogs();
-  if (!dialogs || dialogs->DlogViewCtg(*this, itsCfg.categoryNames, itsCfg.viewCategories) !=
-                      kDialogOK)
+  if (!dialogs ||
+      dialogs->DlogViewCtg(*this, itsCfg.categoryNames, itsCfg.viewCategories) != kDialogOK)
     return 0;
   DoRefreshBrowser(1);
   return 1;
@@ -64,8 +64,7 @@ short CQWBaseDoc::SetCategories(short operation) {
   Str255 title;
   GetIndString(title, kProgressTexts, short(10 + operation));
   CategorySelection selection{};
-  if (!dialogs ||
-      dialogs->DlogSetCtg(*this, title, itsCfg.categoryNames, selection) != kDialogOK)
+  if (!dialogs || dialogs->DlogSetCtg(*this, title, itsCfg.categoryNames, selection) != kDialogOK)
     return 0;
   // The edits of the record shown go in first: showing it again would drop them.
   StoreRecord(false);
@@ -76,8 +75,7 @@ short CQWBaseDoc::SetCategories(short operation) {
 
 short CQWBaseDoc::CreateUserCategories() {
   DatabaseDialogs* dialogs = GetDatabaseDialogs();
-  if (!dialogs || dialogs->DialogUserCategories(*this, itsCfg.categoryNames) != kDialogOK)
-    return 0;
+  if (!dialogs || dialogs->DialogUserCategories(*this, itsCfg.categoryNames) != kDialogOK) return 0;
   BaseCfg2Wnd(false, false);
   return 1;
 }

@@ -29,9 +29,7 @@ MessageT DatabaseDialogs::DlogSetCtg(Commander&, ConstStr255Param, const Categor
                                      CategorySelection&) {
   return kDialogCancel;
 }
-MessageT DatabaseDialogs::DialogUserCategories(Commander&, CategoryNames&) {
-  return kDialogCancel;
-}
+MessageT DatabaseDialogs::DialogUserCategories(Commander&, CategoryNames&) { return kDialogCancel; }
 MessageT DatabaseDialogs::DialogUserFields(Commander&, UserFieldNames&) { return kDialogCancel; }
 MessageT DatabaseDialogs::DialogExportDB(Commander&, std::vector<SInt32>&, SInt32&) {
   return kDialogCancel;
@@ -40,16 +38,15 @@ MessageT DatabaseDialogs::DialogReportDB(Commander&, std::vector<SInt32>&, SInt3
   return kDialogCancel;
 }
 MessageT DatabaseDialogs::DialogImportDB(Commander&, ConstStr255Param, ConstStr255Param,
-                                         const std::vector<SInt32>&, UFileRecord&,
-                                         ImportMapping&, SInt32&) {
+                                         const std::vector<SInt32>&, UFileRecord&, ImportMapping&,
+                                         SInt32&) {
   return kDialogCancel;
 }
 
 MessageT DatabaseDialogs::ChooseFile(ConstStr255Param prompt, const std::vector<OSType>& types,
                                      bool database, FSSpec& outSpec) {
   StandardFileReply reply;
-  const OSErr err =
-      DoChooseDocument(prompt, short(types.size()), types.data(), &reply, database);
+  const OSErr err = DoChooseDocument(prompt, short(types.size()), types.data(), &reply, database);
   return ReplyMessage(err, reply, outSpec);
 }
 
@@ -70,7 +67,7 @@ MessageT DatabaseDialogs::ExportFile(ConstStr255Param prompt, ConstStr255Param n
   return message;
 }
 
-void DatabaseDialogs::WindowFindAll(Commander&, Listener&, const FindTexts&,
-                                    const UserFieldNames&, SInt16, const CategoryNames&,
-                                    const CategorySelection&, SInt32) {}
+void DatabaseDialogs::WindowFindAll(Commander&, Listener&, const FindTexts&, const UserFieldNames&,
+                                    SInt16, const CategoryNames&, const CategorySelection&,
+                                    SInt32) {}
 void DatabaseDialogs::WindowSrchFlds(Commander&, Listener&, const TFindData&) {}

@@ -64,13 +64,12 @@ class DatabaseDialogs {
   virtual MessageT DlogViewCtg(Commander& super, const CategoryNames& names,
                                CategorySelection& categories);
   // Entries 1 to 14 of `categories` (entry 0 untouched); the window is titled `title`.
-  virtual MessageT DlogSetCtg(Commander& super, ConstStr255Param title,
-                              const CategoryNames& names, CategorySelection& categories);
+  virtual MessageT DlogSetCtg(Commander& super, ConstStr255Param title, const CategoryNames& names,
+                              CategorySelection& categories);
   virtual MessageT DialogUserCategories(Commander& super, CategoryNames& names);
   virtual MessageT DialogUserFields(Commander& super, UserFieldNames& names);
   // The export order as a signed field list (negative: left out) and the separator item - 1.
-  virtual MessageT DialogExportDB(Commander& super, std::vector<SInt32>& list,
-                                  SInt32& separator);
+  virtual MessageT DialogExportDB(Commander& super, std::vector<SInt32>& list, SInt32& separator);
   // The report list, the layout and the line width.
   virtual MessageT DialogReportDB(Commander& super, std::vector<SInt32>& list, SInt32& layout,
                                   SInt32& width);
@@ -79,8 +78,7 @@ class DatabaseDialogs {
   // and the separator number (UFileRecord's, the menu item - 1).
   virtual MessageT DialogImportDB(Commander& super, ConstStr255Param fileCaption,
                                   ConstStr255Param baseCaption, const std::vector<SInt32>& list,
-                                  UFileRecord& reader, ImportMapping& mapping,
-                                  SInt32& separator);
+                                  UFileRecord& reader, ImportMapping& mapping, SInt32& separator);
 
   // ---- Files ----
   // An existing file of one of `types` (a database when `database` is set), asked with

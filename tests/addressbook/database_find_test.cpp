@@ -16,8 +16,8 @@
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "database/BaseProgress.h"
-#include "database/IndexFatal.h"
 #include "database/BaseTestSupport.h"
+#include "database/IndexFatal.h"
 #include "document/DatabaseHost.h"
 #include "foundation/TextCompare.h"
 #include "framework/AlertPresenter.h"
@@ -32,9 +32,7 @@ namespace dbfind {
 namespace fs = std::filesystem;
 
 // The host and every dialog: each runner takes the next answer queued for it, or cancels.
-class FindHost : public testsupport::TestDocumentHost,
-                 public DatabaseHost,
-                 public DatabaseDialogs {
+class FindHost : public testsupport::TestDocumentHost, public DatabaseHost, public DatabaseDialogs {
  public:
   using TestDocumentHost::TestDocumentHost;
   void SetDatabaseDocument(QWBaseDocument*) override {}
@@ -172,12 +170,43 @@ struct Person {
 // 500 people (or `count`): last names with accents and mixed case, repeated with other first
 // names and companies so that sorting on more fields matters.
 std::vector<Person> People(int count) {
-  const char* lasts[] = {"Smith", "smith", "Smiley", "smirnov", "\x83mile",  // Émile
-                         "M\x9Fller", "m\x9Fller", "Mueller", "McDonald", "Mcdonald",
-                         "van Dyke", "Van Dyke", "\x81ngstr\x9Am", "\x82" "elik", "O'Brien",
-                         "DUPONT", "Dupont", "Zo\x91", "zeta", "\x84" "u\x96" "ez", "Abel",
-                         "abbott", "Brown", "BROWNE", "\x85zt\x9Frk"};
-  const char* firsts[] = {"Ann", "ann", "Zo\x91", "\x83lise", "Bob", "BOB", "Carl", "\x8E" "mile"};
+  const char* lasts[] = {"Smith",
+                         "smith",
+                         "Smiley",
+                         "smirnov",
+                         "\x83mile",  // Émile
+                         "M\x9Fller",
+                         "m\x9Fller",
+                         "Mueller",
+                         "McDonald",
+                         "Mcdonald",
+                         "van Dyke",
+                         "Van Dyke",
+                         "\x81ngstr\x9Am",
+                         "\x82"
+                         "elik",
+                         "O'Brien",
+                         "DUPONT",
+                         "Dupont",
+                         "Zo\x91",
+                         "zeta",
+                         "\x84"
+                         "u\x96"
+                         "ez",
+                         "Abel",
+                         "abbott",
+                         "Brown",
+                         "BROWNE",
+                         "\x85zt\x9Frk"};
+  const char* firsts[] = {"Ann",
+                          "ann",
+                          "Zo\x91",
+                          "\x83lise",
+                          "Bob",
+                          "BOB",
+                          "Carl",
+                          "\x8E"
+                          "mile"};
   const char* companies[] = {"Acme", "acme", "Zenith", "\x83toile", "Bolt", ""};
   const char* cities[] = {"Paris", "Bern", "K\x9Aln", "Oslo"};
   std::vector<Person> people;
@@ -379,9 +408,8 @@ TEST_F(DatabaseFind, FastFindCompletesFromTheFirstMatchAndTabKeepsTheTypedPart) 
   Type(kFieldLastName, "smi");
 
   const std::vector<std::string> names = LastNames();
-  const auto expected = std::find_if(names.begin(), names.end(), [](const std::string& n) {
-    return HasPrefixNoCase(n, "smi");
-  });
+  const auto expected = std::find_if(
+      names.begin(), names.end(), [](const std::string& n) { return HasPrefixNoCase(n, "smi"); });
   ASSERT_NE(expected, names.end());
   const SInt32 row = SInt32(expected - names.begin());
   EXPECT_EQ(doc->GetLastFastFind(), row);
@@ -529,9 +557,9 @@ TEST_F(DatabaseFind, SortsOnOneToThreeFieldsMatchAnIndependentSort) {
     std::vector<std::string> keys;
     for (const Row& row : shown) keys.push_back(IndependentKey(row, c.ids));
     std::vector<std::string> expected = keys;
-    std::stable_sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
-      return c.descending ? b < a : a < b;
-    });
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [&](const std::string& a, const std::string& b) { return c.descending ? b < a : a < b; });
     EXPECT_EQ(keys, expected);
   }
   // Cancel keeps the order.
@@ -662,7 +690,8 @@ TEST_F(DatabaseFind, RenamedUserFieldsAndCategoriesReachTheMenusAndPlaceholders)
   PutSlot(categories[1], "Family");
   host->categoryNames.push_back(categories);
   Obey(13014);
-  auto* box = dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kFirstCategoryBox + 1));
+  auto* box =
+      dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kFirstCategoryBox + 1));
   ASSERT_TRUE(box);
   box->GetDescriptor(text);
   EXPECT_EQ(PToStd(text), "Family");
@@ -690,7 +719,8 @@ TEST_F(DatabaseFind, DataEntryOptionsReachTheNextNewDatabase) {
   MakeWith({}, "Next");
   EXPECT_EQ(doc->GetBaseData().dateFormat, 1);
   EXPECT_EQ(doc->GetBaseData().fastFindEntry, 1);
-  EXPECT_EQ(doc->GetBaseData().sort.fields, (std::array<SInt32, 3>{kFieldCity, kFieldLastName, -1}));
+  EXPECT_EQ(doc->GetBaseData().sort.fields,
+            (std::array<SInt32, 3>{kFieldCity, kFieldLastName, -1}));
 }
 
 // ---- Merging and splitting ----
@@ -709,7 +739,8 @@ std::vector<std::string> FileRecords(const fs::path& path, SInt32* countInBlock 
     CQWRecord& r = base.Current();
     Handle note = r.getMemo(kFieldNote, nullptr, nullptr);
     Handle picture = r.getMemo(kFieldImage, nullptr, nullptr);
-    std::string line = basetest::Field(r, kFieldLastName) + "|" + basetest::Field(r, kFieldFirstName);
+    std::string line =
+        basetest::Field(r, kFieldLastName) + "|" + basetest::Field(r, kFieldFirstName);
     for (Handle h : {note, picture}) {
       line += "|" + (h ? std::string(*h, size_t(GetHandleSize(h))) : std::string());
       if (h) DisposeHandle(h);

@@ -299,7 +299,8 @@ with open(sys.argv[1] + "/in.csv", "w", newline="", encoding="utf-8") as f:
   ASSERT_EQ(RunScript(dir.path(), script, &out, &errors), 0) << out << errors;
   std::vector<std::vector<std::string>> rows = DumpedRows(out);
   std::vector<std::string> names;
-  for (const auto& row : rows) names.push_back(row[kFieldFirstName - 1] + " " + row[kFieldLastName - 1]);
+  for (const auto& row : rows)
+    names.push_back(row[kFieldFirstName - 1] + " " + row[kFieldLastName - 1]);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{" ", "Ann Lee; Jr", "Zo\xC3\xAB \xC3\x98rsted"}));
 
