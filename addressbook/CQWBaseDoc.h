@@ -170,6 +170,41 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   // Forgets the preferences read, so the next document reads them again.
   static void ForgetBasePref() { sPrefDBDInit = false; }
 
+  // ---- Fast find, find, search and query ----
+  SInt32 FastFind();
+  void FastSetData();
+  void FastSetData2();
+  void EmptyFastFindData(short) { EmptyFastFind(); }
+  void MenuFastFind();
+  bool IsFFindFields(SInt32 fieldID) const;
+  // kind 0 first, 1 next, 2 previous, 3 all; dialog 1 opens the find window. The row found
+  // or -1 (0 for the window and for kind 3).
+  SInt32 FindData(short kind, short dialog);
+  // kind as FindData, and 4 the palette's field search.
+  short SeachData(short kind, short dialog);
+  short QueryData();
+  SInt32 GetLastFastFind() const { return itsLastFastFind; }
+
+  // ---- Categories, user fields, data-entry options ----
+  short SelectCategoriesToView();
+  // operation kCategorySet, kCategoryClear or kCategoryInvert, on the records listed.
+  short SetCategories(short operation);
+  short CreateUserCategories();
+  short CreateUserFields();
+  short DataEntryOptions();
+
+  // ---- Import, export and report: 1 when refused, cancelled or failed ----
+  short ImportDataBase();
+  short ExportDataBase();
+  // kind 1 a report, 2 a report after a bulk-mail presort.
+  short ReportDataBase(short kind);
+
+  // ---- Merging and splitting: 1 when refused or cancelled ----
+  short MergeDataBase();
+  short SplitDataBase();
+  // The name proposed for the split of a database titled `title`.
+  static std::string SplitName(const std::string& title);
+
   // ---- QWBaseWindowDocument ----
   void DamageBaseCfg(SInt16 refNum) override;
   SInt32 GetFFindFieldsOrder(SInt32 n) override;
@@ -179,7 +214,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   const Str31* GetUserFieldNames() override;
   TBaseData& GetBaseData() override { return itsCfg; }
   void GetEntryText(SInt32 fieldID, Str255 outText) override;
-  void CloseFindDialog() override {}
+  void CloseFindDialog() override;
 
   // ---- PrefsDatabaseWindow ----
   std::string GetTitle() override;
@@ -213,8 +248,18 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   void OpenFieldURL(SInt32 fieldID, bool mail);
   void EditorChanged(PaneIDT id);
   void RotateTarget(bool next, PaneIDT from);
+  bool FastFindInvolved() const;
+  void FastValue(SInt32 fieldID, Str255 value, bool overlay);
+  void ShowFastValue(SInt32 fieldID, ConstStr255Param value, const RGBColor* color);
+  void AcceptCompletion(SInt32 fieldID);
+  void ShowFound(SInt32 row, bool beep);
+  bool CopyMemos(CQWRecord& from, CQWRecord& to);
+  bool MergeFrom(const FSSpec& spec);
+  bool SplitInto(const FSSpec& spec, ConstStr255Param name);
+  bool SharesFilesWithThis(const FSSpec& spec) const;
   void SetListField(SInt32 item);
   static bool IsMenuCommand(CommandT command, SInt16 menuID);
+  bool ObeyFindCommand(CommandT command, void* param);
   void MarkDeleted(SInt32 pos);
   bool CopyOpenFile(SInt16 from, const FSSpec& to, OSType type);
   // The record's picture (110) and note (111) panes: found and listened to, filled from the
@@ -232,6 +277,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   std::array<SInt32, kBaseFieldCount> itsFFindOrder{};
   SInt32 itsEntryRow = -1;
   bool itsMenuFastFind = false;
+  SInt32 itsLastFastFind = -1;
   std::unique_ptr<CQWBase> itsBase;
   CQWBrowser* itsList = nullptr;
   std::array<CQWEditText*, kBaseFieldCount> itsEditors{};

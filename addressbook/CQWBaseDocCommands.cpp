@@ -7,6 +7,7 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/CQWEditText.h"
+#include "addressbook/DatabaseDialogs.h"
 #include "addressbook/exchange/ExchangeText.h"
 #include "foundation/Alerts.h"
 #include "foundation/Dates.h"
@@ -122,7 +123,62 @@ Boolean CQWBaseDoc::ObeyCommand(CommandT command, void* param) {
     SetListField(SInt32((-command) & 0xFFFF));
     return true;
   }
+  if (ObeyFindCommand(command, param)) return true;
   return Commander::ObeyCommand(command, param);
+}
+
+// The commands that find, order, group, merge and split records.
+bool CQWBaseDoc::ObeyFindCommand(CommandT command, void* param) {
+  switch (command) {
+    case 27: DataEntryOptions(); return true;
+    case 12911: MergeDataBase(); return true;
+    case 12912: SplitDataBase(); return true;
+    case 13014: CreateUserCategories(); return true;
+    case 13015: CreateUserFields(); return true;
+    case 13806: SelectCategoriesToView(); return true;
+    case 13809: FindData(0, 1); return true;
+    case 13810: FindData(0, 2); return true;
+    case 13811: SeachData(0, 1); return true;
+    case 13812: QueryData(); return true;
+    case 13814: SortBase(0, -1); return true;
+    case kDocFastFind: MenuFastFind(); return true;
+    case 23501:
+    case 23502:
+    case 23503: SetCategories(short(command - 23500)); return true;
+    case 12910: ImportDataBase(); return true;
+    case 23801: ExportDataBase(); return true;
+    case 23802:
+      ReportDataBase(1);
+      ChangeStatusTool(true);
+      return true;
+    case 23803:
+      if (SortBase(2, 0) == 0) {
+        ReportDataBase(2);
+        ChangeStatusTool(true);
+      }
+      return true;
+    case 30023:
+    case 30026: {
+      if (!param) return true;
+      TFindData& find = itsCfg.find;
+      PSlot<64>& slot = command == 30023 ? find.searchText : find.prefixText;
+      const auto* text = static_cast<const UInt8*>(param);
+      slot.fill(0);
+      slot[0] = UInt8(std::min<int>(text[0], 63));
+      std::memcpy(&slot[1], text + 1, slot[0]);
+      if (command == 30026) find.prefixField = itsCfg.listFieldID;
+      SeachData(command == 30023 ? 1 : 4, 0);
+      return true;
+    }
+    case 30024: {
+      const SInt32 item = param ? *static_cast<SInt32*>(param) : 0;
+      if (item == 1) SortBase(1, -1);
+      if (item == 2) SortBase(2, 0);
+      if (item >= 4) SortBase(1, short(MenuItem2FieldID(item, 3, kViewSort)));
+      return true;
+    }
+    default: return false;
+  }
 }
 
 bool CQWBaseDoc::IsMenuCommand(CommandT command, SInt16 menuID) {
@@ -248,6 +304,12 @@ void CQWBaseDoc::EditorChanged(PaneIDT id) {
   typed[0] = UInt8(std::min<int>(text[0], 63));
   std::memcpy(&typed[1], text + 1, typed[0]);
   itsFastFind.on[i] = text[0] != 0 ? 1 : 0;
+  if (itsCfg.fastFindEntry != 0 && IsFFindFields(fieldID)) {
+    const SInt16 caret = editor->GetCursorPosition();
+    FastFind();
+    editor->SetCursorPosition(caret);
+    return;
+  }
   editor->Refresh();
 }
 
@@ -271,38 +333,21 @@ void CQWBaseDoc::ListenToMessage(MessageT message, void* param) {
     case FourCC("chPc"):
     case FourCC("chTt"): itsChanged = true; return;
     case msg_EditChanged: EditorChanged(id); return;
+    case msg_EdFindNext:
+    case FourCC("MgFN"): FindData(1, 0); return;
+    case msg_EdFindPrevious:
+    case FourCC("MgFP"): FindData(2, 0); return;
+    case FourCC("MgFF"): FindData(0, 0); return;
+    case FourCC("MgFA"): FindData(3, 0); return;
+    case msg_EdSearchNext:
+    case FourCC("MgSN"): SeachData(1, 0); return;
+    case msg_EdSearchPrevious: SeachData(2, 0); return;
+    case FourCC("MgSA"): SeachData(3, 0); return;
     case kWebButton: OpenFieldURL(kFieldWWW, false); return;
     case kMailButton: OpenFieldURL(kFieldEMail, true); return;
     default: break;
   }
   if (message >= MessageT(kFirstCategoryBox)) itsChanged = true;
-}
-
-// The next or previous field of the fill order, from the editor with this pane id.
-void CQWBaseDoc::RotateTarget(bool next, PaneIDT from) {
-  const SInt32 fieldID = EditID2BaseFieldID(short(from));
-  const SInt32 here = fieldID >= 1 && fieldID <= kBaseFieldCount ? itsCfg.fillOrder[size_t(fieldID - 1)] : 0;
-  Commander* best = nullptr;
-  SInt32 bestOrder = 0;
-  Commander* wrap = nullptr;
-  SInt32 wrapOrder = 0;
-  for (size_t i = 0; i < itsFieldTargets.size(); ++i) {
-    const SInt32 order = itsCfg.fillOrder[i];
-    if (!itsFieldTargets[i] || order <= 0) continue;
-    const bool ahead = next ? order > here : order < here;
-    if (ahead && (!best || (next ? order < bestOrder : order > bestOrder))) {
-      best = itsFieldTargets[i];
-      bestOrder = order;
-    }
-    if (!wrap || (next ? order < wrapOrder : order > wrapOrder)) {
-      wrap = itsFieldTargets[i];
-      wrapOrder = order;
-    }
-  }
-  if (Commander* target = best ? best : wrap) {
-    Commander::SwitchTarget(target);
-    if (auto* editor = dynamic_cast<CQWEditText*>(target)) editor->SelectAll();
-  }
 }
 
 // ---- Palettes ----
@@ -324,6 +369,8 @@ void CQWBaseDoc::ChangeStatusTool(SInt16 force) {
   }
   const SInt32 mode = TestFindAllMode(itsCfg.find.operation, 0);
   bar.findMode = SInt16(mode != 0 ? mode + 1 : 5);
+  if (DatabaseDialogs* dialogs = GetDatabaseDialogs(); dialogs && dialogs->FindWindow())
+    bar.findMode = 1;
   bar.fieldItem = SInt16(kFieldUnset);
   text.fontName[0] = 0;
   text.size = SInt16(kFieldUnset);
@@ -332,5 +379,3 @@ void CQWBaseDoc::ChangeStatusTool(SInt16 force) {
   CTools::ChangeStatusTool(kTextBar, &text, force != 0);
   CTools::ChangeStatusTool(kDatabaseBar, &bar, force != 0);
 }
-
-short CQWBaseDoc::SortBase(short, short) { return 1; }

@@ -88,12 +88,22 @@ void CQWBaseDoc::UpdateRecord(SInt16 refresh) { StoreRecord(refresh != 0); }
 
 short CQWBaseDoc::StoreRecord(bool refresh) {
   if (!itsBase || !itsBase->IsOpen()) return 0;
+  const bool fastFind = FastFindInvolved();
+  const SInt32 entryRow = itsEntryRow;
   itsEntryRow = -1;
   itsMenuFastFind = false;
-  if (!itsChanged) return 0;
+  if (!itsChanged) {
+    if (fastFind) SetData();
+    return 0;
+  }
   if (Presorted()) {
     DoMsg(kMessageList, 31);
     return 0;
+  }
+  if (fastFind) {
+    // The completed values go into the entry record, never over the record found.
+    FastSetData2();
+    itsBase->Read_n(entryRow, false, true);
   }
   itsBase->Work2Curr(true);
   GetData();
@@ -111,6 +121,7 @@ short CQWBaseDoc::StoreRecord(bool refresh) {
     } else {
       RefreshList();
     }
+    if (fastFind) SetData();
   }
   return result;
 }

@@ -130,6 +130,8 @@ CQWBase::~CQWBase() { Close(true, true); }
 
 FSSpec CQWBase::SiblingSpec(const char* ending) const { return Sibling(itsSpec, ending); }
 
+FSSpec CQWBase::SiblingOf(const FSSpec& spec, const char* ending) { return Sibling(spec, ending); }
+
 void CQWBase::SetDateFormat(SInt32 format) {
   itsDateFormat = format;
   for (CQWRecord* r : {&itsCurrent, &itsWork, &itsScratch, &itsBrowser}) r->SetDateFormat(format);
@@ -358,7 +360,9 @@ OSErr CQWBase::ReopenAfterPack() {
 }
 
 OSErr CQWBase::Pack() {
-  if (!NeedsPacking() || !itsMemo.IsOpen() || !itsMemo.IsWritable()) return noErr;
+  // A database opened for reading only (the source of a merge) is left as it is.
+  if (itsPermission == fsRdPerm || !NeedsPacking() || !itsMemo.IsOpen() || !itsMemo.IsWritable())
+    return noErr;
   itsCache.Save_cache();
   itsCache.Del_cache(-2);
   FSSpec memoSpec = SiblingSpec(".mbl");

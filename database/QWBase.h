@@ -66,6 +66,8 @@ class CQWBase : private RecordCacheHost {
   // stay whole whatever fails.
   OSErr Close(bool removeIndex, bool busy);
   bool IsOpen() const { return itsOpen; }
+  // The memo (".mbl") or index (".idx") file of the records file `spec`.
+  static FSSpec SiblingOf(const FSSpec& spec, const char* ending);
   short CreateIndex(const FSSpec& spec);
   short OpenIndex(const FSSpec& spec);
   void CloseIndex(bool remove);

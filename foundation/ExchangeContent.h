@@ -7,6 +7,9 @@
 
 #include "platform/MacTypes.h"
 
+// The exchange formats by number: the export dialog's choices and the exchange table's formats.
+enum : UInt8 { kExportText = 1, kExportVCard = 2, kExportLDIF = 3 };
+
 // Bytes a content test looks at.
 constexpr size_t kExchangeHeadSize = 512;
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 
+#include "foundation/ExchangeContent.h"
 #include "platform/Files.h"
 #include "platform/MacTypes.h"
 #include "platform/QuickDraw.h"
@@ -16,8 +17,8 @@ struct StandardFileReply {
   SInt16 sfScript = 0;
 };
 
-// The export formats of DoExportDatabase, and the kinds DoCustomSaveAsDocument gives.
-enum : UInt8 { kExportText = 1, kExportVCard = 2, kExportLDIF = 3 };
+// The kinds DoCustomSaveAsDocument gives; the export formats of DoExportDatabase are
+// ExchangeContent.h's.
 constexpr OSType kSaveLabelDocument = FourCC("PUBL");
 constexpr OSType kSavePostScript = FourCC("TMPL");
 

@@ -5,7 +5,8 @@ resource 'STR#' 950 "Database progress" {
   "Building the record list"                                             #  3
   "Copying the database"                                                 #  4
   "Closing the database"                                                 #  5
-  "" ""                                                                  #  6, 7
+  "Merging records..."                                                   #  6
+  "Splitting records..."                                                 #  7
   "Finding records..."                                                   #  8
   "" ""                                                                  #  9, 10
   "Setting categories..."                                                # 11

@@ -12,19 +12,21 @@ resource 'STR#' 900 "Database" {
   "The database is damaged. Close it and open it again to repair it."   #  8
   "A record is missing from the sort index. The index will be rebuilt."  #  9
   "The database is full: it cannot hold more than 32,000 records."      # 10
-  "" "" "" "" ""                                                         # 11 to 15
+  "" "" "" ""                                                            # 11 to 14
+  "Choose a database to merge into this one:"                            # 15
   "The databases could not be merged."                                   # 16
   "The database could not be split."                                     # 17
   "No records were found to split off."                                  # 18
-  ""                                                                     # 19
+  "Save the listed records as a new database:"                           # 19
   "The records could not be exported."                                   # 20
-  "" ""                                                                  # 21, 22
+  ""                                                                     # 21
+  "Export the listed records as:"                                        # 22
   "The report could not be made."                                        # 23
   "" ""                                                                  # 24, 25
   "This database is damaged. Repair it now? Every record that can be read is kept."  # 26
   "This presort needs at least 500 records."                             # 27
   "This presort needs at least 200 records."                             # 28
-  ""                                                                     # 29
+  "Choose a file to import:"                                             # 29
   "The database's settings are not valid."                               # 30
   "Records cannot be changed while the bulk-mail presort is in force. Show all records first."  # 31
   "Save the column report as:"                                           # 32

@@ -9,7 +9,7 @@
 #include "addressbook/exchange/ByteSource.h"
 #include "addressbook/exchange/ExchangeReader.h"
 #include "addressbook/exchange/ExchangeWriter.h"
-#include "foundation/FileDialogs.h"
+#include "foundation/ExchangeContent.h"
 
 // Which fields an export writes.
 enum class EExportFields {
@@ -28,8 +28,6 @@ struct TExchangeFormat {
   EExportFields fields;
 };
 
-// The formats are numbered as the export dialog numbers them (kExportText, kExportVCard,
-// kExportLDIF, foundation/FileDialogs.h).
 
 std::span<const TExchangeFormat> ExchangeFormats();
 // Null for a number no format has.

@@ -236,3 +236,90 @@ TEST(DbScript, TypedRecordsDeleteUndoAndSaveAs) {
 }
 
 }  // namespace
+
+TEST(DbScript, AnswersTheDocumentsDialogsAndSendsPaneMessages) {
+  testsupport::TempDir dir;
+  const std::string d = dir.path().string() + "/";
+  std::string script = "new " + d + "Addresses.dbl\n";
+  for (const char* name : {"Zeta", "alpha", "Mu", "beta"})
+    script += std::string("type 4 ") + name + "\nkey Return\nkey Shift-Return\n";
+  script +=
+      "answer sort 4 -1 -1 1\ncmd 13814\ndump\n"       // descending by last name
+      "answer sort cancel\ncmd 13814\ndump\n"           // Cancel: unchanged
+      "answer find 4=a\ncmd 13809\nmsg MgFA\ndump\n"    // find all: an "a" inside
+      "answer query 4 0 Z\ncmd 13812\ndump\n"           // and beginning with Z
+      "cmd 13813\nanswer file " + d + "Part.dbl\ncmd 12912\n"     // split all listed
+      "answer bulk 1\ncmd 23803\n"                               // too few for a presort
+      "answer userfields 1=Birthday\ncmd 13015\n"
+      "answer options dateorder=1 fastfind=1\ncmd 27\n"
+      "close\nopen " + d + "Part.dbl\ndump\n";
+  std::string out, errors;
+  ASSERT_EQ(RunScript(dir.path(), script, &out, &errors), 0) << out << errors;
+  EXPECT_NE(out.find("proposed Addresses.dbl.spl"), std::string::npos) << out;
+  EXPECT_NE(out.find("alert 2060 This presort needs at least 500 records."), std::string::npos)
+      << out;
+  std::vector<std::vector<std::string>> rows = DumpedRows(out);
+  ASSERT_EQ(rows.size(), 5u + 5u + 3u + 1u + 4u) << out;
+  auto names = [&](size_t from, size_t count) {
+    std::vector<std::string> last;
+    for (size_t i = from; i < from + count; ++i) last.push_back(rows[i][kFieldLastName - 1]);
+    return last;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(0, 5), (Names{"Zeta", "Mu", "beta", "alpha", ""}));
+  EXPECT_EQ(names(5, 5), names(0, 5));
+  EXPECT_EQ(names(10, 3), (Names{"Zeta", "beta", "alpha"}));
+  EXPECT_EQ(names(13, 1), (Names{"Zeta"}));
+  // The split copies every listed record; opening drops the blank one.
+  Names split = names(14, 4);
+  std::sort(split.begin(), split.end());
+  EXPECT_EQ(split, (Names{"Mu", "Zeta", "alpha", "beta"}));
+}
+
+// The import, export and report commands take their files and choices from the answers: a
+// file Python's csv wrote imports as written, the export reads back through csv, the report
+// holds the chosen fields, and a cancelled export leaves its target byte for byte.
+TEST(DbScript, ImportsExportsAndReportsThroughTheAnswers) {
+  if (!exchangetest::HavePythonModules("csv")) GTEST_SKIP() << "no Python";
+  testsupport::TempDir dir;
+  const std::string d = dir.path().string() + "/";
+  exchangetest::RunPython(dir.path(), R"(import csv, sys
+with open(sys.argv[1] + "/in.csv", "w", newline="", encoding="utf-8") as f:
+    csv.writer(f, delimiter=";").writerows([["Zoë", "Ørsted", "x"], ["Ann", "Lee; Jr", "y"]])
+)", dir.path().string());
+  exchangetest::WriteText(dir / "kept.txt", "old contents\n");
+  std::string out, errors;
+  const std::string script =
+      "new " + d + "Addresses.dbl\n"
+      "answer file " + d + "in.csv\nanswer import 3=1,4=2 5\ncmd 12910\n"   // semicolons
+      "answer file " + d + "out.txt 1\nanswer export 2 4,3,-5\ncmd 23801\n"  // commas
+      "answer file " + d + "kept.txt 1\nanswer export cancel\ncmd 23801\n"
+      "answer report 1 40 4,3\nanswer file " + d + "report.txt\ncmd 23802\n"
+      "dump\n";
+  ASSERT_EQ(RunScript(dir.path(), script, &out, &errors), 0) << out << errors;
+  std::vector<std::vector<std::string>> rows = DumpedRows(out);
+  std::vector<std::string> names;
+  for (const auto& row : rows)
+    names.push_back(row[kFieldFirstName - 1] + " " + row[kFieldLastName - 1]);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{" ", "Ann Lee; Jr", "Zo\xC3\xAB \xC3\x98rsted"}));
+
+  const std::string read = exchangetest::RunPython(dir.path(), R"(import csv, sys
+with open(sys.argv[1] + "/out.txt", newline="", encoding="utf-8") as f:
+    for row in csv.reader(f):
+        print("|".join(row))
+)", dir.path().string());
+  std::vector<std::string> lines;
+  std::istringstream in(read);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Lee; Jr|Ann", "\xC3\x98rsted|Zo\xC3\xAB"}));
+
+  std::vector<uint8_t> kept = testsupport::ReadFileBytes(dir / "kept.txt");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old contents\n");
+  std::vector<uint8_t> report = testsupport::ReadFileBytes(dir / "report.txt");
+  const std::string text(report.begin(), report.end());
+  EXPECT_NE(text.find("Lee; Jr"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zo\xC3\xAB"), std::string::npos) << text;
+  EXPECT_EQ(text.find("x"), std::string::npos) << "the third column was not imported";
+}

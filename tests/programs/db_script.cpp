@@ -12,6 +12,25 @@
 //   cmd N [P]           command N through the editor that has the keys; P a number or a text
 //   click ID            clicks the pane ID of the database view
 //   alerts N...         the items that answer the next alerts (else item 1)
+//   msg CODE            a pane message to the document: four characters (MgFA) or a number;
+//                       the parameter is the pane id of the editor that has the keys
+//   answer KIND VALUES  the next dialog of that kind takes these values (KIND cancel: Cancel);
+//                       a dialog with no answer left is cancelled. Kinds and values:
+//                         sort ID ID ID DESC       (-1 no field, DESC 0 or 1)
+//                         bulk MODE
+//                         query ID COND VALUE      (VALUE as stored; a Date as YYYYMMDD)
+//                         find ID=TEXT...          (the find window; all categories)
+//                         search TEXT              (the search window)
+//                         viewcat all | viewcat N,N...   (categories from 1)
+//                         setcat N,N...
+//                         catnames N=TEXT...       userfields N=TEXT...
+//                         options dateorder=N fastfind=N
+//                         file PATH [FORMAT]       (choosers and save dialogs; the export's
+//                                                  format 1 to 3)
+//                         import MAP SEP           (MAP: FIELD=COLUMN,...; SEP the menu item)
+//                         export SEP ID,ID...      (signed field list)
+//                         report LAYOUT WIDTH ID,ID...
+//                       Values of the form ID=TEXT run to the next ID= word.
 //   import PATH         a vCard or LDIF file, as the database's import reads it
 //   export-vcard PATH   the list as the database's export writes it, as vCard
 //   export-ldif PATH    the same as LDIF
@@ -19,8 +38,11 @@
 //                       UTF-8 with \\ \t \r \n \0 escaped; the Date as stored, the categories as
 //                       14 '0'/'1' from bit 0, the Note as text, the Image as SIZE:MD5 or empty
 // Each alert prints "alert ID TEXT"; each address handed to the desktop prints "open URI".
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -66,14 +88,230 @@ class PrintingAlerts : public AlertPresenter {
   std::deque<short> answers;
 };
 
-// The name dialog answered with the name the script chose.
+// The words of an answer: "N=TEXT" pairs, a text running on to the next "N=" word.
+std::vector<std::pair<SInt32, std::string>> ScriptPairs(const std::string& values) {
+  std::vector<std::pair<SInt32, std::string>> pairs;
+  std::istringstream words(values);
+  for (std::string word; words >> word;) {
+    const size_t eq = word.find('=');
+    char* end = nullptr;
+    const long id = eq == std::string::npos ? 0 : std::strtol(word.c_str(), &end, 10);
+    if (eq != std::string::npos && end == word.c_str() + eq)
+      pairs.emplace_back(SInt32(id), word.substr(eq + 1));
+    else if (!pairs.empty())
+      pairs.back().second += " " + word;
+  }
+  return pairs;
+}
+
+std::vector<SInt32> ScriptNumbers(const std::string& list) {
+  std::vector<SInt32> numbers;
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');)
+    if (!item.empty()) numbers.push_back(SInt32(std::strtol(item.c_str(), nullptr, 10)));
+  return numbers;
+}
+
+template <size_t N>
+void ScriptSlot(PSlot<N>& slot, const std::string& utf8) {
+  const std::string text = Utf8ToMacRoman(utf8);
+  slot.fill(0);
+  slot[0] = UInt8(std::min(text.size(), N - 1));
+  std::memcpy(&slot[1], text.data(), slot[0]);
+}
+
+void ScriptCategories(const std::string& values, CategorySelection& selection) {
+  selection.fill(0);
+  if (values == "all") {
+    selection[0] = 1;
+    return;
+  }
+  for (SInt32 n : ScriptNumbers(values))
+    if (n >= 1 && n <= kCategoryCount) selection[size_t(n)] = 1;
+}
+
+// The find window of the script: its texts are the answer it was opened with.
+class ScriptFindWindow : public DatabaseFindWindow {
+ public:
+  void GetData(FindTexts& out, CategorySelection& categories, SInt32) override {
+    out = texts;
+    categories = CategorySelection{1};
+  }
+  FindTexts texts{};
+};
+
+class ScriptSearchWindow : public DatabaseSearchWindow {
+ public:
+  void GetData(TFindData& find) override { find.searchText = text; }
+  PSlot<64> text{};
+};
+
+// The dialogs answered from the script: the name dialog with the name it chose, every other
+// dialog with the next answer of its kind.
 class ScriptDialogs : public DatabaseDialogs {
  public:
   bool AskNewDatabaseName(Str255 ioName) override {
     StdToP(name, ioName);
     return true;
   }
+  // The next answer of a kind; false (Cancel) when none is left or it is "cancel".
+  bool Next(const std::string& kind, std::string* values) {
+    std::deque<std::string>& queue = answers[kind];
+    if (queue.empty()) return false;
+    *values = queue.front();
+    queue.pop_front();
+    return *values != "cancel";
+  }
+  MessageT DlogSortCrit(Commander&, TBaseSort& sort) override {
+    std::string values;
+    if (!Next("sort", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    words >> sort.fields[0] >> sort.fields[1] >> sort.fields[2] >> sort.descending;
+    return kDialogOK;
+  }
+  MessageT DialogBulkMail(Commander&, SInt32& mode) override {
+    std::string values;
+    if (!Next("bulk", &values)) return kDialogCancel;
+    mode = SInt32(std::strtol(values.c_str(), nullptr, 10));
+    return kDialogOK;
+  }
+  MessageT DlogQuery(Commander&, TFindData& find, SInt32, const CategoryNames&,
+                     CategorySelection& categories) override {
+    std::string values;
+    if (!Next("query", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    std::string value;
+    words >> find.queryField >> find.queryCondition;
+    std::getline(words >> std::ws, value);
+    ScriptSlot(find.queryText, value);
+    categories = CategorySelection{1};
+    return kDialogOK;
+  }
+  MessageT DlogViewCtg(Commander&, const CategoryNames&, CategorySelection& categories) override {
+    std::string values;
+    if (!Next("viewcat", &values)) return kDialogCancel;
+    ScriptCategories(values, categories);
+    return kDialogOK;
+  }
+  MessageT DlogSetCtg(Commander&, ConstStr255Param, const CategoryNames&,
+                      CategorySelection& categories) override {
+    std::string values;
+    if (!Next("setcat", &values)) return kDialogCancel;
+    const SInt32 all = categories[0];
+    ScriptCategories(values, categories);
+    categories[0] = all;
+    return kDialogOK;
+  }
+  MessageT DialogUserCategories(Commander&, CategoryNames& names) override {
+    return Names("catnames", names);
+  }
+  MessageT DialogUserFields(Commander&, UserFieldNames& names) override {
+    return Names("userfields", names);
+  }
+  MessageT DialogDataEntryOptions(Commander&, TBaseData& cfg) override {
+    std::string values;
+    if (!Next("options", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    for (std::string word; words >> word;) {
+      const SInt32 n = SInt32(std::strtol(word.c_str() + word.find('=') + 1, nullptr, 10));
+      if (word.rfind("dateorder=", 0) == 0) cfg.dateFormat = n;
+      if (word.rfind("fastfind=", 0) == 0) cfg.fastFindEntry = n;
+    }
+    return kDialogOK;
+  }
+  MessageT DialogExportDB(Commander&, std::vector<SInt32>& list, SInt32& separator) override {
+    std::string values;
+    if (!Next("export", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    std::string fields;
+    words >> separator >> fields;
+    separator -= 1;
+    list = ScriptNumbers(fields);
+    return kDialogOK;
+  }
+  MessageT DialogReportDB(Commander&, std::vector<SInt32>& list, SInt32& layout,
+                          SInt32& width) override {
+    std::string values;
+    if (!Next("report", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    std::string fields;
+    words >> layout >> width >> fields;
+    list = ScriptNumbers(fields);
+    return kDialogOK;
+  }
+  MessageT DialogImportDB(Commander&, ConstStr255Param, ConstStr255Param,
+                          const std::vector<SInt32>&, UFileRecord&, ImportMapping& mapping,
+                          SInt32& separator) override {
+    std::string values;
+    if (!Next("import", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    std::string map;
+    words >> map >> separator;
+    separator -= 1;
+    mapping.fill(0);
+    std::replace(map.begin(), map.end(), ',', ' ');
+    for (const auto& [field, column] : ScriptPairs(map))
+      if (field >= 1 && field <= kBaseFieldCount)
+        mapping[size_t(field - 1)] = SInt32(std::strtol(column.c_str(), nullptr, 10));
+    return kDialogOK;
+  }
+  MessageT ChooseFile(ConstStr255Param, const std::vector<OSType>&, bool, FSSpec& spec) override {
+    SInt16 format = 0;
+    return File(spec, format);
+  }
+  MessageT SaveFile(ConstStr255Param, ConstStr255Param proposed, OSType, FSSpec& spec) override {
+    std::printf("proposed %s\n", MacRomanToUtf8(PToStd(proposed)).c_str());
+    std::fflush(stdout);
+    SInt16 format = 0;
+    return File(spec, format);
+  }
+  MessageT ExportFile(ConstStr255Param, ConstStr255Param, FSSpec& spec, SInt16& format) override {
+    return File(spec, format);
+  }
+  void WindowFindAll(Commander&, Listener&, const FindTexts&, const UserFieldNames&, SInt16,
+                     const CategoryNames&, const CategorySelection&, SInt32) override {
+    std::string values;
+    findOpen = Next("find", &values);
+    if (!findOpen) return;
+    findWindow.texts = FindTexts{};
+    for (const auto& [id, text] : ScriptPairs(values))
+      if (id >= 1 && id <= kBaseFieldCount) ScriptSlot(findWindow.texts[size_t(id - 1)], text);
+  }
+  DatabaseFindWindow* FindWindow() override { return findOpen ? &findWindow : nullptr; }
+  void CloseFindWindow() override { findOpen = false; }
+  void WindowSrchFlds(Commander&, Listener&, const TFindData&) override {
+    std::string values;
+    searchOpen = Next("search", &values);
+    if (searchOpen) ScriptSlot(searchWindow.text, values);
+  }
+  DatabaseSearchWindow* SearchWindow() override { return searchOpen ? &searchWindow : nullptr; }
+  void CloseSearchWindow() override { searchOpen = false; }
+
   std::string name;
+  std::map<std::string, std::deque<std::string>> answers;
+
+ private:
+  template <size_t N, size_t C>
+  MessageT Names(const std::string& kind, std::array<PSlot<N>, C>& names) {
+    std::string values;
+    if (!Next(kind, &values)) return kDialogCancel;
+    for (const auto& [n, text] : ScriptPairs(values))
+      if (n >= 1 && size_t(n) <= C) ScriptSlot(names[size_t(n - 1)], text);
+    return kDialogOK;
+  }
+  MessageT File(FSSpec& spec, SInt16& format) {
+    std::string values;
+    if (!Next("file", &values)) return kDialogCancel;
+    std::istringstream words(values);
+    std::string path;
+    words >> path;
+    if (SInt16 chosen = 0; words >> chosen) format = chosen;
+    const OSErr err = FSMakeFSSpecFromPath(path, &spec);
+    return err == noErr || err == fnfErr ? kDialogOK : kDialogCancel;
+  }
+  ScriptFindWindow findWindow;
+  ScriptSearchWindow searchWindow;
+  bool findOpen = false, searchOpen = false;
 };
 
 // The main window, with the new database's folder standing for "Databases".
@@ -185,6 +423,8 @@ class Script {
   bool Key(const std::string& name);
   bool Command(const std::string& argument);
   bool Click(const std::string& argument);
+  bool Message(const std::string& code);
+  bool Answer(const std::string& argument);
   bool Import(const std::string& path);
   bool Export(short format, const std::string& path);
   void Dump();
@@ -334,6 +574,30 @@ bool Script::Export(short format, const std::string& path) {
   return err == noErr || Fail("the export stopped with error " + std::to_string(err));
 }
 
+bool Script::Message(const std::string& code) {
+  if (!NeedDoc() || code.empty()) return Fail("no message");
+  char* end = nullptr;
+  MessageT message = MessageT(std::strtol(code.c_str(), &end, 10));
+  if (*end != '\0') {
+    if (code.size() != 4) return Fail("bad message " + code);
+    message = 0;
+    for (char c : code) message = (message << 8) | UInt8(c);
+  }
+  auto* editor = dynamic_cast<CQWEditText*>(Commander::GetTarget());
+  PaneIDT pane = editor ? editor->GetPaneID() : 0;
+  Doc()->ListenToMessage(message, editor ? &pane : nullptr);
+  return true;
+}
+
+bool Script::Answer(const std::string& argument) {
+  std::istringstream words(argument);
+  std::string kind, values;
+  if (!(words >> kind)) return Fail("no answer kind");
+  std::getline(words >> std::ws, values);
+  dialogs_.answers[kind].push_back(values);
+  return true;
+}
+
 void Script::Dump() {
   CQWBase& base = *Doc()->GetBase();
   // The shown record keeps its place: the dump reads the rows through the list's record.
@@ -363,6 +627,8 @@ bool Script::Run(const std::string& line) {
   if (command == "key") return Key(argument);
   if (command == "cmd") return Command(argument);
   if (command == "click") return Click(argument);
+  if (command == "msg") return Message(argument);
+  if (command == "answer") return Answer(argument);
   if (command == "alerts") {
     std::istringstream items(argument);
     for (short item = 0; items >> item;) alerts_.answers.push_back(item);

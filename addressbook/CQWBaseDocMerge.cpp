@@ -1,0 +1,225 @@
+// Merging another database into this one and splitting the listed records off into a new
+// database, each record with its note and picture. The other database is worked on by a
+// second engine that belongs to no document.
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBrowser.h"
+#include "addressbook/DatabaseDialogs.h"
+#include "database/BaseProgress.h"
+#include "foundation/Alerts.h"
+#include "foundation/CUWindowMenu.h"
+#include "foundation/FileUtils.h"
+#include "platform/MacRoman.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
+#include "platform/Sound.h"
+
+namespace {
+
+// The progress window of a merge or split opens from this many records.
+constexpr SInt32 kMergeProgressThreshold = 100;
+
+enum : short {
+  kMergePrompt = 15,
+  kMergeOpenDocument = 16,
+  kSplitOpenDocument = 17,
+  kSplitNoRecords = 18,
+  kSplitPrompt = 19,
+  kMergeProgressText = 6,
+  kSplitProgressText = 7,
+  kBaseAlertCannotOpen = 16,
+};
+
+void ShowMergeFileError(OSErr err) {
+  if (err != userCanceledErr) DoError(2061, GetSTRIndexIO(err), err);
+}
+
+}  // namespace
+
+// Whether a new database at `spec` would write over this one's records, memo or index file:
+// "Addresses.spl" has the memo file "Addresses.mbl".
+bool CQWBaseDoc::SharesFilesWithThis(const FSSpec& spec) const {
+  for (const char* ending : {".mbl", ".idx"}) {
+    const FSSpec mine = CQWBase::SiblingOf(itsSpec, ending);
+    const FSSpec theirs = CQWBase::SiblingOf(spec, ending);
+    if (IsEqualFSSpec(&mine, &theirs)) return true;
+  }
+  return IsEqualFSSpec(&spec, &itsSpec);
+}
+
+std::string CQWBaseDoc::SplitName(const std::string& title) { return title + ".spl"; }
+
+// Copies the note and the picture from the memo file of `from` into that of `to`, whose
+// links must be clear; false when one could not be written.
+bool CQWBaseDoc::CopyMemos(CQWRecord& from, CQWRecord& to) {
+  for (SInt32 id : {kFieldNote, kFieldImage}) {
+    SInt32 kind = 0;
+    OSType type = 0;
+    Handle memo = from.getMemo(id, &kind, &type);
+    if (!memo) continue;
+    to.setMemo(id, memo, kind, type);
+    DisposeHandle(memo);
+    if (to.getMemoFPos(id) == 0) return false;
+  }
+  return true;
+}
+
+short CQWBaseDoc::MergeDataBase() {
+  if (Presorted()) {
+    SysBeep(1);
+    return 1;
+  }
+  DatabaseDialogs* dialogs = GetDatabaseDialogs();
+  Str255 prompt;
+  GetIndString(prompt, kMessageList, kMergePrompt);
+  FSSpec spec;
+  if (!dialogs || dialogs->ChooseFile(prompt, {kBaseFileType}, true, spec) != kDialogOK) return 1;
+  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+    DoMsg(kMessageList, kMergeOpenDocument);
+    return 1;
+  }
+  if (IsFileOpened(&spec, true) != noErr) return 1;
+  return MergeFrom(spec) ? 0 : 1;
+}
+
+bool CQWBaseDoc::MergeFrom(const FSSpec& spec) {
+  SInt16 ref = 0;
+  if (FSpOpenDF(&spec, fsRdPerm, &ref) != noErr) {
+    BaseAlrt(nullptr, kBaseAlertCannotOpen);
+    return false;
+  }
+  TBaseData cfg;
+  DefaultBaseCfg(cfg, false);
+  const SInt32 first = LoadBaseCfg(ref, cfg);
+  FSClose(ref);
+  if (first == -1 || TestBaseCfg(cfg, true) == 1) return false;
+  CQWBase other;
+  if (other.Open(spec, fsRdPerm, 0) != noErr) {
+    BaseAlrt(nullptr, kBaseAlertCannotOpen);
+    return false;
+  }
+  other.SetFirstPosition(kBaseCfgAreaSize);
+  other.SetSortField(cfg.sort);
+  Str255 message;
+  GetIndString(message, kProgressTexts, kMergeProgressText);
+  // The steps are the other file's records, so the total is theirs.
+  const SInt32 end = other.FileLength();
+  const SInt32 total =
+      std::clamp<SInt32>(cfg.prefix.allRecords, 0, (end - kBaseCfgAreaSize) / kRecordMinSize);
+  CQWBaseProgress progress(spec.name, message, total, kMergeProgressThreshold);
+  StoreRecord(false);
+  itsBase->Save_cache();
+  std::vector<UInt8> image(size_t(other.Current().GetBufferSize()));
+  CQWRecord& copy = itsBase->Current();
+  CQWRecord& source = other.Current();
+  SInt32 appended = 0;
+  OSErr err = noErr;
+  itsBase->BeginAppends();
+  for (SInt32 pos = kBaseCfgAreaSize; pos < end && !BaseCommandPeriod();) {
+    const SInt32 next = other.Read_if(pos, image.data(), -1);
+    if (next == -1 || next <= pos) break;
+    const size_t size = size_t(next - pos);
+    pos = next;
+    progress.Show();
+    if (image[1] & (kRecordDeleted | kRecordEmpty)) continue;
+    if (!source.LoadImage(image.data(), size) || !copy.LoadImage(image.data(), size)) continue;
+    copy.clearAllMemo(false);
+    if (!CopyMemos(source, copy)) {
+      err = ioErr;
+      break;
+    }
+    copy.SetFlags(UInt8(copy.GetFlags() & ~(kRecordGrown | kRecordChanged)));
+    if (itsBase->Append(false, false) == -1) break;
+    ++appended;
+  }
+  const OSErr flushed = itsBase->EndAppends();
+  if (err == noErr) err = flushed;
+  itsBase->Work2Curr(true);
+  if (itsList) {
+    itsList->AddRecord(appended);
+    itsList->Refresh();
+  }
+  RefreshShowRecord(true, true);
+  other.Close(false, false);
+  if (err != noErr) ShowMergeFileError(err);
+  return err == noErr;
+}
+
+short CQWBaseDoc::SplitDataBase() {
+  DatabaseDialogs* dialogs = GetDatabaseDialogs();
+  Str255 prompt, proposed;
+  GetIndString(prompt, kMessageList, kSplitPrompt);
+  StdToP(SplitName(GetTitle()), proposed);
+  FSSpec spec;
+  if (!dialogs || dialogs->SaveFile(prompt, proposed, kBaseFileType, spec) != kDialogOK) return 1;
+  if (itsBase->GetNumRecords() == 0) {
+    DoMsg(kMessageList, kSplitNoRecords);
+    return 1;
+  }
+  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+    DoMsg(kMessageList, kSplitOpenDocument);
+    return 1;
+  }
+  for (const FSSpec& file :
+       {spec, CQWBase::SiblingOf(spec, ".mbl"), CQWBase::SiblingOf(spec, ".idx")})
+    if (IsFileOpened(&file, true) != noErr) return 1;
+  return SplitInto(spec, proposed) ? 0 : 1;
+}
+
+bool CQWBaseDoc::SplitInto(const FSSpec& spec, ConstStr255Param name) {
+  CQWBase other;
+  OSErr err = other.New(spec);
+  if (err != noErr) {
+    ShowMergeFileError(err);
+    return false;
+  }
+  itsBase->BasePrefix(0, itsCfg.prefix);
+  // The new file's counts are its own: none yet, and its index is built when it opens.
+  TBaseData block = itsCfg;
+  block.prefix.damaged = 0;
+  block.prefix.indexRebuild = 0;
+  block.prefix.allRecords = block.prefix.liveRecords = 0;
+  block.prefix.deletedRecords = block.prefix.emptyRecords = 0;
+  block.prefix.currentRecord = 0;
+  block.prefix.indexNotKept = 1;
+  const SInt32 first = SaveBaseCfg(other.GetRefNum(), block);
+  if (first == -1) {
+    other.Close(true, false);
+    return false;
+  }
+  other.SetFirstPosition(first);
+  other.SetSortField(itsCfg.sort);
+  Str255 message;
+  GetIndString(message, kProgressTexts, kSplitProgressText);
+  const SInt32 rows = itsBase->GetNumRecords();
+  CQWBaseProgress progress(name, message, rows, kMergeProgressThreshold);
+  StoreRecord(false);
+  itsBase->Save_cache();
+  other.BeginAppends();
+  itsBase->Curr2Browser(false);
+  for (SInt32 row = 0; row < rows && !BaseCommandPeriod(); ++row) {
+    if (itsBase->Read_n(row, false, false) == -1) {
+      err = ioErr;
+      break;
+    }
+    CQWRecord& copy = other.Current();
+    copy = itsBase->Current();
+    copy.clearAllMemo(false);
+    if (!CopyMemos(itsBase->Current(), copy)) {
+      err = ioErr;
+      break;
+    }
+    copy.SetFlags(UInt8(copy.GetFlags() & ~(kRecordGrown | kRecordChanged)));
+    if (other.Append(false, false) == -1) {
+      err = ResError() != noErr ? ResError() : OSErr(ioErr);
+      break;
+    }
+    progress.Show();
+  }
+  itsBase->Curr2Browser(true);
+  const OSErr flushed = other.EndAppends();
+  if (err == noErr) err = flushed;
+  const OSErr closed = other.Close(true, false);
+  if (err == noErr) err = closed;
+  if (err != noErr) ShowMergeFileError(err);
+  return err == noErr;
+}
