@@ -12,7 +12,7 @@ CFindAll::~CFindAll() {
 
 void CFindAll::SetData(const FindTexts& texts, const UserFieldNames& userNames,
                        const CategoryNames& names, const CategorySelection& selection,
-                       SInt8 dateOrder) {
+                       SInt32 dateOrder) {
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 place = 1; place <= count; ++place) {
     const SInt32 id = order2FieldID(place, kViewEntry);
@@ -20,7 +20,7 @@ void CFindAll::SetData(const FindTexts& texts, const UserFieldNames& userNames,
     if (!editor) continue;
     const PSlot<40>& text = texts[size_t(id - 1)];
     Str255 shown;
-    if (id == kFieldDate) StoredDateToShown(text.data(), shown, dateOrder);
+    if (id == kFieldDate) StoredDateToShown(text.data(), shown, SInt8(dateOrder));
     else std::memcpy(shown, text.data(), size_t(text[0]) + 1);
     editor->SetDescriptor(shown);
   }
@@ -40,7 +40,7 @@ void CFindAll::FinishCreateSelf() {
   if (auto* all = dynamic_cast<Broadcaster*>(FindPaneByID(kAllCategoriesBox))) all->AddListener(this);
 }
 
-void CFindAll::GetData(FindTexts& texts, CategorySelection& selection, SInt8 dateOrder) {
+void CFindAll::GetData(FindTexts& texts, CategorySelection& selection, SInt32 dateOrder) {
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 place = 1; place <= count; ++place) {
     const SInt32 id = order2FieldID(place, kViewEntry);
@@ -49,7 +49,7 @@ void CFindAll::GetData(FindTexts& texts, CategorySelection& selection, SInt8 dat
     TakeSlot(*this, getBaseFieldAttr(id)->editID, text);
     if (id != kFieldDate) continue;
     Str255 stored;
-    ShownDateToStored(text.data(), stored, dateOrder);
+    ShownDateToStored(text.data(), stored, SInt8(dateOrder));
     text.fill(0);
     text[0] = std::min<UInt8>(stored[0], 39);
     std::memcpy(text.data() + 1, stored + 1, text[0]);
@@ -69,7 +69,7 @@ void CFindAll::DoClose() {
 
 MessageT WindowFindAll(Commander* super, Listener* document, const FindTexts& texts,
                        const UserFieldNames& userNames, SInt32, const CategoryNames& names,
-                       const CategorySelection& selection, SInt8 dateOrder) {
+                       const CategorySelection& selection, SInt32 dateOrder) {
   if (CFindAll* open = CQWBaseDoc::itsFindDialog) {
     open->Select();
     return 0;

@@ -6,7 +6,7 @@
 #include "addressbook/DatabaseDialogPanes.h"
 #include "foundation/DialogBoxes.h"
 
-class CFindAll : public CDialogBox {
+class CFindAll : public CDialogBox, public DatabaseFindWindow {
  public:
   static constexpr ClassIDT class_ID = FourCC("FAll");
   static constexpr ResIDT kLayoutID = 209;
@@ -17,9 +17,9 @@ class CFindAll : public CDialogBox {
 
   // The find texts (by catalogue position; the Date in `dateOrder`) and the categories.
   void SetData(const FindTexts& texts, const UserFieldNames& userNames, const CategoryNames& names,
-               const CategorySelection& selection, SInt8 dateOrder);
+               const CategorySelection& selection, SInt32 dateOrder);
   // Each text cut to 39 characters, the Date in its stored form.
-  void GetData(FindTexts& texts, CategorySelection& selection, SInt8 dateOrder);
+  void GetData(FindTexts& texts, CategorySelection& selection, SInt32 dateOrder) override;
   void ListenToMessage(MessageT message, void* param) override;
   void DoClose() override;
 
@@ -32,4 +32,4 @@ class CFindAll : public CDialogBox {
 // buttons. 0.
 MessageT WindowFindAll(Commander* super, Listener* document, const FindTexts& texts,
                        const UserFieldNames& userNames, SInt32 flag, const CategoryNames& names,
-                       const CategorySelection& selection, SInt8 dateOrder);
+                       const CategorySelection& selection, SInt32 dateOrder);

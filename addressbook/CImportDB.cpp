@@ -20,22 +20,22 @@ void CImportDB::FinishCreateSelf() {
 CImportBox* CImportDB::Table() { return dynamic_cast<CImportBox*>(FindPaneByID(kTable)); }
 
 void CImportDB::SetData(ConstStr255Param fileCaption, ConstStr255Param baseCaption,
-                        const SInt32* fields, SInt16 delimiter, UFileRecord& reader) {
+                        const SInt32* fields, SInt32 separator, UFileRecord& reader) {
   itsReader = &reader;
   if (Pane* caption = FindPaneByID(kFileCaption)) caption->SetDescriptor(fileCaption);
   if (Pane* caption = FindPaneByID(kBaseCaption)) caption->SetDescriptor(baseCaption);
   if (CImportBox* table = Table()) table->SetFieldList(fields);
   StopListening();
-  if (Pane* menu = FindPaneByID(kDelimiter)) menu->SetValue(delimiter);
+  if (Pane* menu = FindPaneByID(kDelimiter)) menu->SetValue(separator + 1);
   itsRecord = 1;
   ShowNumber();
   StartListening();
   ShowRecord(itsRecord, true);
 }
 
-void CImportDB::GetData(SInt32* mapping, SInt16& delimiter) {
+void CImportDB::GetData(SInt32* mapping, SInt32& separator) {
   if (CImportBox* table = Table()) table->GetOrder(mapping);
-  if (Pane* menu = FindPaneByID(kDelimiter)) delimiter = SInt16(menu->GetValue());
+  if (Pane* menu = FindPaneByID(kDelimiter)) separator = menu->GetValue() - 1;
 }
 
 void CImportDB::ShowNumber() {
@@ -89,10 +89,10 @@ void CImportDB::ListenToMessage(MessageT message, void* param) {
 }
 
 MessageT DialogImportDB(Commander* super, ConstStr255Param fileCaption,
-                        ConstStr255Param baseCaption, const SInt32* fields, SInt16& delimiter,
+                        ConstStr255Param baseCaption, const SInt32* fields, SInt32& separator,
                         UFileRecord& reader, SInt32* mapping) {
   return RunDatabaseDialog<CImportDB>(
       CImportDB::kLayoutID, super,
-      [&](CImportDB& d) { d.SetData(fileCaption, baseCaption, fields, delimiter, reader); },
-      [&](CImportDB& d) { d.GetData(mapping, delimiter); });
+      [&](CImportDB& d) { d.SetData(fileCaption, baseCaption, fields, separator, reader); },
+      [&](CImportDB& d) { d.GetData(mapping, separator); });
 }

@@ -27,11 +27,11 @@ class CImportDB : public CDialogBox {
   explicit CImportDB(LayoutStream& stream);
 
   // `fields`: the import order's signed ids, kept by the caller while the dialog lives;
-  // `delimiter`: the menu item.
+  // `separator`: the reader's separator number.
   void SetData(ConstStr255Param fileCaption, ConstStr255Param baseCaption, const SInt32* fields,
-               SInt16 delimiter, UFileRecord& reader);
+               SInt32 separator, UFileRecord& reader);
   // The mapping: per field in catalogue order the file column (from 1), 0 for none.
-  void GetData(SInt32* mapping, SInt16& delimiter);
+  void GetData(SInt32* mapping, SInt32& separator);
   SInt32 GetRecordNumber() const { return itsRecord; }
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   void ListenToMessage(MessageT message, void* param) override;
@@ -50,5 +50,5 @@ class CImportDB : public CDialogBox {
 };
 
 MessageT DialogImportDB(Commander* super, ConstStr255Param fileCaption,
-                        ConstStr255Param baseCaption, const SInt32* fields, SInt16& delimiter,
+                        ConstStr255Param baseCaption, const SInt32* fields, SInt32& separator,
                         UFileRecord& reader, SInt32* mapping);

@@ -13,7 +13,7 @@ void CReportDB::FinishCreateSelf() {
   LinkListenerToControls(this, this, kLayoutID);
 }
 
-void CReportDB::SetData(const SInt32* fields, SInt16 layout, SInt32 width) {
+void CReportDB::SetData(const SInt32* fields, SInt32 layout, SInt32 width) {
   if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList)))
     list->DrawContents(fields, SInt16(getCountBaseFields(kViewExport)));
   StopListening();
@@ -23,9 +23,9 @@ void CReportDB::SetData(const SInt32* fields, SInt16 layout, SInt32 width) {
   LayoutChanged();
 }
 
-void CReportDB::GetData(SInt32* fields, SInt16& layout, SInt32& width) {
+void CReportDB::GetData(SInt32* fields, SInt32& layout, SInt32& width) {
   if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList))) list->GetOrder(fields);
-  if (Pane* menu = FindPaneByID(kLayout)) layout = SInt16(menu->GetValue() - 1);
+  if (Pane* menu = FindPaneByID(kLayout)) layout = menu->GetValue() - 1;
   if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(kWidth))) width = field->GetLong();
 }
 
@@ -49,7 +49,7 @@ void CReportDB::ListenToMessage(MessageT message, void* param) {
   else CDialogBox::ListenToMessage(message, param);
 }
 
-MessageT DialogReportDB(Commander* super, SInt32* fields, SInt16& layout, SInt32& width) {
+MessageT DialogReportDB(Commander* super, SInt32* fields, SInt32& layout, SInt32& width) {
   return RunDatabaseDialog<CReportDB>(
       CReportDB::kLayoutID, super, [&](CReportDB& d) { d.SetData(fields, layout, width); },
       [&](CReportDB& d) { d.GetData(fields, layout, width); });

@@ -14,8 +14,8 @@ class CReportDB : public CDialogBox {
   explicit CReportDB(LayoutStream& stream);
 
   // `fields`: the signed ids of the export view's fields in list order.
-  void SetData(const SInt32* fields, SInt16 layout, SInt32 width);
-  void GetData(SInt32* fields, SInt16& layout, SInt32& width);
+  void SetData(const SInt32* fields, SInt32 layout, SInt32 width);
+  void GetData(SInt32* fields, SInt32& layout, SInt32& width);
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   void ListenToMessage(MessageT message, void* param) override;
 
@@ -26,4 +26,4 @@ class CReportDB : public CDialogBox {
   void LayoutChanged();
 };
 
-MessageT DialogReportDB(Commander* super, SInt32* fields, SInt16& layout, SInt32& width);
+MessageT DialogReportDB(Commander* super, SInt32* fields, SInt32& layout, SInt32& width);

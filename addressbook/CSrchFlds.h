@@ -1,10 +1,10 @@
 // The modeless search window (layout 3012): the search text 2002; its buttons send search next
 // and search all ('MgSN', 'MgSA') to the database document, which reads it with GetData.
 #pragma once
-#include "database/BaseConfig.h"
+#include "addressbook/DatabaseDialogs.h"
 #include "foundation/DialogBoxes.h"
 
-class CSrchFlds : public CDialogBox {
+class CSrchFlds : public CDialogBox, public DatabaseSearchWindow {
  public:
   static constexpr ClassIDT class_ID = FourCC("SrFl");
   static constexpr ResIDT kLayoutID = 3012;
@@ -14,7 +14,7 @@ class CSrchFlds : public CDialogBox {
   ~CSrchFlds() override;
 
   void SetData(const TFindData& find);
-  void GetData(TFindData& find);
+  void GetData(TFindData& find) override;
   void DoClose() override;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addressbook/DatabaseDialogs.h"
 #include "database/BaseConfig.h"
 #include "framework/DialogHandler.h"
 #include "framework/Window.h"
@@ -26,7 +27,6 @@ MessageT RunDatabaseDialog(ResIDT layoutID, Commander* super, Set set, Get get) 
 
 // The category block: box 2041 stands for all categories, 2042 to 2055 for categories 1 to 14.
 constexpr PaneIDT kAllCategoriesBox = 2041;
-using CategoryNames = std::array<PSlot<32>, kCategoryCount>;
 // Each box from its entry, titled with its category's name; the 14 disabled while all are on.
 void SetCategoryBlock(View& dialog, const CategorySelection& selection, const CategoryNames& names);
 // The 14 boxes enabled while box 2041 is off.
@@ -75,6 +75,3 @@ void TakeSlots(View& view, PaneIDT firstID, PSlot<N>* slots, int count) {
 // Hides a modeless dialog and deletes it at the next turn of the event loop, so that a dialog
 // closed by its own button's message outlives the broadcast.
 void CloseWindowLater(Window& window);
-
-using FindTexts = std::array<PSlot<40>, kBaseFieldCount>;
-using UserFieldNames = std::array<PSlot<32>, kUserFieldCount>;

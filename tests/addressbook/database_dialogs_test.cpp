@@ -461,7 +461,7 @@ TEST_F(DatabaseDialogWindows, TheReportWidthIsEditableOnlyForTheLayoutsThatWrap)
   }
   TypeInto(dialog, CReportDB::kWidth, "72");
   std::vector<SInt32> out(ids.size());
-  SInt16 layout = 0;
+  SInt32 layout = 0;
   SInt32 width = 0;
   dialog->GetData(out.data(), layout, width);
   EXPECT_EQ(layout, 1);
@@ -491,7 +491,7 @@ class ImportDialog : public DatabaseDialogWindows {
 TEST_F(ImportDialog, TheArrowsStepTheRecordButNeverBelowOne) {
   auto* dialog = Open<CImportDB>(CImportDB::kLayoutID);
   ASSERT_TRUE(dialog);
-  dialog->SetData(fileCaption, baseCaption, order.data(), 2, reader);
+  dialog->SetData(fileCaption, baseCaption, order.data(), 1, reader);
   EXPECT_EQ(Text(dialog, CImportDB::kFileCaption), "people.csv");
   EXPECT_EQ(Text(dialog, CImportDB::kRecordNumber), "1");
   EXPECT_EQ(Shown(dialog, 1), "Ann");
@@ -512,7 +512,7 @@ TEST_F(ImportDialog, TheArrowsStepTheRecordButNeverBelowOne) {
 TEST_F(ImportDialog, ATypedNumberAndAnotherSeparatorShowThatRecord) {
   auto* dialog = Open<CImportDB>(CImportDB::kLayoutID);
   ASSERT_TRUE(dialog);
-  dialog->SetData(fileCaption, baseCaption, order.data(), 2, reader);
+  dialog->SetData(fileCaption, baseCaption, order.data(), 1, reader);
   TypeInto(dialog, CImportDB::kRecordNumber, "2");
   EXPECT_EQ(Shown(dialog, 1), "Bob;Roe;Shelbyville");
   Choose(dialog, CImportDB::kDelimiter, 4100, 5);  // semicolon
@@ -521,21 +521,21 @@ TEST_F(ImportDialog, ATypedNumberAndAnotherSeparatorShowThatRecord) {
   TypeInto(dialog, CImportDB::kRecordNumber, "0");
   EXPECT_EQ(dialog->GetRecordNumber(), 2) << "0 changes nothing";
   SInt32 mapping[kBaseFieldCount];
-  SInt16 delimiter = 0;
-  dialog->GetData(mapping, delimiter);
-  EXPECT_EQ(delimiter, 5);
+  SInt32 separator = 0;
+  dialog->GetData(mapping, separator);
+  EXPECT_EQ(separator, 4) << "semicolon, item 5";
   EXPECT_EQ(mapping[order[0] - 1], 1) << "the first field takes the first column";
 }
 
 TEST_F(ImportDialog, TheRunnerReturnsTheMappingOnOKOnly) {
   SInt32 mapping[kBaseFieldCount] = {};
-  SInt16 delimiter = 2;
+  SInt32 separator = 1;
   Key(kEscapeChar, kVKEscape);
-  EXPECT_EQ(DialogImportDB(app.get(), fileCaption, baseCaption, order.data(), delimiter, reader, mapping),
+  EXPECT_EQ(DialogImportDB(app.get(), fileCaption, baseCaption, order.data(), separator, reader, mapping),
             msg_Cancel);
   EXPECT_EQ(mapping[order[0] - 1], 0);
   Key(kReturnChar, kVKReturn);
-  EXPECT_EQ(DialogImportDB(app.get(), fileCaption, baseCaption, order.data(), delimiter, reader, mapping),
+  EXPECT_EQ(DialogImportDB(app.get(), fileCaption, baseCaption, order.data(), separator, reader, mapping),
             msg_OK);
   EXPECT_EQ(mapping[order[0] - 1], 1);
   EXPECT_EQ(mapping[order[2] - 1], 3);
