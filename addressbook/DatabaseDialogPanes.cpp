@@ -1,11 +1,8 @@
 #include "addressbook/DatabaseDialogPanes.h"
 
-#include <vector>
-
 #include "foundation/CTable.h"
 #include "foundation/Dates.h"
 #include "foundation/EditFields.h"
-#include "framework/Periodical.h"
 #include "platform/Events.h"
 #include "platform/Sound.h"
 
@@ -13,39 +10,7 @@ namespace {
 
 constexpr short kFieldListBeep = 10;
 
-// Deletes the hidden windows, found again by their serial numbers, at the next turn.
-class WindowCloser : public Periodical {
- public:
-  void Add(Window& window) {
-    serials_.push_back(window.GetSerial());
-    StartRepeating();
-  }
-  void SpendTime(const EventRecord&) override {
-    std::vector<UInt32> serials;
-    serials.swap(serials_);
-    StopRepeating();
-    for (UInt32 serial : serials) delete Window::FindBySerial(serial);
-  }
-
- private:
-  std::vector<UInt32> serials_;
-};
-
-// Lives as long as the process, so that it never leaves the repeaters' list after it is gone.
-WindowCloser& Closer() {
-  static auto* closer = new WindowCloser;
-  return *closer;
-}
-
 }  // namespace
-
-void CloseWindowLater(Window& window) {
-  if (window.IsTarget() || window.IsOnDuty()) {
-    if (Commander* super = window.GetSuperCommander()) Commander::SwitchTarget(super);
-  }
-  window.Hide();
-  Closer().Add(window);
-}
 
 void SetCategoryBlock(View& dialog, const CategorySelection& selection,
                       const CategoryNames& names) {

@@ -71,7 +71,3 @@ template <size_t N>
 void TakeSlots(View& view, PaneIDT firstID, PSlot<N>* slots, int count) {
   for (int i = 0; i < count; ++i) TakeSlot(view, PaneIDT(firstID + i), slots[i]);
 }
-
-// Hides a modeless dialog and deletes it at the next turn of the event loop, so that a dialog
-// closed by its own button's message outlives the broadcast.
-void CloseWindowLater(Window& window);
