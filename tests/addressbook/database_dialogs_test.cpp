@@ -258,6 +258,23 @@ TEST_F(DatabaseDialogWindows, AQueryOnTheDateShowsTheDatabasesOrderAndStoresYYYY
   }
 }
 
+TEST_F(DatabaseDialogWindows, TheQueryRunnerTakesTheTypedValueOnOKOnly) {
+  for (bool ok : {false, true}) {
+    TFindData find;
+    find.queryField = kFieldCity;
+    find.queryCondition = 0;
+    find.queryText = SlotOf<64>("Spring");
+    CategorySelection selection{0, 1};
+    Type("Ogden");  // the value is the first target, selected
+    Headless().PostClick(Where(CQuery::kLayoutID, kAllCategoriesBox));
+    Key(ok ? kReturnChar : kEscapeChar, ok ? kVKReturn : kVKEscape);
+    EXPECT_EQ(DlogQuery(app.get(), find, 0, SomeCategoryNames(), selection), ok ? msg_OK : msg_Cancel);
+    EXPECT_EQ(SlotText(find.queryText.data()), ok ? "Ogden" : "Spring");
+    EXPECT_EQ(find.queryField, kFieldCity);
+    EXPECT_EQ(selection, ok ? (CategorySelection{1, 1}) : (CategorySelection{0, 1}));
+  }
+}
+
 // ---- The category block ----
 
 TEST_F(DatabaseDialogWindows, TheCategoryBlockTitlesEnablesAndComesBackAsAllWhenNoneIsOn) {

@@ -2,6 +2,7 @@
 // the sample-record editor, headless: values in, the user's clicks and keys, values out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -281,8 +282,12 @@ TEST_F(OptionWindows, TheListFieldMenuAndTheRunnerWriteBackOnOKOnly) {
 
 class DocumentEar : public Listener {
  public:
-  void ListenToMessage(MessageT message, void*) override { heard.push_back(message); }
+  void ListenToMessage(MessageT message, void*) override {
+    heard.push_back(message);
+    if (onMessage) onMessage(message);
+  }
   std::vector<MessageT> heard;
+  std::function<void(MessageT)> onMessage;
 };
 
 TEST_F(OptionWindows, TheFindWindowShowsEachFieldsTextAndReadsBackWhatIsTyped) {
@@ -357,13 +362,25 @@ TEST_F(OptionWindows, TheSearchWindowKeepsItsTextAndSendsItsButtons) {
   Headless().PostKey(kReturnChar, kVKReturn);
   RunScript(window);
   EXPECT_EQ(document.heard, std::vector<MessageT>{FourCC("MgSN")}) << "Return is Search";
-  Click(window, 3);
-  EXPECT_EQ(document.heard.back(), FourCC("MgSA"));
   TFindData out;
   dialogs.SearchWindow()->GetData(out);
   EXPECT_EQ(OptionSlot(out.searchText.data()), "Elm");
   window->ProcessCommand(cmd_Close, nullptr);
   EXPECT_EQ(dialogs.SearchWindow(), nullptr) << "closing the window forgets it";
+
+  // Search All closes the window from inside its own button's message, as the document does:
+  // the window goes only once the click is over.
+  dialogs.WindowSrchFlds(*app, document, find);
+  ASSERT_TRUE(dialogs.SearchWindow());
+  document.onMessage = [&](MessageT message) {
+    if (message == FourCC("MgSA")) dialogs.CloseSearchWindow();
+  };
+  Click(CQWBaseDoc::itsSeachDialog, 3);
+  EXPECT_EQ(document.heard.back(), FourCC("MgSA"));
+  EXPECT_EQ(dialogs.SearchWindow(), nullptr);
+  EventRecord idle{};
+  Periodical::DevoteTimeToRepeaters(idle);
+  EXPECT_TRUE(Window::GetWindowList().empty());
 }
 
 // ---- The dialog table and the layout no command opens ----
