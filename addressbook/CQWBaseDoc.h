@@ -20,10 +20,12 @@
 #include "framework/Commander.h"
 #include "platform/Files.h"
 
+class CFindAll;
 class CQWBaseWnd;
 class CQWBrowser;
 class CQWEditText;
 class CQWShowCR;
+class CSrchFlds;
 class Control;
 class DatabaseHost;
 class DocumentHost;
@@ -146,6 +148,10 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   Commander* Get1EditTarget() override { return Get1EditTarget(false); }
   bool IsChanged() const { return itsChanged; }
   SInt32 GetEntryRow() override { return itsEntryRow; }
+
+  // ---- The modeless find and search windows: one of each while open ----
+  static inline CFindAll* itsFindDialog = nullptr;
+  static inline CSrchFlds* itsSeachDialog = nullptr;
 
   // ---- Find modes: up to three decimal digits, the latest the highest ----
   static SInt32 MakeFindAllMode(SInt32 word, SInt32 mode);

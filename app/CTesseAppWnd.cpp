@@ -14,6 +14,7 @@
 #include "app/LabelCatalogue.h"
 #include "app/CiTunesBrowser.h"
 #include "database/ActiveBase.h"
+#include "database/SampleRecordEditor.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "document/DocumentDialogs.h"
@@ -156,6 +157,7 @@ CTesseAppWnd::CTesseAppWnd(LayoutStream& stream) : Window(stream) {}
 
 CTesseAppWnd::~CTesseAppWnd() {
   StopRepeating();
+  if (sampleEditor_ && sampleEditor_->IsFilled()) sampleEditor_->GetData(0);
   SetAppRectPref(GetGlobalBounds());
   StoreStartView();
 }
@@ -179,6 +181,7 @@ void CTesseAppWnd::FinishCreateSelf() {
   if (browser_) browser_->AddListener(this);
   leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
   rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
+  BuildSampleEditor();
   vertRadioGroup(kButton1);
   StartSourceView();
   SetQuietly(kFirstTool, 1);
@@ -394,6 +397,7 @@ void CTesseAppWnd::ModeChanged() {
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   const SInt32 old = mode_;
   const SInt32 value = FindPaneByID(kModeControl)->GetValue();
+  if (value != kSourceValue) LeaveSampleEditor();
   if (value == kSourceValue) {
     StartSourceView();
     RebuildBrowser(1, UInt8(sourceKind_));
@@ -459,10 +463,28 @@ void CTesseAppWnd::SourceButton(MessageT message) {
   if (kind == 1) {
     ShowInMainView(nullptr);
     ShowDatabaseDocument();
+  } else if (kind == 2 && sampleEditor_) {
+    ShowInMainView(samplePane_);
+    sampleEditor_->SetData(0);
+    if (app) app->DetachDocuments();
   } else {
     ShowInMainView(nullptr);
     if (app) app->DetachDocuments();
   }
+}
+
+// Built by its class id where the program registers it (the database window's classes);
+// without them the return address source shows nothing.
+void CTesseAppWnd::BuildSampleEditor() {
+  if (!mainView_ || !IsClassRegistered(SampleRecordEditor::kClassID)) return;
+  samplePane_ = BuildPaneLayout(SampleRecordEditor::kLayoutID, mainView_, this);
+  sampleEditor_ = dynamic_cast<SampleRecordEditor*>(samplePane_);
+  if (samplePane_) samplePane_->Hide();
+}
+
+void CTesseAppWnd::LeaveSampleEditor() {
+  if (sampleEditor_ && sampleEditor_->IsFilled() && samplePane_->IsVisible())
+    sampleEditor_->GetData(0);
 }
 
 void CTesseAppWnd::NewDatabase() {
@@ -794,6 +816,7 @@ void CTesseAppWnd::ShowHide() {
 
 void CTesseAppWnd::ShowInMainView(Pane* shown) {
   if (!mainView_) return;
+  if (shown != samplePane_) LeaveSampleEditor();
   for (Pane* pane : mainView_->GetSubPanes()) {
     if (pane == shown)
       pane->Show();

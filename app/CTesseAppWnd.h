@@ -12,6 +12,7 @@
 
 class CDataBrowser;
 class CTesseApp;
+class SampleRecordEditor;
 struct FSSpec;
 
 class CTesseAppWnd : public Window, public Listener, public Periodical {
@@ -151,9 +152,15 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void ShowDatabaseDocument();
   void SetInfoField(PaneIDT id, const std::string& text);
   void FillFileDates(const FSSpec* spec);
+  // The sample-record editor (layout 129) in the main view, hidden until the return address
+  // source shows it; leaving it stores what was typed as the sample record.
+  void BuildSampleEditor();
+  void LeaveSampleEditor();
 
   SInt32 mode_ = kLabelView;
   View* mainView_ = nullptr;
+  Pane* samplePane_ = nullptr;
+  SampleRecordEditor* sampleEditor_ = nullptr;
   CDataBrowser* browser_ = nullptr;
   bool browserFocus_ = false;
   View* leftColumn_ = nullptr;

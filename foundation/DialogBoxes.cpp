@@ -1,6 +1,46 @@
 #include "foundation/DialogBoxes.h"
 
+#include <vector>
+
+#include "framework/Periodical.h"
 #include "framework/ThemePainter.h"
+
+namespace {
+
+// Deletes the hidden windows, found again by their serial numbers, at the next turn.
+class WindowCloser : public Periodical {
+ public:
+  void Add(Window& window) {
+    serials_.push_back(window.GetSerial());
+    StartRepeating();
+  }
+  void SpendTime(const EventRecord&) override {
+    std::vector<UInt32> serials;
+    serials.swap(serials_);
+    StopRepeating();
+    for (UInt32 serial : serials) delete Window::FindBySerial(serial);
+  }
+
+ private:
+  std::vector<UInt32> serials_;
+};
+
+// Lives as long as the process: destroyed at exit it would leave the repeaters' list, which
+// may already be gone.
+WindowCloser& Closer() {
+  static auto* closer = new WindowCloser;
+  return *closer;
+}
+
+}  // namespace
+
+void CloseWindowLater(Window& window) {
+  if (window.IsTarget() || window.IsOnDuty()) {
+    if (Commander* super = window.GetSuperCommander()) Commander::SwitchTarget(super);
+  }
+  window.Hide();
+  Closer().Add(window);
+}
 
 void UseSystemFontText() {
   TextFont(0);

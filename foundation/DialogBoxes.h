@@ -38,3 +38,7 @@ class C3DWindow : public Window {
 
 // The port's text as dialogs measure it: the system font, plain, 12 points.
 void UseSystemFontText();
+
+// Hides a modeless window and deletes it at the next turn of the event loop, so that a window
+// closed by its own control's message outlives the broadcast.
+void CloseWindowLater(Window& window);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "addressbook/AddressBookClasses.h"
 #include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
@@ -23,6 +24,7 @@
 #include "app/CTesseAppWnd.h"
 #include "app/LabelCatalogue.h"
 #include "database/FieldCatalogue.h"
+#include "database/MergeValues.h"
 #include "document/CColor.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
@@ -1156,6 +1158,37 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   EXPECT_EQ(HeadlessAlerts().shown[1].alertId, CTesseApp::kSaveChangesAlert);
   EXPECT_TRUE(std::filesystem::exists(appFolder / "My Labels" / "Shop.lbl"));
   EXPECT_EQ(app->GetLabelDocument(), shop);
+}
+
+// The return address source shows the sample-record editor, filled from the sample record;
+// leaving it stores what was typed there as the sample record.
+TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
+  app = std::make_unique<RecordingApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
+  app->Initialize();
+  Str255 value;
+  StdToP("Springfield", value);
+  BaseFieldID2Preview(kFieldCity, 1, value);
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  Pane* city = MainWindow().GetMainView()->FindPaneByID(2810);
+  ASSERT_TRUE(city) << "the editor is built with the window";
+  EXPECT_FALSE(city->IsVisible());
+  MainWindow().ListenToMessage(FourCC("Btn2"), nullptr);
+  ASSERT_TRUE(city->IsVisible());
+  city->GetDescriptor(value);
+  EXPECT_EQ(PToStd(value), "Springfield");
+  StdToP("Ogden", value);
+  city->SetDescriptor(value);
+  MainWindow().ListenToMessage(FourCC("Btn3"), nullptr);
+  EXPECT_FALSE(city->IsVisible());
+  BaseFieldID2Preview(kFieldCity, 0, value);
+  EXPECT_EQ(PToStd(value), "Ogden") << "leaving the editor stores it";
+
+  MainWindow().ListenToMessage(FourCC("Btn2"), nullptr);
+  StdToP("Provo", value);
+  city->SetDescriptor(value);
+  app.reset();  // the window goes while the editor is filled
+  BaseFieldID2Preview(kFieldCity, 0, value);
+  EXPECT_EQ(PToStd(value), "Provo");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // show_layout LAYOUT_ID | --alert ALERT_ID [TEXT...]: shows one of the application's layouts
 // or alerts in a real window. A layout runs as a modal dialog until OK or Cancel (exit 0 on
 // OK, 1 on Cancel); layout 2015 runs as the "Other..." dialog on a sample record, and the
-// pre-print dialog (layout 7005) shows a sheet of 3 x 10 address labels. An alert
+// pre-print dialog (layout 7005) shows a sheet of 3 x 10 address labels; the sample-record
+// editor (layout 129, a view) shows in a window of its own until the process ends. An alert
 // shows the texts as ^0, ^1, ... (by default a file error and its number) and exits with the
 // item chosen minus 1. Exit 2 when it cannot start.
 #include <cstdlib>
@@ -11,6 +12,8 @@
 
 #include "Arguments.h"
 #include "ShowDialog.h"
+#include "addressbook/AddressBookClasses.h"
+#include "addressbook/CLabelPreview.h"
 #include "app/AllClasses.h"
 #include "document/CPreprintDialog.h"
 #include "document/CPrintPreview.h"
@@ -19,6 +22,7 @@
 #include "foundation/CDOtherValue.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Application.h"
+#include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/Printing.h"
@@ -76,6 +80,28 @@ void ShowAddressSheet(Window* window) {
   sheet->SetPrintSpec(&GetSharedPrintSpec());
 }
 
+// The sample-record editor in a plain window, filled from the sample record, until the window
+// is closed.
+int ShowSampleRecord(Commander* super) {
+  WindowInfo info;
+  info.title = "Sample Record";
+  info.bounds = {80, 80, 80 + 580, 80 + 620};
+  auto* window = new Window(info, super);
+  auto* editor = dynamic_cast<CLabelPreview*>(
+      BuildPaneLayout(SampleRecordEditor::kLayoutID, window, super));
+  if (!editor) {
+    std::cerr << "show_layout: " << LastLayoutError() << "\n";
+    return 2;
+  }
+  editor->SetData(0);
+  window->Show();
+  window->Select();
+  std::cout << "shown" << std::endl;
+  for (const UInt32 serial = window->GetSerial(); Window::FindBySerial(serial);)
+    ProcessModalEvent(window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,11 +118,12 @@ int main(int argc, char** argv) {
     std::cerr << "show_layout: no display\n";
     return 2;
   }
-  RegisterAllClasses();
+  RegisterAllClasses({&RegisterAllQWClasses});
   Application app;
   Commander::SwitchTarget(&app);
   if (alert) return ShowAlert(SInt16(id), argc - 3, argv + 3);
   if (id == kOtherValueLayout) return ShowOtherValue(&app);
+  if (id == SampleRecordEditor::kLayoutID) return ShowSampleRecord(&app);
   return RunLayoutDialog(ResIDT(id), &app, "show_layout",
                          id == kPreprintLayoutID ? ShowAddressSheet : nullptr);
 }
