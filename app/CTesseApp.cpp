@@ -10,6 +10,7 @@
 #include "app/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
+#include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
@@ -18,6 +19,7 @@
 #include "document/CClipboard.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
+#include "document/DocumentDialogs.h"
 #include "document/PrefsFile.h"
 #include "document/TDocHeader.h"
 #include "document/UTextMenus.h"
@@ -295,6 +297,7 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
     case kCloseCommand: ObeyClose(); return true;
     case kNoActionCommand: return true;
     case kHelpCommand: OpenHelp(); return true;
+    case kHelpTopicsCommand: OpenHelpTopicsWindow(this); return true;
     case kWebPageCommand:
     case kFeedbackCommand: OpenWebPage(ResIDT(command)); return true;
     case kNewDatabaseCommand:
@@ -326,6 +329,7 @@ void CTesseApp::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
     case kAboutCommand:
     case kPassedOnCommand:
     case kHelpCommand:
+    case kHelpTopicsCommand:
     case kWebPageCommand:
     case kFeedbackCommand: outEnabled = true; return;
     // Preferences are the label document's to enable.

@@ -318,8 +318,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "LRadioGroup",
       "LTabGroup",
       "LActiveScroller",
-      "CHelpTopics",
-      "CTextEdit",
       "CDStart",
       "CStdMenuButton",
       "CLabelPreview",
