@@ -94,7 +94,7 @@ void CHelpTopics::FillText(SInt16 row, bool dontRecord, SInt16 offset) {
 
 void CHelpTopics::Record(HistoryEntry entry) {
   if (!history_.empty() && historyIndex_ >= 0 && history_[size_t(historyIndex_)] == entry) return;
-  history_.resize(size_t(std::max<SInt16>(0, SInt16(historyIndex_ + 1))));
+  history_.resize(std::min(history_.size(), size_t(std::max(0, historyIndex_ + 1))));
   history_.push_back(entry);
   historyIndex_ = SInt16(history_.size() - 1);
 }
