@@ -3,6 +3,7 @@
 #include "app/CDataBrowser.h"
 #include "app/CHelpTopics.h"
 #include "app/CPPView.h"
+#include "app/CStdMenuButton.h"
 #include "app/CTextEdit.h"
 #include "app/CQIPane.h"
 #include "app/CQuickiTunes.h"
@@ -63,6 +64,7 @@ void RegisterAllPPClasses() {
       LAYOUT_CLASS(CQuickiTunes),
       LAYOUT_CLASS(CQIPane),
       LAYOUT_CLASS(CiTunesPlayList),
+      LAYOUT_CLASS(CStdMenuButton),
       LAYOUT_CLASS(CStdLiveControl),
       LAYOUT_CLASS(CPPView),
       LAYOUT_CLASS(CHelpTopics),

@@ -319,7 +319,6 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "LTabGroup",
       "LActiveScroller",
       "CDStart",
-      "CStdMenuButton",
       "CLabelPreview",
       "CUserCategories",
       "CUserFields",
