@@ -175,6 +175,18 @@ void CHelpTopics::ListenToMessage(MessageT message, void* param) {
   FindControlsStatus();
 }
 
+Boolean CHelpTopics::ObeyCommand(CommandT command, void* param) {
+  if (command != kCloseCommand) return CDialogBox::ObeyCommand(command, param);
+  DoClose();
+  return true;
+}
+
+void CHelpTopics::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                                    UInt16& outMark, Str255 outName) {
+  CDialogBox::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+  if (command == kCloseCommand) outEnabled = true;
+}
+
 void CHelpTopics::ActivateSelf() {
   CDialogBox::ActivateSelf();
   if (helpFile_ != kResFileNotOpened) UseResFile(helpFile_);

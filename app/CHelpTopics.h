@@ -47,6 +47,13 @@ class CHelpTopics : public CDialogBox {
   static CHelpTopics* OpenHelpTopics(const std::filesystem::path& path, Commander* super);
   static CHelpTopics* GetHelpDialog() { return sHelpDialog; }
 
+  static constexpr CommandT kCloseCommand = 12909;
+
+  // Close (the File menu's) closes the window; other commands are disabled and swallowed, as in
+  // every dialog.
+  Boolean ObeyCommand(CommandT command, void* param) override;
+  void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                         UInt16& outMark, Str255 outName) override;
   void ListenToMessage(MessageT message, void* param) override;
   // Shows topic `row` (from 1; clamped to the topics) at the character `offset`, recorded in
   // the history unless told not to.

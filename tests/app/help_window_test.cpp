@@ -279,7 +279,14 @@ TEST_F(HelpWindow, ReturnShowsTheNextTopicAndATopicWithoutStylesHasNoLinks) {
 TEST_F(HelpWindow, ClosingGivesTheResourceChainBackAndAFileThatIsNoHelpFileOpensNothing) {
   CHelpTopics* w = OpenWindow(helpFile);
   ASSERT_TRUE(w);
-  w->ObeyCommand(cmd_Close, nullptr);
+  Boolean enabled = false, usesMark = false;
+  UInt16 mark = 0;
+  Str255 name;
+  w->FindCommandStatus(CHelpTopics::kCloseCommand, enabled, usesMark, mark, name);
+  EXPECT_TRUE(enabled);
+  w->FindCommandStatus(CommandT(13604), enabled, usesMark, mark, name);
+  EXPECT_FALSE(enabled) << "other commands are disabled";
+  w->ObeyCommand(CHelpTopics::kCloseCommand, nullptr);
   EXPECT_EQ(CHelpTopics::GetHelpDialog(), nullptr);
   EXPECT_EQ(CurResFile(), outside);
   // Not a resource file, a missing file, a resource file without a topic order.
