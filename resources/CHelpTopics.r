@@ -13,7 +13,7 @@ resource 'Layo' 1220 "Help Topics" {
     C3DStdCDEFButton { id 3  frame 336 12 100 24  message 3  title "Previous" }
     C3DStdCDEFButton { id 2  frame 440 12 108 24  message 2  title "Next" }
     Pane { id 5  frame 12 44 536 2 }
-    C3DCaption { id 8  frame 12 54 536 22  font 21  size 16  face 1  text "" }
+    C3DCaption { id 8  frame 12 54 536 22  font 0  size 12  text "" }
     CTextEdit { id 7  frame 12 82 536 366  font 21  size 12  text "" }
   }
 }
