@@ -55,7 +55,11 @@ void CHelpTopics::FinishCreateSelf() {
   LinkListenerToControls(this, this, kListenerList);
   title_ = FindPaneByID(kTitlePane);
   text_ = dynamic_cast<CTextEdit*>(FindPaneByID(kTextPane));
-  if (text_) text_->AddListener(this);
+  if (text_) {
+    text_->AddListener(this);
+    // The text takes the keys: the arrows and page keys scroll it, Return goes on to Next.
+    SetLatentSub(text_);
+  }
   current_ = 1;
   historyIndex_ = 0;
   FillText(current_, false, 0);

@@ -261,13 +261,18 @@ TEST_F(HelpWindow, TheMouseFollowsALinkOnlyWhenReleasedOverIt) {
   EXPECT_EQ(Top(w), place);
 }
 
-TEST_F(HelpWindow, ReturnShowsTheNextTopicAndATopicWithoutStylesHasNoLinks) {
+TEST_F(HelpWindow, ReturnShowsTheNextTopicPageDownScrollsAndATopicWithoutStylesHasNoLinks) {
   CHelpTopics* w = OpenWindow(helpFile);
   ASSERT_TRUE(w);
   for (const char* title : {"Two", "Three"}) {
     Headless().PostKey(kReturnChar, kVKReturn);
     RunTurns();
     EXPECT_EQ(Title(w), title);
+    if (std::string(title) != "Two") continue;
+    // The long topic scrolls by key; Return still reaches Next.
+    Headless().PostKey(kPageDownChar, kVKPageDown);
+    RunTurns();
+    EXPECT_GT(w->GetTextView()->GetScrollTop(), 0);
   }
   EXPECT_TRUE(w->GetTextView()->GetLinks().empty());
   EXPECT_TRUE(w->GetTextView()->GetStyleRuns().empty());
