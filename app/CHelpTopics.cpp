@@ -4,9 +4,8 @@
 
 #include "app/CTextEdit.h"
 #include "app/HelpResources.h"
+#include "foundation/Processes.h"
 #include "framework/Layout.h"
-#include "platform/Folders.h"
-#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
 CHelpTopics* CHelpTopics::sHelpDialog = nullptr;
@@ -202,12 +201,6 @@ void CHelpTopics::DeactivateSelf() {
 }
 
 void OpenHelpTopicsWindow(Commander* super) {
-  SInt16 vRefNum = 0;
-  SInt32 dirID = 0;
-  if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return;
-  FSSpec help;
-  Str255 name;
-  StdToP("Help", name);
-  if (FSMakeFSSpec(vRefNum, dirID, name, &help) != noErr) return;
-  CHelpTopics::OpenHelpTopics(FSSpecToPath(help) / "Help.rsrc", super);
+  std::filesystem::path help;
+  if (FindHelpFolder(&help)) CHelpTopics::OpenHelpTopics(help / "Help.rsrc", super);
 }

@@ -379,14 +379,9 @@ void CTesseApp::ObeyClose() {
 }
 
 void CTesseApp::OpenHelp() {
-  SInt16 vRefNum = 0;
-  SInt32 dirID = 0;
-  if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return;
-  FSSpec help;
-  Str255 name;
-  StdToP("Help", name);
-  if (FSMakeFSSpec(vRefNum, dirID, name, &help) != noErr) return;
-  const std::filesystem::path index = FSSpecToPath(help) / "index.htm";
+  std::filesystem::path help;
+  if (!FindHelpFolder(&help)) return;
+  const std::filesystem::path index = help / "index.htm";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(index, ec)) return;
   Z_OpenURL(FileURL(index.string()).c_str());
