@@ -2,9 +2,7 @@
 // its topic texts beside it, and the HTML pages of the Help folder into PAGES_DIR. On a fault
 // nothing is written and the exit status is 1.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/FileIO.h"
 #include "resources/HelpSource.h"
@@ -32,15 +30,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: helpconv HELP.txt RESOURCE_DIR PAGES_DIR\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
+  std::vector<uint8_t> bytes;
+  if (fileio::ReadWholeFile(argv[1], &bytes) != noErr) {
     std::cerr << argv[1] << ": cannot be read\n";
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   try {
-    const std::vector<rescomp::HelpTopic> topics = rescomp::ParseHelpSource(text.str());
+    const std::vector<rescomp::HelpTopic> topics =
+        rescomp::ParseHelpSource(std::string(bytes.begin(), bytes.end()));
     std::map<std::string, std::string> resources = rescomp::TopicTextFiles(topics);
     // The source last, so that its time says the texts are there.
     if (!WriteAll(argv[2], resources) || !WriteAll(argv[3], rescomp::HelpPages(topics)) ||
