@@ -6,6 +6,9 @@
 
 namespace {
 
+// Offsets into a topic are 16-bit.
+constexpr size_t kMaxHelpOffset = 32767;
+
 size_t SizeOf(Handle h) { return h && *h ? size_t(GetHandleSize(h)) : 0; }
 
 const uint8_t* BytesOf(Handle h) { return reinterpret_cast<const uint8_t*>(*h); }
@@ -30,6 +33,7 @@ HelpStyleRun RunAt(const uint8_t* p) {
 
 std::vector<HelpStyleRun> ReadStyleRuns(Handle style, size_t textLength, std::string* fault) {
   SetFault(fault, "");
+  textLength = std::min(textLength, kMaxHelpOffset);
   std::vector<HelpStyleRun> runs;
   const size_t size = SizeOf(style);
   if (size < 2) {
@@ -54,6 +58,7 @@ std::vector<HelpStyleRun> ReadStyleRuns(Handle style, size_t textLength, std::st
 }
 
 std::vector<OffPair> LinkRanges(const std::vector<HelpStyleRun>& runs, size_t textLength) {
+  textLength = std::min(textLength, kMaxHelpOffset);
   std::vector<OffPair> links;
   for (size_t i = 0; i < runs.size(); ++i) {
     if (!(runs[i].face & underline)) continue;

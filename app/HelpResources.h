@@ -32,7 +32,7 @@ struct OffPair {
 };
 
 // The runs a 'styl' block holds, no more than its count; starts are clamped to the text's
-// length and a run not after the one before is left out. `fault` (when given) is set to what
+// length (at most 32767: offsets are 16-bit) and a run not after the one before is left out. `fault` (when given) is set to what
 // was wrong, or emptied.
 std::vector<HelpStyleRun> ReadStyleRuns(Handle style, size_t textLength,
                                         std::string* fault = nullptr);
