@@ -1,7 +1,10 @@
 #include "app/AllClasses.h"
 
 #include "app/CDataBrowser.h"
+#include "app/CHelpTopics.h"
 #include "app/CPPView.h"
+#include "app/CStdMenuButton.h"
+#include "app/CTextEdit.h"
 #include "app/CQIPane.h"
 #include "app/CQuickiTunes.h"
 #include "app/CTesseAppWnd.h"
@@ -61,8 +64,11 @@ void RegisterAllPPClasses() {
       LAYOUT_CLASS(CQuickiTunes),
       LAYOUT_CLASS(CQIPane),
       LAYOUT_CLASS(CiTunesPlayList),
+      LAYOUT_CLASS(CStdMenuButton),
       LAYOUT_CLASS(CStdLiveControl),
       LAYOUT_CLASS(CPPView),
+      LAYOUT_CLASS(CHelpTopics),
+      LAYOUT_CLASS(CTextEdit),
       LAYOUT_CLASS(CTButton),
       LAYOUT_CLASS(CButton),
       LAYOUT_CLASS(CTextEditView),

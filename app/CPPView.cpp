@@ -1,6 +1,6 @@
 #include "app/CPPView.h"
 
-#include "document/CDPrintPreview.h"
+#include "document/PrintPreviewPane.h"
 
 namespace {
 constexpr SInt32 kNoRecordSource = 2;
@@ -10,7 +10,9 @@ CPPView::CPPView(LayoutStream& stream) : View(stream) {}
 
 void CPPView::FinishCreateSelf() {
   View::FinishCreateSelf();
-  itsPreview = dynamic_cast<CDPrintPreview*>(FindPaneByID(kPreviewID));
+  itsPreviewPane = FindPaneByID(kPreviewID);
+  itsPreview = dynamic_cast<PrintPreviewPane*>(itsPreviewPane);
+  if (!itsPreview) itsPreviewPane = nullptr;
 }
 
 void CPPView::SetDoc(CTesseDoc* document) {
@@ -42,6 +44,6 @@ void CPPView::getFromToLaels(Point* range) const {
 }
 
 void CPPView::ShowSelf() {
-  if (itsPreview) itsPreview->Show();
+  if (itsPreviewPane) itsPreviewPane->Show();
   View::ShowSelf();
 }

@@ -4,8 +4,8 @@
 #pragma once
 #include "framework/View.h"
 
-class CDPrintPreview;
 class CTesseDoc;
+class PrintPreviewPane;
 
 class CPPView : public View {
  public:
@@ -14,8 +14,9 @@ class CPPView : public View {
 
   explicit CPPView(LayoutStream& stream);
 
-  // The preview; null before the view is finished or when the layout holds none.
-  CDPrintPreview* GetPreview() const { return itsPreview; }
+  // The preview (document/PrintPreviewPane.h); null before the view is finished or when the
+  // layout holds none.
+  PrintPreviewPane* GetPreview() const { return itsPreview; }
   void SetDoc(CTesseDoc* document);
   bool HandleTool5Command(CommandT command, void* param);
   bool FindCommandStatus(CommandT command) const;
@@ -32,5 +33,6 @@ class CPPView : public View {
   void ShowSelf() override;
 
  private:
-  CDPrintPreview* itsPreview = nullptr;
+  Pane* itsPreviewPane = nullptr;
+  PrintPreviewPane* itsPreview = nullptr;
 };

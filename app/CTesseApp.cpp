@@ -10,6 +10,7 @@
 #include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
+#include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
@@ -19,6 +20,7 @@
 #include "document/CClipboard.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
+#include "document/DocumentDialogs.h"
 #include "document/PrefsFile.h"
 #include "document/TDocHeader.h"
 #include "document/UTextMenus.h"
@@ -296,6 +298,7 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
     case kCloseCommand: ObeyClose(); return true;
     case kNoActionCommand: return true;
     case kHelpCommand: OpenHelp(); return true;
+    case kHelpTopicsCommand: OpenHelpTopicsWindow(this); return true;
     case kWebPageCommand:
     case kFeedbackCommand: OpenWebPage(ResIDT(command)); return true;
     case kNewDatabaseCommand:
@@ -327,6 +330,7 @@ void CTesseApp::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
     case kAboutCommand:
     case kPassedOnCommand:
     case kHelpCommand:
+    case kHelpTopicsCommand:
     case kWebPageCommand:
     case kFeedbackCommand: outEnabled = true; return;
     // Preferences are the label document's to enable.
@@ -376,14 +380,9 @@ void CTesseApp::ObeyClose() {
 }
 
 void CTesseApp::OpenHelp() {
-  SInt16 vRefNum = 0;
-  SInt32 dirID = 0;
-  if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return;
-  FSSpec help;
-  Str255 name;
-  StdToP("Help", name);
-  if (FSMakeFSSpec(vRefNum, dirID, name, &help) != noErr) return;
-  const std::filesystem::path index = FSSpecToPath(help) / "index.htm";
+  std::filesystem::path help;
+  if (!FindHelpFolder(&help)) return;
+  const std::filesystem::path index = help / "index.htm";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(index, ec)) return;
   Z_OpenURL(FileURL(index.string()).c_str());

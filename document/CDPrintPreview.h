@@ -8,6 +8,7 @@
 // next buttons, 306 the one-label check box. A command table reaches it through
 // HandleTool5Command and FindCommandStatus.
 #pragma once
+#include "document/PrintPreviewPane.h"
 #include "framework/Commander.h"
 #include "framework/Periodical.h"
 #include "framework/View.h"
@@ -41,13 +42,13 @@ constexpr SInt16 kPreviewFirstScale = 40;
 // The direction of a step forward; any other value steps back.
 constexpr SInt32 kPreviewForward = -5003;
 
-class CDPrintPreview : public View, public Periodical {
+class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
  public:
   static constexpr ClassIDT class_ID = FourCC("CDPP");
   explicit CDPrintPreview(LayoutStream& stream);
   explicit CDPrintPreview(const PaneInfo& pane);
 
-  void SetDocument(CTesseDoc* document) { itsDocument = document; }
+  void SetDocument(CTesseDoc* document) override { itsDocument = document; }
   CTesseDoc* GetDocument() const { return itsDocument; }
 
   // Shows and enables the view, takes the document's pages again and refreshes.
@@ -63,21 +64,21 @@ class CDPrintPreview : public View, public Periodical {
   void CalcScaleAndRect();
 
   // The record source (1 database, 2 none, 3 music list), shown in the record-source popup.
-  void setPreviewDBTarget(SInt32 source);
-  SInt32 getPreviewDBTarget() const { return itsSource; }
+  void setPreviewDBTarget(SInt32 source) override;
+  SInt32 getPreviewDBTarget() const override { return itsSource; }
   // h: the first label field's number, v: the last label field's (0 without the fields).
-  void getFromToLaels(Point* range) const;
+  void getFromToLaels(Point* range) const override;
 
   // The preview palette's commands; false for another command.
-  bool HandleTool5Command(CommandT command, void* param);
+  bool HandleTool5Command(CommandT command, void* param) override;
   // Whether the preview palette's command is enabled now.
-  bool FindCommandStatus(CommandT command) const;
+  bool FindCommandStatus(CommandT command) const override;
   // Whether the record-source popup offers the source: the database with records, the music
   // list with tracks; none always.
   bool IsSourceOffered(SInt32 source) const;
   // Arrows push the previous and next buttons, + and − switch the one-label view; true when
   // the key was one of them.
-  bool HandleKeyPress(const EventRecord& event);
+  bool HandleKeyPress(const EventRecord& event) override;
 
   // A step in the sheet view or the one-label view; true when a step was made.
   bool SetNextPrevPage(SInt32 direction);

@@ -60,13 +60,10 @@ bool FileURLPath(std::string_view url, std::string* path) {
 // and ".." resolved first.
 bool IsHelpFileURL(std::string_view url) {
   std::string path;
-  if (!FileURLPath(url, &path)) return false;
-  SInt16 vRefNum;
-  SInt32 dirID;
   fs::path folder;
-  if (FindApplicationFolder(&vRefNum, &dirID) || PathForFolderID(dirID, &folder)) return false;
+  if (!FileURLPath(url, &path) || !FindHelpFolder(&folder)) return false;
   std::error_code ec;
-  fs::path help = fs::canonical(folder / "Help", ec);
+  fs::path help = fs::canonical(folder, ec);
   if (ec) return false;
   fs::path file = fs::canonical(path, ec);
   if (ec || !fs::is_regular_file(file, ec)) return false;
@@ -116,6 +113,15 @@ OSErr GetProcessFSSpec(FSSpec* spec) {
   fs::path file = ProcessFile();
   if (file.empty()) return fnfErr;
   return FSMakeFSSpecFromPath(file, spec);
+}
+
+bool FindHelpFolder(fs::path* folder) {
+  SInt16 vRefNum;
+  SInt32 dirID;
+  fs::path application;
+  if (FindApplicationFolder(&vRefNum, &dirID) || PathForFolderID(dirID, &application)) return false;
+  *folder = application / "Help";
+  return true;
 }
 
 OSErr Z_OpenURL(const char* url) {

@@ -2,6 +2,7 @@
 // or help viewer. Finding or launching other programs by creator means nothing on the desktop,
 // where a URL goes to its default handler.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ OSErr GetProcessFSSpec(FSSpec* spec);
 // The text with every byte outside letters, digits and `kept` written as %XX, as URLs carry
 // them.
 std::string PercentEncoded(std::string_view text, const char* kept);
+
+// The application folder's "Help" folder (the HTML help and the help window's file); false
+// when the application folder cannot be found.
+bool FindHelpFolder(std::filesystem::path* folder);
 
 // Hands the URL (a C string) to the desktop's handler: http, https and mailto URLs, and file
 // URLs of files inside the application folder's "Help" folder. Anything else is refused with

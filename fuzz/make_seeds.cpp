@@ -501,6 +501,30 @@ void HyphenTables() {
          std::vector<uint8_t>(*index, *index + GetHandleSize(index)));
 }
 
+// The help file's tables, each after a text length: the shipped file's, and a style table
+// whose count says more runs than it holds.
+void HelpTables() {
+  auto seed = [](const std::string& name, uint16_t textLength, const std::vector<uint8_t>& table) {
+    std::vector<uint8_t> bytes;
+    be::Writer w(bytes);
+    w.U16(textLength);
+    w.Bytes(table.data(), table.size());
+    Seed("help_tables_fuzz", name, bytes);
+  };
+  seed("count_beyond_runs", 20, {0, 9, 0, 0, 0, 0, 0, 15, 0, 12, 0, 21, 4, 0, 0, 12, 0, 0, 0, 0, 0xFF, 0xFF});
+  const fs::path help =
+      ApplicationResourcePath().parent_path() / ".." / "share" / "moravella-labels" / "Help" / "Help.rsrc";
+  std::vector<ResourceRecord> resources;
+  std::ifstream in(help, std::ios::binary);
+  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (DecodeResourceFork(file, &resources) != noErr) return;
+  for (const ResourceRecord& r : resources) {
+    if (r.type == FourCC("TEXT")) continue;
+    const std::string type{char(r.type >> 24), char(r.type >> 16), char(r.type >> 8), char(r.type)};
+    seed(type + "_" + std::to_string(r.id), 500, r.data);
+  }
+}
+
 // Dictionary pages, after their two-byte page id: an empty page and one whose count lies.
 void DictionaryPages() {
   Seed("dictionary_page_fuzz", "empty_page", {0x00, 0x80, 0x00, 0x00});
@@ -709,6 +733,7 @@ int main(int argc, char** argv) {
   Exchange();
   MusicLibraries();
   HyphenTables();
+  HelpTables();
   DictionaryPages();
   LabelFormats();
   DocumentBlocks();

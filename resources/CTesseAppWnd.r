@@ -18,8 +18,8 @@ resource 'MENU' 2301 "View mode" {
 
 resource 'MENU' 2302 "Grouping" {
   title "Grouping"
-  item "By Category"
-  item "By Type"
+  item "Formats by Category"
+  item "Formats by Type"
   item "My Labels"
 }
 
@@ -54,9 +54,9 @@ resource 'Layo' 128 "Main window" {
       C3DStdCDEFButton { id 'Btn2'  frame 112 6 100 24  message 'Btn2'  maximum 1  title "Return Address" }
       C3DStdCDEFButton { id 'Btn3'  frame 8 34 100 24  message 'Btn3'  maximum 1  title "Playlists" }
       C3DStdCDEFButton { id 'Btn0'  frame 112 34 100 24  message 'Btn0'  title "New Database" }
-      C3DStdCDEFPopupMenu {
+      CStdMenuButton {
         id 'ppm1'  frame 8 62 204 24  hidden  disabled  message 'ppm1'  value 1  menu 2302
-        maximum 3  title ""
+        maximum 3  title "Formats by Category"
       }
       CDataBrowser { id 'Vi20'  frame 0 90 220 250  bind 1 1 0 0  message 'Vi20' }
       Pane { id 'SpP2'  frame 0 340 220 6  bind 1 1 0 0 }

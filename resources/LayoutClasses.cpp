@@ -334,6 +334,10 @@ std::vector<LayoutClass> MakeClasses() {
       // app/: the main window and its source browser
       Class("CTesseAppWnd", "Mawd", {kWindow}),
       Class("CPPView", "CPPV", {kPane, kView}),
+      Class("CStdMenuButton", "smBn", {kPane, kPopupControl}),
+      // app/: the help window and its text
+      Class("CHelpTopics", "ChpT", {kWindow, kDialog}),
+      Class("CTextEdit", "CTed", {kPane, kTraits, {{Text("text")}}}),
       Class("CDataBrowser", "DtBr", {kPane, {{Id("message")}}}),
   };
 }

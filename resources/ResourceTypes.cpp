@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/MacRoman.h"
+#include "resources/HelpTypes.h"
 #include "resources/HyphenationTypes.h"
 #include "resources/InterfaceTypes.h"
 #include "resources/PictureTypes.h"
@@ -137,6 +138,9 @@ const std::map<ResType, TypeCompiler>& TypeCompilers() {
       {FourCC("DLOG"), DialogWindow},
       {FourCC("MVH1"), HyphenPatternList},
       {FourCC("MVH2"), HyphenPatternIndex},
+      {FourCC("ordr"), TopicOrder},
+      {FourCC("styl"), StyleTable},
+      {FourCC("lnks"), LinkTable},
   };
   return kCompilers;
 }

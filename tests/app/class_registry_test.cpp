@@ -318,10 +318,7 @@ TEST_F(ClassRegistry, StartUpRegistersEveryIdOfTheRegistrars) {
       "LRadioGroup",
       "LTabGroup",
       "LActiveScroller",
-      "CHelpTopics",
-      "CTextEdit",
       "CDStart",
-      "CStdMenuButton",
       "CDPref",
   };
   for (const auto& [code, name] : kIds) {

@@ -82,6 +82,9 @@ TEST_F(Installed, TheInstalledProgramStartsOnAFreshHomeAndSeedsItsFolder) {
       0)
       << output;
   EXPECT_TRUE(fs::exists(home / "data" / "moravella-labels" / "Dictionary"));
+  // The help: the HTML pages and the help window's resource file.
+  EXPECT_TRUE(fs::exists(home / "data" / "moravella-labels" / "Help" / "index.htm"));
+  EXPECT_TRUE(fs::exists(home / "data" / "moravella-labels" / "Help" / "Help.rsrc"));
   // The main window was made from the installed resources: closing it stored its rectangle.
   const std::string prefs =
       FileText(home / "config" / "moravella-labels" / "._MoravellaLabels.Prefs");

@@ -70,3 +70,10 @@ resource 'Layo' 143 "Panel three, damaged: its top object is no view" {
 resource 'Layo' 144 "A panel put in place of another" {
   View { id 40  frame 0 0 280 180 }
 }
+
+resource 'Layo' 150 "A text view for styled, read-only text" {
+  Window {
+    title "Styled text"  frame 100 100 220 80
+    TextEditView { id 1  frame 10 10 200 50  font 21  size 12  text "" }
+  }
+}

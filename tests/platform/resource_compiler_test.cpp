@@ -99,4 +99,69 @@ TEST_F(ResourceCompiler, TextResourcesTakeInAFileLineByLine) {
   EXPECT_NE(output.find("cannot be read"), std::string::npos) << output;
 }
 
+// The help file's own types, their bytes read back by Python's struct: 'ordr' ids (>h each),
+// 'styl' a count and 20-byte runs (>ihhhBxh3H: start, line height, ascent, font, face, size,
+// colour), 'lnks' 8-byte records (4 unread bytes, >hh target and offset).
+TEST_F(ResourceCompiler, HelpTypesStoreTheLayoutsTheHelpWindowReads) {
+  std::string output;
+  ASSERT_EQ(Compile("resource 'ordr' 128 { 128 130 -2 }\n"
+                    "resource 'styl' 128 {\n"
+                    "  run 0 { font 21 size 12 }\n"
+                    "  run 7 { font 21 size 12 face bold face underline color 0 0 65535 }\n"
+                    "  run 20 { }\n"
+                    "}\n"
+                    "resource 'lnks' 128 { link 130 45 link 128 0 }\n",
+                    &output),
+            0)
+      << output;
+  std::vector<ResourceRecord> res;
+  ASSERT_EQ(DecodeResourceFork(testsupport::ReadFileBytes(dir / "out.rsrc"), &res), noErr);
+  ASSERT_EQ(res.size(), 3u);  // 'lnks', 'ordr', 'styl'
+  for (const ResourceRecord& r : res)
+    testsupport::WriteFileBytes(dir / std::to_string(r.type), r.data);
+  const std::string script =
+      "import struct, sys\n"
+      "d = sys.argv[1] + '/'\n"
+      "o = open(d + '" + std::to_string(FourCC("ordr")) + "', 'rb').read()\n"
+      "s = open(d + '" + std::to_string(FourCC("styl")) + "', 'rb').read()\n"
+      "l = open(d + '" + std::to_string(FourCC("lnks")) + "', 'rb').read()\n"
+      "print(struct.unpack('>%dh' % (len(o) // 2), o))\n"
+      "n = struct.unpack_from('>H', s)[0]\n"
+      "print(n, len(s) == 2 + 20 * n)\n"
+      "for i in range(n): print(struct.unpack_from('>ihhhBxh3H', s, 2 + 20 * i))\n"
+      "for i in range(len(l) // 8): print(l[8*i:8*i+4] == bytes(4), struct.unpack_from('>hh', l, 8*i+4))\n";
+  testsupport::WriteFileBytes(dir / "read.py", std::vector<uint8_t>(script.begin(), script.end()));
+  ASSERT_EQ(testsupport::RunCommand("python3 " + (dir / "read.py").string() + " " + dir.path().string(),
+                                    &output),
+            0)
+      << output;
+  // Line height: the size with a quarter for leading (12 + 14 / 4 = 15); a run without
+  // settings is 12-point font 0, plain and black.
+  EXPECT_EQ(output,
+            "(128, 130, -2)\n"
+            "3 True\n"
+            "(0, 15, 12, 21, 0, 12, 0, 0, 0)\n"
+            "(7, 15, 12, 21, 5, 12, 0, 0, 65535)\n"
+            "(20, 15, 12, 0, 0, 12, 0, 0, 0)\n"
+            "True (130, 45)\n"
+            "True (128, 0)\n");
+}
+
+TEST_F(ResourceCompiler, HelpTypesRefuseWhatTheWindowCouldNotRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"resource 'ordr' 128 { }\n", "at least one topic"},
+      {"resource 'styl' 128 { run 3 { } }\n", "runs start at 0 and rise"},
+      {"resource 'styl' 128 { run 0 { } run 0 { } }\n", "runs start at 0 and rise"},
+      {"resource 'styl' 128 { run 0 { face shadow } }\n", "plain, bold, italic or underline"},
+      {"resource 'styl' 128 { run 0 { size 0 } }\n", "out of range"},
+      {"resource 'lnks' 128 { link 130 }\n", "expected a number"},
+      {"resource 'lnks' 128 { to 130 0 }\n", "expected link"},
+  };
+  for (const auto& [source, message] : cases) {
+    std::string output;
+    EXPECT_NE(Compile(source, &output), 0) << source;
+    EXPECT_NE(output.find(message), std::string::npos) << source << output;
+  }
+}
+
 }  // namespace
