@@ -3,6 +3,7 @@
 // Numbers are 4-byte big-endian words; strings are length-prefixed in fixed slots.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "database/FieldCatalogue.h"
@@ -17,6 +18,8 @@ constexpr SInt32 kBaseValidMark = 100;
 constexpr OSType kBaseFileType = FourCC("MVdb");
 constexpr OSType kBaseCreator = FourCC("DU_2");
 constexpr int kCategoryCount = 14;
+// A category's name: its 32-byte slot's length byte and at most 31 characters.
+constexpr size_t kCategoryNameMax = 31;
 
 // A length-prefixed string in a slot of N bytes (at most N - 1 characters).
 template <size_t N>

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t kCategoryNameMax = 31;
-
 // A property line's name (without group) and its TYPE values, upper case.
 struct LineHead {
   std::string name;

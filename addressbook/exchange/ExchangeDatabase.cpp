@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr size_t kCategoryNameMax = 31;
 constexpr size_t kWriteChunk = 256 << 10;
 constexpr SInt32 kExchangeProgressThreshold = 100;
 constexpr OSType kJpegType = FourCC("JPEG");

@@ -267,8 +267,8 @@ class DatabaseFind : public testsupport::HeadlessTest {
       basetest::SetField(r, kFieldCompany, p.company);
       basetest::SetField(r, kFieldCity, p.city);
       r.SetProp(p.categories);
-      SetMemo(r, kFieldNote, p.note, 'TEXT');
-      SetMemo(r, kFieldImage, p.picture, 'JPEG');
+      SetMemo(r, kFieldNote, p.note, FourCC("TEXT"));
+      SetMemo(r, kFieldImage, p.picture, FourCC("JPEG"));
       r.SetFlags(UInt8(r.GetFlags() & ~(kRecordGrown | kRecordChanged | kRecordEmpty)));
       ASSERT_NE(base.Append(false, false), -1);
     }
@@ -451,9 +451,10 @@ TEST_F(DatabaseFind, StoringAfterAFastFindNeverOverwritesTheRecordFound) {
   Type(kFieldStreet, "1 New Street");  // an edit outside the fast-find fields
   Key(kReturnChar);
   auto after = Rows({kFieldLastName, kFieldFirstName, kFieldCompany, kFieldCity});
-  for (const Row& row : before)
-    if (!row[0].empty())  // the entry record became the new one
-      EXPECT_NE(std::find(after.begin(), after.end(), row), after.end()) << row[0];
+  for (const Row& row : before) {
+    if (row[0].empty()) continue;  // the entry record became the new one
+    EXPECT_NE(std::find(after.begin(), after.end(), row), after.end()) << row[0];
+  }
   EXPECT_EQ(after.size(), before.size());
 }
 
