@@ -44,22 +44,29 @@ std::filesystem::path CompanionPath(const std::filesystem::path& file) {
 }
 
 std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad) {
+  // Only the Finder information held is written: an entry of zeros would read back as a file
+  // of no type and creator instead of the ones its name gives.
+  const uint16_t count = ad.hasFinderInfo ? 2 : 1;
   std::vector<uint8_t> out;
   be::Writer w(out);
   w.U32(kMagic);
   w.U32(kVersion);
   w.Zeros(16);
-  w.U16(2);
-  uint32_t finderOffset = kHeaderSize + 2 * kDescriptorSize;
-  uint32_t forkOffset = finderOffset + kFinderInfoSize;
-  w.U32(kFinderInfoEntry);
-  w.U32(finderOffset);
-  w.U32(kFinderInfoSize);
+  w.U16(count);
+  const uint32_t finderOffset = uint32_t(kHeaderSize + count * kDescriptorSize);
+  const uint32_t forkOffset = ad.hasFinderInfo ? finderOffset + kFinderInfoSize : finderOffset;
+  if (ad.hasFinderInfo) {
+    w.U32(kFinderInfoEntry);
+    w.U32(finderOffset);
+    w.U32(kFinderInfoSize);
+  }
   w.U32(kResourceForkEntry);
   w.U32(forkOffset);
   w.U32(uint32_t(ad.resourceFork.size()));
-  WriteFInfo(w, ad.finderInfo);
-  w.Zeros(kFinderInfoSize - 16);
+  if (ad.hasFinderInfo) {
+    WriteFInfo(w, ad.finderInfo);
+    w.Zeros(kFinderInfoSize - 16);
+  }
   w.Bytes(ad.resourceFork.data(), ad.resourceFork.size());
   return out;
 }

@@ -209,13 +209,23 @@ bool SameFInfo(const FInfo& a, const FInfo& b) {
          a.fdLocation == b.fdLocation && a.fdFldr == b.fdFldr;
 }
 
+// The companion's Finder information, else the name's. Companions that gave a file a resource
+// fork once held zeros for a type and creator they did not have: the name's stand in for them.
+FInfo CompanionFInfo(const AppleDouble& ad, const unsigned char* macName) {
+  if (!ad.hasFinderInfo) return FInfoFromName(macName);
+  FInfo info = ad.finderInfo;
+  if (info.fdType == 0 && info.fdCreator == 0)
+    TypeCreatorForName(macName, &info.fdType, &info.fdCreator);
+  return info;
+}
+
 // From the companion, else from the name. A companion that is there but cannot be read is an
 // error; a damaged one counts as none.
 OSErr FileFInfo(const fs::path& path, const unsigned char* macName, FInfo* info) {
   AppleDouble ad;
   OSErr err = ReadAppleDouble(path, &ad);
   if (err != noErr && err != fnfErr && err != mapReadErr) return err;
-  *info = err == noErr && ad.hasFinderInfo ? ad.finderInfo : FInfoFromName(macName);
+  *info = err == noErr ? CompanionFInfo(ad, macName) : FInfoFromName(macName);
   return noErr;
 }
 
@@ -237,7 +247,7 @@ OSErr FillCatInfo(const fs::path& path, SInt32 parID, const unsigned char* macNa
   info->open = IsOpen(path);
   AppleDouble ad;
   if (ReadAppleDouble(path, &ad) == noErr) info->rsrcLength = SInt64(ad.resourceFork.size());
-  info->finderInfo = ad.hasFinderInfo ? ad.finderInfo : FInfoFromName(macName);
+  info->finderInfo = CompanionFInfo(ad, macName);
   return noErr;
 }
 

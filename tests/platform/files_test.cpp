@@ -328,7 +328,7 @@ TEST_F(FilesTest, DamagedCompanionIsRefused) {
     EXPECT_FALSE(DecodeAppleDouble(truncated, &back)) << cut;
   }
   std::vector<uint8_t> bad = good;
-  bad[26 + 12 + 7] = 0xFF;  // resource-fork entry offset far beyond the file
+  bad[26 + 7] = 0xFF;  // the resource fork's entry (the only one) offset far beyond the file
   EXPECT_FALSE(DecodeAppleDouble(bad, &back));
 }
 

@@ -233,6 +233,45 @@ TEST_F(ResourceFiles, WrittenResourcesComeBackWithTheirNames) {
   EXPECT_EQ(info.fdType, FourCC("Dict"));
 }
 
+// A file whose ending gives its type and creator keeps them once it has a resource fork, made
+// by FSpCreateResFile or by a first write; a companion that an earlier build wrote with zeros
+// there reads as the ending says, keeping its flags.
+TEST_F(ResourceFiles, AForkKeepsTheTypeAndCreatorTheNameGives) {
+  for (const char* file : {"Made.dbl", "Written.lbl"}) {
+    SCOPED_TRACE(file);
+    FSSpec spec = Spec(file);
+    if (std::string(file) == "Made.dbl") {
+      FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("MVdb"), 0);
+    } else {
+      ASSERT_EQ(FSpCreate(&spec, FourCC("DU_2"), FourCC("MVld"), 0), noErr);
+      FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("MVld"), 0);
+      SInt16 ref = FSpOpenResFile(&spec, fsRdWrPerm);
+      ASSERT_NE(ref, kResFileNotOpened);
+      AddResource(NewData("p"), FourCC("PICT"), 256, nullptr);
+      CloseResFile(ref);
+    }
+    ASSERT_EQ(ResError(), noErr);
+    ASSERT_TRUE(fs::exists(CompanionPath(dir / file)));
+    FInfo info;
+    ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr);
+    OSType type = 0, creator = 0;
+    TypeCreatorForName(spec.name, &type, &creator);
+    EXPECT_EQ(info.fdType, type);
+    EXPECT_EQ(info.fdCreator, creator);
+  }
+  AppleDouble zeros;
+  zeros.hasFinderInfo = true;
+  zeros.finderInfo.fdFlags = kIsInvisible;
+  testsupport::WriteFileBytes(dir / "Old.dbl", {});
+  ASSERT_EQ(WriteAppleDouble(dir / "Old.dbl", zeros), noErr);
+  FSSpec old = Spec("Old.dbl");
+  FInfo info;
+  ASSERT_EQ(FSpGetFInfo(&old, &info), noErr);
+  EXPECT_EQ(info.fdType, FourCC("MVdb"));
+  EXPECT_EQ(info.fdCreator, FourCC("DU_2"));
+  EXPECT_EQ(info.fdFlags, kIsInvisible);
+}
+
 TEST_F(ResourceFiles, OpeningFailuresAreReported) {
   FSSpec missing = Spec("missing");
   EXPECT_EQ(FSpOpenResFile(&missing, fsRdPerm), kResFileNotOpened);
