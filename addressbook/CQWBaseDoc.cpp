@@ -26,6 +26,7 @@
 #include "framework/Control.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
+#include "platform/AppleDouble.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
@@ -55,6 +56,24 @@ void DocOpenAlert(const char* text) {
   DoAlrtMessage(CQWBaseDoc::kURLAlert, message, nullptr, nullptr, nullptr);
 }
 
+// Deletes a records file with its memo and index files; whichever are missing are skipped.
+void DeleteDatabaseFiles(const FSSpec& records) {
+  const std::string stem = NameWithoutExtension(PToStd(records.name));
+  for (const char* ending : {".dbl", ".mbl", ".idx"}) {
+    FSSpec file = records;
+    StdToP(stem + ending, file.name);
+    FSpDelete(&file);
+  }
+}
+
+// Sets the invisible Finder flag of a file, which the lists of databases leave out.
+bool HideFile(const FSSpec& spec) {
+  FInfo info;
+  if (FSpGetFInfo(&spec, &info) != noErr) return false;
+  info.fdFlags |= kIsInvisible;
+  return FSpSetFInfo(&spec, &info) == noErr;
+}
+
 }  // namespace
 
 // ---- Making and closing ----
@@ -70,10 +89,10 @@ CQWBaseDoc::CQWBaseDoc(DocumentHost& host)
   EmptyFastFind();
 }
 
-std::unique_ptr<CQWBaseDoc> CQWBaseDoc::Make(DocumentHost& host, const FSSpec* spec) {
+std::unique_ptr<CQWBaseDoc> CQWBaseDoc::Make(DocumentHost& host, const FSSpec* spec, bool askName) {
   std::unique_ptr<CQWBaseDoc> doc(new CQWBaseDoc(host));
   if (!doc->CreateWindow()) return nullptr;
-  if (!(spec ? doc->OpenFile(*spec) : doc->NameNewDoc())) return nullptr;
+  if (!(spec ? doc->OpenFile(*spec) : doc->NameNewDoc(askName))) return nullptr;
   return doc;
 }
 
@@ -196,14 +215,15 @@ bool CQWBaseDoc::IsValidNewName(ConstStr255Param name) {
   return name[0] > 0 && std::memchr(name + 1, ':', name[0]) == nullptr;
 }
 
-bool CQWBaseDoc::NameNewDoc() {
+bool CQWBaseDoc::NameNewDoc(bool askName) {
   const std::vector<FSSpec> databases =
       itsDatabaseHost ? itsDatabaseHost->GetDatabases() : std::vector<FSSpec>{};
   std::vector<std::string> names;
   for (const FSSpec& spec : databases) names.push_back(NameWithoutExtension(PToStd(spec.name)));
   Str255 name;
-  StdToP(ProposedName(names), name);
-  if (DatabaseDialogs* dialogs = GetDatabaseDialogs()) {
+  StdToP(askName ? ProposedName(names) : std::string(kAddressBookMirror), name);
+  DatabaseDialogs* dialogs = askName ? GetDatabaseDialogs() : nullptr;
+  if (dialogs) {
     if (!dialogs->AskNewDatabaseName(name)) return false;
     // The typed name is cut before the extension goes on, so the extension is never lost.
     name[0] = UInt8(std::min<size_t>(name[0], kNameChars));
@@ -235,8 +255,15 @@ bool CQWBaseDoc::NameNewDoc() {
   FSSpec spec;
   OSErr err = FSMakeFSSpecFromPath(folder / MacRomanToUtf8(fileName), &spec);
   if (err != noErr && err != fnfErr) return false;
+  // The mirror is made afresh each time (an open one stays, and is refused below).
+  if (!askName) DeleteDatabaseFiles(spec);
   if (IsFileOpened(&spec, true) != noErr) return false;
   if (itsBase->New(spec) != noErr) return false;
+  if (!askName && !HideFile(spec)) {
+    itsBase->Close(true, false);
+    DeleteDatabaseFiles(spec);
+    return false;
+  }
 
   DefaultBaseCfg(itsCfg, false);
   for (int k = 0; k < kUserFieldCount; ++k) {
@@ -250,11 +277,7 @@ bool CQWBaseDoc::NameNewDoc() {
   const SInt32 first = SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
   if (first == -1 || TestBaseCfg(itsCfg, true) != 0) {
     itsBase->Close(true, false);
-    FSpDelete(&spec);
-    FSSpec memo = spec;
-    std::string memoName = NameWithoutExtension(PToStd(spec.name)) + ".mbl";
-    StdToP(memoName, memo.name);
-    FSpDelete(&memo);
+    DeleteDatabaseFiles(spec);
     return false;
   }
   itsBase->SetFirstPosition(first);

@@ -53,10 +53,15 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   // A typed name keeps this many characters, so that ".dbl" still fits 27.
   static constexpr size_t kNameChars = 23;
 
+  // The name of the database that mirrors the desktop's address book.
+  static constexpr const char* kAddressBookMirror = "MacOS_X_Address_Book";
+
   // Opens the database at `spec`, or makes a new one when `spec` is null, in the host's main
   // window; null (after its alerts) when that fails or the user cancels the name. A host that
-  // is also a DatabaseHost lists the databases and keeps the database document.
-  static std::unique_ptr<CQWBaseDoc> Make(DocumentHost& host, const FSSpec* spec);
+  // is also a DatabaseHost lists the databases and keeps the database document. Without
+  // `askName` the new database is the address book's mirror: hidden, replacing the last one.
+  static std::unique_ptr<CQWBaseDoc> Make(DocumentHost& host, const FSSpec* spec,
+                                          bool askName = true);
   // Stores the edits, the view state and the configuration block, then closes the files.
   ~CQWBaseDoc() override;
   CQWBaseDoc(const CQWBaseDoc&) = delete;
@@ -179,7 +184,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
  private:
   explicit CQWBaseDoc(DocumentHost& host);
   bool CreateWindow();
-  bool NameNewDoc();
+  bool NameNewDoc(bool askName);
   bool OpenFile(const FSSpec& spec);
   void FinishOpening(const FSSpec& spec);
   void SetTitle(ConstStr255Param name);

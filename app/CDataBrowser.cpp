@@ -11,6 +11,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/TextCompare.h"
 #include "framework/LayoutStream.h"
+#include "platform/AppleDouble.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/MacRoman.h"
@@ -41,7 +42,6 @@ DataBrowserItemID CategoryOf(DataBrowserItemID id) {
   return DataBrowserItemID(category - LabelsArray()->data()) + 1;
 }
 
-constexpr UInt16 kInvisibleFlag = 0x4000;
 constexpr size_t kMaxItemName = 63;
 
 // The files of a folder of the application folder whose type is one of `types`; the folder is
@@ -69,7 +69,7 @@ std::vector<FSSpec> ListSourceFiles(const char* folderName, std::initializer_lis
     FInfo info;
     // A file whose Finder information cannot be read is kept.
     if (FSpGetFInfo(&spec, &info) == noErr &&
-        (info.fdCreator != kApplicationCreator || (info.fdFlags & kInvisibleFlag) ||
+        (info.fdCreator != kApplicationCreator || (info.fdFlags & kIsInvisible) ||
          std::find(types.begin(), types.end(), info.fdType) == types.end()))
       continue;
     files.push_back(spec);

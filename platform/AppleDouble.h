@@ -1,7 +1,8 @@
 // The AppleDouble companion (RFC 1740) that keeps a file's Finder information and resource
 // fork in "._NAME" beside it. Big-endian: a 26-byte header (magic 0x00051607, version
 // 0x00020000, 16 filler bytes, entry count), 12-byte entry descriptors (id, offset, length),
-// then the entries. We write entry 9 (Finder information, 32 bytes) and entry 2 (resource fork).
+// then the entries. We write entry 9 (Finder information, 32 bytes) when the file has Finder
+// information of its own, and entry 2 (resource fork).
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "platform/Files.h"
+
+// The Finder flag, kept in the companion's Finder information, that leaves a file out of the
+// program's lists of files.
+constexpr UInt16 kIsInvisible = 0x4000;
 
 struct AppleDouble {
   bool hasFinderInfo = false;

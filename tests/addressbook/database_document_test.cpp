@@ -12,14 +12,15 @@
 #include "addressbook/DatabaseDialogs.h"
 #include "addressbook/QWBaseDialogs.h"
 #include "database/BaseTestSupport.h"
+#include "document/DatabaseHost.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
+#include "platform/AppleDouble.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Resources.h"
 #include "platform/URLs.h"
 #include "support/HeadlessFixture.h"
-#include "document/DatabaseHost.h"
 #include "support/TestDocumentHost.h"
 
 namespace {
@@ -191,6 +192,31 @@ TEST_F(DatabaseDocument, ANewDatabaseTakesTheTypedNameCutBeforeItsExtension) {
   host->cancel = true;
   EXPECT_FALSE(MakeNew("Cancelled"));
   EXPECT_FALSE(fs::exists(dir / "Cancelled.dbl"));
+}
+
+TEST_F(DatabaseDocument, TheAddressBookMirrorIsMadeAfreshHiddenAndWithoutAsking) {
+  const fs::path mirror = dir / "MacOS_X_Address_Book.dbl";
+  ASSERT_TRUE(MakeNew("MacOS_X_Address_Book"));
+  AddNamed("Earlier");
+  doc.reset();
+  host->asked.clear();
+
+  doc = CQWBaseDoc::Make(*host, nullptr, false);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(host->asked, "") << "no name is asked";
+  EXPECT_EQ(FSSpecToPath(doc->GetSpec()), mirror);
+  EXPECT_EQ(Rows(), LastNames{""}) << "the earlier mirror's records are gone";
+  EXPECT_EQ(FileNames(), LastNames{""});
+  FInfo info;
+  ASSERT_EQ(FSpGetFInfo(&doc->GetSpec(), &info), noErr);
+  EXPECT_TRUE(info.fdFlags & kIsInvisible) << "hidden from the lists of databases";
+  EXPECT_EQ(info.fdType, FourCC("MVdb")) << "still a records file";
+
+  // While the mirror is open it is neither deleted nor made again.
+  AddNamed("Kept");
+  std::unique_ptr<CQWBaseDoc> again = CQWBaseDoc::Make(*host, nullptr, false);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(FileNames(), LastNames{"Kept"});
 }
 
 TEST_F(DatabaseDocument, ANewDatabaseShowsOneBlankEntryRecordAndTakesThePreferences) {

@@ -36,6 +36,7 @@
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
 #include "inspectors/InspectorClasses.h"
+#include "platform/AppleDouble.h"
 #include "platform/BigEndian.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -1005,7 +1006,7 @@ TEST_F(SourceBrowser, TheSourceListsNameTheFilesOfTheirFolders) {
   ASSERT_EQ(FSMakeFSSpecFromPath(appFolder / "Databases" / "Hidden.dbl", &hidden), noErr);
   FInfo info;
   ASSERT_EQ(FSpGetFInfo(&hidden, &info), noErr);
-  info.fdFlags |= 0x4000;
+  info.fdFlags |= kIsInvisible;
   ASSERT_EQ(FSpSetFInfo(&hidden, &info), noErr);
 
   databases = InitDataBrowser(1, 1);
