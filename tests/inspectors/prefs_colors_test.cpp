@@ -6,6 +6,7 @@
 
 #include "InspectorDocumentFixture.h"
 #include "document/CColor.h"
+#include "document/CCurrPage.h"
 #include "document/CFrames.h"
 #include "document/PrefsFile.h"
 #include "document/TFrameAtr.h"
@@ -73,8 +74,33 @@ TEST_F(PrefsPanels, AutosaveOffStoresZeroAndKeepsTheMinutesForLater) {
   EXPECT_EQ(general->GetRecord().autosaveMinutes, 5);
 }
 
-TEST_F(PrefsPanels, EverySettingReachesTheDocument) {
+// Every setting reaches the document; the texts are re-flowed only for the fields that shape
+// them (4, 6, 8, 28, 30, 32 and 44 of the record). The layout on the shown page clears its marks
+// at once, so a text frame on another page, parked, shows whether every text was marked.
+TEST_F(PrefsPanels, EverySettingReachesTheDocumentAndOnlyTextSettingsReflow) {
   AddFrame(kFrameText, Rect{10, 10, 60, 150});
+  doc->AddPage(1, 1, -2, 0);
+  ASSERT_EQ(doc->GoToPage(2), 0);
+  const Point origin = doc->GetCurrPage()->GetPageOrigin(0);
+  Rect onPage{10, 10, 60, 150};
+  OffsetRect(&onPage, origin.h, origin.v);
+  const UInt16 away = AddFrame(kFrameText, onPage)->GetFrameNumber();
+  ASSERT_EQ(doc->GoToPage(1), 0);
+  TFrameAtr parked;
+  ASSERT_GE(doc->GetFrames()->GetFrameAtr(away, parked), 0);
+  ASSERT_EQ(parked.place, kPlaceOnPage) << "on page 2, not on the pasteboard";
+  ASSERT_FALSE(parked.mem.flags & kTMPinned) << "not shown";
+  auto awayMarked = [&] {
+    TFrameAtr entry;
+    EXPECT_GE(doc->GetFrames()->GetFrameAtr(away, entry), 0);
+    return (entry.mem.flags & kFAReflow) != 0;
+  };
+  auto clearAwayMark = [&] {
+    TFrameAtr entry;
+    doc->GetFrames()->GetFrameAtr(away, entry);
+    entry.mem.flags &= UInt8(~kFAReflow);
+    doc->GetFrames()->SetFrameAtr(away, entry);
+  };
   const struct {
     const char* what;
     PaneIDT id;
@@ -97,10 +123,11 @@ TEST_F(PrefsPanels, EverySettingReachesTheDocument) {
       Type(c.id, c.value);
     else
       general->FindPaneByID(c.id)->SetValue(c.value);
+    clearAwayMark();
     const TPref before = doc->GetPref();
     general->GetData();
     EXPECT_NE(doc->GetPref(), before) << c.what;
-    (void)c.reflows;  // the re-flow mark is cleared by the layout it asks for: not seen here
+    EXPECT_EQ(awayMarked(), c.reflows) << c.what;
     EXPECT_TRUE(doc->IsModified()) << c.what;
   }
   DisposeHyphen();
