@@ -1,6 +1,7 @@
 // A label document in a headless window with the real tools and text engine and the inspector
 // dialogs installed; helpers to make a text frame with text, open the modeless text dialogs by
-// their commands, click their controls, type into their fields and read the story's runs.
+// their commands, click their controls, type into their fields and read the story's runs,
+// paragraphs and tab stops.
 #pragma once
 #include <string>
 
@@ -134,6 +135,19 @@ class TextDialogDocument : public HostedDocument {
     CLTxtMng::CurrentStyle style = Story().GetCurrStyle();
     Tool().RestoreSTextFrame();
     return style;
+  }
+  // The first paragraph of the edited frame's story, and the story's tab stops.
+  TParagraph Paragraph() {
+    Tool().RestoreSTextFrame();
+    TParagraph parag;
+    Story().SetParStruct(parag, 0);
+    return parag;
+  }
+  TTabSheet StoredTabs() {
+    Tool().RestoreSTextFrame();
+    TTabSheet tabs;
+    Story().SetTabs(tabs);
+    return tabs;
   }
 
   CTesseView* view = nullptr;

@@ -21,12 +21,6 @@ enum : PaneIDT { kFind = 1, kReplace = 3, kReplaceAll = 4, kFindText = 5, kRepla
 
 class ParagraphFindDialogs : public TextDialogDocument {
  protected:
-  TParagraph Paragraph() {
-    Tool().RestoreSTextFrame();
-    TParagraph parag;
-    Story().SetParStruct(parag, 0);
-    return parag;
-  }
   static double Shown(Window* w, PaneIDT id) { return std::strtod(FieldText(w, id).c_str(), nullptr); }
   static bool Enabled(Window* w, PaneIDT id) { return w->FindPaneByID(id)->IsEnabled(); }
   std::string StoryText() {

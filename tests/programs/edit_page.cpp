@@ -12,17 +12,17 @@
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; the
 // frame-properties dialog's "window 6112 ...", its panes and its
-// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; the text dialogs' windows as they
-// open ("window 5002 ..." and their panes; 5004, 5015, 5021 alike); "alert ID "TEXT"" as an alert opens
-// (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
+// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; every other dialog's window once it
+// shows, named by its title ("window Tabs ...", "pane Tabs 8 ..."); "alert ID "TEXT"" as an alert
+// opens (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
 // "refresh" has redrawn the page view.
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
 // PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A
 // dump is the lines "dump", "tool N", "zoom NUM DEN", "page N of M", "undo "TEXT" ENABLED",
 // "selected N,..." (the arrow tool's frames), a "frame key=value ..." line per frame of the page
 // from the bottom up (tests/support/FrameDumpLine.h; a page description takes every key back,
-// tests/support/PageDescription.h), "end-dump". Frame lines add by kind: the barcode family its settings
-// (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
+// tests/support/PageDescription.h), "end-dump". Frame lines add by kind: the barcode family its
+// settings (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
 // prefix= suffix= start= step= repeat= pad= padwidth= index= left= and text="..." (the current
 // text); address blocks qa=; curves curve=H,V,... (four points a segment, page units from the
 // page's corner, unturned); music-track lists cols=NNNNNNN; text frames their story, runs,
@@ -58,11 +58,7 @@
 #include "framework/LMultiPanelView.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
-#include "inspectors/CDCharInfo.h"
-#include "inspectors/CDFindText.h"
 #include "inspectors/CDFramePr.h"
-#include "inspectors/CDParagraphInfo.h"
-#include "inspectors/CDTabs.h"
 #include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
@@ -157,21 +153,6 @@ MessageT SayingFramePr(CTesseDoc* document) {
   const MessageT result = handler.RunModal();
   if (result == msg_OK) dialog->GetTabDatas();
   Say("closed 6112 " + std::to_string(result));
-  return result;
-}
-
-// The text dialogs as the program opens them, each modeless window said with its panes once
-// shown ("window 5002 ...", "pane 5002 ID ...").
-template <MessageT (*Begin)(CTesseDoc*), ResIDT kLayout>
-MessageT SayingTextDialog(CTesseDoc* document) {
-  Window* before = Window::FrontWindow();
-  const MessageT result = Begin(document);
-  Window* front = Window::FrontWindow();
-  if (front && front != before) {
-    front->UpdatePort();
-    SayWindow(std::to_string(kLayout), *front);
-    SayPanes(std::to_string(kLayout), *front);
-  }
   return result;
 }
 
@@ -454,11 +435,6 @@ int main(int argc, char** argv) {
   CTools::CreateToolPalette(4, 2, 1001, &window);
   CTools::InstallForDocuments();
   DocumentDialogs::AddStarter(kFramePrCommand, SayingFramePr);
-  DocumentDialogs::AddStarter(13209, SayingTextDialog<DialogCharInfoBegin, kCharInfoLayout>);
-  DocumentDialogs::AddStarter(13210,
-                              SayingTextDialog<DialogParagraphInfoBegin, kParagraphInfoLayout>);
-  DocumentDialogs::AddStarter(13204, SayingTextDialog<DialogTabsBegin, kTabsLayout>);
-  DocumentDialogs::AddStarter(13002, SayingTextDialog<DialogFindTextBegin, kFindTextLayout>);
   {
     CTesseDoc doc(&host);
     if (!Build(doc, source) || !strip) return 2;
