@@ -9,7 +9,9 @@
 #include "document/CCurrPage.h"
 #include "document/CFrames.h"
 #include "document/PrefsFile.h"
+#include "document/TDocState.h"
 #include "document/TFrameAtr.h"
+#include "document/TPref.h"
 #include "foundation/EditFields.h"
 #include "foundation/NumericFields.h"
 #include "frames/FrameKinds.h"
@@ -20,6 +22,7 @@
 #include "inspectors/CDGuideSetupView.h"
 #include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDPrefView.h"
+#include "platform/AppleDouble.h"
 #include "platform/Icons.h"
 #include "platform/NativeDialogs.h"
 #include "platform/ResourceFork.h"
@@ -195,6 +198,41 @@ TEST_F(PrefsPanels, TheGuidePanelForgetsAnEditWhenTheUnitChanges) {
   guides->SetInternalStructure();
   EXPECT_EQ(guides->GetRecord().changed, 0) << "the switch cleared the changed byte";
   EXPECT_EQ(guides->GetRecord().horizontal, 144);
+}
+
+// The defaults button stores the panel's settings ('DPRF' 128) and the document's page state
+// ('PGST' 128) for new documents, read back by a second process; when the file cannot be
+// written it says so with the file's name.
+TEST_F(PrefsPanels, TheDefaultsButtonStoresSettingsAndPageStateOrSaysWhyNot) {
+  constexpr MessageT kDefaultsButton = -5078;
+  HeadlessAlerts().shown.clear();
+  general->ListenToMessage(kDefaultsButton, nullptr);
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  const struct {
+    const char* type;
+    size_t size;
+  } stored[] = {{"DPRF", kTPrefRecordSize}, {"PGST", kTDocStateRecordSize}};
+  for (const auto& r : stored) {
+    std::string out;
+    ASSERT_EQ(testsupport::RunCommand(
+                  testsupport::ShellQuote(testsupport::ProgramPath("resource_dump").string()) +
+                      " " + testsupport::ShellQuote(config.PrefsFile().string()) + " " + r.type,
+                  &out),
+              0)
+        << out;
+    EXPECT_EQ(out.substr(0, out.find(' ', 4) + 1), "128 " + std::to_string(r.size) + " ")
+        << r.type << ": " << out;
+  }
+
+  // A folder where the file should be: no write can make it, whoever runs the test.
+  std::filesystem::remove(config.PrefsFile());
+  std::filesystem::remove(CompanionPath(config.PrefsFile()));
+  std::filesystem::create_directories(config.PrefsFile());
+  general->ListenToMessage(kDefaultsButton, nullptr);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find(kPrefsFileName), std::string::npos)
+      << HeadlessAlerts().shown[0].text;
 }
 
 class PrefsDialog : public InspectorDocument {};
