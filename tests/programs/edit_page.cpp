@@ -29,8 +29,6 @@
 // selection, growth, inset and wrap exemption (and, for the frame the text tool edits, indents=
 // and tabs= of the paragraph at its caret); pictures their pan, own angle, scales, fit, show
 // and print.
-#include <poll.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -67,6 +65,7 @@
 #include "support/DocumentPageModel.h"
 #include "support/FrameDumpLine.h"
 #include "support/PageDescription.h"
+#include "support/ProgramLines.h"
 #include "support/StandInTools.h"
 #include "support/TestDocumentHost.h"
 #include "tools/CAddrBookPalette.h"
@@ -86,31 +85,8 @@ constexpr ResIDT kMainWindowLayout = 128;
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
-std::string IdText(PaneIDT id) {
-  if (id < 0x20000000) return std::to_string(id);
-  std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) text += char(id >> shift);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-std::string Place(const Pane& pane) {
-  Rect r{};
-  pane.CalcPortFrameRect(r);
-  Point p{r.top, r.left};
-  pane.GetWindow()->PortToGlobalPoint(p);
-  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
-         " " + std::to_string(r.bottom - r.top);
-}
-
 void SayPanes(const std::string& layout, View& view) {
-  for (Pane* pane : view.GetSubPanes()) {
-    if (pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      Say("pane " + layout + " " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
-          std::to_string(control ? control->GetValueMessage() : 0));
-    }
-    if (auto* sub = dynamic_cast<View*>(pane)) SayPanes(layout, *sub);
-  }
+  for (const std::string& line : testsupport::PaneLines(layout, view)) Say(line);
 }
 
 void SayWindow(const std::string& layout, Window& window) {
@@ -142,11 +118,7 @@ MessageT SayingFramePr(CTesseDoc* document) {
   SayWindow("6112", *dialog);
   LMultiPanelView* panels = dialog->GetPanels();
   for (Pane* pane : dialog->GetSubPanes())
-    if (pane != panels && pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      Say("pane 6112 " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
-          std::to_string(control ? control->GetValueMessage() : 0));
-    }
+    if (pane != panels && pane->GetPaneID() != 0) Say(testsupport::PaneLine("6112", *pane));
   for (SInt16 n = 1; n <= panels->GetPanelCount(); ++n)
     if (View* panel = panels->GetPanel(n))
       SayPanes(std::to_string(panels->GetPanelLayout(n)), *panel);
@@ -306,23 +278,6 @@ void ApplyZoom(CTesseDoc& doc, int percent) {
     doc.SetViewScaleMode(kZoomFit, false);
 }
 
-// A whole line of standard input when one has come; false without one. Read by hand, since a
-// buffered stream would keep lines that arrived together out of sight of the poll.
-bool ReadLine(std::string& line) {
-  static std::string pending;
-  pollfd in{0, POLLIN, 0};
-  if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
-    char bytes[4096];
-    const ssize_t count = read(0, bytes, sizeof bytes);
-    if (count > 0) pending.append(bytes, size_t(count));
-  }
-  const size_t end = pending.find('\n');
-  if (end == std::string::npos) return false;
-  line = pending.substr(0, end);
-  pending.erase(0, end + 1);
-  return true;
-}
-
 constexpr CommandT kUndoCommand = 11;
 
 void Dump(CTesseDoc& doc) {
@@ -465,7 +420,7 @@ int main(int argc, char** argv) {
     std::set<UInt32> said;
     while (app.GetState() != Application::State::Quitting) {
       ProcessOneEvent(app.GetSleepTime());
-      for (std::string line; ReadLine(line);) Obey(doc, app, line);
+      for (std::string line; testsupport::ReadInputLine(line);) Obey(doc, app, line);
       if (Origin(doc) != origin) Say(origin = Origin(doc));
       if (strip->GetFieldsWindow() && strip->GetFieldsWindow() != fieldsWindow) {
         fieldsWindow = strip->GetFieldsWindow();
