@@ -18,6 +18,7 @@
 #include "document/CClipboard.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
+#include "document/DocumentDialogs.h"
 #include "document/PrefsFile.h"
 #include "document/TDocHeader.h"
 #include "document/UTextMenus.h"
