@@ -43,6 +43,9 @@ void MouseDown(const EventRecord& event) {
 }
 
 void KeyDown(const EventRecord& event) {
+  // Clicks with a key between them are no double click (a dialog opened by a double click and
+  // closed at once with a key would otherwise make the next click a third).
+  Pane::SetClickCount(0);
   Commander* target = Commander::GetTarget();
   if (!target) return;
   CommandT command = FindKeyCommand(event);

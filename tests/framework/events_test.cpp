@@ -176,6 +176,22 @@ TEST_F(Mouse, ClickCountsGrowWithinTheDoubleClickTime) {
     counts.push_back(tracker->clickCount);
   }
   EXPECT_EQ(counts, (std::vector<SInt16>{1, 2, 3, 1}));
+
+  // A key between two clicks starts the count again, however soon the second click comes.
+  counts.clear();
+  clock_testing::AdvanceTicks(40);
+  for (bool keyFirst : {false, false, true, false}) {
+    clock_testing::AdvanceTicks(5);
+    if (keyFirst) {
+      Headless().PostKey(kEscapeChar, kVKEscape);
+      ProcessOneEvent(0);
+    }
+    Headless().PostClick(at);
+    ProcessOneEvent(0);
+    ProcessOneEvent(0);
+    counts.push_back(tracker->clickCount);
+  }
+  EXPECT_EQ(counts, (std::vector<SInt16>{1, 2, 1, 2}));
 }
 
 TEST_F(Mouse, KeyMapFollowsHeldKeys) {
