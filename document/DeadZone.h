@@ -2,6 +2,7 @@
 #pragma once
 #include "foundation/TLabel.h"
 #include "platform/MacTypes.h"
+#include "platform/QuickDraw.h"
 
 class CTesseDoc;
 

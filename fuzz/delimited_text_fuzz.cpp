@@ -1,6 +1,8 @@
 // Delimited text from outside bytes: the first byte chooses the separator, the rest is the
-// file. The separator is guessed, records are read forwards and by number, and each record
-// imported is written again and must read back as the values written.
+// file. The separator is guessed, records are read forwards (the same whether the bytes come
+// whole or a few at a time) and by number, and each record imported is written again and must
+// read back as the values written.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -12,6 +14,28 @@
 #include "platform/MacRoman.h"
 
 namespace {
+
+// The bytes handed out a few at a time, so that line ends, quotes and the byte-order mark fall
+// across the reader's refills as they do where a file arrives in pieces.
+class TrickleSource : public ByteSource {
+ public:
+  explicit TrickleSource(std::string_view bytes) : all_(bytes), bytes_(bytes) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min({size, bytes_.size(), size_t(1 + reads_++ % 5)});
+    bytes_.copy(buffer, n);
+    bytes_.remove_prefix(n);
+    return n;
+  }
+  bool Rewind() override {
+    bytes_ = all_;
+    return true;
+  }
+
+ private:
+  std::string_view all_;
+  std::string_view bytes_;
+  size_t reads_ = 0;
+};
 
 void CheckWrittenReadsBack(const TExchangeRecord& record, const TExchangeContext& context) {
   std::string line;
@@ -39,8 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UFileRecord reader(bytes);
   reader.SetDelemiter(reader.TestDelemiter());
   reader.SetDelemiter(separator);
-  for (SInt32 n = 0; n < 64 && reader.ReadNextRecord(); ++n)
-    for (SInt32 k = 0; k < reader.GetCountItem(); ++k) (void)reader.GetItemArray1(k);
+  // The same records whether the bytes come whole or in pieces.
+  TrickleSource pieces(text);
+  UFileRecord piecewise(pieces);
+  piecewise.SetDelemiter(separator);
+  for (SInt32 n = 0; n < 64 && reader.ReadNextRecord(); ++n) {
+    if (!piecewise.ReadNextRecord() || piecewise.GetCountItem() != reader.GetCountItem())
+      std::abort();
+    for (SInt32 k = 0; k < reader.GetCountItem(); ++k) {
+      (void)reader.GetItemArray1(k);
+      if (piecewise.Item(k) != reader.Item(k)) std::abort();
+    }
+  }
   reader.ReadRecord(2);
 
   TExchangeContext context;

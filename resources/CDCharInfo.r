@@ -10,7 +10,7 @@ resource 'MENU' 403 {
 
 resource 'Layo' 5002 "Character" {
   CDCharInfo {
-    title "Character"  frame 260 120 480 354  default 1  cancel 2
+    title "Character"  frame 260 120 480 354  closebox  default 1  cancel 2
     C3DCaption { frame 16 18 60 18  font 0  size 12  text "Font:" }
     CFontPopupMenu { id 18  frame 80 14 220 24  message -5055  menu 403 }
     C3DCaption { frame 316 18 50 18  font 0  size 12  text "Size:" }

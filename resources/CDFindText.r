@@ -4,7 +4,7 @@
 
 resource 'Layo' 5021 "Find" {
   CDFindText {
-    title "Find and Replace"  frame 300 120 420 176  default 1  cancel 2
+    title "Find and Replace"  frame 300 120 420 176  closebox  default 1  cancel 2
     C3DCaption { frame 16 18 90 18  font 0  size 12  text "Find:" }
     C3DEditField { id 5  frame 110 14 294 24  font 0  size 12  text ""  maxChars 255 }
     C3DCaption { frame 16 50 90 18  font 0  size 12  text "Replace with:" }

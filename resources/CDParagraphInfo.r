@@ -14,7 +14,7 @@ resource 'MENU' 5004 "Alignment" {
 
 resource 'Layo' 5004 "Paragraph" {
   CDParagraphInfo {
-    title "Paragraph"  frame 280 140 420 288  default 1  cancel 2
+    title "Paragraph"  frame 280 140 420 288  closebox  default 1  cancel 2
     C3DCaption { frame 16 18 110 18  font 0  size 12  text "Left Indent:" }
     CFloatField { id 4  frame 130 14 70 24  font 0  size 12  text ""  maxChars 8 }
     C3DCaption { frame 16 50 110 18  font 0  size 12  text "Right Indent:" }

@@ -23,7 +23,7 @@ resource 'MENU' 5016 "Tab fill" {
 
 resource 'Layo' 5015 "Tabs" {
   CDTabs {
-    title "Tabs"  frame 240 140 520 190  default 1  cancel 2
+    title "Tabs"  frame 240 140 520 190  closebox  default 1  cancel 2
     C3DStdCDEFButton { id 15  frame 12 14 24 44  message -5068  title "<" }
     CRuleView { id 9  frame 40 14 440 44 }
     C3DStdCDEFButton { id 16  frame 484 14 24 44  message -5067  title ">" }

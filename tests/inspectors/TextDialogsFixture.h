@@ -1,38 +1,26 @@
-// A label document in a headless window with the real tools and text engine and the inspector
-// dialogs installed; helpers to make a text frame with text, open the modeless text dialogs by
-// their commands, click their controls, type into their fields and read the story's runs.
+// The text-editing fixture with the inspector dialogs installed; helpers to open the modeless
+// text dialogs by their commands, click their controls, type into their fields and read the
+// story's runs, paragraphs and tab stops.
 #pragma once
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "document/CTesseView.h"
-#include "document/HostedDocumentFixture.h"
 #include "foundation/EditFields.h"
-#include "frames/CFText.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
-#include "framework/Pane.h"
 #include "framework/Window.h"
 #include "inspectors/InspectorClasses.h"
-#include "platform/Events.h"
-#include "text/CLTxtMng.h"
+#include "support/TextEditingFixture.h"
 #include "tools/CFrameTool.h"
-#include "tools/CTextTool.h"
-#include "tools/ToolFactory.h"
 
 namespace texttest {
 
-class TextDialogDocument : public HostedDocument {
+class TextDialogDocument : public testsupport::TextEditing {
  protected:
   static void SetUpTestSuite() {
-    ToolFactory::Install();
+    TextEditing::SetUpTestSuite();
     InstallInspectorDialogs();
-  }
-  static void TearDownTestSuite() { SetDocumentToolFactory(nullptr); }
-  void SetUp() override {
-    HostedDocument::SetUp();
-    StartEditing();
   }
   // A new document (the old one first gone), with the text tool current.
   void RenewDocument() {
@@ -40,50 +28,8 @@ class TextDialogDocument : public HostedDocument {
     doc = MakeDocument();
     StartEditing();
   }
-  void StartEditing() {
-    HeadlessAlerts().shown.clear();
-    HeadlessAlerts().answers.clear();
-    Pane::SetClickCount(0);
-    view = doc->GetPageView();
-    ASSERT_NE(view, nullptr);
-    view->ScrollImageTo(0, 0, true);
-    host->GetWindow()->UpdatePort();
-    doc->SetCurrTool(kTextTool, 0);
-  }
 
-  CTextTool& Tool() { return *static_cast<CTextTool*>(doc->GetTool(kTextTool)); }
   CFrameTool& Arrow() { return *static_cast<CFrameTool*>(doc->GetTool(kArrowTool)); }
-  CLTxtMng& Story() { return doc->GetTextBlocks()->GetLTxtMng(); }
-  CFText* Edited() { return Tool().GetTextFrame(); }
-
-  Point GlobalOfPage(Point page) {
-    doc->ScalePoint(&page);
-    const SPoint32 scroll = view->GetScrollPosition();
-    return GlobalOf(view, SInt16(page.h - scroll.h), SInt16(page.v - scroll.v));
-  }
-  void DragOnPage(Point from, Point to) {
-    Headless().PostMouseDown(GlobalOfPage(from));
-    for (int i = 1; i <= 4; ++i)
-      Headless().PostMouseMove(GlobalOfPage(Point{SInt16(from.v + (to.v - from.v) * i / 4),
-                                                  SInt16(from.h + (to.h - from.h) * i / 4)}));
-    Headless().PostMouseUp(GlobalOfPage(to));
-    RunInput();
-    clock_testing::AdvanceTicks(100);
-  }
-  void PageKey(char c, UInt8 keyCode = 0, UInt16 modifiers = 0) {
-    EventRecord key;
-    key.what = keyDown;
-    key.message = (UInt32(keyCode) << 8) | static_cast<unsigned char>(c);
-    key.modifiers = modifiers;
-    doc->HandleKeyPress(key);
-  }
-  // A text frame holding `text`, edited with the text tool, the caret at its end.
-  CFText* FrameWith(const std::string& text, Rect page = Rect{10, 10, 60, 150}) {
-    DragOnPage(Point{page.top, page.left}, Point{page.bottom, page.right});
-    EXPECT_NE(Edited(), nullptr);
-    for (char c : text) PageKey(c);
-    return Edited();
-  }
   void SelectAllText() { doc->ProcessCommand(cmd_SelectAll, nullptr); }
 
   // The front window as a dialog of class T after a command opened it.
@@ -135,8 +81,19 @@ class TextDialogDocument : public HostedDocument {
     Tool().RestoreSTextFrame();
     return style;
   }
-
-  CTesseView* view = nullptr;
+  // The first paragraph of the edited frame's story, and the story's tab stops.
+  TParagraph Paragraph() {
+    Tool().RestoreSTextFrame();
+    TParagraph parag;
+    Story().SetParStruct(parag, 0);
+    return parag;
+  }
+  TTabSheet StoredTabs() {
+    Tool().RestoreSTextFrame();
+    TTabSheet tabs;
+    Story().SetTabs(tabs);
+    return tabs;
+  }
 };
 
 }  // namespace texttest

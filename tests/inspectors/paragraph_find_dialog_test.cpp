@@ -21,21 +21,8 @@ enum : PaneIDT { kFind = 1, kReplace = 3, kReplaceAll = 4, kFindText = 5, kRepla
 
 class ParagraphFindDialogs : public TextDialogDocument {
  protected:
-  TParagraph Paragraph() {
-    Tool().RestoreSTextFrame();
-    TParagraph parag;
-    Story().SetParStruct(parag, 0);
-    return parag;
-  }
   static double Shown(Window* w, PaneIDT id) { return std::strtod(FieldText(w, id).c_str(), nullptr); }
   static bool Enabled(Window* w, PaneIDT id) { return w->FindPaneByID(id)->IsEnabled(); }
-  std::string StoryText() {
-    Handle chars = nullptr;
-    if (Story().Text2Handle(chars) != 0 || !chars) return "<none>";
-    std::string text(*chars, size_t(GetHandleSize(chars)));
-    DisposeHandle(chars);
-    return text;
-  }
 };
 
 TEST_F(ParagraphFindDialogs, MeasuresShowInEachUnitAndOKWritesWholePoints) {
@@ -147,7 +134,7 @@ TEST_F(ParagraphFindDialogs, FindButtonsFollowTheFindTextAndTheSelectedWord) {
 
 TEST_F(ParagraphFindDialogs, ReplaceAllCountsInAnAlertAndTheOneWindowComesBack) {
   FrameWith("a b a b a");
-  for (int i = 0; i < 9; ++i) PageKey(kLeftArrowChar, kVKLeftArrow);  // the caret at the start
+  for (int i = 0; i < 9; ++i) Key(kLeftArrowChar, kVKLeftArrow);  // the caret at the start
   CDFindText* find = Open<CDFindText>(kFindCommand);
   ASSERT_NE(find, nullptr);
   TypeIn(find, kFindText, "a");
@@ -155,7 +142,7 @@ TEST_F(ParagraphFindDialogs, ReplaceAllCountsInAnAlertAndTheOneWindowComesBack) 
   HeadlessAlerts().answers.push_back(1);
   ClickControl(find, kReplaceAll);
   Tool().RestoreSTextFrame();
-  EXPECT_EQ(StoryText().substr(0, 9), "c b c b c");
+  EXPECT_EQ(Text().substr(0, 9), "c b c b c");
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("3 instances changed !"), std::string::npos);
 

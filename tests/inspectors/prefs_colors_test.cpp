@@ -6,9 +6,12 @@
 
 #include "InspectorDocumentFixture.h"
 #include "document/CColor.h"
+#include "document/CCurrPage.h"
 #include "document/CFrames.h"
 #include "document/PrefsFile.h"
+#include "document/TDocState.h"
 #include "document/TFrameAtr.h"
+#include "document/TPref.h"
 #include "foundation/EditFields.h"
 #include "foundation/NumericFields.h"
 #include "frames/FrameKinds.h"
@@ -19,6 +22,7 @@
 #include "inspectors/CDGuideSetupView.h"
 #include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDPrefView.h"
+#include "platform/AppleDouble.h"
 #include "platform/Icons.h"
 #include "platform/NativeDialogs.h"
 #include "platform/ResourceFork.h"
@@ -73,8 +77,33 @@ TEST_F(PrefsPanels, AutosaveOffStoresZeroAndKeepsTheMinutesForLater) {
   EXPECT_EQ(general->GetRecord().autosaveMinutes, 5);
 }
 
-TEST_F(PrefsPanels, EverySettingReachesTheDocument) {
+// Every setting reaches the document; the texts are re-flowed only for the fields that shape
+// them (4, 6, 8, 28, 30, 32 and 44 of the record). The layout on the shown page clears its marks
+// at once, so a text frame on another page, parked, shows whether every text was marked.
+TEST_F(PrefsPanels, EverySettingReachesTheDocumentAndOnlyTextSettingsReflow) {
   AddFrame(kFrameText, Rect{10, 10, 60, 150});
+  doc->AddPage(1, 1, -2, 0);
+  ASSERT_EQ(doc->GoToPage(2), 0);
+  const Point origin = doc->GetCurrPage()->GetPageOrigin(0);
+  Rect onPage{10, 10, 60, 150};
+  OffsetRect(&onPage, origin.h, origin.v);
+  const UInt16 away = AddFrame(kFrameText, onPage)->GetFrameNumber();
+  ASSERT_EQ(doc->GoToPage(1), 0);
+  TFrameAtr parked;
+  ASSERT_GE(doc->GetFrames()->GetFrameAtr(away, parked), 0);
+  ASSERT_EQ(parked.place, kPlaceOnPage) << "on page 2, not on the pasteboard";
+  ASSERT_FALSE(parked.mem.flags & kTMPinned) << "not shown";
+  auto awayMarked = [&] {
+    TFrameAtr entry;
+    EXPECT_GE(doc->GetFrames()->GetFrameAtr(away, entry), 0);
+    return (entry.mem.flags & kFAReflow) != 0;
+  };
+  auto clearAwayMark = [&] {
+    TFrameAtr entry;
+    doc->GetFrames()->GetFrameAtr(away, entry);
+    entry.mem.flags &= UInt8(~kFAReflow);
+    doc->GetFrames()->SetFrameAtr(away, entry);
+  };
   const struct {
     const char* what;
     PaneIDT id;
@@ -97,10 +126,11 @@ TEST_F(PrefsPanels, EverySettingReachesTheDocument) {
       Type(c.id, c.value);
     else
       general->FindPaneByID(c.id)->SetValue(c.value);
+    clearAwayMark();
     const TPref before = doc->GetPref();
     general->GetData();
     EXPECT_NE(doc->GetPref(), before) << c.what;
-    (void)c.reflows;  // the re-flow mark is cleared by the layout it asks for: not seen here
+    EXPECT_EQ(awayMarked(), c.reflows) << c.what;
     EXPECT_TRUE(doc->IsModified()) << c.what;
   }
   DisposeHyphen();
@@ -168,6 +198,41 @@ TEST_F(PrefsPanels, TheGuidePanelForgetsAnEditWhenTheUnitChanges) {
   guides->SetInternalStructure();
   EXPECT_EQ(guides->GetRecord().changed, 0) << "the switch cleared the changed byte";
   EXPECT_EQ(guides->GetRecord().horizontal, 144);
+}
+
+// The defaults button stores the panel's settings ('DPRF' 128) and the document's page state
+// ('PGST' 128) for new documents, read back by a second process; when the file cannot be
+// written it says so with the file's name.
+TEST_F(PrefsPanels, TheDefaultsButtonStoresSettingsAndPageStateOrSaysWhyNot) {
+  constexpr MessageT kDefaultsButton = -5078;
+  HeadlessAlerts().shown.clear();
+  general->ListenToMessage(kDefaultsButton, nullptr);
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  const struct {
+    const char* type;
+    size_t size;
+  } stored[] = {{"DPRF", kTPrefRecordSize}, {"PGST", kTDocStateRecordSize}};
+  for (const auto& r : stored) {
+    std::string out;
+    ASSERT_EQ(testsupport::RunCommand(
+                  testsupport::ShellQuote(testsupport::ProgramPath("resource_dump").string()) +
+                      " " + testsupport::ShellQuote(config.PrefsFile().string()) + " " + r.type,
+                  &out),
+              0)
+        << out;
+    EXPECT_EQ(out.substr(0, out.find(' ', 4) + 1), "128 " + std::to_string(r.size) + " ")
+        << r.type << ": " << out;
+  }
+
+  // A folder where the file should be: no write can make it, whoever runs the test.
+  std::filesystem::remove(config.PrefsFile());
+  std::filesystem::remove(CompanionPath(config.PrefsFile()));
+  std::filesystem::create_directories(config.PrefsFile());
+  general->ListenToMessage(kDefaultsButton, nullptr);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find(kPrefsFileName), std::string::npos)
+      << HeadlessAlerts().shown[0].text;
 }
 
 class PrefsDialog : public InspectorDocument {};

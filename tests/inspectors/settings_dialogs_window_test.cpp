@@ -1,8 +1,9 @@
 // End to end under a private X server: edit_page opens the page, guide, ruler-unit, alignment,
-// colour and preferences windows by their commands; values typed with xdotool reach the
-// document (its dumps; the ruler units are confirmed as shown, their pop-ups' menus are not
-// driven here), a choice in the alignment window redraws only its preview, and Escape
-// applies nothing.
+// colour and preferences windows by their commands; values typed with xdotool and units chosen
+// from the pop-ups' menus reach the document (its dumps), a choice in the alignment window
+// redraws only its preview, and Escape applies nothing.
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,46 @@ class SettingsDialogsWindow : public testsupport::EditPageWindow {
     if (window.empty()) return window;
     EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.png", 3)) << title;
     return window;
+  }
+  // The menu a pop-up shows (a window of the program without a title of its own), or an
+  // empty box while none shows.
+  Box ShownMenu() const {
+    std::string out;
+    x->Run("xdotool search --onlyvisible --name '^edit_page$' getwindowgeometry --shell %@", &out);
+    std::istringstream lines(out);
+    Box box, shown;
+    for (std::string line; std::getline(lines, line);) {
+      const size_t eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      const int value = std::atoi(line.c_str() + eq + 1);
+      if (key == "X") box.x = value;
+      if (key == "Y") box.y = value;
+      if (key == "WIDTH") box.w = value;
+      if (key == "HEIGHT") box.h = value;
+      if (key == "SCREEN" && box.h > 20) shown = box;  // the last key of each window
+    }
+    return shown;
+  }
+  // Chooses item `item` of `items` from a pop-up as a person does: the button held on the
+  // pop-up until its menu shows, moved onto the item (the items share the menu's height) until
+  // it is lit, and let go there.
+  void ChooseFromPopUp(const Box& popUp, int item, int items) {
+    Do("mousemove " + popUp.Middle() + " mousedown 1");
+    Box menu;
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return (menu = ShownMenu()).h > 0; },
+                                       testsupport::kWindowDeadline))
+        << "no menu";
+    const Box row{menu.x, menu.y + menu.h * (item - 1) / items, menu.w, menu.h / items};
+    const std::vector<uint32_t> unlit = SettledPixels(row);
+    Do("mousemove " + row.Middle());
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return SettledPixels(row) != unlit; },
+                                       testsupport::kWindowDeadline))
+        << "item " << item << " is not lit";
+    Do("mouseup 1");
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return ShownMenu().h == 0; }, testsupport::kWindowDeadline))
+        << "the menu stays";
   }
   void Gone(const std::string& window) {
     EXPECT_TRUE(testsupport::WaitUntil(
@@ -67,6 +108,26 @@ TEST_F(SettingsDialogsWindow, TypedPagesGuidesAndUnitsApplyAndEscapeAppliesNothi
   Do("windowfocus --sync " + window + " key Return");
   Gone("Ruler Units");
   EXPECT_EQ(DumpedLine("units "), "units 1 1") << "the units as shown";
+}
+
+// Menu 411: Inches, Points, Centimeters, Picas; the dump says the units by their items.
+TEST_F(SettingsDialogsWindow, UnitsChosenFromThePopUpsApplyAndEscapeKeepsTheOldOnes) {
+  ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt"), "--zoom 100").empty());
+  ASSERT_EQ(DumpedLine("units "), "units 1 1");
+
+  std::string window = Open(13008, "Ruler Units");
+  ASSERT_TRUE(Saw("pane Ruler Units 4 ")) << Log();
+  ChooseFromPopUp(PaneBox("Ruler Units 3"), 3, 4);
+  Do("windowfocus --sync " + window + " key Escape");
+  Gone("Ruler Units");
+  EXPECT_EQ(DumpedLine("units "), "units 1 1") << "Escape applies nothing";
+
+  window = Open(13008, "Ruler Units");
+  ChooseFromPopUp(PaneBox("Ruler Units 3"), 3, 4);
+  ChooseFromPopUp(PaneBox("Ruler Units 4"), 4, 4);
+  Do("mousemove " + PaneBox("Ruler Units 1").Middle() + " click 1");
+  Gone("Ruler Units");
+  EXPECT_EQ(DumpedLine("units "), "units 3 4") << "centimetres across, picas down";
 }
 
 TEST_F(SettingsDialogsWindow, TheAlignmentPreviewFollowsTheChoiceAndOkAligns) {

@@ -53,18 +53,6 @@ class TabsDialog : public TextDialogDocument {
     RunInput();
     clock_testing::AdvanceTicks(100);
   }
-  TTabSheet StoredTabs() {
-    Tool().RestoreSTextFrame();
-    TTabSheet tabs;
-    Story().SetTabs(tabs);
-    return tabs;
-  }
-  TParagraph Paragraph() {
-    Tool().RestoreSTextFrame();
-    TParagraph parag;
-    Story().SetParStruct(parag, 0);
-    return parag;
-  }
   static std::vector<SInt16> Positions(const TTabSheet& tabs) {
     std::vector<SInt16> used;
     for (const TTabStop& stop : tabs.stops)

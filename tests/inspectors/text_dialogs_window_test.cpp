@@ -34,12 +34,12 @@ class TextDialogsWindow : public testsupport::EditPageWindow {
         },
         testsupport::kWindowDeadline);
   }
-  // Opens a text dialog by its command; its window's place once said.
-  Box OpenDialog(const std::string& command, const std::string& layout) {
-    const size_t said = Lines("window " + layout + " ").size();
+  // Opens a text dialog by its command; its window's place once said (by its title).
+  Box OpenDialog(const std::string& command, const std::string& title) {
+    const size_t said = Lines("window " + title + " ").size();
     input << "command " << command << std::endl;
-    EXPECT_TRUE(Saw("window " + layout + " ", said + 1)) << Log();
-    return WindowBox(layout);
+    EXPECT_TRUE(Saw("window " + title + " ", said + 1)) << Log();
+    return WindowBox(title);
   }
   // The window's box on the screen holds more than its background: at least `colours` colours.
   bool ShowsContent(const Box& box, size_t colours) const {
@@ -83,25 +83,25 @@ TEST_F(TextDialogsWindow, FaceBoxTabStopAndDraggedOffStopReachTheStory) {
   ASSERT_TRUE(FrameShows(" sel=0,2 ")) << frame_;
 
   // The character window: Bold and OK give the selection a bold run.
-  const Box character = OpenDialog("13209", "5002");
-  EXPECT_TRUE(ShowsContent(character, 4)) << "window 5002 is blank";
-  Do("mousemove " + PaneBox("5002 5").At(8, 10) + " click 1");
-  Do("mousemove " + PaneBox("5002 1").Middle() + " click 1");
+  const Box character = OpenDialog("13209", "Character");
+  EXPECT_TRUE(ShowsContent(character, 4)) << "the character window is blank";
+  Do("mousemove " + PaneBox("Character 5").At(8, 10) + " click 1");
+  Do("mousemove " + PaneBox("Character 1").Middle() + " click 1");
   EXPECT_TRUE(FrameShows(":1 sel=")) << "a bold run (face 1): " << frame_;
 
   // The tabs window: half an inch typed (the ruler's unit), Add and OK add a left stop at 36
   // points, fill a space.
-  const Box tabs = OpenDialog("13204", "5015");
-  EXPECT_TRUE(ShowsContent(tabs, 4)) << "window 5015 is blank";
-  TypeInto(PaneBox("5015 8"), "0.5");
-  Do("mousemove " + PaneBox("5015 11").Middle() + " click 1");
-  Do("mousemove " + PaneBox("5015 1").Middle() + " click 1");
+  const Box tabs = OpenDialog("13204", "Tabs");
+  EXPECT_TRUE(ShowsContent(tabs, 4)) << "the tabs window is blank";
+  TypeInto(PaneBox("Tabs 8"), "0.5");
+  Do("mousemove " + PaneBox("Tabs 11").Middle() + " click 1");
+  Do("mousemove " + PaneBox("Tabs 1").Middle() + " click 1");
   EXPECT_TRUE(FrameShows(" tabs=36:0:32")) << frame_;
 
   // Again, the stop dragged well above the ruler: at 100 % position 36 lies 36 + 50 pixels
   // from the ruler's left.
-  OpenDialog("13204", "5015");
-  const Box ruler = PaneBox("5015 9");
+  OpenDialog("13204", "Tabs");
+  const Box ruler = PaneBox("Tabs 9");
   Do("mousemove " + ruler.At(86, 8) + " mousedown 1");
   for (int dy = 0; dy >= -40; dy -= 10) {
     Pause();
@@ -109,12 +109,13 @@ TEST_F(TextDialogsWindow, FaceBoxTabStopAndDraggedOffStopReachTheStory) {
   }
   Pause();
   Do("mouseup 1");
-  Do("mousemove " + PaneBox("5015 1").Middle() + " click 1");
+  Do("mousemove " + PaneBox("Tabs 1").Middle() + " click 1");
   EXPECT_TRUE(FrameShows(" tabs=")) << frame_;
   EXPECT_EQ(frame_.find("tabs=36"), std::string::npos) << frame_;
 
-  EXPECT_TRUE(ShowsContent(OpenDialog("13210", "5004"), 4)) << "window 5004 is blank";
-  EXPECT_TRUE(ShowsContent(OpenDialog("13002", "5021"), 4)) << "window 5021 is blank";
+  EXPECT_TRUE(ShowsContent(OpenDialog("13210", "Paragraph"), 4)) << "the paragraph window is blank";
+  EXPECT_TRUE(ShowsContent(OpenDialog("13002", "Find and Replace"), 4))
+      << "the find window is blank";
 }
 
 }  // namespace

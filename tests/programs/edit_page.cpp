@@ -12,25 +12,23 @@
 // its value message or 0); "origin X Y NUM DEN" (the screen pixel of page point 0,0 and the
 // zoom, again after every change); "command N VALUE" for every palette command; the
 // frame-properties dialog's "window 6112 ...", its panes and its
-// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; the text dialogs' windows as they
-// open ("window 5002 ..." and their panes; 5004, 5015, 5021 alike); "alert ID "TEXT"" as an alert opens
-// (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
+// panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; every other dialog's window once it
+// shows, named by its title ("window Tabs ...", "pane Tabs 8 ..."); "alert ID "TEXT"" as an alert
+// opens (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
 // "refresh" has redrawn the page view.
 // Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
 // PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A
 // dump is the lines "dump", "tool N", "zoom NUM DEN", "page N of M", "undo "TEXT" ENABLED",
 // "selected N,..." (the arrow tool's frames), a "frame key=value ..." line per frame of the page
 // from the bottom up (tests/support/FrameDumpLine.h; a page description takes every key back,
-// tests/support/PageDescription.h), "end-dump". Frame lines add by kind: the barcode family its settings
-// (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
+// tests/support/PageDescription.h), "end-dump". Frame lines add by kind: the barcode family its
+// settings (sym= data= narrow= wide= gap= barheight= barangle= opts= (bytes 280 to 287)); counters
 // prefix= suffix= start= step= repeat= pad= padwidth= index= left= and text="..." (the current
 // text); address blocks qa=; curves curve=H,V,... (four points a segment, page units from the
 // page's corner, unturned); music-track lists cols=NNNNNNN; text frames their story, runs,
 // selection, growth, inset and wrap exemption (and, for the frame the text tool edits, indents=
 // and tabs= of the paragraph at its caret); pictures their pan, own angle, scales, fit, show
 // and print.
-#include <poll.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -58,11 +56,7 @@
 #include "framework/LMultiPanelView.h"
 #include "framework/Layout.h"
 #include "framework/Window.h"
-#include "inspectors/CDCharInfo.h"
-#include "inspectors/CDFindText.h"
 #include "inspectors/CDFramePr.h"
-#include "inspectors/CDParagraphInfo.h"
-#include "inspectors/CDTabs.h"
 #include "inspectors/InspectorClasses.h"
 #include "platform/BigEndian.h"
 #include "platform/MacRoman.h"
@@ -71,6 +65,7 @@
 #include "support/DocumentPageModel.h"
 #include "support/FrameDumpLine.h"
 #include "support/PageDescription.h"
+#include "support/ProgramLines.h"
 #include "support/StandInTools.h"
 #include "support/TestDocumentHost.h"
 #include "tools/CAddrBookPalette.h"
@@ -90,31 +85,8 @@ constexpr ResIDT kMainWindowLayout = 128;
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
-std::string IdText(PaneIDT id) {
-  if (id < 0x20000000) return std::to_string(id);
-  std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) text += char(id >> shift);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-std::string Place(const Pane& pane) {
-  Rect r{};
-  pane.CalcPortFrameRect(r);
-  Point p{r.top, r.left};
-  pane.GetWindow()->PortToGlobalPoint(p);
-  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
-         " " + std::to_string(r.bottom - r.top);
-}
-
 void SayPanes(const std::string& layout, View& view) {
-  for (Pane* pane : view.GetSubPanes()) {
-    if (pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      Say("pane " + layout + " " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
-          std::to_string(control ? control->GetValueMessage() : 0));
-    }
-    if (auto* sub = dynamic_cast<View*>(pane)) SayPanes(layout, *sub);
-  }
+  for (const std::string& line : testsupport::PaneLines(layout, view)) Say(line);
 }
 
 void SayWindow(const std::string& layout, Window& window) {
@@ -146,32 +118,13 @@ MessageT SayingFramePr(CTesseDoc* document) {
   SayWindow("6112", *dialog);
   LMultiPanelView* panels = dialog->GetPanels();
   for (Pane* pane : dialog->GetSubPanes())
-    if (pane != panels && pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      Say("pane 6112 " + IdText(pane->GetPaneID()) + " " + Place(*pane) + " " +
-          std::to_string(control ? control->GetValueMessage() : 0));
-    }
+    if (pane != panels && pane->GetPaneID() != 0) Say(testsupport::PaneLine("6112", *pane));
   for (SInt16 n = 1; n <= panels->GetPanelCount(); ++n)
     if (View* panel = panels->GetPanel(n))
       SayPanes(std::to_string(panels->GetPanelLayout(n)), *panel);
   const MessageT result = handler.RunModal();
   if (result == msg_OK) dialog->GetTabDatas();
   Say("closed 6112 " + std::to_string(result));
-  return result;
-}
-
-// The text dialogs as the program opens them, each modeless window said with its panes once
-// shown ("window 5002 ...", "pane 5002 ID ...").
-template <MessageT (*Begin)(CTesseDoc*), ResIDT kLayout>
-MessageT SayingTextDialog(CTesseDoc* document) {
-  Window* before = Window::FrontWindow();
-  const MessageT result = Begin(document);
-  Window* front = Window::FrontWindow();
-  if (front && front != before) {
-    front->UpdatePort();
-    SayWindow(std::to_string(kLayout), *front);
-    SayPanes(std::to_string(kLayout), *front);
-  }
   return result;
 }
 
@@ -325,23 +278,6 @@ void ApplyZoom(CTesseDoc& doc, int percent) {
     doc.SetViewScaleMode(kZoomFit, false);
 }
 
-// A whole line of standard input when one has come; false without one. Read by hand, since a
-// buffered stream would keep lines that arrived together out of sight of the poll.
-bool ReadLine(std::string& line) {
-  static std::string pending;
-  pollfd in{0, POLLIN, 0};
-  if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
-    char bytes[4096];
-    const ssize_t count = read(0, bytes, sizeof bytes);
-    if (count > 0) pending.append(bytes, size_t(count));
-  }
-  const size_t end = pending.find('\n');
-  if (end == std::string::npos) return false;
-  line = pending.substr(0, end);
-  pending.erase(0, end + 1);
-  return true;
-}
-
 constexpr CommandT kUndoCommand = 11;
 
 void Dump(CTesseDoc& doc) {
@@ -454,11 +390,6 @@ int main(int argc, char** argv) {
   CTools::CreateToolPalette(4, 2, 1001, &window);
   CTools::InstallForDocuments();
   DocumentDialogs::AddStarter(kFramePrCommand, SayingFramePr);
-  DocumentDialogs::AddStarter(13209, SayingTextDialog<DialogCharInfoBegin, kCharInfoLayout>);
-  DocumentDialogs::AddStarter(13210,
-                              SayingTextDialog<DialogParagraphInfoBegin, kParagraphInfoLayout>);
-  DocumentDialogs::AddStarter(13204, SayingTextDialog<DialogTabsBegin, kTabsLayout>);
-  DocumentDialogs::AddStarter(13002, SayingTextDialog<DialogFindTextBegin, kFindTextLayout>);
   {
     CTesseDoc doc(&host);
     if (!Build(doc, source) || !strip) return 2;
@@ -489,7 +420,7 @@ int main(int argc, char** argv) {
     std::set<UInt32> said;
     while (app.GetState() != Application::State::Quitting) {
       ProcessOneEvent(app.GetSleepTime());
-      for (std::string line; ReadLine(line);) Obey(doc, app, line);
+      for (std::string line; testsupport::ReadInputLine(line);) Obey(doc, app, line);
       if (Origin(doc) != origin) Say(origin = Origin(doc));
       if (strip->GetFieldsWindow() && strip->GetFieldsWindow() != fieldsWindow) {
         fieldsWindow = strip->GetFieldsWindow();

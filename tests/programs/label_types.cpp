@@ -29,29 +29,14 @@
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
 #include "platform/Printing.h"
+#include "support/ProgramLines.h"
 
 namespace {
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
-std::string Place(const Pane& pane) {
-  Rect r{};
-  pane.CalcPortFrameRect(r);
-  Point p{r.top, r.left};
-  pane.GetWindow()->PortToGlobalPoint(p);
-  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
-         " " + std::to_string(r.bottom - r.top);
-}
-
 void SayPanes(const std::string& layout, View& view) {
-  for (Pane* pane : view.GetSubPanes()) {
-    if (pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      Say("pane " + layout + " " + std::to_string(pane->GetPaneID()) + " " + Place(*pane) + " " +
-          std::to_string(control ? control->GetValueMessage() : 0));
-    }
-    if (auto* sub = dynamic_cast<View*>(pane)) SayPanes(layout, *sub);
-  }
+  for (const std::string& line : testsupport::PaneLines(layout, view)) Say(line);
 }
 
 // Says each dialog once it shows, from the event loop's turns.

@@ -5,8 +5,6 @@
 // each alert, which item 1 answers; "open URI" for each address handed to the desktop.
 // Standard input, one a line: "command N" (through the target chain, as a menu sends it),
 // "dump" (the rows as db_script prints them, then "end-dump") and "quit".
-#include <poll.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -25,6 +23,7 @@
 #include "framework/EventLoop.h"
 #include "platform/MacRoman.h"
 #include "platform/URLs.h"
+#include "support/ProgramLines.h"
 #include "support/TestDocumentHost.h"
 
 namespace {
@@ -32,26 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void SayLine(const std::string& line) { std::cout << line << std::endl; }
-
-std::string PlaceOf(const Pane& pane) {
-  Rect r{};
-  pane.CalcPortFrameRect(r);
-  Point p{r.top, r.left};
-  pane.GetWindow()->PortToGlobalPoint(p);
-  return std::to_string(p.h) + " " + std::to_string(p.v) + " " + std::to_string(r.right - r.left) +
-         " " + std::to_string(r.bottom - r.top);
-}
-
-void SayViewPanes(View& view) {
-  for (Pane* pane : view.GetSubPanes()) {
-    if (pane->GetPaneID() != 0) {
-      auto* control = dynamic_cast<Control*>(pane);
-      SayLine("pane 7002 " + std::to_string(pane->GetPaneID()) + " " + PlaceOf(*pane) + " " +
-              std::to_string(control ? control->GetValueMessage() : 0));
-    }
-    if (auto* sub = dynamic_cast<View*>(pane)) SayViewPanes(*sub);
-  }
-}
 
 class SayingAlerts : public AlertPresenter {
  public:
@@ -77,23 +56,6 @@ class ShowHost : public testsupport::TestDocumentHost, public DatabaseHost, publ
   }
   fs::path path;
 };
-
-// A whole line of standard input when one has come; read by hand, since a buffered stream
-// would keep lines that arrived together out of sight of the poll.
-bool ReadInputLine(std::string& line) {
-  static std::string pending;
-  pollfd in{0, POLLIN, 0};
-  if (poll(&in, 1, 0) > 0 && (in.revents & POLLIN)) {
-    char bytes[4096];
-    const ssize_t count = read(0, bytes, sizeof bytes);
-    if (count > 0) pending.append(bytes, size_t(count));
-  }
-  const size_t end = pending.find('\n');
-  if (end == std::string::npos) return false;
-  line = pending.substr(0, end);
-  pending.erase(0, end + 1);
-  return true;
-}
 
 std::string EscapedText(const std::string& utf8) {
   std::string out;
@@ -170,10 +132,10 @@ int main(int argc, char** argv) {
   const Rect b = window.GetGlobalBounds();
   SayLine("window main " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
           std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
-  SayViewPanes(*doc->GetView());
+  for (const std::string& line : testsupport::PaneLines("7002", *doc->GetView())) SayLine(line);
   for (std::string line; app.GetState() != Application::State::Quitting;) {
     ProcessOneEvent(1);
-    if (!ReadInputLine(line)) continue;
+    if (!testsupport::ReadInputLine(line)) continue;
     if (line == "quit") break;
     if (line == "dump") {
       DumpRows(*doc);

@@ -8,22 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "document/CCurrPage.h"
-#include "document/CTesseView.h"
-#include "document/HostedDocumentFixture.h"
-#include "framework/AlertPresenter.h"
-#include "framework/Pane.h"
-#include "framework/Window.h"
-#include "document/CClipboard.h"
-#include "frames/CFText.h"
-#include "frames/FrameKinds.h"
 #include "database/FieldCatalogue.h"
-#include "platform/Memory.h"
-#include "platform/Resources.h"
 #include "database/MusicFields.h"
 #include "database/MusicTrackSource.h"
-#include "support/StandInPlaylist.h"
+#include "document/CClipboard.h"
+#include "document/CCurrPage.h"
+#include "frames/CFText.h"
+#include "frames/FrameKinds.h"
+#include "framework/Window.h"
+#include "platform/Memory.h"
+#include "platform/Resources.h"
 #include "platform/Scrap.h"
+#include "support/StandInPlaylist.h"
+#include "support/TextEditingFixture.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTextCaret.h"
 #include "tools/CTextTool.h"
@@ -33,66 +30,13 @@ namespace {
 
 constexpr CommandT kUndoCommand = 11;
 
-class TextTool : public HostedDocument {
+class TextTool : public testsupport::TextEditing {
  protected:
-  static void SetUpTestSuite() { ToolFactory::Install(); }
-  static void TearDownTestSuite() { SetDocumentToolFactory(nullptr); }
-  void SetUp() override {
-    HostedDocument::SetUp();
-    HeadlessAlerts().shown.clear();
-    HeadlessAlerts().answers.clear();
-    Pane::SetClickCount(0);
-    view = doc->GetPageView();
-    ASSERT_NE(view, nullptr);
-    view->ScrollImageTo(0, 0, true);
-    host->GetWindow()->UpdatePort();
-    doc->SetCurrTool(kTextTool, 0);
-    ASSERT_EQ(doc->GetCurrentToolNumber(), kTextTool);
-  }
-  CTextTool& Tool() { return *static_cast<CTextTool*>(doc->GetTool(kTextTool)); }
-  CLTxtMng& Story() { return doc->GetTextBlocks()->GetLTxtMng(); }
-  CFText* Edited() { return Tool().GetTextFrame(); }
-  Point ImageOf(Point page) {
-    doc->ScalePoint(&page);
-    return page;
-  }
-  Point GlobalOfPage(Point page) {
-    const Point image = ImageOf(page);
-    const SPoint32 scroll = view->GetScrollPosition();
-    return GlobalOf(view, SInt16(image.h - scroll.h), SInt16(image.v - scroll.v));
-  }
   // `count` clicks in quick succession at a page point.
   void Click(Point page, int count = 1) {
     for (int i = 0; i < count; ++i) Headless().PostClick(GlobalOfPage(page));
     RunInput();
     clock_testing::AdvanceTicks(100);
-  }
-  void Drag(Point from, Point to) {
-    Headless().PostMouseDown(GlobalOfPage(from));
-    for (int i = 1; i <= 4; ++i)
-      Headless().PostMouseMove(GlobalOfPage(Point{SInt16(from.v + (to.v - from.v) * i / 4),
-                                                  SInt16(from.h + (to.h - from.h) * i / 4)}));
-    Headless().PostMouseUp(GlobalOfPage(to));
-    RunInput();
-    clock_testing::AdvanceTicks(100);
-  }
-  void Key(char c, UInt8 keyCode = 0, UInt16 modifiers = 0) {
-    EventRecord key;
-    key.what = keyDown;
-    key.message = (UInt32(keyCode) << 8) | static_cast<unsigned char>(c);
-    key.modifiers = modifiers;
-    doc->HandleKeyPress(key);
-  }
-  void Type(const std::string& text) {
-    for (char c : text) Key(c);
-  }
-  // The story of the frame being edited, paragraphs joined by carriage returns.
-  std::string Text() {
-    Handle chars = nullptr;
-    if (Story().Text2Handle(chars) != 0 || !chars) return "<none>";
-    std::string text(*chars, size_t(GetHandleSize(chars)));
-    DisposeHandle(chars);
-    return text;
   }
   std::string UndoItem() {
     Str255 name;
@@ -105,13 +49,6 @@ class TextTool : public HostedDocument {
     frame->GetRect(&r, 0, 0);
     return r;
   }
-  // A text frame holding `text`, being edited with the caret at its end.
-  CFText* FrameWith(const std::string& text, Rect page = Rect{10, 10, 60, 150}) {
-    Drag(Point{page.top, page.left}, Point{page.bottom, page.right});
-    EXPECT_NE(Edited(), nullptr);
-    Type(text);
-    return Edited();
-  }
   TLayPos SelStart() { return Edited()->GetTextData().selStart; }
   TLayPos SelEnd() { return Edited()->GetTextData().selEnd; }
   void ExpectNoLeftovers(const char* step) {
@@ -122,8 +59,6 @@ class TextTool : public HostedDocument {
     host->GetWindow()->UpdatePort();
     EXPECT_TRUE(now == PanePixels(view)) << step << ": the window differs from a fresh redraw";
   }
-
-  CTesseView* view = nullptr;
 };
 
 TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeAShortSideIsWidened) {
