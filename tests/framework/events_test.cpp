@@ -176,7 +176,6 @@ TEST_F(Mouse, ClickCountsGrowWithinTheDoubleClickTime) {
     counts.push_back(tracker->clickCount);
   }
   EXPECT_EQ(counts, (std::vector<SInt16>{1, 2, 3, 1}));
-
 }
 
 // A dialog opened by a double click and closed by Escape must not turn the next double click on
