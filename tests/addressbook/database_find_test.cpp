@@ -313,9 +313,20 @@ class DatabaseFind : public testsupport::HeadlessTest {
     Editor(fieldID)->GetDescriptor(text);
     return PToStd(text);
   }
+  // The picture and the note are entered through their panes, the other fields through editors.
+  static constexpr PaneIDT kFindPicturePane = 110, kFindNotePane = 111;
+  Commander* FieldTarget(SInt32 fieldID) {
+    if (fieldID == kFieldImage || fieldID == kFieldNote)
+      return dynamic_cast<Commander*>(doc->GetView()->FindPaneByID(
+          fieldID == kFieldImage ? kFindPicturePane : kFindNotePane));
+    return Editor(fieldID);
+  }
   SInt32 TargetField() {
-    auto* editor = dynamic_cast<CQWEditText*>(Commander::GetTarget());
-    return editor ? EditID2BaseFieldID(short(editor->GetPaneID())) : 0;
+    auto* pane = dynamic_cast<Pane*>(Commander::GetTarget());
+    if (!pane) return 0;
+    if (pane->GetPaneID() == kFindPicturePane) return kFieldImage;
+    if (pane->GetPaneID() == kFindNotePane) return kFieldNote;
+    return dynamic_cast<CQWEditText*>(pane) ? EditID2BaseFieldID(short(pane->GetPaneID())) : 0;
   }
   void Obey(CommandT command, void* param = nullptr) { doc->ObeyCommand(command, param); }
 
@@ -368,13 +379,13 @@ TEST_F(DatabaseFind, TabWrapsThroughTheFillOrderAndNeverEntersDateOrSalutation) 
   SInt32 first = 0, last = 0, places = 0;
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
     const SInt32 order = cfg.fillOrder[size_t(id - 1)];
-    if (order <= 0 || !Editor(id)) continue;
+    if (order <= 0 || !FieldTarget(id)) continue;
     ++places;
     if (!first || order < cfg.fillOrder[size_t(first - 1)]) first = id;
     if (!last || order > cfg.fillOrder[size_t(last - 1)]) last = id;
   }
   ASSERT_GT(places, 10);
-  Commander::SwitchTarget(Editor(last));
+  Commander::SwitchTarget(FieldTarget(last));
   Key(kTabChar);
   EXPECT_EQ(TargetField(), first) << "Tab from the last place goes to place 1";
   Key(kTabChar, true);
