@@ -32,6 +32,7 @@
 #include "platform/NativeDialogs.h"
 #include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
+#include "support/SolidPicture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -56,21 +57,6 @@ EventRecord SeamKey(UInt8 ch) {
   return event;
 }
 
-// A picture of one colour, w by h, at the origin.
-PicHandle SeamPicture(short w, short h) {
-  GrafPtr saved;
-  GetPort(&saved);
-  GrafPtr port = NewImagePort(w, h);
-  SetPort(port);
-  const Rect r{0, 0, h, w};
-  PicHandle picture = OpenPicture(&r);
-  ForeColor(blueColor);
-  PaintRect(&r);
-  ClosePicture();
-  SetPort(saved);
-  DisposePort(port);
-  return picture;
-}
 
 // The application with its start-up steps open to the test.
 class SeamApp : public CTesseApp {
@@ -230,7 +216,7 @@ TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeB
   ASSERT_TRUE(picture && note && lastName);
   Commander::SwitchTarget(lastName);
   for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
-  picture->TakeUserPicture(SeamPicture(128, 128));
+  picture->TakeUserPicture(testsupport::SolidPicture(128, 128, blueColor));
   note->Insert("Gate code 4711", 14);
   // Return stores the record, its memos with it.
   Commander::SwitchTarget(lastName);
