@@ -116,8 +116,8 @@ std::string MacRomanToUtf8(std::string_view macRoman) {
 
 void AppendMacRomanAsUtf8(std::string& out, std::string_view macRoman) {
   // Plain ASCII, by far the most common, is appended as it stands.
-  const auto high = std::find_if(macRoman.begin(), macRoman.end(),
-                                 [](char c) { return uint8_t(c) >= 0x80; });
+  const auto high =
+      std::find_if(macRoman.begin(), macRoman.end(), [](char c) { return uint8_t(c) >= 0x80; });
   const size_t ascii = size_t(high - macRoman.begin());
   out.append(macRoman.data(), ascii);
   if (ascii == macRoman.size()) return;

@@ -69,9 +69,8 @@ std::string CExportText::CleanValue(const TExchangeRecord& record, SInt32 fieldI
 }
 
 void CExportText::WriteRecord(const TExchangeRecord& record, SInt32, std::string& out) {
-  short number = itsContext.textSeparator >= 0 && itsContext.textSeparator < 6
-                     ? itsContext.textSeparator
-                     : 0;
+  short number =
+      itsContext.textSeparator >= 0 && itsContext.textSeparator < 6 ? itsContext.textSeparator : 0;
   char separator = UFileRecord::kDelemiterSymbol[number];
   bool first = true;
   std::string shown;
