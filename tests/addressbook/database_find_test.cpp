@@ -942,6 +942,29 @@ std::string FileBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// "Old.spl" would be given "Old.mbl" and "Old.idx": splitting into it beside a closed
+// "Old.dbl" must not overwrite that database's notes, pictures and index.
+TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeAnotherDatabasesIsRefused) {
+  auto old = People(12);
+  for (Person& p : old) p.picture = std::string(3000, char(p.last[0]));
+  MakeWith(old, "Old");
+  doc.reset();
+  const std::string records = FileBytes(dir / "Old.dbl"), memos = FileBytes(dir / "Old.mbl");
+  MakeWith(People(8));
+  host->files.push_back(basetest::SpecFor(dir / "Old.spl"));
+  EXPECT_EQ(doc->SplitDataBase(), 1);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir / "Old.spl"));
+  EXPECT_EQ(FileBytes(dir / "Old.dbl"), records);
+  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
+
+  // A name of its own splits.
+  host->files.push_back(basetest::SpecFor(dir / "New.spl"));
+  EXPECT_EQ(doc->SplitDataBase(), 0);
+  EXPECT_TRUE(fs::exists(dir / "New.spl"));
+  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
+}
+
 // Merging reads the other database only: its files stay byte for byte.
 TEST_F(DatabaseFind, MergeLeavesTheOtherDatabaseFilesAsTheyWere) {
   auto others = People(40);
