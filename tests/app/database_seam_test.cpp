@@ -6,6 +6,7 @@
 // view; a print request's report is written and the program goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -62,7 +63,19 @@ class SeamNameAnswer : public DatabaseDialogs {
     width = 100;
     return kDialogOK;
   }
+  // The query: Last Name begins with `queryText`.
+  MessageT DlogQuery(Commander&, TFindData& find, SInt32, const CategoryNames&,
+                     CategorySelection& categories) override {
+    find.queryField = kFieldLastName;
+    find.queryCondition = 0;
+    find.queryText.fill(0);
+    find.queryText[0] = UInt8(queryText.size());
+    std::copy(queryText.begin(), queryText.end(), find.queryText.begin() + 1);
+    categories = CategorySelection{1};
+    return kDialogOK;
+  }
   std::string name = "Office";
+  std::string queryText = "A";
   MessageT reportAnswer = kDialogOK;
   int reportDialogs = 0;
 };
@@ -72,6 +85,20 @@ EventRecord SeamKey(UInt8 ch) {
   event.what = keyDown;
   event.message = ch;
   return event;
+}
+
+// A record typed into the window's First Name and Last Name editors and stored with Return;
+// then a new entry record.
+void SeamTypeRecord(CQWBaseDoc& doc, const char* first, const char* last) {
+  for (auto [field, text] : {std::pair{kFieldFirstName, first}, std::pair{kFieldLastName, last}}) {
+    auto* editor = dynamic_cast<CQWEditText*>(
+        doc.GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(field)->editID)));
+    ASSERT_TRUE(editor);
+    Commander::SwitchTarget(editor);
+    for (const char* c = text; *c; ++c) editor->ProcessKeyPress(SeamKey(UInt8(*c)));
+    if (field == kFieldLastName) editor->ProcessKeyPress(SeamKey(kReturnChar));
+  }
+  doc.NewRecord();
 }
 
 // A picture of one colour, w by h, at the origin.
@@ -337,24 +364,39 @@ TEST_F(DatabaseSeam, InSourceViewTheDatabaseBarAloneShowsAndTheToolStripGivesWay
   EXPECT_FALSE(bar.view->IsVisible());
 }
 
+TEST_F(DatabaseSeam, TheDatabaseBarsFindFieldNamesTheQueryWhileItIsTheLatestMode) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  SeamTypeRecord(*Doc(), "Zora", "Mercer");
+  SeamTypeRecord(*Doc(), "Quill", "Abbott");
+  TTools bar;
+  ASSERT_TRUE(CTools::FindToolFromID(CQWBaseWnd::kDatabasePalette, &bar) && bar.view);
+  Pane* findField = bar.view->FindPaneByID(2);
+  ASSERT_TRUE(findField);
+  auto shown = [&] {
+    Str255 text;
+    findField->GetDescriptor(text);
+    return PToStd(text);
+  };
+  // The find field shows an item of menu 432: "Find", "Query", "Show All Records".
+  const SInt32 all = Doc()->GetBase()->GetNumRecords();
+  Doc()->ObeyCommand(13812, nullptr);
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), 1) << "Abbott alone";
+  EXPECT_EQ(shown(), "Query");
+  Doc()->ObeyCommand(13813, nullptr);
+  EXPECT_EQ(shown(), "Show All Records");
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), all);
+}
+
 TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
   Start();
   SourceView();
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
   ASSERT_TRUE(Doc());
-  auto* lastName = dynamic_cast<CQWEditText*>(
-      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
-  auto* firstName = dynamic_cast<CQWEditText*>(
-      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldFirstName)->editID)));
-  ASSERT_TRUE(lastName && firstName);
-  for (const auto& [first, last] : {std::pair{"Zora", "Mercer"}, std::pair{"Quill", "Abbott"}}) {
-    Commander::SwitchTarget(firstName);
-    for (const char* c = first; *c; ++c) firstName->ProcessKeyPress(SeamKey(UInt8(*c)));
-    Commander::SwitchTarget(lastName);
-    for (const char* c = last; *c; ++c) lastName->ProcessKeyPress(SeamKey(UInt8(*c)));
-    lastName->ProcessKeyPress(SeamKey(kReturnChar));
-    Doc()->NewRecord();
-  }
+  SeamTypeRecord(*Doc(), "Zora", "Mercer");
+  SeamTypeRecord(*Doc(), "Quill", "Abbott");
   const fs::path report = dir / "Office report.txt";
   HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
   Doc()->DoPrint();
