@@ -697,6 +697,13 @@ TEST_F(DatabaseFind, RenamedUserFieldsAndCategoriesReachTheMenusAndPlaceholders)
   ASSERT_EQ(GetMenuHandle(CQWBaseDoc::kListFieldMenu), menu);
   GetMenuItemText(menu, short(FieldID2MenuItem(kFieldUser1, 0, kViewSort)), text);
   EXPECT_EQ(PToStd(text), "Birthday");
+  // The window's empty editors show the new names.
+  for (auto [id, name] : {std::pair<PaneIDT, const char*>{2821, "Birthday"}, {2826, "Caf\x8E"}}) {
+    auto* editor = dynamic_cast<CQWEditText*>(doc->GetView()->FindPaneByID(id));
+    ASSERT_TRUE(editor) << id;
+    editor->GetEmptyName(text);
+    EXPECT_EQ(PToStd(text), name) << id;
+  }
 
   CategoryNames categories = doc->GetBaseData().categoryNames;
   PutSlot(categories[1], "Family");
