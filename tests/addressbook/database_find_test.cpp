@@ -742,6 +742,18 @@ TEST_F(DatabaseFind, DataEntryOptionsReachTheNextNewDatabase) {
             (std::array<SInt32, 3>{kFieldCity, kFieldLastName, -1}));
 }
 
+TEST_F(DatabaseFind, RecordsThatDifferOnlyInAMemoAreNoDuplicates) {
+  // Two Adams alike but for the note, two Bakers alike in every field, memos included.
+  MakeWith({{"Adams", "Ann", "Acme", "Oslo", "first note", ""},
+            {"Adams", "Ann", "Acme", "Oslo", "second note", ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", ""}});
+  doc->DeleteAllDuplicateRecord();
+  std::vector<std::string> names = LastNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Adams", "Adams", "Baker"}));
+}
+
 // ---- Merging and splitting ----
 
 // Per live record of a database file: last name, first name, note and picture, sorted.
