@@ -165,6 +165,7 @@ void PutSlot(PSlot<N>& slot, const std::string& macRoman) {
 struct Person {
   std::string last, first, company, city, note, picture;
   SInt32 categories = 0;
+  std::string user3;  // user field 3
 };
 
 // 500 people (or `count`): last names with accents and mixed case, repeated with other first
@@ -266,6 +267,7 @@ class DatabaseFind : public testsupport::HeadlessTest {
       basetest::SetField(r, kFieldFirstName, p.first);
       basetest::SetField(r, kFieldCompany, p.company);
       basetest::SetField(r, kFieldCity, p.city);
+      if (!p.user3.empty()) basetest::SetField(r, kFieldUser1 + 2, p.user3);
       r.SetProp(p.categories);
       SetMemo(r, kFieldNote, p.note, FourCC("TEXT"));
       SetMemo(r, kFieldImage, p.picture, FourCC("JPEG"));
@@ -742,12 +744,23 @@ TEST_F(DatabaseFind, DataEntryOptionsReachTheNextNewDatabase) {
             (std::array<SInt32, 3>{kFieldCity, kFieldLastName, -1}));
 }
 
+TEST_F(DatabaseFind, AFindTextOfAUserFieldIsLookedForInThatField) {
+  // "pager" in user field 3 of Adams only; Baker has it in the company.
+  MakeWith({{"Adams", "Ann", "", "", "", "", 0, "pager 1"},
+            {"Baker", "Bo", "pager 2", "", "", "", 0, "phone"},
+            {"Clark", "Cy", "", "", "", "", 0, ""}});
+  PutSlot(host->findWindow.texts[kFieldUser1 + 2 - 1], "pag");
+  Obey(13809);
+  doc->ListenToMessage(FourCC("MgFA"), nullptr);
+  EXPECT_EQ(LastNames(), (std::vector<std::string>{"Adams"}));
+}
+
 TEST_F(DatabaseFind, RecordsThatDifferOnlyInAMemoAreNoDuplicates) {
-  // Two Adams alike but for the note, two Bakers alike in every field, memos included.
-  MakeWith({{"Adams", "Ann", "Acme", "Oslo", "first note", ""},
-            {"Adams", "Ann", "Acme", "Oslo", "second note", ""},
-            {"Baker", "Bo", "Acme", "Oslo", "", ""},
-            {"Baker", "Bo", "Acme", "Oslo", "", ""}});
+  // Two Adams alike but for the note's link, two Bakers alike in every field, without memos.
+  MakeWith({{"Adams", "Ann", "Acme", "Oslo", "a note", "", 0, ""},
+            {"Adams", "Ann", "Acme", "Oslo", "a note", "", 0, ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", "", 0, ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", "", 0, ""}});
   doc->DeleteAllDuplicateRecord();
   std::vector<std::string> names = LastNames();
   std::sort(names.begin(), names.end());
