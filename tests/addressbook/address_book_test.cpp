@@ -159,23 +159,12 @@ TEST(ImportAddressBook, ReadsAPrivateContactsService) {
   exchangetest::WriteText(dir / "cards.vcf",
                           kFullCard + kPrimaryCard + BookCard("N:Many;Groups;;;\r\nCATEGORIES:" +
                                                           many + "\r\n"));
-  exchangetest::WriteText(dir / "add.py", R"(import sys, gi
-gi.require_version("EDataServer", "1.2")
-gi.require_version("EBook", "1.2")
-gi.require_version("EBookContacts", "1.2")
-from gi.repository import EDataServer, EBook, EBookContacts
-registry = EDataServer.SourceRegistry.new_sync(None)
-client = EBook.BookClient.connect_sync(registry.ref_builtin_address_book(), 1, None)
-text = open(sys.argv[1], encoding="utf-8").read()
-for card in ["BEGIN:VCARD" + c for c in text.split("BEGIN:VCARD")[1:]]:
-    contact = EBookContacts.Contact.new_from_vcard(card.strip())
-    client.add_contact_sync(contact, EBookContacts.BookOperationFlags.NONE, None)
-)");
   std::filesystem::create_directories(dir / "run");
   std::filesystem::permissions(dir / "run", std::filesystem::perms::owner_all);
   std::string out = RunInFolders(
       dir.path(), "XDG_RUNTIME_DIR=" + (dir / "run").string() + " dbus-run-session -- sh -c '" +
-               std::string(exchangetest::kPython) + " add.py cards.vcf && " + ImportCommand(dir.path()) +
+               std::string(exchangetest::kPython) + " " +
+               testsupport::TestData("add_contacts.py").string() + " cards.vcf && " + ImportCommand(dir.path()) +
                "'");
   EXPECT_NE(out.find("imported 3 error 0\n"), std::string::npos) << out;
   // 23 groups: "Clients", "clients", "Friends", "G101" ...; the first 14 name the categories.
