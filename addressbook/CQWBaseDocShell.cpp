@@ -12,8 +12,8 @@
 
 namespace {
 
-// The file type the report's save dialog is asked for.
-constexpr OSType kReportDialogType = FourCC("MVLb");
+// The file type the report's save dialog is asked for: the report is plain text.
+constexpr OSType kReportDialogType = FourCC("TEXT");
 // What a print request reports: lines at the report dialog's first width.
 constexpr short kPrintLayout = kReportLines;
 constexpr SInt32 kPrintWidth = 100;
