@@ -62,9 +62,12 @@ class ImageDropWindow : public testsupport::RealWindowTest {
     window_ = x->FindWindow("--pid " + std::to_string(program));
     ASSERT_FALSE(window_.empty()) << ReadWhole(log_);
     ASSERT_TRUE(SawLines(log_, "preview ")) << ReadWhole(log_);
-    std::istringstream(ReadWhole(log_).substr(ReadWhole(log_).find("preview ") + 8)) >>
-        previewH_ >> previewV_;
-    ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "dialog.png", 4));
+    const std::string log = ReadWhole(log_);
+    std::istringstream(log.substr(log.find("preview ") + 8)) >> preview_.left >> preview_.top >>
+        preview_.right >> preview_.bottom;
+    previewH_ = (preview_.left + preview_.right) / 2;
+    previewV_ = (preview_.top + preview_.bottom) / 2;
+    ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "dialog.png", 4, &plain_));
   }
 
   void Do(const std::string& actions) { ASSERT_EQ(x->Run("xdotool " + actions), 0) << actions; }
@@ -90,15 +93,46 @@ class ImageDropWindow : public testsupport::RealWindowTest {
     Do(target + std::to_string(previewH_ + 4) + " " + std::to_string(previewV_ + 4));
     if (taken) {
       EXPECT_TRUE(SawLines(sourceLog, "action copy")) << ReadWhole(sourceLog);
+      PixelImage hovering;
+      EXPECT_TRUE(testsupport::WaitUntil(
+          [&] {
+            return x->WaitUntilDrawn(window_, dir / "hovering.png", 4, &hovering) &&
+                   RingChanges(hovering) > kRingShown;
+          },
+          testsupport::kWindowDeadline))
+          << "the preview is ringed while a picture file hovers over it (hovering.png)";
     }
     Do(target + std::to_string(previewH_ + 8) + " " + std::to_string(previewV_ + 8) +
        " mouseup 1");
     EXPECT_TRUE(SawLines(sourceLog, "ended")) << ReadWhole(sourceLog);
     testsupport::Stop(source);
+    PixelImage after;
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+          return x->WaitUntilDrawn(window_, dir / "after.png", 4, &after) && RingChanges(after) == 0;
+        },
+        testsupport::kWindowDeadline))
+        << "no ring once the drag is over (after.png)";
   }
+
+  // Pixels of the two-pixel band around the preview that differ from the dialog as first drawn.
+  int RingChanges(const PixelImage& now) const {
+    int n = 0;
+    for (int y = preview_.top - 2; y < preview_.bottom + 2; ++y)
+      for (int x = preview_.left - 2; x < preview_.right + 2; ++x) {
+        const bool inside = y >= preview_.top && y < preview_.bottom && x >= preview_.left &&
+                            x < preview_.right;
+        if (!inside && now.at(x, y) != plain_.at(x, y)) ++n;
+      }
+    return n;
+  }
+  // Most of the band: the ring goes all round.
+  static constexpr int kRingShown = 400;
 
   std::string window_;
   std::filesystem::path log_;
+  Rect preview_{};
+  PixelImage plain_;
   int previewH_ = 0, previewV_ = 0;
   int drags_ = 0;
 };

@@ -7,8 +7,8 @@
 // that gives no memo exits 1.
 //
 // import_image --window OUT.jpg: the same dialog in a real window, for files dropped on it from
-// other programs. Prints "shown" and "preview H V" (the preview's centre in window coordinates)
-// once it is up, "picture W H" each time it shows another picture, and at the end "cancelled",
+// other programs. Prints "shown" and "preview LEFT TOP RIGHT BOTTOM" (the preview area in window
+// coordinates) once it is up, "picture W H" each time it shows another picture, and at the end "cancelled",
 // or what the first form prints for OK.
 #include <fstream>
 #include <iostream>
@@ -87,8 +87,8 @@ void SayPicture(PicHandle picture) {
 // The dialog's port coordinates are its window's.
 void SayPreview(CDImportImage& dialog) {
   const Rect preview = dialog.PreviewRect();
-  std::cout << "preview " << (preview.left + preview.right) / 2 << " "
-            << (preview.top + preview.bottom) / 2 << std::endl;
+  std::cout << "preview " << preview.left << " " << preview.top << " " << preview.right << " "
+            << preview.bottom << std::endl;
 }
 
 // Runs the shown dialog until OK or Cancel, saying each picture it takes.
