@@ -9,6 +9,7 @@
 #include "addressbook/exchange/CImportAddressBook.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "database/BaseTestSupport.h"
+#include "platform/FileFaults.h"
 
 namespace {
 
@@ -122,6 +123,30 @@ TEST(ImportAddressBook, AppendsEveryPersonAndNamesTheCategories) {
   EXPECT_EQ(PToStd(base.cfg.categoryNames[2].data()), "Friends");
   base.Rebuild();
   ASSERT_EQ(base.base->GetNumRecords(), 2);
+}
+
+// The persons are written in one batch at the end: when that write fails (a full disk) the
+// import says so with the file error alert and returns the error, and the database stays sound
+// for the next import.
+TEST(ImportAddressBook, AFailedWriteSaysSoAndTheNextImportAppendsEveryPerson) {
+  basetest::TestBase base;
+  base.Create();
+  basetest::TakeAlerts();
+  CImportAddressBook book({kFullCard, kPrimaryCard});
+  SInt32 imported = 0;
+  filefaults::Reset();
+  filefaults::FailCall(filefaults::Op::write, 1, dskFulErr);
+  EXPECT_EQ(ImportAddressBook(*base.base, base.cfg, book, &imported), dskFulErr);
+  filefaults::Reset();
+  EXPECT_EQ(basetest::TakeAlerts().size(), 1u);
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), 0) << "nothing half written is read as a person";
+
+  EXPECT_EQ(ImportAddressBook(*base.base, base.cfg, book, &imported), noErr);
+  EXPECT_EQ(imported, 2);
+  EXPECT_TRUE(basetest::TakeAlerts().empty());
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), 2);
 }
 
 // Runs `command` in `dir` with the desktop's folders inside it; its output.
