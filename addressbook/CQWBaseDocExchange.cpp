@@ -137,7 +137,8 @@ short CQWBaseDoc::ReportDataBase(short kind) {
   GetIndString(ending, kReportNames, CTextReport::NameItem(kind, short(layout)));
   StdToP(GetTitle() + PToStd(ending), proposed);
   FSSpec spec;
-  if (dialogs->SaveFile(prompt, proposed, FourCC("MVLb"), spec) != kDialogOK) return 1;
+  // The report is plain text, and its save dialog is asked for text.
+  if (dialogs->SaveFile(prompt, proposed, FourCC("TEXT"), spec) != kDialogOK) return 1;
   if (IsFileOpened(&spec, true) != noErr) return 1;
   StoreRecord(false);
   itsBase->Save_cache();

@@ -9,6 +9,7 @@
 #include "addressbook/exchange/CImportAddressBook.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "database/BaseTestSupport.h"
+#include "platform/FileFaults.h"
 
 namespace {
 
@@ -124,6 +125,30 @@ TEST(ImportAddressBook, AppendsEveryPersonAndNamesTheCategories) {
   ASSERT_EQ(base.base->GetNumRecords(), 2);
 }
 
+// The persons are written in one batch at the end: when that write fails (a full disk) the
+// import says so with the file error alert and returns the error, and the database stays sound
+// for the next import.
+TEST(ImportAddressBook, AFailedWriteSaysSoAndTheNextImportAppendsEveryPerson) {
+  basetest::TestBase base;
+  base.Create();
+  basetest::TakeAlerts();
+  CImportAddressBook book({kFullCard, kPrimaryCard});
+  SInt32 imported = 0;
+  filefaults::Reset();
+  filefaults::FailCall(filefaults::Op::write, 1, dskFulErr);
+  EXPECT_EQ(ImportAddressBook(*base.base, base.cfg, book, &imported), dskFulErr);
+  filefaults::Reset();
+  EXPECT_EQ(basetest::TakeAlerts().size(), 1u);
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), 0) << "nothing half written is read as a person";
+
+  EXPECT_EQ(ImportAddressBook(*base.base, base.cfg, book, &imported), noErr);
+  EXPECT_EQ(imported, 2);
+  EXPECT_TRUE(basetest::TakeAlerts().empty());
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), 2);
+}
+
 // Runs `command` in `dir` with the desktop's folders inside it; its output.
 std::string RunInFolders(const std::filesystem::path& dir, const std::string& command) {
   std::string out;
@@ -159,23 +184,12 @@ TEST(ImportAddressBook, ReadsAPrivateContactsService) {
   exchangetest::WriteText(dir / "cards.vcf",
                           kFullCard + kPrimaryCard + BookCard("N:Many;Groups;;;\r\nCATEGORIES:" +
                                                           many + "\r\n"));
-  exchangetest::WriteText(dir / "add.py", R"(import sys, gi
-gi.require_version("EDataServer", "1.2")
-gi.require_version("EBook", "1.2")
-gi.require_version("EBookContacts", "1.2")
-from gi.repository import EDataServer, EBook, EBookContacts
-registry = EDataServer.SourceRegistry.new_sync(None)
-client = EBook.BookClient.connect_sync(registry.ref_builtin_address_book(), 1, None)
-text = open(sys.argv[1], encoding="utf-8").read()
-for card in ["BEGIN:VCARD" + c for c in text.split("BEGIN:VCARD")[1:]]:
-    contact = EBookContacts.Contact.new_from_vcard(card.strip())
-    client.add_contact_sync(contact, EBookContacts.BookOperationFlags.NONE, None)
-)");
   std::filesystem::create_directories(dir / "run");
   std::filesystem::permissions(dir / "run", std::filesystem::perms::owner_all);
   std::string out = RunInFolders(
       dir.path(), "XDG_RUNTIME_DIR=" + (dir / "run").string() + " dbus-run-session -- sh -c '" +
-               std::string(exchangetest::kPython) + " add.py cards.vcf && " + ImportCommand(dir.path()) +
+               std::string(exchangetest::kPython) + " " +
+               testsupport::TestData("add_contacts.py").string() + " cards.vcf && " + ImportCommand(dir.path()) +
                "'");
   EXPECT_NE(out.find("imported 3 error 0\n"), std::string::npos) << out;
   // 23 groups: "Clients", "clients", "Friends", "G101" ...; the first 14 name the categories.

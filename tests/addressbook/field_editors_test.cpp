@@ -16,6 +16,7 @@
 #include "support/FakeBaseWindow.h"
 #include "support/HeadlessFixture.h"
 #include "support/TestDocumentHost.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -308,6 +309,26 @@ TEST_F(FieldEditors, TypingIsUndoneAndRedoneBeforeTheRecordUndo) {
   editor->ProcessCommand(cmd_Undo);
   EXPECT_EQ(record.undos, 2);
   host.reset();  // the editors go before the record undo
+}
+
+// The palettes act on the editor that has the keys: an editor of a document becomes the tools'
+// target as it becomes the target; without a document the tools are left alone.
+TEST_F(FieldEditors, TheEditorWithTheKeysIsTheToolsTarget) {
+  Build(0);
+  CQWEditText* last = Editor(2805);
+  CQWEditText* first = Editor(2804);
+  ASSERT_TRUE(last && first);
+  Commander::SwitchTarget(last);
+  EXPECT_EQ(CTools::GetToolTarget(), last);
+  Commander::SwitchTarget(first);
+  EXPECT_EQ(CTools::GetToolTarget(), first);
+
+  Build(0, false);
+  CTools::SetToolTarget(nullptr);
+  Commander::SwitchTarget(Editor(2805));
+  EXPECT_EQ(CTools::GetToolTarget(), nullptr);
+  Commander::SwitchTarget(Editor(2804));
+  EXPECT_EQ(CTools::GetToolTarget(), nullptr);
 }
 
 }  // namespace

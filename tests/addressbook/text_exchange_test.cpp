@@ -346,11 +346,14 @@ TEST_F(TextExchange, AnAbandonedOrFailedExportLeavesTheTargetByteForByte) {
   fs::create_directory(source.dir / "folder.exp");  // a target the file cannot replace
   before = listing();
   FSSpec folder = basetest::SpecFor(source.dir / "folder.exp");
-  EXPECT_NE(ExportExchangeFile(*source.base, source.cfg, kExportText, Context(1), folder,
-                               TextTitle()),
-            noErr);
-  EXPECT_EQ(basetest::TakeAlerts().size(), 1u);  // the file error alert
-  EXPECT_EQ(listing(), before);
+  for (short format : {kExportText, kExportVCard, kExportLDIF}) {
+    SCOPED_TRACE(format);
+    EXPECT_NE(ExportExchangeFile(*source.base, source.cfg, format, Context(1), folder,
+                                 TextTitle()),
+              noErr);
+    EXPECT_EQ(basetest::TakeAlerts().size(), 1u);  // the file error alert
+    EXPECT_EQ(listing(), before);
+  }
 }
 
 TEST_F(TextExchange, EveryFormatLeavesTheBlankRecordOut) {

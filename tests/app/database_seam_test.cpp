@@ -3,17 +3,22 @@
 // browser) shows the database window in the main window as the current document, named in the
 // browser and the information fields; a record's picture and note typed into that window reach
 // the files and come back; the database bar alone shows and the tool strip gives way in source
-// view; a print request's report is written and the program goes on.
-#include <gtest/gtest.h>
+// view; a print request's report is written and the program goes on; the address book's row
+// makes and fills the hidden mirror database.
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "addressbook/AddressBookClasses.h"
 #include "addressbook/AppBaseDocument.h"
@@ -30,6 +35,7 @@
 #include "app/CTesseAppWnd.h"
 #include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
+#include "platform/AppleDouble.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -408,6 +414,91 @@ TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
   EXPECT_FALSE(fs::exists(report));
   EXPECT_EQ(names.reportDialogs, 3);
   EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), fileDialogs + 1);
+}
+
+
+// The source browser's address book row: the mirror database is made afresh, hidden from the
+// lists of databases, and filled from the desktop's contacts service.
+class AddressBookPick : public DatabaseSeam {
+ protected:
+  fs::path Mirror() { return Databases() / "MacOS_X_Address_Book.dbl"; }
+  // The open mirror's last names but the blank entry record's, sorted, as UTF-8.
+  std::vector<std::string> MirrorLastNames() {
+    CQWBase& base = *Doc()->GetBase();
+    std::vector<std::string> names;
+    for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {
+      base.Read_n(row, false, false);
+      Str255 value;
+      base.Current().GetField(kFieldLastName, value);
+      if (value[0]) names.push_back(MacRomanToUtf8(PToStd(value)));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void PickAddressBook() {
+    Start();
+    SourceView();
+    ClickBrowserItem(CDataBrowser::kAddressBook);
+    ASSERT_TRUE(Doc());
+    EXPECT_EQ(FSSpecToPath(Doc()->GetSpec()), Mirror());
+    FInfo info;
+    ASSERT_EQ(FSpGetFInfo(&Doc()->GetSpec(), &info), noErr);
+    EXPECT_TRUE(info.fdFlags & kIsInvisible);
+  }
+  testsupport::ScopedEnvFolder cache{"XDG_CACHE_HOME", dir / "cache"};
+};
+
+TEST_F(AddressBookPick, WithoutASessionBusANoteSaysSoAndTheMirrorIsEmpty) {
+  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::string kept = old ? old : "";
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir / "no-bus").string()).c_str(), 1);
+  PickAddressBook();
+  if (old) setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+  else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("The address book is not available."),
+            std::string::npos);
+  EXPECT_EQ(MirrorLastNames(), std::vector<std::string>{});
+}
+
+TEST_F(AddressBookPick, ThePrivateContactsServicesPeopleFillTheMirror) {
+  if (!testsupport::HaveCommand("dbus-daemon") ||
+      testsupport::RunCommand("/usr/bin/python3 -c 'import gi; gi.require_version(\"EBook\", "
+                              "\"1.2\"); from gi.repository import EBook' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no contacts service";
+  // A session bus of the test's own, on which the contacts service starts on demand.
+  std::string started;
+  ASSERT_EQ(testsupport::RunCommand("dbus-daemon --session --fork --print-address=1 "
+                                    "--print-pid=1",
+                                    &started),
+            0);
+  std::istringstream lines(started);
+  std::string address;
+  pid_t bus = 0;
+  lines >> address >> bus;
+  ASSERT_GT(bus, 0) << started;
+  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+  std::ofstream(dir / "cards.vcf")
+      << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dvo\xC5\x99\xC3\xA1k;Ren\xC3\xA9\x65;;;\r\n"
+         "TEL;TYPE=WORK,VOICE:111\r\nCATEGORIES:Friends\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Able;Ann;;;\r\nEND:VCARD\r\n";
+  EXPECT_EQ(testsupport::RunCommand("/usr/bin/python3 '" +
+                                    testsupport::TestData("add_contacts.py").string() + "' '" +
+                                    (dir / "cards.vcf").string() + "' 2>&1"),
+            0);
+  // The contacts libraries end a program whose session bus goes away, so the pick runs in a
+  // child process that ends before the bus does.
+  EXPECT_EXIT(
+      {
+        PickAddressBook();
+        std::string said = "alerts " + std::to_string(HeadlessAlerts().shown.size()) + " names";
+        for (const std::string& name : MirrorLastNames()) said += " " + name;
+        std::cerr << said << std::endl;
+        std::_Exit(HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "alerts 0 names Able Dvorák\n");
+  kill(bus, SIGTERM);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 }  // namespace

@@ -204,37 +204,46 @@ TEST_F(LabelTypes, TheDocumentsOwnFormatIsEditedAndApplied) {
 }
 
 TEST_F(LabelTypes, DraggingARowMovesItsFormatAndCancelKeepsTheFile) {
-  WriteFormats({"Alpha,144,72,36,36,18,18,2,5,1,0,1", "Beta,100,50,10,10,0,0,1,1,3,4,2",
-                "Gamma,72,72,0,0,0,0,3,3,4,0,3"});
-  const std::string before = FileBytes(file);
-  auto* list = dynamic_cast<CLabelList*>(Window::CreateWindow(kLabelListLayout, &app));
-  ASSERT_TRUE(list);
-  list->Show();
-  list->Select();
-  list->SetData();
-  auto* table = dynamic_cast<CLabelListBox*>(list->FindPaneByID(CLabelList::kTable));
-  ASSERT_TRUE(table);
-  auto rowPoint = [&](int row) {  // the middle of a row, global
-    Rect r;
-    table->CalcPortFrameRect(r);
-    Point p{SInt16(r.top + table->GetRowHeight() * row + table->GetRowHeight() / 2),
-            SInt16(r.left + 20)};
-    list->PortToGlobalPoint(p);
-    return p;
-  };
-  Headless().PostMouseDown(rowPoint(0));
-  Headless().PostMouseMove(rowPoint(1));
-  Headless().PostMouseMove(rowPoint(2));
-  Headless().PostMouseUp(rowPoint(2));
-  RunInput();
-  std::vector<std::string> names;
-  TLabel label;
-  for (SInt32 i = 1; list->GetList()->GetLabel(i, &label); ++i) names.push_back(PToStd(label.name));
-  EXPECT_EQ(names, (std::vector<std::string>{"Beta", "Gamma", "Alpha"}));
-  EXPECT_EQ(list->GetSelectedRow(), 3u);
-  list->ListenToMessage(msg_Cancel, nullptr);  // Cancel: the move does not reach the file
-  delete list;
-  EXPECT_EQ(FileBytes(file), before);
+  // Closed without Cancel the dragged order is the file's; Cancel keeps the file as it was.
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "closed");
+    WriteFormats({"Alpha,144,72,36,36,18,18,2,5,1,0,1", "Beta,100,50,10,10,0,0,1,1,3,4,2",
+                  "Gamma,72,72,0,0,0,0,3,3,4,0,3"});
+    const std::string before = FileBytes(file);
+    auto* list = dynamic_cast<CLabelList*>(Window::CreateWindow(kLabelListLayout, &app));
+    ASSERT_TRUE(list);
+    list->Show();
+    list->Select();
+    list->SetData();
+    auto* table = dynamic_cast<CLabelListBox*>(list->FindPaneByID(CLabelList::kTable));
+    ASSERT_TRUE(table);
+    auto rowPoint = [&](int row) {  // the middle of a row, global
+      Rect r;
+      table->CalcPortFrameRect(r);
+      Point p{SInt16(r.top + table->GetRowHeight() * row + table->GetRowHeight() / 2),
+              SInt16(r.left + 20)};
+      list->PortToGlobalPoint(p);
+      return p;
+    };
+    Headless().PostMouseDown(rowPoint(0));
+    Headless().PostMouseMove(rowPoint(1));
+    Headless().PostMouseMove(rowPoint(2));
+    Headless().PostMouseUp(rowPoint(2));
+    RunInput();
+    std::vector<std::string> names;
+    TLabel label;
+    for (SInt32 i = 1; list->GetList()->GetLabel(i, &label); ++i) names.push_back(PToStd(label.name));
+    EXPECT_EQ(names, (std::vector<std::string>{"Beta", "Gamma", "Alpha"}));
+    EXPECT_EQ(list->GetSelectedRow(), 3u);
+    if (cancel) list->ListenToMessage(msg_Cancel, nullptr);
+    delete list;
+    if (cancel) {
+      EXPECT_EQ(FileBytes(file), before);
+    } else {
+      EXPECT_EQ(DumpFormats(), "Beta,100,50,10,10,0,0,1,1,3,4,2\nGamma,72,72,0,0,0,0,3,3,4,0,3\n"
+                               "Alpha,144,72,36,36,18,18,2,5,1,0,1\n");
+    }
+  }
 }
 
 TEST_F(LabelTypes, NewInAnEmptyListBecomesRowOneAndTurnsTheButtonsOn) {

@@ -37,7 +37,8 @@
 //   dump                the list's rows in order, one a line: fields 1 to 28 tab-separated in
 //                       UTF-8 with \\ \t \r \n \0 escaped; the Date as stored, the categories as
 //                       14 '0'/'1' from bit 0, the Note as text, the Image as SIZE:MD5 or empty
-// Each alert prints "alert ID TEXT"; each address handed to the desktop prints "open URI".
+// Each alert prints "alert ID TEXT"; each address handed to the desktop prints "open URI"; each
+// save or export dialog prints "proposed NAME", the name it proposes.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -265,7 +266,10 @@ class ScriptDialogs : public DatabaseDialogs {
     SInt16 format = 0;
     return File(spec, format);
   }
-  MessageT ExportFile(ConstStr255Param, ConstStr255Param, FSSpec& spec, SInt16& format) override {
+  MessageT ExportFile(ConstStr255Param, ConstStr255Param proposed, FSSpec& spec,
+                      SInt16& format) override {
+    std::printf("proposed %s\n", MacRomanToUtf8(PToStd(proposed)).c_str());
+    std::fflush(stdout);
     return File(spec, format);
   }
   void WindowFindAll(Commander&, Listener&, const FindTexts&, const UserFieldNames&, SInt16,
