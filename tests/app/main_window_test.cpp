@@ -1160,6 +1160,77 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   EXPECT_EQ(app->GetLabelDocument(), shop);
 }
 
+// A double click on a database asks for its files' new name; only the open database, the one
+// the click opened, is renamed, and the name fields and the browser follow. Cancel, the address
+// book and a database that did not open rename nothing.
+TEST_F(SourceBrowser, ADoubleClickRenamesOnlyTheOpenDatabase) {
+  const std::filesystem::path folder = dir / "data" / "moravella-labels" / "Databases";
+  for (const char* name : {"Depot.dbl", "Depot.mbl", "Store.dbl"}) PutSourceFile(folder, name);
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  auto doubleClick = [&](const std::string& item, const std::string& typed, UInt8 end) {
+    const std::vector<DataBrowserItemID> rows = browser->GetRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string text;
+      if (!browser->GetItemDescriptor(rows[row], &text) || text != item) continue;
+      Rect r = browser->GetRowRect(SInt32(row));
+      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+      browser->LocalToPortPoint(pt);
+      MainWindow().PortToGlobalPoint(pt);
+      Headless().PostClick(pt);
+      Headless().PostClick(pt);
+      for (char c : typed) Headless().PostKey(UInt8(c), 0);
+      Headless().PostKey(end, end == kReturnChar ? kVKReturn : kVKEscape);
+      RunPosted();
+      return;
+    }
+    ADD_FAILURE() << item << " is not listed";
+  };
+  auto renames = [] {
+    std::vector<std::string> seen;
+    for (const std::string& line : testsupport::StandInBaseDocument::log)
+      if (line.rfind("rename", 0) == 0) seen.push_back(line);
+    return seen;
+  };
+  auto selected = [&] {
+    std::string text;
+    browser->GetItemDescriptor(browser->GetLastItem(), &text);
+    return text;
+  };
+  auto nameField = [&] {
+    Str255 text;
+    MainWindow().FindPaneByID(FourCC("Tx16"))->GetDescriptor(text);
+    return PToStd(text);
+  };
+
+  doubleClick("Depot.dbl", "Home", kReturnChar);
+  EXPECT_EQ(renames(), (std::vector<std::string>{"rename Home"}));
+  for (const char* name : {"Home.dbl", "Home.mbl", "Store.dbl"})
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(folder / "Depot.dbl"));
+  EXPECT_EQ(selected(), "Home.dbl");
+  EXPECT_EQ(nameField(), "Home");
+  EXPECT_EQ(*browser->GetRows().begin(), DataBrowserItemID(3));  // "Address Book" still first
+
+  // Cancelled: nothing renamed.
+  doubleClick("Home.dbl", "Other", kEscapeChar);
+  EXPECT_EQ(renames().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Home.dbl"));
+
+  // Home stays open: Store, double-clicked, did not open, so it keeps its name.
+  testsupport::StandInBaseDocument::refuseClose = true;
+  doubleClick("Store.dbl", "Moved", kReturnChar);
+  doubleClick("Address Book", "Book", kReturnChar);
+  testsupport::StandInBaseDocument::refuseClose = false;
+  EXPECT_EQ(renames().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Store.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Moved.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Book.dbl"));
+  EXPECT_EQ(PToStd(app->GetBaseDocument()->GetRecordsFile().name), "Home.dbl");
+  AppBaseDocument::sStarter = nullptr;
+}
+
 // The return address source shows the sample-record editor, filled from the sample record;
 // leaving it stores what was typed there as the sample record.
 TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
