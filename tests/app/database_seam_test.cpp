@@ -28,6 +28,7 @@
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/FileFaults.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
@@ -365,6 +366,18 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
     for (const char* name : {"Home.dbl", "Home.mbl"}) EXPECT_TRUE(fs::exists(Databases() / name));
   }
   EXPECT_EQ(testsupport::ReadFileBytes(Databases() / "Taken.dbl").size(), 12u);
+  // The memo file cannot follow: the records file takes its old name back, reopened as it was.
+  filefaults::Reset();
+  filefaults::FailCall(filefaults::Op::rename, 2, ioErr);
+  RenameInBrowser("Home.dbl", "Away");
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::rename), 3);  // records, memo, records back
+  filefaults::Reset();
+  ASSERT_TRUE(Doc());
+  ExpectShown("Home.dbl", "memo file refused", true);
+  EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+  EXPECT_FALSE(fs::exists(Databases() / "Away.dbl"));
+  Doc()->GoOn(0, false, false);
+  EXPECT_EQ(note->GetText(), "Gate code 4711");
   EXPECT_TRUE(HeadlessAlerts().shown.empty());
 
   // Closed and opened again under its new name, the record is there.
