@@ -255,23 +255,6 @@ bool CTesseAppWnd::SetLabelViewDoc(SInt32 n) {
   return app->NewLabelDocument(label);
 }
 
-void CTesseAppWnd::EditFormat(SInt32 id) {
-  TLabel label;
-  if (!browser_ || browser_->GetTLabel(DataBrowserItemID(id), &label)) return;
-  const bool custom = browser_->IsCustom();
-  TLabel edited = label;
-  const UInt8 mode = custom ? kLabelTypeEdit : kLabelTypeAddCustom;
-  if (DocumentDialogs::DialogLabelType(this, &edited, mode) != msg_OK) return;
-  if (custom) {
-    OSErr err = noErr;
-    std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
-    if (const SInt32 index = file->FindLabel(label); !err && index > 0)
-      file->ChangeLabel(index, edited);
-  }
-  AddCustom();
-  RebuildBrowser(0, UInt8(GroupingValue()));
-}
-
 void CTesseAppWnd::SetMyLabelDoc(SInt32 n) {
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   std::vector<FSSpec> labels = GetMyLabels();
@@ -883,8 +866,8 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
       document->ObeyCommand(CommandT(message), nullptr);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
-  } else if (message == CDataBrowser::msg_FormatOpened && param) {
-    EditFormat(*static_cast<SInt32*>(param));
+  } else if (message == CDataBrowser::msg_FormatOpened) {
+    EditDocumentFormat();
   } else if (message == kNewDatabase) {
     NewDatabase();
   } else if (message == kQuitMessage) {

@@ -126,9 +126,6 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The label document's format selected in the catalogue.
   void SelectDocumentFormat();
   void BrowserItemChosen(SInt32* id);
-  // A double-clicked format: a custom one is edited in place in the custom formats file, any
-  // other becomes the start of a new custom format.
-  void EditFormat(SInt32 id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);
   // The Delete key in the browser: the open database, the selected databases, the selected
@@ -140,8 +137,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   bool DeleteSavedLabel();
   // Asks ALRT 128 "Do you really want to delete " + what; true on item 1.
   bool ConfirmDelete(const std::string& first, const std::string& what, const std::string& last);
-  // The label view's source buttons: a new custom format, the document's format edited, the
-  // selected custom format deleted.
+  // The label view's source buttons: a new custom format, the document's format edited (also
+  // a format's double click: its click made the document on it), the selected custom format
+  // deleted.
   void NewFormat();
   void EditDocumentFormat();
   void DeleteFormatButton();

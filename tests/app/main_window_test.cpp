@@ -633,9 +633,10 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
   ShowCatalogue({1});
   ASSERT_EQ(AddCustom(), noErr);
   browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
-  auto doubleClick = [&](const char* name, const std::string& typed) {
+  auto doubleClick = [&](const char* name, const std::string& typed, UInt8 end = kReturnChar) {
     const SInt32 id = browser->SelectItemByName(name);
     ASSERT_GT(id, 0) << name;
+    browser->SetLastItem(kDataBrowserNoItem);  // its first click chooses it afresh
     const std::vector<DataBrowserItemID> rows = browser->GetRows();
     const auto at = std::find(rows.begin(), rows.end(), DataBrowserItemID(id));
     Rect r = browser->GetRowRect(SInt32(at - rows.begin()));
@@ -645,7 +646,7 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
     Headless().PostClick(pt);
     Headless().PostClick(pt);
     for (char c : typed) Headless().PostKey(UInt8(c), 0);  // over the selected name
-    Headless().PostKey(kReturnChar, kVKReturn);
+    Headless().PostKey(end, end == kReturnChar ? kVKReturn : kVKEscape);
     while (Headless().PendingInput() > 0) app->ProcessNextEvent();
   };
   auto namesInFile = [] {
@@ -655,11 +656,26 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
     for (SInt32 i = 1; formats->GetLabel(i, &label); ++i) names.push_back(PToStd(label.name));
     return names;
   };
-  // A custom format is edited in place; a catalogue format starts a new custom one on top.
+  auto selectedText = [&] {
+    std::string text;
+    browser->GetItemDescriptor(browser->GetLastItem(), &text);
+    return text;
+  };
+  // A custom format is edited in place, and the document takes the edited format.
   doubleClick("Mine_custom", "Renamed");
   EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Renamed"}));
+  EXPECT_EQ(LabelDocumentFormat(), "Renamed");
+  // A catalogue format starts a new custom one on top, proposed as its name with "_custom"; the
+  // new row is chosen, making the document on it. The changed document is not saved.
+  HeadlessAlerts().answers = {2, 2};
   doubleClick("C1R1", "");
-  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1", "Renamed"}));
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1_custom", "Renamed"}));
+  EXPECT_EQ(selectedText(), "C1R1_custom");
+  EXPECT_TRUE(browser->IsCustom());
+  EXPECT_EQ(LabelDocumentFormat(), "C1R1_custom");
+  // Cancelled, nothing changes.
+  doubleClick("C1R1", "Other", kEscapeChar);
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1_custom", "Renamed"}));
 }
 
 }  // namespace
