@@ -15,6 +15,8 @@
 #include "app/CiTunesBrowser.h"
 #include "database/ActiveBase.h"
 #include "database/SampleRecordEditor.h"
+#include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "document/DocumentDialogs.h"
@@ -771,6 +773,12 @@ void CTesseAppWnd::StartLabelView() {
 void CTesseAppWnd::StartPrintView() {
   if (mode_ == kPrintView) return;
   mode_ = kPrintView;
+  // The preview prints the database's records only when there are some, else no data.
+  const SInt32 source = sourceKind_ == 1 && UActiveBase::GetNumRecords() > 0 ? kSourceDatabase
+                                                                             : kSourceNone;
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
+    if (CDPrintPreview* preview = document->GetPrintPreview()) preview->setPreviewDBTarget(source);
   ShowHide();
 }
 

@@ -24,6 +24,8 @@
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
 #include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
@@ -385,6 +387,35 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
   ClickBrowserItem("Home.dbl");
   ASSERT_TRUE(Doc());
   EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+}
+
+// Entering print view, the preview takes the open database as its record source only while the
+// databases are the source and one is open with records; else it prints without data.
+TEST_F(DatabaseSeam, PrintViewTakesTheOpenDatabaseAsRecordSourceWhileDatabasesAreTheSource) {
+  Start();
+  auto sourceInPrintView = [&](SInt32 fromView) {
+    app->SetViewMode(fromView);
+    app->SetViewMode(CTesseAppWnd::kPrintValue);
+    EXPECT_EQ(app->GetViewMode(), CTesseAppWnd::kPrintValue);
+    CDPrintPreview* preview = app->GetLabelDocument()->GetPrintPreview();
+    return preview ? preview->getPreviewDBTarget() : 0;
+  };
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceNone) << "no database";
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  auto* lastName = dynamic_cast<CQWEditText*>(
+      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  ASSERT_TRUE(lastName);
+  Commander::SwitchTarget(lastName);
+  for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
+  lastName->ProcessKeyPress(SeamKey(kReturnChar));
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kSourceValue), kSourceDatabase);
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceDatabase);
+  // The return address as source: no data.
+  SourceView();
+  MainWindow().ListenToMessage(FourCC("Btn2"), nullptr);
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceNone);
 }
 
 }  // namespace
