@@ -260,6 +260,7 @@ void CTesseApp::ProcessTurn() {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();
   }
+  if (Commander::GetUpdateCommandStatus() && mainWindow_) mainWindow_->UpdateToolsStatus();
 }
 
 void CTesseApp::ReportTurnFailure(long code) { DoError(kStartUpStrings, kTurnFailed, code); }

@@ -70,6 +70,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void UpdateControlsStatus(MessageT message);
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
+  // After command status went stale: the tool buttons on the label document's tool, the left
+  // column hidden in print view only, the tool strip shown while the label document is edited,
+  // the palette bar's palettes updated.
+  void UpdateToolsStatus();
   // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
   // browser, the track browser, the label view or the scroller under the point.
   void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);
@@ -108,6 +112,11 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   bool InBrowserDivider(Point portPt) const;
   void DragVerticalDivider(SInt16 h);
   void DragBrowserDivider(SInt16 v);
+  void ShowLeftColumn(bool shown);
+  // The browser's divider and the sheet preview below it, the browser lengthened over them
+  // while they are hidden.
+  void ShowSheetPreview(bool shown);
+  void ShowToolStrip(bool shown);
   void ShowHide();
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);

@@ -244,6 +244,71 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
 }
 
+// Whenever command status goes stale (a mode chosen, a modifier), the tool buttons follow the
+// label document's tool, the left column goes in print view and comes back, and the tool strip
+// shows only while the label document is edited, the main view making room for it. The sheet
+// preview shows in label view only, the print view's controls in print view only.
+TEST_F(ProgramStart, TheToolsAndTheLeftColumnFollowTheModeAndTheDocumentsTool) {
+  RecordingApp& started = Start();
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(document);
+  auto pane = [&](const char (&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
+  auto left = [&](const char (&id)[5]) { return pane(id)->GetFrameLocation().h; };
+  auto staleTurn = [&] {  // a modifier's press and release mark command status stale
+    Headless().PostKeyDown(0, CTesseApp::kShiftKey, shiftKey);
+    Headless().PostKeyUp(0, CTesseApp::kShiftKey);
+    RunPosted();
+  };
+  auto toolOn = [&] {
+    std::vector<PaneIDT> on;
+    for (PaneIDT id = 51; id <= 61; ++id)
+      if (MainWindow().FindPaneByID(id)->GetValue()) on.push_back(id);
+    return on;
+  };
+  const struct {
+    SInt32 mode;
+    bool column, strip, sheet;
+    SInt32 rightLeft, mainLeft;
+  } steps[] = {
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+      {CTesseAppWnd::kPrintValue, false, false, false, 0, 0},
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+      {CTesseAppWnd::kSourceValue, true, false, false, 226, 0},
+      {CTesseAppWnd::kPrintValue, false, false, false, 0, 0},
+      {CTesseAppWnd::kSourceValue, true, false, false, 226, 0},
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& step = steps[i];
+    SCOPED_TRACE(i);
+    if (i > 0) {  // chosen from the mode pop-up, as the user does
+      Headless().popUpAnswers.push_back(step.mode);
+      Headless().PostClick(MiddleOfPane(*pane("BtPc")));
+      RunPosted();
+    }
+    ASSERT_EQ(MainWindow().FindPaneByID(FourCC("BtPc"))->GetValue(), step.mode);
+    EXPECT_EQ(pane("Vie2")->IsVisible(), step.column);
+    EXPECT_EQ(pane("Vi20")->IsVisible(), step.column);
+    EXPECT_EQ(pane("Vi20")->IsEnabled(), step.column);
+    EXPECT_EQ(pane("Vie4")->IsVisible(), step.strip);
+    EXPECT_EQ(pane("SpP2")->IsVisible(), step.sheet);
+    EXPECT_EQ(MainWindow().FindPaneByID(6482)->IsVisible(), step.sheet);
+    for (PaneIDT id = 300; id <= 306; ++id)
+      EXPECT_EQ(MainWindow().FindPaneByID(id)->IsVisible(), step.mode == CTesseAppWnd::kPrintValue);
+    // Without the preview the browser reaches down to the preview's bottom.
+    EXPECT_EQ(pane("Vi20")->GetFrameSize().height, step.sheet ? 250 : 412);
+    EXPECT_EQ(left("Vie8"), step.rightLeft);
+    EXPECT_EQ(pane("Vie8")->GetFrameSize().width, 1024 - step.rightLeft);
+    EXPECT_EQ(left("Vie1"), step.mainLeft);
+    EXPECT_EQ(pane("Vie1")->GetFrameSize().width, 1024 - step.rightLeft - step.mainLeft);
+  }
+  // The rectangle tool chosen on the document turns its button on, the arrow's off.
+  EXPECT_EQ(toolOn(), std::vector<PaneIDT>{51});
+  document->SetCurrentToolNumber(4);
+  staleTurn();
+  EXPECT_EQ(toolOn(), std::vector<PaneIDT>{54});
+}
+
 TEST_F(ProgramStart, TheToolStripsRectangleButtonDrawsARectangle) {
   RecordingApp& started = Start();
   auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
