@@ -25,6 +25,7 @@
 #include "app/LabelCatalogue.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
+#include "document/CClipboard.h"
 #include "document/CColor.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
@@ -49,6 +50,7 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/Resources.h"
+#include "platform/Scrap.h"
 #include "platform/URLs.h"
 #include "support/StandInBaseDocument.h"
 #include "support/TestSupport.h"
@@ -357,6 +359,62 @@ TEST_F(ProgramStart, TheTextFormatBarsSwatchShowsTheChosenColourOfTheLabelDocume
   EXPECT_EQ(shown.red >> 8, 0x12);
   EXPECT_EQ(shown.green >> 8, 0x34);
   EXPECT_EQ(shown.blue >> 8, 0x56);
+}
+
+// The clipboard's view lies in 'Vie6' and draws what the clipboard holds once it changed; the
+// Show Clipboard command shows it and is checked while it is visible.
+TEST_F(ProgramStart, TheClipboardsViewShowsItsContentAndShowClipboardIsCheckedWhileItIsShown) {
+  RecordingApp& started = Start();
+  Pane* holder = MainWindow().FindPaneByID(FourCC("Vie6"));
+  Pane* view = MainWindow().FindPaneByID(FourCC("CClp"));
+  ASSERT_TRUE(holder && view && GetClipboard());
+  EXPECT_EQ(view->GetSuperView(), holder);
+  EXPECT_EQ(view->GetFrameLocation().h, 7);
+  EXPECT_EQ(view->GetFrameLocation().v, 2);
+  EXPECT_EQ(view->GetFrameSize().width, holder->GetFrameSize().width - 14);
+  EXPECT_EQ(view->GetFrameSize().height, holder->GetFrameSize().height - 4);
+  auto mark = [&] {
+    Boolean enabled = false, usesMark = false;
+    UInt16 shown = 0;
+    Str255 name;
+    started.FindCommandStatus(CTesseApp::kShowClipboardCommand, enabled, usesMark, shown, name);
+    EXPECT_TRUE(enabled && usesMark);
+    return shown;
+  };
+  EXPECT_EQ(mark(), checkMark);
+  view->Hide();
+  EXPECT_EQ(mark(), noMark);
+  EXPECT_TRUE(started.ObeyCommand(CTesseApp::kShowClipboardCommand, nullptr));
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(mark(), checkMark);
+
+  auto inkInView = [&] {
+    MainWindow().UpdatePort();
+    Rect frame;
+    view->CalcPortFrameRect(frame);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(MainWindow().GetWindowPort());
+    SetOrigin(0, 0);
+    int ink = 0;
+    for (SInt16 v = frame.top; v < frame.bottom; ++v)
+      for (SInt16 h = frame.left; h < frame.right; ++h) {
+        RGBColor pixel{};
+        GetCPixel(h, v, &pixel);
+        ink += pixel.red < 0x8000 && pixel.green < 0x8000 && pixel.blue < 0x8000;
+      }
+    SetPort(saved);
+    return ink;
+  };
+  GetClipboard()->EmptyClipboard(true);
+  RunPosted();
+  EXPECT_EQ(inkInView(), 0);
+  // Another program's text comes in: the view draws it at its next turn.
+  const std::string text = "Gate code 4711";
+  ASSERT_EQ(PutScrapFlavor(kScrapFlavorTypeText, text.data(), SInt32(text.size())), noErr);
+  GetClipboard()->ImportSelf();
+  RunPosted();
+  EXPECT_GT(inkInView(), 20);
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
