@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -1399,6 +1400,79 @@ TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
   app.reset();  // the window goes while the editor is filled
   BaseFieldID2Preview(kFieldCity, 0, value);
   EXPECT_EQ(PToStd(value), "Provo");
+}
+
+// New and Open (commands 2 and 3) do what the mode shown makes: a custom format or a label
+// document's file in label view, a database in source view, nothing in print view; the mode
+// stays the one shown.
+TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
+  InstallInspectorDialogs();
+  FSSpec formats;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "custom.lbf", &formats), fnfErr);
+  SetCustomFormatsFile(&formats);
+  const std::filesystem::path appFolder = dir / "data" / "moravella-labels";
+  std::filesystem::create_directories(appFolder / "My Labels");
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(appFolder / "My Labels" / "Shop.lbl", &saved), fnfErr);
+  app->GetLabelDocument()->DoAESave(saved, FourCC("MVld"));
+  PutSourceFile(appFolder / "Databases", "Depot.dbl");
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  auto label = [&] {
+    std::string name;
+    if (CTesseDoc* document = app->GetLabelDocument()) {
+      Str255 text;
+      document->GetDescriptor(text);
+      name = PToStd(text);
+    }
+    return name;
+  };
+  const struct {
+    SInt32 mode;
+    CommandT command;
+    std::function<void()> answer;
+    std::function<void()> expect;
+  } cases[] = {
+      {CTesseAppWnd::kLabelValue, CTesseApp::kNewCommand,
+       [] {
+         for (char c : std::string("Mine")) Headless().PostKey(UInt8(c), 0);
+         Headless().PostKey(kReturnChar, kVKReturn);
+       },
+       [&] { EXPECT_EQ(LabelDocumentFormat(), "Mine"); }},
+      {CTesseAppWnd::kLabelValue, CTesseApp::kOpenCommand,
+       [&] {
+         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "My Labels" / "Shop.lbl"}});
+       },
+       [&] { EXPECT_EQ(label(), "Shop.lbl"); }},
+      {CTesseAppWnd::kSourceValue, CTesseApp::kNewCommand, [] {},
+       [&] {
+         EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open New Database 1.dbl");
+       }},
+      {CTesseAppWnd::kSourceValue, CTesseApp::kOpenCommand,
+       [&] {
+         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "Databases" / "Depot.dbl"}});
+       },
+       [&] { EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open Depot.dbl"); }},
+      {CTesseAppWnd::kPrintValue, CTesseApp::kNewCommand, [] {},
+       [&] {
+         const auto& log = testsupport::StandInBaseDocument::log;
+         EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                 [](const std::string& line) { return line.rfind("open", 0) == 0; }),
+                   2);
+         EXPECT_EQ(label(), "Shop.lbl");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.command));
+    MainWindow().SetMode(c.mode);
+    c.answer();
+    app->ObeyCommand(c.command, nullptr);
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    EXPECT_EQ(MainWindow().FindPaneByID(FourCC("BtPc"))->GetValue(), c.mode);
+    c.expect();
+  }
+  EXPECT_TRUE(HeadlessDialogs().fileDialogAnswers.empty());
+  AppBaseDocument::sStarter = nullptr;
 }
 
 }  // namespace
