@@ -31,6 +31,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "tools/CTools.h"
 
 namespace fs = std::filesystem;
 
@@ -190,10 +191,17 @@ void CQWBaseDoc::GetDescriptor(Str255 outName) const {
 void CQWBaseDoc::Show() {
   if (!itsView) return;
   itsView->Show();
+  itsView->Activate();
+  CTools::ShowHideTool(CQWBaseWnd::kDatabasePalette, true);
+  CTools::EnableDIsable(CQWBaseWnd::kShowDisabledA, 0);
+  CTools::EnableDIsable(CQWBaseWnd::kShowDisabledB, 0);
+  CTools::EnableDIsable(CQWBaseWnd::kShowEnabled, 1);
 }
 
 void CQWBaseDoc::Hide() {
-  if (itsView) itsView->Hide();
+  if (!itsView) return;
+  itsView->Hide();
+  CTools::ShowHideTool(CQWBaseWnd::kDatabasePalette, false);
 }
 
 // ---- A new database ----

@@ -80,8 +80,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   Commander* GetCommander() override { return this; }
   FSSpec GetRecordsFile() override { return itsSpec; }
   SInt32 CountLiveRecords() override;
-  // The text report of the current list with the configuration's report list, in lines 100
-  // wide, into a file the user names; the program goes on.
+  // The text report through the report dialog, into a file the user names; the program goes on.
   void DoPrint() override;
   // Appends the desktop's address book's persons; 0 (also when a presort refuses it).
   short ImportAddressBook() override;

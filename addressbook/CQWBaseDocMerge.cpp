@@ -155,7 +155,8 @@ short CQWBaseDoc::SplitDataBase() {
     DoMsg(kMessageList, kSplitNoRecords);
     return 1;
   }
-  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+  if (SharesFilesWithThis(spec) || CQWBase::SiblingsBelongToAnother(spec) ||
+      CUWindowMenu::FindDocByFile(&spec) >= 0) {
     DoMsg(kMessageList, kSplitOpenDocument);
     return 1;
   }

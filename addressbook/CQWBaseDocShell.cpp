@@ -4,24 +4,7 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/DatabaseRename.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
-#include "database/FieldCatalogue.h"
-#include "foundation/Alerts.h"
-#include "foundation/FileDialogs.h"
-#include "foundation/FileUtils.h"
-#include "platform/MacRoman.h"
-#include "platform/Resources.h"
 #include "platform/Sound.h"
-
-namespace {
-
-// The file type the report's save dialog is asked for.
-constexpr OSType kReportDialogType = FourCC("MVLb");
-// What a print request reports: lines at the report dialog's first width.
-constexpr short kPrintLayout = kReportLines;
-constexpr SInt32 kPrintWidth = 100;
-constexpr short kNoRecordsMessage = 23;
-
-}  // namespace
 
 bool CQWBaseDoc::AttemptClose() {
   delete this;
@@ -32,32 +15,8 @@ SInt32 CQWBaseDoc::CountLiveRecords() {
   return itsBase ? itsBase->GetAllRecords() - itsBase->GetNumDelRecords() : 0;
 }
 
-void CQWBaseDoc::DoPrint() {
-  if (itsBase->GetNumRecords() == 0) {
-    DoMsg(kMessageList, kNoRecordsMessage);
-    return;
-  }
-  const SInt32 count = getCountBaseFields(kViewExport);
-  std::vector<SInt32> list(size_t(kBaseFieldCount), 0);
-  FieldOrder order = itsCfg.reportOrder;
-  convertArray(list.data(), count, order.data(), 1);
-  list.resize(size_t(count));
-  Str255 title, ending, prompt, name;
-  GetDescriptor(title);
-  GetIndString(ending, 953, CTextReport::NameItem(1, kPrintLayout));
-  StdToP(PToStd(title) + PToStd(ending), name);
-  GetIndString(prompt, kMessageList, CTextReport::PromptItem(1, kPrintLayout));
-  StandardFileReply reply{};
-  if (DoSaveAsDocument(nullptr, prompt, name, kReportDialogType, &reply) != noErr ||
-      !reply.sfGood)
-    return;
-  if (IsFileOpened(&reply.sfFile, true) != noErr ||
-      IsDriveLocked(reply.sfFile.vRefNum, true) != noErr)
-    return;
-  UpdateRecord(0);
-  if (itsBase->Save_cache() != noErr) return;
-  ReportFile(*itsBase, itsCfg, kPrintLayout, kPrintWidth, list, reply.sfFile, title);
-}
+// The print request writes the report only: the program goes on.
+void CQWBaseDoc::DoPrint() { ReportDataBase(1); }
 
 short CQWBaseDoc::ImportAddressBook() {
   if (Presorted()) {

@@ -9,12 +9,6 @@
 #include "document/CClipboard.h"
 #include "tools/CTools.h"
 
-namespace {
-// The database bar; the 'SHOW' lists of the palette panes it disables and enables.
-constexpr SInt32 kDatabasePalette = 1;
-constexpr SInt16 kShowDisabledA = 130, kShowDisabledB = 132, kShowEnabled = 129;
-}  // namespace
-
 CQWBaseWnd::CQWBaseWnd(LayoutStream& stream) : View(stream), Commander(GetDefaultCommander()) {
   View::Hide();
 }

@@ -15,6 +15,9 @@ class CQWBaseWnd : public View, public Commander, public SplitterHost {
   static constexpr ClassIDT class_ID = FourCC("QWwn");
   // The pane refreshed after the view's bounds changed.
   static constexpr PaneIDT kRefreshedPane = 3861;
+  // The database bar; the 'SHOW' lists of the palette panes it disables and enables.
+  static constexpr SInt32 kDatabasePalette = 1;
+  static constexpr SInt16 kShowDisabledA = 130, kShowDisabledB = 132, kShowEnabled = 129;
 
   // Starts hidden and without a document.
   explicit CQWBaseWnd(LayoutStream& stream);

@@ -264,6 +264,7 @@ void CTesseApp::ProcessNextEvent() {
 
 void CTesseApp::ProcessTurn() {
   ProcessOneEvent(GetSleepTime());
+  if (CTesseAppWnd* window = GetMainWindow()) window->UpdateToolStrip();
   if (PollModifiers()) {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();

@@ -68,6 +68,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The source buttons' enabling and the information fields; after a mode change (message
   // 11) the sheet preview shown in label view only.
   void UpdateControlsStatus(MessageT message);
+  // The tool strip 'Vie4' shown only while a label document is current outside the print
+  // view, the main view beside it narrowed for it; changed only when its visibility must.
+  void UpdateToolStrip();
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
   // After command status went stale: the tool buttons on the label document's tool, the left

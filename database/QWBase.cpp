@@ -132,6 +132,21 @@ FSSpec CQWBase::SiblingSpec(const char* ending) const { return Sibling(itsSpec, 
 
 FSSpec CQWBase::SiblingOf(const FSSpec& spec, const char* ending) { return Sibling(spec, ending); }
 
+bool CQWBase::SiblingsBelongToAnother(const FSSpec& spec) {
+  std::vector<CatInfo> items;
+  if (ListFolder(spec.vRefNum, spec.parID, &items) != noErr) return false;
+  const FSSpec memo = Sibling(spec, ".mbl");
+  for (const CatInfo& item : items) {
+    if (item.isFolder || item.finderInfo.fdType != kBaseFileType) continue;
+    FSSpec other;
+    FSMakeFSSpec(spec.vRefNum, spec.parID, item.name, &other);
+    if (IsEqualFSSpec(&other, &spec)) continue;
+    const FSSpec otherMemo = Sibling(other, ".mbl");
+    if (IsEqualFSSpec(&otherMemo, &memo)) return true;
+  }
+  return false;
+}
+
 void CQWBase::SetDateFormat(SInt32 format) {
   itsDateFormat = format;
   for (CQWRecord* r : {&itsCurrent, &itsWork, &itsScratch, &itsBrowser}) r->SetDateFormat(format);

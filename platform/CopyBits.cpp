@@ -1,10 +1,13 @@
 // CopyBits: pixels of a pixel map or a port's image into a port, scaled, clipped, in a mode.
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/FaxG4.h"
 #include "platform/GWorlds.h"
 #include "platform/PictRecord.h"
 #include "platform/PixMapPrivate.h"
@@ -233,9 +236,51 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
   return true;
 }
 
+// Whether a surface takes an image mask's rows fax-coded, and the bit its image masks paint:
+// cairo's PostScript masks paint 0 bits, its PDF masks 1 bits.
+enum class FaxTarget { none, blackIsZero, blackIsOne };
+
+FaxTarget FaxTargetOf(cairo_surface_t* surface) {
+  switch (cairo_surface_get_type(surface)) {
+    case CAIRO_SURFACE_TYPE_PS: return FaxTarget::blackIsZero;
+    case CAIRO_SURFACE_TYPE_PDF: return FaxTarget::blackIsOne;
+    default: return FaxTarget::none;
+  }
+}
+
+// A copy of `bytes` that cairo frees with the surface it is attached to.
+unsigned char* CairoOwned(const void* bytes, size_t size) {
+  auto* copy = static_cast<unsigned char*>(std::malloc(size));
+  if (copy) std::memcpy(copy, bytes, size);
+  return copy;
+}
+
+// The image's bits in the fax coding, which a PostScript or PDF surface writes as they are
+// instead of deflating the image: a symbol's bars and line cost microseconds, not a page's
+// worth of compression.
+void AttachFaxCoding(cairo_surface_t* image, FaxTarget target, const uint32_t* rows, int rowWords,
+                     int width, int height) {
+  if (target == FaxTarget::none) return;
+  const std::vector<uint8_t> coded = EncodeFaxG4(rows, rowWords, width, height);
+  const std::string params = "Columns=" + std::to_string(width) +
+                             " Rows=" + std::to_string(height) + " K=-1" +
+                             (target == FaxTarget::blackIsOne ? " BlackIs1=true" : "");
+  unsigned char* data = CairoOwned(coded.data(), coded.size());
+  unsigned char* text = CairoOwned(params.data(), params.size());
+  if (!data || !text) {
+    std::free(data);
+    std::free(text);
+    return;
+  }
+  cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_CCITT_FAX, data, coded.size(), std::free,
+                              data);
+  cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, text, params.size(),
+                              std::free, text);
+}
+
 // Rows [top, bottom) of the mask's words [firstWord, lastWord] as a cairo one-bit image.
 cairo_surface_t* InkMaskRows(const InkMask& m, int firstWord, int lastWord, int width, int top,
-                             int bottom) {
+                             int bottom, FaxTarget fax) {
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, bottom - top);
   uint8_t* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
@@ -249,6 +294,8 @@ cairo_surface_t* InkMaskRows(const InkMask& m, int firstWord, int lastWord, int 
       to[w] = std::endian::native == std::endian::little ? from[w] : BitReverse(from[w]);
   }
   cairo_surface_mark_dirty(image);
+  AttachFaxCoding(image, fax, m.bits.data() + size_t(top) * size_t(m.words) + firstWord, m.words,
+                  width, bottom - top);
   return image;
 }
 
@@ -268,7 +315,7 @@ void PaintInkRows(cairo_t* cr, cairo_surface_t* rows, int x, int top, int bottom
 
 // Paints rows [top, bottom) of the mask as one image, cut to the rows and words that hold ink:
 // the line of text under a symbol is narrower than its bars.
-void PaintInkBand(cairo_t* cr, const InkMask& m, int sw, int top, int bottom) {
+void PaintInkBand(cairo_t* cr, const InkMask& m, int sw, int top, int bottom, FaxTarget fax) {
   int firstWord = m.words, lastWord = -1, first = bottom, last = top - 1;
   for (int y = top; y < bottom; ++y) {
     const uint32_t* row = m.bits.data() + size_t(y) * size_t(m.words);
@@ -282,7 +329,7 @@ void PaintInkBand(cairo_t* cr, const InkMask& m, int sw, int top, int bottom) {
   }
   if (lastWord < 0) return;
   const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
-  PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, first, last + 1), firstWord * 32,
+  PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, first, last + 1, fax), firstWord * 32,
                first, last + 1, last + 1 - first);
 }
 
@@ -290,7 +337,7 @@ void PaintInkBand(cairo_t* cr, const InkMask& m, int sw, int top, int bottom) {
 // stretched over the run, the rows between as images of their ink. A vector surface keeps and
 // compresses a few rows instead of the whole box. A run is taken only where no ink touches it
 // from the rows above and below: images meeting between device pixels may leave a hairline.
-void PaintInkMask(cairo_t* cr, const InkMask& m, int sw) {
+void PaintInkMask(cairo_t* cr, const InkMask& m, int sw, FaxTarget fax) {
   constexpr int kMinRun = 32;  // shorter runs stay in the image around them
   const int firstWord = m.left >> 5, lastWord = (m.right - 1) >> 5;
   const int width = std::min(sw - firstWord * 32, (lastWord - firstWord + 1) * 32);
@@ -307,14 +354,14 @@ void PaintInkMask(cairo_t* cr, const InkMask& m, int sw) {
     while (end < m.bottom && std::memcmp(row(end), row(y), rowBytes) == 0) ++end;
     const bool apart = (y == m.top || !touch(y - 1, y)) && (end == m.bottom || !touch(end, y));
     if (end - y >= kMinRun && apart) {
-      PaintInkBand(cr, m, sw, varied, y);
-      PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, y, y + 1), firstWord * 32, y,
+      PaintInkBand(cr, m, sw, varied, y, fax);
+      PaintInkRows(cr, InkMaskRows(m, firstWord, lastWord, width, y, y + 1, fax), firstWord * 32, y,
                    end, 1);
       varied = end;
     }
     y = end;
   }
-  PaintInkBand(cr, m, sw, varied, m.bottom);
+  PaintInkBand(cr, m, sw, varied, m.bottom, fax);
 }
 
 // A transparent copy whose source holds one colour besides the background: one-bit masks of
@@ -332,7 +379,7 @@ bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, con
   ClipAndPlace(cr, port, dstRect, mask, sw, sh);
   cairo_set_source_rgb(cr, Channel(m.ink, 16) / 255.0, Channel(m.ink, 8) / 255.0,
                        Channel(m.ink, 0) / 255.0);
-  PaintInkMask(cr, m, sw);
+  PaintInkMask(cr, m, sw, FaxTargetOf(port->surface));
   cairo_restore(cr);
   return true;
 }
@@ -405,7 +452,9 @@ void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* d
   Source s{[&](int x, int y) { return codec.Get(x - bounds.left, y - bounds.top); },
            Rect{bounds.top, bounds.left, short(bounds.top + codec.height()),
                 short(bounds.left + codec.width())},
-           nullptr, 0, [&](int x, int y, int count, uint32_t* out) {
+           nullptr,
+           0,
+           [&](int x, int y, int count, uint32_t* out) {
              codec.GetRow(x - bounds.left, y - bounds.top, count, out);
            },
            [&](int x, int y, int count) {
@@ -438,7 +487,11 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
              return OnWhite(p);
            },
-           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)}, data, stride, {}, {}};
+           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)},
+           data,
+           stride,
+           {},
+           {}};
   if (PortRecordsPicture(dst)) {
     Rect part;
     if (SectRect(srcRect, &s.bounds, &part)) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/Clock.h"
@@ -19,6 +20,19 @@ namespace {
 
 class GtkWindowSystem;
 GtkWindowSystem* gSystem = nullptr;
+
+// The tick a click was made at, from its X server time. A click can wait in GTK's queue while
+// the program is busy with the one before; a double click is judged by when the clicks were
+// made, not by when they were read. The offset between the two clocks is the least seen, as
+// every event is read after it happened; a jump of over a minute (the server's clock wrapped)
+// starts it again.
+UInt32 TicksOfServerTime(guint32 serverMs) {
+  static std::optional<int64_t> offset;
+  const int64_t now = int64_t(TickCount()) * 1000 / 60;
+  const int64_t seen = now - int64_t(serverMs);
+  if (!offset || seen < *offset || seen - *offset > 60000) offset = seen;
+  return UInt32(std::min(now, int64_t(serverMs) + *offset) * 60 / 1000);
+}
 
 // Virtual key codes of the letters, digits and punctuation by their US keyboard position.
 UInt8 KeyCodeOfChar(gunichar c) {
@@ -353,7 +367,7 @@ class GtkPeer : public WindowPeer {
     EventRecord r;
     r.what = e->type == GDK_BUTTON_PRESS ? mouseDown : mouseUp;
     r.where = {SInt16(e->y_root), SInt16(e->x_root)};
-    r.when = TickCount();
+    r.when = TicksOfServerTime(e->time);
     r.modifiers = ModifiersOf(e->state);
     gSystem->NoteMouse(r.where, r.what == mouseDown);
     gSystem->Post(r);

@@ -110,9 +110,36 @@ char32_t MacRomanToUnicode(uint8_t c) { return c < 0x80 ? char32_t(c) : char32_t
 
 std::string MacRomanToUtf8(std::string_view macRoman) {
   std::string out;
-  out.reserve(macRoman.size());
-  for (char c : macRoman) AppendUtf8(out, MacRomanToUnicode(uint8_t(c)));
+  AppendMacRomanAsUtf8(out, macRoman);
   return out;
+}
+
+void AppendMacRomanAsUtf8(std::string& out, std::string_view macRoman) {
+  // Plain ASCII, by far the most common, is appended as it stands.
+  const auto high =
+      std::find_if(macRoman.begin(), macRoman.end(), [](char c) { return uint8_t(c) >= 0x80; });
+  const size_t ascii = size_t(high - macRoman.begin());
+  out.append(macRoman.data(), ascii);
+  if (ascii == macRoman.size()) return;
+  // The rest is written in place: a Mac Roman character takes at most three UTF-8 bytes.
+  size_t end = out.size();
+  out.resize(end + (macRoman.size() - ascii) * 3);
+  for (char c : macRoman.substr(ascii)) {
+    const auto b = uint8_t(c);
+    if (b < 0x80) {
+      out[end++] = c;
+      continue;
+    }
+    const char32_t cp = kHigh[b - 0x80];
+    if (cp < 0x800) {
+      out[end++] = char(0xC0 | (cp >> 6));
+    } else {
+      out[end++] = char(0xE0 | (cp >> 12));
+      out[end++] = char(0x80 | ((cp >> 6) & 0x3F));
+    }
+    out[end++] = char(0x80 | (cp & 0x3F));
+  }
+  out.resize(end);
 }
 
 std::string Utf8ToMacRoman(std::string_view utf8, char replacement) {

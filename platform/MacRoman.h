@@ -6,6 +6,8 @@
 #include <string_view>
 
 std::string MacRomanToUtf8(std::string_view macRoman);
+// Appends the UTF-8 form of Mac Roman text.
+void AppendMacRomanAsUtf8(std::string& out, std::string_view macRoman);
 // Characters with no Mac Roman form become `replacement`.
 std::string Utf8ToMacRoman(std::string_view utf8, char replacement = '?');
 // Characters with no Mac Roman form become what `fallback` gives for their code point.

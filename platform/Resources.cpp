@@ -128,8 +128,12 @@ OSErr Persist(ResFile& f) {
     AppleDouble ad;
     err = ReadAppleDouble(f.path, &ad);
     if (err && err != fnfErr) return err;
-    ad.resourceFork = std::move(bytes);
-    err = WriteAppleDouble(f.path, ad);
+    // A companion already holding these bytes is left alone, unflushed: preferences are saved
+    // at every quit, mostly unchanged.
+    if (err || ad.resourceFork != bytes) {
+      ad.resourceFork = std::move(bytes);
+      err = WriteAppleDouble(f.path, ad);
+    }
   } else {
     err = fileio::WriteWholeFileSafely(f.path, bytes);
   }

@@ -3,6 +3,7 @@
 // status, the find-mode digits and the web and mail buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
@@ -45,7 +46,12 @@ class DocTestHost : public testsupport::TestDocumentHost,
     StdToP(name, ioName);
     return !cancel;
   }
+  MessageT DialogBulkMail(Commander&, SInt32&) override {
+    ++bulkAsked;
+    return kDialogCancel;
+  }
   fs::path folder;
+  int bulkAsked = 0;
   std::vector<FSSpec> listed;
   std::string name = "Addresses", asked, updated;
   bool cancel = false;
@@ -353,6 +359,8 @@ TEST_P(RecordOperations, ListRecordAndFileFollowEachSequence) {
       AddNamed(step.substr(4));
     } else if (step == "new") {
       Key(kReturnChar, true);
+    } else if (step == "return") {
+      Key(kReturnChar);
     } else if (step == "up" || step == "down" || step == "home" || step == "end") {
       Key(step == "up" ? kUpArrowChar : step == "down" ? kDownArrowChar : step == "home" ? kHomeChar : kEndChar);
     } else {
@@ -372,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordOperationCase{"store", {"add Baker"}, {"Baker"}, "Baker", {"Baker"}},
         RecordOperationCase{"new", {"add Baker", "new"}, {"Baker", ""}, "", {"Baker", ""}},
         RecordOperationCase{"newTwice", {"add Baker", "new", "new"}, {"Baker", ""}, "", {"Baker", ""}},
+        RecordOperationCase{"returnUntouched", {"add Baker", "new", "return", "return"}, {"Baker", ""}, "", {"Baker", ""}},
         RecordOperationCase{"duplicate", {"add Baker", "13804"}, {"Baker", "Baker"}, "Baker", {"Baker", "Baker"}},
         RecordOperationCase{"duplicateUndo", {"add Baker", "13804", "11"}, {"Baker"}, "Baker", {"Baker"}},
         RecordOperationCase{"duplicateRedo", {"add Baker", "13804", "11", "11"}, {"Baker", "Baker"}, "Baker", {"Baker", "Baker"}},
@@ -481,6 +490,51 @@ TEST_F(DatabaseDocument, CommandWIsNotHandled) {
     event.modifiers = cmdKey;
     EXPECT_FALSE(doc->HandleKeyPress(event)) << c;
   }
+}
+
+TEST_F(DatabaseDocument, FastFindUnnamedMessagesAndTheSortPopUpKeepTheirRules) {
+  ASSERT_TRUE(MakeNew());
+  AddNamed("Adams");
+  Key(kReturnChar, true);  // the blank entry record current
+  auto enabled = [&](CommandT command) {
+    Boolean on = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name = {0};
+    doc->FindCommandStatus(command, on, usesMark, mark, name);
+    return bool(on);
+  };
+  EXPECT_TRUE(enabled(13815));
+  doc->GetBaseData().fastFindEntry = 1;
+  EXPECT_FALSE(enabled(13815)) << "the fast-find entry option on";
+  doc->GetBaseData().fastFindEntry = 0;
+  Key(kHomeChar);
+  ASSERT_EQ(Shown(), "Adams");
+  EXPECT_FALSE(enabled(13815)) << "a stored record current";
+
+  // Messages the table does not name: from 2830 on they mark the record changed.
+  struct Case {
+    MessageT message;
+    bool changes;
+  } cases[] = {{2829, false}, {1000, false}, {2835, true}, {FourCC("TbNt"), true}};
+  for (const Case& c : cases) {
+    Key(kHomeChar);  // shown again, unchanged
+    ASSERT_FALSE(doc->IsChanged());
+    doc->ListenToMessage(c.message, nullptr);
+    EXPECT_EQ(doc->IsChanged(), c.changes) << c.message;
+  }
+  Key(kHomeChar);
+
+  // The palette's sort pop-up: item 1 drops every sort field and ends a presort, item 2 asks
+  // for the presort's mode.
+  doc->GetBaseData().sort.fields = {kFieldCity, kFieldLastName, -1};
+  doc->GetBaseData().sort.mailSort = 1;
+  SInt32 item = 1;
+  doc->ObeyCommand(30024, &item);
+  EXPECT_EQ(doc->GetBaseData().sort.fields, (std::array<SInt32, 3>{-1, -1, -1}));
+  EXPECT_EQ(doc->GetBaseData().sort.mailSort, 0);
+  item = 2;
+  doc->ObeyCommand(30024, &item);
+  EXPECT_EQ(host->bulkAsked, 1);
 }
 
 TEST(FindModes, TheLatestModeIsTheHighestDigit) {

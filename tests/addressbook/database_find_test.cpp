@@ -165,6 +165,7 @@ void PutSlot(PSlot<N>& slot, const std::string& macRoman) {
 struct Person {
   std::string last, first, company, city, note, picture;
   SInt32 categories = 0;
+  std::string user3;  // user field 3
 };
 
 // 500 people (or `count`): last names with accents and mixed case, repeated with other first
@@ -266,6 +267,7 @@ class DatabaseFind : public testsupport::HeadlessTest {
       basetest::SetField(r, kFieldFirstName, p.first);
       basetest::SetField(r, kFieldCompany, p.company);
       basetest::SetField(r, kFieldCity, p.city);
+      if (!p.user3.empty()) basetest::SetField(r, kFieldUser1 + 2, p.user3);
       r.SetProp(p.categories);
       SetMemo(r, kFieldNote, p.note, FourCC("TEXT"));
       SetMemo(r, kFieldImage, p.picture, FourCC("JPEG"));
@@ -697,6 +699,13 @@ TEST_F(DatabaseFind, RenamedUserFieldsAndCategoriesReachTheMenusAndPlaceholders)
   ASSERT_EQ(GetMenuHandle(CQWBaseDoc::kListFieldMenu), menu);
   GetMenuItemText(menu, short(FieldID2MenuItem(kFieldUser1, 0, kViewSort)), text);
   EXPECT_EQ(PToStd(text), "Birthday");
+  // The window's empty editors show the new names.
+  for (auto [id, name] : {std::pair<PaneIDT, const char*>{2821, "Birthday"}, {2826, "Caf\x8E"}}) {
+    auto* editor = dynamic_cast<CQWEditText*>(doc->GetView()->FindPaneByID(id));
+    ASSERT_TRUE(editor) << id;
+    editor->GetEmptyName(text);
+    EXPECT_EQ(PToStd(text), name) << id;
+  }
 
   CategoryNames categories = doc->GetBaseData().categoryNames;
   PutSlot(categories[1], "Family");
@@ -733,6 +742,29 @@ TEST_F(DatabaseFind, DataEntryOptionsReachTheNextNewDatabase) {
   EXPECT_EQ(doc->GetBaseData().fastFindEntry, 1);
   EXPECT_EQ(doc->GetBaseData().sort.fields,
             (std::array<SInt32, 3>{kFieldCity, kFieldLastName, -1}));
+}
+
+TEST_F(DatabaseFind, AFindTextOfAUserFieldIsLookedForInThatField) {
+  // "pager" in user field 3 of Adams only; Baker has it in the company.
+  MakeWith({{"Adams", "Ann", "", "", "", "", 0, "pager 1"},
+            {"Baker", "Bo", "pager 2", "", "", "", 0, "phone"},
+            {"Clark", "Cy", "", "", "", "", 0, ""}});
+  PutSlot(host->findWindow.texts[kFieldUser1 + 2 - 1], "pag");
+  Obey(13809);
+  doc->ListenToMessage(FourCC("MgFA"), nullptr);
+  EXPECT_EQ(LastNames(), (std::vector<std::string>{"Adams"}));
+}
+
+TEST_F(DatabaseFind, RecordsThatDifferOnlyInAMemoAreNoDuplicates) {
+  // Two Adams alike but for the note's link, two Bakers alike in every field, without memos.
+  MakeWith({{"Adams", "Ann", "Acme", "Oslo", "a note", "", 0, ""},
+            {"Adams", "Ann", "Acme", "Oslo", "a note", "", 0, ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", "", 0, ""},
+            {"Baker", "Bo", "Acme", "Oslo", "", "", 0, ""}});
+  doc->DeleteAllDuplicateRecord();
+  std::vector<std::string> names = LastNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Adams", "Adams", "Baker"}));
 }
 
 // ---- Merging and splitting ----
@@ -940,6 +972,29 @@ namespace dbfind {
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// "Old.spl" would be given "Old.mbl" and "Old.idx": splitting into it beside a closed
+// "Old.dbl" must not overwrite that database's notes, pictures and index.
+TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeAnotherDatabasesIsRefused) {
+  auto old = People(12);
+  for (Person& p : old) p.picture = std::string(3000, char(p.last[0]));
+  MakeWith(old, "Old");
+  doc.reset();
+  const std::string records = FileBytes(dir / "Old.dbl"), memos = FileBytes(dir / "Old.mbl");
+  MakeWith(People(8));
+  host->files.push_back(basetest::SpecFor(dir / "Old.spl"));
+  EXPECT_EQ(doc->SplitDataBase(), 1);
+  EXPECT_EQ(alerts.shown.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir / "Old.spl"));
+  EXPECT_EQ(FileBytes(dir / "Old.dbl"), records);
+  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
+
+  // A name of its own splits.
+  host->files.push_back(basetest::SpecFor(dir / "New.spl"));
+  EXPECT_EQ(doc->SplitDataBase(), 0);
+  EXPECT_TRUE(fs::exists(dir / "New.spl"));
+  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
 }
 
 // Merging reads the other database only: its files stay byte for byte.

@@ -20,6 +20,7 @@
 #include "platform/Scrap.h"
 #include "support/FakeBaseWindow.h"
 #include "support/HeadlessFixture.h"
+#include "support/SolidPicture.h"
 #include "support/TestDocumentHost.h"
 
 namespace {
@@ -27,21 +28,7 @@ namespace {
 using basewindowtest::FakeBaseWindowDocument;
 using basewindowtest::MessageLog;
 
-// A picture of one colour, w by h, at the origin.
-PicHandle SolidPicture(short w, short h, long color = redColor) {
-  GrafPtr saved;
-  GetPort(&saved);
-  GrafPtr port = NewImagePort(w, h);
-  SetPort(port);
-  const Rect r{0, 0, h, w};
-  PicHandle picture = OpenPicture(&r);
-  ForeColor(color);
-  PaintRect(&r);
-  ClosePicture();
-  SetPort(saved);
-  DisposePort(port);
-  return picture;
-}
+using testsupport::SolidPicture;
 
 SDimension16 PictureSize(PicHandle picture) {
   Rect frame;
@@ -140,7 +127,7 @@ TEST_F(RecordPicture, APictureIsCentredAndScaledToTheCropSquare) {
     CDImportImage& dialog = OpenDialog();
     EXPECT_FALSE(Button(dialog, CDImportImage::kOKButton).IsEnabled()) << "before any picture";
     EXPECT_EQ(dialog.GetDefaultButton(), CDImportImage::kImportButton);
-    dialog.SetData(SolidPicture(c.width, c.height));
+    dialog.SetData(SolidPicture(c.width, c.height, redColor));
     EXPECT_EQ(Button(dialog, CDImportImage::kOKButton).IsEnabled(), c.okEnabled);
     EXPECT_EQ(Button(dialog, CDImportImage::kZoomControl).IsEnabled(), c.okEnabled);
     EXPECT_EQ(dialog.GetDefaultButton(),
@@ -154,7 +141,7 @@ TEST_F(RecordPicture, APictureIsCentredAndScaledToTheCropSquare) {
 
 TEST_F(RecordPicture, AtZoom100TheLargerSideFitsTheCropSquare) {
   CDImportImage& dialog = OpenDialog();
-  dialog.SetData(SolidPicture(512, 256));
+  dialog.SetData(SolidPicture(512, 256, redColor));
   const Rect preview = dialog.PreviewRect();
   const short h = short((preview.left + preview.right) / 2), v = short((preview.top + preview.bottom) / 2);
   const Rect natural = dialog.PictureRect();
@@ -183,7 +170,7 @@ TEST_F(RecordPicture, DraggingMovesThePictureByTheMouseTimesTheZoomFactor) {
   for (const DragCase& c : cases) {
     SCOPED_TRACE("zoom " + std::to_string(c.zoom));
     CDImportImage& dialog = OpenDialog();
-    dialog.SetData(SolidPicture(512, 256));
+    dialog.SetData(SolidPicture(512, 256, redColor));
     Button(dialog, CDImportImage::kZoomControl).SetValue(c.zoom);
     const SInt16 v = dialog.GetVOffset(), h = dialog.GetHOffset();
     Drag(dialog, c.dv, c.dh);
@@ -195,7 +182,7 @@ TEST_F(RecordPicture, DraggingMovesThePictureByTheMouseTimesTheZoomFactor) {
 
 TEST_F(RecordPicture, ASmallPictureCanBeCroppedOnceDragged) {
   CDImportImage& dialog = OpenDialog();
-  dialog.SetData(SolidPicture(100, 80));
+  dialog.SetData(SolidPicture(100, 80, redColor));
   Drag(dialog, 0, 0);
   EXPECT_FALSE(Button(dialog, CDImportImage::kOKButton).IsEnabled()) << "a click moves nothing";
   Drag(dialog, 4, 7);
@@ -210,11 +197,11 @@ TEST_F(RecordPicture, ASmallPictureCanBeCroppedOnceDragged) {
 }
 
 TEST_F(RecordPicture, ThePanesPictureIsShownButNeverTakenByTheDialog) {
-  pane->SetPicHandle(SolidPicture(60, 60));
+  pane->SetPicHandle(SolidPicture(60, 60, redColor));
   CDImportImage& dialog = OpenDialog();
   EXPECT_EQ(dialog.GetPicture(), pane->GetPicHandle());
   EXPECT_EQ(dialog.TakePicture(), nullptr) << "the pane's own picture stays the pane's";
-  dialog.SetData(SolidPicture(200, 200));
+  dialog.SetData(SolidPicture(200, 200, redColor));
   handler.reset();  // disposes of the dialog's own picture only
   EXPECT_EQ(PictureSize(pane->GetPicHandle()).width, 60);
 }
@@ -228,9 +215,9 @@ TEST_F(RecordPicture, PasteTakesAPictureFromTheClipboardAndCopyPutsOneThere) {
   dialog.ObeyCommand(cmd_Paste, nullptr);
   EXPECT_EQ(dialog.GetPicture(), nullptr) << "damaged picture bytes are refused";
 
-  dialog.SetData(SolidPicture(90, 40));
+  dialog.SetData(SolidPicture(90, 40, redColor));
   dialog.ObeyCommand(cmd_Copy, nullptr);
-  dialog.SetData(SolidPicture(10, 10));
+  dialog.SetData(SolidPicture(10, 10, redColor));
   dialog.ObeyCommand(cmd_Paste, nullptr);
   ASSERT_TRUE(dialog.GetPicture());
   EXPECT_EQ(PictureSize(dialog.GetPicture()).width, 90);
@@ -277,7 +264,7 @@ TEST_F(RecordPicture, ADoubleClickImportsAndOKStoresTheCropSquare) {
 }
 
 TEST_F(RecordPicture, CancelLeavesThePanesPicture) {
-  pane->SetPicHandle(SolidPicture(50, 50));
+  pane->SetPicHandle(SolidPicture(50, 50, redColor));
   PicHandle before = pane->GetPicHandle();
   HeadlessDialogs().fileDialogAnswers.push_back({{}, FileChoice{false, {}}});
   const Point centre = GlobalCenter(pane);
@@ -314,7 +301,7 @@ TEST_F(RecordPicture, KeysInThePicturePane) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
-    pane->SetPicHandle(c.withPicture ? SolidPicture(20, 20) : nullptr);
+    pane->SetPicHandle(c.withPicture ? SolidPicture(20, 20, redColor) : nullptr);
     Commander::SwitchTarget(pane);
     log.messages.clear();
     Key(pane, c.ch, c.modifiers);

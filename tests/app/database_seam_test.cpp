@@ -2,14 +2,18 @@
 // (New in source view, an open request, the command line, File > Open, a pick in the source
 // browser) shows the database window in the main window as the current document, named in the
 // browser and the information fields; a record's picture and note typed into that window reach
-// the files and come back; a print request's report is written and the program goes on.
+// the files and come back; the database bar alone shows and the tool strip gives way in source
+// view; a print request's report is written and the program goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
@@ -20,6 +24,7 @@
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
+#include "addressbook/exchange/CTextReport.h"
 #include "addressbook/QWBaseDocStarter.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
@@ -36,21 +41,48 @@
 #include "platform/NativeDialogs.h"
 #include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
+#include "support/SolidPicture.h"
 #include "support/TestSupport.h"
+#include "tools/CSimplePalette.h"
+#include "tools/CTools.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::ScopedEnvFolder;
 
-// The name dialog of a new database, answered with `name`.
+// The name dialog of a new database, answered with `name`; the report dialog answered with
+// `reportAnswer`, keeping only LastName when it says OK.
 class SeamNameAnswer : public DatabaseDialogs {
  public:
   bool AskNewDatabaseName(Str255 ioName) override {
     StdToP(name, ioName);
     return true;
   }
+  MessageT DialogReportDB(Commander&, std::vector<SInt32>& list, SInt32& layout,
+                          SInt32& width) override {
+    ++reportDialogs;
+    if (reportAnswer != kDialogOK) return reportAnswer;
+    for (SInt32& id : list) id = id == kFieldLastName ? id : -std::abs(id);
+    layout = kReportLines;
+    width = 100;
+    return kDialogOK;
+  }
+  // The query: Last Name begins with `queryText`.
+  MessageT DlogQuery(Commander&, TFindData& find, SInt32, const CategoryNames&,
+                     CategorySelection& categories) override {
+    find.queryField = kFieldLastName;
+    find.queryCondition = 0;
+    find.queryText.fill(0);
+    find.queryText[0] = UInt8(queryText.size());
+    std::copy(queryText.begin(), queryText.end(), find.queryText.begin() + 1);
+    categories = CategorySelection{1};
+    return kDialogOK;
+  }
   std::string name = "Office";
+  std::string queryText = "A";
+  MessageT reportAnswer = kDialogOK;
+  int reportDialogs = 0;
 };
 
 EventRecord SeamKey(UInt8 ch) {
@@ -60,21 +92,20 @@ EventRecord SeamKey(UInt8 ch) {
   return event;
 }
 
-// A picture of one colour, w by h, at the origin.
-PicHandle SeamPicture(short w, short h) {
-  GrafPtr saved;
-  GetPort(&saved);
-  GrafPtr port = NewImagePort(w, h);
-  SetPort(port);
-  const Rect r{0, 0, h, w};
-  PicHandle picture = OpenPicture(&r);
-  ForeColor(blueColor);
-  PaintRect(&r);
-  ClosePicture();
-  SetPort(saved);
-  DisposePort(port);
-  return picture;
+// A record typed into the window's First Name and Last Name editors and stored with Return;
+// then a new entry record.
+void SeamTypeRecord(CQWBaseDoc& doc, const char* first, const char* last) {
+  for (auto [field, text] : {std::pair{kFieldFirstName, first}, std::pair{kFieldLastName, last}}) {
+    auto* editor = dynamic_cast<CQWEditText*>(
+        doc.GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(field)->editID)));
+    ASSERT_TRUE(editor);
+    Commander::SwitchTarget(editor);
+    for (const char* c = text; *c; ++c) editor->ProcessKeyPress(SeamKey(UInt8(*c)));
+    if (field == kFieldLastName) editor->ProcessKeyPress(SeamKey(kReturnChar));
+  }
+  doc.NewRecord();
 }
+
 
 // The application with its start-up steps open to the test.
 class SeamApp : public CTesseApp {
@@ -255,7 +286,7 @@ TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeB
   ASSERT_TRUE(picture && note && lastName);
   Commander::SwitchTarget(lastName);
   for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
-  picture->TakeUserPicture(SeamPicture(128, 128));
+  picture->TakeUserPicture(testsupport::SolidPicture(128, 128, blueColor));
   note->Insert("Gate code 4711", 14);
   // Return stores the record, its memos with it.
   Commander::SwitchTarget(lastName);
@@ -292,36 +323,116 @@ TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeB
   EXPECT_EQ(shownNote->GetText(), "");
 }
 
+// The port rectangle of a pane.
+Rect SeamPortFrame(const Pane& pane) {
+  Rect frame;
+  pane.CalcPortFrameRect(frame);
+  return frame;
+}
+
+TEST_F(DatabaseSeam, InSourceViewTheDatabaseBarAloneShowsAndTheToolStripGivesWayToTheWindow) {
+  Start();
+  RunPosted();
+  Pane* strip = MainWindow().FindPaneByID(FourCC("Vie4"));
+  View* main = MainWindow().GetMainView();
+  ASSERT_TRUE(strip && main && app->GetLabelDocument());
+  const Rect stripFrame = SeamPortFrame(*strip);
+  // The label document current: the strip stands left of the main view.
+  EXPECT_TRUE(strip->IsVisible());
+  EXPECT_EQ(SeamPortFrame(*main).left, stripFrame.right);
+  const SInt16 labelWidth = main->GetFrameSize().width;
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  RunPosted();
+  EXPECT_FALSE(strip->IsVisible());
+  EXPECT_EQ(SeamPortFrame(*main).left, stripFrame.left);
+  EXPECT_EQ(main->GetFrameSize().width, labelWidth + (stripFrame.right - stripFrame.left));
+  // Showing the database shows the database bar only and enables the panes 'SHOW' 129 lists.
+  TTools bar;
+  ASSERT_TRUE(CTools::FindToolFromID(CQWBaseWnd::kDatabasePalette, &bar) && bar.view);
+  Pane* listed = bar.view->FindPaneByID(2);
+  ASSERT_TRUE(listed);
+  Doc()->Hide();
+  EXPECT_FALSE(bar.view->IsVisible());
+  listed->Disable();
+  Doc()->Show();
+  EXPECT_TRUE(bar.view->IsVisible());
+  EXPECT_TRUE(listed->IsEnabled());
+  for (SInt32 index = 0; index < CTools::CountTools(); ++index) {
+    TTools other;
+    ASSERT_TRUE(CTools::FindToolFromIndex(index, &other));
+    if (other.view && other.paletteID != CQWBaseWnd::kDatabasePalette) {
+      EXPECT_FALSE(other.view->IsVisible()) << "palette " << other.paletteID;
+    }
+  }
+  // Back in label view the strip and its room come back, once.
+  app->SetViewMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  EXPECT_TRUE(strip->IsVisible());
+  EXPECT_EQ(SeamPortFrame(*main).left, stripFrame.right);
+  EXPECT_EQ(main->GetFrameSize().width, labelWidth);
+  EXPECT_FALSE(bar.view->IsVisible());
+}
+
+TEST_F(DatabaseSeam, TheDatabaseBarsFindFieldNamesTheQueryWhileItIsTheLatestMode) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  SeamTypeRecord(*Doc(), "Zora", "Mercer");
+  SeamTypeRecord(*Doc(), "Quill", "Abbott");
+  TTools bar;
+  ASSERT_TRUE(CTools::FindToolFromID(CQWBaseWnd::kDatabasePalette, &bar) && bar.view);
+  Pane* findField = bar.view->FindPaneByID(2);
+  ASSERT_TRUE(findField);
+  auto shown = [&] {
+    Str255 text;
+    findField->GetDescriptor(text);
+    return PToStd(text);
+  };
+  // The find field shows an item of menu 432: "Find", "Query", "Show All Records".
+  const SInt32 all = Doc()->GetBase()->GetNumRecords();
+  Doc()->ObeyCommand(13812, nullptr);
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), 1) << "Abbott alone";
+  EXPECT_EQ(shown(), "Query");
+  Doc()->ObeyCommand(13813, nullptr);
+  EXPECT_EQ(shown(), "Show All Records");
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), all);
+}
+
 TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
   Start();
   SourceView();
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
   ASSERT_TRUE(Doc());
-  auto* lastName = dynamic_cast<CQWEditText*>(
-      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
-  ASSERT_TRUE(lastName);
-  for (const char* name : {"Mercer", "Abbott"}) {
-    Commander::SwitchTarget(lastName);
-    for (const char* c = name; *c; ++c) lastName->ProcessKeyPress(SeamKey(UInt8(*c)));
-    lastName->ProcessKeyPress(SeamKey(kReturnChar));
-    Doc()->NewRecord();
-  }
+  SeamTypeRecord(*Doc(), "Zora", "Mercer");
+  SeamTypeRecord(*Doc(), "Quill", "Abbott");
   const fs::path report = dir / "Office report.txt";
   HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
   Doc()->DoPrint();
-  // The save dialog proposed the title with the report's ending.
+  // The report dialog was asked, then the save dialog proposed the title with the ending.
+  EXPECT_EQ(names.reportDialogs, 1);
   ASSERT_FALSE(HeadlessDialogs().fileDialogs.empty());
   EXPECT_EQ(HeadlessDialogs().fileDialogs.back().defaultName, "Office.dbl Report.txt");
   const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(report);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_NE(text.find("Abbott"), std::string::npos) << text;
   EXPECT_NE(text.find("Mercer"), std::string::npos) << text;
+  // Only the field the dialog kept is written.
+  EXPECT_EQ(text.find("Zora"), std::string::npos) << text;
   EXPECT_NE(app->GetState(), Application::State::Quitting);
   ASSERT_TRUE(Doc());
-  // Cancelled, nothing is written.
+  // Cancelled at the file or at the report dialog, nothing is written.
   fs::remove(report);
+  const size_t fileDialogs = HeadlessDialogs().fileDialogs.size();
   Doc()->DoPrint();
   EXPECT_FALSE(fs::exists(report));
+  names.reportAnswer = kDialogCancel;
+  Doc()->DoPrint();
+  EXPECT_FALSE(fs::exists(report));
+  EXPECT_EQ(names.reportDialogs, 3);
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), fileDialogs + 1);
 }
 
 // A double click on the open database renames its records and memo files to the typed name's

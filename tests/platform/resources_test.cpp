@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -318,6 +320,44 @@ TEST_F(ResourceFiles, StringResources) {
 
 // Writing a user file's resource fork, failed at each of its reads, writes, flushes and
 // renames: the failure is reported, the old fork stays whole and no temporary file is left.
+// Preferences are saved at every quit: a save that would write the bytes already there leaves
+// the companion alone (no new file renamed over it, nothing flushed); a real change replaces it.
+TEST_F(ResourceFiles, SavingUnchangedBytesLeavesTheCompanionAlone) {
+  FSSpec spec = Spec("Unchanged.prefs");
+  FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("Pref"), 0);
+  SInt16 ref = FSpOpenResFile(&spec, fsRdWrPerm);
+  AddResource(NewData("same"), FourCC("TEST"), 1, nullptr);
+  CloseResFile(ref);
+  const fs::path companion = CompanionPath(dir / "Unchanged.prefs");
+  auto inode = [&] {
+    struct stat st {};
+    EXPECT_EQ(stat(companion.c_str(), &st), 0);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(companion);
+  const struct {
+    const char* data;
+    bool replaced;
+  } saves[] = {{"same", false}, {"diff", true}};
+  for (const auto& save : saves) {
+    ref = FSpOpenResFile(&spec, fsRdWrPerm);
+    Handle h = Get1Resource(FourCC("TEST"), 1);
+    memcpy(*h, save.data, 4);
+    ChangedResource(h);
+    filefaults::Reset();
+    UpdateResFile(ref);
+    EXPECT_EQ(ResError(), noErr);
+    EXPECT_EQ(filefaults::Calls(filefaults::Op::flush) > 0, save.replaced) << save.data;
+    EXPECT_EQ(inode() != before, save.replaced) << save.data;
+    CloseResFile(ref);
+  }
+  EXPECT_NE(testsupport::ReadFileBytes(companion), bytes);
+  ref = FSpOpenResFile(&spec, fsRdPerm);
+  EXPECT_EQ(Text(Get1Resource(FourCC("TEST"), 1)), "diff");
+  CloseResFile(ref);
+}
+
 TEST_F(ResourceFiles, AFailedForkWriteIsReportedAndKeepsTheOldFork) {
   FSSpec spec = Spec("Settings.prefs");
   FSpCreateResFile(&spec, FourCC("DU_2"), FourCC("Pref"), 0);

@@ -1,26 +1,43 @@
 // show_database PATH: the database at PATH (made as db_script's "new" makes it when missing) in
 // its document, in a real window, until "quit". Standard output, flushed: "window main X Y W H"
 // for the main window and "pane 7002 ID X Y W H MESSAGE" for each pane of the database view
-// with an id (global pixels; MESSAGE the control's value message or 0); "alert ID "TEXT"" for
-// each alert, which item 1 answers; "open URI" for each address handed to the desktop.
+// with an id (global pixels; MESSAGE the control's value message or 0); "window LAYOUT ..." and
+// its "pane LAYOUT ..." lines for each of the program's database dialogs once it shows, modal or
+// not; "alert ID "TEXT"" for each alert, which item 1 answers; "open URI" for each address handed
+// to the desktop.
 // Standard input, one a line: "command N" (through the target chain, as a menu sends it),
 // "dump" (the rows as db_script prints them, then "end-dump") and "quit".
 
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "addressbook/AddressBookClasses.h"
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBaseWnd.h"
-#include "addressbook/DatabaseDialogs.h"
+#include "addressbook/CBulkMail.h"
+#include "addressbook/CDataEntryOptions.h"
+#include "addressbook/CExportDB.h"
+#include "addressbook/CFindAll.h"
+#include "addressbook/CImportDB.h"
+#include "addressbook/CQuery.h"
+#include "addressbook/CReportDB.h"
+#include "addressbook/CSetCtg.h"
+#include "addressbook/CSortCrit.h"
+#include "addressbook/CSrchFlds.h"
+#include "addressbook/CUserCategories.h"
+#include "addressbook/CUserFields.h"
+#include "addressbook/CViewCtg.h"
+#include "addressbook/QWBaseDialogs.h"
 #include "app/AllClasses.h"
 #include "document/DatabaseHost.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/EventLoop.h"
+#include "framework/Periodical.h"
 #include "platform/MacRoman.h"
 #include "platform/URLs.h"
 #include "support/ProgramLines.h"
@@ -40,8 +57,9 @@ class SayingAlerts : public AlertPresenter {
   }
 };
 
-// The main window; new databases go to PATH's folder under PATH's name.
-class ShowHost : public testsupport::TestDocumentHost, public DatabaseHost, public DatabaseDialogs {
+// The main window; new databases go to PATH's folder under PATH's name; the other dialogs are
+// the program's own.
+class ShowHost : public testsupport::TestDocumentHost, public DatabaseHost, public QWBaseDialogs {
  public:
   using TestDocumentHost::TestDocumentHost;
   void SetDatabaseDocument(QWBaseDocument*) override {}
@@ -50,11 +68,44 @@ class ShowHost : public testsupport::TestDocumentHost, public DatabaseHost, publ
     return FSMakeFSSpecFromPath(path.parent_path(), spec) == noErr;
   }
   void UpdateDataBrowserDatabases(ConstStr255Param) override {}
-  bool AskNewDatabaseName(Str255 ioName) override {
+  bool AskNewDatabaseName(Str255 ioName) override {  // PATH's name, not layout 131
     StdToP(Utf8ToMacRoman(path.stem().string()), ioName);
     return true;
   }
   fs::path path;
+};
+
+// The layout a database dialog was built from; empty for other windows.
+template <class... Dialogs>
+std::string DialogLayoutOf(Window& window) {
+  std::string layout;
+  ((layout.empty() && dynamic_cast<Dialogs*>(&window) ? layout = std::to_string(Dialogs::kLayoutID)
+                                                       : layout),
+   ...);
+  return layout;
+}
+
+// Each database dialog said once it shows, also while a modal one runs its own turns.
+class DialogSayer : public Periodical {
+ public:
+  DialogSayer() { StartRepeating(); }
+  void SpendTime(const EventRecord&) override {
+    for (Window* w : Window::GetWindowList()) {
+      const std::string layout =
+          DialogLayoutOf<CSortCrit, CFindAll, CQuery, CBulkMail, CDataEntryOptions, CExportDB,
+                         CImportDB, CReportDB, CSetCtg, CSrchFlds, CUserCategories, CUserFields,
+                         CViewCtg>(*w);
+      if (layout.empty() || !w->IsVisible() || !said_.insert(w->GetSerial()).second) continue;
+      w->UpdatePort();
+      const Rect b = w->GetGlobalBounds();
+      SayLine("window " + layout + " " + std::to_string(b.left) + " " + std::to_string(b.top) +
+              " " + std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+      for (const std::string& line : testsupport::PaneLines(layout, *w)) SayLine(line);
+    }
+  }
+
+ private:
+  std::set<UInt32> said_;
 };
 
 std::string EscapedText(const std::string& utf8) {
@@ -133,6 +184,7 @@ int main(int argc, char** argv) {
   SayLine("window main " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
           std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
   for (const std::string& line : testsupport::PaneLines("7002", *doc->GetView())) SayLine(line);
+  DialogSayer dialogs;
   for (std::string line; app.GetState() != Application::State::Quitting;) {
     ProcessOneEvent(1);
     if (!testsupport::ReadInputLine(line)) continue;
