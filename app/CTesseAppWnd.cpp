@@ -56,7 +56,6 @@ constexpr PaneIDT kClipboardPane = FourCC("Vie6");
 constexpr PaneIDT kTrackBrowser = FourCC("Vi21");
 constexpr PaneIDT kSheetPreview = 6482;
 constexpr PaneIDT kFirstTool = 51;
-constexpr PaneIDT kToolStrip = FourCC("Vie4");
 constexpr PaneIDT kFirstPrintControl = 300;
 constexpr PaneIDT kLastPrintControl = 306;
 constexpr PaneIDT kPaletteBar = FourCC("Vie3");
@@ -1011,7 +1010,7 @@ void CTesseAppWnd::UpdateToolsStatus() {
   const bool editing = label && app->GetCurrentDocument() == label && !label->IsPrintViewShown();
   if (editing) toolsRadioGroup(kFirstToolMessage + MessageT(label->GetCurrentToolNumber()));
   if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
-  ShowToolStrip(editing);
+  UpdateToolStrip();
   auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
   if (!bar || !app->GetCurrentDocument()) return;
   for (Pane* pane : bar->GetSubPanes())
@@ -1051,18 +1050,6 @@ void CTesseAppWnd::ShowSheetPreview(bool shown) {
     return;
   const SInt16 dv = SInt16((shown ? bottom.top : bottom.bottom) - browserFrame.bottom);
   if (dv != 0) browser_->ResizeFrameBy(0, dv, true);
-}
-
-void CTesseAppWnd::ShowToolStrip(bool shown) {
-  Pane* strip = FindPaneByID(kToolStrip);
-  if (!strip || strip->IsVisible() == shown) return;
-  const SInt16 width = strip->GetFrameSize().width;
-  ShowPane(strip, shown);
-  // The track browser lies below the strip here: only the main view makes room for it.
-  if (mainView_) {
-    mainView_->ResizeFrameBy(SInt16(shown ? -width : width), 0, true);
-    mainView_->MoveBy(shown ? width : -width, 0, true);
-  }
 }
 
 void CTesseAppWnd::DragBrowserDivider(SInt16 v) {

@@ -119,7 +119,6 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The browser's divider and the sheet preview below it, the browser lengthened over them
   // while they are hidden.
   void ShowSheetPreview(bool shown);
-  void ShowToolStrip(bool shown);
   void ShowHide();
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);
