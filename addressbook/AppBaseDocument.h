@@ -37,4 +37,9 @@ class AppBaseDocument {
   virtual void DoPrint() = 0;
   // Appends the system's address book; 1 when the user cancelled, else 0.
   virtual short ImportAddressBook() = 0;
+  // Gives the records and memo files the new name's base (`RenameDatabaseFiles`), their engine
+  // closed meanwhile and reopened on the renamed files, or on the old ones when the name is
+  // refused (its error in `renameErr`). False when the files could not be opened again: the
+  // document is then of no use and must be closed.
+  virtual bool RenameFiles(const std::string& newName, OSErr* renameErr) = 0;
 };

@@ -84,6 +84,9 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   void DoPrint() override;
   // Appends the desktop's address book's persons; 0 (also when a presort refuses it).
   short ImportAddressBook() override;
+  // The record and the configuration block are stored first; the current record is shown
+  // again after the files are reopened.
+  bool RenameFiles(const std::string& newName, OSErr* renameErr) override;
 
   CQWBaseWnd* GetView() const { return itsView; }
   const FSSpec& GetSpec() const { return itsSpec; }

@@ -1,6 +1,8 @@
 // What the application asks of the database document beyond its window: closing, the record
-// count of the main window's fields, the print request's report and the address book import.
+// count of the main window's fields, the print request's report, the address book import and
+// the source browser's rename.
 #include "addressbook/CQWBaseDoc.h"
+#include "addressbook/DatabaseRename.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "platform/Sound.h"
 
@@ -30,4 +32,35 @@ short CQWBaseDoc::ImportAddressBook() {
   if (imported > 0) DoRefreshBrowser(2);
   BaseCfg2Wnd(true, false);
   return result;
+}
+
+bool CQWBaseDoc::RenameFiles(const std::string& newName, OSErr* renameErr) {
+  UpdateRecord(0);
+  OSErr err = itsBase->Save_cache();
+  if (err == noErr) err = itsBase->EndAppends();
+  itsBase->BasePrefix(0, itsCfg.prefix);
+  itsCfg.prefix.currentRecord = itsBase->WorkNumber();
+  if (err == noErr && SaveBaseCfg(itsBase->GetRefNum(), itsCfg) == -1) err = ioErr;
+  // What did not reach the files would be lost with the engine: the files keep their names.
+  if (err != noErr) {
+    *renameErr = err;
+    return true;
+  }
+  itsBase->Close(true, true);
+  FSSpec renamed;
+  *renameErr = RenameDatabaseFiles(itsSpec, newName, &renamed);
+  if (*renameErr == noErr) itsSpec = renamed;
+  if (itsBase->Open(itsSpec, fsRdWrPerm, 2) != noErr) {
+    Str255 message;
+    StdToP("Erorr open database.", message);
+    DoAlrtMessage(kURLAlert, message, nullptr, nullptr, nullptr);
+    return false;
+  }
+  itsBase->BasePrefix(1, itsCfg.prefix);
+  itsBase->SetFirstPosition(kBaseCfgAreaSize);
+  itsBase->SetSortField(itsCfg.sort);
+  DoRefreshBrowser(1);
+  GoOn(itsCfg.prefix.currentRecord, false, true);
+  SetTitle(itsSpec.name);
+  return true;
 }

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <memory>
 
+#include "addressbook/AppBaseDocument.h"
+#include "app/CTesseApp.h"
 #include "app/CTunesXMLSupport.h"
 #include "app/LabelCatalogue.h"
 #include "database/BaseConfig.h"
 #include "document/TDocHeader.h"
+#include "foundation/C3DCaption.h"
 #include "foundation/CDBLabel.h"
+#include "foundation/EditFields.h"
 #include "foundation/FileUtils.h"
 #include "foundation/TextCompare.h"
+#include "framework/DialogHandler.h"
 #include "framework/LayoutStream.h"
+#include "framework/Window.h"
 #include "platform/AppleDouble.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
@@ -43,6 +49,37 @@ DataBrowserItemID CategoryOf(DataBrowserItemID id) {
 }
 
 constexpr size_t kMaxItemName = 63;
+
+// The one-string dialog, asking the new name of a database's files.
+constexpr ResIDT kNameDialog = 131;
+constexpr PaneIDT kNameField = 3;
+constexpr PaneIDT kNamePrompt = 4;
+
+// The dialog pre-filled with `ioName`; false when the user cancels.
+bool AskDatabaseRename(Str255 ioName) {
+  DialogHandler handler(kNameDialog, Commander::GetTopCommander());
+  Window* dialog = handler.GetDialog();
+  auto* field = dialog ? dynamic_cast<C3DEditField*>(dialog->FindPaneByID(kNameField)) : nullptr;
+  if (!field) return false;
+  // The layout is worded for a new database.
+  Str255 text;
+  StdToP("Rename Database", text);
+  dialog->SetDescriptor(text);
+  if (Pane* prompt = dialog->FindPaneByID(kNamePrompt)) {
+    StdToP("New name of the database:", text);
+    prompt->SetDescriptor(text);
+  }
+  field->SetDescriptor(ioName);
+  field->SelectAll();
+  Commander::SwitchTarget(field);
+  if (handler.RunModal() != msg_OK) return false;
+  field->GetDescriptor(ioName);
+  return true;
+}
+
+bool SameFile(const FSSpec& a, const FSSpec& b) {
+  return a.vRefNum == b.vRefNum && a.parID == b.parID && PToStd(a.name) == PToStd(b.name);
+}
 
 // The files of a folder of the application folder whose type is one of `types`; the folder is
 // made when it is missing.
@@ -131,6 +168,10 @@ void CDataBrowser::ConfigureDataBrowser() {
 }
 
 void CDataBrowser::DoubleClicked(DataBrowserItemID id) {
+  if (data_.kind == kDatabases) {
+    RenameDatabase(id);
+    return;
+  }
   if (!IsCategory(id)) {
     SInt32 format = SInt32(id);
     if (data_.kind == kLabelFormats && HasItem(id)) BroadcastMessage(msg_FormatOpened, &format);
@@ -140,6 +181,36 @@ void CDataBrowser::DoubleClicked(DataBrowserItemID id) {
     CloseContainer(id);
   else
     OpenContainer(id);
+}
+
+void CDataBrowser::RenameDatabase(DataBrowserItemID id) {
+  std::string shown;
+  if (!ItemText(id, &shown)) return;
+  // The address book item names no file.
+  const std::vector<FSSpec> databases = GetDatabases();
+  const auto records = std::find_if(databases.begin(), databases.end(), [&](const FSSpec& file) {
+    return PToStd(file.name).substr(0, kMaxItemName) == shown;
+  });
+  if (records == databases.end()) return;
+  Str255 name;
+  std::copy(records->name, records->name + records->name[0] + 1, name);
+  if (!AskDatabaseRename(name)) return;
+  // Only the open database is renamed, the one the click opened: its engine holds the files.
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  AppBaseDocument* document =
+      app && app->IsBaseDocumentCurrent() ? app->GetBaseDocument() : nullptr;
+  if (!document || !SameFile(document->GetRecordsFile(), *records)) return;
+  OSErr refused = noErr;
+  if (!document->RenameFiles(PToStd(name), &refused)) {
+    app->ObeyCommand(CTesseApp::kCloseCommand, nullptr);  // its files could not be reopened
+    return;
+  }
+  if (refused != noErr) return;
+  SetBrowserData(InitDataBrowser(1, 1));
+  // Found by its new name: the folder's listing may place it elsewhere.
+  SelectItemByName(PToStd(document->GetRecordsFile().name));
+  SInt32 renamed = SInt32(lastItem_);
+  BroadcastMessage(msg_DatabaseRenamed, &renamed);
 }
 
 bool CDataBrowser::IsCategory(DataBrowserItemID id) const {

@@ -34,6 +34,8 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   static constexpr SInt32 kSeveralItems = -1;
   // Broadcast on a double click on a label format (parameter: its item id).
   static constexpr MessageT msg_FormatOpened = FourCC("FmtO");
+  // Broadcast once the open database's files took a new name (parameter: its item id now).
+  static constexpr MessageT msg_DatabaseRenamed = FourCC("DbRn");
   // The text of the databases' last item, which stands for the system's address book.
   static constexpr const char* kAddressBook = "Address Book";
 
@@ -77,8 +79,12 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
 
  private:
   void ConfigureDataBrowser();
-  // A double click: a category opens or closes; a format is broadcast as opened.
+  // A double click: a category opens or closes; a format is broadcast as opened; a database
+  // is renamed.
   void DoubleClicked(DataBrowserItemID id);
+  // Asks the new name of a database's files; the open database's files take it, and the list
+  // is filled again with the renamed database selected.
+  void RenameDatabase(DataBrowserItemID id);
   bool ItemText(DataBrowserItemID id, std::string* text) const;
   void OpenCategory(DataBrowserItemID category);
   // The selected row shown and scrolled back to the left edge.

@@ -9,6 +9,7 @@
 
 #include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
+#include "app/CClipboardView.h"
 #include "app/CDataBrowser.h"
 #include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
@@ -227,9 +228,16 @@ void CTesseApp::InitTFM() {
   }
   clipboard_ = std::make_unique<CClipboard>(swapFile_.get());
   SetClipboard(clipboard_.get());
+  InitClipboardView();
   SetSuspendResumeHandler([](bool resume) {
     if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
   });
+}
+
+void CTesseApp::InitClipboardView() {
+  if (auto* holder = mainWindow_ ? dynamic_cast<View*>(mainWindow_->FindPaneByID(FourCC("Vie6")))
+                                 : nullptr)
+    clipboardView_ = new CClipboardView(*holder);
 }
 
 void CTesseApp::InitPreviewRecord() { InitPreview(kPreviewRecord, 0); }
@@ -261,6 +269,7 @@ void CTesseApp::ProcessTurn() {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();
   }
+  if (Commander::GetUpdateCommandStatus() && mainWindow_) mainWindow_->UpdateToolsStatus();
 }
 
 void CTesseApp::ReportTurnFailure(long code) { DoError(kStartUpStrings, kTurnFailed, code); }
@@ -300,6 +309,9 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
     case kNoActionCommand: return true;
     case kHelpCommand: OpenHelp(); return true;
     case kHelpTopicsCommand: OpenHelpTopicsWindow(this); return true;
+    case kShowClipboardCommand:
+      if (clipboardView_) clipboardView_->Show();
+      return true;
     case kWebPageCommand:
     case kFeedbackCommand: OpenWebPage(ResIDT(command)); return true;
     case kNewDatabaseCommand:
@@ -344,6 +356,10 @@ void CTesseApp::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
                     mainWindow_->GetSourceKind() == 1);
       return;
     case kCloseCommand: outEnabled = GetCurrentDocument() != nullptr; return;
+    case kShowClipboardCommand:
+      outEnabled = outUsesMark = true;
+      outMark = clipboardView_ && clipboardView_->IsVisible() ? checkMark : noMark;
+      return;
     case kNewDatabaseCommand:
     case kNewFormatCommand:
     case kOpenDatabaseCommand:

@@ -13,6 +13,7 @@
 
 class AppBaseDocument;
 class CClipboard;
+class CClipboardView;
 class CTesseAppWnd;
 class CTFileMng;
 class DocumentFieldsHost;
@@ -150,6 +151,8 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // Commands 2 and 3 become the database or label command of the mode shown.
   void ObeyFileCommand(CommandT databaseCommand, CommandT labelCommand);
   void ObeyClose();
+  // The clipboard's view in the main window's pane 'Vie6', when there is that pane.
+  void InitClipboardView();
   void OpenHelp();
   void OpenWebPage(ResIDT page);
   // Room for another document: fewer than ten listed and enough memory.
@@ -165,6 +168,7 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   bool baseCurrent_ = false;
   std::unique_ptr<CTFileMng> swapFile_;
   std::unique_ptr<CClipboard> clipboard_;
+  CClipboardView* clipboardView_ = nullptr;  // the main window's
   std::unique_ptr<DocumentFieldsHost> fieldsHost_;
   bool modifierDown_ = false;
 };

@@ -15,6 +15,8 @@
 #include "app/CiTunesBrowser.h"
 #include "database/ActiveBase.h"
 #include "database/SampleRecordEditor.h"
+#include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "document/DocumentDialogs.h"
@@ -33,6 +35,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
 
 namespace {
@@ -53,6 +56,10 @@ constexpr PaneIDT kClipboardPane = FourCC("Vie6");
 constexpr PaneIDT kTrackBrowser = FourCC("Vi21");
 constexpr PaneIDT kSheetPreview = 6482;
 constexpr PaneIDT kFirstTool = 51;
+constexpr PaneIDT kFirstPrintControl = 300;
+constexpr PaneIDT kLastPrintControl = 306;
+constexpr PaneIDT kPaletteBar = FourCC("Vie3");
+constexpr MessageT kFirstToolMessage = 2001;
 constexpr PaneIDT kLastTool = 61;
 constexpr PaneIDT kGrouping = FourCC("ppm1");
 constexpr PaneIDT kButton1 = FourCC("Btn1");
@@ -149,6 +156,15 @@ bool Contains(const View* view, const Pane* pane) {
   for (const Pane* p = pane; p; p = p->GetSuperView())
     if (p == view) return true;
   return false;
+}
+
+// Shows or hides a pane; null is left alone.
+void ShowPane(Pane* pane, bool shown) {
+  if (!pane) return;
+  if (shown)
+    pane->Show();
+  else
+    pane->Hide();
 }
 
 }  // namespace
@@ -253,23 +269,6 @@ bool CTesseAppWnd::SetLabelViewDoc(SInt32 n) {
     return false;
   if (!app->CloseLabelDocument()) return false;
   return app->NewLabelDocument(label);
-}
-
-void CTesseAppWnd::EditFormat(SInt32 id) {
-  TLabel label;
-  if (!browser_ || browser_->GetTLabel(DataBrowserItemID(id), &label)) return;
-  const bool custom = browser_->IsCustom();
-  TLabel edited = label;
-  const UInt8 mode = custom ? kLabelTypeEdit : kLabelTypeAddCustom;
-  if (DocumentDialogs::DialogLabelType(this, &edited, mode) != msg_OK) return;
-  if (custom) {
-    OSErr err = noErr;
-    std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
-    if (const SInt32 index = file->FindLabel(label); !err && index > 0)
-      file->ChangeLabel(index, edited);
-  }
-  AddCustom();
-  RebuildBrowser(0, UInt8(GroupingValue()));
 }
 
 void CTesseAppWnd::SetMyLabelDoc(SInt32 n) {
@@ -434,6 +433,8 @@ void CTesseAppWnd::ModeChanged() {
   }
   if (old != mode_ && app)
     app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
+  // Other commands and tools apply now: the turn's end brings menus and tools in step.
+  SetUpdateCommandStatus(true);
 }
 
 void CTesseAppWnd::ShowDatabaseDocument() {
@@ -682,6 +683,7 @@ bool CTesseAppWnd::DeleteSavedLabel() {
 void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   if (!app) return;
+  if (message == msg_ModeChanged) ShowSheetPreview(mode_ == kLabelView);
   Pane* button1 = FindPaneByID(kButton1);
   Pane* button2 = FindPaneByID(kButton2);
   const bool labelCurrent = app->GetLabelDocument() && !app->IsBaseDocumentCurrent() &&
@@ -788,6 +790,12 @@ void CTesseAppWnd::StartLabelView() {
 void CTesseAppWnd::StartPrintView() {
   if (mode_ == kPrintView) return;
   mode_ = kPrintView;
+  // The preview prints the database's records only when there are some, else no data.
+  const SInt32 source = sourceKind_ == 1 && UActiveBase::GetNumRecords() > 0 ? kSourceDatabase
+                                                                             : kSourceNone;
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
+    if (CDPrintPreview* preview = document->GetPrintPreview()) preview->setPreviewDBTarget(source);
   ShowHide();
 }
 
@@ -812,6 +820,9 @@ void CTesseAppWnd::ShowHide() {
       button2->Show();
     }
   }
+  // The print view's controls on the top bar serve it alone.
+  for (PaneIDT id = kFirstPrintControl; id <= kLastPrintControl; ++id)
+    ShowPane(FindPaneByID(id), mode_ == kPrintView);
 }
 
 void CTesseAppWnd::ShowInMainView(Pane* shown) {
@@ -883,8 +894,8 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
       document->ObeyCommand(CommandT(message), nullptr);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
-  } else if (message == CDataBrowser::msg_FormatOpened && param) {
-    EditFormat(*static_cast<SInt32*>(param));
+  } else if (message == CDataBrowser::msg_FormatOpened) {
+    EditDocumentFormat();
   } else if (message == kNewDatabase) {
     NewDatabase();
   } else if (message == kQuitMessage) {
@@ -990,6 +1001,55 @@ void CTesseAppWnd::DragVerticalDivider(SInt16 h) {
   }
   if (Pane* divider = FindPaneByID(kVerticalDivider)) divider->MoveBy(dh, 0, true);
   lastH_ = h;
+}
+
+void CTesseAppWnd::UpdateToolsStatus() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  if (!app) return;
+  CTesseDoc* label = app->GetLabelDocument();
+  const bool editing = label && app->GetCurrentDocument() == label && !label->IsPrintViewShown();
+  if (editing) toolsRadioGroup(kFirstToolMessage + MessageT(label->GetCurrentToolNumber()));
+  if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
+  UpdateToolStrip();
+  auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
+  if (!bar || !app->GetCurrentDocument()) return;
+  for (Pane* pane : bar->GetSubPanes())
+    if (auto* palette = dynamic_cast<CSimplePalette*>(pane); palette && palette->IsVisible())
+      palette->UpdateControlsStatus();
+}
+
+
+void CTesseAppWnd::ShowLeftColumn(bool shown) {
+  Pane* divider = FindPaneByID(kVerticalDivider);
+  if (!leftColumn_ || !rightPart_ || !divider || leftColumn_->IsVisible() == shown) return;
+  // The right part takes the column's place, and gives it back.
+  const SInt32 left = shown ? divider->GetFrameLocation().h + divider->GetFrameSize().width
+                            : leftColumn_->GetFrameLocation().h;
+  const SInt32 by = rightPart_->GetFrameLocation().h - left;
+  rightPart_->ResizeFrameBy(SInt16(by), 0, true);
+  rightPart_->MoveBy(-by, 0, true);
+  for (PaneIDT id : {kLeftColumn, kVerticalDivider, kBelowDivider, kBrowser})
+    ShowPane(FindPaneByID(id), shown);
+  // The browser's divider comes back with the sheet preview, in label view only.
+  if (!shown) ShowPane(FindPaneByID(kBrowserDivider), false);
+  if (browser_ && shown) browser_->Enable();
+  if (browser_ && !shown) browser_->Disable();
+  if (shown) Refresh();
+}
+
+void CTesseAppWnd::ShowSheetPreview(bool shown) {
+  Pane* divider = FindPaneByID(kBrowserDivider);
+  Pane* preview = FindPaneByID(kSheetPreview);
+  if (!divider || !preview || !browser_) return;
+  ShowPane(divider, shown);
+  ShowPane(preview, shown);
+  // The browser ends at the divider, or takes the preview's place down to its bottom.
+  Rect browserFrame, bottom;
+  if (!browser_->CalcPortFrameRect(browserFrame) ||
+      !(shown ? divider : preview)->CalcPortFrameRect(bottom))
+    return;
+  const SInt16 dv = SInt16((shown ? bottom.top : bottom.bottom) - browserFrame.bottom);
+  if (dv != 0) browser_->ResizeFrameBy(0, dv, true);
 }
 
 void CTesseAppWnd::DragBrowserDivider(SInt16 v) {

@@ -73,6 +73,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void UpdateToolStrip();
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
+  // After command status went stale: the tool buttons on the label document's tool, the left
+  // column hidden in print view only, the tool strip shown while the label document is edited,
+  // the palette bar's palettes updated.
+  void UpdateToolsStatus();
   // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
   // browser, the track browser, the label view or the scroller under the point.
   void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);
@@ -111,6 +115,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   bool InBrowserDivider(Point portPt) const;
   void DragVerticalDivider(SInt16 h);
   void DragBrowserDivider(SInt16 v);
+  void ShowLeftColumn(bool shown);
+  // The browser's divider and the sheet preview below it, the browser lengthened over them
+  // while they are hidden.
+  void ShowSheetPreview(bool shown);
   void ShowHide();
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);
@@ -129,9 +137,6 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The label document's format selected in the catalogue.
   void SelectDocumentFormat();
   void BrowserItemChosen(SInt32* id);
-  // A double-clicked format: a custom one is edited in place in the custom formats file, any
-  // other becomes the start of a new custom format.
-  void EditFormat(SInt32 id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);
   // The Delete key in the browser: the open database, the selected databases, the selected
@@ -143,8 +148,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   bool DeleteSavedLabel();
   // Asks ALRT 128 "Do you really want to delete " + what; true on item 1.
   bool ConfirmDelete(const std::string& first, const std::string& what, const std::string& last);
-  // The label view's source buttons: a new custom format, the document's format edited, the
-  // selected custom format deleted.
+  // The label view's source buttons: a new custom format, the document's format edited (also
+  // a format's double click: its click made the document on it), the selected custom format
+  // deleted.
   void NewFormat();
   void EditDocumentFormat();
   void DeleteFormatButton();

@@ -54,6 +54,7 @@ void CClipboard::SetPos() {
 }
 
 void CClipboard::EmptyClipboard(bool system) {
+  ++itsChanges;
   if (itsContent == kTextContent || (itsScrapFlags & kScrapText)) DeleteAllData();
   itsFrames.clear();
   itsContent = kNoContent;
@@ -155,6 +156,7 @@ short CClipboard::CopyText(CTesseDoc* document) {
   CLTxtMng& story = document->GetTextBlocks()->GetLTxtMng();
   story.SetDocument(document);
   if (story.MakeSaveBlock()) {
+    ++itsChanges;
     itsContent = kTextContent;
     Handle plain = nullptr;
     if (Text2Handle(plain) == 0 && plain) {

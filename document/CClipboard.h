@@ -55,6 +55,8 @@ class CClipboard : public CLTxtMng {
   void DrawSelf();
 
   SInt16 GetContent() const { return itsContent; }
+  // Counts the changes of the content, so that its view knows when to draw it again.
+  UInt32 GetChanges() const { return itsChanges; }
   SInt32 GetScrapFlags() const { return itsScrapFlags; }
   SInt16 GetFlavorCount() const { return itsFlavorCount; }
   // The union of the copied frames' rectangles (points), which the picture shows.
@@ -102,6 +104,7 @@ class CClipboard : public CLTxtMng {
   // The system clipboard's change count after the own export; 0 before any.
   UInt32 itsExportedChange = 0;
   bool itsExported = false;
+  UInt32 itsChanges = 0;
 };
 
 // The application's clipboard; null while there is none.

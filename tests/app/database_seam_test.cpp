@@ -33,11 +33,14 @@
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
 #include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/FileFaults.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
@@ -176,6 +179,27 @@ class DatabaseSeam : public ::testing::Test {
       browser.LocalToPortPoint(pt);
       MainWindow().PortToGlobalPoint(pt);
       Headless().PostClick(pt, 0);
+      RunPosted();
+      return;
+    }
+    ADD_FAILURE() << name << " is not in the browser";
+  }
+  // A double click on the browser's row showing `name`, then `typed` over the selected text of
+  // the dialog it opens and Return.
+  void RenameInBrowser(const std::string& name, const std::string& typed) {
+    CDataBrowser& browser = Browser();
+    const std::vector<DataBrowserItemID> rows = browser.GetRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string text;
+      if (!browser.GetItemDescriptor(rows[row], &text) || text != name) continue;
+      Rect r = browser.GetRowRect(SInt32(row));
+      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+      browser.LocalToPortPoint(pt);
+      MainWindow().PortToGlobalPoint(pt);
+      Headless().PostClick(pt, 0);
+      Headless().PostClick(pt, 0);
+      for (char c : typed) Headless().PostKey(UInt8(c), 0);
+      Headless().PostKey(kReturnChar, kVKReturn);
       RunPosted();
       return;
     }
@@ -499,6 +523,100 @@ TEST_F(AddressBookPick, ThePrivateContactsServicesPeopleFillTheMirror) {
       testing::ExitedWithCode(0), "alerts 0 names Able Dvorák\n");
   kill(bus, SIGTERM);
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// A double click on the open database renames its records and memo files to the typed name's
+// base; the reopened database keeps its records and notes, and its new name shows in the
+// window's title, the information field and the browser's selection. A name the files cannot
+// take changes nothing.
+TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  auto* lastName = dynamic_cast<CQWEditText*>(
+      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  auto* note = dynamic_cast<CMemoTextView*>(Doc()->GetView()->FindPaneByID(111));
+  ASSERT_TRUE(lastName && note);
+  Commander::SwitchTarget(lastName);
+  for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
+  note->Insert("Gate code 4711", 14);
+  Commander::SwitchTarget(lastName);
+  lastName->ProcessKeyPress(SeamKey(kReturnChar));
+  std::ofstream(Databases() / "Taken.dbl") << "another file";
+
+  RenameInBrowser("Office.dbl", "Home.txt");
+  ASSERT_TRUE(Doc());
+  EXPECT_EQ(PToStd(Doc()->GetSpec().name), "Home.dbl");
+  for (const char* name : {"Home.dbl", "Home.mbl"}) EXPECT_TRUE(fs::exists(Databases() / name));
+  for (const char* name : {"Office.dbl", "Office.mbl"}) EXPECT_FALSE(fs::exists(Databases() / name));
+  ExpectShown("Home.dbl", "renamed", true);
+  Str255 title;
+  Doc()->GetDescriptor(title);
+  EXPECT_EQ(PToStd(title), "Home.dbl");
+  EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+  EXPECT_EQ(InfoField(FourCC("Tx17")), "1");
+  // The notes came along in the renamed memo file.
+  Doc()->GoOn(0, false, false);
+  EXPECT_EQ(note->GetText(), "Gate code 4711");
+
+  for (const char* refused : {"Taken", "a:b", ".."}) {
+    SCOPED_TRACE(refused);
+    RenameInBrowser("Home.dbl", refused);
+    ASSERT_TRUE(Doc());
+    ExpectShown("Home.dbl", "refused", true);
+    EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+    for (const char* name : {"Home.dbl", "Home.mbl"}) EXPECT_TRUE(fs::exists(Databases() / name));
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(Databases() / "Taken.dbl").size(), 12u);
+  // The memo file cannot follow: the records file takes its old name back, reopened as it was.
+  filefaults::Reset();
+  filefaults::FailCall(filefaults::Op::rename, 2, ioErr);
+  RenameInBrowser("Home.dbl", "Away");
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::rename), 3);  // records, memo, records back
+  filefaults::Reset();
+  ASSERT_TRUE(Doc());
+  ExpectShown("Home.dbl", "memo file refused", true);
+  EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+  EXPECT_FALSE(fs::exists(Databases() / "Away.dbl"));
+  Doc()->GoOn(0, false, false);
+  EXPECT_EQ(note->GetText(), "Gate code 4711");
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+
+  // Closed and opened again under its new name, the record is there.
+  EXPECT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  ClickBrowserItem("Home.dbl");
+  ASSERT_TRUE(Doc());
+  EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+}
+
+// Entering print view, the preview takes the open database as its record source only while the
+// databases are the source and one is open with records; else it prints without data.
+TEST_F(DatabaseSeam, PrintViewTakesTheOpenDatabaseAsRecordSourceWhileDatabasesAreTheSource) {
+  Start();
+  auto sourceInPrintView = [&](SInt32 fromView) {
+    app->SetViewMode(fromView);
+    app->SetViewMode(CTesseAppWnd::kPrintValue);
+    EXPECT_EQ(app->GetViewMode(), CTesseAppWnd::kPrintValue);
+    CDPrintPreview* preview = app->GetLabelDocument()->GetPrintPreview();
+    return preview ? preview->getPreviewDBTarget() : 0;
+  };
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceNone) << "no database";
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  auto* lastName = dynamic_cast<CQWEditText*>(
+      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  ASSERT_TRUE(lastName);
+  Commander::SwitchTarget(lastName);
+  for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
+  lastName->ProcessKeyPress(SeamKey(kReturnChar));
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kSourceValue), kSourceDatabase);
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceDatabase);
+  // The return address as source: no data.
+  SourceView();
+  MainWindow().ListenToMessage(FourCC("Btn2"), nullptr);
+  EXPECT_EQ(sourceInPrintView(CTesseAppWnd::kLabelValue), kSourceNone);
 }
 
 }  // namespace

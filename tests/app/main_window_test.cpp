@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -25,6 +26,7 @@
 #include "app/LabelCatalogue.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
+#include "document/CClipboard.h"
 #include "document/CColor.h"
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
@@ -49,6 +51,7 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/Resources.h"
+#include "platform/Scrap.h"
 #include "platform/URLs.h"
 #include "support/StandInBaseDocument.h"
 #include "support/TestSupport.h"
@@ -244,6 +247,71 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
 }
 
+// Whenever command status goes stale (a mode chosen, a modifier), the tool buttons follow the
+// label document's tool, the left column goes in print view and comes back, and the tool strip
+// shows only while the label document is edited, the main view making room for it. The sheet
+// preview shows in label view only, the print view's controls in print view only.
+TEST_F(ProgramStart, TheToolsAndTheLeftColumnFollowTheModeAndTheDocumentsTool) {
+  RecordingApp& started = Start();
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(document);
+  auto pane = [&](const char (&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
+  auto left = [&](const char (&id)[5]) { return pane(id)->GetFrameLocation().h; };
+  auto staleTurn = [&] {  // a modifier's press and release mark command status stale
+    Headless().PostKeyDown(0, CTesseApp::kShiftKey, shiftKey);
+    Headless().PostKeyUp(0, CTesseApp::kShiftKey);
+    RunPosted();
+  };
+  auto toolOn = [&] {
+    std::vector<PaneIDT> on;
+    for (PaneIDT id = 51; id <= 61; ++id)
+      if (MainWindow().FindPaneByID(id)->GetValue()) on.push_back(id);
+    return on;
+  };
+  const struct {
+    SInt32 mode;
+    bool column, strip, sheet;
+    SInt32 rightLeft, mainLeft;
+  } steps[] = {
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+      {CTesseAppWnd::kPrintValue, false, false, false, 0, 0},
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+      {CTesseAppWnd::kSourceValue, true, false, false, 226, 0},
+      {CTesseAppWnd::kPrintValue, false, false, false, 0, 0},
+      {CTesseAppWnd::kSourceValue, true, false, false, 226, 0},
+      {CTesseAppWnd::kLabelValue, true, true, true, 226, 37},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& step = steps[i];
+    SCOPED_TRACE(i);
+    if (i > 0) {  // chosen from the mode pop-up, as the user does
+      Headless().popUpAnswers.push_back(step.mode);
+      Headless().PostClick(MiddleOfPane(*pane("BtPc")));
+      RunPosted();
+    }
+    ASSERT_EQ(MainWindow().FindPaneByID(FourCC("BtPc"))->GetValue(), step.mode);
+    EXPECT_EQ(pane("Vie2")->IsVisible(), step.column);
+    EXPECT_EQ(pane("Vi20")->IsVisible(), step.column);
+    EXPECT_EQ(pane("Vi20")->IsEnabled(), step.column);
+    EXPECT_EQ(pane("Vie4")->IsVisible(), step.strip);
+    EXPECT_EQ(pane("SpP2")->IsVisible(), step.sheet);
+    EXPECT_EQ(MainWindow().FindPaneByID(6482)->IsVisible(), step.sheet);
+    for (PaneIDT id = 300; id <= 306; ++id)
+      EXPECT_EQ(MainWindow().FindPaneByID(id)->IsVisible(), step.mode == CTesseAppWnd::kPrintValue);
+    // Without the preview the browser reaches down to the preview's bottom.
+    EXPECT_EQ(pane("Vi20")->GetFrameSize().height, step.sheet ? 250 : 412);
+    EXPECT_EQ(left("Vie8"), step.rightLeft);
+    EXPECT_EQ(pane("Vie8")->GetFrameSize().width, 1024 - step.rightLeft);
+    EXPECT_EQ(left("Vie1"), step.mainLeft);
+    EXPECT_EQ(pane("Vie1")->GetFrameSize().width, 1024 - step.rightLeft - step.mainLeft);
+  }
+  // The rectangle tool chosen on the document turns its button on, the arrow's off.
+  EXPECT_EQ(toolOn(), std::vector<PaneIDT>{51});
+  document->SetCurrentToolNumber(4);
+  staleTurn();
+  EXPECT_EQ(toolOn(), std::vector<PaneIDT>{54});
+}
+
 TEST_F(ProgramStart, TheToolStripsRectangleButtonDrawsARectangle) {
   RecordingApp& started = Start();
   auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
@@ -292,6 +360,62 @@ TEST_F(ProgramStart, TheTextFormatBarsSwatchShowsTheChosenColourOfTheLabelDocume
   EXPECT_EQ(shown.red >> 8, 0x12);
   EXPECT_EQ(shown.green >> 8, 0x34);
   EXPECT_EQ(shown.blue >> 8, 0x56);
+}
+
+// The clipboard's view lies in 'Vie6' and draws what the clipboard holds once it changed; the
+// Show Clipboard command shows it and is checked while it is visible.
+TEST_F(ProgramStart, TheClipboardsViewShowsItsContentAndShowClipboardIsCheckedWhileItIsShown) {
+  RecordingApp& started = Start();
+  Pane* holder = MainWindow().FindPaneByID(FourCC("Vie6"));
+  Pane* view = MainWindow().FindPaneByID(FourCC("CClp"));
+  ASSERT_TRUE(holder && view && GetClipboard());
+  EXPECT_EQ(view->GetSuperView(), holder);
+  EXPECT_EQ(view->GetFrameLocation().h, 7);
+  EXPECT_EQ(view->GetFrameLocation().v, 2);
+  EXPECT_EQ(view->GetFrameSize().width, holder->GetFrameSize().width - 14);
+  EXPECT_EQ(view->GetFrameSize().height, holder->GetFrameSize().height - 4);
+  auto mark = [&] {
+    Boolean enabled = false, usesMark = false;
+    UInt16 shown = 0;
+    Str255 name;
+    started.FindCommandStatus(CTesseApp::kShowClipboardCommand, enabled, usesMark, shown, name);
+    EXPECT_TRUE(enabled && usesMark);
+    return shown;
+  };
+  EXPECT_EQ(mark(), checkMark);
+  view->Hide();
+  EXPECT_EQ(mark(), noMark);
+  EXPECT_TRUE(started.ObeyCommand(CTesseApp::kShowClipboardCommand, nullptr));
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_EQ(mark(), checkMark);
+
+  auto inkInView = [&] {
+    MainWindow().UpdatePort();
+    Rect frame;
+    view->CalcPortFrameRect(frame);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(MainWindow().GetWindowPort());
+    SetOrigin(0, 0);
+    int ink = 0;
+    for (SInt16 v = frame.top; v < frame.bottom; ++v)
+      for (SInt16 h = frame.left; h < frame.right; ++h) {
+        RGBColor pixel{};
+        GetCPixel(h, v, &pixel);
+        ink += pixel.red < 0x8000 && pixel.green < 0x8000 && pixel.blue < 0x8000;
+      }
+    SetPort(saved);
+    return ink;
+  };
+  GetClipboard()->EmptyClipboard(true);
+  RunPosted();
+  EXPECT_EQ(inkInView(), 0);
+  // Another program's text comes in: the view draws it at its next turn.
+  const std::string text = "Gate code 4711";
+  ASSERT_EQ(PutScrapFlavor(kScrapFlavorTypeText, text.data(), SInt32(text.size())), noErr);
+  GetClipboard()->ImportSelf();
+  RunPosted();
+  EXPECT_GT(inkInView(), 20);
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
@@ -633,9 +757,10 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
   ShowCatalogue({1});
   ASSERT_EQ(AddCustom(), noErr);
   browser->SetBrowserData(InitDataBrowser(0, kGroupByCategory));
-  auto doubleClick = [&](const char* name, const std::string& typed) {
+  auto doubleClick = [&](const char* name, const std::string& typed, UInt8 end = kReturnChar) {
     const SInt32 id = browser->SelectItemByName(name);
     ASSERT_GT(id, 0) << name;
+    browser->SetLastItem(kDataBrowserNoItem);  // its first click chooses it afresh
     const std::vector<DataBrowserItemID> rows = browser->GetRows();
     const auto at = std::find(rows.begin(), rows.end(), DataBrowserItemID(id));
     Rect r = browser->GetRowRect(SInt32(at - rows.begin()));
@@ -645,7 +770,7 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
     Headless().PostClick(pt);
     Headless().PostClick(pt);
     for (char c : typed) Headless().PostKey(UInt8(c), 0);  // over the selected name
-    Headless().PostKey(kReturnChar, kVKReturn);
+    Headless().PostKey(end, end == kReturnChar ? kVKReturn : kVKEscape);
     while (Headless().PendingInput() > 0) app->ProcessNextEvent();
   };
   auto namesInFile = [] {
@@ -655,11 +780,26 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
     for (SInt32 i = 1; formats->GetLabel(i, &label); ++i) names.push_back(PToStd(label.name));
     return names;
   };
-  // A custom format is edited in place; a catalogue format starts a new custom one on top.
+  auto selectedText = [&] {
+    std::string text;
+    browser->GetItemDescriptor(browser->GetLastItem(), &text);
+    return text;
+  };
+  // A custom format is edited in place, and the document takes the edited format.
   doubleClick("Mine_custom", "Renamed");
   EXPECT_EQ(namesInFile(), (std::vector<std::string>{"Renamed"}));
+  EXPECT_EQ(LabelDocumentFormat(), "Renamed");
+  // A catalogue format starts a new custom one on top, proposed as its name with "_custom"; the
+  // new row is chosen, making the document on it. The changed document is not saved.
+  HeadlessAlerts().answers = {2, 2};
   doubleClick("C1R1", "");
-  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1", "Renamed"}));
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1_custom", "Renamed"}));
+  EXPECT_EQ(selectedText(), "C1R1_custom");
+  EXPECT_TRUE(browser->IsCustom());
+  EXPECT_EQ(LabelDocumentFormat(), "C1R1_custom");
+  // Cancelled, nothing changes.
+  doubleClick("C1R1", "Other", kEscapeChar);
+  EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1_custom", "Renamed"}));
 }
 
 }  // namespace
@@ -1160,6 +1300,77 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   EXPECT_EQ(app->GetLabelDocument(), shop);
 }
 
+// A double click on a database asks for its files' new name; only the open database, the one
+// the click opened, is renamed, and the name fields and the browser follow. Cancel, the address
+// book and a database that did not open rename nothing.
+TEST_F(SourceBrowser, ADoubleClickRenamesOnlyTheOpenDatabase) {
+  const std::filesystem::path folder = dir / "data" / "moravella-labels" / "Databases";
+  for (const char* name : {"Depot.dbl", "Depot.mbl", "Store.dbl"}) PutSourceFile(folder, name);
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  auto doubleClick = [&](const std::string& item, const std::string& typed, UInt8 end) {
+    const std::vector<DataBrowserItemID> rows = browser->GetRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string text;
+      if (!browser->GetItemDescriptor(rows[row], &text) || text != item) continue;
+      Rect r = browser->GetRowRect(SInt32(row));
+      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+      browser->LocalToPortPoint(pt);
+      MainWindow().PortToGlobalPoint(pt);
+      Headless().PostClick(pt);
+      Headless().PostClick(pt);
+      for (char c : typed) Headless().PostKey(UInt8(c), 0);
+      Headless().PostKey(end, end == kReturnChar ? kVKReturn : kVKEscape);
+      RunPosted();
+      return;
+    }
+    ADD_FAILURE() << item << " is not listed";
+  };
+  auto renames = [] {
+    std::vector<std::string> seen;
+    for (const std::string& line : testsupport::StandInBaseDocument::log)
+      if (line.rfind("rename", 0) == 0) seen.push_back(line);
+    return seen;
+  };
+  auto selected = [&] {
+    std::string text;
+    browser->GetItemDescriptor(browser->GetLastItem(), &text);
+    return text;
+  };
+  auto nameField = [&] {
+    Str255 text;
+    MainWindow().FindPaneByID(FourCC("Tx16"))->GetDescriptor(text);
+    return PToStd(text);
+  };
+
+  doubleClick("Depot.dbl", "Home", kReturnChar);
+  EXPECT_EQ(renames(), (std::vector<std::string>{"rename Home"}));
+  for (const char* name : {"Home.dbl", "Home.mbl", "Store.dbl"})
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(folder / "Depot.dbl"));
+  EXPECT_EQ(selected(), "Home.dbl");
+  EXPECT_EQ(nameField(), "Home");
+  EXPECT_EQ(*browser->GetRows().begin(), DataBrowserItemID(3));  // "Address Book" still first
+
+  // Cancelled: nothing renamed.
+  doubleClick("Home.dbl", "Other", kEscapeChar);
+  EXPECT_EQ(renames().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Home.dbl"));
+
+  // Home stays open: Store, double-clicked, did not open, so it keeps its name.
+  testsupport::StandInBaseDocument::refuseClose = true;
+  doubleClick("Store.dbl", "Moved", kReturnChar);
+  doubleClick("Address Book", "Book", kReturnChar);
+  testsupport::StandInBaseDocument::refuseClose = false;
+  EXPECT_EQ(renames().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Store.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Moved.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Book.dbl"));
+  EXPECT_EQ(PToStd(app->GetBaseDocument()->GetRecordsFile().name), "Home.dbl");
+  AppBaseDocument::sStarter = nullptr;
+}
+
 // The return address source shows the sample-record editor, filled from the sample record;
 // leaving it stores what was typed there as the sample record.
 TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
@@ -1189,6 +1400,79 @@ TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
   app.reset();  // the window goes while the editor is filled
   BaseFieldID2Preview(kFieldCity, 0, value);
   EXPECT_EQ(PToStd(value), "Provo");
+}
+
+// New and Open (commands 2 and 3) do what the mode shown makes: a custom format or a label
+// document's file in label view, a database in source view, nothing in print view; the mode
+// stays the one shown.
+TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
+  InstallInspectorDialogs();
+  FSSpec formats;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "custom.lbf", &formats), fnfErr);
+  SetCustomFormatsFile(&formats);
+  const std::filesystem::path appFolder = dir / "data" / "moravella-labels";
+  std::filesystem::create_directories(appFolder / "My Labels");
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(appFolder / "My Labels" / "Shop.lbl", &saved), fnfErr);
+  app->GetLabelDocument()->DoAESave(saved, FourCC("MVld"));
+  PutSourceFile(appFolder / "Databases", "Depot.dbl");
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  auto label = [&] {
+    std::string name;
+    if (CTesseDoc* document = app->GetLabelDocument()) {
+      Str255 text;
+      document->GetDescriptor(text);
+      name = PToStd(text);
+    }
+    return name;
+  };
+  const struct {
+    SInt32 mode;
+    CommandT command;
+    std::function<void()> answer;
+    std::function<void()> expect;
+  } cases[] = {
+      {CTesseAppWnd::kLabelValue, CTesseApp::kNewCommand,
+       [] {
+         for (char c : std::string("Mine")) Headless().PostKey(UInt8(c), 0);
+         Headless().PostKey(kReturnChar, kVKReturn);
+       },
+       [&] { EXPECT_EQ(LabelDocumentFormat(), "Mine"); }},
+      {CTesseAppWnd::kLabelValue, CTesseApp::kOpenCommand,
+       [&] {
+         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "My Labels" / "Shop.lbl"}});
+       },
+       [&] { EXPECT_EQ(label(), "Shop.lbl"); }},
+      {CTesseAppWnd::kSourceValue, CTesseApp::kNewCommand, [] {},
+       [&] {
+         EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open New Database 1.dbl");
+       }},
+      {CTesseAppWnd::kSourceValue, CTesseApp::kOpenCommand,
+       [&] {
+         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "Databases" / "Depot.dbl"}});
+       },
+       [&] { EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open Depot.dbl"); }},
+      {CTesseAppWnd::kPrintValue, CTesseApp::kNewCommand, [] {},
+       [&] {
+         const auto& log = testsupport::StandInBaseDocument::log;
+         EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                 [](const std::string& line) { return line.rfind("open", 0) == 0; }),
+                   2);
+         EXPECT_EQ(label(), "Shop.lbl");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.command));
+    MainWindow().SetMode(c.mode);
+    c.answer();
+    app->ObeyCommand(c.command, nullptr);
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    EXPECT_EQ(MainWindow().FindPaneByID(FourCC("BtPc"))->GetValue(), c.mode);
+    c.expect();
+  }
+  EXPECT_TRUE(HeadlessDialogs().fileDialogAnswers.empty());
+  AppBaseDocument::sStarter = nullptr;
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
-TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindow) {
+TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRenamesIt) {
   FreshHome home(dir / "home");
   // A database of one record, made where the program keeps its databases.
   const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
@@ -268,12 +268,24 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindow) {
   PixelImage sources;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sources.png", 4, &sources));
   EXPECT_LT(InkPixels(sources, kLastNameEditor), 20);
-  // A double click on "Office.dbl": its window fills the main view, its record shown.
+  // A double click on "Office.dbl": its window fills the main view, its record shown, and the
+  // name dialog asks for the files' new name.
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kSecondRowX) + " " +
                    std::to_string(kSecondRowY) + " click --repeat 2 --delay 80 1"),
             0);
+  const std::string rename = x->FindWindow("--name '^Rename Database$'");
+  ASSERT_FALSE(rename.empty()) << "the rename dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(rename, dir / "rename.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + rename + " type Home"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + rename + " key Return"), 0);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return std::filesystem::exists(databases / "Home.dbl"); }, kWindowDeadline))
+      << "the files were not renamed";
+  EXPECT_TRUE(std::filesystem::exists(databases / "Home.mbl"));
   EXPECT_TRUE(WaitForChange(sources, kLastNameEditor, 40))
       << "the database window did not show its record";
+  EXPECT_FALSE(std::filesystem::exists(databases / "Office.dbl"));
+  EXPECT_FALSE(std::filesystem::exists(databases / "Office.mbl"));
   PixelImage opened;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.png", 8, &opened));
   EXPECT_GE(InkPixels(opened, {270, 100, 730, 600}), 2000);

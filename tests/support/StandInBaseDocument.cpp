@@ -1,5 +1,6 @@
 #include "support/StandInBaseDocument.h"
 
+#include "addressbook/DatabaseRename.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 
@@ -49,6 +50,14 @@ std::string StandInBaseDocument::GetTitle() {
 short StandInBaseDocument::ImportAddressBook() {
   log.push_back(cancelImport ? "import cancelled" : "import");
   return cancelImport ? 1 : 0;
+}
+
+bool StandInBaseDocument::RenameFiles(const std::string& newName, OSErr* renameErr) {
+  log.push_back("rename " + newName);
+  FSSpec renamed;
+  *renameErr = RenameDatabaseFiles(records_, newName, &renamed);
+  if (*renameErr == noErr) records_ = renamed;
+  return true;
 }
 
 void StandInBaseDocument::Install() {

@@ -25,6 +25,8 @@ class StandInBaseDocument : public AppBaseDocument, public Commander {
   SInt32 CountLiveRecords() override { return records; }
   void DoPrint() override { log.push_back("print"); }
   short ImportAddressBook() override;
+  // Renames the files as the real document does; they are never open here.
+  bool RenameFiles(const std::string& newName, OSErr* renameErr) override;
 
   // Installs the starter; what every stand-in did is appended to `log` (shared, kept across
   // documents). While `refuseClose` is set the documents stay open.

@@ -1,4 +1,4 @@
-#include "app/DatabaseRename.h"
+#include "addressbook/DatabaseRename.h"
 
 #include "platform/MacRoman.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/DatabaseRename.h"
+#include "addressbook/DatabaseRename.h"
 #include "platform/FileFaults.h"
 #include "platform/MacRoman.h"
 #include "support/TestSupport.h"

@@ -1,0 +1,48 @@
+#include "app/CClipboardView.h"
+
+#include "document/CClipboard.h"
+#include "framework/LayoutStream.h"
+
+namespace {
+
+constexpr SInt16 kInsetH = 7, kInsetV = 2;
+
+PaneInfo ClipboardPane(View& holder) {
+  PaneInfo pane;
+  pane.paneID = CClipboardView::kPaneID;
+  pane.width = SInt16(holder.GetFrameSize().width - 2 * kInsetH);
+  pane.height = SInt16(holder.GetFrameSize().height - 2 * kInsetV);
+  pane.left = kInsetH;
+  pane.top = kInsetV;
+  pane.bindings = SBooleanRect{true, true, true, true};
+  pane.superView = &holder;
+  return pane;
+}
+
+ViewInfo ClipboardImage(View& holder) {
+  ViewInfo view;
+  view.imageSize = {holder.GetFrameSize().width - 2 * kInsetH,
+                    holder.GetFrameSize().height - 2 * kInsetV};
+  return view;
+}
+
+}  // namespace
+
+CClipboardView::CClipboardView(View& holder)
+    : View(ClipboardPane(holder), ClipboardImage(holder)) {
+  StartIdling();
+}
+
+void CClipboardView::SpendTime(const EventRecord&) {
+  const CClipboard* clipboard = GetClipboard();
+  if (!clipboard || clipboard->GetChanges() == shownChanges_) return;
+  shownChanges_ = clipboard->GetChanges();
+  Refresh();
+}
+
+void CClipboardView::DrawSelf() {
+  if (CClipboard* clipboard = GetClipboard()) {
+    shownChanges_ = clipboard->GetChanges();
+    clipboard->DrawSelf();
+  }
+}

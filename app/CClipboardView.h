@@ -1,0 +1,21 @@
+// The program clipboard's view ('CClp') in the main window's pane 'Vie6': it draws what the
+// clipboard holds, and draws it again once the clipboard's content changed.
+#pragma once
+#include "framework/Periodical.h"
+#include "framework/View.h"
+
+class CClipboardView : public View, public Periodical {
+ public:
+  static constexpr PaneIDT kPaneID = FourCC("CClp");
+
+  // Inside `holder`, 7 pixels in from its left and 2 from its top, 14 narrower and 4 lower.
+  explicit CClipboardView(View& holder);
+
+  void SpendTime(const EventRecord& event) override;
+
+ protected:
+  void DrawSelf() override;
+
+ private:
+  UInt32 shownChanges_ = 0;
+};
