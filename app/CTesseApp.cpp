@@ -650,6 +650,10 @@ void CTesseApp::SetViewMode(SInt16 mode) {
   if (mainWindow_) mainWindow_->SetMode(mode);
 }
 
+void CTesseApp::ShowFormatPreview(const TLabel& label) {
+  if (mainWindow_) mainWindow_->ShowFormatPreview(label);
+}
+
 bool CTesseApp::MayPrint() {
   return mainWindow_ && mainWindow_->GetMode() == CTesseAppWnd::kPrintView;
 }

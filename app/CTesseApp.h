@@ -106,6 +106,7 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   SInt16 GetViewMode() override;
   void SetViewMode(SInt16 mode) override;
   bool MayPrint() override;
+  void ShowFormatPreview(const TLabel& label) override;
   Pane* GetPrintViewControl(PaneIDT id) override;
 
   // ---- DatabaseHost ----

@@ -21,7 +21,9 @@
 #include "document/CTesseView.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
+#include "document/LSPane.h"
 #include "document/PrefsFile.h"
+#include "platform/Printing.h"
 #include "foundation/CDBLabel.h"
 #include "foundation/Dates.h"
 #include "foundation/TextCompare.h"
@@ -198,6 +200,10 @@ void CTesseAppWnd::FinishCreateSelf() {
   leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
   rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
   BuildSampleEditor();
+  if (auto* preview = dynamic_cast<LSPane*>(FindPaneByID(kSheetPreview))) {
+    preview->SetPrintSpec(&GetSharedPrintSpec());
+    preview->AddListener(this);
+  }
   vertRadioGroup(kButton1);
   StartSourceView();
   SetQuietly(kFirstTool, 1);
@@ -1035,6 +1041,13 @@ void CTesseAppWnd::ShowLeftColumn(bool shown) {
   if (browser_ && shown) browser_->Enable();
   if (browser_ && !shown) browser_->Disable();
   if (shown) Refresh();
+}
+
+void CTesseAppWnd::ShowFormatPreview(const TLabel& label) {
+  auto* preview = dynamic_cast<LSPane*>(FindPaneByID(kSheetPreview));
+  if (!preview) return;
+  preview->SetLabel(label);
+  preview->Refresh();
 }
 
 void CTesseAppWnd::ShowSheetPreview(bool shown) {

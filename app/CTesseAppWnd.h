@@ -4,6 +4,7 @@
 // user drags the divider right of the left column and the one above the sheet preview. The
 // window keeps its rectangle and start view in the preferences file across runs.
 #pragma once
+#include "foundation/TLabel.h"
 #include "framework/Broadcaster.h"
 #include "framework/Periodical.h"
 #include "framework/Window.h"
@@ -52,6 +53,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void StartLabelView();
   void StartPrintView();
   void ShowInMainView(Pane* pane);
+  // The sheet preview (6482) shows this format on the shared print specification.
+  void ShowFormatPreview(const TLabel& label);
   void vertRadioGroup(PaneIDT id);
   void toolsRadioGroup(MessageT message);
   // A new untitled label document on catalogue row n, in label view; false when n is no format

@@ -62,7 +62,7 @@ resource 'Layo' 128 "Main window" {
       Pane { id 'SpP2'  frame 0 340 220 6  bind 1 1 0 0 }
       View {
         id 'Vie5'  frame 0 346 220 248  bind 1 1 0 1
-        Pane { id 6482  frame 8 6 204 150  bind 1 1 1 1 }
+        LSPane { id 6482  frame 8 6 204 150  bind 1 1 1 1 }
         C3DCaption { id 'Tx16'  frame 8 162 204 16  bind 1 0 1 1  font 0  size 10  text "" }
         C3DCaption { id 'Txt1'  frame 8 180 70 16  bind 1 0 0 1  font 0  size 10  text "Records" }
         C3DCaption { id 'Tx11'  frame 8 180 70 16  hidden  bind 1 0 0 1  font 0  size 10  text "Source" }

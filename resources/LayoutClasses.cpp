@@ -220,6 +220,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CWPPopup", "WPIP", {kPane}),
       // document/: the sheet previews, the print view and the pre-print dialog
       Class("CPPane", "CPpn", threeDPanel),
+      Class("LSPane", "lsPn", threeDPanel),
       Class("CDPrintPreview", "CDPP", {kPane, kView}),
       Class("CPrintPreview", "CPrp", threeDPanel),
       Class("CTargetEdit", "CTED", edit),

@@ -31,7 +31,9 @@
 #include "document/CTFileMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/DocumentDialogs.h"
 #include "document/DocumentPalettes.h"
+#include "document/LSPane.h"
 #include "document/PrefsFile.h"
 #include "foundation/CDBLabel.h"
 #include "foundation/CPopButtons.h"
@@ -245,6 +247,39 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   placed->GetFrameInfo(info);
   EXPECT_EQ(placed->GetFrameType(), kFrameField);
   EXPECT_EQ(info.fieldID, order2FieldID(5, kViewMerge));
+}
+
+// The sheet preview below the browser shows the label document's format, and a double click
+// on it opens the label-format dialog of that document; the format the dialog confirms
+// reaches the document and the preview.
+TEST_F(ProgramStart, TheSheetPreviewShowsTheDocumentsFormatAndOpensItsDialog) {
+  RecordingApp& started = Start();
+  auto* preview = dynamic_cast<LSPane*>(MainWindow().FindPaneByID(6482));
+  ASSERT_TRUE(preview && preview->IsVisible());
+  CTesseDoc* document = started.GetLabelDocument();
+  ASSERT_TRUE(document);
+  TLabel label;
+  document->GetTLabel(&label);
+  MainWindow().UpdatePort();
+  EXPECT_EQ(preview->LabelCells().size(), size_t(label.columns * label.rows));
+
+  DocumentDialogs::AddRunner(12914, [](CTesseDoc*, void* record) {
+    auto* asked = static_cast<TLabel*>(record);
+    asked->columns = 1;
+    asked->rows = 2;
+    asked->height *= 2;
+    return MessageT(msg_OK);
+  });
+  const Point middle = MiddleOfPane(*preview);
+  Headless().PostClick(middle);
+  Headless().PostClick(middle);
+  RunPosted();
+  DocumentDialogs::AddRunner(12914, {});
+  document->GetTLabel(&label);
+  EXPECT_EQ(label.columns, 1);
+  EXPECT_EQ(label.rows, 2);
+  MainWindow().UpdatePort();
+  EXPECT_EQ(preview->LabelCells().size(), 2u);
 }
 
 // Whenever command status goes stale (a mode chosen, a modifier), the tool buttons follow the
