@@ -122,9 +122,9 @@ void SolidShape(const Rect& r, Verb verb, const Pattern* pat, const PathBuilder&
 }
 
 void RectShape(const Rect* r, Verb verb, const Pattern* pat) {
-  PictRecordRect(CurrentPort(), PictureVerb(verb), *r, pat);
-  Box b = ToBox(*r);
-  SolidShape(*r, verb, pat, [b](cairo_t* cr) { AppendRect(cr, b); });
+  GrafPtr port = CurrentPort();
+  PictRecordRect(port, PictureVerb(verb), *r, pat);
+  if (port && !IsEmpty(*r)) DrawRect(port, *r, InkFor(port, verb, pat));
 }
 
 void RoundRectShape(const Rect* r, short ow, short oh, Verb verb, const Pattern* pat) {
