@@ -26,6 +26,7 @@ struct PostScriptState;  // PostScript comments of a PostScript page
 struct RegionRecording {
   std::vector<PathBuilder> shapes;
   std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
+  std::vector<Rect> framedRects;               // the shapes that are framed rectangles
 };
 
 struct OpaqueGrafPtr {

@@ -735,6 +735,35 @@ TEST_F(PortTest, RecordingARegionHidesThePenAndScanConvertsOutlines) {
 }
 
 // Wider than any one cairo image (32767 pixels): the outline is scanned in strips.
+// A recording of one framed rectangle is taken as that rectangle; the same outline drawn with
+// pen lines is scan-converted, and both must give the same region.
+TEST_F(PortTest, AFramedRectangleRecordsTheRegionItsPenLinesRecord) {
+  const std::vector<Rect> cases = {
+      R(10, 10, 30, 30),               // an ordinary frame
+      R(3, 4, 4, 5),                   // one pixel
+      R(-40, -8, 12, 70),              // past the image
+      R(-32768, -32768, 32767, 32767)  // past the plane that outlines are recorded in
+  };
+  RgnHandle framed = NewRgn(), lined = NewRgn();
+  for (const Rect& r : cases) {
+    SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+    OpenRgn();
+    FrameRect(&r);
+    CloseRgn(framed);
+    OpenRgn();
+    MoveTo(r.left, r.top);
+    LineTo(r.right, r.top);
+    LineTo(r.right, r.bottom);
+    LineTo(r.left, r.bottom);
+    LineTo(r.left, r.top);
+    CloseRgn(lined);
+    EXPECT_TRUE(EqualRgn(framed, lined));
+    EXPECT_FALSE(EmptyRgn(framed));
+  }
+  DisposeRgn(framed);
+  DisposeRgn(lined);
+}
+
 TEST_F(PortTest, RecordedRegionsMaySpanTheWholePlane) {
   RgnHandle rgn = NewRgn(), want = NewRgn();
   const Rect wide = R(-30000, -2, 30000, 3);
