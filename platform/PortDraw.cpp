@@ -88,27 +88,42 @@ void AppendRegionPath(cairo_t* cr, const cairo_region_t* set) {
 
 bool InkIsXor(const Ink& ink) { return ink.invert || ink.mode == patXor || ink.mode == notPatXor; }
 
-bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink) {
-  if (ink.invert) return false;  // only image ports can invert
-  Pattern pat = ink.pat;
+namespace {
+
+// The colours an ink lays down where its pattern has 1 bits and 0 bits (null: left alone), and
+// the pattern it lays them down with.
+struct InkColors {
+  Pattern pat;
+  const RGBColor* ones = nullptr;
+  const RGBColor* zeros = nullptr;
+};
+
+InkColors ColorsOf(GrafPtr port, const Ink& ink) {
+  InkColors c{ink.pat, &port->fore, nullptr};
   short mode = ink.mode;
   if (mode >= notPatCopy) {
-    for (uint8_t& b : pat.pat) b = uint8_t(~b);
+    for (uint8_t& b : c.pat.pat) b = uint8_t(~b);
     mode = short(mode - 4);
   }
-  const RGBColor* ones = &port->fore;
-  const RGBColor* zeros = nullptr;
-  if (mode == patCopy) zeros = &port->back;
-  if (mode == patBic) ones = &port->back;
+  if (mode == patCopy) c.zeros = &port->back;
+  if (mode == patBic) c.ones = &port->back;
   // patXor reaches here only on surfaces without pixels (print): it draws like patOr.
-  if (AllBits(pat, 0xFF)) zeros = ones;
-  if (AllBits(pat, 0x00)) ones = zeros;
-  if (!ones && !zeros) return false;
-  if (ones == zeros) {
-    SetSourceColor(cr, *ones);
+  if (AllBits(c.pat, 0xFF)) c.zeros = c.ones;
+  if (AllBits(c.pat, 0x00)) c.ones = c.zeros;
+  return c;
+}
+
+}  // namespace
+
+bool SetInkSource(GrafPtr port, cairo_t* cr, const Ink& ink) {
+  if (ink.invert) return false;  // only image ports can invert
+  const InkColors c = ColorsOf(port, ink);
+  if (!c.ones && !c.zeros) return false;
+  if (c.ones == c.zeros) {
+    SetSourceColor(cr, *c.ones);
     return true;
   }
-  SetPatternSource(port, cr, pat, ones, zeros);
+  SetPatternSource(port, cr, c.pat, c.ones, c.zeros);
   return true;
 }
 
@@ -361,4 +376,81 @@ void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+
+namespace {
+
+// The pixel cairo writes into an image for an opaque colour, asked of cairo once per colour: a
+// few colours serve a whole print run (a symbol's ink and the paper).
+uint32_t ImagePixelOf(const RGBColor& color) {
+  struct Known {
+    RGBColor color;
+    uint32_t pixel;
+  };
+  thread_local std::vector<Known> known;
+  for (const Known& k : known)
+    if (k.color == color) return k.pixel;
+  cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(one);
+  SetSourceColor(cr, color);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(one);
+  uint32_t pixel;
+  std::memcpy(&pixel, cairo_image_surface_get_data(one), 4);
+  cairo_surface_destroy(one);
+  if (known.size() >= 8) known.erase(known.begin());
+  known.push_back({color, pixel});
+  return pixel;
+}
+
+// Whether the port's context maps local coordinates to its image by the origin alone.
+bool PlainImageMatrix(GrafPtr port) {
+  cairo_matrix_t m;
+  cairo_get_matrix(port->cr, &m);
+  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == -port->origin.h &&
+         m.y0 == -port->origin.v;
+}
+
+void FillImageRect(GrafPtr port, const cairo_rectangle_int_t& r, uint32_t pixel) {
+  uint8_t* data = cairo_image_surface_get_data(port->surface);
+  const int stride = cairo_image_surface_get_stride(port->surface);
+  const int left = r.x - port->origin.h, top = r.y - port->origin.v;
+  uint8_t* first = data + size_t(top) * stride + size_t(left) * 4;
+  std::fill_n(reinterpret_cast<uint32_t*>(first), r.width, pixel);
+  // The rows below copy the first: a block copy is far quicker than a pixel loop.
+  for (int y = 1; y < r.height; ++y)
+    std::memcpy(first + size_t(y) * stride, first, size_t(r.width) * 4);
+  cairo_surface_mark_dirty_rectangle(port->surface, left, top, r.width, r.height);
+}
+
+// A rectangle of one colour straight into an unturned image: what cairo would write, without
+// its path and compositing machinery, which cost more than the pixels of a symbol's bar. False
+// where the port or the ink need cairo.
+bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
+  if (!port->isImage || port->turned || port->postScript || InkIsXor(ink)) return false;
+  const InkColors c = ColorsOf(port, ink);
+  if (!c.ones || c.ones != c.zeros || !PlainImageMatrix(port)) return false;
+  const uint32_t pixel = ImagePixelOf(*c.ones);
+  cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  cairo_region_t* area = XorArea(port);  // the clip within the image
+  cairo_region_intersect_rectangle(area, &box);
+  if (!cairo_region_is_empty(area)) cairo_surface_flush(port->surface);
+  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+    cairo_region_get_rectangle(area, i, &box);
+    FillImageRect(port, box, pixel);
+  }
+  cairo_region_destroy(area);
+  return true;
+}
+
+}  // namespace
+
+void DrawRect(GrafPtr port, const Rect& rect, const Ink& ink) {
+  if (PenIsHidden(port) || FillRectInImage(port, rect, ink)) return;
+  const double left = rect.left, top = rect.top;
+  const double width = rect.right - rect.left, height = rect.bottom - rect.top;
+  DrawShape(
+      port, [&](cairo_t* cr) { cairo_rectangle(cr, left, top, width, height); },
+      CAIRO_FILL_RULE_WINDING, ink);
 }

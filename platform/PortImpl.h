@@ -26,6 +26,7 @@ struct PostScriptState;  // PostScript comments of a PostScript page
 struct RegionRecording {
   std::vector<PathBuilder> shapes;
   std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
+  std::vector<Rect> framedRects;               // the shapes that are framed rectangles
 };
 
 struct OpaqueGrafPtr {
@@ -96,6 +97,8 @@ Ink InvertInk();
 // Fills a path with an ink, honouring the clip, the antialias switch and exclusive-or modes.
 // Does nothing while the pen is hidden.
 void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink);
+// Fills a rectangle (local coordinates) with an ink, as DrawShape does.
+void DrawRect(GrafPtr port, const Rect& rect, const Ink& ink);
 // Same for a rectangle set in local coordinates (drawn exactly, never antialiased).
 void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
 

@@ -101,6 +101,16 @@ void FrameShape(const Rect& r, const PathBuilder& outline,
   DrawShape(port, band(Shrunk(ToBox(r), pen)), CAIRO_FILL_RULE_EVEN_ODD, PenInk(port));
 }
 
+// Recorded outlines become the whole pixels they cover within this plane.
+constexpr cairo_rectangle_int_t kRecordedPlane{-32767, -32767, 65534, 65534};
+
+cairo_region_t* RecordedRect(const Rect& r) {
+  const cairo_rectangle_int_t box{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  cairo_region_t* set = cairo_region_create_rectangle(&box);
+  cairo_region_intersect_rectangle(set, &kRecordedPlane);
+  return set;
+}
+
 enum class Verb { paint, erase, invert, fill };
 
 PicVerb PictureVerb(Verb verb) { return PicVerb(int(verb) + 1); }
@@ -122,9 +132,9 @@ void SolidShape(const Rect& r, Verb verb, const Pattern* pat, const PathBuilder&
 }
 
 void RectShape(const Rect* r, Verb verb, const Pattern* pat) {
-  PictRecordRect(CurrentPort(), PictureVerb(verb), *r, pat);
-  Box b = ToBox(*r);
-  SolidShape(*r, verb, pat, [b](cairo_t* cr) { AppendRect(cr, b); });
+  GrafPtr port = CurrentPort();
+  PictRecordRect(port, PictureVerb(verb), *r, pat);
+  if (port && !IsEmpty(*r)) DrawRect(port, *r, InkFor(port, verb, pat));
 }
 
 void RoundRectShape(const Rect* r, short ow, short oh, Verb verb, const Pattern* pat) {
@@ -262,7 +272,9 @@ void Line(short dh, short dv) {
 // ---- Rectangles, rounded rectangles, ovals, arcs -------------------------------------------
 
 void FrameRect(const Rect* r) {
-  PictRecordRect(CurrentPort(), PicVerb::frame, *r, nullptr);
+  GrafPtr port = CurrentPort();
+  PictRecordRect(port, PicVerb::frame, *r, nullptr);
+  if (port && port->openRgn && !IsEmpty(*r)) port->openRgn->framedRects.push_back(*r);
   Box b = ToBox(*r);
   FrameShape(
       *r, [b](cairo_t* cr) { AppendRect(cr, b); },
@@ -393,9 +405,12 @@ void OpenRgn() {
 void CloseRgn(RgnHandle dst) {
   GrafPtr port = CurrentPort();
   if (!port || !port->openRgn) return;
-  RegionRecording* rec = port->openRgn;
+  std::unique_ptr<RegionRecording> rec(port->openRgn);
   port->openRgn = nullptr;
-  auto path = [rec](cairo_t* cr) {
+  // A frame's clip is mostly one rectangle, which is its own region.
+  if (rec->shapes.size() == 1 && rec->framedRects.size() == 1 && rec->lineChains.empty())
+    return SetRgnCairo(dst, RecordedRect(rec->framedRects.front()));
+  auto path = [&rec](cairo_t* cr) {
     for (const PathBuilder& shape : rec->shapes) shape(cr);
     for (const std::vector<Point>& chain : rec->lineChains) {
       cairo_new_sub_path(cr);
@@ -403,7 +418,6 @@ void CloseRgn(RgnHandle dst) {
       cairo_close_path(cr);
     }
   };
-  cairo_region_t* set = ScanConvert(path, CAIRO_FILL_RULE_EVEN_ODD, {-32767, -32767, 65534, 65534});
-  delete rec;
+  cairo_region_t* set = ScanConvert(path, CAIRO_FILL_RULE_EVEN_ODD, kRecordedPlane);
   SetRgnCairo(dst, set);
 }

@@ -5,6 +5,7 @@
 #include "platform/BigEndian.h"
 #include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
+#include "platform/Regions.h"
 #include "support/TestSupport.h"
 #include "tests/platform/PortFixture.h"
 
@@ -270,6 +271,135 @@ TEST_F(PortTest, ClippingLimitsDrawingAndKeepsLocalCoordinates) {
   EXPECT_TRUE(IsWhite(4, 0));
   DisposeRgn(got);
   DisposeRgn(none);
+}
+
+// Rectangles of one colour are written straight into an image; a region of the same rectangle
+// is still drawn by cairo, so each must leave the very pixels the other leaves.
+struct SolidRectCase {
+  const char* name;
+  enum class Verb { paint, erase, fill } verb;
+  short penMode;
+  bool whitePattern;  // the pen's or the fill's pattern; black otherwise
+  RGBColor fore, back;
+  Point origin;
+  std::vector<Rect> clip;  // united; none: the whole plane
+  Rect shape;
+};
+
+void DrawSolidCase(const SolidRectCase& c, bool asRegion) {
+  Pattern black, white;
+  GetQDGlobalsBlack(&black);
+  GetQDGlobalsWhite(&white);
+  SetOrigin(c.origin.h, c.origin.v);
+  if (!c.clip.empty()) {
+    RgnHandle clip = NewRgn(), part = NewRgn();
+    for (const Rect& r : c.clip) {
+      RectRgn(part, &r);
+      UnionRgn(clip, part, clip);
+    }
+    SetClip(clip);
+    DisposeRgn(clip);
+    DisposeRgn(part);
+  }
+  RGBForeColor(&c.fore);
+  RGBBackColor(&c.back);
+  PenPat(c.whitePattern ? &white : &black);
+  PenMode(c.penMode);
+  RgnHandle shape = NewRgn();
+  RectRgn(shape, &c.shape);
+  const Pattern* fill = c.whitePattern ? &white : &black;
+  switch (c.verb) {
+    case SolidRectCase::Verb::paint: asRegion ? PaintRgn(shape) : PaintRect(&c.shape); break;
+    case SolidRectCase::Verb::erase: asRegion ? EraseRgn(shape) : EraseRect(&c.shape); break;
+    case SolidRectCase::Verb::fill:
+      asRegion ? FillRgn(shape, fill) : FillRect(&c.shape, fill);
+      break;
+  }
+  DisposeRgn(shape);
+}
+
+TEST_F(PortTest, SolidRectanglesLeaveThePixelsOfTheirRegions) {
+  using V = SolidRectCase::Verb;
+  const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+  const RGBColor odd{0x1234, 0xABCD, 0x7F80}, other{0x8001, 0x00FF, 0xFF00};
+  const std::vector<SolidRectCase> cases = {
+      {"black, partly off the image",
+       V::paint,
+       patCopy,
+       false,
+       black,
+       white,
+       {0, 0},
+       {},
+       R(-5, -5, 20, 70)},
+      {"odd colour, moved origin, clipped",
+       V::paint,
+       patCopy,
+       false,
+       odd,
+       white,
+       {3, -7},
+       {R(0, 0, 30, 20)},
+       R(-10, 4, 40, 30)},
+      {"erase in another colour, L-shaped clip",
+       V::erase,
+       patCopy,
+       false,
+       black,
+       other,
+       {0, 0},
+       {R(0, 0, 10, 40), R(0, 30, 60, 40)},
+       R(2, 2, 62, 46)},
+      {"white fill pattern: the background colour",
+       V::fill,
+       patCopy,
+       true,
+       odd,
+       other,
+       {0, 0},
+       {},
+       R(7, 9, 8, 40)},
+      {"patOr with black: the foreground",
+       V::paint,
+       patOr,
+       false,
+       other,
+       odd,
+       {0, 0},
+       {},
+       R(1, 1, 5, 47)},
+      {"notPatBic with white: the background",
+       V::paint,
+       notPatBic,
+       true,
+       odd,
+       other,
+       {-2, 2},
+       {R(-2, 2, 20, 20), R(30, 30, 40, 45)},
+       R(0, 0, 64, 48)},
+  };
+  for (const SolidRectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GrafPtr ref = NewImagePort(kWidth, kHeight);
+    ASSERT_NE(ref, nullptr);
+    SetPort(ref);
+    DrawSolidCase(c, true);
+    SetPort(port_);
+    DrawSolidCase(c, false);
+    Rect b;
+    GetPortBounds(port_, &b);
+    for (int v = b.top; v < b.bottom; ++v)
+      for (int h = b.left; h < b.right; ++h) {
+        const RGBColor got = Pixel(h, v);
+        SetPort(ref);
+        const RGBColor want = Pixel(h, v);
+        SetPort(port_);
+        ASSERT_EQ(got, want) << h << "," << v;
+      }
+    DisposePort(ref);
+    PortTest::TearDown();
+    PortTest::SetUp();
+  }
 }
 
 TEST_F(PortTest, PatternsAndModesFollowTheirBits) {
@@ -605,6 +735,35 @@ TEST_F(PortTest, RecordingARegionHidesThePenAndScanConvertsOutlines) {
 }
 
 // Wider than any one cairo image (32767 pixels): the outline is scanned in strips.
+// A recording of one framed rectangle is taken as that rectangle; the same outline drawn with
+// pen lines is scan-converted, and both must give the same region.
+TEST_F(PortTest, AFramedRectangleRecordsTheRegionItsPenLinesRecord) {
+  const std::vector<Rect> cases = {
+      R(10, 10, 30, 30),               // an ordinary frame
+      R(3, 4, 4, 5),                   // one pixel
+      R(-40, -8, 12, 70),              // past the image
+      R(-32768, -32768, 32767, 32767)  // past the plane that outlines are recorded in
+  };
+  RgnHandle framed = NewRgn(), lined = NewRgn();
+  for (const Rect& r : cases) {
+    SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+    OpenRgn();
+    FrameRect(&r);
+    CloseRgn(framed);
+    OpenRgn();
+    MoveTo(r.left, r.top);
+    LineTo(r.right, r.top);
+    LineTo(r.right, r.bottom);
+    LineTo(r.left, r.bottom);
+    LineTo(r.left, r.top);
+    CloseRgn(lined);
+    EXPECT_TRUE(EqualRgn(framed, lined));
+    EXPECT_FALSE(EmptyRgn(framed));
+  }
+  DisposeRgn(framed);
+  DisposeRgn(lined);
+}
+
 TEST_F(PortTest, RecordedRegionsMaySpanTheWholePlane) {
   RgnHandle rgn = NewRgn(), want = NewRgn();
   const Rect wide = R(-30000, -2, 30000, 3);
