@@ -125,6 +125,7 @@ std::string EscapedText(const std::string& utf8) {
 
 // The rows' text fields and categories, as db_script dumps them (memos left empty).
 void DumpRows(CQWBaseDoc& doc) {
+  SayLine("dump");
   CQWBase& base = *doc.GetBase();
   base.Curr2Browser(false);
   for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {

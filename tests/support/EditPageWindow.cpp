@@ -12,20 +12,25 @@ std::string EditPageWindow::Box::At(int dx, int dy) const {
 }
 
 std::string EditPageWindow::Start(const std::filesystem::path& source, const std::string& options) {
+  return StartProgram("edit_page", "'" + source.string() + "' " + options, "origin ");
+}
+
+std::string EditPageWindow::StartProgram(const std::string& name, const std::string& arguments,
+                                         const std::string& ready) {
   ++starts_;
   log_ = dir / ("log" + std::to_string(starts_) + ".txt");
   const std::filesystem::path pipe = dir / ("input" + std::to_string(starts_));
   EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   program = Spawn({"sh", "-c",
                    "XDG_CONFIG_HOME='" + (dir / "config").string() + "' exec '" +
-                       ProgramPath("edit_page").string() + "' '" + source.string() + "' " +
-                       options + " > '" + log_.string() + "' < '" + pipe.string() + "'"},
+                       ProgramPath(name).string() + "' " + arguments + " > '" + log_.string() +
+                       "' < '" + pipe.string() + "'"},
                   x->display());
   if (input.is_open()) input.close();
   input.open(pipe);
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   EXPECT_FALSE(window.empty()) << "the window did not appear; program said: " << Log();
-  const bool shown = Saw("origin ");
+  const bool shown = Saw(ready);
   EXPECT_TRUE(shown) << Log();
   return shown ? window : std::string();
 }

@@ -1,5 +1,6 @@
-// edit_page in a real window under its own X server, driven by xdotool: its input is a pipe the
-// test writes commands into, its output a log the test reads back. The log says where the page
+// edit_page (or another test program that talks the same way) in a real window under its own X
+// server, driven by xdotool: its input is a pipe the test writes commands into, its output a
+// log the test reads back. The log says where the page
 // origin is ("origin X Y NUM DEN"), where each window and pane is ("window LAYOUT X Y W H",
 // "pane LAYOUT ID X Y W H") and what a dump found ("dump" ... "end-dump").
 #pragma once
@@ -26,6 +27,10 @@ class EditPageWindow : public RealWindowTest {
   // Starts edit_page on a page description or label file with `options`; its window once the
   // page shows, else empty. Each start has a log and an input pipe of its own.
   std::string Start(const std::filesystem::path& source, const std::string& options = "");
+  // Starts build/bin/`name` with `arguments` (already quoted for the shell) the same way; its
+  // window once a line starting with `ready` is said, else empty.
+  std::string StartProgram(const std::string& name, const std::string& arguments,
+                           const std::string& ready);
 
   // The program's output so far.
   std::string Log() const;
