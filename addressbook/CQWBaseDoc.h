@@ -259,6 +259,8 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool FastFindInvolved() const;
   void FastValue(SInt32 fieldID, Str255 value, bool overlay);
   void ShowFastValue(SInt32 fieldID, ConstStr255Param value, const RGBColor* color);
+  // Every fast-find field of the data-entry view, completed, in `color` (null: the normal one).
+  void ShowFastValues(const RGBColor* color);
   void AcceptCompletion(SInt32 fieldID);
   void ShowFound(SInt32 row, bool beep);
   bool CopyMemos(CQWRecord& from, CQWRecord& to);

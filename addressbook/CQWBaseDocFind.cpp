@@ -61,16 +61,20 @@ void CQWBaseDoc::ShowFastValue(SInt32 fieldID, ConstStr255Param value, const RGB
   editor->ForceSetDescriptor(shown, color);
 }
 
-void CQWBaseDoc::FastSetData() {
-  static const RGBColor kGrey{0x8000, 0x8000, 0x8000};
+void CQWBaseDoc::ShowFastValues(const RGBColor* color) {
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 n = 1; n <= count; ++n) {
     const SInt32 id = order2FieldID(n, kViewEntry);
     if (!IsFFindFields(id)) continue;
     Str255 value;
     FastValue(id, value, false);
-    ShowFastValue(id, value, &kGrey);
+    ShowFastValue(id, value, color);
   }
+}
+
+void CQWBaseDoc::FastSetData() {
+  static const RGBColor kGrey{0x8000, 0x8000, 0x8000};
+  ShowFastValues(&kGrey);
   for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
     CQWEditText* editor = itsEditors[size_t(id - 1)];
     if (!editor || !IsFFindFields(id) || itsFastFind.on[size_t(id - 1)] == 0) continue;
@@ -81,16 +85,7 @@ void CQWBaseDoc::FastSetData() {
   }
 }
 
-void CQWBaseDoc::FastSetData2() {
-  const SInt32 count = getCountBaseFields(kViewEntry);
-  for (SInt32 n = 1; n <= count; ++n) {
-    const SInt32 id = order2FieldID(n, kViewEntry);
-    if (!IsFFindFields(id)) continue;
-    Str255 value;
-    FastValue(id, value, false);
-    ShowFastValue(id, value, nullptr);
-  }
-}
+void CQWBaseDoc::FastSetData2() { ShowFastValues(nullptr); }
 
 SInt32 CQWBaseDoc::FastFind() {
   const SInt32 found = itsBase->Fast_Find(itsFastFind, false);

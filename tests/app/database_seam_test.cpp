@@ -167,43 +167,39 @@ class DatabaseSeam : public ::testing::Test {
     while (Headless().PendingInput() > 0) app->ProcessNextEvent();
     for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
   }
-  // A click on the browser's row showing `name`, as the user makes it.
-  void ClickBrowserItem(const std::string& name) {
+  // The global point of the browser's row showing `name`; false when no row shows it.
+  bool BrowserItemPoint(const std::string& name, Point* pt) {
     CDataBrowser& browser = Browser();
     const std::vector<DataBrowserItemID> rows = browser.GetRows();
     for (size_t row = 0; row < rows.size(); ++row) {
       std::string text;
       if (!browser.GetItemDescriptor(rows[row], &text) || text != name) continue;
       Rect r = browser.GetRowRect(SInt32(row));
-      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
-      browser.LocalToPortPoint(pt);
-      MainWindow().PortToGlobalPoint(pt);
-      Headless().PostClick(pt, 0);
-      RunPosted();
-      return;
+      *pt = Point{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
+      browser.LocalToPortPoint(*pt);
+      MainWindow().PortToGlobalPoint(*pt);
+      return true;
     }
     ADD_FAILURE() << name << " is not in the browser";
+    return false;
+  }
+  // A click on the browser's row showing `name`, as the user makes it.
+  void ClickBrowserItem(const std::string& name) {
+    Point pt;
+    if (!BrowserItemPoint(name, &pt)) return;
+    Headless().PostClick(pt, 0);
+    RunPosted();
   }
   // A double click on the browser's row showing `name`, then `typed` over the selected text of
   // the dialog it opens and Return.
   void RenameInBrowser(const std::string& name, const std::string& typed) {
-    CDataBrowser& browser = Browser();
-    const std::vector<DataBrowserItemID> rows = browser.GetRows();
-    for (size_t row = 0; row < rows.size(); ++row) {
-      std::string text;
-      if (!browser.GetItemDescriptor(rows[row], &text) || text != name) continue;
-      Rect r = browser.GetRowRect(SInt32(row));
-      Point pt{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};
-      browser.LocalToPortPoint(pt);
-      MainWindow().PortToGlobalPoint(pt);
-      Headless().PostClick(pt, 0);
-      Headless().PostClick(pt, 0);
-      for (char c : typed) Headless().PostKey(UInt8(c), 0);
-      Headless().PostKey(kReturnChar, kVKReturn);
-      RunPosted();
-      return;
-    }
-    ADD_FAILURE() << name << " is not in the browser";
+    Point pt;
+    if (!BrowserItemPoint(name, &pt)) return;
+    Headless().PostClick(pt, 0);
+    Headless().PostClick(pt, 0);
+    for (char c : typed) Headless().PostKey(UInt8(c), 0);
+    Headless().PostKey(kReturnChar, kVKReturn);
+    RunPosted();
   }
   // The database document is the program's real one, shown in the main view as the current
   // document and named in the name field and, when `listed`, selected in the browser.
