@@ -101,6 +101,59 @@ TEST(PageFilePort, ATwoColourCopyReachesPaperPixelForPixel) {
   }
 }
 
+// Part of a world, from a moved origin, reaching past the world's edges: paper shows the part's
+// black pixels at their places in the part, and nothing where the part leaves the world.
+TEST(PageFilePort, APartOfAWorldReachesPaperInPlace) {
+  if (!testsupport::HaveCommand("gs")) GTEST_SKIP() << "gs is missing";
+  const struct {
+    Point origin;
+    Rect part;
+  } cases[] = {{{0, 0}, {20, 30, 150, 160}},
+               {{0, 0}, {-10, -20, 120, 110}},
+               {{0, 0}, {100, 90, 190, 200}},
+               {{40, 50}, {60, 45, 190, 180}}};
+  for (const auto& c : cases) {
+    GrafPtr world = NewImagePort(170, 170);
+    SetPort(world);
+    DrawBarsAndBlock(true);
+    SetOrigin(c.origin.h, c.origin.v);
+    const short w = short(c.part.right - c.part.left), h = short(c.part.bottom - c.part.top);
+    testsupport::TempDir dir;
+    const std::string path = (dir / "page.ps").string();
+    GrafPtr page = NewPageFilePort(path, PageFileKind::PostScript, w, h);
+    ASSERT_NE(page, nullptr);
+    SetPort(page);
+    const Rect to{0, 0, h, w};
+    CopyBits(world, page, &c.part, &to, transparent, nullptr);
+    SetPort(nullptr);
+    ASSERT_EQ(ClosePageFilePort(page), noErr);
+    const std::string png = (dir / "page.png").string();
+    ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r72 "
+                                      "-sOutputFile=" + png + " " + path + " 2>&1"),
+              0);
+    PixelImage paper;
+    ASSERT_EQ(ReadPng(png, &paper), noErr);
+    ASSERT_EQ(paper.width, w);
+    SetPort(world);
+    int differing = 0, inked = 0;
+    for (short v = 0; v < h; ++v)
+      for (short x = 0; x < w; ++x) {
+        const short sh = short(c.part.left + x), sv = short(c.part.top + v);
+        const bool inside = sh >= c.origin.h && sh < c.origin.h + 170 && sv >= c.origin.v &&
+                            sv < c.origin.v + 170;
+        RGBColor color{0xFFFF, 0xFFFF, 0xFFFF};
+        if (inside) GetCPixel(sh, sv, &color);
+        const bool ink = color.red == 0, printed = (paper.at(x, v) & 0xFF) < 128;
+        inked += ink;
+        differing += ink != printed;
+      }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(differing, 0) << c.part.top << "," << c.part.left << " from " << c.origin.h;
+    SetPort(nullptr);
+    DisposePort(world);
+  }
+}
+
 TEST(PageFilePort, FramePatternList) {
   Pattern p;
   GetIndPattern(&p, 200, 1);
