@@ -264,7 +264,7 @@ void CTesseApp::ProcessNextEvent() {
 
 void CTesseApp::ProcessTurn() {
   ProcessOneEvent(GetSleepTime());
-  if (CTesseAppWnd* window = GetMainWindow()) window->UpdateToolStrip();
+  if (mainWindow_) mainWindow_->UpdateToolStrip();
   if (PollModifiers()) {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();

@@ -1012,11 +1012,9 @@ void CTesseAppWnd::DragVerticalDivider(SInt16 h) {
 void CTesseAppWnd::UpdateToolsStatus() {
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   if (!app) return;
-  CTesseDoc* label = app->GetLabelDocument();
-  const bool editing = label && app->GetCurrentDocument() == label && !label->IsPrintViewShown();
-  if (editing) toolsRadioGroup(kFirstToolMessage + MessageT(label->GetCurrentToolNumber()));
+  if (CTesseDoc* label = EditedLabel(*app))
+    toolsRadioGroup(kFirstToolMessage + MessageT(label->GetCurrentToolNumber()));
   if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
-  UpdateToolStrip();
   auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
   if (!bar || !app->GetCurrentDocument()) return;
   for (Pane* pane : bar->GetSubPanes())

@@ -13,6 +13,7 @@
 
 class CDataBrowser;
 class CTesseApp;
+class CTesseDoc;
 class SampleRecordEditor;
 struct FSSpec;
 
@@ -77,9 +78,12 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
   // After command status went stale: the tool buttons on the label document's tool, the left
-  // column hidden in print view only, the tool strip shown while the label document is edited,
-  // the palette bar's palettes updated.
+  // column hidden in print view only, the palette bar's palettes updated. (The tool strip
+  // follows every turn: opening a database does not make command status stale.)
   void UpdateToolsStatus();
+  // The label document of `app`, when it is current and its print view hidden: the one whose
+  // tools the strip and the tool buttons show; else null.
+  static CTesseDoc* EditedLabel(CTesseApp& app);
   // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
   // browser, the track browser, the label view or the scroller under the point.
   void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);

@@ -9,12 +9,17 @@ constexpr PaneIDT kToolStrip = FourCC("Vie4");
 
 }  // namespace
 
+CTesseDoc* CTesseAppWnd::EditedLabel(CTesseApp& app) {
+  CTesseDoc* label = app.GetLabelDocument();
+  return label && app.GetCurrentDocument() == label && !label->IsPrintViewShown() ? label
+                                                                                 : nullptr;
+}
+
 void CTesseAppWnd::UpdateToolStrip() {
   Pane* strip = FindPaneByID(kToolStrip);
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   if (!strip || !mainView_ || !app) return;
-  CTesseDoc* label = app->GetLabelDocument();
-  const bool wanted = label && app->GetCurrentDocument() == label && !label->IsPrintViewShown();
+  const bool wanted = EditedLabel(*app) != nullptr;
   // The main view beside the strip tells where it stands, also while the window is hidden.
   Rect stripFrame, mainFrame;
   strip->CalcPortFrameRect(stripFrame);
