@@ -21,12 +21,25 @@
 #include "foundation/EditFields.h"
 #include "framework/DialogHandler.h"
 #include "framework/Window.h"
+#include "platform/MacRoman.h"
 
-bool QWBaseDialogs::AskNewDatabaseName(Str255 ioName) {
+bool QWBaseDialogs::AskNewDatabaseName(Str255 ioName) { return AskDatabaseName(ioName); }
+
+bool QWBaseDialogs::AskDatabaseName(Str255 ioName, const char* title, const char* prompt) {
   DialogHandler handler(kNameLayout, Commander::GetTopCommander());
   Window* dialog = handler.GetDialog();
   auto* field = dialog ? dynamic_cast<C3DEditField*>(dialog->FindPaneByID(kNameField)) : nullptr;
   if (!field) return false;
+  Str255 text;
+  if (title) {
+    StdToP(Utf8ToMacRoman(title), text);
+    dialog->SetDescriptor(text);
+  }
+  Pane* promptPane = dialog->FindPaneByID(kNamePrompt);
+  if (prompt && promptPane) {
+    StdToP(Utf8ToMacRoman(prompt), text);
+    promptPane->SetDescriptor(text);
+  }
   field->SetDescriptor(ioName);
   field->SelectAll();
   Commander::SwitchTarget(field);

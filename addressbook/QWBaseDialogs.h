@@ -8,7 +8,12 @@ class QWBaseDialogs : public DatabaseDialogs {
  public:
   static constexpr short kNameLayout = 131;
   static constexpr short kNameField = 3;
+  static constexpr short kNamePrompt = 4;
   bool AskNewDatabaseName(Str255 ioName) override;
+  // Layout 131 pre-filled with `ioName`, retitled and re-prompted when `title` and `prompt` are
+  // given (UTF-8; the layout's own words are for a new database); false when cancelled.
+  static bool AskDatabaseName(Str255 ioName, const char* title = nullptr,
+                              const char* prompt = nullptr);
 
   MessageT DialogDataEntryOptions(Commander& super, TBaseData& cfg) override;
   MessageT DlogQuery(Commander& super, TFindData& find, SInt32 dateOrder,

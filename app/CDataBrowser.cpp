@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "addressbook/AppBaseDocument.h"
+#include "addressbook/QWBaseDialogs.h"
 #include "app/CTesseApp.h"
 #include "app/CTunesXMLSupport.h"
 #include "app/LabelCatalogue.h"
@@ -49,37 +50,6 @@ DataBrowserItemID CategoryOf(DataBrowserItemID id) {
 }
 
 constexpr size_t kMaxItemName = 63;
-
-// The one-string dialog, asking the new name of a database's files.
-constexpr ResIDT kNameDialog = 131;
-constexpr PaneIDT kNameField = 3;
-constexpr PaneIDT kNamePrompt = 4;
-
-// The dialog pre-filled with `ioName`; false when the user cancels.
-bool AskDatabaseRename(Str255 ioName) {
-  DialogHandler handler(kNameDialog, Commander::GetTopCommander());
-  Window* dialog = handler.GetDialog();
-  auto* field = dialog ? dynamic_cast<C3DEditField*>(dialog->FindPaneByID(kNameField)) : nullptr;
-  if (!field) return false;
-  // The layout is worded for a new database.
-  Str255 text;
-  StdToP("Rename Database", text);
-  dialog->SetDescriptor(text);
-  if (Pane* prompt = dialog->FindPaneByID(kNamePrompt)) {
-    StdToP("New name of the database:", text);
-    prompt->SetDescriptor(text);
-  }
-  field->SetDescriptor(ioName);
-  field->SelectAll();
-  Commander::SwitchTarget(field);
-  if (handler.RunModal() != msg_OK) return false;
-  field->GetDescriptor(ioName);
-  return true;
-}
-
-bool SameFile(const FSSpec& a, const FSSpec& b) {
-  return a.vRefNum == b.vRefNum && a.parID == b.parID && PToStd(a.name) == PToStd(b.name);
-}
 
 // The files of a folder of the application folder whose type is one of `types`; the folder is
 // made when it is missing.
@@ -194,12 +164,15 @@ void CDataBrowser::RenameDatabase(DataBrowserItemID id) {
   if (records == databases.end()) return;
   Str255 name;
   std::copy(records->name, records->name + records->name[0] + 1, name);
-  if (!AskDatabaseRename(name)) return;
+  if (!QWBaseDialogs::AskDatabaseName(name, "Rename Database", "New name of the database:"))
+    return;
   // Only the open database is renamed, the one the click opened: its engine holds the files.
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   AppBaseDocument* document =
       app && app->IsBaseDocumentCurrent() ? app->GetBaseDocument() : nullptr;
-  if (!document || !SameFile(document->GetRecordsFile(), *records)) return;
+  if (!document) return;
+  const FSSpec open = document->GetRecordsFile();
+  if (!IsEqualFSSpec(&open, &*records)) return;
   OSErr refused = noErr;
   if (!document->RenameFiles(PToStd(name), &refused)) {
     app->ObeyCommand(CTesseApp::kCloseCommand, nullptr);  // its files could not be reopened
