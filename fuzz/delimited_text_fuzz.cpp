@@ -17,23 +17,14 @@ namespace {
 
 // The bytes handed out a few at a time, so that line ends, quotes and the byte-order mark fall
 // across the reader's refills as they do where a file arrives in pieces.
-class TrickleSource : public ByteSource {
+class TrickleSource : public StringSource {
  public:
-  explicit TrickleSource(std::string_view bytes) : all_(bytes), bytes_(bytes) {}
+  using StringSource::StringSource;
   size_t Read(char* buffer, size_t size) override {
-    const size_t n = std::min({size, bytes_.size(), size_t(1 + reads_++ % 5)});
-    bytes_.copy(buffer, n);
-    bytes_.remove_prefix(n);
-    return n;
-  }
-  bool Rewind() override {
-    bytes_ = all_;
-    return true;
+    return StringSource::Read(buffer, std::min(size, size_t(1 + reads_++ % 5)));
   }
 
  private:
-  std::string_view all_;
-  std::string_view bytes_;
   size_t reads_ = 0;
 };
 
