@@ -9,6 +9,7 @@
 
 #include "platform/FaxG4.h"
 #include "platform/GWorlds.h"
+#include "platform/InkPlane.h"
 #include "platform/PictRecord.h"
 #include "platform/PixMapPrivate.h"
 #include "platform/PortImpl.h"
@@ -17,8 +18,23 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
+// Whether bits [from, from + count) of two rows of `words` words are the same.
+bool SameBits(const uint32_t* a, const uint32_t* b, int words, int from, int count) {
+  int k = 0;
+  if ((from & 31) == 0) {  // whole words compare as they are
+    const int whole = count >> 5;
+    if (std::memcmp(a + (from >> 5), b + (from >> 5), size_t(whole) * 4) != 0) return false;
+    k = whole * 32;
+  }
+  for (; k < count; k += 32) {
+    const uint32_t mask = count - k >= 32 ? ~0u : (1u << (count - k)) - 1;
+    if ((Bits32At(a, words, from + k) ^ Bits32At(b, words, from + k)) & mask) return false;
+  }
+  return true;
+}
+
 // The source: opaque colours by position in its own coordinates, inside its bounds. A port's
-// image is also given as its pixels, for the loops that read a whole image.
+// image is also given as its pixels, for the loops that read a whole image, or as its ink plane.
 struct Source {
   std::function<uint32_t(int, int)> color;
   Rect bounds;
@@ -26,25 +42,28 @@ struct Source {
   int stride = 0;
   // The colours of `count` pixels of row y from x on, all inside; empty: pixel by pixel.
   std::function<void(int x, int y, int count, uint32_t* out)> row;
-
-  uint32_t At(int x, int y) const {
-    if (!image) return color(x, y);
-    uint32_t p;
-    std::memcpy(&p, image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4, 4);
-    return OnWhite(p);
-  }
   // Whether `count` pixels of row y from x on (all inside) repeat the row above; empty:
   // unknown. A symbol's bars repeat row after row.
   std::function<bool(int x, int y, int count)> repeats;
+  const InkPlane* plane = nullptr;  // instead of `image`: one bit a pixel, ink or white
 
+  // The plane's row y and the bit of pixel x in it.
+  const uint32_t* PlaneRow(int y) const { return plane->Row(y - bounds.top); }
+  int PlaneBit(int x) const { return x - bounds.left; }
   bool RepeatsRowAbove(int x, int y, int count) const {
     if (repeats) return repeats(x, y, count);
-    if (!image || y <= bounds.top) return false;
+    if (y <= bounds.top) return false;
+    if (plane) return SameBits(PlaneRow(y), PlaneRow(y - 1), plane->words, PlaneBit(x), count);
+    if (!image) return false;
     const uint8_t* p = image + size_t(y - bounds.top) * stride + size_t(x - bounds.left) * 4;
     return std::memcmp(p, p - stride, size_t(count) * 4) == 0;
   }
   void Row(int x, int y, int count, uint32_t* out) const {
     if (row) return row(x, y, count, out);
+    if (plane) {
+      for (int i = 0; i < count; ++i) out[i] = plane->Inked(PlaneBit(x + i), y - bounds.top) ? plane->ink : kWhite;
+      return;
+    }
     if (!image) {
       for (int i = 0; i < count; ++i) out[i] = color(x + i, y);
       return;
@@ -138,9 +157,9 @@ int Scale(int d, int dFrom, int dLen, int sFrom, int sLen) {
 void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
                  short mode, RgnHandle mask, uint32_t fore, uint32_t back) {
   cairo_region_t* area = TargetArea(port, dstRect, mask, true);
-  cairo_surface_flush(port->surface);
-  uint8_t* data = cairo_image_surface_get_data(port->surface);
-  int stride = cairo_image_surface_get_stride(port->surface);
+  cairo_surface_flush(PortSurface(port));
+  uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
+  int stride = cairo_image_surface_get_stride(PortSurface(port));
   int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
   int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
@@ -159,7 +178,7 @@ void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rec
       }
     }
   }
-  cairo_surface_mark_dirty(port->surface);
+  cairo_surface_mark_dirty(PortSurface(port));
   cairo_region_destroy(area);
 }
 
@@ -184,6 +203,41 @@ struct InkMask {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Marks pixels [from, end) of `row` where bits [bit, bit + end - from) of a plane's row hold
+// ink; the first and last marked, or -1.
+void MarkPlaneRow(const uint32_t* plane, int words, int bit, int from, int end, uint32_t* row,
+                  int* first, int* last) {
+  *first = *last = -1;
+  for (int x = from; x < end; x += 32) {
+    uint32_t bits = Bits32At(plane, words, bit + (x - from));
+    if (end - x < 32) bits &= (1u << (end - x)) - 1;
+    if (!bits) continue;
+    const uint64_t wide = uint64_t(bits) << (x & 31);
+    row[x >> 5] |= uint32_t(wide);
+    // The pixels past the first word lie before `end`: the word is still the row's.
+    if (wide >> 32) row[(x >> 5) + 1] |= uint32_t(wide >> 32);
+    if (*first < 0) *first = x + std::countr_zero(bits);
+    *last = x + (31 - std::countl_zero(bits));
+  }
+}
+
+// Marks the pixels of row y that are not the background; the first and last marked, or -1.
+// False when the row holds a second colour besides the background.
+bool MarkColorRow(const uint32_t* colors, int from, int end, uint32_t back, InkMask* m,
+                  uint32_t* row, int* first, int* last) {
+  *first = *last = -1;
+  for (int x = from; x < end; ++x) {
+    const uint32_t c = colors[size_t(x - from)];
+    if (c == back) continue;
+    if (m->ink == back) m->ink = c;
+    if (c != m->ink) return false;
+    row[x >> 5] |= 1u << (x & 31);
+    if (*first < 0) *first = x;
+    *last = x;
+  }
+  return true;
+}
+
 // False when the source holds more than one colour besides the background.
 bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask* m) {
   const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
@@ -194,7 +248,9 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
   m->top = sh;
   const int from = std::max(0, src.bounds.left - srcRect.left);
   const int end = std::min(sw, src.bounds.right - srcRect.left);
-  std::vector<uint32_t> colors(size_t(std::max(0, end - from)));
+  // A plane on white marks its bytes; other sources compare colours.
+  const bool marksPlane = src.plane && back == kWhite;
+  std::vector<uint32_t> colors(marksPlane ? 0 : size_t(std::max(0, end - from)));
   const std::vector<uint32_t> blank(colors.size(), back);
   bool aboveRead = false, aboveInk = false;  // what the row above gave
   for (int y = 0; y < sh; ++y) {
@@ -213,18 +269,16 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
     }
     aboveRead = true;
     aboveInk = false;
-    src.Row(srcRect.left + from, sy, end - from, colors.data());
-    // A row of background alone marks nothing.
-    if (std::memcmp(colors.data(), blank.data(), colors.size() * 4) == 0) continue;
-    int first = -1, last = -1;
-    for (int x = from; x < end; ++x) {
-      const uint32_t c = colors[size_t(x - from)];
-      if (c == back) continue;
-      if (m->ink == back) m->ink = c;
-      if (c != m->ink) return false;
-      row[x >> 5] |= 1u << (x & 31);
-      if (first < 0) first = x;
-      last = x;
+    int first, last;
+    if (marksPlane) {
+      MarkPlaneRow(src.PlaneRow(sy), src.plane->words, src.PlaneBit(srcRect.left + from), from, end,
+                   row, &first, &last);
+      if (first >= 0) m->ink = src.plane->ink;
+    } else {
+      src.Row(srcRect.left + from, sy, end - from, colors.data());
+      // A row of background alone marks nothing.
+      if (std::memcmp(colors.data(), blank.data(), colors.size() * 4) == 0) continue;
+      if (!MarkColorRow(colors.data(), from, end, back, m, row, &first, &last)) return false;
     }
     if (first < 0) continue;
     aboveInk = true;
@@ -374,12 +428,12 @@ bool CopyMaskToSurface(const Source& src, GrafPtr port, const Rect& srcRect, con
   if (!ReadInkMask(src, srcRect, back, &m)) return false;
   if (m.ink == back) return true;
   const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   ClipAndPlace(cr, port, dstRect, mask, sw, sh);
   cairo_set_source_rgb(cr, Channel(m.ink, 16) / 255.0, Channel(m.ink, 8) / 255.0,
                        Channel(m.ink, 0) / 255.0);
-  PaintInkMask(cr, m, sw, FaxTargetOf(port->surface));
+  PaintInkMask(cr, m, sw, FaxTargetOf(PortSurface(port)));
   cairo_restore(cr);
   return true;
 }
@@ -403,7 +457,7 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
     }
   }
   cairo_surface_mark_dirty(image);
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   ClipAndPlace(cr, port, dstRect, mask, sw, sh);
   cairo_set_source_surface(cr, image, 0, 0);
@@ -463,45 +517,66 @@ void CopyBits(PixMapHandle src, CGrafPtr dst, const Rect* srcRect, const Rect* d
   Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
 }
 
+namespace {
+
+// Records the copy into a picture being recorded, or makes it.
+void CopyPortSource(const Source& s, CGrafPtr dst, const Rect& srcRect, const Rect& dstRect,
+                    short mode, RgnHandle maskRgn) {
+  if (!PortRecordsPicture(dst)) return Copy(s, dst, srcRect, dstRect, mode, maskRgn);
+  Rect part;
+  if (!SectRect(&srcRect, &s.bounds, &part)) return;
+  if (PixMapHandle pm = PortPixels(s, srcRect)) {
+    PictRecordBits(dst, pm, srcRect, dstRect, mode, maskRgn);
+    DisposePixMap(pm);
+  }
+}
+
+}  // namespace
+
 void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRect, short mode,
               RgnHandle maskRgn) {
   if (!src || !dst || !srcRect || !dstRect || !src->isImage) return;
-  cairo_surface_flush(src->surface);
+  const Point o = src->origin;
+  const Rect bounds{o.v, o.h, short(o.v + src->height), short(o.h + src->width)};
+  if (src != dst && src->plane && src->plane->active) {
+    const InkPlane& plane = *src->plane;
+    cairo_surface_flush(plane.bits);
+    Source s{[&](int x, int y) {
+               return plane.Inked(x - bounds.left, y - bounds.top) ? plane.ink : kWhite;
+             },
+             bounds,
+             nullptr,
+             0,
+             {},
+             {},
+             &plane};
+    return CopyPortSource(s, dst, *srcRect, *dstRect, mode, maskRgn);
+  }
+  cairo_surface_flush(PortSurface(src));
   // A port copying onto itself reads a copy of its image.
   cairo_surface_t* snapshot = nullptr;
   if (src == dst) {
     snapshot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, src->width, src->height);
     cairo_t* cr = cairo_create(snapshot);
-    cairo_set_source_surface(cr, src->surface, 0, 0);
+    cairo_set_source_surface(cr, PortSurface(src), 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(snapshot);
   }
-  cairo_surface_t* pixels = snapshot ? snapshot : src->surface;
+  cairo_surface_t* pixels = snapshot ? snapshot : PortSurface(src);
   const uint8_t* data = cairo_image_surface_get_data(pixels);
   int stride = cairo_image_surface_get_stride(pixels);
-  Point o = src->origin;
   Source s{[&](int x, int y) {
              uint32_t p;
              std::memcpy(&p, data + size_t(y - o.v) * stride + size_t(x - o.h) * 4, 4);
              return OnWhite(p);
            },
-           Rect{o.v, o.h, short(o.v + src->height), short(o.h + src->width)},
+           bounds,
            data,
            stride,
            {},
            {}};
-  if (PortRecordsPicture(dst)) {
-    Rect part;
-    if (SectRect(srcRect, &s.bounds, &part)) {
-      if (PixMapHandle pm = PortPixels(s, *srcRect)) {
-        PictRecordBits(dst, pm, *srcRect, *dstRect, mode, maskRgn);
-        DisposePixMap(pm);
-      }
-    }
-  } else {
-    Copy(s, dst, *srcRect, *dstRect, mode, maskRgn);
-  }
+  CopyPortSource(s, dst, *srcRect, *dstRect, mode, maskRgn);
   if (snapshot) cairo_surface_destroy(snapshot);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/BigEndian.h"
+#include "platform/InkPlane.h"
 #include "platform/Memory.h"
 #include "platform/PictRecord.h"
 #include "platform/Pictures.h"
@@ -40,8 +41,8 @@ bool ClassicColor(long color, RGBColor* out) {
 
 GrafPtr MakePort(cairo_surface_t* surface) {
   auto* port = new OpaqueGrafPtr;
-  port->surface = cairo_surface_reference(surface);
-  port->cr = cairo_create(surface);
+  port->surface_ = cairo_surface_reference(surface);
+  port->cr_ = cairo_create(surface);
   port->isImage = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
   if (port->isImage) {
     port->width = cairo_image_surface_get_width(surface);
@@ -98,8 +99,8 @@ GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width,
 
 OSErr ClosePageFilePort(GrafPtr port) {
   if (!port) return paramErr;
-  cairo_surface_finish(port->surface);
-  const bool written = cairo_surface_status(port->surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_finish(PortSurface(port));
+  const bool written = cairo_surface_status(PortSurface(port)) == CAIRO_STATUS_SUCCESS;
   DisposePort(port);
   return written ? noErr : ioErr;
 }
@@ -112,14 +113,21 @@ void DisposePort(GrafPtr port) {
   DisposePostScriptState(port);
   DisposeRgn(port->clip);
   DisposeRgn(port->turnClip);
-  cairo_destroy(port->cr);
-  cairo_surface_destroy(port->surface);
+  DisposeInkPlane(port);
+  cairo_destroy(port->cr_);
+  cairo_surface_destroy(port->surface_);
   delete port;
 }
 
-cairo_surface_t* PortSurface(GrafPtr port) { return port->surface; }
-cairo_t* PortCairo(GrafPtr port) { return port->cr; }
-void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(port->surface); }
+cairo_surface_t* PortSurface(GrafPtr port) {
+  SettleInkPlane(port);
+  return port->surface_;
+}
+cairo_t* PortCairo(GrafPtr port) {
+  SettleInkPlane(port);
+  return port->cr_;
+}
+void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(PortSurface(port)); }
 
 void GetPort(GrafPtr* port) { *port = gCurrentPort; }
 void SetPort(GrafPtr port) { gCurrentPort = port; }
@@ -139,7 +147,7 @@ void SetOrigin(short h, short v) {
 }
 
 void ApplyPortClip(GrafPtr port) {
-  cairo_t* cr = port->cr;
+  cairo_t* cr = port->cr_;  // the clip and matrix only: no need to settle a plane
   cairo_reset_clip(cr);
   cairo_identity_matrix(cr);
   cairo_translate(cr, -port->origin.h, -port->origin.v);
@@ -191,7 +199,7 @@ void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) 
 }
 
 Boolean IsPostScriptPort(GrafPtr port) {
-  return port && cairo_surface_get_type(port->surface) == CAIRO_SURFACE_TYPE_PS;
+  return port && cairo_surface_get_type(port->surface_) == CAIRO_SURFACE_TYPE_PS;
 }
 
 void SetPortAntialias(GrafPtr port, Boolean on) { port->antialias = on; }
@@ -199,8 +207,8 @@ Boolean GetPortAntialias(GrafPtr port) { return port->antialias; }
 
 OSErr WritePortPNG(GrafPtr port, const std::string& path) {
   if (!port || !port->isImage) return paramErr;
-  cairo_surface_flush(port->surface);
-  return cairo_surface_write_to_png(port->surface, path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr
+  cairo_surface_flush(PortSurface(port));
+  return cairo_surface_write_to_png(PortSurface(port), path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr
                                                                                          : ioErr;
 }
 
@@ -237,9 +245,10 @@ void GetCPixel(short h, short v, RGBColor* color) {
   if (!port || !port->isImage) return;
   int x = h - port->origin.h, y = v - port->origin.v;
   if (x < 0 || y < 0 || x >= port->width || y >= port->height) return;
-  cairo_surface_flush(port->surface);
-  const uint8_t* row = cairo_image_surface_get_data(port->surface) +
-                       y * cairo_image_surface_get_stride(port->surface);
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  const uint8_t* row =
+      cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
   uint32_t pixel;
   std::memcpy(&pixel, row + x * 4, 4);
   uint32_t a = pixel >> 24;
@@ -254,7 +263,7 @@ void GetCPixel(short h, short v, RGBColor* color) {
 void SetCPixel(short h, short v, const RGBColor* color) {
   GrafPtr port = CurrentPort();
   if (!port) return;
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   cairo_set_source_rgb(cr, color->red / 65535.0, color->green / 65535.0, color->blue / 65535.0);
   cairo_rectangle(cr, h, v, 1, 1);

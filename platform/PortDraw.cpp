@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/InkPlane.h"
 #include "platform/PortImpl.h"
 
 namespace {
@@ -246,8 +247,8 @@ void InvertSpan(uint32_t* pixels, int from, int to, uint8_t bits, const uint8_t*
 // the mask's pixel (0, 0) is at local `maskOrigin`, and a null mask covers everything.
 void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mask, int maskStride,
                 Point maskOrigin, const Ink& ink) {
-  uint8_t* data = cairo_image_surface_get_data(port->surface);
-  const int stride = cairo_image_surface_get_stride(port->surface);
+  uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
+  const int stride = cairo_image_surface_get_stride(PortSurface(port));
   const int from = r.x - port->origin.h, to = from + r.width;
   for (int v = r.y; v < r.y + r.height; ++v) {
     const int y = v - port->origin.v;
@@ -257,7 +258,7 @@ void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mas
         mask ? mask + (v - maskOrigin.v) * maskStride + (r.x - maskOrigin.h) : nullptr;
     InvertSpan(reinterpret_cast<uint32_t*>(data + y * stride), from, to, bits, maskRow);
   }
-  cairo_surface_mark_dirty_rectangle(port->surface, from, r.y - port->origin.v, r.width, r.height);
+  cairo_surface_mark_dirty_rectangle(PortSurface(port), from, r.y - port->origin.v, r.width, r.height);
 }
 
 // The part of the image inside the port's clip that exclusive-or drawing may touch (local).
@@ -273,7 +274,7 @@ cairo_region_t* XorArea(GrafPtr port) {
 void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   cairo_region_t* area = XorArea(port);
   cairo_region_intersect(area, set);
-  if (!cairo_region_is_empty(area)) cairo_surface_flush(port->surface);
+  if (!cairo_region_is_empty(area)) cairo_surface_flush(PortSurface(port));
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(area, i, &r);
@@ -321,7 +322,7 @@ void XorPath(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, cons
   uint8_t* mask = cairo_image_surface_get_data(surfaces.mask);
   const int maskStride = cairo_image_surface_get_stride(surfaces.mask);
   const Point maskOrigin{SInt16(limit.y), SInt16(limit.x)};
-  cairo_surface_flush(port->surface);
+  cairo_surface_flush(PortSurface(port));
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(area, i, &r);
@@ -352,7 +353,7 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
     };
     return XorPath(port, port->turned ? turned : path, rule, ink);
   }
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   cairo_new_path(cr);
   if (SetInkSource(port, cr, ink)) {
@@ -367,7 +368,7 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
 void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   if (PenIsHidden(port)) return;
   if (InkIsXor(ink) && port->isImage) return XorRegionSet(port, set, ink);
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   cairo_new_path(cr);
   if (SetInkSource(port, cr, ink)) {
@@ -377,8 +378,6 @@ void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   }
   cairo_restore(cr);
 }
-
-namespace {
 
 // The pixel cairo writes into an image for an opaque colour, asked of cairo once per colour: a
 // few colours serve a whole print run (a symbol's ink and the paper).
@@ -404,29 +403,32 @@ uint32_t ImagePixelOf(const RGBColor& color) {
   return pixel;
 }
 
+namespace {
+
 // Whether the port's context maps local coordinates to its image by the origin alone.
 bool PlainImageMatrix(GrafPtr port) {
   cairo_matrix_t m;
-  cairo_get_matrix(port->cr, &m);
+  cairo_get_matrix(port->cr_, &m);  // reads state only: an ink plane stays as it is
   return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == -port->origin.h &&
          m.y0 == -port->origin.v;
 }
 
 void FillImageRect(GrafPtr port, const cairo_rectangle_int_t& r, uint32_t pixel) {
-  uint8_t* data = cairo_image_surface_get_data(port->surface);
-  const int stride = cairo_image_surface_get_stride(port->surface);
+  cairo_surface_t* image = PortSurface(port);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
   const int left = r.x - port->origin.h, top = r.y - port->origin.v;
   uint8_t* first = data + size_t(top) * stride + size_t(left) * 4;
   std::fill_n(reinterpret_cast<uint32_t*>(first), r.width, pixel);
   // The rows below copy the first: a block copy is far quicker than a pixel loop.
   for (int y = 1; y < r.height; ++y)
     std::memcpy(first + size_t(y) * stride, first, size_t(r.width) * 4);
-  cairo_surface_mark_dirty_rectangle(port->surface, left, top, r.width, r.height);
+  cairo_surface_mark_dirty_rectangle(image, left, top, r.width, r.height);
 }
 
-// A rectangle of one colour straight into an unturned image: what cairo would write, without
-// its path and compositing machinery, which cost more than the pixels of a symbol's bar. False
-// where the port or the ink need cairo.
+// A rectangle of one colour straight into an unturned image, or its ink plane: what cairo would
+// write, without its path and compositing machinery, which cost more than the pixels of a
+// symbol's bar. False where the port or the ink need cairo.
 bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
   if (!port->isImage || port->turned || port->postScript || InkIsXor(ink)) return false;
   const InkColors c = ColorsOf(port, ink);
@@ -435,10 +437,12 @@ bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
   cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
   cairo_region_t* area = XorArea(port);  // the clip within the image
   cairo_region_intersect_rectangle(area, &box);
-  if (!cairo_region_is_empty(area)) cairo_surface_flush(port->surface);
-  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
-    cairo_region_get_rectangle(area, i, &box);
-    FillImageRect(port, box, pixel);
+  if (!cairo_region_is_empty(area) && !InkPlaneFill(port, area, pixel)) {
+    cairo_surface_flush(PortSurface(port));
+    for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+      cairo_region_get_rectangle(area, i, &box);
+      FillImageRect(port, box, pixel);
+    }
   }
   cairo_region_destroy(area);
   return true;

@@ -29,9 +29,13 @@ struct RegionRecording {
   std::vector<Rect> framedRects;               // the shapes that are framed rectangles
 };
 
+struct InkPlane;  // a world's one-byte pixels (platform/InkPlane.h)
+
 struct OpaqueGrafPtr {
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  // Drawing and reading go through PortSurface and PortCairo, which first settle an active ink
+  // plane into the image; the fields themselves serve only what draws nothing (clip, matrix).
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
   bool isImage = false;
   int width = 0;  // image ports: the image's size in pixels
   int height = 0;
@@ -68,6 +72,9 @@ struct OpaqueGrafPtr {
   // PostScript pages: their size in points, and what the PostScript comments set up.
   Point pageSize;
   PostScriptState* postScript = nullptr;
+
+  bool inkPlaneAllowed = false;  // worlds: may keep their pixels in an ink plane
+  InkPlane* plane = nullptr;
 };
 
 GrafPtr CurrentPort();
@@ -110,6 +117,9 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
 
 // True while the pen is hidden (HidePen, or a polygon or region being recorded).
 bool PenIsHidden(GrafPtr port);
+
+// The 32-bit pixel cairo writes into an image for an opaque colour.
+uint32_t ImagePixelOf(const RGBColor& color);
 
 // Sets the source of `cr` to draw an ink's pattern in the port's colours; false when the ink
 // draws nothing at all (a transparent mode over an empty pattern).

@@ -138,7 +138,7 @@ void EmbedEPS(GrafPtr port, const std::string& block) {
   cairo_surface_set_mime_data(carrier, CAIRO_MIME_TYPE_EPS_PARAMS,
                               reinterpret_cast<const unsigned char*>(params->data()),
                               params->size(), FreeText, params);
-  cairo_t* cr = port->cr;
+  cairo_t* cr = PortCairo(port);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_scale(cr, width, height);
@@ -151,7 +151,7 @@ void EmbedEPS(GrafPtr port, const std::string& block) {
 }  // namespace
 
 void ObeyPostScriptComment(GrafPtr port, short kind, const uint8_t* data, size_t size) {
-  if (cairo_surface_get_type(port->surface) != CAIRO_SURFACE_TYPE_PS) return;
+  if (!IsPostScriptPort(port)) return;
   if (!port->postScript) port->postScript = new PostScriptState;
   PostScriptState& s = *port->postScript;
   switch (kind) {

@@ -82,14 +82,14 @@ GrafPtr PrintSession::BeginPage() {
 
 OSErr PrintSession::EndPage() {
   if (error_ != noErr || !port_) return error_;
-  cairo_show_page(port_->cr);
+  cairo_show_page(PortCairo(port_));
   return noErr;
 }
 
 OSErr PrintSession::EndDocument() {
   if (!port_) return error_ != noErr ? error_ : OSErr(paramErr);
-  cairo_surface_finish(port_->surface);
-  const bool written = cairo_surface_status(port_->surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_finish(PortSurface(port_));
+  const bool written = cairo_surface_status(PortSurface(port_)) == CAIRO_STATUS_SUCCESS;
   DisposePort(port_);
   port_ = nullptr;
   if (error_ == noErr && !written) error_ = ioErr;

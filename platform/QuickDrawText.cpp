@@ -9,6 +9,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/MacRoman.h"
+#include "platform/InkPlane.h"
 #include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 
@@ -125,10 +126,21 @@ double MeasureText(GrafPtr port, const uint8_t* text, int count) {
   return Layout(port, text, count, 0, 0).advance;
 }
 
+// Plain glyphs in one colour on a world without antialiasing may go to its ink plane.
+bool ShowRunInPlane(GrafPtr port, const Run& run, cairo_scaled_font_t* font, short mode) {
+  if (mode != srcOr || port->antialias || port->turned || port->postScript ||
+      (port->txFace & (outline | shadow | underline)) ||
+      EffectiveSize(port->txSize) > kLargestCachedGlyph)
+    return false;
+  return InkPlaneGlyphs(port, font, run.glyphs.data(), int(run.glyphs.size()),
+                        ImagePixelOf(port->fore));
+}
+
 void ShowRun(GrafPtr port, const Run& run, double x, double y) {
-  cairo_t* cr = port->cr;
   cairo_scaled_font_t* font = PortFont(port);
   short mode = port->txMode == transparent ? short(srcOr) : short(port->txMode & 3);
+  if (ShowRunInPlane(port, run, font, mode)) return;
+  cairo_t* cr = PortCairo(port);
   if (mode == srcXor && port->isImage) {
     std::vector<cairo_glyph_t> glyphs = run.glyphs;
     Pattern black;
@@ -243,7 +255,7 @@ void DrawTurnedChar(unsigned char ch, double degrees, ConstStr255Param family, s
   if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &n,
                                        nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
       n > 0) {
-    cairo_t* cr = port->cr;
+    cairo_t* cr = PortCairo(port);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_translate(cr, port->pen.pnLoc.h, port->pen.pnLoc.v);
