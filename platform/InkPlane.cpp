@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/PortImpl.h"
 
 const uint32_t* InkPlane::Row(int y) const {
@@ -153,19 +157,27 @@ class GlyphScratch {
   int stride_ = 0;
 };
 
-// Sets the plane row's pixels from `at` on where `count` pixels of a drawn row are not 0, 32 at
-// a time: the test has no branch, and most of a line of text's box is empty.
+// Bit i set where pixel i of `count` (at most 32) is not 0.
+uint32_t DrawnOf(const uint32_t* drawn, int count) {
+  uint32_t bits = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels a step: a line of text's box is thousands of pixels a label.
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drawn + i));
+    const int blank = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, zero)));
+    bits |= uint32_t(~blank & 0xF) << i;
+  }
+#endif
+  for (; i < count; ++i) bits |= uint32_t(drawn[i] != 0) << i;
+  return bits;
+}
+
+// Sets the plane row's pixels from `at` on where `count` pixels of a drawn row are not 0.
 void MarkDrawn(const uint32_t* drawn, int count, uint32_t* row, int at) {
   for (int k = 0; k < count; k += 32) {
-    uint32_t bits = 0;
-    if (count - k >= 32) {
-      uint32_t any = 0;
-      for (int i = 0; i < 32; ++i) any |= drawn[k + i];
-      if (!any) continue;
-      for (int i = 0; i < 32; ++i) bits |= uint32_t(drawn[k + i] != 0) << i;
-    } else {
-      for (int i = 0; i < count - k; ++i) bits |= uint32_t(drawn[k + i] != 0) << i;
-    }
+    const uint32_t bits = DrawnOf(drawn + k, std::min(32, count - k));
     if (!bits) continue;
     const int x = at + k;
     const uint64_t wide = uint64_t(bits) << (x & 31);
