@@ -157,9 +157,10 @@ int Scale(int d, int dFrom, int dLen, int sFrom, int sLen) {
 void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rect& dstRect,
                  short mode, RgnHandle mask, uint32_t fore, uint32_t back) {
   cairo_region_t* area = TargetArea(port, dstRect, mask, true);
-  cairo_surface_flush(PortSurface(port));
-  uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
-  int stride = cairo_image_surface_get_stride(PortSurface(port));
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
   int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
   int dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
@@ -178,7 +179,7 @@ void CopyToImage(const Source& src, GrafPtr port, const Rect& srcRect, const Rec
       }
     }
   }
-  cairo_surface_mark_dirty(PortSurface(port));
+  cairo_surface_mark_dirty(image);
   cairo_region_destroy(area);
 }
 

@@ -44,17 +44,19 @@ uint64_t PixelsHash(PixMapHandle pm) {
 }
 
 uint64_t ImageHash(GrafPtr port) {
-  cairo_surface_flush(PortSurface(port));
-  return Fnv(cairo_image_surface_get_data(PortSurface(port)),
-             size_t(cairo_image_surface_get_stride(PortSurface(port))) * size_t(port->height));
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  return Fnv(cairo_image_surface_get_data(image),
+             size_t(cairo_image_surface_get_stride(image)) * size_t(port->height));
 }
 
 void ImageToPixels(GrafPtr port, PixMapHandle pm) {
   PixelCodec codec(pm);
   if (!codec.ok()) return;
-  cairo_surface_flush(PortSurface(port));
-  const uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
-  int stride = cairo_image_surface_get_stride(PortSurface(port));
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  const uint8_t* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
   const int width = std::min(codec.width(), port->width);
   for (int y = 0; y < std::min(codec.height(), port->height); ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
@@ -69,14 +71,15 @@ void ImageToPixels(GrafPtr port, PixMapHandle pm) {
 void PixelsToImage(PixMapHandle pm, GrafPtr port) {
   PixelCodec codec(pm);
   if (!codec.ok()) return;
-  cairo_surface_flush(PortSurface(port));
-  uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
-  int stride = cairo_image_surface_get_stride(PortSurface(port));
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
   for (int y = 0; y < std::min(codec.height(), port->height); ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
     for (int x = 0; x < std::min(codec.width(), port->width); ++x) row[x] = codec.Get(x, y);
   }
-  cairo_surface_mark_dirty(PortSurface(port));
+  cairo_surface_mark_dirty(image);
 }
 
 // Makes image and pixel map equal again: pixels written into the pixel map win over drawing.

@@ -247,8 +247,9 @@ void InvertSpan(uint32_t* pixels, int from, int to, uint8_t bits, const uint8_t*
 // the mask's pixel (0, 0) is at local `maskOrigin`, and a null mask covers everything.
 void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mask, int maskStride,
                 Point maskOrigin, const Ink& ink) {
-  uint8_t* data = cairo_image_surface_get_data(PortSurface(port));
-  const int stride = cairo_image_surface_get_stride(PortSurface(port));
+  cairo_surface_t* image = PortSurface(port);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
   const int from = r.x - port->origin.h, to = from + r.width;
   for (int v = r.y; v < r.y + r.height; ++v) {
     const int y = v - port->origin.v;
@@ -258,7 +259,7 @@ void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mas
         mask ? mask + (v - maskOrigin.v) * maskStride + (r.x - maskOrigin.h) : nullptr;
     InvertSpan(reinterpret_cast<uint32_t*>(data + y * stride), from, to, bits, maskRow);
   }
-  cairo_surface_mark_dirty_rectangle(PortSurface(port), from, r.y - port->origin.v, r.width, r.height);
+  cairo_surface_mark_dirty_rectangle(image, from, r.y - port->origin.v, r.width, r.height);
 }
 
 // The part of the image inside the port's clip that exclusive-or drawing may touch (local).

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "platform/Fonts.h"
-#include "platform/MacRoman.h"
 #include "platform/InkPlane.h"
+#include "platform/MacRoman.h"
 #include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
 

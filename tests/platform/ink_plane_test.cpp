@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/GWorlds.h"
 #include "platform/Fonts.h"
 #include "platform/MacRoman.h"
@@ -56,7 +58,9 @@ void DrawWorld(World* w, bool wholeErase, const Script& script) {
 // The PostScript of a page the world is copied onto in the transparent mode, without its date:
 // the whole world, a part starting inside a 32-pixel word and a part reaching past the world.
 std::string PageOfCopy(GWorldPtr world, const std::string& name) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  // Cases run side by side in their own processes.
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".ps");
   GrafPtr saved;
   GetPort(&saved);
   GrafPtr page = NewPageFilePort(path.string(), PageFileKind::PostScript, 300, 400);
@@ -150,7 +154,7 @@ TEST_P(InkPlane, DrawsAndReadsAsTheWorldsImage) {
   DrawWorld(&image, false, GetParam().script);
   // Copies read the plane as it is; the pixel map comes last, as it brings the plane into the
   // image.
-  EXPECT_EQ(PageOfCopy(plane.world, "ink_plane_a.ps"), PageOfCopy(image.world, "ink_plane_b.ps"));
+  EXPECT_EQ(PageOfCopy(plane.world, "ink_plane_a"), PageOfCopy(image.world, "ink_plane_b"));
   for (short mode : {srcCopy, srcOr, transparent, notSrcCopy}) {
     SCOPED_TRACE(mode);
     EXPECT_EQ(ImageOfCopy(plane.world, mode), ImageOfCopy(image.world, mode));
