@@ -243,9 +243,20 @@ void SettleInkPlane(GrafPtr port) {
   cairo_surface_flush(port->surface_);
   uint8_t* data = cairo_image_surface_get_data(port->surface_);
   const int stride = cairo_image_surface_get_stride(port->surface_);
+  const uint32_t* above = nullptr;
   for (int y = 0; y < port->height; ++y) {
     auto* to = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < port->width; ++x) to[x] = plane->Inked(x, y) ? plane->ink : kWhitePixel;
+    const uint32_t* bits = plane->Row(y);
+    // A symbol's rows mostly repeat the row above.
+    if (above && std::memcmp(bits, plane->Row(y - 1), size_t(plane->words) * 4) == 0) {
+      std::memcpy(to, above, size_t(port->width) * 4);
+    } else {
+      for (int x = 0; x < port->width; ++x) {
+        const uint32_t inked = (LogicalBits(bits[x >> 5]) >> (x & 31)) & 1;
+        to[x] = kWhitePixel ^ ((kWhitePixel ^ plane->ink) & (0u - inked));
+      }
+    }
+    above = to;
   }
   cairo_surface_mark_dirty(port->surface_);
 }
