@@ -134,16 +134,19 @@ struct OracleBits {
   }
 };
 
+// The tables are picked before indexing, as in the coder (GCC 12's undefined-behaviour sanitizer).
 void OracleRun(OracleBits& out, int run, bool black) {
+  const OracleCode* makeUp = black ? kOracleBlackMakeUp : kOracleWhiteMakeUp;
+  const OracleCode* terminating = black ? kOracleBlack : kOracleWhite;
   for (; run >= 2624; run -= 2560) out.Put(kOracleExtended[12]);
   if (run >= 1792) {
     out.Put(kOracleExtended[(run - 1792) / 64]);
     run %= 64;
   } else if (run >= 64) {
-    out.Put((black ? kOracleBlackMakeUp : kOracleWhiteMakeUp)[run / 64 - 1]);
+    out.Put(makeUp[run / 64 - 1]);
     run %= 64;
   }
-  out.Put((black ? kOracleBlack : kOracleWhite)[run]);
+  out.Put(terminating[run]);
 }
 
 // A row's pixel; left of the row is white.
@@ -153,7 +156,8 @@ bool OraclePixel(const uint32_t* row, int x) { return x >= 0 && ((row[x / 32] >>
 // colour `black`, or any colour when `anyColour`; `width` when there is none.
 int OracleNextChange(const uint32_t* row, int width, int from, bool anyColour, bool black) {
   for (int x = from + 1; x < width; ++x)
-    if (OraclePixel(row, x) != OraclePixel(row, x - 1) && (anyColour || OraclePixel(row, x) == black))
+    if (OraclePixel(row, x) != OraclePixel(row, x - 1) &&
+        (anyColour || OraclePixel(row, x) == black))
       return x;
   return width;
 }
@@ -252,9 +256,7 @@ RandomFaxMask MakeRandomFaxMask(std::mt19937& random, int width, int height) {
   for (int y = 0; y < height; ++y) {
     switch (random() % 6) {
       case 0:
-      case 1:
-        std::fill(row.begin(), row.end(), random() % 2 == 0);
-        break;
+      case 1: std::fill(row.begin(), row.end(), random() % 2 == 0); break;
       case 2: {
         const int shift = int(random() % 11) - 5;
         for (int x = 0; x < width; ++x)
@@ -273,15 +275,14 @@ RandomFaxMask MakeRandomFaxMask(std::mt19937& random, int width, int height) {
       case 4: {
         bool black = random() % 2 == 0;
         for (int x = 0; x < width; black = !black) {
-          const int run = chance(60) ? 1 + int(random() % 8)
+          const int run = chance(60)   ? 1 + int(random() % 8)
                           : chance(75) ? 9 + int(random() % 192)
                                        : 200 + int(random() % 2800);
           for (int end = std::min(x + run, width); x < end; ++x) row[size_t(x)] = black;
         }
         break;
       }
-      default:
-        row = above;
+      default: row = above;
     }
     uint32_t* words = &m.words[size_t(y * rowWords)];
     for (int w = 0; w < rowWords; ++w) words[w] = uint32_t(random());
@@ -304,7 +305,8 @@ TEST(FaxG4, CodesEveryRandomMaskAsThePixelByPixelCoderDoes) {
       const std::vector<uint8_t> expected =
           fax_oracle::OracleEncode(m.words.data(), m.rowWords, width, height);
       const std::vector<uint8_t> coded = EncodeFaxG4(m.words.data(), m.rowWords, width, height);
-      const auto [e, c] = std::mismatch(expected.begin(), expected.end(), coded.begin(), coded.end());
+      const auto [e, c] =
+          std::mismatch(expected.begin(), expected.end(), coded.begin(), coded.end());
       ASSERT_TRUE(e == expected.end() && c == coded.end())
           << "width " << width << ", mask " << i << " of " << height << " rows: byte "
           << (e - expected.begin()) << " of " << expected.size() << " (coded " << coded.size()
