@@ -70,9 +70,9 @@ std::string DecodedByGhostscript(const testsupport::TempDir& dir, const FaxBitma
   return bits;
 }
 
-// The coder as it was first written and checked with Ghostscript, kept bit by bit as the
-// oracle of the fast one: every changing element is found by walking pixels from a0, as
-// ITU-T T.6 defines them.
+// A pixel-by-pixel coder, the oracle of the fast one: it finds every changing element by walking
+// pixels from a0, as ITU-T T.6 defines them, and it coded every mask of the test below exactly as
+// the first, Ghostscript-checked version of the fast coder did.
 namespace fax_oracle {
 
 struct OracleCode {
