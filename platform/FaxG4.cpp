@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 namespace {
 
 struct Code {
-  uint16_t bits;
+  uint32_t bits;
   uint8_t length;
 };
 
@@ -50,70 +51,103 @@ constexpr Code kVertical[7] = {{0x02, 7}, {0x02, 6}, {0x02, 3}, {0x1, 1},
                                {0x03, 3}, {0x03, 6}, {0x03, 7}};
 constexpr Code kEndOfLine{0x1, 12};  // twice: the end of the block
 
+// Codes are gathered from the top of a 64-bit word down and stored four bytes at a time into
+// `out`, which grows as needed and is cut to the bytes written by Finish.
 class BitWriter {
  public:
-  void Put(Code c) {
-    word_ = (word_ << c.length) | c.bits;
-    count_ += c.length;
-    while (count_ >= 8) {
-      count_ -= 8;
-      out_.push_back(uint8_t(word_ >> count_));
-    }
+  explicit BitWriter(std::vector<uint8_t>& out)
+      : out_(out), next_(out.data()), end_(out.data() + out.size()) {}
+  // Up to 32 bits at once.
+  void Put(uint32_t bits, int length) {
+    held_ |= uint64_t(bits) << (64 - count_ - length);
+    count_ += length;
+    if (count_ < 32) return;
+    if (end_ - next_ < 4) Grow();
+    const uint32_t top = uint32_t(held_ >> 32);
+    next_[0] = uint8_t(top >> 24);
+    next_[1] = uint8_t(top >> 16);
+    next_[2] = uint8_t(top >> 8);
+    next_[3] = uint8_t(top);
+    next_ += 4;
+    held_ <<= 32;
+    count_ -= 32;
   }
-  std::vector<uint8_t> Finish() {
-    if (count_ > 0) out_.push_back(uint8_t(word_ << (8 - count_)));
-    return std::move(out_);
+  void Put(Code c) { Put(c.bits, c.length); }
+  void Finish() {
+    for (; count_ > 0; count_ -= 8, held_ <<= 8) {
+      if (next_ == end_) Grow();
+      *next_++ = uint8_t(held_ >> 56);
+    }
+    out_.resize(size_t(next_ - out_.data()));
   }
 
  private:
-  std::vector<uint8_t> out_;
-  uint64_t word_ = 0;
+  void Grow() {
+    const size_t used = size_t(next_ - out_.data());
+    out_.resize(out_.size() * 2 + 64);
+    next_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+  }
+
+  std::vector<uint8_t>& out_;
+  uint8_t* next_;
+  uint8_t* end_;
+  uint64_t held_ = 0;
   int count_ = 0;
 };
 
-void PutRun(BitWriter& out, int run, bool black) {
-  const Code* makeUp = black ? kBlackMakeUp : kWhiteMakeUp;
-  for (; run >= 2624; run -= 2560) out.Put(kExtendedMakeUp[12]);
-  if (run >= 1792) {
-    out.Put(kExtendedMakeUp[(run - 1792) / 64]);
-    run %= 64;
-  } else if (run >= 64) {
-    out.Put(makeUp[run / 64 - 1]);
-    run %= 64;
-  }
-  out.Put((black ? kBlackTerminating : kWhiteTerminating)[run]);
+// A run shorter than 2624 pixels: its make-up code, when it has one, and its terminating code as
+// one code of up to 25 bits. The tables are picked before indexing: GCC 12 with
+// -fsanitize=undefined reads the wrong entry of `(black ? a : b)[run % 64]`.
+Code RunCode(int run, bool black) {
+  const Code* terminating = black ? kBlackTerminating : kWhiteTerminating;
+  const Code end = terminating[run % 64];
+  if (run < 64) return end;
+  const Code* makeUp64 = black ? kBlackMakeUp : kWhiteMakeUp;
+  const Code makeUp = run >= 1792 ? kExtendedMakeUp[(run - 1792) / 64] : makeUp64[run / 64 - 1];
+  return {makeUp.bits << end.length | end.bits, uint8_t(makeUp.length + end.length)};
 }
 
-// The changing elements of a row: where a pixel's colour differs from the one before it (white
-// before the first), then `width` twice as the end of the row.
-void Changes(const uint32_t* row, int width, std::vector<int>& out) {
-  out.clear();
+// Horizontal mode: its code, then the runs a0a1 in a0's colour and a1a2 in the other; runs of
+// 2624 pixels and more first take make-up codes of 2560 each.
+void PutHorizontal(BitWriter& out, int a0a1, int a1a2, bool black) {
+  out.Put(kHorizontal);
+  for (int run : {a0a1, a1a2}) {
+    for (; run >= 2624; run -= 2560) out.Put(kExtendedMakeUp[12]);
+    out.Put(RunCode(run, black));
+    black = !black;
+  }
+}
+
+// The changing elements of a row, found a word at a time: where a pixel's colour differs from
+// the one before it (white before the first). `width` follows them three times: the coder's b1
+// may be the second of them and b2 the third, and no search passes the first.
+void Changes(const uint32_t* row, int width, int* out) {
+  int count = 0;
   uint32_t before = 0;
-  for (int w = 0; w * 32 < width; ++w) {
-    uint32_t word = row[w];
-    if (width - w * 32 < 32) word &= (1u << (width - w * 32)) - 1;
-    uint32_t flips = word ^ ((word << 1) | before);
+  auto add = [&](int w, uint32_t flips) {
+    for (; flips; flips &= flips - 1) out[count++] = w * 32 + std::countr_zero(flips);
+  };
+  const int full = width / 32;
+  for (int w = 0; w < full; ++w) {
+    const uint32_t word = row[w];
+    add(w, word ^ ((word << 1) | before));
     before = word >> 31;
-    if (width - w * 32 < 32) flips &= (1u << (width - w * 32)) - 1;
-    for (; flips; flips &= flips - 1) out.push_back(w * 32 + std::countr_zero(flips));
   }
-  out.push_back(width);
-  out.push_back(width);
+  if (width % 32 != 0)
+    add(full, (row[full] ^ ((row[full] << 1) | before)) & ((1u << (width % 32)) - 1));
+  out[count] = out[count + 1] = out[count + 2] = width;
 }
 
-// Both rows' changing elements are walked once: a0 only moves right.
-void EncodeRow(BitWriter& out, const std::vector<int>& reference, const std::vector<int>& coding,
-               int width) {
+// Both rows' changing elements are walked once. a1 is coding[a]; elements alternate from black
+// on, so a0's colour is black when a is odd, and b1, of the other colour, has a's parity. r is
+// the first reference element right of a0 (from 0 on at the start).
+void EncodeRow(BitWriter& out, const int* reference, const int* coding, int width) {
   int a0 = 0;
-  bool start = true, black = false;
-  size_t a = 0, r = 0;  // the first changing elements right of a0 (from 0 on at the start)
-  const size_t last = reference.size() - 2;
-  while (start || a0 < width) {
-    while (!start && coding[a] < width && coding[a] <= a0) ++a;
-    while (!start && r < last && reference[r] <= a0) ++r;
-    const int a1 = coding[a], a2 = coding[std::min(a + 1, coding.size() - 1)];
-    // b1 is of the colour opposite a0's; elements alternate from black on, so even ones turn black.
-    const size_t b = r < last && (r % 2 == 0) == black ? r + 1 : r;
+  size_t a = 0, r = 0;
+  for (;;) {
+    const int a1 = coding[a];
+    const size_t b = r + ((r ^ a) & 1);
     const int b1 = reference[b], b2 = reference[b + 1];
     if (b2 < a1) {
       out.Put(kPass);
@@ -121,28 +155,35 @@ void EncodeRow(BitWriter& out, const std::vector<int>& reference, const std::vec
     } else if (a1 - b1 >= -3 && a1 - b1 <= 3) {
       out.Put(kVertical[a1 - b1 + 3]);
       a0 = a1;
-      black = !black;
+      ++a;
     } else {
-      out.Put(kHorizontal);
-      PutRun(out, a1 - a0, black);
-      PutRun(out, a2 - a1, !black);
-      a0 = a2;
+      PutHorizontal(out, a1 - a0, coding[a + 1] - a1, a & 1);
+      a0 = coding[a + 1];
+      a += 2;
     }
-    start = false;
+    if (a0 >= width) return;
+    while (reference[r] <= a0) ++r;  // stops at the first of the trailing `width`s
   }
 }
 
 }  // namespace
 
 std::vector<uint8_t> EncodeFaxG4(const uint32_t* rows, int rowWords, int width, int height) {
-  BitWriter out;
-  std::vector<int> reference{width, width}, coding;
+  std::vector<uint8_t> coded(size_t(height) * 4 + 16);
+  BitWriter out(coded);
+  // Two rows' changing elements, each at most `width` and three `width`s after them.
+  const size_t stride = size_t(width) + 3;
+  const auto changes = std::make_unique_for_overwrite<int[]>(2 * stride);
+  int* reference = changes.get();
+  int* coding = reference + stride;
+  reference[0] = reference[1] = reference[2] = width;
   for (int y = 0; y < height; ++y) {
     Changes(rows + size_t(y) * size_t(rowWords), width, coding);
     EncodeRow(out, reference, coding, width);
-    reference.swap(coding);
+    std::swap(reference, coding);
   }
   out.Put(kEndOfLine);
   out.Put(kEndOfLine);
-  return out.Finish();
+  out.Finish();
+  return coded;
 }
