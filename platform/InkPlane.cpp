@@ -11,11 +11,6 @@
 
 #include "platform/PortImpl.h"
 
-const uint32_t* InkPlane::Row(int y) const {
-  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(bits)) +
-         size_t(y) * size_t(words);
-}
-
 namespace {
 
 cairo_rectangle_int_t WholeImage(GrafPtr port) {
@@ -38,6 +33,7 @@ InkPlane* PlaneOf(GrafPtr port) {
   port->plane = new InkPlane;
   port->plane->bits = bits;
   port->plane->words = cairo_image_surface_get_stride(bits) / 4;
+  port->plane->data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(bits));
   return port->plane;
 }
 
@@ -74,7 +70,7 @@ void FillBits(uint32_t* data, int words, int top, int bottom, int from, int to, 
 
 void FillPlane(GrafPtr port, InkPlane& plane, const cairo_region_t* area, bool ink) {
   cairo_surface_flush(plane.bits);
-  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(plane.bits));
+  uint32_t* data = plane.data;
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(area, i, &r);
@@ -221,7 +217,7 @@ bool InkPlaneGlyphs(GrafPtr port, cairo_scaled_font_t* font, const cairo_glyph_t
     cairo_show_glyphs(cr, glyphs, count);
     scratch.Flush();
     cairo_surface_flush(plane->bits);
-    auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(plane->bits));
+    uint32_t* data = plane->data;
     for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
       cairo_rectangle_int_t r;
       cairo_region_get_rectangle(area, i, &r);

@@ -34,8 +34,9 @@ struct InkPlane {
   bool inked = false;  // whether `ink` is known yet
   uint32_t ink = 0;    // the 32-bit pixel of the ink, as cairo writes it
   int words = 0;       // words a row
+  uint32_t* data = nullptr;  // the first row's words: cairo keeps an image's pixels in place
 
-  const uint32_t* Row(int y) const;
+  const uint32_t* Row(int y) const { return data + size_t(y) * size_t(words); }
   bool Inked(int x, int y) const { return (Bits32At(Row(y), words, x) & 1) != 0; }
 };
 
