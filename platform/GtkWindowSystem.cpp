@@ -3,7 +3,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "platform/GtkScrap.h"
+#include "platform/InputQueue.h"
 #include "platform/MacRoman.h"
 #include "platform/PortPrivate.h"
 #include "platform/WindowSystem.h"
@@ -110,11 +110,11 @@ class GtkWindowSystem : public WindowSystem {
   bool MouseUpWaiting() override;
   Point MouseLocation() override {
     Pump();
-    return mouse_;
+    return input_.Mouse();
   }
-  bool MouseButtonDown() override { return button_; }
+  bool MouseButtonDown() override { return input_.Button(); }
   void GetKeyMap(KeyMap keys) override { std::copy(std::begin(keys_), std::end(keys_), keys); }
-  UInt16 Modifiers() override { return UInt16(modifiers_ | (button_ ? btnState : 0)); }
+  UInt16 Modifiers() override { return UInt16(modifiers_ | (input_.Button() ? btnState : 0)); }
   void SetCursorImage(const CursorImage* cursor) override;
   void ObscureCursor() override;
   void Beep() override { gdk_display_beep(gdk_display_get_default()); }
@@ -122,11 +122,15 @@ class GtkWindowSystem : public WindowSystem {
   void MenuBarChanged() override;
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
 
-  void Post(const EventRecord& e) { queue_.push_back(e); }
-  void NoteMouse(Point where, bool button) {
-    if (obscured_ && where != mouse_) ShowPointer();
-    mouse_ = where;
-    button_ = button;
+  void Post(const EventRecord& e) { input_.Post(e); }
+  void NoteMove(Point where, bool button) {
+    NotePointer(where);
+    input_.NoteMove(where, button);
+  }
+  // An obscured pointer shows again as soon as it moves.
+  void NotePointer(Point where) {
+    if (obscured_ && where != pointer_) ShowPointer();
+    pointer_ = where;
   }
   void NoteKey(UInt8 code, bool down, UInt16 modifiers) {
     UInt8 bit = UInt8(1 << (code % 8));
@@ -146,13 +150,12 @@ class GtkWindowSystem : public WindowSystem {
  private:
   void ShowPointer();
 
-  std::deque<EventRecord> queue_;
+  InputQueue input_;
   bool woken_ = false;
   bool obscured_ = false;
   GdkCursor* blank_ = nullptr;
   std::set<GtkPeer*> peers_;
-  Point mouse_;
-  bool button_ = false;
+  Point pointer_;  // where the newest input had the mouse
   UInt8 keys_[16] = {};
   UInt16 modifiers_ = 0;
   GdkCursor* cursor_ = nullptr;
@@ -369,13 +372,13 @@ class GtkPeer : public WindowPeer {
     r.where = {SInt16(e->y_root), SInt16(e->x_root)};
     r.when = TicksOfServerTime(e->time);
     r.modifiers = ModifiersOf(e->state);
-    gSystem->NoteMouse(r.where, r.what == mouseDown);
+    gSystem->NotePointer(r.where);
     gSystem->Post(r);
     return true;
   }
 
   static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, GtkPeer*) {
-    gSystem->NoteMouse({SInt16(e->y_root), SInt16(e->x_root)}, e->state & GDK_BUTTON1_MASK);
+    gSystem->NoteMove({SInt16(e->y_root), SInt16(e->x_root)}, e->state & GDK_BUTTON1_MASK);
     return true;
   }
 
@@ -582,13 +585,14 @@ void GtkWindowSystem::Pump() {
     gtk_main_iteration_do(false);
     any = true;
   }
+  input_.Advance();
   if (!any) g_usleep(2000);
 }
 
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
-  while (queue_.empty() && !woken_) {
+  while (!input_.Waiting() && !woken_) {
     if (gtk_events_pending()) {
       gtk_main_iteration_do(false);
       continue;
@@ -607,20 +611,12 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     if (!fired) g_source_remove(id);
   }
   woken_ = false;
-  if (queue_.empty()) return false;
-  *event = queue_.front();
-  queue_.pop_front();
-  return true;
+  return input_.Take(event);
 }
 
 bool GtkWindowSystem::PeekEvent(EventMask mask, EventRecord* event) {
   while (gtk_events_pending()) gtk_main_iteration_do(false);
-  for (const EventRecord& e : queue_) {
-    if (e.what > 15 || !(mask & (1u << e.what))) continue;
-    *event = e;
-    return true;
-  }
-  return false;
+  return input_.Peek(mask, event);
 }
 
 void GtkWindowSystem::ObscureCursor() {
@@ -637,12 +633,11 @@ void GtkWindowSystem::ShowPointer() {
 
 void GtkWindowSystem::DiscardInput() {
   Pump();
-  std::erase_if(queue_, [](const EventRecord& e) { return e.what <= keyUp; });
+  input_.Discard();
 }
 
 bool GtkWindowSystem::MouseUpWaiting() {
-  return std::any_of(queue_.begin(), queue_.end(),
-                     [](const EventRecord& e) { return e.what == mouseUp; });
+  return input_.MouseUpWaiting();
 }
 
 void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
@@ -717,7 +712,7 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
   while (gtk_events_pending()) gtk_main_iteration_do(false);  // the chosen item's activation
   gtk_widget_destroy(gtkMenu);
   g_object_unref(gtkMenu);
-  button_ = false;
+  NoteMove(pointer_, false);  // the menu had the release
   return state.choice;
 }
 
