@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-
 // Whether bits [from, from + count) of two rows of `words` words are the same.
 bool SameBits(const uint32_t* a, const uint32_t* b, int words, int from, int count) {
   int k = 0;
@@ -60,11 +58,7 @@ struct Source {
   }
   void Row(int x, int y, int count, uint32_t* out) const {
     if (row) return row(x, y, count, out);
-    if (plane) {
-      for (int i = 0; i < count; ++i) out[i] = plane->Inked(PlaneBit(x + i), y - bounds.top) ? plane->ink : kWhite;
-      return;
-    }
-    if (!image) {
+    if (!image) {  // pixel by pixel, a plane's too
       for (int i = 0; i < count; ++i) out[i] = color(x + i, y);
       return;
     }
@@ -72,7 +66,7 @@ struct Source {
     std::memcpy(out, p, size_t(count) * 4);
     // Rows of white alone, the most common, need no blending.
     static thread_local std::vector<uint32_t> white;
-    if (white.size() < size_t(count)) white.assign(size_t(count), kWhite);
+    if (white.size() < size_t(count)) white.assign(size_t(count), kWhitePixel);
     if (std::memcmp(out, white.data(), size_t(count) * 4) == 0) return;
     for (int i = 0; i < count; ++i)
       if (out[i] >> 24 != 255) out[i] = OnWhite(out[i]);
@@ -88,15 +82,9 @@ uint32_t PerChannel(uint32_t s, uint32_t d, const std::function<uint32_t(uint32_
 
 uint32_t Invert(uint32_t p) { return 0xFF000000u | (~p & 0xFFFFFF); }
 
-uint32_t BitReverse(uint32_t w) {
-  uint32_t r = 0;
-  for (int i = 0; i < 32; ++i, w >>= 1) r = (r << 1) | (w & 1);
-  return r;
-}
-
 // Black source pixels take the foreground colour, white ones the background, shades between.
 uint32_t Colorize(uint32_t s, uint32_t fore, uint32_t back) {
-  if (fore == 0xFF000000u && back == kWhite) return s;
+  if (fore == 0xFF000000u && back == kWhitePixel) return s;
   uint32_t out = 0xFF000000u;
   for (int shift : {16, 8, 0}) {
     uint32_t ink = 255 - Channel(s, shift);
@@ -113,7 +101,7 @@ bool Transfer(short mode, uint32_t s, uint32_t d, uint32_t fore, uint32_t back, 
   }
   switch (mode) {
     case srcOr:
-      if (s == kWhite) return false;
+      if (s == kWhitePixel) return false;
       *out = Colorize(s, fore, back);
       return true;
     case srcXor:  // ink exclusive-or: black inverts, white keeps
@@ -121,7 +109,7 @@ bool Transfer(short mode, uint32_t s, uint32_t d, uint32_t fore, uint32_t back, 
                         [](uint32_t sc, uint32_t dc) { return 255 - ((255 - dc) ^ (255 - sc)); });
       return true;
     case srcBic:
-      if (s == kWhite) return false;
+      if (s == kWhitePixel) return false;
       *out = back;
       return true;
     case transparent:
@@ -249,8 +237,8 @@ bool ReadInkMask(const Source& src, const Rect& srcRect, uint32_t back, InkMask*
   m->top = sh;
   const int from = std::max(0, src.bounds.left - srcRect.left);
   const int end = std::min(sw, src.bounds.right - srcRect.left);
-  // A plane on white marks its bytes; other sources compare colours.
-  const bool marksPlane = src.plane && back == kWhite;
+  // A plane on white marks its bits; other sources compare colours.
+  const bool marksPlane = src.plane && back == kWhitePixel;
   std::vector<uint32_t> colors(marksPlane ? 0 : size_t(std::max(0, end - from)));
   const std::vector<uint32_t> blank(colors.size(), back);
   bool aboveRead = false, aboveInk = false;  // what the row above gave
@@ -344,9 +332,7 @@ cairo_surface_t* InkMaskRows(const InkMask& m, int firstWord, int lastWord, int 
     const uint32_t* from = m.bits.data() + size_t(y) * size_t(m.words) + firstWord;
     auto* to = reinterpret_cast<uint32_t*>(data + size_t(y - top) * size_t(stride));
     for (int w = 0; w <= lastWord - firstWord; ++w)
-      // cairo's one-bit pixels fill 32-bit words from their least significant bit on a
-      // little-endian machine and from their most significant bit on a big-endian one.
-      to[w] = std::endian::native == std::endian::little ? from[w] : BitReverse(from[w]);
+      to[w] = LogicalBits(from[w]);  // its own inverse: logical order to cairo's
   }
   cairo_surface_mark_dirty(image);
   AttachFaxCoding(image, fax, m.bits.data() + size_t(top) * size_t(m.words) + firstWord, m.words,
@@ -454,7 +440,7 @@ void CopyToSurface(const Source& src, GrafPtr port, const Rect& srcRect, const R
       uint32_t out = 0;
       bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top &&
                     sy < src.bounds.bottom;
-      row[x] = inside && Transfer(mode, src.color(sx, sy), kWhite, fore, back, &out) ? out : 0;
+      row[x] = inside && Transfer(mode, src.color(sx, sy), kWhitePixel, fore, back, &out) ? out : 0;
     }
   }
   cairo_surface_mark_dirty(image);
@@ -488,7 +474,7 @@ PixMapHandle PortPixels(const Source& src, const Rect& r) {
       int sx = r.left + x, sy = r.top + y;
       bool inside = sx >= src.bounds.left && sx < src.bounds.right && sy >= src.bounds.top &&
                     sy < src.bounds.bottom;
-      codec.Set(x, y, inside ? src.color(sx, sy) : kWhite);
+      codec.Set(x, y, inside ? src.color(sx, sy) : kWhitePixel);
     }
   return pm;
 }
@@ -543,7 +529,7 @@ void CopyBits(CGrafPtr src, CGrafPtr dst, const Rect* srcRect, const Rect* dstRe
     const InkPlane& plane = *src->plane;
     cairo_surface_flush(plane.bits);
     Source s{[&](int x, int y) {
-               return plane.Inked(x - bounds.left, y - bounds.top) ? plane.ink : kWhite;
+               return plane.Inked(x - bounds.left, y - bounds.top) ? plane.ink : kWhitePixel;
              },
              bounds,
              nullptr,

@@ -13,12 +13,8 @@
 
 namespace {
 
-cairo_rectangle_int_t WholeImage(GrafPtr port) {
-  return {port->origin.h, port->origin.v, port->width, port->height};
-}
-
 bool CoversImage(GrafPtr port, const cairo_region_t* area) {
-  const cairo_rectangle_int_t image = WholeImage(port);
+  const cairo_rectangle_int_t image = ImageRectLocal(port);
   return cairo_region_contains_rectangle(area, &image) == CAIRO_REGION_OVERLAP_IN;
 }
 
@@ -202,9 +198,8 @@ bool InkPlaneGlyphs(GrafPtr port, cairo_scaled_font_t* font, const cairo_glyph_t
   if (!plane || !plane->active || BitOf(*plane, pixel) != 1) return false;
   if (count <= 0) return true;
   // Where the glyphs may land inside the clip and the image, in local coordinates.
-  cairo_region_t* area = cairo_region_copy(RgnCairo(port->clip));
-  const cairo_rectangle_int_t image = WholeImage(port), box = GlyphBox(font, glyphs, count);
-  cairo_region_intersect_rectangle(area, &image);
+  cairo_region_t* area = ClipInImage(port);
+  const cairo_rectangle_int_t box = GlyphBox(font, glyphs, count);
   cairo_region_intersect_rectangle(area, &box);
   cairo_rectangle_int_t reach;
   cairo_region_get_extents(area, &reach);

@@ -56,10 +56,6 @@ void SetPatternSource(GrafPtr port, cairo_t* cr, const Pattern& pat, const RGBCo
   cairo_pattern_destroy(source);
 }
 
-cairo_rectangle_int_t ImageRectLocal(GrafPtr port) {
-  return {port->origin.h, port->origin.v, port->width, port->height};
-}
-
 // Scans rows of an A8 mask into one-row rectangles.
 void CollectRuns(const uint8_t* mask, int stride, int width, int rows, int left, int top,
                  std::vector<cairo_rectangle_int_t>* runs) {
@@ -85,6 +81,17 @@ void AppendRegionPath(cairo_t* cr, const cairo_region_t* set) {
     cairo_region_get_rectangle(set, i, &r);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   }
+}
+
+cairo_rectangle_int_t ImageRectLocal(GrafPtr port) {
+  return {port->origin.h, port->origin.v, port->width, port->height};
+}
+
+cairo_region_t* ClipInImage(GrafPtr port) {
+  cairo_region_t* area = cairo_region_copy(RgnCairo(port->clip));
+  const cairo_rectangle_int_t image = ImageRectLocal(port);
+  cairo_region_intersect_rectangle(area, &image);
+  return area;
 }
 
 bool InkIsXor(const Ink& ink) { return ink.invert || ink.mode == patXor || ink.mode == notPatXor; }
@@ -262,18 +269,10 @@ void InvertRect(GrafPtr port, const cairo_rectangle_int_t& r, const uint8_t* mas
   cairo_surface_mark_dirty_rectangle(image, from, r.y - port->origin.v, r.width, r.height);
 }
 
-// The part of the image inside the port's clip that exclusive-or drawing may touch (local).
-cairo_region_t* XorArea(GrafPtr port) {
-  cairo_region_t* area = cairo_region_copy(RgnCairo(port->clip));
-  const cairo_rectangle_int_t image = ImageRectLocal(port);
-  cairo_region_intersect_rectangle(area, &image);
-  return area;
-}
-
 }  // namespace
 
 void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
-  cairo_region_t* area = XorArea(port);
+  cairo_region_t* area = ClipInImage(port);
   cairo_region_intersect(area, set);
   if (!cairo_region_is_empty(area)) cairo_surface_flush(PortSurface(port));
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
@@ -285,7 +284,7 @@ void XorRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
 }
 
 void XorPath(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, const Ink& ink) {
-  cairo_region_t* area = XorArea(port);
+  cairo_region_t* area = ClipInImage(port);
   cairo_rectangle_int_t limit;
   cairo_region_get_extents(area, &limit);
   if (cairo_region_is_empty(area)) return cairo_region_destroy(area);
@@ -436,7 +435,7 @@ bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
   if (!c.ones || c.ones != c.zeros || !PlainImageMatrix(port)) return false;
   const uint32_t pixel = ImagePixelOf(*c.ones);
   cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-  cairo_region_t* area = XorArea(port);  // the clip within the image
+  cairo_region_t* area = ClipInImage(port);
   cairo_region_intersect_rectangle(area, &box);
   if (!cairo_region_is_empty(area) && !InkPlaneFill(port, area, pixel)) {
     cairo_surface_flush(PortSurface(port));

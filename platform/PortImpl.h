@@ -29,7 +29,7 @@ struct RegionRecording {
   std::vector<Rect> framedRects;               // the shapes that are framed rectangles
 };
 
-struct InkPlane;  // a world's one-byte pixels (platform/InkPlane.h)
+struct InkPlane;  // a world's one-bit pixels (platform/InkPlane.h)
 
 struct OpaqueGrafPtr {
   // Drawing and reading go through PortSurface and PortCairo, which first settle an active ink
@@ -108,6 +108,11 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
 void DrawRect(GrafPtr port, const Rect& rect, const Ink& ink);
 // Same for a rectangle set in local coordinates (drawn exactly, never antialiased).
 void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink);
+
+// An image port's image in local coordinates.
+cairo_rectangle_int_t ImageRectLocal(GrafPtr port);
+// The part of the image inside the port's clip (local): what direct pixel writes may touch.
+cairo_region_t* ClipInImage(GrafPtr port);
 
 // The whole pixels a path covers (sampled at pixel centres), within `limit` (local coordinates).
 // Adds a rectangle to the context's path for each rectangle of the set.
