@@ -47,6 +47,17 @@ enum : CommandT {
 // so that "?" and "&" cannot add headers or attachments.
 constexpr const char* kKeptInMailto = "@.-_~+!$'*";
 
+// A web address with its letters outside ASCII percent-encoded as UTF-8 bytes, as a URL carries
+// them ("café" becomes "caf%C3%A9"); the rest stays as typed.
+std::string EscapedNonAscii(const std::string& utf8) {
+  std::string ascii;
+  for (unsigned char c : utf8) {
+    const char byte[2] = {char(c), 0};
+    ascii += c < 0x80 ? std::string(byte) : PercentEncoded(byte, "");
+  }
+  return ascii;
+}
+
 }  // namespace
 
 // The address the web or mail button opens for a field's text; empty when the text is no
@@ -60,10 +71,13 @@ std::string CQWBaseDoc::FieldURL(const std::string& utf8, bool mail) {
     if (c < 0x20 || c == 0x7F || (!mail && c == ' ')) return {};
   if (mail) {
     if (StartsWithNoCase(text, "mailto:")) text.erase(0, 7);
-    if (text.empty() || text.find('@') == std::string::npos) return {};
+    // A colon left means another scheme ("javascript:a@b"), which is no mail address.
+    if (text.empty() || text.find('@') == std::string::npos || text.find(':') != std::string::npos)
+      return {};
     return "mailto:" + PercentEncoded(text, kKeptInMailto);
   }
-  if (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) return text;
+  if (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://"))
+    return EscapedNonAscii(text);
   // Any other scheme ("file:", "javascript:", "ftp://") is refused; a bare host gets http.
   const size_t colon = text.find(':');
   if (colon != std::string::npos) {
@@ -73,7 +87,7 @@ std::string CQWBaseDoc::FieldURL(const std::string& utf8, bool mail) {
     });
     if (scheme || text.compare(colon, 3, "://") == 0) return {};
   }
-  return "http://" + text;
+  return "http://" + EscapedNonAscii(text);
 }
 
 void CQWBaseDoc::OpenFieldURL(SInt32 fieldID, bool mail) {

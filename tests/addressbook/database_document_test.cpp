@@ -564,11 +564,15 @@ TEST(FieldURLs, OnlyWebAndMailAddressesOpenAndMailCannotAddHeaders) {
       {"javascript:alert(1)", false, ""},
       {"ftp://example.com", false, ""},
       {"two words", false, ""},
+      {"www.example.org/caf\xC3\xA9", false, "http://www.example.org/caf%C3%A9"},  // UTF-8 é
+      {"https://b\xC3\xBC" "cher.example/", false, "https://b%C3%BCcher.example/"},
       {"zoe@example.com", true, "mailto:zoe@example.com"},
       {"mailto:zoe@example.com", true, "mailto:zoe@example.com"},
       {"zoe@example.com?attach=/etc/passwd&cc=x@y", true,
        "mailto:zoe@example.com%3Fattach%3D%2Fetc%2Fpasswd%26cc%3Dx@y"},
       {"file:///etc/passwd", true, ""},
+      {"javascript:ann@x", true, ""},
+      {"mailto:javascript:ann@x", true, ""},
       {"", true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CQWBaseDoc::FieldURL(c.text, c.mail), c.url) << c.text;
