@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "addressbook/AppBaseDocument.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/AutosavedDocument.h"
@@ -24,6 +25,7 @@
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/WindowSystem.h"
+#include "support/StandInBaseDocument.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -194,6 +196,34 @@ TEST_F(QuitWithChanges, EveryRouteSavesOnSaveAndLeavesTheFileOnDontSave) {
         EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
     }
   }
+}
+
+// The database document is asked after the label document: it closes (the real one commits its
+// record as it goes), or refuses and the program goes on.
+TEST_F(QuitWithChanges, TheDatabaseClosesAfterTheLabelDocumentOrKeepsTheProgram) {
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  Start();
+  testsupport::WriteFileBytes(dir / "labels" / "Office.dbl", {0});
+  FSSpec records;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "labels" / "Office.dbl", &records), noErr);
+  app->OpenDocument(records);
+  ASSERT_TRUE(app->GetBaseDocument());
+  OpenChanged();
+  testsupport::StandInBaseDocument::refuseClose = true;
+  Headless().PostKey('q', 0x0C, cmdKey);
+  Answer(kDontSave);
+  RunPosted();
+  EXPECT_FALSE(app->GetLabelDocument());
+  EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close refused");
+  EXPECT_NE(app->GetState(), Application::State::Quitting);
+  testsupport::StandInBaseDocument::refuseClose = false;
+  Headless().PostKey('q', 0x0C, cmdKey);
+  RunPosted();
+  EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close");
+  EXPECT_FALSE(app->GetBaseDocument());
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  AppBaseDocument::sStarter = nullptr;
 }
 
 // With nobody to ask, SIGTERM keeps the changes aside and ends the program; the next start
