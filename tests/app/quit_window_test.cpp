@@ -16,20 +16,6 @@ namespace {
 
 using testsupport::kWindowDeadline;
 
-// The folders of a fresh user, in the test's own folder, while the test runs.
-class QuitTestHome {
- public:
-  explicit QuitTestHome(const std::filesystem::path& home)
-      : home_("HOME", home),
-        config_("XDG_CONFIG_HOME", home / "config"),
-        data_("XDG_DATA_HOME", home / "data"),
-        state_("XDG_STATE_HOME", home / "state"),
-        runtime_("XDG_RUNTIME_DIR", home / "runtime") {}
-
- private:
-  testsupport::ScopedEnvFolder home_, config_, data_, state_, runtime_;
-};
-
 class QuitWindow : public testsupport::RealWindowTest {
  protected:
   // The program's visible windows other than `main`; the first, or empty when none shows by
@@ -74,7 +60,7 @@ class QuitWindow : public testsupport::RealWindowTest {
 };
 
 TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
-  QuitTestHome home(dir / "home");
+  testsupport::FreshHome home(dir / "home");
   Launch("moravella-labels", {});
   const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
                                            " --name '^Moravella Labels : J40065$'");
