@@ -40,6 +40,7 @@
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
+#include "platform/QuitSignals.h"
 #include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 #include "text/UserDictionary.h"
@@ -167,6 +168,7 @@ void CTesseApp::FindAppFolder() {
 
 void CTesseApp::InstallHandlers() {
   SetWheelHandler(WheelProcess);
+  CatchQuitSignals();
   if (launch_.quitAfterFirstDraw) SetWindowDrawnHook(QuitWhenMainWindowDrawn);
 }
 
@@ -288,6 +290,7 @@ bool CTesseApp::PollModifiers() {
 }
 
 void CTesseApp::StartUp() {
+  OfferDocumentAside();
   for (const LaunchRequest& request : launch_.requests) {
     FSSpec spec;
     if (FSMakeFSSpecFromPath(request.path, &spec) != noErr) continue;
@@ -571,9 +574,10 @@ bool CTesseApp::CloseLabelDocument() {
     labelDocument_->GetDescriptor(name);
     ParamText(name, nullptr, nullptr, nullptr);
     const short answer = ShowAlert(kSaveChangesAlert);
-    if (answer == 1) labelDocument_->Save();
+    if (answer == kSaveItem) labelDocument_->Save();
     // Cancelled, or a save that did not happen: the document stays.
-    if ((answer != 1 && answer != 2) || (answer == 1 && labelDocument_->IsModified()))
+    if ((answer != kSaveItem && answer != kDontSaveItem) ||
+        (answer == kSaveItem && labelDocument_->IsModified()))
       return false;
   }
   const bool wasCurrent = currentDocument_ == labelDocument_;

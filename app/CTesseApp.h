@@ -41,8 +41,12 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   static constexpr ResIDT kFileMenuID = 129, kWindowMenuID = 136, kPrintSubmenuID = 232;
   // The caution shown when memory runs too low to open a document.
   static constexpr ResIDT kLowMemoryAlert = 204;
-  // The save question before a changed label document closes: Save, Don't Save, Cancel.
+  // The save question before a changed label document closes; Escape chooses Cancel.
   static constexpr ResIDT kSaveChangesAlert = 207;
+  static constexpr short kSaveItem = 1, kCancelItem = 2, kDontSaveItem = 3;
+  // The offer of a label document kept aside when the program was last ended without asking.
+  static constexpr ResIDT kAutosavedAlert = 208;
+  static constexpr short kOpenAsideItem = 1, kLaterItem = 2, kDiscardItem = 3;
 
   explicit CTesseApp(const UpperClassRegistrars& upper = {}, LaunchOptions launch = {});
   ~CTesseApp() override;
@@ -88,6 +92,14 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // The documents leave the main window: none current, palettes hidden, the application the
   // window's super commander.
   void DetachDocuments();
+
+  // ---- Ending the program (CTesseAppQuit.cpp) ----
+  // The desktop ends the program: asked as Quit when a person can answer; otherwise a changed
+  // label document is kept aside (the database's record committed) and the program ends.
+  void EndSession() override;
+  // A label document kept aside is offered: opened with its changes, kept for later, or thrown
+  // away. Nothing is asked when nobody can answer.
+  void OfferDocumentAside();
 
   // One turn of the loop; a turn that fails is reported (error alert with its code) and the
   // loop goes on. Pressing or releasing a modifier marks command status stale once each.
@@ -140,6 +152,9 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   virtual void InitPreviewRecord();
   virtual void InitMergeMenus();
   virtual void InitDictionary();
+
+  // The label document with its save question, then the database with its record committed.
+  bool CloseDocumentsForQuit() override;
 
   // The turn itself: wait, dispatch, idle and repeat.
   virtual void ProcessTurn();

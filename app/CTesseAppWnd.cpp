@@ -905,7 +905,7 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
   } else if (message == kNewDatabase) {
     NewDatabase();
   } else if (message == kQuitMessage) {
-    if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->DoQuit();
+    if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
   } else if (message == kFormatDoubleClick) {
     if (Commander* shown = GetSuperCommander()) shown->ProcessCommand(CommandT(message), nullptr);
   } else if (message == 30116 || message == 30117 || message == 30119) {
@@ -1088,5 +1088,5 @@ void CTesseAppWnd::EventMouseUp(const EventRecord& event) {
 }
 
 void CTesseAppWnd::AttemptClose() {
-  if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->DoQuit();
+  if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
 }

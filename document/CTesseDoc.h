@@ -122,6 +122,12 @@ class CTesseDoc : public Commander,
   // flowing on into new linked frames on the following pages; 1 when there is no such frame,
   // else the dialog's result.
   short ImportText();
+  // Writes the document to a file apart from its own (replacing it whole); the document keeps
+  // its file, name and changes. False when the copy was not written whole.
+  bool WriteCopy(const FSSpec& spec);
+  // After OpenFile on such a copy: the document is again the one the copy was made from, with
+  // changes, saved over `own` (none: Save asks for a name) and named `name`. The copy is let go.
+  void BecomeChangedCopyOf(const FSSpec* own, ConstStr255Param name);
   bool HasFile() const { return itsHasFile; }
   bool IsSpecified() const { return itsSpecified; }
   const FSSpec& GetFileSpec() const { return itsFileSpec; }

@@ -243,6 +243,27 @@ bool CTesseDoc::SaveTo(const FSSpec& spec, OSType fileType) {
   return saved;
 }
 
+bool CTesseDoc::WriteCopy(const FSSpec& spec) {
+  ReplaceFile file(spec);
+  if (file.Open() != noErr) return false;
+  const SInt16 page = GetCurrPage(0);
+  UnloadPage();
+  const bool written = WriteDocFile(file.refNum(), kLabelDocMagic) == 0 &&
+                       FSFlushFork(file.refNum()) == noErr &&
+                       file.Commit(kLabelDocCreator, kLabelDocMagic) == noErr;
+  LoadPage(page, 1, 1);
+  return written;
+}
+
+void CTesseDoc::BecomeChangedCopyOf(const FSSpec* own, ConstStr255Param name) {
+  if (itsFileRef) FSClose(itsFileRef);
+  itsFileRef = 0;
+  itsHasFile = itsSpecified = own != nullptr;
+  if (own) itsFileSpec = *own;
+  NamePane(name);
+  SetModified(true);
+}
+
 void CTesseDoc::DoSave() {
   if (itsHasFile) SaveTo(itsFileSpec, FileTypeOf(itsFileSpec));
 }

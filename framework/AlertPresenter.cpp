@@ -47,6 +47,8 @@ short NativeAlertPresenter::Present(const AlertRequest& request) {
 
 void SetAlertPresenter(AlertPresenter* presenter) { gPresenter = presenter; }
 
+bool CanAskUser() { return gPresenter != nullptr; }
+
 HeadlessAlertPresenter& HeadlessAlerts() {
   static HeadlessAlertPresenter headless;
   return headless;

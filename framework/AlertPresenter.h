@@ -49,6 +49,8 @@ class NativeAlertPresenter : public AlertPresenter {
 
 // The presenter alerts go to; null restores the headless one.
 void SetAlertPresenter(AlertPresenter* presenter);
+// A person can answer: a presenter other than the headless one is installed.
+bool CanAskUser();
 HeadlessAlertPresenter& HeadlessAlerts();
 
 // The texts that replace ^0 to ^3 (null for empty).

@@ -34,9 +34,23 @@ void Application::Run() {
 
 void Application::ProcessNextEvent() { ProcessOneEvent(sleepTime_); }
 
+void Application::AttemptQuit() {
+  if (quitAsking_) return;
+  quitAsking_ = true;
+  bool closed = false;
+  try {
+    closed = CloseDocumentsForQuit();
+  } catch (...) {
+    quitAsking_ = false;
+    throw;
+  }
+  quitAsking_ = false;
+  if (closed) DoQuit();
+}
+
 Boolean Application::ObeyCommand(CommandT command, void* param) {
   if (command == cmd_Quit) {
-    DoQuit();
+    AttemptQuit();
     return true;
   }
   return Commander::ObeyCommand(command, param);

@@ -15,7 +15,13 @@ class Application : public Commander {
   virtual void ProcessNextEvent();
   State GetState() const { return state_; }
   void SetState(State state) { state_ = state; }
+  // Ends the loop without asking anything.
   virtual void DoQuit() { state_ = State::Quitting; }
+  // Quit by any route (the Quit command, the main window's close box, the desktop): the loop
+  // ends only once every open document agreed to close (CloseDocumentsForQuit).
+  void AttemptQuit();
+  // The desktop asks the program to end (a quit request event): as Quit by default.
+  virtual void EndSession() { AttemptQuit(); }
 
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
@@ -31,9 +37,13 @@ class Application : public Commander {
   // After start-up, before the loop (not when start-up ended the program): the requests the
   // program was launched with.
   virtual void StartUp() {}
+  // Asks each open document to close; false when one stays, and the program goes on.
+  virtual bool CloseDocumentsForQuit() { return true; }
 
  private:
   State state_ = State::StartingUp;
+  // A quit is asking its questions: a second one (Ctrl+Q in a question) waits for its end.
+  bool quitAsking_ = false;
   UInt32 sleepTime_ = 6;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/Application.h"
 #include "framework/Commander.h"
 #include "framework/Periodical.h"
 #include "framework/Window.h"
@@ -20,6 +21,9 @@ Point gLastClickWhere;
 // The window of the last click; 0 once a key was pressed since. A key or another window between
 // two clicks starts a new sequence: a click right after a dialog closed by Escape is a first one.
 UInt32 gLastClickWindow = 0;
+// The desktop asked the program to end while a modal window ran: the request waits for the
+// loop outside it, so no document closes under its dialog.
+bool gQuitRequestWaiting = false;
 
 void CountClick(const EventRecord& event, const Window* w) {
   const UInt32 serial = w ? w->GetSerial() : 0;
@@ -84,6 +88,12 @@ void CloseBox(const EventRecord& event) {
   }
 }
 
+void QuitRequest() {
+  gQuitRequestWaiting = gModal != nullptr;
+  if (gQuitRequestWaiting) return;
+  if (auto* app = dynamic_cast<Application*>(Commander::GetTopCommander())) app->EndSession();
+}
+
 }  // namespace
 
 void SetWheelHandler(WheelHandler handler) { gWheelHandler = handler; }
@@ -103,6 +113,7 @@ void DispatchEvent(const EventRecord& event) {
       break;
     case kMenuChoiceEvent: MenuChoice(event); break;
     case kCloseBoxEvent: CloseBox(event); break;
+    case kQuitRequestEvent: QuitRequest(); break;
     case kWheelEvent:
       if (gWheelHandler) gWheelHandler(event);
       break;
@@ -150,6 +161,7 @@ void ProcessOneEvent(UInt32 sleep) {
     }
   }
   Periodical::DevoteTimeToRepeaters(event);
+  if (gQuitRequestWaiting && !gModal) QuitRequest();
   if (Commander::GetUpdateCommandStatus()) UpdateMenus();
 }
 

@@ -1,10 +1,25 @@
 #include "platform/Events.h"
 
 #include "platform/Clock.h"
+#include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"
+
+namespace {
+
+// A quit signal noted since the last look, as its event.
+bool QuitRequest(EventRecord* event) {
+  if (!TakeQuitSignal()) return false;
+  WindowSystem& system = CurrentWindowSystem();
+  *event = EventRecord{kQuitRequestEvent, 0, TickCount(), system.MouseLocation(),
+                       system.Modifiers()};
+  return true;
+}
+
+}  // namespace
 
 Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
   WindowSystem& system = CurrentWindowSystem();
+  if (QuitRequest(event)) return true;
   if (system.NextEvent(event, 0)) return true;
   auto needingUpdate = GetWindowHooks().needingUpdate;
   if (UInt32 serial = needingUpdate ? needingUpdate() : 0) {
@@ -13,6 +28,7 @@ Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
     return true;
   }
   if (system.NextEvent(event, sleep)) return true;
+  if (QuitRequest(event)) return true;
   *event = EventRecord{nullEvent, 0, TickCount(), system.MouseLocation(), system.Modifiers()};
   return false;
 }

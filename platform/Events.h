@@ -17,10 +17,12 @@ enum : UInt16 {
   osEvt = 15,
   // The program's own kinds: a menu item chosen (message: menu id << 16 | item), the close box
   // of a window clicked (message: the window's serial number), the mouse wheel (message: the
-  // vertical delta in lines, positive toward the user).
+  // vertical delta in lines, positive toward the user), the desktop asking the program to end
+  // (SIGTERM or SIGHUP, platform/QuitSignals.h).
   kMenuChoiceEvent = 20,
   kCloseBoxEvent = 21,
   kWheelEvent = 22,
+  kQuitRequestEvent = 23,
 };
 
 enum : UInt16 {

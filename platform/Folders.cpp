@@ -85,6 +85,11 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
     folder = XdgFolder("XDG_CONFIG_HOME", Home() / ".config") / kFolderName;
   } else if (folderType == kMusicDocumentsFolderType) {
     folder = MusicFolder();
+  } else if (folderType == kAutosaveFolderType) {
+    // Documents with changes: this user's alone.
+    folder = XdgFolder("XDG_STATE_HOME", Home() / ".local" / "state") / kFolderName / "Autosave";
+    if (OSErr err = Ensure(folder, createFolder, 0700)) return err;
+    return Found(folder, foundVRefNum, foundDirID);
   } else if (folderType == kTemporaryFolderType) {
     folder = TemporaryFolder();
     if (OSErr err = Ensure(folder, createFolder, 0700)) return err;

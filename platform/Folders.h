@@ -3,6 +3,8 @@
 //   temporary    a private per-user folder: $XDG_RUNTIME_DIR/moravella-labels, else
 //                <system temporary folder>/moravella-labels-<uid>; mode 0700, owned by the user
 //   music        the XDG music folder (user-dirs.dirs), else ~/Music
+//   autosave     $XDG_STATE_HOME/moravella-labels/Autosave (~/.local/state/...), mode 0700:
+//                what the program kept aside when it was ended without a way to ask
 //   application  the executable's folder when it holds a "Databases" folder, else
 //                $XDG_DATA_HOME/moravella-labels (~/.local/share/moravella-labels), copied from
 //                the installed data (<executable>/../share/moravella-labels) on first start
@@ -13,6 +15,7 @@
 
 constexpr OSType kPreferencesFolderType = FourCC("pref");
 constexpr OSType kTemporaryFolderType = FourCC("temp");
+constexpr OSType kAutosaveFolderType = FourCC("asav");
 constexpr OSType kMusicDocumentsFolderType = FourCC(
     "\xB5"
     "doc");  // Mac Roman micro sign

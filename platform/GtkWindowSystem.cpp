@@ -1,6 +1,8 @@
 #include "platform/GtkWindowSystem.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "platform/InputQueue.h"
 #include "platform/MacRoman.h"
 #include "platform/PortPrivate.h"
+#include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"
 
 namespace {
@@ -149,9 +152,12 @@ class GtkWindowSystem : public WindowSystem {
 
  private:
   void ShowPointer();
+  // A quit signal's byte on its pipe ends the wait; the loop then takes the request.
+  void WatchQuitSignals();
 
   InputQueue input_;
   bool woken_ = false;
+  guint quitWatch_ = 0;
   bool obscured_ = false;
   GdkCursor* blank_ = nullptr;
   std::set<GtkPeer*> peers_;
@@ -589,7 +595,22 @@ void GtkWindowSystem::Pump() {
   if (!any) g_usleep(2000);
 }
 
+void GtkWindowSystem::WatchQuitSignals() {
+  if (quitWatch_ || QuitSignalFd() < 0) return;
+  quitWatch_ = g_unix_fd_add(
+      QuitSignalFd(), G_IO_IN,
+      [](gint fd, GIOCondition, gpointer self) -> gboolean {
+        char bytes[64];
+        while (read(fd, bytes, sizeof bytes) > 0) {
+        }
+        static_cast<GtkWindowSystem*>(self)->WakeUp();
+        return G_SOURCE_CONTINUE;
+      },
+      this);
+}
+
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
+  WatchQuitSignals();
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
   while (!input_.Waiting() && !woken_) {

@@ -41,14 +41,25 @@ resource 'ALRT' 204 "Memory low" {
   button "OK"
 }
 
-# A changed label document about to close (CTesseApp::CloseLabelDocument): save it, close it
-# without saving, or keep it open.
+# A changed label document about to close (CTesseApp::CloseLabelDocument): save it, keep it
+# open, or close it without saving. Cancel is item 2, the one Escape and the close box choose.
 resource 'ALRT' 207 "Save changes" {
   kind caution
   message "Save the changes to the label document “^0” before closing it?"
   button "Save"
-  button "Don't Save"
   button "Cancel"
+  button "Don't Save"
+}
+
+# A label document the program saved aside when it was ended without a way to ask
+# (CTesseApp::OfferAutosaved): open it with those changes, keep it for the next start, or
+# throw it away. Keep is item 2, the one Escape chooses.
+resource 'ALRT' 208 "Autosaved document" {
+  kind caution
+  message "The label document “^0” had changes that were not saved when the program ended. They were kept aside. Open the document with those changes?"
+  button "Open"
+  button "Not Now"
+  button "Discard"
 }
 
 # The label document's autosave (document/CAutoSave.h): save, skip this time, save from now on

@@ -826,7 +826,7 @@ TEST_F(SourceBrowser, ADoubleClickedFormatOpensTheLabelTypeEditor) {
   EXPECT_EQ(LabelDocumentFormat(), "Renamed");
   // A catalogue format starts a new custom one on top, proposed as its name with "_custom"; the
   // new row is chosen, making the document on it. The changed document is not saved.
-  HeadlessAlerts().answers = {2, 2};
+  HeadlessAlerts().answers = {CTesseApp::kDontSaveItem, CTesseApp::kDontSaveItem};
   doubleClick("C1R1", "");
   EXPECT_EQ(namesInFile(), (std::vector<std::string>{"C1R1_custom", "Renamed"}));
   EXPECT_EQ(selectedText(), "C1R1_custom");
@@ -994,14 +994,14 @@ TEST_F(ProgramStart, OpenRequestsRouteByFileTypeAndAPrintRequestKeepsTheOpenDocu
   // place; not saved, it goes.
   opened->SetModified(true);
   HeadlessAlerts().shown.clear();
-  HeadlessAlerts().answers = {3};
+  HeadlessAlerts().answers = {CTesseApp::kCancelItem};
   started.OpenDocument(saved);
   EXPECT_EQ(started.GetLabelDocument(), opened);
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_EQ(HeadlessAlerts().shown[0].alertId, CTesseApp::kSaveChangesAlert);
   EXPECT_EQ(HeadlessAlerts().shown[0].text,
             "Save the changes to the label document \xD2Saved.lbl\xD3 before closing it?");
-  HeadlessAlerts().answers = {2};
+  HeadlessAlerts().answers = {CTesseApp::kDontSaveItem};
   started.OpenDocument(saved);
   // The file opened again, without the changes (the new document may reuse the old address).
   ASSERT_TRUE(started.GetLabelDocument());
@@ -1015,12 +1015,12 @@ TEST_F(ProgramStart, ANewLabelDocumentWaitsForTheOpenOneToClose) {
   ASSERT_TRUE(first);
   first->SetModified(true);
   // Cancelled: the open document stays the program's; no list of formats is asked for.
-  HeadlessAlerts().answers = {3};
+  HeadlessAlerts().answers = {CTesseApp::kCancelItem};
   EXPECT_EQ(started.MakeNewDocument(), 0);
   EXPECT_EQ(started.GetLabelDocument(), first);
   EXPECT_EQ(MainWindow().GetSuperCommander(), first);
   // Not saved: it closes; the list (none installed here) is cancelled and no document follows.
-  HeadlessAlerts().answers = {2};
+  HeadlessAlerts().answers = {CTesseApp::kDontSaveItem};
   EXPECT_EQ(started.MakeNewDocument(), 0);
   EXPECT_EQ(started.GetLabelDocument(), nullptr);
   EXPECT_EQ(MainWindow().GetSuperCommander(), &started);
@@ -1326,7 +1326,7 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   ASSERT_TRUE(shop && shop->HasFile());
   shop->SetModified(true);
   HeadlessAlerts().shown.clear();
-  HeadlessAlerts().answers = {1, 3};
+  HeadlessAlerts().answers = {1, CTesseApp::kCancelItem};
   pressDelete();
   ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
   EXPECT_EQ(HeadlessAlerts().shown[0].text, "Do you really want to delete the Shop.lbl label?");

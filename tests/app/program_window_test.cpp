@@ -19,20 +19,8 @@
 
 namespace {
 
+using testsupport::FreshHome;
 using testsupport::kWindowDeadline;
-
-// The folders a fresh user would have, in the test's own folder, while the test runs.
-class FreshHome {
- public:
-  explicit FreshHome(const std::filesystem::path& home)
-      : home_("HOME", home),
-        config_("XDG_CONFIG_HOME", home / "config"),
-        data_("XDG_DATA_HOME", home / "data"),
-        runtime_("XDG_RUNTIME_DIR", home / "runtime") {}
-
- private:
-  testsupport::ScopedEnvFolder home_, config_, data_, runtime_;
-};
 
 // xdotool's "getwindowgeometry --shell" answer as numbers (X, Y, WIDTH, HEIGHT).
 std::map<std::string, int> GeometryOf(const testsupport::XServer& x, const std::string& window) {

@@ -72,6 +72,21 @@ class XServer {
   std::string display_;
 };
 
+// The folders a fresh user would have (home, configuration, data, state and runtime) inside
+// `home`, for the programs the test starts while this lives.
+class FreshHome {
+ public:
+  explicit FreshHome(const std::filesystem::path& home)
+      : home_("HOME", home),
+        config_("XDG_CONFIG_HOME", home / "config"),
+        data_("XDG_DATA_HOME", home / "data"),
+        state_("XDG_STATE_HOME", home / "state"),
+        runtime_("XDG_RUNTIME_DIR", home / "runtime") {}
+
+ private:
+  ScopedEnvFolder home_, config_, data_, state_, runtime_;
+};
+
 // A test that runs one program in a real window under its own X server; skipped where Xvfb is
 // not installed. The program is stopped after the test if it is still running.
 class RealWindowTest : public ::testing::Test {

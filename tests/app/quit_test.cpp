@@ -1,0 +1,296 @@
+// Ending the program with a changed label document, by every route a person or the desktop has:
+// Ctrl+Q, the Quit item, the main window's close box and SIGTERM. The save question is a real
+// alert window answered through the headless window system's event queue (keys, and clicks on
+// its buttons once it is drawn). Cancel and Escape keep the program and the document as they
+// were; Save writes the file, which reads back with the change; Don't Save leaves it untouched.
+// With nobody to ask, SIGTERM keeps the changes aside and the next start offers them back.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "addressbook/AppBaseDocument.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "document/AutosavedDocument.h"
+#include "document/CTesseDoc.h"
+#include "foundation/AlertWindows.h"
+#include "frames/FrameKinds.h"
+#include "framework/AlertPresenter.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/WindowSystem.h"
+#include "support/StandInBaseDocument.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScopedEnvFolder;
+
+class QuittingApp : public CTesseApp {
+ public:
+  using CTesseApp::CTesseApp;
+  using CTesseApp::Initialize;
+  using CTesseApp::MakeMenuBar;
+  using CTesseApp::StartUp;
+};
+
+// The button of the alert window to click once it is drawn (0: none).
+short gItemToClick = 0;
+
+// Clicks the button through the event queue, as a person would, when the alert is up.
+void ClickAlertButton(UInt32 serial) {
+  auto* alert = dynamic_cast<AlertWindow*>(Window::FindBySerial(serial));
+  Pane* button = alert && gItemToClick ? alert->FindPaneByID(PaneIDT(gItemToClick)) : nullptr;
+  if (!button) return;
+  gItemToClick = 0;
+  Rect frame;
+  button->CalcPortFrameRect(frame);
+  Point centre{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+  alert->PortToGlobalPoint(centre);
+  Headless().PostClick(centre);
+}
+
+// How the question is answered: a key, or a click on a button.
+struct Answer {
+  const char* name;
+  UInt8 key;   // the character, 0 for a click
+  short item;  // the button clicked
+};
+constexpr Answer kEscape{"Escape", kEscapeChar, 0};
+constexpr Answer kReturn{"Return (Save)", kReturnChar, 0};
+constexpr Answer kCancel{"Cancel clicked", 0, CTesseApp::kCancelItem};
+constexpr Answer kDontSave{"Don't Save clicked", 0, CTesseApp::kDontSaveItem};
+
+class QuitWithChanges : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    SetAlertPresenter(&presenter);
+    fs::create_directories(dir / "labels");
+    saved = dir / "labels" / "Shop.lbl";
+  }
+  void TearDown() override {
+    app.reset();
+    SetWindowDrawnHook(nullptr);
+    SetAlertPresenter(nullptr);
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  // The program started; `answer`, when given, is posted for a question at its start.
+  void Start(const struct Answer* answer = nullptr) {
+    presenter = WindowAlertPresenter();
+    app = std::make_unique<QuittingApp>();
+    app->MakeMenuBar();
+    app->Initialize();
+    SetWindowDrawnHook(ClickAlertButton);
+    if (answer) Answer(*answer);
+    app->StartUp();
+  }
+  // Shop.lbl, a page with a rectangle, open with a second rectangle added.
+  CTesseDoc& OpenChanged() {
+    EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " save " +
+                                      testsupport::TestData("pages/rectangle.txt").string() +
+                                      " '" + saved.string() + "'"),
+              0);
+    FSSpec spec;
+    FSMakeFSSpecFromPath(saved, &spec);
+    before = testsupport::ReadFileBytes(saved);
+    app->OpenDocument(spec);
+    CTesseDoc& document = *app->GetLabelDocument();
+    EXPECT_TRUE(document.AddFrame(kFrameRect));
+    EXPECT_TRUE(document.IsModified());
+    return document;
+  }
+  void Answer(const struct Answer& answer) {
+    if (answer.key)
+      Headless().PostKey(answer.key, answer.key == kEscapeChar ? kVKEscape : kVKReturn);
+    else
+      gItemToClick = answer.item;
+  }
+  // Every posted event taken, then a few idle turns, while the program runs.
+  void RunPosted() {
+    for (int turn = 0; turn < 40 && app->GetState() != Application::State::Quitting; ++turn)
+      app->ProcessNextEvent();
+  }
+  std::string LastQuestion() {
+    std::string text;
+    for (const std::string& line : presenter.LastLines()) text += (text.empty() ? "" : " ") + line;
+    return text;
+  }
+  // "ok PAGES FRAMES TEXTS" of the file as a new document reads it.
+  std::string FramesInFile() {
+    std::string check;
+    testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " check '" +
+                                saved.string() + "'",
+                            &check);
+    return check.substr(0, check.find('\n'));
+  }
+
+  testsupport::TempDir dir;
+  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  ScopedEnvFolder state{"XDG_STATE_HOME", dir / "state"};
+  WindowAlertPresenter presenter;
+  std::unique_ptr<QuittingApp> app;
+  fs::path saved;
+  std::vector<uint8_t> before;
+};
+
+struct Route {
+  const char* name;
+  void (*post)(QuittingApp& app);
+};
+const Route kRoutes[] = {
+    {"Ctrl+Q", [](QuittingApp&) { Headless().PostKey('q', 0x0C, cmdKey); }},
+    {"the Quit item", [](QuittingApp&) { Headless().PostMenuChoice(128, 5); }},
+    {"the close box",
+     [](QuittingApp& app) { Headless().PostCloseBox(app.GetMainWindow()->GetSerial()); }},
+    {"SIGTERM", [](QuittingApp&) { std::raise(SIGTERM); }},
+};
+
+TEST_F(QuitWithChanges, EveryRouteAsksAndCancelOrEscapeKeepsTheProgramAndTheChanges) {
+  for (const Route& route : kRoutes) {
+    for (const struct Answer& answer : {kEscape, kCancel}) {
+      SCOPED_TRACE(std::string(route.name) + ", " + answer.name);
+      Start();
+      CTesseDoc& document = OpenChanged();
+      route.post(*app);
+      Answer(answer);
+      RunPosted();
+      EXPECT_EQ(LastQuestion(),
+                "Save the changes to the label document \xD2Shop.lbl\xD3 before closing it?");
+      EXPECT_NE(app->GetState(), Application::State::Quitting);
+      EXPECT_EQ(app->GetLabelDocument(), &document);
+      EXPECT_TRUE(document.IsModified());
+      EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
+      app.reset();
+    }
+  }
+}
+
+TEST_F(QuitWithChanges, EveryRouteSavesOnSaveAndLeavesTheFileOnDontSave) {
+  for (const Route& route : kRoutes) {
+    for (const struct Answer& answer : {kReturn, kDontSave}) {
+      SCOPED_TRACE(std::string(route.name) + ", " + answer.name);
+      Start();
+      OpenChanged();
+      route.post(*app);
+      Answer(answer);
+      RunPosted();
+      EXPECT_EQ(app->GetState(), Application::State::Quitting);
+      app.reset();
+      // Saved, the file holds the added rectangle (three were there); not saved, it is as it was.
+      if (answer.key == kReturnChar)
+        EXPECT_EQ(FramesInFile(), "ok 1 4 0");
+      else
+        EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
+    }
+  }
+}
+
+// The database document is asked after the label document: it closes (the real one commits its
+// record as it goes), or refuses and the program goes on.
+TEST_F(QuitWithChanges, TheDatabaseClosesAfterTheLabelDocumentOrKeepsTheProgram) {
+  testsupport::StandInBaseDocument::Install();
+  testsupport::StandInBaseDocument::log.clear();
+  Start();
+  testsupport::WriteFileBytes(dir / "labels" / "Office.dbl", {0});
+  FSSpec records;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "labels" / "Office.dbl", &records), noErr);
+  app->OpenDocument(records);
+  ASSERT_TRUE(app->GetBaseDocument());
+  OpenChanged();
+  testsupport::StandInBaseDocument::refuseClose = true;
+  Headless().PostKey('q', 0x0C, cmdKey);
+  Answer(kDontSave);
+  RunPosted();
+  EXPECT_FALSE(app->GetLabelDocument());
+  EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close refused");
+  EXPECT_NE(app->GetState(), Application::State::Quitting);
+  testsupport::StandInBaseDocument::refuseClose = false;
+  Headless().PostKey('q', 0x0C, cmdKey);
+  RunPosted();
+  EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close");
+  EXPECT_FALSE(app->GetBaseDocument());
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  AppBaseDocument::sStarter = nullptr;
+}
+
+// With nobody to ask, SIGTERM keeps the changes aside and ends the program; the next start
+// asks what to do with them: Escape keeps them for later, Discard throws them away, Open opens
+// them as the changed Shop.lbl, which Save then writes.
+TEST_F(QuitWithChanges, UnaskedSigtermKeepsTheChangesAsideAndTheNextStartOffersThem) {
+  const struct {
+    struct Answer answer;
+    bool opened, keptAside;
+  } cases[] = {
+      {kEscape, false, true},
+      {{"Discard clicked", 0, CTesseApp::kDiscardItem}, false, false},
+      {kReturn, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.name);
+    SetAlertPresenter(nullptr);
+    Start();
+    OpenChanged();
+    std::raise(SIGTERM);
+    RunPosted();
+    EXPECT_EQ(app->GetState(), Application::State::Quitting);
+    app.reset();
+    EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
+    ASSERT_TRUE(FindDocumentAside());
+
+    SetAlertPresenter(&presenter);
+    Start(&c.answer);
+    EXPECT_EQ(LastQuestion().rfind("The label document \xD2Shop.lbl\xD3 had changes", 0), 0u)
+        << LastQuestion();
+    EXPECT_EQ(FindDocumentAside().has_value(), c.keptAside);
+    CTesseDoc* document = app->GetLabelDocument();
+    ASSERT_EQ(document && document->IsModified(), c.opened);
+    if (c.opened) {
+      Str255 name;
+      document->GetDescriptor(name);
+      EXPECT_EQ(PToStd(name), "Shop.lbl");
+      document->Save();
+      EXPECT_FALSE(document->IsModified());
+    }
+    app.reset();
+    if (c.opened) EXPECT_EQ(FramesInFile(), "ok 1 4 0");
+    DiscardDocumentAside();
+  }
+}
+
+// The record beside the copy: what the writer makes reads back; no name, a name longer than
+// its byte says or than 63, a NUL in the path or a relative path are refused.
+TEST(AsideRecord, ReadsWhatItWritesAndRefusesWhatNoWriterMakes) {
+  Str255 name;
+  StdToP("Shop.lbl", name);
+  Str63 read;
+  std::string path;
+  ASSERT_TRUE(DecodeAsideRecord(EncodeAsideRecord(name, "/home/a/Shop.lbl"), read, &path));
+  EXPECT_EQ(PToStd(read), "Shop.lbl");
+  EXPECT_EQ(path, "/home/a/Shop.lbl");
+  ASSERT_TRUE(DecodeAsideRecord(EncodeAsideRecord(name, ""), read, &path));
+  EXPECT_EQ(path, "");
+  const std::vector<uint8_t> refused[] = {
+      {},
+      {0},
+      {9, 'S', 'h', 'o', 'p'},
+      {64, 'S'},
+      {1, 'S', '/', 0, 'x'},
+      {1, 'S', 'r', 'e', 'l'},
+  };
+  for (const auto& bytes : refused) EXPECT_FALSE(DecodeAsideRecord(bytes, read, &path));
+}
+
+}  // namespace

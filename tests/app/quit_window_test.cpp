@@ -1,0 +1,86 @@
+// Ending the program in a real window under a private X server, with a changed label document:
+// Ctrl+Q, the window's close box (the window manager's WM_DELETE_WINDOW message) and the
+// desktop's SIGTERM each show the save question, and Escape there keeps the program running
+// with its changes: the next route asks again.
+#include <signal.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/Xvfb.h"
+
+namespace {
+
+using testsupport::kWindowDeadline;
+
+class QuitWindow : public testsupport::RealWindowTest {
+ protected:
+  // The program's visible windows other than `main`; the first, or empty when none shows by
+  // the deadline.
+  std::string OtherWindow(const std::string& main) {
+    std::string found;
+    testsupport::WaitUntil(
+        [&] {
+          std::string listed;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
+          std::istringstream ids(listed);
+          for (std::string id; ids >> id;)
+            if (id != main) found = id;
+          return !found.empty();
+        },
+        kWindowDeadline);
+    return found;
+  }
+  // Until only `main` of the program's windows shows; false at the deadline.
+  bool WaitUntilOnly(const std::string& main) {
+    return testsupport::WaitUntil(
+        [&] {
+          std::string listed;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
+          std::istringstream ids(listed);
+          std::vector<std::string> shown;
+          for (std::string id; ids >> id;) shown.push_back(id);
+          return shown == std::vector<std::string>{main};
+        },
+        kWindowDeadline);
+  }
+  // The question shows over the main window; Escape takes it away and the program stays.
+  void ExpectQuestionAndEscape(const std::string& main, const char* route) {
+    const std::string question = OtherWindow(main);
+    ASSERT_FALSE(question.empty()) << route << " showed no question";
+    ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4)) << route;
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + question + " key Escape"), 0);
+    EXPECT_TRUE(WaitUntilOnly(main)) << route << ": the question stayed";
+    EXPECT_EQ(testsupport::WaitFor(program, std::chrono::milliseconds(0)), -1)
+        << route << ": the program ended";
+  }
+};
+
+TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
+  testsupport::FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
+                                           " --name '^Moravella Labels : J40065$'");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  // A rectangle drawn with the tool strip's rectangle tool changes the document.
+  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                   "mouseup 1"),
+            0);
+
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
+  ExpectQuestionAndEscape(window, "Ctrl+Q");
+  ASSERT_EQ(testsupport::RunCommand("DISPLAY=" + x->display() + " python3 " +
+                                    testsupport::TestData("close_window.py").string() + " " +
+                                    window),
+            0);
+  ExpectQuestionAndEscape(window, "the close box");
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  ExpectQuestionAndEscape(window, "SIGTERM");
+}
+
+}  // namespace
