@@ -37,7 +37,7 @@ class AppBaseDocument {
   virtual void DoPrint() = 0;
   // Appends the system's address book; 1 when the user cancelled, else 0.
   virtual short ImportAddressBook() = 0;
-  // Gives the records and memo files the new name's base (`RenameDatabaseFiles`), their engine
+  // Gives the records and memo files the new name's base (`BaseFileSet::Rename`), their engine
   // closed meanwhile and reopened on the renamed files, or on the old ones when the name is
   // refused (its error in `renameErr`). False when the files could not be opened again: the
   // document is then of no use and must be closed.

@@ -13,6 +13,7 @@
 #include "addressbook/CQWUndoer.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "database/ActiveBase.h"
+#include "database/BaseFileSet.h"
 #include "database/BaseProgress.h"
 #include "database/RecoverDataBase.h"
 #include "document/CPref.h"
@@ -45,26 +46,12 @@ std::string DocIndString(short list, short index) {
   return PToStd(text);
 }
 
-std::string NameWithoutExtension(const std::string& name) {
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
 
 // The error alert of the engine's open steps, in its one text.
 void DocOpenAlert(const char* text) {
   Str255 message;
   StdToP(text, message);
   DoAlrtMessage(CQWBaseDoc::kURLAlert, message, nullptr, nullptr, nullptr);
-}
-
-// Deletes a records file with its memo and index files; whichever are missing are skipped.
-void DeleteDatabaseFiles(const FSSpec& records) {
-  const std::string stem = NameWithoutExtension(PToStd(records.name));
-  for (const char* ending : {".dbl", ".mbl", ".idx"}) {
-    FSSpec file = records;
-    StdToP(stem + ending, file.name);
-    FSpDelete(&file);
-  }
 }
 
 // Sets the invisible Finder flag of a file, which the lists of databases leave out.
@@ -228,7 +215,7 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   const std::vector<FSSpec> databases =
       itsDatabaseHost ? itsDatabaseHost->GetDatabases() : std::vector<FSSpec>{};
   std::vector<std::string> names;
-  for (const FSSpec& spec : databases) names.push_back(NameWithoutExtension(PToStd(spec.name)));
+  for (const FSSpec& spec : databases) names.push_back(BaseFileSet::Stem(PToStd(spec.name)));
   Str255 name;
   StdToP(askName ? ProposedName(names) : std::string(kAddressBookMirror), name);
   DatabaseDialogs* dialogs = askName ? GetDatabaseDialogs() : nullptr;
@@ -243,7 +230,7 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
       return false;
     }
   }
-  std::string fileName = PToStd(name) + ".dbl";
+  std::string fileName = PToStd(name) + BaseFileSet::kRecordsEnding;
 
   fs::path folder;
   FSSpec folderSpec;
@@ -265,12 +252,12 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   OSErr err = FSMakeFSSpecFromPath(folder / MacRomanToUtf8(fileName), &spec);
   if (err != noErr && err != fnfErr) return false;
   // The mirror is made afresh each time (an open one stays, and is refused below).
-  if (!askName) DeleteDatabaseFiles(spec);
+  if (!askName) BaseFileSet(spec).Delete();
   if (IsFileOpened(&spec, true) != noErr) return false;
   if (itsBase->New(spec) != noErr) return false;
   if (!askName && !HideFile(spec)) {
     itsBase->Close(true, false);
-    DeleteDatabaseFiles(spec);
+    BaseFileSet(spec).Delete();
     return false;
   }
 
@@ -286,7 +273,7 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   const SInt32 first = SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
   if (first == -1 || TestBaseCfg(itsCfg, true) != 0) {
     itsBase->Close(true, false);
-    DeleteDatabaseFiles(spec);
+    BaseFileSet(spec).Delete();
     return false;
   }
   itsBase->SetFirstPosition(first);
@@ -410,10 +397,8 @@ bool CQWBaseDoc::CopyOpenFile(SInt16 from, const FSSpec& to, OSType type) {
 bool CQWBaseDoc::DoAESave(const FSSpec& target) {
   if (IsFileOpened(&target, true) != noErr || IsDriveLocked(target.vRefNum, true) != noErr)
     return false;
-  std::string base = NameWithoutExtension(PToStd(target.name));
-  FSSpec records = target, memo = target;
-  StdToP(base + ".dbl", records.name);
-  StdToP(base + ".mbl", memo.name);
+  const BaseFileSet copy = BaseFileSet::Named(target, PToStd(target.name));
+  const FSSpec records = copy.Records(), memo = copy.Memo();
   bool copied = false;
   {
     CQWBaseWorking busy(4, true);
@@ -424,8 +409,7 @@ bool CQWBaseDoc::DoAESave(const FSSpec& target) {
     if (err == noErr && SaveBaseCfg(itsBase->GetRefNum(), itsCfg) == -1) err = ioErr;
     if (err == noErr) {
       SInt16 memoRef = 0;
-      FSSpec oldMemo = itsSpec;
-      StdToP(NameWithoutExtension(PToStd(itsSpec.name)) + ".mbl", oldMemo.name);
+      const FSSpec oldMemo = BaseFileSet(itsSpec).Memo();
       copied = CopyOpenFile(itsBase->GetRefNum(), records, kBaseFileType) &&
                FSpOpenDF(&oldMemo, fsRdPerm, &memoRef) == noErr;
       if (copied) {

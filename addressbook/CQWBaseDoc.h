@@ -210,8 +210,6 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   // ---- Merging and splitting: 1 when refused or cancelled ----
   short MergeDataBase();
   short SplitDataBase();
-  // The name proposed for the split of a database titled `title`.
-  static std::string SplitName(const std::string& title);
 
   // ---- QWBaseWindowDocument ----
   void DamageBaseCfg(SInt16 refNum) override;
@@ -266,7 +264,6 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool CopyMemos(CQWRecord& from, CQWRecord& to);
   bool MergeFrom(const FSSpec& spec);
   bool SplitInto(const FSSpec& spec, ConstStr255Param name);
-  bool SharesFilesWithThis(const FSSpec& spec) const;
   void SetListField(SInt32 item);
   static bool IsMenuCommand(CommandT command, SInt16 menuID);
   bool ObeyFindCommand(CommandT command, void* param);

@@ -8,6 +8,7 @@
 #include "addressbook/DatabaseDialogs.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "addressbook/exchange/UFileRecord.h"
+#include "database/BaseFileSet.h"
 #include "foundation/Alerts.h"
 #include "foundation/FileUtils.h"
 #include "platform/MacRoman.h"
@@ -31,10 +32,8 @@ std::vector<SInt32> SignedList(FieldOrder order, ETypeFields view) {
 }
 
 // The title with its extension (from the last '.') replaced.
-std::string WithEnding(std::string title, const std::string& ending) {
-  const size_t dot = title.rfind('.');
-  if (dot != std::string::npos) title.erase(dot);
-  return title + ending;
+std::string WithEnding(const std::string& title, const std::string& ending) {
+  return BaseFileSet::Stem(title) + ending;
 }
 
 }  // namespace

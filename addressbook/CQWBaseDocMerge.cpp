@@ -4,6 +4,7 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/DatabaseDialogs.h"
+#include "database/BaseFileSet.h"
 #include "database/BaseProgress.h"
 #include "foundation/Alerts.h"
 #include "foundation/CUWindowMenu.h"
@@ -35,19 +36,6 @@ void ShowMergeFileError(OSErr err) {
 
 }  // namespace
 
-// Whether a new database at `spec` would write over this one's records, memo or index file:
-// "Addresses.spl" has the memo file "Addresses.mbl".
-bool CQWBaseDoc::SharesFilesWithThis(const FSSpec& spec) const {
-  for (const char* ending : {".mbl", ".idx"}) {
-    const FSSpec mine = CQWBase::SiblingOf(itsSpec, ending);
-    const FSSpec theirs = CQWBase::SiblingOf(spec, ending);
-    if (IsEqualFSSpec(&mine, &theirs)) return true;
-  }
-  return IsEqualFSSpec(&spec, &itsSpec);
-}
-
-std::string CQWBaseDoc::SplitName(const std::string& title) { return title + ".spl"; }
-
 // Copies the note and the picture from the memo file of `from` into that of `to`, whose
 // links must be clear; false when one could not be written.
 bool CQWBaseDoc::CopyMemos(CQWRecord& from, CQWRecord& to) {
@@ -73,7 +61,8 @@ short CQWBaseDoc::MergeDataBase() {
   GetIndString(prompt, kMessageList, kMergePrompt);
   FSSpec spec;
   if (!dialogs || dialogs->ChooseFile(prompt, {kBaseFileType}, true, spec) != kDialogOK) return 1;
-  if (SharesFilesWithThis(spec) || CUWindowMenu::FindDocByFile(&spec) >= 0) {
+  if (BaseFileSet(spec).SharesFilesWith(BaseFileSet(itsSpec)) ||
+      CUWindowMenu::FindDocByFile(&spec) >= 0) {
     DoMsg(kMessageList, kMergeOpenDocument);
     return 1;
   }
@@ -148,20 +137,21 @@ short CQWBaseDoc::SplitDataBase() {
   DatabaseDialogs* dialogs = GetDatabaseDialogs();
   Str255 prompt, proposed;
   GetIndString(prompt, kMessageList, kSplitPrompt);
-  StdToP(SplitName(GetTitle()), proposed);
+  StdToP(BaseFileSet::SplitTargetName(GetTitle()), proposed);
   FSSpec spec;
   if (!dialogs || dialogs->SaveFile(prompt, proposed, kBaseFileType, spec) != kDialogOK) return 1;
   if (itsBase->GetNumRecords() == 0) {
     DoMsg(kMessageList, kSplitNoRecords);
     return 1;
   }
-  if (SharesFilesWithThis(spec) || CQWBase::SiblingsBelongToAnother(spec) ||
+  const BaseFileSet target(spec);
+  // "Addresses.spl" would take this database's own memo file "Addresses.mbl".
+  if (target.SharesFilesWith(BaseFileSet(itsSpec)) || target.CompanionsBelongToAnother() ||
       CUWindowMenu::FindDocByFile(&spec) >= 0) {
     DoMsg(kMessageList, kSplitOpenDocument);
     return 1;
   }
-  for (const FSSpec& file :
-       {spec, CQWBase::SiblingOf(spec, ".mbl"), CQWBase::SiblingOf(spec, ".idx")})
+  for (const FSSpec& file : target.Files())
     if (IsFileOpened(&file, true) != noErr) return 1;
   return SplitInto(spec, proposed) ? 0 : 1;
 }

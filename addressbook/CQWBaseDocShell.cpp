@@ -2,8 +2,8 @@
 // count of the main window's fields, the print request's report, the address book import and
 // the source browser's rename.
 #include "addressbook/CQWBaseDoc.h"
-#include "addressbook/DatabaseRename.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
+#include "database/BaseFileSet.h"
 #include "platform/Sound.h"
 
 bool CQWBaseDoc::AttemptClose() {
@@ -47,9 +47,9 @@ bool CQWBaseDoc::RenameFiles(const std::string& newName, OSErr* renameErr) {
     return true;
   }
   itsBase->Close(true, true);
-  FSSpec renamed;
-  *renameErr = RenameDatabaseFiles(itsSpec, newName, &renamed);
-  if (*renameErr == noErr) itsSpec = renamed;
+  BaseFileSet renamed(itsSpec);
+  *renameErr = BaseFileSet(itsSpec).Rename(newName, &renamed);
+  itsSpec = renamed.Records();
   if (itsBase->Open(itsSpec, fsRdWrPerm, 2) != noErr) {
     Str255 message;
     StdToP("Erorr open database.", message);

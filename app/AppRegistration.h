@@ -1,7 +1,7 @@
-// What the application shell installs before its first window: the music dialogs in the
-// document's dialog table, the database chooser's test of database files, the picture import
-// that picture frames load their files through, and the preferences file as the store of the
-// sample record and the return address.
+// What the application shell installs before its first window (through `WireProgram`): the
+// music and inspector dialogs in the document's dialog table, the picture import that picture
+// frames load their files through, and the preferences file as the store of the sample record
+// and the return address.
 #pragma once
 
 void InstallAppDialogs();

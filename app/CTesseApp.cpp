@@ -14,6 +14,7 @@
 #include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
 #include "database/BaseConfig.h"
+#include "database/BaseFileSet.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
 #include "database/MergeValues.h"
@@ -46,7 +47,6 @@
 #include "text/UserDictionary.h"
 #include "tools/CTools.h"
 #include "tools/DocumentFieldsHost.h"
-#include "tools/ToolFactory.h"
 
 namespace {
 
@@ -76,10 +76,6 @@ void QuitWhenMainWindowDrawn(UInt32 serial) {
   if (!window || window->GetSerial() == serial) CurrentWindowSystem().WakeUp();
 }
 
-bool IsDatabaseName(const FSSpec& spec) {
-  const std::string name = PToStd(spec.name);
-  return name.size() >= 5 && name.compare(name.size() - 4, 4, ".dbl") == 0;
-}
 // The memory an open or a new document needs.
 constexpr SInt32 kDocumentMemory = 100000;
 // The framework's page setup on the application's print specification.
@@ -210,11 +206,9 @@ void CTesseApp::MakeMainWindow() {
   CTools::CreateToolPalette(4, 2, 1001, mainWindow_);
   CTools::CreateToolPalette(8, 1, 1000, mainWindow_);
   CTools::CreateToolPalette(2, 3, 1002, mainWindow_);
-  CTools::InstallForDocuments();
   // The tool strip's fields buttons work on the label document.
   fieldsHost_ = std::make_unique<DocumentFieldsHost>(*this);
   SetFieldsPaletteHost(fieldsHost_.get());
-  ToolFactory::Install();
   SetArrowCursor();
 }
 
@@ -441,7 +435,7 @@ void CTesseApp::OpenDocument(const FSSpec& spec) {
       auto* document = new CTesseDoc(this);
       if (!document->OpenFile(spec, false)) delete document;
     }
-  } else if (type == kBaseFileType || type == kOldBaseFileType || IsDatabaseName(spec)) {
+  } else if (type == kBaseFileType || type == kOldBaseFileType || BaseFileSet::IsDatabaseName(PToStd(spec.name))) {
     if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
     if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
     if (CloseBaseDocument()) NewBaseDocument(&spec, true);

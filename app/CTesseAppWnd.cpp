@@ -14,6 +14,7 @@
 #include "app/LabelCatalogue.h"
 #include "app/CiTunesBrowser.h"
 #include "database/ActiveBase.h"
+#include "database/BaseFileSet.h"
 #include "database/SampleRecordEditor.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
@@ -83,7 +84,6 @@ constexpr CommandT kShowPrintPreview = 12915;
 // the settings buttons to the current one.
 constexpr MessageT kFormatDoubleClick = 12914;
 constexpr MessageT kQuitMessage = 4;
-constexpr const char* kMemoEnding = ".mbl";
 // Seconds from 1904 to 1970.
 constexpr UInt32 kMacEpochOffset = 2082844800u;
 
@@ -111,19 +111,6 @@ std::string TodayText() {
 
 bool SameName(const std::string& a, const std::string& b) {
   return CompareText(a.data(), long(a.size()), b.data(), long(b.size()), true, false) == 0;
-}
-
-// Deletes a records file and then its memo file (same name up to its last "." and ".mbl");
-// false when the records file stays.
-bool DeleteRecordsAndMemo(const FSSpec& records) {
-  if (FSpDelete(&records) != noErr) return false;
-  std::string name = PToStd(records.name);
-  if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-  Str255 memoName;
-  StdToP(name + kMemoEnding, memoName);
-  FSSpec memo;
-  if (FSMakeFSSpec(records.vRefNum, records.parID, memoName, &memo) == noErr) FSpDelete(&memo);
-  return true;
 }
 
 bool Intersect(const Rect& a, const Rect& b) {
@@ -509,7 +496,7 @@ void CTesseAppWnd::UpdateDataBrowserDatabases(const std::string& name) {
   const std::vector<FSSpec> files = GetDatabases();
   for (size_t i = 0; browser_ && i < files.size(); ++i) {
     // The title names the database with or without its file's ending.
-    if (SameName(PToStd(files[i].name), name) || SameName(PToStd(files[i].name), name + ".dbl")) {
+    if (SameName(PToStd(files[i].name), name) || SameName(PToStd(files[i].name), name + BaseFileSet::kRecordsEnding)) {
       browser_->SelectItem(DataBrowserItemID(i + 1), DataBrowserSetOption::Assign);
       break;
     }
@@ -640,7 +627,7 @@ bool CTesseAppWnd::DeleteOpenDatabase() {
   if (!ConfirmDelete("Do you really want to delete the ", PToStd(records.name), " database?") ||
       !app->CloseBaseDocument())
     return false;
-  if (!DeleteRecordsAndMemo(records)) return false;
+  if (!BaseFileSet(records).Delete()) return false;
   RebuildBrowser(1, 1);
   browser_->SetLastItem(kDataBrowserNoItem);
   return true;
@@ -649,9 +636,9 @@ bool CTesseAppWnd::DeleteOpenDatabase() {
 bool CTesseAppWnd::DeleteDatabases() {
   if (!ConfirmDelete("Do you really want to delete ", "these", " databases?")) return false;
   const std::vector<FSSpec> files = GetDatabases();
-  // Exactly the selected databases, each with its memo file; the address book is no file.
+  // Exactly the selected databases, each with its companions; the address book is no file.
   for (DataBrowserItemID id : browser_->GetSelectedItems())
-    if (id >= 1 && id <= files.size()) DeleteRecordsAndMemo(files[id - 1]);
+    if (id >= 1 && id <= files.size()) BaseFileSet(files[id - 1]).Delete();
   RebuildBrowser(1, 1);
   browser_->SetLastItem(kDataBrowserNoItem);
   browser_->Refresh();

@@ -17,6 +17,7 @@ void CopyText(unsigned char* dst, ConstStr255Param src) {
 }  // namespace
 
 void SetBaseWindows(BaseWindows* windows) { gBaseWindows = windows; }
+BaseWindows* GetBaseWindows() { return gBaseWindows; }
 
 bool BaseCommandPeriod() { return gBaseWindows && gBaseWindows->CommandPeriod(); }
 

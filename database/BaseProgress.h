@@ -24,6 +24,7 @@ class BaseWindows {
 
 // The window system in use (null: none). Not owned.
 void SetBaseWindows(BaseWindows* windows);
+BaseWindows* GetBaseWindows();
 // The loops' poll for Command-period; false without a window system.
 bool BaseCommandPeriod();
 

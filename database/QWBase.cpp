@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "database/BaseFileSet.h"
 #include "database/BaseProgress.h"
 #include "database/RecordsScan.h"
 #include "foundation/Alerts.h"
@@ -37,24 +38,7 @@ SInt32 ImageBufferSize() {
   return size;
 }
 
-FSSpec Sibling(const FSSpec& spec, const char* ending) {
-  Str255 name;
-  int base = spec.name[0];
-  for (int i = spec.name[0]; i >= 1; --i) {
-    if (spec.name[i] == '.') {
-      base = i - 1;
-      break;
-    }
-  }
-  int endingLength = int(std::strlen(ending));
-  base = std::min(base, 63 - endingLength);
-  name[0] = UInt8(base + endingLength);
-  std::memcpy(name + 1, spec.name + 1, size_t(base));
-  std::memcpy(name + 1 + base, ending, size_t(endingLength));
-  FSSpec out;
-  FSMakeFSSpec(spec.vRefNum, spec.parID, name, &out);
-  return out;
-}
+FSSpec Sibling(const FSSpec& spec, const char* ending) { return BaseFileSet(spec).Companion(ending); }
 
 bool Exists(const FSSpec& spec) {
   std::error_code ec;
@@ -79,7 +63,7 @@ OSErr MoveOver(const FSSpec& from, const FSSpec& to) {
 // Finishes a pack that was cut short after it was committed, or throws away the pieces of
 // one that was not.
 OSErr FinishPack(const FSSpec& records) {
-  FSSpec memo = Sibling(records, ".mbl");
+  FSSpec memo = BaseFileSet(records).Memo();
   FSSpec packedMemo = Sibling(records, kPackedMemoEnding);
   FSSpec packedRecords = Sibling(records, kPackedRecordsEnding);
   RemoveFile(Sibling(records, kPackingRecordsEnding));
@@ -129,23 +113,6 @@ CQWBase::CQWBase(QWBaseDocument* doc)
 CQWBase::~CQWBase() { Close(true, true); }
 
 FSSpec CQWBase::SiblingSpec(const char* ending) const { return Sibling(itsSpec, ending); }
-
-FSSpec CQWBase::SiblingOf(const FSSpec& spec, const char* ending) { return Sibling(spec, ending); }
-
-bool CQWBase::SiblingsBelongToAnother(const FSSpec& spec) {
-  std::vector<CatInfo> items;
-  if (ListFolder(spec.vRefNum, spec.parID, &items) != noErr) return false;
-  const FSSpec memo = Sibling(spec, ".mbl");
-  for (const CatInfo& item : items) {
-    if (item.isFolder || item.finderInfo.fdType != kBaseFileType) continue;
-    FSSpec other;
-    FSMakeFSSpec(spec.vRefNum, spec.parID, item.name, &other);
-    if (IsEqualFSSpec(&other, &spec)) continue;
-    const FSSpec otherMemo = Sibling(other, ".mbl");
-    if (IsEqualFSSpec(&otherMemo, &memo)) return true;
-  }
-  return false;
-}
 
 void CQWBase::SetDateFormat(SInt32 format) {
   itsDateFormat = format;
@@ -230,13 +197,13 @@ OSErr CQWBase::Close(bool removeIndex, bool busy) {
 }
 
 short CQWBase::CreateIndex(const FSSpec& spec) {
-  itsIndex.make_index(Sibling(spec, ".idx"), 1);
+  itsIndex.make_index(BaseFileSet(spec).Index(), 1);
   itsIndex.SetDescending(itsSort.descending != 0);
   return 0;
 }
 
 short CQWBase::OpenIndex(const FSSpec& spec) {
-  FSSpec index = Sibling(spec, ".idx");
+  FSSpec index = BaseFileSet(spec).Index();
   if (!Exists(index) || itsIndex.open_index(index, 1) == 0) return 1;
   itsIndex.SetDescending(itsSort.descending != 0);
   return 0;
@@ -248,12 +215,12 @@ void CQWBase::CloseIndex(bool remove) {
 }
 
 OSErr CQWBase::CreateMemo(const FSSpec& spec) {
-  FSSpec memo = Sibling(spec, ".mbl");
+  FSSpec memo = BaseFileSet(spec).Memo();
   return itsMemo.create(&memo);
 }
 
 OSErr CQWBase::OpenMemo(const FSSpec& spec) {
-  FSSpec memo = Sibling(spec, ".mbl");
+  FSSpec memo = BaseFileSet(spec).Memo();
   if (!Exists(memo)) return fnfErr;
   return itsMemo.open(&memo);
 }
@@ -380,7 +347,7 @@ OSErr CQWBase::Pack() {
     return noErr;
   itsCache.Save_cache();
   itsCache.Del_cache(-2);
-  FSSpec memoSpec = SiblingSpec(".mbl");
+  FSSpec memoSpec = BaseFileSet(itsSpec).Memo();
   FSSpec packedMemoSpec = SiblingSpec(kPackedMemoEnding);
   FSSpec packingSpec = SiblingSpec(kPackingRecordsEnding);
   FSSpec packedRecordsSpec = SiblingSpec(kPackedRecordsEnding);

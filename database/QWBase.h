@@ -66,11 +66,6 @@ class CQWBase : private RecordCacheHost {
   // stay whole whatever fails.
   OSErr Close(bool removeIndex, bool busy);
   bool IsOpen() const { return itsOpen; }
-  // The memo (".mbl") or index (".idx") file of the records file `spec`.
-  static FSSpec SiblingOf(const FSSpec& spec, const char* ending);
-  // True when another database of the folder ("Old.dbl" for "Old.spl") has the memo and index
-  // files that `spec` would be given: making `spec` would overwrite them.
-  static bool SiblingsBelongToAnother(const FSSpec& spec);
   short CreateIndex(const FSSpec& spec);
   short OpenIndex(const FSSpec& spec);
   void CloseIndex(bool remove);

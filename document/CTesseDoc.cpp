@@ -11,7 +11,6 @@
 #include "document/DocumentPalettes.h"
 #include "document/DocumentPrinter.h"
 #include "document/PrefsFile.h"
-#include "frames/EPSPreview.h"
 #include "platform/Resources.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTextCaret.h"
@@ -35,7 +34,6 @@ DocumentPalettes* GetDocumentPalettes() { return gPalettes; }
 
 CTesseDoc::CTesseDoc(DocumentHost* host)
     : Commander(host ? host->GetApplicationCommander() : nullptr), itsHost(host) {
-  InstallEPSPreview();
   InitPref(itsPref);
   // Tools in the order they are made; the slots stay empty without a factory.
   constexpr SInt16 kToolOrder[kToolCount] = {0, 1, 2,  4,  5,  6,  7,  8,  12, 13,

@@ -204,6 +204,7 @@ OSErr DoFSRefSave(const OurSaveDialogData& data, const FSSpec* file) {
 }
 
 void SetDatabaseFileTest(DatabaseFileTest test) { gDatabaseTest = test; }
+DatabaseFileTest GetDatabaseFileTest() { return gDatabaseTest; }
 
 OSErr DoOpenDocument(short numTypes, const OSType* types, StandardFileReply* reply) {
   FileDialogSpec spec;

@@ -30,6 +30,7 @@ enum : SInt16 { kExportAreaTexts = 12011, kSaveAsAreaTexts = 12000 };
 // database's configuration-block test). Without one only the type 'QWDB' counts.
 using DatabaseFileTest = bool (*)(const FSSpec& file);
 void SetDatabaseFileTest(DatabaseFileTest test);
+DatabaseFileTest GetDatabaseFileTest();
 
 OSErr DoOpenDocument(short numTypes, const OSType* types, StandardFileReply* reply);
 OSErr DoChooseDocument(ConstStr255Param message, short numTypes, const OSType* types,

@@ -63,6 +63,7 @@ PicHandle MakeEPSPreview(const FSSpec& spec) {
 }  // namespace
 
 void SetEPSPreviewMaker(EPSPreviewMaker* maker) { gEPSPreviewMaker = maker; }
+EPSPreviewMaker* GetEPSPreviewMaker() { return gEPSPreviewMaker; }
 
 OSErr UQTGetVersion(SInt16* version) {
   int major = 0, minor = 0, micro = 0;

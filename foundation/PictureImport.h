@@ -16,6 +16,7 @@ class EPSPreviewMaker {
 };
 // Installed by the label model at start-up; null: EPS files give no picture.
 void SetEPSPreviewMaker(EPSPreviewMaker* maker);
+EPSPreviewMaker* GetEPSPreviewMaker();
 
 // The image loaders' version: major in the high byte, minor in the low byte.
 OSErr UQTGetVersion(SInt16* version);

@@ -1,7 +1,7 @@
 // The label model's answer to picture import for EPS files: their preview picture as EPS import
 // makes it (the first 'PICT' of the file's resource fork, else its name framed in its box).
-// A label document installs it when it is made, so that every picture import of the program
-// (picture frames, record pictures, the file choosers' previews) gets EPS previews.
+// Installed at start-up, so that every picture import of the program (picture frames, record
+// pictures, the file choosers' previews) gets EPS previews.
 #pragma once
 #include "foundation/PictureImport.h"
 

@@ -8,5 +8,6 @@
 using PicImportFunction = PicHandle (*)(const FSSpec& file, OSType type);
 
 void SetPicImport(PicImportFunction import);
+PicImportFunction GetPicImport();
 PicHandle PicImport(const FSSpec& file, OSType type);
 

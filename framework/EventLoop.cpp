@@ -97,8 +97,10 @@ void QuitRequest() {
 }  // namespace
 
 void SetWheelHandler(WheelHandler handler) { gWheelHandler = handler; }
+WheelHandler GetWheelHandler() { return gWheelHandler; }
 
 void SetSuspendResumeHandler(SuspendResumeHandler handler) { gSuspendResumeHandler = handler; }
+SuspendResumeHandler GetSuspendResumeHandler() { return gSuspendResumeHandler; }
 
 void DispatchEvent(const EventRecord& event) {
   switch (event.what) {

@@ -20,7 +20,9 @@ void ProcessModalEvent(Window* modal);
 // The mouse wheel goes to the program's own handler (none: ignored).
 using WheelHandler = void (*)(const EventRecord& event);
 void SetWheelHandler(WheelHandler handler);
+WheelHandler GetWheelHandler();
 // The program's windows lost the focus to another program (false) or got it back (true): an
 // os event whose message has kResumeFlag for a resume.
 using SuspendResumeHandler = void (*)(bool resume);
 void SetSuspendResumeHandler(SuspendResumeHandler handler);
+SuspendResumeHandler GetSuspendResumeHandler();

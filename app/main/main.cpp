@@ -1,11 +1,9 @@
 #include <cstdio>
 
 #include "addressbook/AddressBookClasses.h"
-#include "addressbook/QWBaseDocStarter.h"
-#include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/LaunchOptions.h"
-#include "platform/Printing.h"
+#include "app/ProgramWiring.h"
 
 // Runs the program on the screen, or headless when there is no display. Files named on the
 // command line are opened, those after --print printed.
@@ -18,12 +16,7 @@ int main(int argc, char** argv) {
                  launch.error.c_str());
     return 2;
   }
-  // On a screen, printing and page setup ask through GTK's dialogs.
-  if (StartScreen()) UseGtkPrintDialogs();
-  InstallAppDialogs();
-  InstallPictureImport();
-  InstallPreferenceResources();
-  InstallDatabaseStarter();
+  WireProgram(StartScreen());
   CTesseApp app({&RegisterAllQWClasses}, std::move(launch));
   app.Run();
   return 0;

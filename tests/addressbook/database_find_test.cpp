@@ -941,10 +941,6 @@ TEST_F(DatabaseFind, ASplitThatCannotWriteSaysSoAndNeverClaimsAWholeDatabase) {
   EXPECT_GT(tried, 1);
 }
 
-TEST(DatabaseSplitName, TheSplitProposesTheTitleWithSpl) {
-  EXPECT_EQ(CQWBaseDoc::SplitName("Addresses.dbl"), "Addresses.dbl.spl");
-}
-
 }  // namespace dbfind
 
 namespace dbfind {

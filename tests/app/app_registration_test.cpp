@@ -1,10 +1,11 @@
 // What the application installs at start-up: the database chooser lists database files by
 // their configuration block, whatever their name; picture frames import through the shell's
-// picture import, which takes EPS previews from the label model once a document exists.
+// picture import, which takes EPS previews from the label model.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "addressbook/QWBaseDocStarter.h"
 #include "app/AppRegistration.h"
 #include "database/BaseTestSupport.h"
 #include "database/PreferenceResources.h"
@@ -13,6 +14,7 @@
 #include "foundation/PictureImport.h"
 #include "frames/CFPict.h"
 #include "frames/EPSPostScript.h"
+#include "frames/EPSPreview.h"
 #include "frames/PictureImport.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
@@ -20,7 +22,7 @@
 namespace {
 
 TEST(AppRegistration, DatabaseChooserKnowsDatabasesByTheirBlock) {
-  InstallAppDialogs();
+  InstallDatabaseStarter();
   basetest::TestBase base("Renamed.bin");
   base.Create();
   base.Close();
@@ -37,7 +39,7 @@ bool SamePicture(PicHandle a, PicHandle b) {
 }
 
 // An EPS file without a resource fork previews as its name framed in its box: the label model's
-// EPS import makes it once a label document exists, also when no port is current.
+// EPS import makes it once installed, also when no port is current.
 TEST(AppRegistration, PictureImportTakesEPSPreviewsFromTheLabelModel) {
   testsupport::TempDir dir;
   const std::filesystem::path eps = dir / "Logo.eps";
@@ -51,6 +53,7 @@ TEST(AppRegistration, PictureImportTakesEPSPreviewsFromTheLabelModel) {
   EXPECT_EQ(PicImport(&spec, &message), nullptr);
   EXPECT_EQ(message, "the EPS file has no preview");
 
+  InstallEPSPreview();
   CTesseDoc doc(nullptr);
   ASSERT_TRUE(doc.NameNewDoc());
   GrafPtr saved;

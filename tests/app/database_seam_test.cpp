@@ -29,10 +29,10 @@
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "addressbook/exchange/CTextReport.h"
-#include "addressbook/QWBaseDocStarter.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/ProgramWiring.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "database/FieldCatalogue.h"
@@ -128,7 +128,7 @@ class DatabaseSeam : public ::testing::Test {
     Headless().Reset();
     Headless().desktop = Rect{0, 0, 768, 1024};
     HeadlessAlerts().shown.clear();
-    InstallDatabaseStarter();
+    WireProgram(false);
     SetDatabaseDialogs(&names);
   }
   void TearDown() override {
@@ -584,6 +584,37 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
   ClickBrowserItem("Home.dbl");
   ASSERT_TRUE(Doc());
   EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+}
+
+// Rename and Delete in the source browser take a database's three files along: after a rename
+// nothing of the old name stays beside the database, and a deletion leaves none of them.
+TEST_F(DatabaseSeam, RenameAndDeleteInTheBrowserLeaveNoCompanionBehind) {
+  const char* const kFiles[] = {".dbl", ".mbl", ".idx"};  // records, memo, index
+  auto exists = [&](const std::string& stem, const char* ending) {
+    return fs::exists(Databases() / (stem + ending));
+  };
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  // The index lives beside the records while the database is open.
+  for (const char* ending : kFiles) EXPECT_TRUE(exists("Office", ending)) << ending;
+
+  RenameInBrowser("Office.dbl", "Home");
+  ASSERT_TRUE(Doc());
+  for (const char* ending : kFiles) {
+    EXPECT_FALSE(exists("Office", ending)) << ending;
+    EXPECT_TRUE(exists("Home", ending)) << ending;
+  }
+
+  HeadlessAlerts().shown.clear();
+  HeadlessAlerts().answers = {1};
+  Headless().PostKey(kBackspaceChar, 0x33);
+  RunPosted();
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text, "Do you really want to delete the Home.dbl database?");
+  EXPECT_FALSE(Doc());
+  for (const char* ending : kFiles) EXPECT_FALSE(exists("Home", ending)) << ending;
 }
 
 // Entering print view, the preview takes the open database as its record source only while the

@@ -61,6 +61,7 @@
 #include "tools/CToolPalette4.h"
 #include "tools/CTools.h"
 #include "tools/FieldsPaletteHost.h"
+#include "tools/ToolFactory.h"
 
 namespace {
 
@@ -142,6 +143,9 @@ class ProgramStart : public ::testing::Test {
     Headless().Reset();
     Headless().desktop = Rect{0, 0, 768, 1024};
     HeadlessAlerts().shown.clear();
+    // The wiring of label documents' tools and palettes; the shell's database is a stand-in.
+    ToolFactory::Install();
+    CTools::InstallForDocuments();
   }
   void TearDown() override {
     app.reset();
@@ -1282,7 +1286,9 @@ TEST_F(SourceBrowser, ModesSourceButtonsAndGroupingChooseWhatTheBrowserLists) {
 // keeps the files and the document.
 TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   const std::filesystem::path appFolder = dir / "data" / "moravella-labels";
-  for (const char* name : {"Depot.dbl", "Depot.mbl"}) PutSourceFile(appFolder / "Databases", name);
+  // Records, memo and an index left behind by a run that was killed.
+  const char* const depot[] = {"Depot.dbl", "Depot.mbl", "Depot.idx"};
+  for (const char* name : depot) PutSourceFile(appFolder / "Databases", name);
   testsupport::StandInBaseDocument::Install();
   testsupport::StandInBaseDocument::log.clear();
   auto pressDelete = [&] {
@@ -1301,16 +1307,16 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
   testsupport::StandInBaseDocument::refuseClose = false;
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_EQ(HeadlessAlerts().shown[0].text, "Do you really want to delete the Depot.dbl database?");
-  EXPECT_TRUE(std::filesystem::exists(appFolder / "Databases" / "Depot.dbl"));
-  EXPECT_TRUE(std::filesystem::exists(appFolder / "Databases" / "Depot.mbl"));
+  for (const char* name : depot)
+    EXPECT_TRUE(std::filesystem::exists(appFolder / "Databases" / name)) << name;
   ASSERT_TRUE(app->GetBaseDocument());
   EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "close refused");
-  // Allowed to close, both files go.
+  // Allowed to close, all three files go.
   HeadlessAlerts().answers = {1};
   pressDelete();
   EXPECT_FALSE(app->GetBaseDocument());
-  EXPECT_FALSE(std::filesystem::exists(appFolder / "Databases" / "Depot.dbl"));
-  EXPECT_FALSE(std::filesystem::exists(appFolder / "Databases" / "Depot.mbl"));
+  for (const char* name : depot)
+    EXPECT_FALSE(std::filesystem::exists(appFolder / "Databases" / name)) << name;
   AppBaseDocument::sStarter = nullptr;
 
   // The saved label, changed: Delete is answered, then its save question cancelled.
@@ -1340,7 +1346,9 @@ TEST_F(SourceBrowser, ARefusedCloseStopsTheDeletionOfTheOpenDocumentsFiles) {
 // book and a database that did not open rename nothing.
 TEST_F(SourceBrowser, ADoubleClickRenamesOnlyTheOpenDatabase) {
   const std::filesystem::path folder = dir / "data" / "moravella-labels" / "Databases";
-  for (const char* name : {"Depot.dbl", "Depot.mbl", "Store.dbl"}) PutSourceFile(folder, name);
+  // Depot's index was left behind by a run that was killed.
+  for (const char* name : {"Depot.dbl", "Depot.mbl", "Depot.idx", "Store.dbl"})
+    PutSourceFile(folder, name);
   testsupport::StandInBaseDocument::Install();
   testsupport::StandInBaseDocument::log.clear();
   MainWindow().SetMode(CTesseAppWnd::kSourceValue);
@@ -1383,7 +1391,8 @@ TEST_F(SourceBrowser, ADoubleClickRenamesOnlyTheOpenDatabase) {
   EXPECT_EQ(renames(), (std::vector<std::string>{"rename Home"}));
   for (const char* name : {"Home.dbl", "Home.mbl", "Store.dbl"})
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
-  EXPECT_FALSE(std::filesystem::exists(folder / "Depot.dbl"));
+  for (const char* name : {"Depot.dbl", "Depot.mbl", "Depot.idx"})
+    EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
   EXPECT_EQ(selected(), "Home.dbl");
   EXPECT_EQ(nameField(), "Home");
   EXPECT_EQ(*browser->GetRows().begin(), DataBrowserItemID(3));  // "Address Book" still first

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
-#include "app/AppRegistration.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/ProgramWiring.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
 #include "platform/Clock.h"
@@ -269,9 +269,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   clock_testing::UseVirtualClock(1000);
-  InstallAppDialogs();
-  InstallPictureImport();
-  InstallPreferenceResources();
+  WireProgram(false);
   testsupport::StandInBaseDocument::Install();
   int status = 0;
   {

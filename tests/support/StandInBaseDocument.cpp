@@ -1,6 +1,6 @@
 #include "support/StandInBaseDocument.h"
 
-#include "addressbook/DatabaseRename.h"
+#include "database/BaseFileSet.h"
 #include "platform/Folders.h"
 #include "platform/MacRoman.h"
 
@@ -54,9 +54,9 @@ short StandInBaseDocument::ImportAddressBook() {
 
 bool StandInBaseDocument::RenameFiles(const std::string& newName, OSErr* renameErr) {
   log.push_back("rename " + newName);
-  FSSpec renamed;
-  *renameErr = RenameDatabaseFiles(records_, newName, &renamed);
-  if (*renameErr == noErr) records_ = renamed;
+  BaseFileSet renamed(records_);
+  *renameErr = BaseFileSet(records_).Rename(newName, &renamed);
+  records_ = renamed.Records();
   return true;
 }
 
