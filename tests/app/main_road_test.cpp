@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CCurrPage.h"
+#include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "frames/CFUndef.h"
@@ -19,7 +21,9 @@
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "support/TestSupport.h"
-#include "tools/CToolPalette4.h"
+#include "text/CLTxtMng.h"
+#include "tools/CTools.h"
+#include "tools/StatusTools.h"
 
 namespace {
 
@@ -94,7 +98,34 @@ class MainRoad : public ::testing::Test {
     RunPosted();
   }
 
-  static constexpr PaneIDT kArrowButton = 51, kRectButton = 54;
+  void Type(const std::string& text, UInt16 modifiers = 0) {
+    for (char c : text) Headless().PostKey(UInt8(c), 0, modifiers);
+    RunPosted();
+  }
+  // A click on pane `id` of the text format bar.
+  void ClickOnFormatBar(PaneIDT id) {
+    TTools bar;
+    ASSERT_TRUE(CTools::FindToolFromID(kFormatBar, &bar));
+    Pane* pane = bar.view->FindPaneByID(id);
+    ASSERT_TRUE(pane && pane->IsVisible());
+    Headless().PostClick(InPane(*pane, Point{SInt16(pane->GetFrameSize().height / 2),
+                                             SInt16(pane->GetFrameSize().width / 2)}));
+    RunPosted();
+  }
+  CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
+  // The style of the character at `pos` of the first paragraph.
+  CLTxtMng::CurrentStyle StyleAt(UInt16 pos) {
+    Story().LoadParag(0);
+    Story().GetStyleAt(pos);
+    return Story().GetCurrStyle();
+  }
+
+  static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54;
+  static constexpr SInt32 kFormatBar = 2;
+  // The bar's size field, bold button and centring button; bold's face bit; centred's code.
+  static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
+  static constexpr SInt16 kBold = 1;
+  static constexpr UInt8 kCentred = 2;
   testsupport::TempDir dir;
   testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
@@ -125,6 +156,35 @@ TEST_F(MainRoad, EitherDeleteKeyDeletesTheChosenFrameAndUndoBringsItBack) {
     EXPECT_EQ(document->GetCurrPage()->GetFrame(before), drawn);
     EXPECT_EQ(drawn->GetFrameType(), kFrameRect);
   }
+}
+
+// A word chosen in a text frame takes bold and a size from the format bar, and its paragraph
+// the centring; the rest of the text keeps its face and size.
+TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
+  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
+  ASSERT_EQ(document->GetCurrentToolNumber(), 1);
+  Type("Hello world");
+  for (int i = 0; i < 5; ++i) Headless().PostKey(kLeftArrowChar, kVKLeftArrow, shiftKey);
+  RunPosted();
+  ASSERT_TRUE(Story().HasSelection());
+  const CLTxtMng::CurrentStyle plain = StyleAt(0);
+  ClickOnFormatBar(kBoldButton);
+  // The size field, emptied, takes a typed size on Return.
+  ClickOnFormatBar(kSizeField);
+  for (int i = 0; i < 3; ++i) {
+    Headless().PostKey(kBackspaceChar, kVKDelete);
+    Headless().PostKey(kDeleteChar, kVKForwardDelete);
+  }
+  Type("30\r");
+  ClickOnFormatBar(kCentreButton);
+  const CLTxtMng::CurrentStyle word = StyleAt(8), hello = StyleAt(1);
+  EXPECT_EQ(word.face & kBold, kBold);
+  EXPECT_EQ(word.size, 30);
+  EXPECT_EQ(hello.face, plain.face);
+  EXPECT_EQ(hello.size, plain.size);
+  StatusTool2 shown;
+  ASSERT_TRUE(CTools::GetStatusTool(kFormatBar, &shown));
+  EXPECT_EQ(shown.alignment, kCentred);
 }
 
 }  // namespace
