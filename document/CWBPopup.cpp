@@ -77,7 +77,7 @@ Boolean CWBPopup::TrackHotSpot(SInt16 part, Point, SInt16) {
 void CWBPopup::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   FocusDraw();
   CMButton::HotSpotAction(part, inside, wasInside);
-  if (!inside || !StillDown()) return;
+  if (!inside) return;
   const SInt16 item = PopUpZoomMenu();
   CMButton::HotSpotAction(part, false, true);
   if (item == 0) return;

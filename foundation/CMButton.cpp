@@ -223,7 +223,8 @@ Boolean CPopButton::TrackHotSpot(SInt16 part, Point, SInt16) {
 void CPopButton::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   FocusDraw();
   CMButton::HotSpotAction(part, inside, wasInside);
-  if (!inside || !StillDown()) return;
+  // A click opens the menu, also one whose release came in before the press was read.
+  if (!inside) return;
 
   Rect frame;
   Window* window = GetWindow();

@@ -51,7 +51,7 @@ void CVPopup::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   GraphicButton::HotSpotAction(part, inside, wasInside);
   Window* window = GetWindow();
   Rect frame;
-  if (!inside || !StillDown() || !window || !CalcPortFrameRect(frame)) return;
+  if (!inside || !window || !CalcPortFrameRect(frame)) return;
 
   MenuHandle menu = GetMenuHandle(menuID_);
   const bool borrowed = menu == nullptr;

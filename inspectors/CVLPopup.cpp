@@ -14,7 +14,7 @@ void CVLPopup::HotSpotAction(SInt16 part, Boolean inside, Boolean wasInside) {
   GraphicButton::HotSpotAction(part, inside, wasInside);
   Rect frame;
   Window* window = GetWindow();
-  if (!StillDown() || !window || !CalcPortFrameRect(frame)) return;
+  if (!window || !CalcPortFrameRect(frame)) return;
   const SInt16 menuID = GetNormalGraphicID();
   MenuHandle menu = GetMenuHandle(menuID);
   if (!menu) {

@@ -126,6 +126,12 @@ class GtkWindowSystem : public WindowSystem {
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
 
   void Post(const EventRecord& e) { input_.Post(e); }
+  // A pop-up opened by a click needs that click's press: GTK takes its device for the grab and
+  // its time to tell the release of the same click from a choice.
+  void NotePress(GdkEventButton* e) {
+    if (lastPress_) gdk_event_free(lastPress_);
+    lastPress_ = gdk_event_copy(reinterpret_cast<GdkEvent*>(e));
+  }
   void NoteMove(Point where, bool button) {
     NotePointer(where);
     input_.NoteMove(where, button);
@@ -167,6 +173,7 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* cursor_ = nullptr;
   bool cursorIsArrow_ = true;
   bool inMenuUpdate_ = false;
+  GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
 };
@@ -250,9 +257,30 @@ class GtkPeer : public WindowPeer {
     gtk_widget_get_preferred_height(menuBar_, &minimum, &natural);
     return SInt16(natural);
   }
-  // The bounds are the content's: the menu bar lies above them.
+  // The bounds are the content's: the menu bar, and the window manager's frame once it is
+  // known, lie above and beside them. The frame's top left stays on the desktop.
   void MoveFrame() {
-    gtk_window_move(GTK_WINDOW(top_), window_.bounds.left, window_.bounds.top - MenuBarHeight());
+    wanted_ = Point{window_.bounds.top, window_.bounds.left};
+    const Rect desktop = gSystem->DesktopBounds();
+    const int left = std::max(wanted_.h - decoration_.h, int(desktop.left));
+    const int top = std::max(wanted_.v - MenuBarHeight() - decoration_.v, int(desktop.top));
+    gtk_window_move(GTK_WINDOW(top_), left, top);
+  }
+  // The window manager's frame is known once it has framed the window; the content goes back
+  // where it was asked to be, so that a stored place is found again, the frame counted once.
+  void NoteDecoration() {
+    GdkWindow* top = gtk_widget_get_window(top_);
+    if (!top || !gtk_widget_get_mapped(top_)) return;
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(top, &frame);
+    int x = 0, y = 0;
+    gdk_window_get_origin(top, &x, &y);
+    const Point seen{SInt16(y - frame.y), SInt16(x - frame.x)};
+    if (seen == decoration_) return;
+    decoration_ = seen;
+    OffsetRect(&window_.bounds, SInt16(wanted_.h - window_.bounds.left),
+               SInt16(wanted_.v - window_.bounds.top));
+    MoveFrame();
   }
   void Present(const Rect& r) override {
     gtk_widget_queue_draw_area(area_, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -378,6 +406,7 @@ class GtkPeer : public WindowPeer {
     r.where = {SInt16(e->y_root), SInt16(e->x_root)};
     r.when = TicksOfServerTime(e->time);
     r.modifiers = ModifiersOf(e->state);
+    if (r.what == mouseDown) gSystem->NotePress(e);
     gSystem->NotePointer(r.where);
     gSystem->Post(r);
     return true;
@@ -445,6 +474,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnConfigure(GtkWidget*, GdkEvent*, GtkPeer* self) {
+    self->NoteDecoration();
     if (GdkWindow* w = self->AreaWindow()) {
       int x = 0, y = 0;
       gdk_window_get_origin(w, &x, &y);
@@ -556,6 +586,8 @@ class GtkPeer : public WindowPeer {
   GtkWidget* menuBar_ = nullptr;
   GtkWidget* area_ = nullptr;
   std::pair<int, int> allocated_;
+  Point wanted_{};      // where the program last placed the content
+  Point decoration_{};  // the content's offset in the window manager's frame, title bar included
   GdkDragContext* dragContext_ = nullptr;  // the drag hovering now, whose files were asked for
   bool dragAccepted_ = false;
   bool dropping_ = false;
@@ -728,7 +760,7 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
   Point local = host->GlobalToLocal(globalTopLeft);
   GdkRectangle at{local.h, local.v, 1, 1};
   gtk_menu_popup_at_rect(GTK_MENU(gtkMenu), host->AreaWindow(), &at, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, nullptr);
+                         GDK_GRAVITY_NORTH_WEST, lastPress_);
   while (state.open) gtk_main_iteration();
   while (gtk_events_pending()) gtk_main_iteration_do(false);  // the chosen item's activation
   gtk_widget_destroy(gtkMenu);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr UInt16 kCommandMod = 0x0100, kShiftMod = 0x0200, kOptionMod = 0x0800,
                  kControlMod = 0x1000;
-constexpr UInt8 kDeleteKeyCode = 51, kLeftKeyCode = 123, kRightKeyCode = 124,
+constexpr UInt8 kDeleteKeyCode = 51, kForwardDeleteKeyCode = 117, kLeftKeyCode = 123, kRightKeyCode = 124,
                 kDownKeyCode = 125, kUpKeyCode = 126;
 constexpr short kDeleteAlert = 247, kFrameMessages = 4000, kDeleteSeveralMessage = 11;
 
@@ -180,7 +180,9 @@ void CFrameTool::DoKeyDown(const EventRecord& event) {
   const UInt8 code = UInt8((event.message & keyCodeMask) >> 8);
   const SInt16 step = (event.modifiers & kShiftMod) ? 10 : 1;
   switch (code) {
-    case kDeleteKeyCode: DeleteSelectedFrames(); return;
+    // Both delete keys clear, as the Edit menu's Clear does, whichever route a key takes.
+    case kDeleteKeyCode:
+    case kForwardDeleteKeyCode: DoEditMenu(cmd_Clear); return;
     case kLeftKeyCode: MoveByKey(Point{0, SInt16(-step)}); return;
     case kRightKeyCode: MoveByKey(Point{0, step}); return;
     case kDownKeyCode: MoveByKey(Point{step, 0}); return;

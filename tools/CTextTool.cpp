@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr SInt16 kTextToolShowList = 132;
+// The format bar's character and alignment panes, and its spacing panes.
+constexpr SInt16 kTextToolShowLists[] = {131, 132};
 constexpr SInt16 kTextToolMoveCursor = 204, kTextToolResizeCursor = 206, kTextToolTextCursor = 208, kTextToolDrawCursor = 215;
 constexpr SInt16 kTextToolTextBoxTool = 2;
 // A click frame: 18 by 22 points, made when the drag stays under 19 by 23.
@@ -38,6 +39,11 @@ const Cursor* TextToolCursor(SInt16 id) {
 
 bool TextToolPosBefore(const TLayPos& a, const TLayPos& b) {
   return a.parag < b.parag || (a.parag == b.parag && a.pos < b.pos);
+}
+
+// The text tool formats what it edits: the whole format bar is on while it is the tool.
+void EnableFormatBar(UInt8 on) {
+  for (SInt16 list : kTextToolShowLists) CTools::EnableDIsable(list, on);
 }
 
 }  // namespace
@@ -154,7 +160,7 @@ void CTextTool::Activate(DocumentTool* previous, SInt32 parameter) {
   SelectFrame(frame, 1);
   SetNewIndexPos();
   RestoreSTextFrame();
-  CTools::EnableDIsable(kTextToolShowList, 1);
+  EnableFormatBar(1);
   CUndefTool::Activate(previous, parameter);
 }
 
@@ -166,7 +172,7 @@ void CTextTool::Deactivate() {
     ClearUndo();
     UnselectFrame(0);
   }
-  CTools::EnableDIsable(kTextToolShowList, 0);
+  EnableFormatBar(0);
 }
 
 void CTextTool::DeactivatePage() {
@@ -180,7 +186,7 @@ void CTextTool::ActivatePage() {
   SelectFrame(frame, 1);
   if (!frame || frame->GetFrameNumber() != itsRemembered) SetNewIndexPos();
   if (itsFrame && itsDoc->GetSelAll()) SelectAll(itsFrame, 1, 0);
-  CTools::EnableDIsable(kTextToolShowList, 1);
+  EnableFormatBar(1);
 }
 
 // --- The frame being edited ---

@@ -138,6 +138,14 @@ constexpr DrawnBox kSaveAsItem{150, 104, 230, 122};
 constexpr int kModePopUpX = 511, kModePopUpY = 44;
 constexpr DrawnBox kSourcesItem{466, 40, 530, 58};
 constexpr int kSecondRowX = 25, kSecondRowY = 199;
+// The grouping pop-up of label view, its items "Formats by Type" and "My Labels"; the
+// browser's rows; the mode pop-up's "Labels" and, open on a click, its "Sources".
+constexpr int kGroupingX = 110, kGroupingY = 138;
+constexpr DrawnBox kByTypeItem{20, 160, 200, 176};
+constexpr DrawnBox kMyLabelsItem{20, 185, 200, 201};
+constexpr DrawnBox kBrowserRows{0, 175, 200, 400};
+constexpr DrawnBox kLabelsItem{450, 66, 550, 82};
+constexpr DrawnBox kSourcesClicked{450, 41, 550, 57};
 constexpr DrawnBox kLastNameEditor{520, 112, 620, 126};
 
 TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsLeft) {
@@ -298,6 +306,88 @@ TEST_F(ProgramWindow, ToldToQuitAfterItsFirstFrameItEndsByItself) {
   FreshHome home(dir / "home");
   Launch("moravella-labels", {"--quit-after-first-draw"});
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
+}
+
+// A plain click opens each pop-up of the main window, which stays open (the mouse moving over
+// its items highlights them) until an item is clicked; the item takes effect.
+TEST_F(ProgramWindow, APlainClickOpensEachPopUpAndAClickOnAnItemChoosesIt) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  const struct {
+    const char* name;
+    int x, y;        // the pop-up's middle
+    DrawnBox hover;  // an item the mouse passes over
+    DrawnBox item;   // the item chosen
+    DrawnBox shows;  // what the choice changes in the window
+  } kPopUps[] = {
+      {"grouping", kGroupingX, kGroupingY, kByTypeItem, kMyLabelsItem, kBrowserRows},
+      {"view mode", kModePopUpX, kModePopUpY, kLabelsItem, kSourcesClicked, kBrowserRows},
+  };
+  for (const auto& popUp : kPopUps) {
+    SCOPED_TRACE(popUp.name);
+    PixelImage before;
+    ASSERT_TRUE(Screen(&before));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.x) + " " +
+                     std::to_string(popUp.y) + " click 1"),
+              0);
+    ASSERT_TRUE(WaitForChange(before, popUp.item, 20)) << "the pop-up did not open";
+    // Still open after the click: moving over an item highlights it.
+    PixelImage open;
+    ASSERT_TRUE(Screen(&open));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.hover.left + 10) + " " +
+                     std::to_string((popUp.hover.top + popUp.hover.bottom) / 2)),
+              0);
+    ASSERT_TRUE(WaitForChange(open, popUp.hover, 20)) << "the pop-up closed after the click";
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.item.left + 10) + " " +
+                     std::to_string((popUp.item.top + popUp.item.bottom) / 2) + " click 1"),
+              0);
+    EXPECT_TRUE(WaitForChange(before, popUp.shows, 20)) << "the choice did nothing";
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4));
+  }
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+// Under a window manager, which frames the window with a title bar, the program started three
+// times comes back each time where it was left, on the screen.
+TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
+  if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
+  FreshHome home(dir / "home");
+  const pid_t manager = testsupport::Spawn({"openbox"}, x->display());
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return x->Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0; },
+      kWindowDeadline))
+      << "the window manager did not start";
+  std::vector<std::map<std::string, int>> places;
+  for (int start = 0; start < 3; ++start) {
+    Launch("moravella-labels", {});
+    // The main window is the one across the screen; the splash screen shares its title.
+    std::string window;
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] {
+          std::string ids;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program) +
+                     " --name '^Moravella Labels'",
+                 &ids);
+          std::istringstream list(ids);
+          for (std::string id; list >> id;)
+            if (GeometryOf(*x, id)["WIDTH"] >= 1000) window = id;
+          return !window.empty();
+        },
+        kWindowDeadline))
+        << "the main window did not appear";
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+    places.push_back(GeometryOf(*x, window));
+    EXPECT_LE(places.back()["Y"] + places.back()["HEIGHT"], 768) << "start " << start;
+    EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  }
+  for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"}) {
+    EXPECT_EQ(places[1][value], places[0][value]) << value;
+    EXPECT_EQ(places[2][value], places[0][value]) << value;
+  }
+  testsupport::Stop(manager);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// A new user's first label, through the main window's event queue: frames drawn with the tool
+// strip, chosen with the arrow and deleted with either delete key, the deletion undone.
+// Headless, with preferences, data and temporary folders of the test's own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AppRegistration.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "document/CCurrPage.h"
+#include "document/CGTxtMng.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
+#include "framework/AlertPresenter.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "support/TestSupport.h"
+#include "text/CLTxtMng.h"
+#include "tools/CTools.h"
+#include "tools/StatusTools.h"
+
+namespace {
+
+class StartedApp : public CTesseApp {
+ public:
+  using CTesseApp::CTesseApp;
+  using CTesseApp::Initialize;
+};
+
+// The global point at `offset` from a pane's top left corner.
+Point InPane(const Pane& pane, Point offset) {
+  Rect frame;
+  pane.CalcPortFrameRect(frame);
+  Point at{SInt16(frame.top + offset.v), SInt16(frame.left + offset.h)};
+  pane.GetWindow()->PortToGlobalPoint(at);
+  return at;
+}
+
+class MainRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    HeadlessAlerts().shown.clear();
+    InstallAppDialogs();
+    app = std::make_unique<StartedApp>();
+    app->Initialize();
+    document = app->GetLabelDocument();
+    ASSERT_TRUE(document && document->GetPageView());
+  }
+  void TearDown() override {
+    app.reset();
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  void RunPosted() {
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+  }
+  Pane& Strip() { return *app->GetMainWindow()->FindPaneByID(FourCC("Vie4")); }
+  Pane& PageView() { return *document->GetPageView(); }
+  SInt16 FrameCount() { return document->GetCurrPage()->GetFrameCount(); }
+  // The middle of the page view, where the label is, moved by `offset`.
+  Point OnLabel(Point offset) {
+    Rect frame;
+    PageView().CalcPortFrameRect(frame);
+    Point at{SInt16((frame.top + frame.bottom) / 2 + offset.v),
+             SInt16((frame.left + frame.right) / 2 + offset.h)};
+    PageView().GetWindow()->PortToGlobalPoint(at);
+    return at;
+  }
+  void ChooseTool(PaneIDT button) {
+    Pane& pane = *Strip().FindPaneByID(button);
+    Headless().PostClick(InPane(pane, Point{SInt16(pane.GetFrameSize().height / 2),
+                                            SInt16(pane.GetFrameSize().width / 2)}));
+    RunPosted();
+  }
+  // A frame dragged out with the tool of strip button `button`, from `from` to `to` on the label.
+  void DrawFrame(PaneIDT button, Point from, Point to) {
+    ChooseTool(button);
+    Headless().PostMouseDown(OnLabel(from));
+    Headless().PostMouseMove(
+        OnLabel(Point{SInt16((from.v + to.v) / 2), SInt16((from.h + to.h) / 2)}));
+    Headless().PostMouseUp(OnLabel(to));
+    RunPosted();
+  }
+  // The arrow tool chosen on the strip and a click at `at` on the label.
+  void ClickWithArrow(Point at) {
+    ChooseTool(kArrowButton);
+    Headless().PostClick(OnLabel(at));
+    RunPosted();
+  }
+
+  void Type(const std::string& text, UInt16 modifiers = 0) {
+    for (char c : text) Headless().PostKey(UInt8(c), 0, modifiers);
+    RunPosted();
+  }
+  // A click on pane `id` of the text format bar.
+  void ClickOnFormatBar(PaneIDT id) {
+    TTools bar;
+    ASSERT_TRUE(CTools::FindToolFromID(kFormatBar, &bar));
+    Pane* pane = bar.view->FindPaneByID(id);
+    ASSERT_TRUE(pane && pane->IsVisible());
+    Headless().PostClick(InPane(*pane, Point{SInt16(pane->GetFrameSize().height / 2),
+                                             SInt16(pane->GetFrameSize().width / 2)}));
+    RunPosted();
+  }
+  CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
+  // The style of the character at `pos` of the first paragraph.
+  CLTxtMng::CurrentStyle StyleAt(UInt16 pos) {
+    Story().LoadParag(0);
+    Story().GetStyleAt(pos);
+    return Story().GetCurrStyle();
+  }
+
+  static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54;
+  static constexpr SInt32 kFormatBar = 2;
+  // The bar's size field, bold button and centring button; bold's face bit; centred's code.
+  static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
+  static constexpr SInt16 kBold = 1;
+  static constexpr UInt8 kCentred = 2;
+  testsupport::TempDir dir;
+  testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  testsupport::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  std::unique_ptr<StartedApp> app;
+  CTesseDoc* document = nullptr;
+};
+
+// Both delete keys take the chosen frame off the page; Undo brings it back where it was.
+// The menu bar has no Edit menu yet, so Undo is sent as the document's command 11.
+TEST_F(MainRoad, EitherDeleteKeyDeletesTheChosenFrameAndUndoBringsItBack) {
+  const struct {
+    const char* key;
+    UInt8 charCode, keyCode;
+  } kKeys[] = {{"BackSpace", kBackspaceChar, kVKDelete}, {"Delete", kDeleteChar, kVKForwardDelete}};
+  for (const auto& key : kKeys) {
+    SCOPED_TRACE(key.key);
+    const SInt16 before = FrameCount();
+    DrawFrame(kRectButton, Point{0, 0}, Point{40, 60});
+    ASSERT_EQ(FrameCount(), before + 1);
+    CFUndef* drawn = document->GetCurrPage()->GetFrame(before);
+    ClickWithArrow(Point{0, 30});  // on its top side
+    Headless().PostKey(key.charCode, key.keyCode);
+    RunPosted();
+    EXPECT_EQ(FrameCount(), before);
+    document->ObeyCommand(cmd_Undo, nullptr);
+    ASSERT_EQ(FrameCount(), before + 1);
+    EXPECT_EQ(document->GetCurrPage()->GetFrame(before), drawn);
+    EXPECT_EQ(drawn->GetFrameType(), kFrameRect);
+  }
+}
+
+// A word chosen in a text frame takes bold and a size from the format bar, and its paragraph
+// the centring; the rest of the text keeps its face and size.
+TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
+  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
+  ASSERT_EQ(document->GetCurrentToolNumber(), 1);
+  Type("Hello world");
+  for (int i = 0; i < 5; ++i) Headless().PostKey(kLeftArrowChar, kVKLeftArrow, shiftKey);
+  RunPosted();
+  ASSERT_TRUE(Story().HasSelection());
+  const CLTxtMng::CurrentStyle plain = StyleAt(0);
+  ClickOnFormatBar(kBoldButton);
+  // The size field, emptied, takes a typed size on Return.
+  ClickOnFormatBar(kSizeField);
+  for (int i = 0; i < 3; ++i) {
+    Headless().PostKey(kBackspaceChar, kVKDelete);
+    Headless().PostKey(kDeleteChar, kVKForwardDelete);
+  }
+  Type("30\r");
+  ClickOnFormatBar(kCentreButton);
+  const CLTxtMng::CurrentStyle word = StyleAt(8), hello = StyleAt(1);
+  EXPECT_EQ(word.face & kBold, kBold);
+  EXPECT_EQ(word.size, 30);
+  EXPECT_EQ(hello.face, plain.face);
+  EXPECT_EQ(hello.size, plain.size);
+  StatusTool2 shown;
+  ASSERT_TRUE(CTools::GetStatusTool(kFormatBar, &shown));
+  EXPECT_EQ(shown.alignment, kCentred);
+}
+
+}  // namespace
