@@ -542,21 +542,24 @@ void CTesseApp::ChangeMenus(UInt8 kind) {
     InsertItem(menu, 0, "New Database", kNewCommand, 'N');
     SetItem(menu, kImportItem, "Import Database...");
     SetItem(menu, kOpenItem, "Open Database...");
+  } else if (kind == 1) {
+    SetItem(menu, kImportItem, "Import Graphic...");
+    SetItem(menu, kOpenItem, "Open Label...");
+    DeleteMenuItem(menu, 1);
+  }
+  // The print items end the menu: the database's Print in the source view; the submenu of the
+  // label's print commands in the other views, and in the label view the way to the print view.
+  SInt16 n = CountMenuItems(menu);
+  while (n > 0 && MenuItemCommand(kFileMenuID, n) == kPrintCommand) DeleteMenuItem(menu, n--);
+  if (mode == CTesseAppWnd::kSourceView) {
+    InsertItem(menu, n, "Print", kPrintCommand, 'P');
   } else {
-    if (kind == 1) {
-      SetItem(menu, kImportItem, "Import Graphic...");
-      SetItem(menu, kOpenItem, "Open Label...");
-      DeleteMenuItem(menu, 1);
-    }
-    const SInt16 n = CountMenuItems(menu);
-    DeleteMenuItem(menu, n);
-    if (mode == CTesseAppWnd::kLabelView) {
-      InsertItem(menu, SInt16(n - 1), "Switch To Preview", kPrintCommand, 'P');
-    } else {
-      InsertItem(menu, SInt16(n - 1), "Print", kPrintCommand, 0);
-      if (!GetMenuHandle(kPrintSubmenuID)) GetMenu(kPrintSubmenuID);
-      SetMenuItemHierarchicalID(menu, n, kPrintSubmenuID);
-    }
+    InsertItem(menu, n, "Print", kPrintCommand, 0);
+    // Listed among the submenus, its items get their status and reach the document.
+    InsertMenu(GetMenu(kPrintSubmenuID), hierMenu);
+    SetMenuItemHierarchicalID(menu, SInt16(n + 1), kPrintSubmenuID);
+    if (mode == CTesseAppWnd::kLabelView)
+      InsertItem(menu, SInt16(n + 1), "Switch To Preview", kPrintCommand, 'P');
   }
   DrawMenuBar();
 }

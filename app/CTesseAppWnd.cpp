@@ -893,6 +893,11 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     NewDatabase();
   } else if (message == kQuitMessage) {
     if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
+  } else if (message == kPreviewSourcePopup && param) {
+    // The record source goes to the print view through the document's preview command.
+    auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+    if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
+      document->ProcessCommand(kPreviewSource, param);
   } else if (message == kFormatDoubleClick) {
     if (Commander* shown = GetSuperCommander()) shown->ProcessCommand(CommandT(message), nullptr);
   } else if (message == 30116 || message == 30117 || message == 30119) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "database/ActiveBase.h"
 #include "document/CPrintDoc.h"
@@ -14,6 +16,7 @@
 #include "framework/Control.h"
 #include "framework/Window.h"
 #include "platform/Cursors.h"
+#include "platform/MacRoman.h"
 #include "platform/Regions.h"
 #include "platform/Sound.h"
 
@@ -127,6 +130,7 @@ void CDPrintPreview::SetData() {
   itsFirstRecord = 1;
   itsCurrentLabel = 1;
   SetScale();
+  ShowWholeRange();
 }
 
 void CDPrintPreview::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
@@ -193,6 +197,20 @@ void CDPrintPreview::CalcScaleAndRect() {
 void CDPrintPreview::setPreviewDBTarget(SInt32 source) {
   itsSource = source;
   if (Pane* popup = MainWindowControl(kPreviewSourcePopup)) popup->SetValue(source);
+  ShowWholeRange();
+}
+
+void CDPrintPreview::ShowWholeRange() {
+  // Without records, every open position of the sheet; a range beyond them would print a
+  // second sheet.
+  const SInt32 last = HasSource() ? RecordCount() : Cells() - Masked();
+  for (auto [id, value] :
+       {std::pair{kPreviewFirstField, SInt32(1)}, std::pair{kPreviewLastField, last}})
+    if (Pane* field = MainWindowControl(id)) {
+      Str255 text;
+      StdToP(std::to_string(value), text);
+      field->SetDescriptor(text);
+    }
 }
 
 void CDPrintPreview::getFromToLaels(Point* range) const {
@@ -235,6 +253,7 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
       return true;
     case kPreviewSource:
       if (value >= kSourceDatabase && value <= kSourceMusic) itsSource = value;
+      ShowWholeRange();
       Refresh();
       return true;
     default:
@@ -420,6 +439,7 @@ void CDPrintPreview::ClickLabel(Point local, UInt16 modifiers) {
   const SInt32 after = Masked();
   if (before != after && itsFirstRecord > 1)
     itsFirstRecord = std::max<SInt32>(1, itsFirstRecord + before - after);
+  if (before != after && !HasSource()) ShowWholeRange();
   Refresh();
 }
 

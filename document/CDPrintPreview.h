@@ -66,6 +66,9 @@ class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
   // The record source (1 database, 2 none, 3 music list), shown in the record-source popup.
   void setPreviewDBTarget(SInt32 source) override;
   SInt32 getPreviewDBTarget() const override { return itsSource; }
+  // The first and last label fields show the whole source: 1 to its record count, or without a
+  // source 1 to the sheet's open positions.
+  void ShowWholeRange();
   // h: the first label field's number, v: the last label field's (0 without the fields).
   void getFromToLaels(Point* range) const override;
 

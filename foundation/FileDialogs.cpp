@@ -281,6 +281,10 @@ OSErr DoCustomSaveAsDocument(const FSSpec* folder, ConstStr255Param message,
   spec.onClick = [&state](FileDialogArea& area, int item) {
     HandleCustomMouseDown(area, item, &state);
   };
+  // A label document always ends in ".lbl"; a PostScript file keeps the name typed.
+  spec.finalName = [&state](const std::string& name) {
+    return state.kind == 1 ? ReplaceExtension(name, ".lbl") : name;
+  };
   OSErr err = Run(spec, reply);
   if (reply->sfGood) {
     *kind = state.kind == 1 ? kSaveLabelDocument : kSavePostScript;

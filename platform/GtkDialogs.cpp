@@ -64,15 +64,18 @@ class GtkFileDialog : public FileDialogArea {
   FileChoice Run() {
     if (spec_.onStart && !buttons_.empty()) spec_.onStart(*this);
     FileChoice choice;
-    if (gtk_dialog_run(GTK_DIALOG(dialog_)) == GTK_RESPONSE_ACCEPT) {
-      if (gchar* name = gtk_file_chooser_get_filename(chooser_)) {
-        choice.good = true;
-        choice.path = name;
-        g_free(name);
-        std::error_code ec;
-        choice.replacing =
-            spec_.kind == FileDialogSpec::save && std::filesystem::exists(choice.path, ec);
-      }
+    while (gtk_dialog_run(GTK_DIALOG(dialog_)) == GTK_RESPONSE_ACCEPT) {
+      gchar* name = gtk_file_chooser_get_filename(chooser_);
+      if (!name) break;
+      choice.path = name;
+      g_free(name);
+      // GTK asked about the name as typed; a name changed to its type's ending is asked here.
+      if (!FinalNameMayBeWritten(&choice.path)) continue;
+      choice.good = true;
+      std::error_code ec;
+      choice.replacing =
+          spec_.kind == FileDialogSpec::save && std::filesystem::exists(choice.path, ec);
+      break;
     }
     return choice;
   }
@@ -109,14 +112,46 @@ class GtkFileDialog : public FileDialogArea {
     return item >= 1 && size_t(item) <= buttons_.size() ? buttons_[size_t(item - 1)] : nullptr;
   }
 
-  // Radio buttons are not grouped: the handlers turn them on and off, as the area's owner did.
+  // The path given the spec's final name: false when that file exists, is not the one GTK
+  // already asked about, and the user keeps it.
+  bool FinalNameMayBeWritten(std::filesystem::path* path) {
+    if (!spec_.finalName) return true;
+    const std::string typed = path->filename().string();
+    const std::string named = MacRomanToUtf8(spec_.finalName(Utf8ToMacRoman(typed)));
+    if (named == typed) return true;
+    path->replace_filename(named);
+    gtk_file_chooser_set_current_name(chooser_, named.c_str());
+    std::error_code ec;
+    return !std::filesystem::exists(*path, ec) || ReplaceConfirmed(named);
+  }
+
+  // GTK's own question, for a name GTK did not see.
+  bool ReplaceConfirmed(const std::string& name) {
+    GtkWidget* ask = gtk_message_dialog_new(
+        GTK_WINDOW(dialog_), GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+        GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+        "A file named \u201c%s\u201d already exists.  Do you want to replace it?", name.c_str());
+    gtk_window_set_title(GTK_WINDOW(ask), "Replace File");
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(ask),
+                                             "Replacing it will overwrite its contents.");
+    gtk_dialog_add_buttons(GTK_DIALOG(ask), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace",
+                           GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(ask), GTK_RESPONSE_CANCEL);
+    const bool replace = gtk_dialog_run(GTK_DIALOG(ask)) == GTK_RESPONSE_ACCEPT;
+    gtk_widget_destroy(ask);
+    return replace;
+  }
+
+  // The radio buttons are one group: one of them is on.
   void AddArea() {
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+    GtkRadioButton* group = nullptr;
     for (const FileDialogItem& item : spec_.items) {
       std::string text = MacRomanToUtf8(item.text);
       GtkWidget* b = item.kind == FileDialogItem::radio
-                         ? gtk_radio_button_new_with_label(nullptr, text.c_str())
-                         : gtk_check_button_new_with_label(text.c_str());
+                         ? gtk_radio_button_new_with_mnemonic_from_widget(group, text.c_str())
+                         : gtk_check_button_new_with_mnemonic(text.c_str());
+      if (item.kind == FileDialogItem::radio) group = GTK_RADIO_BUTTON(b);
       g_signal_connect(b, "toggled", G_CALLBACK(OnToggled), this);
       gtk_box_pack_start(GTK_BOX(box), b, false, false, 0);
       buttons_.push_back(b);
@@ -127,7 +162,8 @@ class GtkFileDialog : public FileDialogArea {
 
   static void OnToggled(GtkToggleButton* b, gpointer data) {
     auto* self = static_cast<GtkFileDialog*>(data);
-    if (self->quiet_) return;
+    // A radio turned off by its neighbour's click is not a click of its own.
+    if (self->quiet_ || (GTK_IS_RADIO_BUTTON(b) && !gtk_toggle_button_get_active(b))) return;
     for (size_t i = 0; i < self->buttons_.size(); ++i) {
       if (self->buttons_[i] != GTK_WIDGET(b)) continue;
       if (self->spec_.onClick) self->spec_.onClick(*self, int(i + 1));

@@ -346,16 +346,7 @@ class GtkPeer : public WindowPeer {
         g_object_set_data(G_OBJECT(item), "choice", GINT_TO_POINTER((SInt32(menu->id) << 16) | i));
         if (postChoices) g_signal_connect(item, "activate", G_CALLBACK(OnItemChosen), nullptr);
       }
-      if (info.keyChar) {
-        guint mods = GDK_CONTROL_MASK |
-                     ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
-                     ((info.keyModifiers & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
-                     ((info.keyModifiers & kMenuControlModifier) ? GDK_SUPER_MASK : 0);
-        gtk_accel_label_set_accel(
-            GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))),
-            gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))),
-            GdkModifierType(mods));
-      }
+      ShowKey(item, info);
       items.push_back({menu, i, item});
       gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), item);
     }
@@ -363,10 +354,24 @@ class GtkPeer : public WindowPeer {
     return gtkMenu;
   }
 
+  // The item's key equivalent beside its text; none for an item without one.
+  static void ShowKey(GtkWidget* item, const MenuItemInfo& info) {
+    guint mods = GDK_CONTROL_MASK |
+                 ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
+                 ((info.keyModifiers & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
+                 ((info.keyModifiers & kMenuControlModifier) ? GDK_SUPER_MASK : 0);
+    const guint key =
+        info.keyChar ? gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))) : 0;
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key,
+                              key ? GdkModifierType(mods) : GdkModifierType(0));
+  }
+
+  // Texts, enabling and key equivalents, which the commands' status may change.
   static void SyncItems(const std::vector<ItemWidget>& items) {
     for (const ItemWidget& w : items) {
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
       gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info).c_str());
+      ShowKey(w.widget, info);
       gtk_widget_set_sensitive(w.widget, info.enabled && w.menu->enabled);
     }
   }

@@ -48,6 +48,9 @@ FileChoice HeadlessNativeDialogs::RunFileDialog(const FileDialogSpec& spec) {
   if (spec.kind == FileDialogSpec::save) {
     std::error_code ec;
     if (std::filesystem::is_directory(choice.path, ec)) choice.path /= MacRomanToUtf8(currentName);
+    if (spec.finalName)
+      choice.path.replace_filename(
+          MacRomanToUtf8(spec.finalName(Utf8ToMacRoman(choice.path.filename().string()))));
     choice.replacing = std::filesystem::exists(choice.path, ec);
   }
   return choice;

@@ -36,7 +36,7 @@ class FileDialogArea {
 
 struct FileDialogItem {
   enum Kind { radio, checkbox } kind = radio;
-  std::string text;  // Mac Roman
+  std::string text;  // Mac Roman; "_" marks the letter that Alt chooses it with
 };
 
 // One file chooser: a message as its title, where it starts, what it lists and previews, and
@@ -51,6 +51,9 @@ struct FileDialogSpec {
   std::function<bool(const std::filesystem::path&)> filter;
   // Draws the file's preview in the current port inside the rectangle; false: none.
   std::function<bool(const std::filesystem::path&, const Rect&)> preview;
+  // A save dialog's name as the file will be named (Mac Roman); null: as typed. The user is
+  // asked before a file of the final name is replaced.
+  std::function<std::string(const std::string&)> finalName;
   std::vector<FileDialogItem> items;
   std::function<void(FileDialogArea&)> onStart;  // once the area is shown
   std::function<void(FileDialogArea&, int item)> onClick;

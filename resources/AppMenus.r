@@ -1,6 +1,7 @@
 # The menu bar of the main window (CTesseApp::MakeMenuBar): the program's own menu first, then
 # File, then the Window menu, then Help. The File menu is written in its source-view shape; the main window
-# changes it with its mode.
+# changes it with its mode: the label view ends it with the Print submenu (MENU 232) and "Switch To
+# Preview", the print view with the Print submenu.
 
 resource 'MBAR' 128 "Menu bar" { 128 129 136 137 }
 
@@ -23,6 +24,8 @@ resource 'MENU' 129 "File" {
   item "Save As..." { command 6 }
   separator
   item "Import Addresses..." { command 12903 }
+  item "Import Text..." { command 12902 }
+  item "Export Text..." { command 12904 }
   separator
   item "Page Setup..." { command 12907 }
   item "Print" { command 9  key "P" }

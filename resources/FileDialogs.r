@@ -7,7 +7,8 @@ resource 'STR#' 12011 "Export formats" {
 }
 
 resource 'STR#' 12000 "Save as" {
-  "Label Document"                  # 1 the label document
-  "PostScript File"                 # 2 PostScript (.ps)
-  "Save Preview"                    # 3 save its preview picture
+  # "_" marks the letter Alt chooses an item with.
+  "_Label Document"                 # 1 the label document (Alt+L)
+  "_PostScript File"                # 2 PostScript (.ps) (Alt+P)
+  "Save Pre_view"                   # 3 save its preview picture (Alt+V)
 }

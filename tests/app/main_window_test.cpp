@@ -52,6 +52,7 @@
 #include "platform/Memory.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "platform/Printing.h"
 #include "platform/Resources.h"
 #include "platform/Scrap.h"
 #include "platform/URLs.h"
@@ -1065,6 +1066,34 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
 
 // Save As and Save from the File menu reach the label document through the main window, which
 // is the target; the title then names the file.
+// The print commands live in the Print submenu: listed among the submenus, its items get their
+// status, and their menu choices and Ctrl+P reach the document's print route.
+TEST_F(ProgramStart, ThePrintSubmenuAndCtrlPPrintThroughThePrintDialog) {
+  RecordingApp& started = Start();
+  started.MakeMenuBar();
+  started.StartUp();
+  MainWindow().SetMode(CTesseAppWnd::kPrintValue);
+  RunPosted();
+  MenuHandle file = GetMenuHandle(CTesseApp::kFileMenuID);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->items.back().submenu, CTesseApp::kPrintSubmenuID);
+  ASSERT_TRUE(GetMenuHandle(CTesseApp::kPrintSubmenuID));
+  // Without records Print without Data (item 3) has the key and prints.
+  auto printTo = [&](const std::filesystem::path& out) {
+    ScriptedPrintJobs().push_back(PrintJobChoice{true, 1, 1, kAllPages, out, {}});
+  };
+  printTo(dir / "menu.pdf");
+  Headless().PostMenuChoice(CTesseApp::kPrintSubmenuID, 3);
+  RunPosted();
+  EXPECT_TRUE(std::filesystem::exists(dir / "menu.pdf"));
+  EXPECT_EQ(GetMenuHandle(CTesseApp::kPrintSubmenuID)->items[2].keyChar, 'P');
+  printTo(dir / "key.pdf");
+  Headless().PostKey('p', 0x23, cmdKey);
+  RunPosted();
+  EXPECT_TRUE(std::filesystem::exists(dir / "key.pdf"));
+  EXPECT_TRUE(ScriptedPrintJobs().empty());
+}
+
 TEST_F(ProgramStart, SaveAsAndSaveFromTheFileMenuSaveTheLabelAndTheTitleNamesItsFile) {
   RecordingApp& started = Start();
   const std::filesystem::path myLabels = dir / "data" / "moravella-labels" / "My Labels";

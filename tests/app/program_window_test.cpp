@@ -7,7 +7,14 @@
 // The rectangle tool draws a rectangle on the new label, which File > Save As saves into
 // "My Labels" through GTK's file chooser; the program started on that file shows the rectangle.
 // In source view a double click on a database in the browser opens the database window.
+// Printing goes through GTK's print dialog, driven by keys and clicks to its "Print to File"
+// printer and file name: the print view's File > Print > Print with Data and Ctrl+P write one
+// label per record of the open database, in order, leaving a skipped position blank; --print
+// writes the document without records. Save As writes PostScript when its PostScript radio is
+// chosen, and asks before a typed name replaces another file.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -65,6 +72,24 @@ int InkPixels(const PixelImage& image, const DrawnBox& box) {
   return count;
 }
 
+// In GTK's print dialog at the screen's top-left: the "Print to File" row, then its file button.
+const char* const kPrintToFileRow = "83 86";
+const char* const kFileButton = "140 295";
+// The print view's sheet, and in it the second label position of the first row.
+constexpr DrawnBox kPrintSheet{389, 210, 632, 525};
+constexpr int kSecondLabelX = 509, kSecondLabelY = 237;
+// A 3 x 10 sheet of address labels, 189 by 72 points: an address block of first and last name,
+// street, and city, state and ZIP, with a Code 128 symbol below it.
+constexpr const char* kAddressSheet =
+    "format Address 189 72 36 13.5 0 9 3 10 1 0\n"
+    "frame 13 2 6 44 185 address=3,4/7/8,9,10\n"
+    "frame 11 44 20 70 170 barcode=8:AB12\n";
+// Where a label position lies on the printed page, in points: column c, row r from 0.
+DrawnBox LabelPosition(int c, int r) {
+  const int left = int(13.5 + c * (189 + 9)), top = 36 + r * 72;
+  return {left + 2, top + 2, left + 187, top + 70};
+}
+
 // Pixels of a box that differ between two screens.
 int ChangedPixels(const PixelImage& a, const PixelImage& b, const DrawnBox& box) {
   int count = 0;
@@ -97,6 +122,77 @@ class ProgramWindow : public testsupport::RealWindowTest {
                                       file.string() + "'"),
               0);
     return file;
+  }
+  // The saved label named, made from a page description, where the program's "My Labels" is.
+  std::filesystem::path DescribedLabel(const std::string& name, const std::string& description) {
+    const std::filesystem::path text = dir / (name + ".txt");
+    std::ofstream(text) << description;
+    const std::filesystem::path folder = dir / "home" / "data" / "moravella-labels" / "My Labels";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " save '" +
+                                      text.string() + "' '" + file.string() + "'"),
+              0);
+    return file;
+  }
+  // Whether no visible window has this name (a regular expression) any more.
+  bool WaitUntilGone(const std::string& name) {
+    return testsupport::WaitUntil(
+        [&] { return x->Run("xdotool search --onlyvisible --name '" + name + "'") != 0; },
+        kWindowDeadline);
+  }
+  // In GTK's print dialog, now open: the "Print to File" printer, the file chosen through the
+  // dialog's file button, and Alt+P for Print.
+  void PrintToFile(const std::filesystem::path& file) {
+    const std::string dialog = x->FindWindow("--name '^Print$'");
+    ASSERT_FALSE(dialog.empty()) << "the print dialog did not appear";
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+    ASSERT_EQ(x->Run("xdotool mousemove --window " + dialog + " " + kPrintToFileRow + " click 1"),
+              0);
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+    ASSERT_EQ(x->Run("xdotool mousemove --window " + dialog + " " + kFileButton + " click 1"), 0);
+    const std::string chooser = x->FindWindow("--name '^Select a filename$'");
+    ASSERT_FALSE(chooser.empty()) << "the file chooser of the print dialog did not appear";
+    ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" +
+                     file.string() + "'"),
+              0);
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+    ASSERT_TRUE(WaitUntilGone("^Select a filename$"));
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + dialog + " key alt+p"), 0);
+  }
+  // A PDF's text once the file is whole, its words joined by single spaces.
+  std::string WaitForPdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    testsupport::WaitUntil(
+        [&] {
+          return std::filesystem::exists(pdf) &&
+                 testsupport::RunCommand("pdftotext -raw '" + pdf.string() + "' -", &text) == 0;
+        },
+        kWindowDeadline);
+    std::istringstream words(text);
+    std::string joined, word;
+    while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+  }
+  // The symbols zbarimg reads on the PDF's first page at 300 dots per inch, one a line.
+  std::string Barcodes(const std::filesystem::path& pdf) {
+    const std::string png = (dir / "barcodes").string();
+    EXPECT_EQ(testsupport::RunCommand("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf.string() + "' " +
+                                      png),
+              0);
+    std::string read;
+    testsupport::RunCommand("zbarimg -q --raw " + png + "-1.png 2>/dev/null", &read);
+    return read;
+  }
+  // The PDF's first page at 72 dots per inch: one pixel a point.
+  PixelImage PdfPage(const std::filesystem::path& pdf) {
+    const std::string png = (dir / "page").string();
+    EXPECT_EQ(testsupport::RunCommand("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf.string() + "' " + png),
+              0);
+    PixelImage image;
+    EXPECT_EQ(ReadPng(png + "-1.png", &image), noErr);
+    return image;
   }
   int QuitWithCtrlQ(const std::string& window) {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
@@ -299,6 +395,136 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   // The document printed was one of its own: the start format's stays open.
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog) {
+  FreshHome home(dir / "home");
+  // Three records in a database where the program keeps them, and the address label.
+  const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
+  std::filesystem::create_directories(databases);
+  std::ofstream(dir / "records.tsv") << "3\t4\t7\t8\t9\t10\n"
+                                        "Anna\tAbbot\t1 Elm St\tSpringfield\tIL\t62701\n"
+                                        "Bert\tBaker\t2 Oak Ave\tPortland\tOR\t97201\n"
+                                        "Cara\tCole\t3 Pine Rd\tAustin\tTX\t73301\n";
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
+                                    (databases / "Office.dbl").string() + "' < '" +
+                                    (dir / "records.tsv").string() + "'"),
+            0);
+  const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
+  Launch("moravella-labels", {(databases / "Office.dbl").string(), label.string()});
+  const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage labelView;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+  // Ctrl+P in the label view: the print view, its sheet filled from the database; the label
+  // range is left as it comes.
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+
+  // File > Print > Print with Data..., chosen by keys once the File menu is open.
+  PixelImage before;
+  ASSERT_TRUE(Screen(&before));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kFileMenuX) + " " +
+                   std::to_string(kFileMenuY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(before, {130, 30, 340, 240}, 200)) << "the File menu did not open";
+  ASSERT_EQ(x->Run("xdotool key Up Right Return"), 0);
+  const std::filesystem::path all = dir / "all.pdf";
+  PrintToFile(all);
+  EXPECT_EQ(WaitForPdfText(all),
+            "Anna Abbot 1 Elm St Springfield IL 62701 Bert Baker 2 Oak Ave Portland OR 97201 "
+            "Cara Cole 3 Pine Rd Austin TX 73301");
+  EXPECT_EQ(Barcodes(all), "AB12\nAB12\nAB12\n");
+
+  // Ctrl+click skips the second position; Ctrl+P prints again: the records move on past it.
+  PixelImage sheet;
+  ASSERT_TRUE(Screen(&sheet));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kSecondLabelX) + " " +
+                   std::to_string(kSecondLabelY) + " keydown ctrl click 1 keyup ctrl"),
+            0);
+  ASSERT_TRUE(WaitForChange(sheet, kPrintSheet, 50)) << "the position was not skipped";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  const std::filesystem::path skipped = dir / "skipped.pdf";
+  PrintToFile(skipped);
+  EXPECT_EQ(WaitForPdfText(skipped),
+            "Anna Abbot 1 Elm St Springfield IL 62701 Bert Baker 2 Oak Ave Portland OR 97201 "
+            "Cara Cole 3 Pine Rd Austin TX 73301");
+  const PixelImage page = PdfPage(skipped);
+  EXPECT_GT(InkPixels(page, LabelPosition(0, 0)), 100);
+  EXPECT_EQ(InkPixels(page, LabelPosition(1, 0)), 0) << "the skipped position is not blank";
+  EXPECT_GT(InkPixels(page, LabelPosition(2, 0)), 100);
+  EXPECT_GT(InkPixels(page, LabelPosition(0, 1)), 100) << "the third record did not move on";
+  EXPECT_EQ(InkPixels(page, LabelPosition(1, 1)), 0);
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+TEST_F(ProgramWindow, APrintRequestWritesTheWholeSheetWithoutRecords) {
+  FreshHome home(dir / "home");
+  const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
+  Launch("moravella-labels", {"--print", label.string()});
+  const std::filesystem::path out = dir / "request.pdf";
+  PrintToFile(out);
+  WaitForPdfText(out);
+  std::string pages;
+  ASSERT_EQ(testsupport::RunCommand("pdfinfo '" + out.string() + "' | grep '^Pages:'", &pages), 0);
+  EXPECT_EQ(pages, "Pages:           1\n");
+  // Every one of the 30 positions holds the label.
+  std::string expected;
+  for (int i = 0; i < 30; ++i) expected += "AB12\n";
+  EXPECT_EQ(Barcodes(out), expected);
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
+  FreshHome home(dir / "home");
+  const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
+  const std::filesystem::path myLabels = label.parent_path();
+  Launch("moravella-labels", {label.string()});
+  const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  // Alt+P chooses the PostScript radio, which names the file Sheet.ps.
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  std::string chooser = x->FindWindow("--name '^Save the label as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key alt+p"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  const std::filesystem::path ps = myLabels / "Sheet.ps";
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return std::filesystem::exists(ps); }, kWindowDeadline))
+      << "no PostScript file";
+  ASSERT_TRUE(WaitUntilGone("^Save the label as:$"));
+  const std::string png = (dir / "ps.png").string();
+  ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
+                                    "-sOutputFile=" + png + " '" + ps.string() + "'"),
+            0);
+  PixelImage rendered;
+  ASSERT_EQ(ReadPng(png, &rendered), noErr);
+  EXPECT_GT(InkPixels(rendered, {0, 0, rendered.width, rendered.height}), 200);
+
+  // "other.ps" typed with the label kind is the label document other.lbl, which exists: the
+  // question comes, and Cancel there and in the dialog leaves the file as it was.
+  const std::string different = "a different file\n";
+  std::ofstream(myLabels / "other.lbl") << different;
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  chooser = x->FindWindow("--name '^Save the label as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type other.ps"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  const std::string ask = x->FindWindow("--name '^Replace File$'");
+  ASSERT_FALSE(ask.empty()) << "replacing other.lbl was not asked";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + ask + " key Escape"), 0);
+  ASSERT_TRUE(WaitUntilGone("^Replace File$"));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Escape"), 0);
+  ASSERT_TRUE(WaitUntilGone("^Save the label as:$"));
+  std::ifstream in(myLabels / "other.lbl", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), different);
+  EXPECT_FALSE(std::filesystem::exists(myLabels / "other.ps"));
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 

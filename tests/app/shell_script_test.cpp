@@ -92,15 +92,16 @@ TEST_F(ShellScriptRun, TheFileMenuFollowsTheModeAndBack) {
       "file ");
   const std::vector<std::string> expected{
       // Label view, from the source view the window is built in.
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|-|Page Setup...|Switch To "
-      "Preview",
-      "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|-|Page "
-      "Setup...|Switch To Preview",
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|-|Page Setup...|Print",
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|-|Page Setup...|Switch To "
-      "Preview",
-      "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|-|Page "
-      "Setup...|Switch To Preview",
+      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
+      "Text...|-|Page Setup...|Print|Switch To Preview",
+      "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|Import "
+      "Text...|Export Text...|-|Page Setup...|Print",
+      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
+      "Text...|-|Page Setup...|Print",
+      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
+      "Text...|-|Page Setup...|Print|Switch To Preview",
+      "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|Import "
+      "Text...|Export Text...|-|Page Setup...|Print",
   };
   EXPECT_EQ(file, expected);
 }

@@ -5,6 +5,7 @@
 
 #include "HostedDocumentFixture.h"
 #include "document/CDPrintPreview.h"
+#include "platform/MacRoman.h"
 #include "support/PreviewTestHost.h"
 
 namespace {
@@ -55,6 +56,27 @@ TEST_F(PrintViewCommands, ThePaletteCommandsReachThePreviewOnlyWhileItIsShown) {
   doc->Show();
   EXPECT_FALSE(doc->IsPrintViewShown());
   EXPECT_FALSE(Enabled(kPreviewNext));
+}
+
+// The main window's label range starts as the whole source, here every position of the 2 x 5
+// sheet, and follows the positions a click leaves open.
+TEST_F(PrintViewCommands, TheLabelRangeStartsAsTheWholeSourceAndFollowsTheOpenPositions) {
+  auto field = [&](PaneIDT id) {
+    Str255 text;
+    host->GetPrintViewControl(id)->GetDescriptor(text);
+    return PToStd(text);
+  };
+  doc->ObeyCommand(12915, nullptr);
+  CDPrintPreview& preview = *doc->GetPrintPreview();
+  EXPECT_EQ(field(kPreviewFirstField), "1");
+  EXPECT_EQ(field(kPreviewLastField), "10");
+  // A plain click on the third position starts printing there: two positions are masked.
+  Rect third;
+  preview.OffsetLabelRect(&third, 0, 1);
+  preview.ClickLabel(Point{SInt16(third.top + 5), SInt16(third.left + 5)}, 0);
+  EXPECT_EQ(doc->countNonPrintedLabels(), 2);
+  EXPECT_EQ(field(kPreviewFirstField), "1");
+  EXPECT_EQ(field(kPreviewLastField), "8");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(FileDialogs, SaveAsAreaGivesKindAndPreview) {
   } cases[] = {
       {{}, "Sheet.lbl", kSaveLabelDocument, false},
       {{2}, "Sheet.ps", kSavePostScript, false},
-      {{2, 1}, "Sheet", kSaveLabelDocument, false},
+      {{2, 1}, "Sheet.lbl", kSaveLabelDocument, false},  // the label ending comes back
       {{3}, "Sheet.lbl", kSaveLabelDocument, true},
       {{3, 3}, "Sheet.lbl", kSaveLabelDocument, false},
       {{3, 2}, "Sheet.ps", kSavePostScript, true},   // the preview byte keeps its value
@@ -106,6 +106,33 @@ TEST_F(FileDialogs, SaveAsAreaGivesKindAndPreview) {
   }
   EXPECT_FALSE(HeadlessDialogs().itemsEnabled[2]);
   EXPECT_EQ(HeadlessDialogs().itemValues, (std::vector<int>{0, 1, 0}));
+}
+
+// The name typed follows the kind chosen: a label document is written as NAME.lbl, so that is
+// the file the reply says it replaces.
+TEST_F(FileDialogs, SaveAsNameFollowsTheKindAndTellsWhatItReplaces) {
+  File("other.lbl", "different");
+  struct Case {
+    std::vector<int> clicks;
+    std::string typed, saved;
+    bool replacing;
+  } cases[] = {
+      {{}, "other.ps", "other.lbl", true},
+      {{}, "other", "other.lbl", true},
+      {{2}, "other.ps", "other.ps", false},
+      {{}, "new.txt", "new.lbl", false},
+  };
+  for (const Case& c : cases) {
+    Script(c.clicks, true, dir / c.typed);
+    StandardFileReply reply;
+    OSType kind = 0;
+    Boolean preview = false;
+    EXPECT_EQ(DoCustomSaveAsDocument(nullptr, PString("Save as:"), PString("Sheet.lbl"), &reply,
+                                     &kind, &preview),
+              noErr);
+    EXPECT_EQ(PToStd(reply.sfFile.name), c.saved) << c.typed;
+    EXPECT_EQ(bool(reply.sfReplacing), c.replacing) << c.typed;
+  }
 }
 
 TEST_F(FileDialogs, CancelLeavesTheOutParameters) {
