@@ -46,7 +46,6 @@ std::string DocIndString(short list, short index) {
   return PToStd(text);
 }
 
-
 // The error alert of the engine's open steps, in its one text.
 void DocOpenAlert(const char* text) {
   Str255 message;

@@ -435,7 +435,8 @@ void CTesseApp::OpenDocument(const FSSpec& spec) {
       auto* document = new CTesseDoc(this);
       if (!document->OpenFile(spec, false)) delete document;
     }
-  } else if (type == kBaseFileType || type == kOldBaseFileType || BaseFileSet::IsDatabaseName(PToStd(spec.name))) {
+  } else if (type == kBaseFileType || type == kOldBaseFileType ||
+             BaseFileSet::IsDatabaseName(PToStd(spec.name))) {
     if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
     if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
     if (CloseBaseDocument()) NewBaseDocument(&spec, true);

@@ -496,7 +496,8 @@ void CTesseAppWnd::UpdateDataBrowserDatabases(const std::string& name) {
   const std::vector<FSSpec> files = GetDatabases();
   for (size_t i = 0; browser_ && i < files.size(); ++i) {
     // The title names the database with or without its file's ending.
-    if (SameName(PToStd(files[i].name), name) || SameName(PToStd(files[i].name), name + BaseFileSet::kRecordsEnding)) {
+    if (SameName(PToStd(files[i].name), name) ||
+        SameName(PToStd(files[i].name), name + BaseFileSet::kRecordsEnding)) {
       browser_->SelectItem(DataBrowserItemID(i + 1), DataBrowserSetOption::Assign);
       break;
     }

@@ -34,7 +34,8 @@ BaseFileSet BaseFileSet::Named(const FSSpec& inFolderOf, const std::string& name
 
 bool BaseFileSet::IsDatabaseName(const std::string& name) {
   const size_t ending = std::strlen(kRecordsEnding);
-  return name.size() >= ending + 1 && name.compare(name.size() - ending, ending, kRecordsEnding) == 0;
+  return name.size() >= ending + 1 &&
+         name.compare(name.size() - ending, ending, kRecordsEnding) == 0;
 }
 
 std::string BaseFileSet::Stem(const std::string& name) {

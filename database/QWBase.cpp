@@ -38,7 +38,9 @@ SInt32 ImageBufferSize() {
   return size;
 }
 
-FSSpec Sibling(const FSSpec& spec, const char* ending) { return BaseFileSet(spec).Companion(ending); }
+FSSpec Sibling(const FSSpec& spec, const char* ending) {
+  return BaseFileSet(spec).Companion(ending);
+}
 
 bool Exists(const FSSpec& spec) {
   std::error_code ec;

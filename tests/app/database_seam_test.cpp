@@ -33,9 +33,11 @@
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "app/ProgramWiring.h"
+#include "database/BaseProgress.h"
+#include "database/BaseTestSupport.h"
+#include "database/FieldCatalogue.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
-#include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
 #include "platform/Clock.h"
@@ -584,6 +586,80 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
   ClickBrowserItem("Home.dbl");
   ASSERT_TRUE(Doc());
   EXPECT_EQ(Doc()->CountLiveRecords(), 1);
+}
+
+// The user at the engine's progress window: once it counts `stopAt`, Command-period is typed.
+class UserAtProgress : public BaseWindows {
+ public:
+  UserAtProgress(BaseWindows& shown, SInt32 stopAt) : shown_(shown), stopAt_(stopAt) {}
+  void OpenProgress(ConstStr255Param title, ConstStr255Param message, SInt32 total) override {
+    ++opened;
+    shown_.OpenProgress(title, message, total);
+  }
+  void ShowProgressCount(SInt32 count) override {
+    shown_.ShowProgressCount(count);
+    lastCount = count;
+    if (count != stopAt_) return;
+    windowsShown = Window::GetWindowList().size();
+    for (auto [ch, code] : {std::pair<UInt8, UInt8>{0, kVKCommand}, {'.', kVKPeriod}})
+      Headless().PostKeyDown(ch, code, 0);
+    for (auto [ch, code] : {std::pair<UInt8, UInt8>{'.', kVKPeriod}, {0, kVKCommand}})
+      Headless().PostKeyUp(ch, code, 0);
+  }
+  void CloseProgress() override { shown_.CloseProgress(); }
+  void OpenBusy(short titleIndex) override { shown_.OpenBusy(titleIndex); }
+  void CloseBusy() override { shown_.CloseBusy(); }
+  bool CommandPeriod() override { return shown_.CommandPeriod(); }
+
+  int opened = 0;
+  SInt32 lastCount = 0;
+  size_t windowsShown = 0;
+
+ private:
+  BaseWindows& shown_;
+  SInt32 stopAt_;
+};
+
+// A search through many records shows the program's progress window; Command-period typed
+// while it counts stops the search there, and every record stays, also after the database is
+// closed and opened again.
+TEST_F(DatabaseSeam, ALongSearchShowsItsProgressAndCommandPeriodStopsItKeepingEveryRecord) {
+  Start();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
+  ASSERT_TRUE(Doc());
+  CQWBase& base = *Doc()->GetBase();
+  constexpr SInt32 kStored = 1500;
+  basetest::TestRecord record;
+  record.first = "Ada";
+  for (SInt32 i = 0; i < kStored; ++i) {
+    record.last = "Name" + std::to_string(i);
+    basetest::AppendRecord(base, record, true);
+  }
+  const SInt32 records = base.GetNumRecords();  // with the window's new entry record
+  ASSERT_GE(records, kStored);
+  const size_t windowsBefore = Window::GetWindowList().size();
+
+  BaseWindows* shown = GetBaseWindows();
+  ASSERT_TRUE(shown) << "the program shows no progress";
+  UserAtProgress user(*shown, 700);
+  SetBaseWindows(&user);
+  // From the first record on, for a text in no record: the search walks them all.
+  Doc()->GoOn(0, false, false);
+  const unsigned char nothing[] = "\x04Zzzz";
+  Doc()->ObeyCommand(30023, const_cast<unsigned char*>(nothing));
+  SetBaseWindows(shown);
+
+  EXPECT_EQ(user.opened, 1);
+  EXPECT_EQ(user.windowsShown, windowsBefore + 1) << "the progress window is on screen";
+  EXPECT_EQ(user.lastCount, 700) << "the search stops at the poll after the keys";
+  EXPECT_EQ(Window::GetWindowList().size(), windowsBefore) << "the progress window is gone";
+  EXPECT_EQ(base.GetNumRecords(), records);
+
+  EXPECT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  ClickBrowserItem("Office.dbl");
+  ASSERT_TRUE(Doc());
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), kStored);
 }
 
 // Rename and Delete in the source browser take a database's three files along: after a rename

@@ -20,8 +20,8 @@
 #include "document/DocumentTool.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/PictureImport.h"
-#include "framework/EventLoop.h"
 #include "frames/PictureImport.h"
+#include "framework/EventLoop.h"
 #include "inspectors/CDFramePr.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -83,8 +83,8 @@ TEST(ProgramWiring, TheShippedStartUpLeavesNoHookEmpty) {
   for (const auto& row : kHooks) EXPECT_FALSE(row.installed()) << row.hook << " before start-up";
 
   WireProgram(false);
-  auto app = std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses},
-                                          LaunchOptions{});
+  auto app =
+      std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
   app->Initialize();
   for (const auto& row : kHooks) EXPECT_TRUE(row.installed()) << row.hook;
 

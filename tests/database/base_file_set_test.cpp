@@ -63,7 +63,7 @@ TEST_F(BaseFiles, ADatabaseNameEndsInDblAfterAtLeastOneCharacter) {
   const struct {
     const char* name;
     bool database;
-  } rows[] = {{"Office.dbl", true}, {"a.dbl", true},       {".dbl", false},
+  } rows[] = {{"Office.dbl", true},  {"a.dbl", true},           {".dbl", false},
               {"Office.DBL", false}, {"Office.dbl.spl", false}, {"dbl", false}};
   for (const auto& row : rows)
     EXPECT_EQ(BaseFileSet::IsDatabaseName(row.name), row.database) << row.name;
@@ -72,7 +72,8 @@ TEST_F(BaseFiles, ADatabaseNameEndsInDblAfterAtLeastOneCharacter) {
 TEST_F(BaseFiles, DeleteTakesTheCompanionsAlongOnlyWhenTheRecordsFileGoes) {
   std::ofstream(dir / "Other.dbl") << "another database";
   EXPECT_TRUE(BaseFileSet(records).Delete());
-  for (const char* name : {"Office.dbl", "Office.mbl", "Office.idx"}) EXPECT_FALSE(Has(name)) << name;
+  for (const char* name : {"Office.dbl", "Office.mbl", "Office.idx"})
+    EXPECT_FALSE(Has(name)) << name;
   EXPECT_TRUE(Has("Other.dbl"));
 
   // A records file that cannot be deleted keeps its companions.
