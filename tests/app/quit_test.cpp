@@ -165,6 +165,8 @@ TEST_F(QuitWithChanges, EveryRouteAsksAndCancelOrEscapeKeepsTheProgramAndTheChan
       Start();
       CTesseDoc& document = OpenChanged();
       route.post(*app);
+      // Ctrl+Q again while the question is up asks nothing more.
+      Headless().PostKey('q', 0x0C, cmdKey);
       Answer(answer);
       RunPosted();
       EXPECT_EQ(LastQuestion(),
