@@ -35,17 +35,10 @@ void Application::Run() {
 void Application::ProcessNextEvent() { ProcessOneEvent(sleepTime_); }
 
 void Application::AttemptQuit() {
-  if (quitAsking_) return;
-  quitAsking_ = true;
-  bool closed = false;
-  try {
-    closed = CloseDocumentsForQuit();
-  } catch (...) {
-    quitAsking_ = false;
-    throw;
-  }
-  quitAsking_ = false;
-  if (closed) DoQuit();
+  // Ctrl+Q in a modal window (a question of this quit among them) would close documents under
+  // their dialog.
+  if (IsModalRunning()) return;
+  if (CloseDocumentsForQuit()) DoQuit();
 }
 
 Boolean Application::ObeyCommand(CommandT command, void* param) {

@@ -18,7 +18,8 @@ class Application : public Commander {
   // Ends the loop without asking anything.
   virtual void DoQuit() { state_ = State::Quitting; }
   // Quit by any route (the Quit command, the main window's close box, the desktop): the loop
-  // ends only once every open document agreed to close (CloseDocumentsForQuit).
+  // ends only once every open document agreed to close (CloseDocumentsForQuit). Nothing
+  // happens while a modal window runs.
   void AttemptQuit();
   // The desktop asks the program to end (a quit request event): as Quit by default.
   virtual void EndSession() { AttemptQuit(); }
@@ -42,8 +43,6 @@ class Application : public Commander {
 
  private:
   State state_ = State::StartingUp;
-  // A quit is asking its questions: a second one (Ctrl+Q in a question) waits for its end.
-  bool quitAsking_ = false;
   UInt32 sleepTime_ = 6;
 };
 

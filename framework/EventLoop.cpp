@@ -167,6 +167,8 @@ void ProcessOneEvent(UInt32 sleep) {
   if (Commander::GetUpdateCommandStatus()) UpdateMenus();
 }
 
+bool IsModalRunning() { return gModal != nullptr; }
+
 void ProcessModalEvent(Window* modal) {
   Window* saved = gModal;
   gModal = modal;

@@ -16,6 +16,8 @@ void ProcessOneEvent(UInt32 sleep);
 // The same turn while `modal` runs modally: clicks in other windows beep, and its close box
 // acts like the Escape key.
 void ProcessModalEvent(Window* modal);
+// A modal window runs: its caller's documents must stay.
+bool IsModalRunning();
 
 // The mouse wheel goes to the program's own handler (none: ignored).
 using WheelHandler = void (*)(const EventRecord& event);

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -40,7 +40,6 @@ bool TakeQuitSignal() {
   gQuitSignal = 0;
   char bytes[64];
   if (gPipe[0] >= 0)
-    while (read(gPipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(gPipe[0], bytes, sizeof bytes) > 0) {}
   return true;
 }

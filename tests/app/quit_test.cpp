@@ -98,8 +98,8 @@ class QuitWithChanges : public ::testing::Test {
   // Shop.lbl, a page with a rectangle, open with a second rectangle added.
   CTesseDoc& OpenChanged() {
     EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " save " +
-                                      testsupport::TestData("pages/rectangle.txt").string() +
-                                      " '" + saved.string() + "'"),
+                                      testsupport::TestData("pages/rectangle.txt").string() + " '" +
+                                      saved.string() + "'"),
               0);
     FSSpec spec;
     FSMakeFSSpecFromPath(saved, &spec);
@@ -129,9 +129,9 @@ class QuitWithChanges : public ::testing::Test {
   // "ok PAGES FRAMES TEXTS" of the file as a new document reads it.
   std::string FramesInFile() {
     std::string check;
-    testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " check '" +
-                                saved.string() + "'",
-                            &check);
+    testsupport::RunCommand(
+        testsupport::ProgramPath("label_file").string() + " check '" + saved.string() + "'",
+        &check);
     return check.substr(0, check.find('\n'));
   }
 
@@ -165,6 +165,8 @@ TEST_F(QuitWithChanges, EveryRouteAsksAndCancelOrEscapeKeepsTheProgramAndTheChan
       Start();
       CTesseDoc& document = OpenChanged();
       route.post(*app);
+      // Ctrl+Q again while the question is up asks nothing more.
+      Headless().PostKey('q', 0x0C, cmdKey);
       Answer(answer);
       RunPosted();
       EXPECT_EQ(LastQuestion(),
@@ -283,12 +285,7 @@ TEST(AsideRecord, ReadsWhatItWritesAndRefusesWhatNoWriterMakes) {
   ASSERT_TRUE(DecodeAsideRecord(EncodeAsideRecord(name, ""), read, &path));
   EXPECT_EQ(path, "");
   const std::vector<uint8_t> refused[] = {
-      {},
-      {0},
-      {9, 'S', 'h', 'o', 'p'},
-      {64, 'S'},
-      {1, 'S', '/', 0, 'x'},
-      {1, 'S', 'r', 'e', 'l'},
+      {}, {0}, {9, 'S', 'h', 'o', 'p'}, {64, 'S'}, {1, 'S', '/', 0, 'x'}, {1, 'S', 'r', 'e', 'l'},
   };
   for (const auto& bytes : refused) EXPECT_FALSE(DecodeAsideRecord(bytes, read, &path));
 }

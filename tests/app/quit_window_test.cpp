@@ -74,10 +74,10 @@ TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
 
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
   ExpectQuestionAndEscape(window, "Ctrl+Q");
-  ASSERT_EQ(testsupport::RunCommand("DISPLAY=" + x->display() + " python3 " +
-                                    testsupport::TestData("close_window.py").string() + " " +
-                                    window),
-            0);
+  ASSERT_EQ(
+      testsupport::RunCommand("DISPLAY=" + x->display() + " python3 " +
+                              testsupport::TestData("close_window.py").string() + " " + window),
+      0);
   ExpectQuestionAndEscape(window, "the close box");
   ASSERT_EQ(kill(program, SIGTERM), 0);
   ExpectQuestionAndEscape(window, "SIGTERM");

@@ -1,5 +1,5 @@
-// crash_trials db|rsrc|doc TRIALS [SEED]: kills a child at random moments of its work and checks
-// that the files reopen with every step the child reported.
+// crash_trials db|rsrc|doc|aside TRIALS [SEED]: kills a child at random moments of its work and
+// checks that the files reopen with every step the child reported.
 //
 // db:   the child opens a database of 150 records, appends 40, deletes 110 of the first ones
 //       and closes it (which packs); each step is reported after its call returned.
@@ -8,6 +8,10 @@
 // doc:  the child opens a label document of 30 pages and 600 frames, adds a page of frames and
 //       saves it over its file; the file must always be the old or the new version, whole, and
 //       the new one once the save was reported.
+// aside: the child opens that label document, adds a page of frames and keeps the changed
+//       document aside, as the program does when the desktop ends it with nobody to ask; the
+//       document's own file never changes, and a document kept aside is found only whole: it
+//       opens with the added page, and it is found once the keeping was reported.
 //
 // The parent kills the child after a random delay within the length of an uninterrupted run,
 // reopens the files as the program would and checks every reported step: what was reported
@@ -38,6 +42,7 @@
 #include "database/IndexFatal.h"
 #include "database/QWBase.h"
 #include "database/RecoverDataBase.h"
+#include "document/AutosavedDocument.h"
 #include "document/CTesseDoc.h"
 #include "frames/FrameKinds.h"
 #include "support/DocumentPageModel.h"
@@ -305,7 +310,8 @@ std::unique_ptr<CTesseDoc> OpenLabel(const fs::path& path) {
   return doc;
 }
 
-void DocumentWork(const fs::path& dir) {
+// The label document opened, with a page of frames added.
+std::unique_ptr<CTesseDoc> ChangedLabel(const fs::path& dir) {
   std::unique_ptr<CTesseDoc> doc = OpenLabel(dir / "Label.lbl");
   if (!doc) _exit(4);
   Report("opened");
@@ -316,6 +322,11 @@ void DocumentWork(const fs::path& dir) {
     if (!frame || !doc->GetCurrPage()->AddFrame(frame)) _exit(5);
   }
   doc->SetModified(true);
+  return doc;
+}
+
+void DocumentWork(const fs::path& dir) {
+  std::unique_ptr<CTesseDoc> doc = ChangedLabel(dir);
   doc->DoSave();
   if (doc->IsModified()) _exit(6);
   Report("saved");
@@ -356,6 +367,33 @@ std::string CheckDocument(const fs::path& dir, const std::vector<std::string>& s
     return "the save was reported but the file is the old version";
   }
   if (!OpenLabel(dir / "Label.lbl")) return "the file does not open";
+  return "";
+}
+
+void AsideWork(const fs::path& dir) {
+  std::unique_ptr<CTesseDoc> doc = ChangedLabel(dir);
+  if (!KeepDocumentAside(*doc)) _exit(6);
+  Report("kept");
+}
+
+void MakeAsideDocument(const fs::path& dir) {
+  MakeDocument(dir);
+  fs::remove(dir / "new.ref");
+}
+
+std::string CheckAside(const fs::path& dir, const std::vector<std::string>& steps) {
+  const auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  if (bytes(dir / "Label.lbl") != bytes(dir / "old.ref")) return "the document's file changed";
+  const std::optional<AutosavedDocument> aside = FindDocumentAside();
+  const bool kept = std::find(steps.begin(), steps.end(), "kept") != steps.end();
+  if (!aside) return kept ? "the document kept aside is not found" : "";
+  if (PToStd(aside->name) != "Label.lbl") return "kept aside as " + PToStd(aside->name);
+  auto copy = std::make_unique<CTesseDoc>(nullptr);
+  if (!copy->OpenFile(aside->copy, true)) return "the document kept aside does not open";
+  if (copy->GetCountPage() != kDocPages + 1) return "the document kept aside lacks the new page";
   return "";
 }
 
@@ -408,8 +446,9 @@ int main(int argc, char** argv) {
   bool db = argc >= 3 && std::string(argv[1]) == "db";
   bool rsrc = argc >= 3 && std::string(argv[1]) == "rsrc";
   bool doc = argc >= 3 && std::string(argv[1]) == "doc";
-  if ((!db && !rsrc && !doc) || argc > 4) {
-    std::fprintf(stderr, "usage: crash_trials db|rsrc|doc TRIALS [SEED]\n");
+  bool aside = argc >= 3 && std::string(argv[1]) == "aside";
+  if ((!db && !rsrc && !doc && !aside) || argc > 4) {
+    std::fprintf(stderr, "usage: crash_trials db|rsrc|doc|aside TRIALS [SEED]\n");
     return 2;
   }
   if (!ParseWhole("crash_trials", "TRIALS", argv[2], 1, 1000000, &trials) ||
@@ -419,14 +458,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crash_trials: index failure: %s\n", f.message.c_str());
     _exit(7);
   });
-  const Kind kind = db    ? Kind{MakeDatabase, DatabaseWork, CheckDatabase}
-                    : doc ? Kind{MakeDocument, DocumentWork, CheckDocument}
-                          : Kind{MakeResourceFile, ResourceWork, CheckResources};
+  const Kind kind = db      ? Kind{MakeDatabase, DatabaseWork, CheckDatabase}
+                    : doc   ? Kind{MakeDocument, DocumentWork, CheckDocument}
+                    : aside ? Kind{MakeAsideDocument, AsideWork, CheckAside}
+                            : Kind{MakeResourceFile, ResourceWork, CheckResources};
   fs::path root = fs::temp_directory_path() / ("crash-trials-" + std::to_string(getpid()));
   // Swap files of killed children go with the trials' folder.
   fs::create_directories(root / "runtime");
   setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
   fs::path start = root / "start", trial = root / "trial";
+  // A document kept aside goes with each trial's folder.
+  setenv("XDG_STATE_HOME", (trial / "state").c_str(), 1);
   fs::create_directories(start);
   kind.make(start);
 
