@@ -431,9 +431,11 @@ bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolea
       const SInt32 source =
           itsPreview ? itsPreview->getPreviewDBTarget() : itsPrintDoc->GetRecordSource();
       enabled = countPrintedLabels() > 0 && source != kCmdNoDataSource;
+      // In the label view Ctrl+P is the way to the print view's, not a print item's.
       if (MenuHandle menu = GetMenuHandle(kCmdPrintMenu)) {
-        SetItemCmd(menu, 1, enabled ? 'P' : 0);
-        SetItemCmd(menu, 3, enabled ? 0 : 'P');
+        const bool keys = IsPrintViewShown();
+        SetItemCmd(menu, 1, keys && enabled ? 'P' : 0);
+        SetItemCmd(menu, 3, keys && !enabled ? 'P' : 0);
       }
       return true;
     }

@@ -23,10 +23,11 @@ UInt8 CTesseDoc::DoPrint() {
   GetDescriptor(name);
   session.SetJobName(PToStd(name));
   if (itsPreview) {
-    // The print view's record source and the main window's label range.
+    // The print view's record source; the main window's label range only while it shows this
+    // document's print view, else the whole source.
     itsPrintDoc->SetRecordSource(itsPreview->getPreviewDBTarget());
-    Point range;
-    itsPreview->getFromToLaels(&range);
+    Point range{0, 0};
+    if (IsPrintViewShown()) itsPreview->getFromToLaels(&range);
     itsPrintDoc->SetLabelRange(range.h, range.v);
   }
   const SInt16 page = GetCurrPage(0);

@@ -112,7 +112,7 @@ class GtkFileDialog : public FileDialogArea {
     return item >= 1 && size_t(item) <= buttons_.size() ? buttons_[size_t(item - 1)] : nullptr;
   }
 
-  // The path given the spec's final name: false when that file exists, is not the one GTK
+  // The path given the dialog's final name: false when that file exists, is not the one GTK
   // already asked about, and the user keeps it.
   bool FinalNameMayBeWritten(std::filesystem::path* path) {
     if (!spec_.finalName) return true;

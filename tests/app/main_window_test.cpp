@@ -1069,15 +1069,24 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
 // The print commands live in the Print submenu: listed among the submenus, its items get their
 // status, and their menu choices and Ctrl+P reach the document's print route.
 TEST_F(ProgramStart, ThePrintSubmenuAndCtrlPPrintThroughThePrintDialog) {
-  RecordingApp& started = Start();
-  started.MakeMenuBar();
-  started.StartUp();
-  MainWindow().SetMode(CTesseAppWnd::kPrintValue);
+  // The menu bar comes first, as the program's run makes it.
+  app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, LaunchOptions{});
+  app->MakeMenuBar();
+  app->Initialize();
+  app->StartUp();
   RunPosted();
+  // In the label view Ctrl+P belongs to Switch To Preview: the print items show no key.
+  UpdateMenus();
+  MenuHandle print = GetMenuHandle(CTesseApp::kPrintSubmenuID);
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->items[0].keyChar, 0);
+  EXPECT_EQ(print->items[2].keyChar, 0);
+  Headless().PostKey('p', 0x23, cmdKey);
+  RunPosted();
+  ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
   MenuHandle file = GetMenuHandle(CTesseApp::kFileMenuID);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->items.back().submenu, CTesseApp::kPrintSubmenuID);
-  ASSERT_TRUE(GetMenuHandle(CTesseApp::kPrintSubmenuID));
   // Without records Print without Data (item 3) has the key and prints.
   auto printTo = [&](const std::filesystem::path& out) {
     ScriptedPrintJobs().push_back(PrintJobChoice{true, 1, 1, kAllPages, out, {}});
@@ -1086,7 +1095,7 @@ TEST_F(ProgramStart, ThePrintSubmenuAndCtrlPPrintThroughThePrintDialog) {
   Headless().PostMenuChoice(CTesseApp::kPrintSubmenuID, 3);
   RunPosted();
   EXPECT_TRUE(std::filesystem::exists(dir / "menu.pdf"));
-  EXPECT_EQ(GetMenuHandle(CTesseApp::kPrintSubmenuID)->items[2].keyChar, 'P');
+  EXPECT_EQ(print->items[2].keyChar, 'P');
   printTo(dir / "key.pdf");
   Headless().PostKey('p', 0x23, cmdKey);
   RunPosted();
