@@ -292,6 +292,52 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
+// The Edit and Object menus' keys on the real window: a drawn rectangle duplicated with Ctrl+D,
+// both copied and pasted with Ctrl+A, Ctrl+C and Ctrl+V, grouped with Ctrl+G; the saved file
+// holds the four frames and the group.
+TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage started;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &started));
+  // The strip's "Rct" button, a rectangle drawn; then its "Sel" button, the arrow tool.
+  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                   "mouseup 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  ASSERT_EQ(x->Run("xdotool mousemove 244 110 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window +
+                   " key ctrl+a ctrl+d ctrl+a ctrl+c ctrl+v ctrl+g"),
+            0);
+  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Four"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  const std::filesystem::path saved = myLabels / "Four.lbl";
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return std::filesystem::exists(saved) &&
+               NameOf(*x, window) == "Moravella Labels : Four.lbl";
+      },
+      kWindowDeadline))
+      << "the label was not saved";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  // Four rectangles and the group's own frame.
+  std::string check;
+  EXPECT_EQ(testsupport::RunCommand(
+                testsupport::ProgramPath("label_file").string() + " check '" + saved.string() + "'",
+                &check),
+            0);
+  EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 5 0");
+}
+
 TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsTheProgram) {
   FreshHome home(dir / "home");
   const std::filesystem::path saved = SavedLabel("Shop.lbl");
