@@ -128,6 +128,10 @@ class ProgramWindow : public testsupport::RealWindowTest {
         },
         kWindowDeadline);
   }
+  // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; `name`
+  // typed over it and Return save the label there. The saved file; empty when the chooser did
+  // not come.
+  std::filesystem::path SaveAsInMyLabels(const std::string& name);
   // Opens a menu of the menu bar or a pop-up by pressing at `from`, waits until it is drawn over
   // `item`, and chooses the item there (a click, or a release for a pop-up held open).
   void ChooseFromMenu(int fromX, int fromY, const DrawnBox& item, bool held) {
@@ -151,6 +155,17 @@ constexpr int kModePopUpX = 511, kModePopUpY = 44;
 constexpr DrawnBox kSourcesItem{466, 40, 530, 58};
 constexpr int kSecondRowX = 25, kSecondRowY = 199;
 constexpr DrawnBox kLastNameEditor{520, 112, 620, 126};
+
+std::filesystem::path ProgramWindow::SaveAsInMyLabels(const std::string& name) {
+  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
+  if (chooser.empty() || !x->WaitUntilDrawn(chooser, dir / "chooser.png", 8)) return {};
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type " + name), 0);
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  return myLabels / (name + ".lbl");
+}
 
 TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsLeft) {
   FreshHome home(dir / "home");
@@ -205,17 +220,9 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
       kWindowDeadline))
       << "dark pixels in the drawn box: " << blackBefore << " before, " << blackAfter << " after";
 
-  // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; a
-  // name typed over it and Return save the label there as a label document.
-  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
-  std::filesystem::create_directories(myLabels);
-  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
-  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
-  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Shop"), 0);
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
-  const std::filesystem::path saved = myLabels / "Shop.lbl";
+  // File > Save As saves the label into "My Labels" as a label document.
+  const std::filesystem::path saved = SaveAsInMyLabels("Shop");
+  ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
         return std::filesystem::exists(saved) && NameOf(*x, window) == "Moravella Labels : Shop.lbl";
@@ -312,15 +319,8 @@ TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window +
                    " key ctrl+a ctrl+d ctrl+a ctrl+c ctrl+v ctrl+g"),
             0);
-  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
-  std::filesystem::create_directories(myLabels);
-  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
-  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
-  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Four"), 0);
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
-  const std::filesystem::path saved = myLabels / "Four.lbl";
+  const std::filesystem::path saved = SaveAsInMyLabels("Four");
+  ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
   ASSERT_TRUE(testsupport::WaitUntil(
       [&] {
         return std::filesystem::exists(saved) &&
