@@ -69,6 +69,7 @@ constexpr SpecialKey kSpecialKeys[] = {
     {GDK_KEY_Up, kUpArrowChar, kVKUpArrow},
     {GDK_KEY_Down, kDownArrowChar, kVKDownArrow},
     {GDK_KEY_Clear, kEscapeChar, kVKClear},
+    // F10 is left to GTK: it opens the menu bar.
     {GDK_KEY_F1, kFunctionKeyCharCode, kVKF1},
     {GDK_KEY_F2, kFunctionKeyCharCode, kVKF2},
     {GDK_KEY_F3, kFunctionKeyCharCode, kVKF3},
@@ -78,7 +79,6 @@ constexpr SpecialKey kSpecialKeys[] = {
     {GDK_KEY_F7, kFunctionKeyCharCode, kVKF7},
     {GDK_KEY_F8, kFunctionKeyCharCode, kVKF8},
     {GDK_KEY_F9, kFunctionKeyCharCode, kVKF9},
-    {GDK_KEY_F10, kFunctionKeyCharCode, kVKF10},
     {GDK_KEY_F11, kFunctionKeyCharCode, kVKF11},
     {GDK_KEY_F12, kFunctionKeyCharCode, kVKF12},
     {GDK_KEY_Control_L, 0, kVKCommand},

@@ -131,6 +131,7 @@ void MenuKey(Body& body, const std::string& k, uint8_t* key, uint8_t* modifiers)
       k.find_first_not_of("0123456789", 1) == std::string::npos) {
     const int number = std::stoi(k.substr(1));
     if (number < 1 || number > 12) body.Fail("function keys are F1 to F12");
+    if (number == 10) body.Fail("F10 opens the menu bar");
     *key = uint8_t(number);
     *modifiers |= 8 | 16;
     return;

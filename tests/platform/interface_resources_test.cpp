@@ -154,6 +154,7 @@ TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
        ":2: a key equivalent is one character"},
       {"resource 'MENU' 1 { title \"T\" item \"x\" { key \"F13\" } }",
        "function keys are F1 to F12"},
+      {"resource 'MENU' 1 { title \"T\" item \"x\" { key \"F10\" } }", "F10 opens the menu bar"},
       {"resource 'Layo' 1 { C3DPanel { kind 300 } }", "number out of range"},
   };
   for (const auto& c : cases) {
