@@ -901,6 +901,8 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
       document->ProcessCommand(kPreviewSource, param);
   } else if (message == kFormatDoubleClick) {
     if (Commander* shown = GetSuperCommander()) shown->ProcessCommand(CommandT(message), nullptr);
+  } else if (message >= kPreviewPrevious && message <= kPreviewSource) {
+    PrintViewControl(CommandT(message), param);
   } else if (message == 30116 || message == 30117 || message == 30119) {
     auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
     if (Commander* current = app ? app->GetCurrentDocument() : nullptr)
@@ -908,6 +910,19 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
   }
   UpdateControlsStatus(message);
   UpdateTitle();
+}
+
+void CTesseAppWnd::PrintViewControl(CommandT command, void* param) {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
+  CDPrintPreview* preview = document ? document->GetPrintPreview() : nullptr;
+  if (!preview || mode_ != kPrintView) return;
+  SInt32 value = param ? *static_cast<const SInt32*>(param) : 0;
+  if (command == kPreviewScale) {
+    if (value == 1) sheetScale_ = preview->GetScaleValue();
+    value = value == 1 ? kPreviewOneLabel : sheetScale_ ? sheetScale_ : kPreviewFirstScale;
+  }
+  document->ProcessCommand(command, &value);
 }
 
 void CTesseAppWnd::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {

@@ -138,6 +138,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void ModeChanged();
   void SourceButton(MessageT message);
   void GroupingChanged();
+  // A control of the print view's bar: its step, scale or record-source command to the label
+  // document, with the control's value (the 1:1 box's turned into a scale).
+  void PrintViewControl(CommandT command, void* param);
   void RebuildBrowser(UInt8 mode, UInt8 kind);
   SInt32 GroupingValue();
   void ShowControl(PaneIDT id, bool shown);
@@ -174,6 +177,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void LeaveSampleEditor();
 
   SInt32 mode_ = kLabelView;
+  // The print view's sheet scale while its 1:1 box shows one label; 0 before the box was used.
+  SInt32 sheetScale_ = 0;
   View* mainView_ = nullptr;
   Pane* samplePane_ = nullptr;
   SampleRecordEditor* sampleEditor_ = nullptr;

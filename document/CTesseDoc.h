@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "document/CColor.h"
@@ -18,8 +19,8 @@
 #include "document/DocumentTool.h"
 #include "document/PageListDocument.h"
 #include "document/TDocState.h"
-#include "document/TPrintSettings.h"
 #include "document/TPref.h"
+#include "document/TPrintSettings.h"
 #include "foundation/TLabel.h"
 #include "frames/FrameDocument.h"
 #include "frames/POLY.h"
@@ -297,6 +298,16 @@ class CTesseDoc : public Commander,
 
   // --- Commands, menu status, keys and the current tool (CTesseDocCommands.cpp) ---
 
+  // How the document takes a command: on to the application, doing nothing, as an inspector's
+  // end, or by one of its handlers. The table lists every command the document takes, in
+  // order; a command in no row goes on to the application.
+  enum class CommandRoute : UInt8 { kPassOn, kNothing, kDialogEnd, kDocument, kTool, kText };
+  struct CommandRow {
+    CommandT first;
+    CommandT last;
+    CommandRoute route;
+  };
+  static std::span<const CommandRow> CommandTable();
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                          UInt16& outMark, Str255 outName) override;

@@ -19,6 +19,7 @@
 #include "platform/Menus.h"
 #include "platform/Resources.h"
 #include "platform/WindowSystem.h"
+#include "text/CLTxtMng.h"
 
 namespace {
 
@@ -87,16 +88,58 @@ constexpr CommandT kCmdDialogCommands[] = {27,    13002, 13005, 13008, 13009, 13
                                            13204, 13206, 13209, 13210, 13406, 13407, 13408,
                                            20715, 21508, 21708, 30116, 30117, 30119};
 
-// Commands whose status the document gives and whose action it leaves to the framework, and
-// those it handles by doing nothing.
-constexpr CommandT kCmdStatusOnly[] = {13003, 13010, 13105, 13111, 13113,
-                                       13121, 13205, 13212, 20712};
-constexpr CommandT kCmdNothing[] = {13001, 13006, 13102, 13103, 13115, 13201, 13202, 13203,
-                                    13301, 13302, 13303, 13304, 13305, 13306, 303};
+using Route = CTesseDoc::CommandRoute;
 
-// The inspector ends, keyed by the dialog's layout number, which is its command.
-constexpr CommandT kCmdDialogEnds[] = {5001, 5002, 5004, 5006, 5007, 5012, 5013, 5017,
-                                       5019, 5024, 5033, 5034, 5040, 5068, 5070};
+// The document's commands by number. The status of the ones passed on is the document's; 5003,
+// 13006, 13102 and 13103 are taken without effect.
+constexpr CTesseDoc::CommandRow kCmdRoutes[] = {
+    {5, 6, Route::kDocument},         {8, 9, Route::kDocument},
+    {11, 16, Route::kDocument},       {27, 27, Route::kDocument},
+    {301, 302, Route::kDocument},     {303, 303, Route::kNothing},
+    {2001, 2015, Route::kTool},       {2017, 2018, Route::kTool},
+    {5001, 5002, Route::kDialogEnd},  {5003, 5003, Route::kNothing},
+    {5004, 5004, Route::kDialogEnd},  {5006, 5007, Route::kDialogEnd},
+    {5012, 5013, Route::kDialogEnd},  {5017, 5017, Route::kDialogEnd},
+    {5019, 5019, Route::kDialogEnd},  {5024, 5024, Route::kDialogEnd},
+    {5033, 5034, Route::kDialogEnd},  {5040, 5040, Route::kDialogEnd},
+    {5068, 5068, Route::kDialogEnd},  {5070, 5070, Route::kDialogEnd},
+    {12902, 12904, Route::kDocument}, {12907, 12907, Route::kDocument},
+    {12910, 12910, Route::kDocument}, {12914, 12916, Route::kDocument},
+    {13001, 13001, Route::kNothing},  {13002, 13002, Route::kDocument},
+    {13003, 13003, Route::kPassOn},   {13005, 13005, Route::kDocument},
+    {13006, 13006, Route::kNothing},  {13008, 13009, Route::kDocument},
+    {13010, 13010, Route::kPassOn},   {13101, 13101, Route::kDocument},
+    {13102, 13103, Route::kNothing},  {13104, 13104, Route::kTool},
+    {13105, 13105, Route::kPassOn},   {13106, 13110, Route::kTool},
+    {13111, 13111, Route::kPassOn},   {13112, 13112, Route::kTool},
+    {13113, 13113, Route::kPassOn},   {13114, 13114, Route::kDocument},
+    {13115, 13115, Route::kNothing},  {13116, 13120, Route::kTool},
+    {13121, 13121, Route::kPassOn},   {13122, 13123, Route::kTool},
+    {13201, 13203, Route::kNothing},  {13204, 13204, Route::kDocument},
+    {13205, 13205, Route::kPassOn},   {13206, 13206, Route::kDocument},
+    {13209, 13210, Route::kDocument}, {13212, 13212, Route::kPassOn},
+    {13213, 13215, Route::kTool},     {13301, 13306, Route::kNothing},
+    {13402, 13402, Route::kDocument}, {13404, 13408, Route::kDocument},
+    {13410, 13410, Route::kDocument}, {20203, 20203, Route::kDocument},
+    {20205, 20205, Route::kDocument}, {20712, 20712, Route::kPassOn},
+    {20715, 20715, Route::kDocument}, {20801, 20804, Route::kText},
+    {21001, 21005, Route::kDocument}, {21501, 21506, Route::kText},
+    {21508, 21508, Route::kDocument}, {21601, 21609, Route::kText},
+    {21701, 21706, Route::kText},     {21708, 21708, Route::kDocument},
+    {21710, 21711, Route::kText},     {21900, 21900, Route::kText},
+    {23201, 23204, Route::kDocument}, {23301, 23303, Route::kText},
+    {23701, 23703, Route::kDocument}, {25201, 25211, Route::kText},
+    {30001, 30002, Route::kText},     {30004, 30005, Route::kText},
+    {30116, 30117, Route::kDocument}, {30119, 30119, Route::kDocument},
+    {30120, 30120, Route::kTool},     {50410, 50413, Route::kDocument},
+};
+
+const CTesseDoc::CommandRow* CmdRouteOf(CommandT command) {
+  const auto* row =
+      std::lower_bound(std::begin(kCmdRoutes), std::end(kCmdRoutes), command,
+                       [](const CTesseDoc::CommandRow& r, CommandT c) { return r.last < c; });
+  return row != std::end(kCmdRoutes) && row->first <= command ? row : nullptr;
+}
 
 constexpr CommandT kCmdPrintWithData = 23201;
 constexpr CommandT kCmdPrintPreviewMode = 23202;
@@ -199,6 +242,8 @@ void CTesseDoc::ChangeStatusTool2(const StatusTool2& status, UInt8 show) {
 
 // --- Dispatch ---
 
+std::span<const CTesseDoc::CommandRow> CTesseDoc::CommandTable() { return kCmdRoutes; }
+
 Boolean CTesseDoc::ObeyCommand(CommandT command, void* param) {
   if (IsSyntheticCommand(command)) {
     const CommandT menu = (-command) >> 16;
@@ -206,12 +251,17 @@ Boolean CTesseDoc::ObeyCommand(CommandT command, void* param) {
     if (ObeyMenuItem(SInt16(menu), SInt16(item))) return true;
     return Commander::ObeyCommand(command, param);
   }
-  if (CmdListed(kCmdStatusOnly, command)) return Commander::ObeyCommand(command, param);
-  if (CmdListed(kCmdNothing, command)) return true;
-  // A refused record answers false, and its dialog stays open.
-  if (CmdListed(kCmdDialogEnds, command)) return ObeyDialogEnd(command, param);
-  const bool handled = ObeyDialogEnd(command, param) || ObeyDocumentCommand(command, param) ||
-                       ObeyToolCommand(command, param) || ObeyTextCommand(command, param);
+  const CommandRow* row = CmdRouteOf(command);
+  bool handled = false;
+  switch (row ? row->route : Route::kPassOn) {
+    case Route::kPassOn: break;
+    case Route::kNothing: return true;
+    // A refused record answers false, and its dialog stays open.
+    case Route::kDialogEnd: return ObeyDialogEnd(command, param);
+    case Route::kDocument: handled = ObeyDocumentCommand(command, param); break;
+    case Route::kTool: handled = ObeyToolCommand(command, param); break;
+    case Route::kText: handled = ObeyTextCommand(command, param); break;
+  }
   if (!handled) return Commander::ObeyCommand(command, param);
   if (command == 13404 || command == 13410) InvalidPage();
   return true;
@@ -267,14 +317,14 @@ void CTesseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
       ToolCommandStatus(command, outEnabled, outUsesMark, outMark) ||
       TextCommandStatus(command, outEnabled, outUsesMark, outMark))
     return;
+  // A command the document does not take is enabled only by a commander above that does.
+  if (!CmdRouteOf(command)) outEnabled = false;
   Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
 // --- Dialog ends ---
 
 bool CTesseDoc::ObeyDialogEnd(CommandT command, void* param) {
-  if (command == 5003) return true;
-  if (!CmdListed(kCmdDialogEnds, command)) return false;
   if (!param) return true;
   bool accepted = true;
   const bool applied = DocumentDialogs::End(ResIDT(command), this, param, &accepted);
@@ -369,9 +419,7 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
       return true;
     case 20205: itsPreviewPalette = 0; return true;
     case 12915: PrintPreview(); return true;
-    case 20203:
-      itsPreviewPalette = !itsPreviewPalette;
-      [[fallthrough]];
+    case 20203: itsPreviewPalette = !itsPreviewPalette; [[fallthrough]];
     case 50410:
     case 50411:
     case 50412:
@@ -385,6 +433,9 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
     case 21005:
       if (DocumentTool* tool = GetTool(kTextTool)) tool->InsertPage(SInt16(command - 21001));
       return true;
+    case 23701:
+    case 23702:
+    case 23703: itsTexts->GetLTxtMng().Spell(UInt8(command - 23701)); return true;
     default: break;
   }
   if (CmdListed(kCmdDialogCommands, command)) {

@@ -2,6 +2,7 @@
 // fonts and sizes, the text, line and zoom commands, and the setters that keep the status
 // copies and hand each value to the current tool.
 #include <algorithm>
+#include <iterator>
 
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
@@ -32,6 +33,7 @@ enum : SInt16 {
   kMenuSizes = 251,
 };
 
+constexpr CommandT kOtherSizeCommand = 20715;
 constexpr SInt16 kMenuShadeItems = 11;  // 0, 10 ... 100 %; the later items open the dialog
 constexpr SInt16 kMenuWidths[] = {1, 2, 4, 6, 8, 12};
 constexpr SInt16 kMenuMinSize = 6;
@@ -42,6 +44,22 @@ constexpr SInt16 kMenuStyleBits = 7;  // bold ... extended
 constexpr SInt16 kMenuCondensed = 5;
 constexpr SInt16 kMenuExtended = 6;
 constexpr SInt16 kMenuStyleOn = 0x4000;
+
+constexpr CommandT kZoomInCommand = 21710;
+constexpr CommandT kZoomOutCommand = 21711;
+
+// The listed zoom (25 % to 200 %) next above or below the zoom n / d; -1 when there is none.
+SInt16 NextZoomMode(SInt16 n, SInt16 d, bool in) {
+  static constexpr SInt16 kPercents[] = {25, 50, 75, 100, 200};
+  const SInt32 now = SInt32(n) * 100;  // compared as percent × d
+  SInt16 found = -1;
+  for (SInt16 i = 0; i < SInt16(std::size(kPercents)); ++i) {
+    const SInt32 step = SInt32(kPercents[i]) * d;
+    if (in && step > now) return SInt16(kZoom25 + i);
+    if (!in && step < now) found = SInt16(kZoom25 + i);
+  }
+  return found;
+}
 
 SInt16 MenuShadeTarget(SInt16 menu) {
   return menu == kMenuTextShade ? 3 : menu == kMenuFillShade ? 1 : 0;
@@ -211,7 +229,16 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
       SetFont(name);
       return true;
     }
-    case kMenuSizes: SetSize(USizeMenu::GetFontSize(item)); return true;
+    case kMenuSizes: {
+      // The item without a number is "Other…".
+      const SInt16 size = USizeMenu::GetFontSize(item);
+      if (size > 0) {
+        SetSize(size);
+      } else {
+        ProcessCommand(kOtherSizeCommand);
+      }
+      return true;
+    }
     default: return false;
   }
 }
@@ -299,6 +326,11 @@ bool CTesseDoc::ObeyTextCommand(CommandT command, void* param) {
     SetStyle(SInt16(command - 21600));
   } else if (command >= 21701 && command <= 21706) {
     SetViewScaleMode(SInt16(command - 21701), true);
+  } else if (command == kZoomInCommand || command == kZoomOutCommand) {
+    SInt16 mode, n, d;
+    GetCurrentZoom(mode, n, d);
+    const SInt16 next = NextZoomMode(n, d, command == kZoomInCommand);
+    if (next >= 0) SetViewScaleMode(next, true);
   } else if (command == 21900 && param) {
     SetFrameColor(*static_cast<const SInt16*>(param), 255);
   } else {
@@ -353,6 +385,12 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
   if ((command >= 21501 && command <= 21506) || command == 21508) {
     enabled = command != 21508 || DocumentDialogs::HasStarter(command);
     return marked(Width2Item(itsStatus1.penWidth) == command - 21500, true);
+  }
+  if (command == kZoomInCommand || command == kZoomOutCommand) {
+    SInt16 mode, n, d;
+    GetCurrentZoom(mode, n, d);
+    enabled = !IsPrintViewShown() && d > 0 && NextZoomMode(n, d, command == kZoomInCommand) >= 0;
+    return true;
   }
   if (command >= 21601 && command <= 21609) {
     const SInt16 kind = SelectedKind();

@@ -52,15 +52,22 @@ void MouseDown(const EventRecord& event) {
   w->ClickInContent(event);
 }
 
+// The command of the key's menu item, sent to the target; false when no enabled item has it.
+bool ObeyKeyCommand(const EventRecord& event) {
+  const CommandT command = FindKeyCommand(event);
+  if (command == cmd_Nothing) return false;
+  if (Commander* target = Commander::GetTarget()) target->ProcessCommand(command);
+  return true;
+}
+
 void KeyDown(const EventRecord& event) {
   gLastClickWindow = 0;
   Commander* target = Commander::GetTarget();
   if (!target) return;
-  CommandT command = FindKeyCommand(event);
-  if (command != cmd_Nothing) {
-    target->ProcessCommand(command);
-  } else {
-    target->ProcessKeyPress(event);
+  if (IsMenuFirstKey(event)) {
+    if (!ObeyKeyCommand(event)) target->ProcessKeyPress(event);
+  } else if (!target->ProcessKeyPress(event)) {
+    ObeyKeyCommand(event);
   }
 }
 

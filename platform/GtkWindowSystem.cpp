@@ -72,6 +72,18 @@ constexpr SpecialKey kSpecialKeys[] = {
     {GDK_KEY_Up, kUpArrowChar, kVKUpArrow},
     {GDK_KEY_Down, kDownArrowChar, kVKDownArrow},
     {GDK_KEY_Clear, kEscapeChar, kVKClear},
+    // F10 is left to GTK: it opens the menu bar.
+    {GDK_KEY_F1, kFunctionKeyCharCode, kVKF1},
+    {GDK_KEY_F2, kFunctionKeyCharCode, kVKF2},
+    {GDK_KEY_F3, kFunctionKeyCharCode, kVKF3},
+    {GDK_KEY_F4, kFunctionKeyCharCode, kVKF4},
+    {GDK_KEY_F5, kFunctionKeyCharCode, kVKF5},
+    {GDK_KEY_F6, kFunctionKeyCharCode, kVKF6},
+    {GDK_KEY_F7, kFunctionKeyCharCode, kVKF7},
+    {GDK_KEY_F8, kFunctionKeyCharCode, kVKF8},
+    {GDK_KEY_F9, kFunctionKeyCharCode, kVKF9},
+    {GDK_KEY_F11, kFunctionKeyCharCode, kVKF11},
+    {GDK_KEY_F12, kFunctionKeyCharCode, kVKF12},
     {GDK_KEY_Control_L, 0, kVKCommand},
     {GDK_KEY_Control_R, 0, kVKCommand},
     {GDK_KEY_Shift_L, 0, kVKShift},
@@ -91,6 +103,21 @@ UInt16 ModifiersOf(guint state) {
   if (state & GDK_LOCK_MASK) m |= alphaLock;
   if (state & GDK_BUTTON1_MASK) m |= btnState;
   return m;
+}
+
+// The key and modifiers a menu item shows for its key equivalent.
+guint AccelKey(const MenuItemInfo& item) {
+  if (item.keyModifiers & kMenuFunctionKeyModifier) return GDK_KEY_F1 + item.keyChar - 1;
+  if (item.keyChar == kDeleteChar) return GDK_KEY_Delete;
+  return gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(item.keyChar)));
+}
+
+GdkModifierType AccelModifiers(const MenuItemInfo& item) {
+  const UInt8 m = item.keyModifiers;
+  return GdkModifierType(((m & kMenuNoCommandModifier) ? 0 : GDK_CONTROL_MASK) |
+                         ((m & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
+                         ((m & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
+                         ((m & kMenuControlModifier) ? GDK_SUPER_MASK : 0));
 }
 
 std::string MenuLabel(const MenuItemInfo& item) {
@@ -356,14 +383,9 @@ class GtkPeer : public WindowPeer {
 
   // The item's key equivalent beside its text; none for an item without one.
   static void ShowKey(GtkWidget* item, const MenuItemInfo& info) {
-    guint mods = GDK_CONTROL_MASK |
-                 ((info.keyModifiers & kMenuShiftModifier) ? GDK_SHIFT_MASK : 0) |
-                 ((info.keyModifiers & kMenuOptionModifier) ? GDK_MOD1_MASK : 0) |
-                 ((info.keyModifiers & kMenuControlModifier) ? GDK_SUPER_MASK : 0);
-    const guint key =
-        info.keyChar ? gdk_unicode_to_keyval(g_unichar_toupper(MacRomanToUnicode(info.keyChar))) : 0;
+    const guint key = info.keyChar ? AccelKey(info) : 0;
     gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key,
-                              key ? GdkModifierType(mods) : GdkModifierType(0));
+                              key ? AccelModifiers(info) : GdkModifierType(0));
   }
 
   // Texts, enabling and key equivalents, which the commands' status may change.

@@ -44,15 +44,19 @@ std::span<const uint8_t> HandleBytes(Handle h) {
 
 CommandStatusQuery gStatusQuery = nullptr;
 
+bool InMenuBar(MenuHandle menu) {
+  const std::vector<MenuHandle>& bar = Menus().bar;
+  return std::find(bar.begin(), bar.end(), menu) != bar.end();
+}
+
 void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
   if (!menu || !seen.insert(menu->id).second) return;
   for (SInt16 i = 1; i <= SInt16(menu->items.size()); ++i) {
     MenuItemInfo& item = menu->items[size_t(i - 1)];
     if (item.IsSeparator()) continue;
-    if (item.submenu) {
-      UpdateMenuItems(GetMenuHandle(item.submenu), seen);
-      continue;
-    }
+    if (item.submenu) UpdateMenuItems(GetMenuHandle(item.submenu), seen);
+    // A submenu's item asks only when it carries a command of its own.
+    if (item.submenu && item.command == cmd_Nothing) continue;
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
     Str255 name = {0};
@@ -252,7 +256,11 @@ void SetMenuItemCommandID(MenuHandle menu, SInt16 item, CommandT command) {
 }
 
 void SetMenuItemHierarchicalID(MenuHandle menu, SInt16 item, SInt16 submenuID) {
-  if (MenuItemInfo* i = Item(menu, item)) i->submenu = submenuID;
+  MenuItemInfo* i = Item(menu, item);
+  if (!i) return;
+  i->submenu = submenuID;
+  // A submenu of a bar menu is asked for its status and takes choices, as the bar's own are.
+  if (submenuID && GetMenu(submenuID) && InMenuBar(menu)) Menus().submenus.insert(submenuID);
 }
 
 SInt32 PopUpMenuSelect(MenuHandle menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
@@ -267,12 +275,60 @@ CommandT MenuItemCommand(SInt16 menuID, SInt16 item) {
   return i && i->command != cmd_Nothing ? i->command : SyntheticCommand(menuID, item);
 }
 
+UInt8 FunctionKeyNumber(UInt8 keyCode) {
+  static constexpr UInt8 kCodes[] = {kVKF1, kVKF2, kVKF3, kVKF4,  kVKF5,  kVKF6,
+                                     kVKF7, kVKF8, kVKF9, kVKF10, kVKF11, kVKF12};
+  const auto* at = std::find(std::begin(kCodes), std::end(kCodes), keyCode);
+  return at == std::end(kCodes) ? 0 : UInt8(at - std::begin(kCodes) + 1);
+}
+
+bool IsMenuFirstKey(const EventRecord& keyEvent) {
+  return (keyEvent.modifiers & cmdKey) || (keyEvent.message & charCodeMask) == kFunctionKeyCharCode;
+}
+
+namespace {
+
+// The key of an event as a menu item's equivalent spells it: the character in upper case, or
+// the function key's number, and the modifiers.
+struct MenuKey {
+  UInt8 key = 0;
+  UInt8 modifiers = 0;
+};
+
+MenuKey MenuKeyOf(const EventRecord& keyEvent) {
+  const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
+  MenuKey k;
+  k.modifiers = UInt8(((keyEvent.modifiers & shiftKey) ? kMenuShiftModifier : 0) |
+                      ((keyEvent.modifiers & optionKey) ? kMenuOptionModifier : 0) |
+                      ((keyEvent.modifiers & controlKey) ? kMenuControlModifier : 0) |
+                      ((keyEvent.modifiers & cmdKey) ? 0 : kMenuNoCommandModifier));
+  if (ch == kFunctionKeyCharCode) {
+    k.key = FunctionKeyNumber(UInt8((keyEvent.message & keyCodeMask) >> 8));
+    k.modifiers |= kMenuFunctionKeyModifier;
+  } else {
+    // '=' is the key that gives '+' with Shift.
+    k.key = ch == '=' ? UInt8('+') : MacRomanUpper(ch);
+  }
+  return k;
+}
+
+bool ItemTakesKey(const MenuItemInfo& item, const MenuKey& k) {
+  if (!item.keyChar || !k.key) return false;
+  const bool function = item.keyModifiers & kMenuFunctionKeyModifier;
+  if ((k.modifiers & kMenuFunctionKeyModifier) != (function ? kMenuFunctionKeyModifier : 0))
+    return false;
+  if ((function ? item.keyChar : MacRomanUpper(item.keyChar)) != k.key) return false;
+  // Shift is part of a punctuation character ('+'), not a modifier of its own.
+  const bool letter = function || (k.key >= 'A' && k.key <= 'Z') || (k.key >= '0' && k.key <= '9');
+  const UInt8 compared = UInt8(letter ? 0xFF : ~kMenuShiftModifier);
+  return (item.keyModifiers & compared) == (k.modifiers & compared);
+}
+
+}  // namespace
+
 CommandT FindKeyCommand(const EventRecord& keyEvent) {
-  if (!(keyEvent.modifiers & cmdKey)) return cmd_Nothing;
-  UInt8 key = MacRomanUpper(UInt8(keyEvent.message & charCodeMask));
-  UInt8 wanted = UInt8(((keyEvent.modifiers & shiftKey) ? kMenuShiftModifier : 0) |
-                       ((keyEvent.modifiers & optionKey) ? kMenuOptionModifier : 0) |
-                       ((keyEvent.modifiers & controlKey) ? kMenuControlModifier : 0));
+  const MenuKey wanted = MenuKeyOf(keyEvent);
+  if (!wanted.key) return cmd_Nothing;
   UpdateMenus();
   std::vector<MenuHandle> menus = GetMenuBarMenus();
   std::set<MenuHandle> seen(menus.begin(), menus.end());
@@ -285,8 +341,9 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
         if (MenuHandle sub = GetMenuHandle(item.submenu);
             sub && sub->enabled && seen.insert(sub).second)
           menus.push_back(sub);
-      if (item.keyChar && MacRomanUpper(item.keyChar) == key && item.keyModifiers == wanted)
-        return item.enabled ? MenuItemCommand(menu->id, i) : cmd_Nothing;
+      // Two menus may share a key (the label and the database document's): the enabled one
+      // takes it.
+      if (item.enabled && ItemTakesKey(item, wanted)) return MenuItemCommand(menu->id, i);
     }
   }
   return cmd_Nothing;

@@ -3,8 +3,9 @@
 // A stored 'MENU' (its id is the resource's): title (length-prefixed), enabled (8), item count
 // (16), then per item: text (length-prefixed; "-" is a separator), command (32; 0 for none), key
 // equivalent (8; the character pressed with Command, 0 for none), key modifiers (8: 1 Shift,
-// 2 Option, 4 Control, needed besides Command), mark (8), style (8), enabled (8), submenu id
-// (16; 0 for none). A stored 'MBAR': count (16), then the menu ids (16 each), left to right.
+// 2 Option, 4 Control, needed besides Command; 8 pressed without Command; 16 the key equivalent
+// is the number of a function key), mark (8), style (8), enabled (8), submenu id (16; 0 for
+// none). A stored 'MBAR': count (16), then the menu ids (16 each), left to right.
 #pragma once
 #include <span>
 #include <string>
@@ -14,7 +15,31 @@
 #include "platform/Events.h"
 #include "platform/QuickDraw.h"
 
-enum : UInt8 { kMenuShiftModifier = 1, kMenuOptionModifier = 2, kMenuControlModifier = 4 };
+enum : UInt8 {
+  kMenuShiftModifier = 1,
+  kMenuOptionModifier = 2,
+  kMenuControlModifier = 4,
+  kMenuNoCommandModifier = 8,
+  kMenuFunctionKeyModifier = 16,
+};
+// Every function key comes as this character; its virtual key code tells which.
+enum : UInt8 { kFunctionKeyCharCode = 16 };
+enum : UInt8 {
+  kVKF1 = 0x7A,
+  kVKF2 = 0x78,
+  kVKF3 = 0x63,
+  kVKF4 = 0x76,
+  kVKF5 = 0x60,
+  kVKF6 = 0x61,
+  kVKF7 = 0x62,
+  kVKF8 = 0x64,
+  kVKF9 = 0x65,
+  kVKF10 = 0x6D,
+  kVKF11 = 0x67,
+  kVKF12 = 0x6F,
+};
+// The number of the function key (1 for F1) of a key code; 0 for other keys.
+UInt8 FunctionKeyNumber(UInt8 keyCode);
 
 struct MenuItemInfo {
   std::string text;  // Mac Roman
@@ -94,8 +119,11 @@ constexpr CommandT SyntheticCommand(SInt16 menuID, SInt16 item) {
 }
 constexpr bool IsSyntheticCommand(CommandT command) { return command < 0; }
 CommandT MenuItemCommand(SInt16 menuID, SInt16 item);
-// The command of the enabled bar item whose key equivalent the key event (with Command) is.
+// The command of the first enabled bar item whose key equivalent the key event is. Keys pressed
+// with Command and function keys go to the menus before the target; other keys (Delete) only when
+// the target did not take them, so that text being typed keeps them.
 CommandT FindKeyCommand(const EventRecord& keyEvent);
+bool IsMenuFirstKey(const EventRecord& keyEvent);
 // The status of a command as the program answers it: enabled, whether it uses a mark and which,
 // and a new item text when `name` is not left empty. The framework installs the one that asks
 // the target's commander chain; without one every item is disabled.

@@ -1,9 +1,12 @@
 # The menu bar of the main window (CTesseApp::MakeMenuBar): the program's own menu first, then
-# File, then the Window menu, then Help. The File menu is written in its source-view shape; the main window
-# changes it with its mode: the label view ends it with the Print submenu (MENU 232) and "Switch To
-# Preview", the print view with the Print submenu.
+# File, Edit, Text, Object and View, then the Window menu, then Help. The File menu is written in
+# its source-view shape; the main window changes it with its mode: the label view ends it with the
+# Print submenu (MENU 232) and "Switch To Preview", the print view with the Print submenu. Every
+# item's enabled state, check mark and text come from the target's command status when a menu
+# opens; the Edit, Text, Object and View items are the label document's commands. Keys are
+# pressed with Ctrl unless written "Delete" (alone) or as a function key.
 
-resource 'MBAR' 128 "Menu bar" { 128 129 136 137 }
+resource 'MBAR' 128 "Menu bar" { 128 129 130 131 132 133 136 137 }
 
 resource 'MENU' 128 "Program" {
   title "Moravella Labels"
@@ -29,6 +32,162 @@ resource 'MENU' 129 "File" {
   separator
   item "Page Setup..." { command 12907 }
   item "Print" { command 9  key "P" }
+}
+
+# Undo's text is the undo owner's ('STR#' 403 while nothing can be undone).
+resource 'MENU' 130 "Edit" {
+  title "Edit"
+  item "Undo" { command 11  key "Z" }
+  separator
+  item "Cut" { command 12  key "X" }
+  item "Copy" { command 13  key "C" }
+  item "Paste" { command 14  key "V" }
+  item "Delete" { command 15  key "Delete" }
+  separator
+  item "Select All" { command 16  key "A" }
+  separator
+  item "Duplicate" { command 13104  key "D" }
+}
+
+# Font, Size and Style are the text menus 250 to 252; their parents grey out where no text or
+# data frame takes them.
+resource 'MENU' 131 "Text" {
+  title "Text"
+  item "Font" { command 250  submenu 250 }
+  item "Size" { command 251  submenu 251 }
+  item "Style" { command 252  submenu 252 }
+  item "Larger" { command 301 }
+  item "Smaller" { command 302 }
+  separator
+  item "Alignment" { submenu 261 }
+  item "Line Spacing Steps" { submenu 262 }
+  separator
+  item "Character…" { command 13209 }
+  item "Paragraph…" { command 13210 }
+  item "Line Spacing…" { command 13206 }
+  item "Tabs…" { command 13204 }
+  separator
+  item "Find and Replace…" { command 13002  key "F" }
+  item "Spelling" { submenu 263 }
+  separator
+  item "Insert Page Number" { submenu 264 }
+  item "Insert Field" { submenu 236 }
+  item "Text on Path…" { command 13215 }
+}
+
+resource 'MENU' 261 "Alignment" {
+  title "Alignment"
+  item "Left" { command 20801 }
+  item "Center" { command 20802 }
+  item "Right" { command 20803 }
+  item "Justify" { command 20804 }
+}
+
+resource 'MENU' 262 "Line spacing steps" {
+  title "Line Spacing Steps"
+  item "Single" { command 23301 }
+  item "One and a Half" { command 23302 }
+  item "Double" { command 23303 }
+}
+
+resource 'MENU' 263 "Spelling" {
+  title "Spelling"
+  item "Check Story…" { command 23702  key "F7" }
+  item "Check Paragraph…" { command 23701 }
+  item "Check Word…" { command 23703 }
+}
+
+resource 'MENU' 264 "Page number" {
+  title "Insert Page Number"
+  item "1, 2, 3" { command 21001 }
+  item "I, II, III" { command 21002 }
+  item "i, ii, iii" { command 21003 }
+  item "A, B, C" { command 21004 }
+  item "a, b, c" { command 21005 }
+}
+
+resource 'MENU' 132 "Object" {
+  title "Object"
+  item "Frame Properties…" { command 13101 }
+  separator
+  item "Bring to Front" { command 13109 }
+  item "Bring Forward" { command 13112 }
+  item "Send to Back" { command 13110 }
+  separator
+  item "Group" { command 13107  key "G" }
+  item "Ungroup" { command 13108  key "G"  shift }
+  item "Align…" { command 13114 }
+  item "Delete Frames" { command 13106 }
+  separator
+  item "Print as Barcode" { command 13118 }
+  item "New Barcode…" { command 13116 }
+  item "New Counter…" { command 13117 }
+  item "New Address Block…" { command 13119 }
+  item "New Merge Field" { submenu 240 }
+  item "New Music Track…" { command 13122 }
+  item "New Playlist…" { command 13123 }
+  item "Playlist Column" { submenu 239 }
+  separator
+  item "Line Width" { submenu 265 }
+  item "Line Style" { submenu 266 }
+  separator
+  item "Border Color" { submenu 206 }
+  item "Border Shade" { submenu 207 }
+  item "Fill Color" { submenu 219 }
+  item "Fill Background" { submenu 220 }
+  item "Fill Shade" { submenu 221 }
+  item "Fill Pattern" { submenu 213 }
+  item "Text Color" { submenu 212 }
+  item "Text Shade" { submenu 211 }
+}
+
+resource 'MENU' 265 "Line width" {
+  title "Line Width"
+  item "1 pt" { command 21501 }
+  item "2 pt" { command 21502 }
+  item "4 pt" { command 21503 }
+  item "6 pt" { command 21504 }
+  item "8 pt" { command 21505 }
+  item "12 pt" { command 21506 }
+  separator
+  item "Other…" { command 21508 }
+}
+
+# Line styles 1 to 9 (0 is no line).
+resource 'MENU' 266 "Line style" {
+  title "Line Style"
+  item "Solid" { command 21601 }
+  item "Double" { command 21602 }
+  item "Thin-Thick" { command 21603 }
+  item "Thick-Thin" { command 21604 }
+  item "Thin-Thick-Thin" { command 21605 }
+  item "Thick-Thin-Thick" { command 21606 }
+  item "Long Dashes" { command 21607 }
+  item "Short Dashes" { command 21608 }
+  item "Round Dots" { command 21609 }
+}
+
+resource 'MENU' 133 "View" {
+  title "View"
+  item "Rulers" { command 13402 }
+  item "Guides" { command 13404 }
+  item "Snap to Guides" { command 13405 }
+  item "Margins" { command 13410 }
+  separator
+  item "Guide Setup…" { command 13009 }
+  item "Ruler Units…" { command 13008 }
+  item "Colors…" { command 13005 }
+  separator
+  item "Zoom In" { command 21710  key "+" }
+  item "Zoom Out" { command 21711  key "-" }
+  item "Zoom" { submenu 217 }
+  separator
+  item "Insert Pages…" { command 13406 }
+  item "Delete Pages…" { command 13407 }
+  item "Go to Page…" { command 13408 }
+  separator
+  item "Label Type…" { command 12914 }
+  item "Print View" { command 12915 }
 }
 
 # The HTML help in the desktop's viewer, the help window on the help resource file, and the two

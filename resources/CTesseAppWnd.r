@@ -7,7 +7,8 @@
 # 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
 # track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
 # not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
-# hidden on the top bar until the print view shows them.
+# hidden on the top bar until the print view shows them; the record-source pop-up, the < and >
+# buttons and the 1:1 box send the preview's commands 50413, 50410, 50411 and 50412.
 
 resource 'MENU' 2301 "View mode" {
   title "View"
@@ -39,15 +40,15 @@ resource 'Layo' 128 "Main window" {
       id 'BtPc'  frame 442 8 140 24  message 11  value 1  menu 2301  maximum 3  title ""
     }
     C3DStdCDEFPopupMenu {
-      id 300  frame 620 8 110 24  hidden  bind 0 1 1 0  message 300  value 2  menu 2300
+      id 300  frame 620 8 110 24  hidden  bind 0 1 1 0  message 50413  value 2  menu 2300
       maximum 3  title ""
     }
     CIntField { id 301  frame 736 10 50 20  hidden  bind 0 1 1 0  font 0  size 12  text "1"  maxChars 5 }
     CIntField { id 302  frame 790 10 50 20  hidden  bind 0 1 1 0  font 0  size 12  text "1"  maxChars 5 }
-    C3DStdCDEFButton { id 303  frame 846 8 28 24  hidden  bind 0 1 1 0  message 303  title "<" }
-    C3DStdCDEFButton { id 304  frame 878 8 28 24  hidden  bind 0 1 1 0  message 304  title ">" }
+    C3DStdCDEFButton { id 303  frame 846 8 28 24  hidden  bind 0 1 1 0  message 50410  title "<" }
+    C3DStdCDEFButton { id 304  frame 878 8 28 24  hidden  bind 0 1 1 0  message 50411  title ">" }
     C3DCaption { id 305  frame 912 12 40 18  hidden  bind 0 1 1 0  font 0  size 12  text "Scale" }
-    C3DStdCDEFCheckBox { id 306  frame 952 10 64 20  hidden  bind 0 1 1 0  message 306  maximum 1  title "1:1" }
+    C3DStdCDEFCheckBox { id 306  frame 952 10 64 20  hidden  bind 0 1 1 0  message 50412  maximum 1  title "1:1" }
     View {
       id 'Vie2'  frame 0 40 220 600  bind 1 1 0 1
       C3DStdCDEFButton { id 'Btn1'  frame 8 6 100 24  message 'Btn1'  maximum 1  title "Databases" }

@@ -117,6 +117,31 @@ void PaletteShowList(Body& body, be::Writer& out) {
   }
 }
 
+namespace {
+
+// A key equivalent: one character pressed with Ctrl, "Delete" pressed alone (8: without
+// Command) or a function key "F1" to "F12" (16: the key is the function key's number).
+void MenuKey(Body& body, const std::string& k, uint8_t* key, uint8_t* modifiers) {
+  if (k == "Delete") {
+    *key = 127;
+    *modifiers |= 8;
+    return;
+  }
+  if (k.size() >= 2 && k.size() <= 3 && k[0] == 'F' &&
+      k.find_first_not_of("0123456789", 1) == std::string::npos) {
+    const int number = std::stoi(k.substr(1));
+    if (number < 1 || number > 12) body.Fail("function keys are F1 to F12");
+    if (number == 10) body.Fail("F10 opens the menu bar");
+    *key = uint8_t(number);
+    *modifiers |= 8 | 16;
+    return;
+  }
+  if (k.size() != 1) body.Fail("a key equivalent is one character, Delete or F1 to F12");
+  *key = uint8_t(k[0]);
+}
+
+}  // namespace
+
 // 'MENU': `title "..."`, optional `disabled`, then `item "text" { settings }` (the settings
 // optional) and `separator`.
 void Menu(Body& body, be::Writer& out) {
@@ -148,9 +173,7 @@ void Menu(Body& body, be::Writer& out) {
           if (key == "command") {
             item.command = uint32_t(body.Number(INT32_MIN, INT32_MAX));
           } else if (key == "key") {
-            std::string k = body.String();
-            if (k.size() != 1) body.Fail("a key equivalent is one character");
-            item.key = uint8_t(k[0]);
+            MenuKey(body, body.String(), &item.key, &item.modifiers);
           } else if (kModifiers.count(key)) {
             item.modifiers |= kModifiers.at(key);
           } else if (key == "mark") {

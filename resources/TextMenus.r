@@ -20,14 +20,19 @@ resource 'MENU' 251 "Size" {
   item "Other…"
 }
 
+# Items carry the style commands, for the menu bar's Text menu.
 resource 'MENU' 252 "Style" {
   title "Style"
-  item "Plain"
-  item "Bold"
-  item "Italic"
-  item "Underline"
-  item "Outline"
-  item "Shadow"
-  item "Condensed"
-  item "Extended"
+  item "Plain" { command 25201 }
+  item "Bold" { command 25202  key "B" }
+  item "Italic" { command 25203  key "I" }
+  item "Underline" { command 25204  key "U" }
+  item "Outline" { command 25205 }
+  item "Shadow" { command 25206 }
+  item "Condensed" { command 25207 }
+  item "Extended" { command 25208 }
+  separator
+  item "Small Caps" { command 25209 }
+  item "Superscript" { command 25210 }
+  item "Subscript" { command 25211 }
 }

@@ -921,7 +921,7 @@ TEST_F(ProgramStart, TheMenuBarStartsWithTheProgramsMenuAndCtrlQQuits) {
   started.MakeMenuBar();
   std::vector<SInt16> ids;
   for (MenuHandle menu : GetMenuBarMenus()) ids.push_back(menu->id);
-  EXPECT_EQ(ids, (std::vector<SInt16>{128, 129, 136, 137}));
+  EXPECT_EQ(ids, (std::vector<SInt16>{128, 129, 130, 131, 132, 133, 136, 137}));
   // The program's menu: About 1, Preferences 27, Quit 10 on Ctrl+Q.
   std::vector<CommandT> commands;
   MenuHandle program = GetMenuHandle(128);

@@ -218,6 +218,10 @@ class ProgramWindow : public testsupport::RealWindowTest {
         },
         kWindowDeadline);
   }
+  // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; `name`
+  // typed over it and Return save the label there. The saved file; empty when the chooser did
+  // not come.
+  std::filesystem::path SaveAsInMyLabels(const std::string& name);
   // Opens a menu of the menu bar or a pop-up by pressing at `from`, waits until it is drawn over
   // `item`, and chooses the item there (a click, or a release for a pop-up held open).
   void ChooseFromMenu(int fromX, int fromY, const DrawnBox& item, bool held) {
@@ -249,6 +253,17 @@ constexpr DrawnBox kBrowserRows{0, 175, 200, 400};
 constexpr DrawnBox kLabelsItem{450, 66, 550, 82};
 constexpr DrawnBox kSourcesClicked{450, 41, 550, 57};
 constexpr DrawnBox kLastNameEditor{520, 112, 620, 126};
+
+std::filesystem::path ProgramWindow::SaveAsInMyLabels(const std::string& name) {
+  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::create_directories(myLabels);
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
+  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
+  if (chooser.empty() || !x->WaitUntilDrawn(chooser, dir / "chooser.png", 8)) return {};
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type " + name), 0);
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  return myLabels / (name + ".lbl");
+}
 
 TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsLeft) {
   FreshHome home(dir / "home");
@@ -303,17 +318,9 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
       kWindowDeadline))
       << "dark pixels in the drawn box: " << blackBefore << " before, " << blackAfter << " after";
 
-  // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; a
-  // name typed over it and Return save the label there as a label document.
-  const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
-  std::filesystem::create_directories(myLabels);
-  ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
-  const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
-  ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type Shop"), 0);
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
-  const std::filesystem::path saved = myLabels / "Shop.lbl";
+  // File > Save As saves the label into "My Labels" as a label document.
+  const std::filesystem::path saved = SaveAsInMyLabels("Shop");
+  ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
         return std::filesystem::exists(saved) && NameOf(*x, window) == "Moravella Labels : Shop.lbl";
@@ -388,6 +395,45 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.png", 8, &opened));
   EXPECT_GE(InkPixels(opened, {270, 100, 730, 600}), 2000);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+// The Edit and Object menus' keys on the real window: a drawn rectangle duplicated with Ctrl+D,
+// both copied and pasted with Ctrl+A, Ctrl+C and Ctrl+V, grouped with Ctrl+G; the saved file
+// holds the four frames and the group.
+TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage started;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &started));
+  // The strip's "Rct" button, a rectangle drawn; then its "Sel" button, the arrow tool.
+  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                   "mouseup 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  ASSERT_EQ(x->Run("xdotool mousemove 244 110 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window +
+                   " key ctrl+a ctrl+d ctrl+a ctrl+c ctrl+v ctrl+g"),
+            0);
+  const std::filesystem::path saved = SaveAsInMyLabels("Four");
+  ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return std::filesystem::exists(saved) &&
+               NameOf(*x, window) == "Moravella Labels : Four.lbl";
+      },
+      kWindowDeadline))
+      << "the label was not saved";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  // Four rectangles and the group's own frame.
+  std::string check;
+  EXPECT_EQ(testsupport::RunCommand(
+                testsupport::ProgramPath("label_file").string() + " check '" + saved.string() + "'",
+                &check),
+            0);
+  EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 5 0");
 }
 
 TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsTheProgram) {

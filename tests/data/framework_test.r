@@ -44,6 +44,9 @@ resource 'MENU' 130 {
   title "Recent"
   item "First"
   item "Second" { command 31 key "R" }
+  item "Spelling" { command 32 key "F7" }
+  item "Delete" { command 33 key "Delete" }
+  item "Zoom In" { command 34 key "+" }
 }
 
 resource 'MBAR' 128 { 128 }

@@ -222,20 +222,31 @@ TEST_F(Mouse, KeyMapFollowsHeldKeys) {
   EXPECT_FALSE(KeyIsDown(300));
 }
 
-// Enables New (2) and Guides (30, checked); obeys both.
+// Enables New (2), Guides (30, checked), Spelling, Delete and Zoom In (32 to 34); obeys them.
+// While it takes keys, as a text being typed does, it keeps every key it is given.
 class Document : public Commander {
  public:
   explicit Document(Commander* super) : Commander(super) {}
   std::vector<CommandT> obeyed;
+  bool takesKeys = false;
+  std::vector<UInt8> keys;
+  static bool Enabled(CommandT command) { return command == 2 || (command >= 32 && command <= 34); }
   Boolean ObeyCommand(CommandT command, void* param) override {
-    if (command != 2 && command != 30 && !IsSyntheticCommand(command))
+    if (!Enabled(command) && command != 30 && !IsSyntheticCommand(command))
       return Commander::ObeyCommand(command, param);
     obeyed.push_back(command);
     return true;
   }
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override {
+    if (!takesKeys) return Commander::HandleKeyPress(keyEvent);
+    keys.push_back(UInt8(keyEvent.message & charCodeMask));
+    return true;
+  }
   void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
                          Str255 name) override {
-    if (command == 2) {
+    if (Enabled(command) && command != 2) {
+      enabled = true;
+    } else if (command == 2) {
       enabled = true;
       StdToP("New Label", name);
     } else if (command == 30) {
@@ -303,6 +314,25 @@ TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
               {'r', cmdKey, cmd_Nothing}};  // Second is disabled
   for (const auto& k : keys)
     EXPECT_EQ(FindKeyCommand(EventRecord{keyDown, k.ch, 0, {}, k.modifiers}), k.command) << k.ch;
+  // Function keys come as one character told apart by their key codes; Delete is pressed alone;
+  // '+' needs Shift on the keyboard, and '=' is the same key without it.
+  struct {
+    UInt8 ch, code;
+    UInt16 modifiers;
+    CommandT command;
+  } special[] = {{kFunctionKeyCharCode, kVKF7, 0, 32},
+                 {kFunctionKeyCharCode, kVKF6, 0, cmd_Nothing},
+                 {kFunctionKeyCharCode, kVKF7, cmdKey, cmd_Nothing},
+                 {kDeleteChar, kVKForwardDelete, 0, 33},
+                 {kDeleteChar, kVKForwardDelete, cmdKey, cmd_Nothing},
+                 {kBackspaceChar, kVKDelete, 0, cmd_Nothing},
+                 {'+', 0x18, cmdKey | shiftKey, 34},
+                 {'=', 0x18, cmdKey, 34},
+                 {'+', 0x18, 0, cmd_Nothing}};
+  for (const auto& k : special)
+    EXPECT_EQ(FindKeyCommand(EventRecord{keyDown, UInt32(k.code) << 8 | k.ch, 0, {}, k.modifiers}),
+              k.command)
+        << int(k.ch) << " " << int(k.code);
 
   Headless().PostKeyDown('n', 0x2D, cmdKey);
   Headless().PostMenuChoice(128, 4);
@@ -310,6 +340,29 @@ TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
   Headless().PostMenuChoice(130, 2);  // disabled: nothing
   for (int i = 0; i < 4; ++i) ProcessOneEvent(0);
   EXPECT_EQ(doc->obeyed, (std::vector<CommandT>{2, 30, SyntheticCommand(130, 1)}));
+  ClearMenuBar();
+}
+
+// A key pressed without Ctrl is the target's first: text being typed keeps Delete. Only a key
+// the target leaves goes to the menu item that has it; Ctrl keys and function keys go to the
+// menus first.
+TEST_F(MenuStatus, PlainKeysReachTheTargetBeforeTheirMenuItems) {
+  ASSERT_TRUE(SetMenuBarFromResource(128));
+  auto* doc = new Document(app.get());
+  Commander::SwitchTarget(doc);
+  auto press = [&](UInt8 ch, UInt8 code, UInt16 modifiers) {
+    Headless().PostKeyDown(ch, code, modifiers);
+    ProcessOneEvent(0);
+  };
+  press(kDeleteChar, kVKForwardDelete, 0);
+  EXPECT_EQ(doc->obeyed, (std::vector<CommandT>{33})) << "no one took the key: the menu's";
+  doc->obeyed.clear();
+  doc->takesKeys = true;
+  press(kDeleteChar, kVKForwardDelete, 0);
+  press(kFunctionKeyCharCode, kVKF7, 0);
+  press('n', 0x2D, cmdKey);
+  EXPECT_EQ(doc->keys, (std::vector<UInt8>{kDeleteChar}));
+  EXPECT_EQ(doc->obeyed, (std::vector<CommandT>{32, 2}));
   ClearMenuBar();
 }
 

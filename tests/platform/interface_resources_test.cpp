@@ -36,14 +36,14 @@ TEST_F(InterfaceResources, MenusKeepTheirItemsCommandsAndKeys) {
   auto bytes = Compile(
       "resource 'MENU' 131 { title \"Edit\" item \"Copy\" { command 13 key \"C\" } separator "
       "item \"Grid\" { command 40 shift option checked disabled style 1 } item \"More\" { submenu "
-      "140 } }");
+      "140 } item \"Clear\" { key \"Delete\" } item \"Spell\" { key \"F7\" } }");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7),
             (std::vector<uint8_t>{4, 'E', 'd', 'i', 't', 1, 0}));
   MenuInfo menu;
   ASSERT_TRUE(DecodeMenu(bytes, 131, &menu));
   EXPECT_EQ(menu.id, 131);
-  ASSERT_EQ(menu.items.size(), 4u);
+  ASSERT_EQ(menu.items.size(), 6u);
   EXPECT_EQ(menu.items[0].command, 13);
   EXPECT_EQ(menu.items[0].keyChar, 'C');
   EXPECT_TRUE(menu.items[1].IsSeparator());
@@ -52,6 +52,11 @@ TEST_F(InterfaceResources, MenusKeepTheirItemsCommandsAndKeys) {
   EXPECT_FALSE(menu.items[2].enabled);
   EXPECT_EQ(menu.items[2].style, 1);
   EXPECT_EQ(menu.items[3].submenu, 140);
+  // Delete is pressed alone; a function key is stored by its number.
+  EXPECT_EQ(menu.items[4].keyChar, kDeleteChar);
+  EXPECT_EQ(menu.items[4].keyModifiers, kMenuNoCommandModifier);
+  EXPECT_EQ(menu.items[5].keyChar, 7);
+  EXPECT_EQ(menu.items[5].keyModifiers, kMenuNoCommandModifier | kMenuFunctionKeyModifier);
   // Every shortened form is refused.
   for (size_t len = 0; len < bytes.size(); ++len)
     EXPECT_FALSE(DecodeMenu(std::span(bytes.data(), len), 131, &menu)) << len;
@@ -147,6 +152,9 @@ TEST_F(InterfaceResources, SourceFaultsNameTheirLine) {
       {"resource 'MENU' 1 { item \"x\" }", "starts with its title"},
       {"resource 'MENU' 1 { title \"T\"\n item \"x\" { key \"ab\" } }",
        ":2: a key equivalent is one character"},
+      {"resource 'MENU' 1 { title \"T\" item \"x\" { key \"F13\" } }",
+       "function keys are F1 to F12"},
+      {"resource 'MENU' 1 { title \"T\" item \"x\" { key \"F10\" } }", "F10 opens the menu bar"},
       {"resource 'Layo' 1 { C3DPanel { kind 300 } }", "number out of range"},
   };
   for (const auto& c : cases) {

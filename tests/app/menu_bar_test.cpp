@@ -1,0 +1,401 @@
+// The menu bar of the started program on a label document, headless: the menus in their order,
+// every command the label document takes reached by a menu item, a control of a shown window
+// or a key, and a person's work done through the menus and keys alone (the headless window
+// system's event queue): frames copied, pasted, grouped and ungrouped by keys, typed text
+// given a font and a size from the menus and a word replaced through Find and Replace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "addressbook/AddressBookClasses.h"
+#include "app/AppRegistration.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "frames/CFText.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Control.h"
+#include "framework/View.h"
+#include "framework/Window.h"
+#include "platform/BigEndian.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/Menus.h"
+#include "platform/Resources.h"
+#include "support/FakeFrameDocument.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::ScopedEnvFolder;
+
+class MenuBarApp : public CTesseApp {
+ public:
+  using CTesseApp::CTesseApp;
+  using CTesseApp::Initialize;
+  using CTesseApp::MakeMenuBar;
+  using CTesseApp::StartUp;
+};
+
+// The program as Run starts it (menu bar, start-up, the main window the target), with the
+// inspector dialogs installed as the program installs them.
+class MenuBarProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    InstallAppDialogs();
+    app =
+        std::make_unique<MenuBarApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
+    app->MakeMenuBar();
+    app->Initialize();
+    app->StartUp();
+    doc = app->GetLabelDocument();
+    ASSERT_TRUE(doc && doc->GetPageView());
+  }
+  void TearDown() override {
+    app.reset();
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  void RunPosted() {
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    for (int turn = 0; turn < 5; ++turn) app->ProcessNextEvent();
+    clock_testing::AdvanceTicks(120);  // the next click is no double click
+  }
+  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  Point PaneMiddle(const Pane& pane) {
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+    pane.GetWindow()->PortToGlobalPoint(middle);
+    return middle;
+  }
+  // A click on a button of the tool strip.
+  void ToolButton(PaneIDT id) {
+    Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(id)));
+    RunPosted();
+  }
+  // A drag over the page from `offset` points right of and below its middle.
+  void Drag(SInt16 h, SInt16 v, SInt16 width, SInt16 height) {
+    const Point middle = PaneMiddle(*doc->GetPageView());
+    const Point from{SInt16(middle.v + v), SInt16(middle.h + h)};
+    Headless().PostMouseDown(from);
+    Headless().PostMouseMove(Point{SInt16(from.v + height / 2), SInt16(from.h + width / 2)});
+    Headless().PostMouseUp(Point{SInt16(from.v + height), SInt16(from.h + width)});
+    RunPosted();
+  }
+  void Key(UInt8 ch, UInt8 code, UInt16 modifiers = cmdKey) {
+    Headless().PostKey(ch, code, modifiers);
+    RunPosted();
+  }
+  void Choose(SInt16 menu, SInt16 item) {
+    Headless().PostMenuChoice(menu, item);
+    RunPosted();
+  }
+  // The item of a menu whose text is `text`; 0 when none is.
+  static SInt16 ItemNamed(SInt16 menuID, const std::string& text) {
+    MenuHandle menu = GetMenuHandle(menuID);
+    for (SInt16 i = 1; i <= CountMenuItems(menu); ++i)
+      if (menu->items[size_t(i - 1)].text == text) return i;
+    return 0;
+  }
+  static SInt16 ItemOf(SInt16 menuID, CommandT command) {
+    for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(menuID)); ++i)
+      if (MenuItemCommand(menuID, i) == command) return i;
+    return 0;
+  }
+  SInt16 Frames() { return doc->GetCurrPage()->GetFrameCount(); }
+  SInt16 Groups() { return doc->GetCurrPage()->GetGroupCount(); }
+
+  testsupport::TempDir dir;
+  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  std::unique_ptr<MenuBarApp> app;
+  CTesseDoc* doc = nullptr;
+};
+
+// ---- What a person can reach ----
+
+// Commands reached by a menu item, and menus whose items are the commands of their number.
+struct Reached {
+  std::set<CommandT> commands;
+  std::set<SInt16> menus;
+};
+
+void AddMenu(SInt16 menuID, Reached& reached, std::set<SInt16>& seen) {
+  MenuHandle menu = GetMenuHandle(menuID);
+  if (!menu || !seen.insert(menuID).second) return;
+  for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
+    const MenuItemInfo& item = menu->items[size_t(i - 1)];
+    if (item.IsSeparator()) continue;
+    if (item.submenu) AddMenu(item.submenu, reached, seen);
+    const CommandT command = MenuItemCommand(menuID, i);
+    if (IsSyntheticCommand(command)) {
+      if (!item.submenu) reached.menus.insert(menuID);
+    } else {
+      reached.commands.insert(command);
+    }
+  }
+}
+
+void AddControls(const Pane& pane, Reached& reached) {
+  if (const auto* control = dynamic_cast<const Control*>(&pane))
+    if (control->GetValueMessage() > 0)
+      reached.commands.insert(CommandT(control->GetValueMessage()));
+  if (const auto* view = dynamic_cast<const View*>(&pane))
+    for (const Pane* sub : view->GetSubPanes()) AddControls(*sub, reached);
+}
+
+// The format bars' controls send the commands of their 'TLLL' list (pane id, command).
+void AddPaletteCommands(ResIDT id, Reached& reached) {
+  Handle h = GetResource(FourCC("TLLL"), id);
+  ASSERT_TRUE(h) << "TLLL " << id;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(*h);
+  const size_t size = size_t(GetHandleSize(h));
+  for (size_t at = 1 + bytes[0]; at + 8 <= size; at += 8)
+    reached.commands.insert(CommandT(be::GetU32(bytes + at + 4)));
+}
+
+// A document's commands that no menu, control or key reaches, each with who sends it (or why no
+// one does yet).
+struct SentByCode {
+  CommandT first;
+  CommandT last;
+  const char* sender;
+};
+
+// The commands of the label document's table that act: those passed on or taken without
+// effect are no one's to reach.
+std::vector<CommandT> LabelDocumentCommands() {
+  std::vector<CommandT> commands;
+  for (const CTesseDoc::CommandRow& row : CTesseDoc::CommandTable()) {
+    if (row.route == CTesseDoc::CommandRoute::kPassOn ||
+        row.route == CTesseDoc::CommandRoute::kNothing)
+      continue;
+    for (CommandT command = row.first; command <= row.last; ++command) commands.push_back(command);
+  }
+  return commands;
+}
+
+// Every command a document acts on is reached, or is sent by the code listed, never both.
+void ExpectEveryCommandReached(const std::vector<CommandT>& commands, const Reached& reached,
+                               std::span<const SentByCode> byCode) {
+  for (CommandT command : commands) {
+    const bool sent = std::any_of(byCode.begin(), byCode.end(), [&](const SentByCode& s) {
+      return command >= s.first && command <= s.last;
+    });
+    EXPECT_TRUE(reached.commands.count(command) || sent)
+        << "command " << command << " has a handler and no way in";
+    EXPECT_FALSE(reached.commands.count(command) && sent)
+        << "command " << command << " is reached: take it off the list";
+  }
+}
+
+constexpr SentByCode kLabelDocumentByCode[] = {
+    {8, 8, "the framework's Page Setup number: the File menu sends 12907"},
+    {5001, 5070, "the inspector dialogs' OK buttons"},
+    {12902, 12902, "the File menu's Import Text, which the File menu's branch adds"},
+    {12904, 12904, "the File menu's Export, which the File menu's branch adds"},
+    {12910, 12910, "the File menu's Import Graphic, which the File menu's branch adds"},
+    {12916, 12916, "the print view's Print, which the File menu's branch adds"},
+    {13120, 13120, "no one yet: the field comes as a parameter; menu 240 makes the same frames"},
+    {13213, 13214, "no one yet: the field comes as a parameter; menu 236 inserts the same"},
+    {20203, 20203, "no one yet: the print view has no palette to switch"},
+    {20205, 20205, "no one yet: the print view has no palette to close"},
+    {20715, 20715, "the size menu's Other… item (menu 251)"},
+    {30116, 30117, "the main window, passing on its tool strip's settings messages"},
+    {30119, 30119, "the main window, passing on its tool strip's settings messages"},
+};
+
+// What the menu bar and the shown windows' controls reach in these modes of the main window,
+// and the format bars' controls.
+Reached WhatAPersonReaches(CTesseAppWnd& window, std::initializer_list<SInt32> modes) {
+  Reached reached;
+  for (SInt32 mode : modes) {
+    window.SetMode(mode);
+    std::set<SInt16> seen;
+    for (MenuHandle menu : GetMenuBarMenus()) AddMenu(menu->id, reached, seen);
+    for (Window* shown : Window::GetWindowList()) AddControls(*shown, reached);
+  }
+  for (ResIDT palette : {1000, 1001, 1002}) AddPaletteCommands(palette, reached);
+  return reached;
+}
+
+TEST_F(MenuBarProgram, EveryCommandTheLabelDocumentTakesIsReachedByAMenuAControlOrAKey) {
+  const Reached reached =
+      WhatAPersonReaches(MainWindow(), {CTesseAppWnd::kLabelValue, CTesseAppWnd::kPrintValue});
+  // Every menu whose items the document takes by menu number is in the bar.
+  for (SInt16 menu : {206, 207, 211, 212, 213, 219, 220, 221, 236, 239, 240, 250, 251})
+    EXPECT_TRUE(reached.menus.count(menu)) << "menu " << menu;
+  ExpectEveryCommandReached(LabelDocumentCommands(), reached, kLabelDocumentByCode);
+}
+
+TEST_F(MenuBarProgram, TheDocumentsTableIsInOrderSoThatEveryCommandFindsItsRow) {
+  const auto table = CTesseDoc::CommandTable();
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_LE(table[i].first, table[i].last) << table[i].first;
+    if (i > 0) EXPECT_LT(table[i - 1].last, table[i].first) << table[i].first;
+  }
+}
+
+// ---- The menus and their items' state ----
+
+TEST_F(MenuBarProgram, MenusFollowFileInTheirOrderAndShowTheDocumentsStatus) {
+  std::vector<std::string> titles;
+  for (MenuHandle menu : GetMenuBarMenus()) titles.push_back(menu->title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Moravella Labels", "File", "Edit", "Text", "Object",
+                                              "View", "Window", "Help"}));
+  // The Edit menu's keys, each on its command.
+  struct {
+    CommandT command;
+    UInt8 key;
+    UInt8 modifiers;
+  } keys[] = {{11, 'Z', 0},
+              {12, 'X', 0},
+              {13, 'C', 0},
+              {14, 'V', 0},
+              {15, kDeleteChar, kMenuNoCommandModifier},
+              {16, 'A', 0},
+              {13104, 'D', 0}};
+  for (const auto& k : keys) {
+    const SInt16 item = ItemOf(130, k.command);
+    ASSERT_GT(item, 0) << k.command;
+    EXPECT_EQ(GetMenuHandle(130)->items[size_t(item - 1)].keyChar, k.key) << k.command;
+    EXPECT_EQ(GetMenuHandle(130)->items[size_t(item - 1)].keyModifiers, k.modifiers) << k.command;
+  }
+  // Nothing drawn, nothing selected: Undo names nothing, Cut and Group are off, the arrow tool
+  // has no text to format; the rulers' item is checked as they are shown.
+  UpdateMenus();
+  Str255 undo;
+  GetMenuItemText(GetMenuHandle(130), ItemOf(130, 11), undo);
+  EXPECT_EQ(PToStd(undo), "Can't Undo");
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(130), ItemOf(130, 11)));
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(130), ItemOf(130, 12)));
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(132), ItemOf(132, 13107)));
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(131), ItemOf(131, 250))) << "Font";
+  EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(133), ItemOf(133, 13402)));
+  UInt16 mark = noMark;
+  GetItemMark(GetMenuHandle(133), ItemOf(133, 13402), &mark);
+  EXPECT_EQ(mark, doc->IsRulersShown() ? checkMark : noMark);
+  // A command no one on the chain answers is off.
+  Boolean enabled = true, usesMark = false;
+  Str255 name = {0};
+  MainWindow().ProcessCommandStatus(21707, enabled, usesMark, mark, name);
+  EXPECT_FALSE(enabled);
+}
+
+// ---- A person's work through the menus and keys ----
+
+// Zoom In and Out step through the listed zooms: 100 %, chosen from View > Zoom, then Ctrl++
+// gives 200 %, where Zoom In is off; Ctrl+- twice gives 75 %.
+TEST_F(MenuBarProgram, ZoomInAndOutStepThroughTheListedZoomsByKey) {
+  auto zoom = [&] {
+    SInt16 mode, n, d;
+    doc->GetCurrentZoom(mode, n, d);
+    return std::to_string(n) + "/" + std::to_string(d);
+  };
+  Choose(217, ItemNamed(217, "100%"));
+  EXPECT_EQ(zoom(), "1/1");
+  Key('=', 0x18);
+  EXPECT_EQ(zoom(), "2/1");
+  UpdateMenus();
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(133), ItemOf(133, 21710)));
+  Key('-', 0x1B);
+  Key('-', 0x1B);
+  EXPECT_EQ(zoom(), "3/4");
+}
+
+TEST_F(MenuBarProgram, DrawnFramesAreCopiedPastedGroupedAndUngroupedByKeys) {
+  ToolButton(54);  // rectangle
+  Drag(-80, -40, 50, 30);
+  ToolButton(54);
+  Drag(20, 10, 50, 30);
+  ASSERT_EQ(Frames(), 2);
+  ToolButton(51);  // arrow
+  Key('a', 0x00);
+  EXPECT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 2);
+  Key('c', 0x08);
+  Key('v', 0x09);
+  EXPECT_EQ(Frames(), 4);
+  EXPECT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 2) << "the pasted frames are selected";
+  Key('g', 0x05);
+  EXPECT_EQ(Groups(), 1);
+  // Grouping leaves nothing to undo: Undo is off and its key changes nothing.
+  UpdateMenus();
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(130), ItemOf(130, 11)));
+  Key('z', 0x06);
+  EXPECT_EQ(Frames(), 4);
+  EXPECT_EQ(Groups(), 1);
+  Key('G', 0x05, cmdKey | shiftKey);
+  EXPECT_EQ(Groups(), 0);
+  // The arrow key, a plain key, is the tool's: it moves the selection a point right, and Undo,
+  // named after the move, puts it back.
+  auto left = [&] {
+    Rect r;
+    doc->GetCurrPage()->GetFrame(3)->GetRect(&r, 0, 0);
+    return r.left;
+  };
+  const SInt16 before = left();
+  Key(kRightArrowChar, kVKRightArrow, 0);
+  EXPECT_EQ(left(), before + 1);
+  UpdateMenus();
+  Str255 undo;
+  GetMenuItemText(GetMenuHandle(130), ItemOf(130, 11), undo);
+  EXPECT_NE(PToStd(undo).find("Move"), std::string::npos) << PToStd(undo);
+  Key('z', 0x06);
+  EXPECT_EQ(left(), before);
+  // Delete from the Edit menu takes the pasted pair away.
+  Choose(130, ItemOf(130, cmd_Clear));
+  EXPECT_EQ(Frames(), 2);
+}
+
+TEST_F(MenuBarProgram, TypedTextTakesFontAndSizeFromTheMenusAndFindAndReplaceChangesAWord) {
+  ToolButton(52);  // text
+  Drag(-60, -20, 160, 40);
+  for (char c : std::string("a red box")) Key(UInt8(c), 0x00, 0);
+  Key('a', 0x00);  // the whole text
+  const SInt16 font = ItemNamed(250, "DejaVu Sans");
+  ASSERT_GT(font, 0) << "the font menu lists the installed families";
+  Choose(250, font);
+  Choose(251, ItemNamed(251, "24"));
+  EXPECT_EQ(PToStd(doc->GetTextStatus().fontName), "DejaVu Sans");
+  EXPECT_EQ(doc->GetTextStatus().size, 24);
+  UpdateMenus();
+  UInt16 mark = noMark;
+  GetItemMark(GetMenuHandle(251), ItemNamed(251, "24"), &mark);
+  EXPECT_EQ(mark, checkMark);
+
+  // Ctrl+F opens Find and Replace; from the caret at the start "red" becomes "blue".
+  for (int i = 0; i < 10; ++i) Key(kLeftArrowChar, kVKLeftArrow, 0);
+  Key('f', 0x03);
+  Window* find = Window::FrontWindow();
+  ASSERT_TRUE(find && find->FindPaneByID(5)) << "no Find and Replace window";
+  auto typeInto = [&](PaneIDT id, const std::string& text) {
+    Headless().PostClick(PaneMiddle(*find->FindPaneByID(id)));
+    RunPosted();
+    for (char c : text) Key(UInt8(c), 0x00, 0);
+  };
+  typeInto(5, "red");
+  typeInto(6, "blue");
+  Headless().PostClick(PaneMiddle(*find->FindPaneByID(4)));  // Replace All
+  RunPosted();
+  auto* frame = dynamic_cast<CFText*>(doc->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(testsupport::StoryTextsIn(*doc->GetTextBlocks(), UInt16(frame->GetPlace().textNumber)),
+            std::vector<std::string>{"a blue box"});
+}
+
+}  // namespace
