@@ -12,7 +12,7 @@ namespace {
 
 // Scan conversion renders squares of this side, and only those that an edge of the path
 // crosses: the time a shape takes grows with its outline, not its area.
-constexpr int kStripSide = 256;
+constexpr int kStripSide = 64;
 // Exclusive-or drawing fills paths into a mask over the whole area it may touch, up to this many
 // pixels (a window of 4K); beyond, it scan-converts in strips.
 constexpr double kMaxDirectMaskPixels = 4096.0 * 2160.0;
