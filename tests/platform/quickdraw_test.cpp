@@ -783,19 +783,22 @@ TEST_F(PortTest, RecordedRegionsMaySpanTheWholePlane) {
 
 // Shapes across the plane are scan-converted only where their edges run; the squares between
 // are taken whole, inside or out. Sampled away from the edges, the region must agree with the
-// shape's own equation. Scanning the 4 billion pixels of the plane's area twice would take
-// far longer than the bound.
+// shape's own equation. Four ovals across the plane take a fraction of a second, where scanning
+// their 16 billion pixels of area would take far longer than the bound.
 TEST_F(PortTest, ShapesAcrossThePlaneRecordTheirWholeInside) {
   const Rect plane = R(-32000, -32000, 32000, 32000);
   const Rect oval = R(-30000, -20000, 30000, 20000);
   RgnHandle ovalRgn = NewRgn(), triangle = NewRgn();
   const std::clock_t start = std::clock();  // processor time: a busy machine does not count
-  for (const Rect* r : {&plane, &oval}) {
+  for (int i = 0; i < 4; ++i) {
     OpenRgn();
-    FrameOval(r);
+    FrameOval(&plane);
     CloseRgn(ovalRgn);
   }
   const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  OpenRgn();
+  FrameOval(&oval);
+  CloseRgn(ovalRgn);
   // Below the diagonal from the top right to the bottom left corner.
   OpenRgn();
   MoveTo(plane.right, plane.top);
@@ -815,7 +818,7 @@ TEST_F(PortTest, ShapesAcrossThePlaneRecordTheirWholeInside) {
         EXPECT_EQ(bool(PtInRgn(Point{short(v), short(h)}, triangle)), belowDiagonal > 0);
     }
   }
-  EXPECT_LT(seconds, 10.0) << "the time an area's scan would take, not its outline's";
+  EXPECT_LT(seconds, 15.0) << "the time an area's scan would take, not its outline's";
   DisposeRgn(ovalRgn);
   DisposeRgn(triangle);
 }
