@@ -4,6 +4,8 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "database/BaseFileSet.h"
+#include "foundation/Alerts.h"
+#include "platform/MacRoman.h"
 #include "platform/Sound.h"
 
 bool CQWBaseDoc::AttemptClose() {

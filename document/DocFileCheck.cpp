@@ -27,13 +27,6 @@ bool Within(int64_t offset, int64_t size, int64_t low, int64_t high) {
 
 bool IsMeasure(double v) { return std::isfinite(v) && v >= 0; }
 
-// The working area the document makes of a page and its pasteboard fits view coordinates.
-bool WorkingAreaFits(SInt32 side, SInt32 percent, bool facing) {
-  if (percent < 0) return false;
-  const double width = side + 2.0 * side * percent / 100 + (facing ? side : 0);
-  return width <= 32767;
-}
-
 const char* CheckFixedBlocks(std::span<const uint8_t> bytes) {
   be::Reader r(bytes.data() + kTDocHeaderSize, size_t(kFixedEnd) - kTDocHeaderSize);
   TPref pref;
@@ -48,9 +41,9 @@ const char* CheckFixedBlocks(std::span<const uint8_t> bytes) {
   if (state.pageWidth < 1 || state.pageHeight < 1) return "the page is under one point";
   if (state.columns < 0 || state.rows < 0 || SInt32(state.columns) * state.rows > 32767)
     return "the label positions are out of range";
-  if (!WorkingAreaFits(state.pageWidth, pref.pasteboardWidthPercent, state.facingPages) ||
-      !WorkingAreaFits(state.pageHeight, pref.pasteboardHeightPercent, false))
-    return "the working area passes view coordinates";
+  // A working area past the 16-bit view keeps less pasteboard: only a negative one is wrong.
+  if (pref.pasteboardWidthPercent < 0 || pref.pasteboardHeightPercent < 0)
+    return "the pasteboard is less than none";
   if (!IsMeasure(print.overlap)) return "the tile overlap is not a measure";
   be::Reader colors(bytes.data() + kFixedEnd, kColorTableSize);
   for (SInt16 i = 0; i < kDocColorCount; ++i) {

@@ -19,6 +19,8 @@ short TruncShort(double x) { return short(TruncToLong(x)); }
 // Sine and cosine of a turn, exact at the quarter turns: cos 270 is not quite 0 in floating
 // point, and a corner truncated from 49.999... would land a pixel short.
 std::pair<double, double> TurnSinCos(double degrees) {
+  // A stored angle may be any float: within one turn its quarters count fits a long.
+  degrees = std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0.0;
   const double quarters = degrees / 90.0;
   if (quarters == std::floor(quarters)) {
     static constexpr double kSin[] = {0, 1, 0, -1};

@@ -55,7 +55,9 @@ std::string TLabelProblem(const TLabel& label) {
            " labels is more than a sheet holds (" + std::to_string(kMaxLabelPositions) + ")";
   if (label.cornerRadius < 0) return "its corner radius is negative";
   for (double d : {label.width, label.height, label.topMargin, label.leftMargin, label.verticalGap,
-                   label.horizontalGap})
+                   label.horizontalGap}) {
     if (!std::isfinite(d) || d < 0) return "a measure is negative or not a number";
+    if (d > kMaxLabelMeasure) return "a measure is more than 32767 points";
+  }
   return {};
 }

@@ -35,12 +35,15 @@ void WriteTLabel(be::Writer& w, const TLabel& label);
 // The print loop counts a sheet's label positions in 16 bits, and the document keeps a byte for
 // each (its not-printed mask): no sheet holds more.
 constexpr SInt32 kMaxLabelPositions = 32767;
+// Pages are laid out in 16-bit points: no size, margin or gap is longer.
+constexpr double kMaxLabelMeasure = 32767;
 
 // Reads one record; false (and *label unchanged, the reason in *problem when asked) when the
 // bytes run short or the record is not sound.
 bool ReadTLabel(be::Reader& r, TLabel* label, std::string* problem = nullptr);
 // Sound: a name of at most 63 characters, at least one column and row and at most
-// kMaxLabelPositions positions, and every measure finite and not negative.
+// kMaxLabelPositions positions, and every measure finite, not negative and at most
+// kMaxLabelMeasure.
 bool IsSoundTLabel(const TLabel& label);
 // Why a format is not sound, in words for an error message; empty for a sound one.
 std::string TLabelProblem(const TLabel& label);

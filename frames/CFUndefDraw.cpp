@@ -59,8 +59,9 @@ void CFUndef::GetScale(SInt16* numerator, SInt16* denominator) {
   }
 }
 
+// A stored size zoomed in may pass 16 bits: it stops at their end.
 SInt16 CFUndef::ScaleNum(SInt16 value) {
-  return itsDocument ? SInt16(itsDocument->ScaleNum(value)) : value;
+  return itsDocument ? SInt16(std::clamp(itsDocument->ScaleNum(value), -32768.0, 32767.0)) : value;
 }
 
 void CFUndef::ScaleRect(Rect* rect) {

@@ -48,11 +48,14 @@ short ReadNumber(std::span<const uint8_t> text, size_t& at) {
   return short(std::clamp<SInt32>(value, -32768, 32767));
 }
 
+// The box is kept within half the plane each way, so that its width, height and centre are
+// 16-bit numbers too.
 void FillBox(const short numbers[4], Rect& box) {
-  box.left = numbers[0];
-  box.top = numbers[1];
-  box.right = numbers[2];
-  box.bottom = numbers[3];
+  auto onPlane = [](short v) { return std::clamp<short>(v, -16384, 16383); };
+  box.left = onPlane(numbers[0]);
+  box.top = onPlane(numbers[1]);
+  box.right = onPlane(numbers[2]);
+  box.bottom = onPlane(numbers[3]);
 }
 
 OSErr ReadDataFork(const FSSpec& file, std::vector<uint8_t>& bytes) {

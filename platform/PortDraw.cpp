@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/InkPlane.h"
 #include "platform/PortImpl.h"
 
 namespace {
 
-constexpr int kStripRows = 256;  // scan conversion renders this many rows at a time
-// and at most this many columns: cairo makes no image wider than 32767 pixels, and a region may
-// span the whole 16-bit plane.
-constexpr int kStripColumns = 8192;
+// Scan conversion renders squares of this side, and only those that an edge of the path
+// crosses: the time a shape takes grows with its outline, not its area.
+constexpr int kStripSide = 64;
 // Exclusive-or drawing fills paths into a mask over the whole area it may touch, up to this many
 // pixels (a window of 4K); beyond, it scan-converts in strips.
 constexpr double kMaxDirectMaskPixels = 4096.0 * 2160.0;
@@ -72,6 +72,80 @@ void CollectRuns(const uint8_t* mask, int stride, int width, int rows, int left,
     }
   }
 }
+
+// The squares of a grid over an area that the edges of a flattened path pass within a pixel
+// of. Every pixel centre of a square no edge comes near lies on the same side of the path.
+class CrossedSquares {
+ public:
+  CrossedSquares(int left, int top, int right, int bottom)
+      : left_(left),
+        top_(top),
+        right_(right),
+        bottom_(bottom),
+        across_((right - left + kStripSide - 1) / kStripSide),
+        down_((bottom - top + kStripSide - 1) / kStripSide),
+        crossed_(size_t(across_) * size_t(down_), false) {}
+
+  // Marks the squares of every edge, the closing edge of each subpath included.
+  void MarkPath(const cairo_path_t* flat) {
+    double startX = 0, startY = 0, x = 0, y = 0;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+      const cairo_path_data_t& d = flat->data[i];
+      if (d.header.type == CAIRO_PATH_MOVE_TO) {
+        MarkEdge(x, y, startX, startY);
+        startX = x = d.header.length > 1 ? flat->data[i + 1].point.x : 0;
+        startY = y = d.header.length > 1 ? flat->data[i + 1].point.y : 0;
+      } else if (d.header.type == CAIRO_PATH_LINE_TO) {
+        MarkEdge(x, y, flat->data[i + 1].point.x, flat->data[i + 1].point.y);
+        x = flat->data[i + 1].point.x;
+        y = flat->data[i + 1].point.y;
+      } else if (d.header.type == CAIRO_PATH_CLOSE_PATH) {
+        MarkEdge(x, y, startX, startY);
+        x = startX;
+        y = startY;
+      }
+    }
+    MarkEdge(x, y, startX, startY);
+  }
+
+  bool Crossed(int squareLeft, int squareTop) const {
+    return crossed_[size_t((squareTop - top_) / kStripSide) * size_t(across_) +
+                    size_t((squareLeft - left_) / kStripSide)];
+  }
+
+ private:
+  // The square index of a coordinate along one side, clamped to the grid.
+  static int IndexOf(double at, int origin, int count) {
+    return int(std::clamp(std::floor((at - origin) / kStripSide), 0.0, double(count - 1)));
+  }
+
+  // Every square that the edge, widened by a pixel, passes through, a column of squares at a
+  // time.
+  void MarkEdge(double x0, double y0, double x1, double y1) {
+    if (x0 > x1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    if (x1 + 1 < left_ || x0 - 1 >= right_ || std::max(y0, y1) + 1 < top_ ||
+        std::min(y0, y1) - 1 >= bottom_)
+      return;
+    const int firstColumn = IndexOf(x0 - 1, left_, across_);
+    const int lastColumn = IndexOf(x1 + 1, left_, across_);
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      const double from = std::max(x0, left_ + c * double(kStripSide) - 1);
+      const double to = std::min(x1, left_ + (c + 1) * double(kStripSide) + 1);
+      auto yAt = [&](double x) { return y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+      const double ya = x1 == x0 ? y0 : yAt(from), yb = x1 == x0 ? y1 : yAt(to);
+      const int firstRow = IndexOf(std::min(ya, yb) - 1, top_, down_);
+      const int lastRow = IndexOf(std::max(ya, yb) + 1, top_, down_);
+      for (int r = firstRow; r <= lastRow; ++r)
+        crossed_[size_t(r) * size_t(across_) + size_t(c)] = true;
+    }
+  }
+
+  int left_, top_, right_, bottom_, across_, down_;
+  std::vector<bool> crossed_;
+};
 
 }  // namespace
 
@@ -172,33 +246,48 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
   cairo_save(cr);
   path(cr);
   cairo_restore(cr);
+  cairo_set_fill_rule(cr, rule);
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_path_t* copy = cairo_copy_path(cr);
+  // Flattened once: every square's fill then takes lines, not curves to flatten again.
+  cairo_path_t* flat = cairo_copy_path_flat(cr);
   cairo_new_path(cr);
+  cairo_append_path(cr, flat);
 
   int left = std::max<int>(limit.x, int(std::floor(x1)));
   int top = std::max<int>(limit.y, int(std::floor(y1)));
   int right = std::min<int>(limit.x + limit.width, int(std::ceil(x2)));
   int bottom = std::min<int>(limit.y + limit.height, int(std::ceil(y2)));
   std::vector<cairo_rectangle_int_t> runs;
-  if (copy->status == CAIRO_STATUS_SUCCESS && left < right && top < bottom) {
-    const int rows = std::min(kStripRows, bottom - top);
-    const int columns = std::min(kStripColumns, right - left);
+  if (flat->status == CAIRO_STATUS_SUCCESS && left < right && top < bottom) {
+    CrossedSquares squares(left, top, right, bottom);
+    squares.MarkPath(flat);
+    const int rows = std::min(kStripSide, bottom - top);
+    const int columns = std::min(kStripSide, right - left);
     cairo_t* m = surfaces.MaskOf(columns, rows);
     cairo_surface_t* mask = surfaces.mask;
     const int stride = cairo_image_surface_get_stride(mask);
     for (int stripLeft = left; stripLeft < right; stripLeft += columns) {
       const int stripColumns = std::min(columns, right - stripLeft);
+      bool aboveUncrossed = false, aboveInside = false;
       for (int stripTop = top; stripTop < bottom; stripTop += rows) {
         const int stripRows = std::min(rows, bottom - stripTop);
+        if (!squares.Crossed(stripLeft, stripTop)) {
+          // No edge comes near: one pixel centre says whether the whole square is inside, and
+          // the square above says it for this one when no edge came near it either.
+          if (!aboveUncrossed) aboveInside = cairo_in_fill(cr, stripLeft + 0.5, stripTop + 0.5);
+          aboveUncrossed = true;
+          if (aboveInside) runs.push_back({stripLeft, stripTop, stripColumns, stripRows});
+          continue;
+        }
+        aboveUncrossed = false;
         cairo_identity_matrix(m);
         cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
         cairo_rectangle(m, 0, 0, stripColumns, stripRows);
         cairo_fill(m);
         cairo_set_operator(m, CAIRO_OPERATOR_SOURCE);
         cairo_translate(m, -stripLeft, -stripTop);
-        cairo_append_path(m, copy);
+        cairo_append_path(m, flat);
         cairo_set_fill_rule(m, rule);
         cairo_fill(m);
         cairo_surface_flush(mask);
@@ -207,7 +296,8 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
       }
     }
   }
-  cairo_path_destroy(copy);
+  cairo_new_path(cr);
+  cairo_path_destroy(flat);
   return cairo_region_create_rectangles(runs.data(), int(runs.size()));
 }
 

@@ -206,7 +206,10 @@ void DrawBytes(const uint8_t* text, int count) {
   port->penFraction = end - port->pen.pnLoc.h;
 }
 
-short RoundWidth(double w) { return short(std::lround(w)); }
+// Text measures of a large size pass 16 bits: they stop at its ends.
+short SaturatedShort(double v) { return short(std::clamp(v, -32768.0, 32767.0)); }
+
+short RoundWidth(double w) { return SaturatedShort(std::round(w)); }
 
 }  // namespace
 
@@ -292,10 +295,10 @@ void GetFontInfo(FontInfo* info) {
   if (!port) return;
   cairo_font_extents_t fe;
   cairo_scaled_font_extents(PortFont(port), &fe);
-  info->ascent = short(std::ceil(fe.ascent));
-  info->descent = short(std::ceil(fe.descent));
-  info->widMax = short(std::ceil(fe.max_x_advance));
-  info->leading = short(std::max(0L, std::lround(fe.height - fe.ascent - fe.descent)));
+  info->ascent = SaturatedShort(std::ceil(fe.ascent));
+  info->descent = SaturatedShort(std::ceil(fe.descent));
+  info->widMax = SaturatedShort(std::ceil(fe.max_x_advance));
+  info->leading = SaturatedShort(std::max(0.0, std::round(fe.height - fe.ascent - fe.descent)));
 }
 
 void GetCharAdvances(short font, short size, StyleParameter face, double advances[256]) {

@@ -187,6 +187,26 @@ TEST_F(DocumentFile, SavedOpenedAndSavedAgainGivesTheSameBytes) {
   EXPECT_EQ(testsupport::ReadFileBytes(second), bytes);
 }
 
+// Formats the label-type dialog takes save and open again, up to the edge of the plane: a banner
+// of 160 inches (11520 points; with the pasteboard's 100% either side, 34560 points, past the
+// 16-bit view, which keeps less pasteboard) and the largest label, each the whole sheet.
+TEST_F(DocumentFile, LabelsAsLongAsThePlaneSaveAndOpenAgain) {
+  for (const char* format : {"format Banner 288 11520 0 0 0 0 1 1 1 0\n",
+                             "format Longest 32767 32767 0 0 0 0 1 1 1 0\n"}) {
+    SCOPED_TRACE(format);
+    auto doc = Build(format);
+    ASSERT_TRUE(doc);
+    const TDocState saved = doc->GetState();
+    const fs::path path = SaveAs(*doc, "Banner.lbl");
+    doc.reset();
+    HeadlessAlerts().shown.clear();
+    auto opened = Open(path);
+    ASSERT_TRUE(opened) << (HeadlessAlerts().shown.empty() ? "" : HeadlessAlerts().shown[0].text);
+    EXPECT_EQ(opened->GetState().pageWidth, saved.pageWidth);
+    EXPECT_EQ(opened->GetState().pageHeight, saved.pageHeight);
+  }
+}
+
 TEST_F(DocumentFile, ATemplateTypeIsKeptBesideTheMagicAndReadsBack) {
   auto doc = Build(kRichDocument);
   const fs::path path = dir / "Template.lbl";
@@ -278,7 +298,7 @@ const Damage kDamages[] = {
        PutS16At(b, 146 + 116, 200);
        PutS16At(b, 146 + 118, 200);
      }},
-    {"a working area past 16 bits", kDamaged, [](auto& b, auto&) { PutS16At(b, 86 + 40, 20000); }},
+    {"a negative pasteboard", kDamaged, [](auto& b, auto&) { PutS16At(b, 86 + 42, -1); }},
     {"a tile overlap not a number", kDamaged, [](auto& b, auto&) { PutF64At(b, 418 + 14, INFINITY); }},
     {"a negative tile overlap", kDamaged, [](auto& b, auto&) { PutF64At(b, 418 + 14, -1); }},
 };

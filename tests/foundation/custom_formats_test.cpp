@@ -144,6 +144,10 @@ TEST_F(CustomFormats, ADamagedFileIsReportedAndLeftAsItWas) {
       // at 32767 x 32767.
       {"a grid of 200 x 200", 112, {0, 200, 0, 200}, "its grid of 200 x 200 labels"},
       {"a grid of 32767 x 32767", 112, {0x7F, 0xFF, 0x7F, 0xFF}, "32767 x 32767"},
+      // Pages are 16-bit: a width of 32768 points (0x40E0... in IEEE 754) or 1e300 passes them.
+      {"a width of 32768", 64, {0x40, 0xE0, 0, 0, 0, 0, 0, 0}, "more than 32767 points"},
+      {"a top margin of 1e300", 80, {0x7E, 0x37, 0xE4, 0x3C, 0x88, 0x00, 0x75, 0x9C},
+       "more than 32767 points"},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = good;

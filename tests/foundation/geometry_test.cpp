@@ -109,6 +109,23 @@ TEST(RectInfoCorners, TurnedAboutTheOriginWithTruncatedOffsets) {
   }
 }
 
+// A stored angle may be any finite float: it turns as its remainder within one turn, and keeps
+// its stored value. The remainders are fmod of the float's exact value (1e30f is
+// 1000000015047466219876688855040, 120 past a whole number of turns).
+TEST(RectInfoCorners, AnglesPastAWholeTurnTurnAsTheirRemainder) {
+  const struct {
+    float angle, remainder;
+  } cases[] = {{390, 30}, {-630, 90}, {1e30f, 120}, {-1e30f, -120}, {360.0f * 1099511627776.0f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    ERect turned, within;
+    RI2ERect(Frame(10, 20, 40, 100, c.angle), turned);
+    RI2ERect(Frame(10, 20, 40, 100, c.remainder), within);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(turned.corners[i], within.corners[i]) << i;
+    EXPECT_EQ(turned.angle, c.angle);
+  }
+}
+
 TEST(RectInfoConversions, RectAndERectRoundTrips) {
   RectInfo ri;
   ri.penWidth = 3;

@@ -302,10 +302,14 @@ TEST(EPSBoundingBox, BothParsers) {
       // A second separator: GetBBox skips one character only, so the next number is empty.
       {"%%BoundingBox: 1  2 3 4", {2, 1, 4, 3}, {0, 1, 3, 2}},
       {"%%BoundingBox: (atend)", {0, 0, 0, 0}, {0, 0, 0, 0}},
-      // A run of 40 digits is read from its first 15, saturated into 16 bits.
+      // A run of 40 digits is read from its first 15, and kept within half the 16-bit plane
+      // each way, as every corner is: width and centre stay 16-bit numbers.
       {"%%BoundingBox: 1234567890123456789012345678901234567890 5 6 7",
-       {5, 32767, 7, 6},
-       {5, 32767, 7, 6}},
+       {5, 16383, 7, 6},
+       {5, 16383, 7, 6}},
+      {"%%BoundingBox: -30000 -20000 30000 32767",
+       {-16384, -16384, 16383, 16383},
+       {-16384, -16384, 16383, 16383}},
   };
   for (const auto& c : cases) {
     const std::string line = c.line;

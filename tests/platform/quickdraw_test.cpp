@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -778,6 +779,48 @@ TEST_F(PortTest, RecordedRegionsMaySpanTheWholePlane) {
   EXPECT_TRUE(EqualRgn(rgn, want));
   DisposeRgn(rgn);
   DisposeRgn(want);
+}
+
+// Shapes across the plane are scan-converted only where their edges run; the squares between
+// are taken whole, inside or out. Sampled away from the edges, the region must agree with the
+// shape's own equation. Four ovals across the plane take a fraction of a second, where scanning
+// their 16 billion pixels of area would take far longer than the bound.
+TEST_F(PortTest, ShapesAcrossThePlaneRecordTheirWholeInside) {
+  const Rect plane = R(-32000, -32000, 32000, 32000);
+  const Rect oval = R(-30000, -20000, 30000, 20000);
+  RgnHandle ovalRgn = NewRgn(), triangle = NewRgn();
+  const std::clock_t start = std::clock();  // processor time: a busy machine does not count
+  for (int i = 0; i < 4; ++i) {
+    OpenRgn();
+    FrameOval(&plane);
+    CloseRgn(ovalRgn);
+  }
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  OpenRgn();
+  FrameOval(&oval);
+  CloseRgn(ovalRgn);
+  // Below the diagonal from the top right to the bottom left corner.
+  OpenRgn();
+  MoveTo(plane.right, plane.top);
+  LineTo(plane.right, plane.bottom);
+  LineTo(plane.left, plane.bottom);
+  LineTo(plane.right, plane.top);
+  CloseRgn(triangle);
+  for (int v = -31999; v < 32000; v += 997) {
+    for (int h = -31999; h < 32000; h += 991) {
+      SCOPED_TRACE(testing::Message() << h << "," << v);
+      const double x = (h + 0.5) / 30000, y = (v + 0.5) / 20000;
+      const double ovalAt = x * x + y * y;  // 1 on the edge
+      if (std::abs(ovalAt - 1) > 0.001)
+        EXPECT_EQ(bool(PtInRgn(Point{short(v), short(h)}, ovalRgn)), ovalAt < 1);
+      const int belowDiagonal = h + v;  // 0 on the edge
+      if (std::abs(belowDiagonal) > 2)
+        EXPECT_EQ(bool(PtInRgn(Point{short(v), short(h)}, triangle)), belowDiagonal > 0);
+    }
+  }
+  EXPECT_LT(seconds, 15.0) << "the time an area's scan would take, not its outline's";
+  DisposeRgn(ovalRgn);
+  DisposeRgn(triangle);
 }
 
 TEST_F(PortTest, RegionsDrawExactlyAndFrameInsideTheirEdge) {
