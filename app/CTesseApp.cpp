@@ -13,6 +13,7 @@
 #include "app/CDataBrowser.h"
 #include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
+#include "app/DatabaseMenu.h"
 #include "database/BaseConfig.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
@@ -265,6 +266,8 @@ void CTesseApp::ProcessNextEvent() {
 void CTesseApp::ProcessTurn() {
   ProcessOneEvent(GetSleepTime());
   if (mainWindow_) mainWindow_->UpdateToolStrip();
+  ShowDatabaseMenu(IsBaseDocumentCurrent() && mainWindow_ &&
+                   mainWindow_->GetMode() == CTesseAppWnd::kSourceView);
   if (PollModifiers()) {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();

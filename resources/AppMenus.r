@@ -22,7 +22,7 @@ resource 'MENU' 129 "File" {
   item "Save" { command 5  key "S" }
   item "Save As..." { command 6 }
   separator
-  item "Import Addresses..." { command 12903 }
+  item "Import Addresses..." { command 12910 }
   separator
   item "Page Setup..." { command 12907 }
   item "Print" { command 9  key "P" }
