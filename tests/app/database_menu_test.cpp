@@ -29,6 +29,7 @@
 #include "app/DatabaseMenu.h"
 #include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
+#include "framework/Control.h"
 #include "framework/Periodical.h"
 #include "framework/Window.h"
 #include "platform/Clock.h"
@@ -38,6 +39,8 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "support/TestSupport.h"
+#include "tools/CSimplePalette.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -267,6 +270,46 @@ TEST_F(DatabaseMenu, EveryItemSendsACommandTheDocumentObeysAndFollowsItsStatus) 
   Str255 text;
   GetMenuItemText(menu, 8, text);
   EXPECT_EQ(PToStd(text), "Undo New Record");
+}
+
+// What the program shows while the database window is up sends these commands: the items of
+// the menu bar's menus and their submenus, the messages of the database view's controls and
+// the commands of the shown palettes' controls.
+std::set<CommandT> MenuCommandsSent(View& view) {
+  std::set<CommandT> sent;
+  std::vector<MenuHandle> menus = GetMenuBarMenus();
+  for (size_t m = 0; m < menus.size(); ++m) {
+    for (SInt16 item = 1; item <= CountMenuItems(menus[m]); ++item) {
+      const MenuItemInfo& info = menus[m]->items[size_t(item - 1)];
+      sent.insert(MenuItemCommand(menus[m]->id, item));
+      if (MenuHandle sub = info.submenu ? GetMenu(info.submenu) : nullptr) menus.push_back(sub);
+    }
+  }
+  std::vector<Pane*> panes{&view};
+  for (size_t i = 0; i < panes.size(); ++i) {
+    if (auto* control = dynamic_cast<Control*>(panes[i])) sent.insert(control->GetValueMessage());
+    if (auto* inner = dynamic_cast<View*>(panes[i]))
+      for (Pane* sub : inner->GetSubPanes()) panes.push_back(sub);
+  }
+  for (SInt32 index = 0; index < CTools::CountTools(); ++index) {
+    TTools tool;
+    if (!CTools::FindToolFromIndex(index, &tool) || !tool.view || !tool.view->IsVisible()) continue;
+    for (const TPaletteControl& control : CTools::ControlsOf(tool)) sent.insert(control.command);
+  }
+  return sent;
+}
+
+TEST_F(DatabaseMenu, EveryCommandTheDocumentObeysIsSentByAMenuItemOrAControl) {
+  NewDatabase("Office");
+  const std::set<CommandT> sent = MenuCommandsSent(*Doc()->GetView());
+  // Sent by nothing yet: the database bar's plain search text (its find field sends 30026).
+  const std::set<CommandT> unsent = {30023};
+  for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands()) {
+    if (unsent.count(entry.command)) continue;
+    EXPECT_TRUE(sent.count(entry.command)) << "nothing sends " << entry.command;
+  }
+  // The list-field menu's items come through its pop-up on the database bar (30027).
+  EXPECT_TRUE(sent.count(30027));
 }
 
 TEST_F(DatabaseMenu, RecordsMadeByMenuAndButtonsAreFoundSortedExportedAndReported) {
