@@ -288,6 +288,8 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   BaseCfg2Wnd(true, true);
   NewRecord();
   Show();
+  // The name dialog gave the keys back to the application: the new record takes them.
+  ActivateEdit(false);
   return true;
 }
 

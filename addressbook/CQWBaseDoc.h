@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,13 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   void GetDescriptor(Str255 outName) const;
 
   // ---- Commands, messages, keys, palettes ----
+  // A command the document obeys, and what it does with the command's parameter.
+  struct CommandEntry {
+    CommandT command;
+    void (*obey)(CQWBaseDoc& doc, void* param);
+  };
+  // Every command the document obeys, besides the items of the list-field menu (234).
+  static std::span<const CommandEntry> Commands();
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                          UInt16& outMark, Str255 outName) override;
@@ -266,7 +274,8 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool SplitInto(const FSSpec& spec, ConstStr255Param name);
   void SetListField(SInt32 item);
   static bool IsMenuCommand(CommandT command, SInt16 menuID);
-  bool ObeyFindCommand(CommandT command, void* param);
+  void SearchFromBar(void* param, bool inListField);
+  void EnableRecordButton(CommandT command, bool enable);
   void MarkDeleted(SInt32 pos);
   bool CopyOpenFile(SInt16 from, const FSSpec& to, OSType type);
   // The record's picture (110) and note (111) panes: found and listened to, filled from the
@@ -298,6 +307,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   CQWMemoPanes itsMemos{nullptr, nullptr};
   FSSpec itsSpec{};
 
+  static const CommandEntry kCommandTable[];
   static inline TBaseData sPrefDBD;
   static inline bool sPrefDBDInit = false;
 };

@@ -14,8 +14,8 @@
 #include "foundation/Processes.h"
 #include "platform/Commands.h"
 #include "platform/MacRoman.h"
-#include "tools/CTools.h"
 #include "platform/Menus.h"
+#include "tools/CTools.h"
 #include "tools/StatusTools.h"
 
 namespace {
@@ -41,6 +41,28 @@ enum : CommandT {
   kDocFirst = 30016,
   kDocLast = 30017,
   kDocListFieldPopup = 30027,
+  kDocDataEntry = 27,
+  kDocImport = 12910,
+  kDocMerge = 12911,
+  kDocSplit = 12912,
+  kDocAddressBook = 12917,
+  kDocCategoryNames = 13014,
+  kDocUserFields = 13015,
+  kDocViewCategories = 13806,
+  kDocFind = 13809,
+  kDocFindAll = 13810,
+  kDocSearch = 13811,
+  kDocQuery = 13812,
+  kDocSort = 13814,
+  kDocSetCategories = 23501,
+  kDocClearCategories = 23502,
+  kDocInvertCategories = 23503,
+  kDocExport = 23801,
+  kDocReport = 23802,
+  kDocPresortReport = 23803,
+  kDocSearchText = 30023,
+  kDocSortPopup = 30024,
+  kDocFieldSearchText = 30026,
 };
 
 // What a mail address keeps besides letters and digits; everything else is percent-encoded,
@@ -103,96 +125,102 @@ void CQWBaseDoc::OpenFieldURL(SInt32 fieldID, bool mail) {
 
 // ---- Commands ----
 
+const CQWBaseDoc::CommandEntry CQWBaseDoc::kCommandTable[] = {
+    {kDocSaveAs,
+     [](CQWBaseDoc& d, void*) {
+       FSSpec spec;
+       d.AskSaveAs(&spec);
+     }},
+    {kDocUndo, [](CQWBaseDoc& d, void*) { d.MakeUndo(); }},
+    {kDocAdd, [](CQWBaseDoc& d, void*) { d.AddRecord(true); }},
+    {kDocStore, [](CQWBaseDoc& d, void*) { d.StoreRecord(true); }},
+    {kDocDelete, [](CQWBaseDoc& d, void*) { d.DeleteRecord(true, true); }},
+    {kDocDuplicate, [](CQWBaseDoc& d, void*) { d.DuplicateRecord(); }},
+    {kDocClear, [](CQWBaseDoc& d, void*) { d.ClearRecord(); }},
+    {kDocShowAll,
+     [](CQWBaseDoc& d, void*) {
+       d.itsCfg.find.operation = 0;
+       d.itsCfg.viewCategories = CategorySelection{1};
+       d.DoRefreshBrowser(1);
+     }},
+    {kDocNew, [](CQWBaseDoc& d, void*) { d.NewRecord(); }},
+    {kDocDeleteDuplicates, [](CQWBaseDoc& d, void*) { d.DeleteAllDuplicateRecord(); }},
+    {kDocDeleteAll, [](CQWBaseDoc& d, void*) { d.DeleteAllRecords(); }},
+    {kDocNext, [](CQWBaseDoc& d, void*) { d.GotoRecord(1); }},
+    {kDocPrevious, [](CQWBaseDoc& d, void*) { d.GotoRecord(-1); }},
+    {kDocFirst, [](CQWBaseDoc& d, void*) { d.GotoRecord(-2); }},
+    {kDocLast, [](CQWBaseDoc& d, void*) { d.GotoRecord(2); }},
+    {kDocListFieldPopup,
+     [](CQWBaseDoc& d, void* param) {
+       if (param) d.SetListField(*static_cast<SInt32*>(param));
+     }},
+    {kDocDataEntry, [](CQWBaseDoc& d, void*) { d.DataEntryOptions(); }},
+    {kDocMerge, [](CQWBaseDoc& d, void*) { d.MergeDataBase(); }},
+    {kDocSplit, [](CQWBaseDoc& d, void*) { d.SplitDataBase(); }},
+    {kDocCategoryNames, [](CQWBaseDoc& d, void*) { d.CreateUserCategories(); }},
+    {kDocUserFields, [](CQWBaseDoc& d, void*) { d.CreateUserFields(); }},
+    {kDocViewCategories, [](CQWBaseDoc& d, void*) { d.SelectCategoriesToView(); }},
+    {kDocFind, [](CQWBaseDoc& d, void*) { d.FindData(0, 1); }},
+    {kDocFindAll, [](CQWBaseDoc& d, void*) { d.FindData(0, 2); }},
+    {kDocSearch, [](CQWBaseDoc& d, void*) { d.SeachData(0, 1); }},
+    {kDocQuery, [](CQWBaseDoc& d, void*) { d.QueryData(); }},
+    {kDocSort, [](CQWBaseDoc& d, void*) { d.SortBase(0, -1); }},
+    {kDocFastFind, [](CQWBaseDoc& d, void*) { d.MenuFastFind(); }},
+    {kDocSetCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategorySet); }},
+    {kDocClearCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryClear); }},
+    {kDocInvertCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryInvert); }},
+    {kDocImport, [](CQWBaseDoc& d, void*) { d.ImportDataBase(); }},
+    {kDocAddressBook, [](CQWBaseDoc& d, void*) { d.ImportAddressBook(); }},
+    {kDocExport, [](CQWBaseDoc& d, void*) { d.ExportDataBase(); }},
+    {kDocReport,
+     [](CQWBaseDoc& d, void*) {
+       d.ReportDataBase(1);
+       d.ChangeStatusTool(true);
+     }},
+    {kDocPresortReport,
+     [](CQWBaseDoc& d, void*) {
+       if (d.SortBase(2, 0) != 0) return;
+       d.ReportDataBase(2);
+       d.ChangeStatusTool(true);
+     }},
+    {kDocSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, false); }},
+    {kDocSortPopup,
+     [](CQWBaseDoc& d, void* param) {
+       const SInt32 item = param ? *static_cast<SInt32*>(param) : 0;
+       if (item == 1) d.SortBase(1, -1);
+       if (item == 2) d.SortBase(2, 0);
+       if (item >= 4) d.SortBase(1, short(MenuItem2FieldID(item, 3, kViewSort)));
+     }},
+    {kDocFieldSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, true); }},
+};
+
+std::span<const CQWBaseDoc::CommandEntry> CQWBaseDoc::Commands() { return kCommandTable; }
+
 Boolean CQWBaseDoc::ObeyCommand(CommandT command, void* param) {
-  switch (command) {
-    case kDocSaveAs: {
-      FSSpec spec;
-      AskSaveAs(&spec);
-      return true;
-    }
-    case kDocUndo: MakeUndo(); return true;
-    case kDocAdd: AddRecord(true); return true;
-    case kDocStore: StoreRecord(true); return true;
-    case kDocDelete: DeleteRecord(true, true); return true;
-    case kDocDuplicate: DuplicateRecord(); return true;
-    case kDocClear: ClearRecord(); return true;
-    case kDocShowAll:
-      itsCfg.find.operation = 0;
-      itsCfg.viewCategories = CategorySelection{1};
-      DoRefreshBrowser(1);
-      return true;
-    case kDocNew: NewRecord(); return true;
-    case kDocDeleteDuplicates: DeleteAllDuplicateRecord(); return true;
-    case kDocDeleteAll: DeleteAllRecords(); return true;
-    case kDocNext: GotoRecord(1); return true;
-    case kDocPrevious: GotoRecord(-1); return true;
-    case kDocFirst: GotoRecord(-2); return true;
-    case kDocLast: GotoRecord(2); return true;
-    case kDocListFieldPopup:
-      if (param) SetListField(*static_cast<SInt32*>(param));
-      return true;
-    default: break;
+  for (const CommandEntry& entry : kCommandTable) {
+    if (entry.command != command) continue;
+    entry.obey(*this, param);
+    return true;
   }
   if (IsMenuCommand(command, kListFieldMenu)) {
     SetListField(SInt32((-command) & 0xFFFF));
     return true;
   }
-  if (ObeyFindCommand(command, param)) return true;
   return Commander::ObeyCommand(command, param);
 }
 
-// The commands that find, order, group, merge and split records.
-bool CQWBaseDoc::ObeyFindCommand(CommandT command, void* param) {
-  switch (command) {
-    case 27: DataEntryOptions(); return true;
-    case 12911: MergeDataBase(); return true;
-    case 12912: SplitDataBase(); return true;
-    case 13014: CreateUserCategories(); return true;
-    case 13015: CreateUserFields(); return true;
-    case 13806: SelectCategoriesToView(); return true;
-    case 13809: FindData(0, 1); return true;
-    case 13810: FindData(0, 2); return true;
-    case 13811: SeachData(0, 1); return true;
-    case 13812: QueryData(); return true;
-    case 13814: SortBase(0, -1); return true;
-    case kDocFastFind: MenuFastFind(); return true;
-    case 23501:
-    case 23502:
-    case 23503: SetCategories(short(command - 23500)); return true;
-    case 12910: ImportDataBase(); return true;
-    case 23801: ExportDataBase(); return true;
-    case 23802:
-      ReportDataBase(1);
-      ChangeStatusTool(true);
-      return true;
-    case 23803:
-      if (SortBase(2, 0) == 0) {
-        ReportDataBase(2);
-        ChangeStatusTool(true);
-      }
-      return true;
-    case 30023:
-    case 30026: {
-      if (!param) return true;
-      TFindData& find = itsCfg.find;
-      PSlot<64>& slot = command == 30023 ? find.searchText : find.prefixText;
-      const auto* text = static_cast<const UInt8*>(param);
-      slot.fill(0);
-      slot[0] = UInt8(std::min<int>(text[0], 63));
-      std::memcpy(&slot[1], text + 1, slot[0]);
-      if (command == 30026) find.prefixField = itsCfg.listFieldID;
-      SeachData(command == 30023 ? 1 : 4, 0);
-      return true;
-    }
-    case 30024: {
-      const SInt32 item = param ? *static_cast<SInt32*>(param) : 0;
-      if (item == 1) SortBase(1, -1);
-      if (item == 2) SortBase(2, 0);
-      if (item >= 4) SortBase(1, short(MenuItem2FieldID(item, 3, kViewSort)));
-      return true;
-    }
-    default: return false;
-  }
+// The bar's search text (a Str255): at most 63 characters become the search text, or the
+// prefix searched in the list field.
+void CQWBaseDoc::SearchFromBar(void* param, bool inListField) {
+  if (!param) return;
+  TFindData& find = itsCfg.find;
+  PSlot<64>& slot = inListField ? find.prefixText : find.searchText;
+  const auto* text = static_cast<const UInt8*>(param);
+  slot.fill(0);
+  slot[0] = UInt8(std::min<int>(text[0], 63));
+  std::memcpy(&slot[1], text + 1, slot[0]);
+  if (inListField) find.prefixField = itsCfg.listFieldID;
+  SeachData(inListField ? 4 : 1, 0);
 }
 
 bool CQWBaseDoc::IsMenuCommand(CommandT command, SInt16 menuID) {
@@ -219,51 +247,60 @@ void CQWBaseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolea
     case 12915:
     case 20203: outEnabled = false; return;
     case kDocSaveAs:
-    case 27:
-    case 12912:
+    case kDocDataEntry:
+    case kDocSplit:
     case 12913:
-    case 13014:
-    case 13015:
+    case kDocCategoryNames:
+    case kDocUserFields:
     case 13016:
     case 13807:
     case 13808:
-    case 13809:
-    case 13814:
-    case 23501:
-    case 23502:
-    case 23503:
-    case 23801:
-    case 23802:
-    case 23803: return;
+    case kDocFind:
+    case kDocSort:
+    case kDocSetCategories:
+    case kDocClearCategories:
+    case kDocInvertCategories:
+    case kDocExport:
+    case kDocReport:
+    case kDocPresortReport: return;
     case kDocUndo: outEnabled = CheckUndo(outName); return;
-    case 12910:
-    case 12911:
-    case 12917:
-    case kDocStore:
+    case kDocImport:
+    case kDocMerge:
+    case kDocAddressBook:
+    case kDocStore: outEnabled = !presort; return;
     case kDocDuplicate:
-    case kDocClear: outEnabled = !presort; return;
+    case kDocClear:
+      outEnabled = !presort;
+      EnableRecordButton(command, outEnabled);
+      return;
     case kDocAdd:
     case kDocNew:
       outEnabled = !presort;
       CTools::EnableDIsableItems(command, outEnabled);
+      EnableRecordButton(command, outEnabled);
       return;
     case kDocDelete:
     case kDocDeleteDuplicates:
     case kDocDeleteAll:
       outEnabled = records && !presort;
       CTools::EnableDIsableItems(command, outEnabled);
+      EnableRecordButton(command, outEnabled);
       return;
-    case 13806:
+    // The moves have something to move through only with records.
+    case kDocNext:
+    case kDocPrevious:
+    case kDocFirst:
+    case kDocLast: outEnabled = records; return;
+    case kDocViewCategories:
       outUsesMark = true;
       outMark = itsCfg.viewCategories[0] == 0 ? checkMark : noMark;
       return;
-    case 13810:
-    case 13811:
-    case 13812:
+    case kDocFindAll:
+    case kDocSearch:
+    case kDocQuery:
       outUsesMark = true;
-      outMark = TestFindAllMode(itsCfg.find.operation, SInt32(command - 13809)) != 0
-                    ? checkMark
-                    : noMark;
+      outMark = TestFindAllMode(itsCfg.find.operation, SInt32(command - kDocFind)) != 0 ? checkMark
+                                                                                        : noMark;
       return;
     case kDocShowAll:
       outUsesMark = true;
@@ -279,6 +316,13 @@ void CQWBaseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolea
     return;
   }
   Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+}
+
+// The view's button of a record command follows the command's status.
+void CQWBaseDoc::EnableRecordButton(CommandT command, bool enable) {
+  Pane* button = itsView ? itsView->FindPaneByID(PaneIDT(command)) : nullptr;
+  if (!button || bool(button->IsEnabled()) == enable) return;
+  enable ? button->Enable() : button->Disable();
 }
 
 Boolean CQWBaseDoc::HandleKeyPress(const EventRecord& keyEvent) {
@@ -359,6 +403,11 @@ void CQWBaseDoc::ListenToMessage(MessageT message, void* param) {
     case FourCC("MgSA"): SeachData(3, 0); return;
     case kWebButton: OpenFieldURL(kFieldWWW, false); return;
     case kMailButton: OpenFieldURL(kFieldEMail, true); return;
+    // The record buttons send their commands.
+    case kDocNew:
+    case kDocDuplicate:
+    case kDocClear:
+    case kDocDelete: ProcessCommand(CommandT(message), nullptr); return;
     default: break;
   }
   if (message >= MessageT(kFirstCategoryBox)) itsChanged = true;

@@ -2,6 +2,7 @@
 // for through the dialogs' table, the work done by the exchange code. Nothing is written
 // before the last question is answered.
 #include <algorithm>
+#include <string>
 
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBrowser.h"
@@ -11,11 +12,14 @@
 #include "database/BaseFileSet.h"
 #include "foundation/Alerts.h"
 #include "foundation/FileUtils.h"
+#include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 
 namespace {
+
+enum : ResIDT { kImportNotReadable = 1033, kImportPassedOver = 1034 };
 
 enum : short {
   kNoRecordsToWrite = 23,
@@ -29,6 +33,20 @@ std::vector<SInt32> SignedList(FieldOrder order, ETypeFields view) {
   std::vector<SInt32> list(size_t(getCountBaseFields(view)));
   convertArray(list.data(), SInt32(list.size()), order.data(), 1);
   return list;
+}
+
+// Says what an import could not read: the whole file (also when a file with bytes gave
+// nothing), or some of its entries.
+void ReportUnreadImport(ConstStr255Param fileName, SInt32 fileBytes, short result, SInt32 imported,
+                        SInt32 passedOver) {
+  const bool unreadable = result == kImportNotUsable ||
+                          (result == noErr && imported == 0 && passedOver == 0 && fileBytes > 0);
+  if (!unreadable && passedOver == 0) return;
+  Str255 left, taken;
+  StdToP(std::to_string(passedOver), left);
+  StdToP(std::to_string(imported), taken);
+  ParamText(fileName, left, taken, nullptr);
+  ShowAlert(unreadable ? kImportNotReadable : kImportPassedOver);
 }
 
 // The title with its extension (from the last '.') replaced.
@@ -77,10 +95,12 @@ short CQWBaseDoc::ImportDataBase() {
   }
   StoreRecord(false);
   itsBase->Save_cache();
-  SInt32 imported = 0;
+  SInt32 imported = 0, passedOver = 0, fileBytes = 0;
+  GetEOF(ref, &fileBytes);
   const short result =
-      ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported);
+      ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported, &passedOver);
   FSClose(ref);
+  ReportUnreadImport(spec.name, fileBytes, result, imported, passedOver);
   if (itsList) {
     itsList->AddRecord(imported);
     itsList->Refresh();

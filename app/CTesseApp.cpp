@@ -13,6 +13,7 @@
 #include "app/CDataBrowser.h"
 #include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
+#include "app/DatabaseMenu.h"
 #include "database/BaseConfig.h"
 #include "database/BaseFileSet.h"
 #include "database/FieldCatalogue.h"
@@ -261,6 +262,8 @@ void CTesseApp::ProcessNextEvent() {
 void CTesseApp::ProcessTurn() {
   ProcessOneEvent(GetSleepTime());
   if (mainWindow_) mainWindow_->UpdateToolStrip();
+  ShowDatabaseMenu(IsBaseDocumentCurrent() && mainWindow_ &&
+                   mainWindow_->GetMode() == CTesseAppWnd::kSourceView);
   if (PollModifiers()) {
     Commander::SetUpdateCommandStatus(true);
     UpdateMenus();

@@ -100,6 +100,19 @@ resource 'ALRT' 1032 "Delete record" {
   button "Cancel"
 }
 
+# What an import could not read: ^0 the file's name, ^1 the entries left out, ^2 the records
+# imported.
+resource 'ALRT' 1033 "Import not readable" {
+  kind stop
+  message "“^0” is not a vCard, LDIF or delimited text file that can be imported. Nothing was imported."
+  button "OK"
+}
+resource 'ALRT' 1034 "Import entries left out" {
+  kind caution
+  message "^1 entries of “^0” could not be read and were left out; ^2 records were imported."
+  button "OK"
+}
+
 # The address database engine's question and message; 128 also reports a failed PostScript
 # file in four texts.
 

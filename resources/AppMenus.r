@@ -26,7 +26,7 @@ resource 'MENU' 129 "File" {
   item "Save" { command 5  key "S" }
   item "Save As..." { command 6 }
   separator
-  item "Import Addresses..." { command 12903 }
+  item "Import Addresses..." { command 12910 }
   item "Import Text..." { command 12902 }
   item "Export Text..." { command 12904 }
   separator

@@ -9,7 +9,8 @@
 # counters 4851 (record in work), 4852 (records in the file) and 4853 (records shown); the
 # check boxes 2830 to 2843 are the categories; 2870 opens the WWW field, 2871 mails EMail.
 # Below them the record's picture (110, CPicture; a double click imports one) and its note
-# (111, CMemoTextView).
+# (111, CMemoTextView), then the record buttons, each sending the command of its id: New Record
+# 13816, Duplicate 13804, Clear 13805 and Delete 13803.
 
 resource 'Layo' 7002 "Database" {
   CQWBaseWnd {
@@ -73,8 +74,12 @@ resource 'Layo' 7002 "Database" {
       C3DStdCDEFCheckBox { id 2841  frame 268 328 60 20  message 2841  maximum 1  title "12" }
       C3DStdCDEFCheckBox { id 2842  frame 332 328 60 20  message 2842  maximum 1  title "13" }
       C3DStdCDEFCheckBox { id 2843  frame 396 328 60 20  message 2843  maximum 1  title "14" }
-      CPicture { id 110  frame 12 356 136 136 }
-      CMemoTextView { id 111  frame 160 356 298 136  font 0  size 12  text "" }
+      CPicture { id 110  frame 12 356 136 106 }
+      CMemoTextView { id 111  frame 160 356 298 106  font 0  size 12  text "" }
+      C3DStdCDEFButton { id 13816  frame 12 468 100 24  message 13816  title "New Record" }
+      C3DStdCDEFButton { id 13804  frame 118 468 90 24  message 13804  title "Duplicate" }
+      C3DStdCDEFButton { id 13805  frame 214 468 70 24  message 13805  title "Clear" }
+      C3DStdCDEFButton { id 13803  frame 368 468 90 24  message 13803  title "Delete…" }
       C3DCaption { frame 12 500 50 16  font 0  size 11  text "Record" }
       CQWShowCR { id 4851  frame 62 498 60 16 }
       C3DCaption { frame 140 500 50 16  font 0  size 11  text "In file" }
@@ -113,8 +118,11 @@ resource 'SICN' 514 {
 }
 
 # The controls of the database view that report to the database document: the category boxes,
-# the web and mail buttons.
-resource 'RidL' 333 { 2830 2831 2832 2833 2834 2835 2836 2837 2838 2839 2840 2841 2842 2843 2870 2871 }
+# the web and mail buttons, the record buttons.
+resource 'RidL' 333 {
+  2830 2831 2832 2833 2834 2835 2836 2837 2838 2839 2840 2841 2842 2843 2870 2871
+  13816 13804 13805 13803
+}
 
 # The record operations as the Undo item names them ("Undo " or "Redo " first); item 1 alone
 # when there is nothing to undo.

@@ -3,8 +3,8 @@
 # 'Vie2' holds the source buttons, the source browser 'Vi20', the divider 'SpP2' and below it
 # 'Vie5' with the sheet preview 6482 and the information captions; the vertical divider 'SpPn'
 # parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' (CToolPalette4)
-# with the tool buttons 51 to 61 (message 2001 + tool, 12903 the picture tool), the fields buttons
-# 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
+# with the tool buttons 51 to 61 and 64 to 70 (message 2001 + tool, 12903 the picture tool), the
+# fields buttons 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
 # track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
 # not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
 # hidden on the top bar until the print view shows them; the record-source pop-up, the < and >
@@ -88,47 +88,75 @@ resource 'Layo' 128 "Main window" {
           graphics 'PICT'  normal 1101  pushed 1101
         }
         CToolButton {
-          id 53  frame 2 54 33 24  message 2008  maximum 1  title "Ln"
+          id 64  frame 2 54 33 24  message 2003  maximum 1  title "Box"
+          graphics 'PICT'  normal 1102  pushed 1102
+        }
+        CToolButton {
+          id 65  frame 2 80 33 24  message 2004  maximum 1  title "Hnd"
+          graphics 'PICT'  normal 1103  pushed 1103
+        }
+        CToolButton {
+          id 53  frame 2 106 33 24  message 2008  maximum 1  title "Ln"
           graphics 'PICT'  normal 1107  pushed 1107
         }
         CToolButton {
-          id 54  frame 2 80 33 24  message 2005  maximum 1  title "Rct"
+          id 54  frame 2 132 33 24  message 2005  maximum 1  title "Rct"
           graphics 'PICT'  normal 1104  pushed 1104
         }
         CToolButton {
-          id 55  frame 2 106 33 24  message 2006  maximum 1  title "Rnd"
+          id 55  frame 2 158 33 24  message 2006  maximum 1  title "Rnd"
           graphics 'PICT'  normal 1105  pushed 1105
         }
         CToolButton {
-          id 56  frame 2 132 33 24  message 2007  maximum 1  title "Ovl"
+          id 56  frame 2 184 33 24  message 2007  maximum 1  title "Ovl"
           graphics 'PICT'  normal 1106  pushed 1106
         }
         CToolButton {
-          id 57  frame 2 158 33 24  message 12903  maximum 1  title "Pic"
+          id 66  frame 2 210 33 24  message 2009  maximum 1  title "Arc"
+          graphics 'PICT'  normal 1108  pushed 1108
+        }
+        CToolButton {
+          id 57  frame 2 236 33 24  message 12903  maximum 1  title "Pic"
           graphics 'PICT'  normal 1115  pushed 1115
         }
         CToolButton {
-          id 58  frame 2 184 33 24  message 2010  maximum 1  title "Bar"
+          id 58  frame 2 262 33 24  message 2010  maximum 1  title "Bar"
           graphics 'PICT'  normal 1109  pushed 1109
         }
         CToolButton {
-          id 59  frame 2 210 33 24  message 2017  maximum 1  title "Fld"
+          id 67  frame 2 288 33 24  message 2011  maximum 1  title "Cnt"
+          graphics 'PICT'  normal 1110  pushed 1110
+        }
+        CToolButton {
+          id 59  frame 2 314 33 24  message 2017  maximum 1  title "Fld"
           graphics 'PICT'  normal 1116  pushed 1116
         }
         CToolButton {
-          id 60  frame 2 236 33 24  message 2012  maximum 1  title "Adr"
+          id 60  frame 2 340 33 24  message 2012  maximum 1  title "Adr"
           graphics 'PICT'  normal 1111  pushed 1111
         }
         CToolButton {
-          id 61  frame 2 262 33 24  message 2018  maximum 1  title "Crv"
+          id 68  frame 2 366 33 24  message 2013  maximum 1  title "Rot"
+          graphics 'PICT'  normal 1112  pushed 1112
+        }
+        CToolButton {
+          id 69  frame 2 392 33 24  message 2014  maximum 1  title "Zm"
+          graphics 'PICT'  normal 1113  pushed 1113
+        }
+        CToolButton {
+          id 70  frame 2 418 33 24  message 2015  maximum 1  title "Vw"
+          graphics 'PICT'  normal 1114  pushed 1114
+        }
+        CToolButton {
+          id 61  frame 2 444 33 24  message 2018  maximum 1  title "Crv"
           graphics 'PICT'  normal 1117  pushed 1117
         }
         CToolButton {
-          id 62  frame 2 294 33 24  message 0  title "DB"
+          id 62  frame 2 476 33 24  message 0  title "DB"
           graphics 'PICT'  normal 1120  pushed 1120
         }
         CToolButton {
-          id 63  frame 2 320 33 24  message 0  title "iT"
+          id 63  frame 2 502 33 24  message 0  title "iT"
           graphics 'PICT'  normal 1121  pushed 1121
         }
       }

@@ -1,5 +1,5 @@
 # The tool strip's hints, read by CToolPalette4 (tools/CToolPalette4.h): item (pane id - 50)
-# for the strip's buttons 51 to 63 (the strip itself is pane 'Vie4' of the main window,
+# for the strip's buttons 51 to 70 (the strip itself is pane 'Vie4' of the main window,
 # CTesseAppWnd.r).
 
 resource 'STR#' 1002 "Tool strip hints" {
@@ -16,4 +16,11 @@ resource 'STR#' 1002 "Tool strip hints" {
   "Curve"
   "Address Fields"
   "iTunes Fields"
+  "Text Box"
+  "Hand"
+  "Arc"
+  "Counter"
+  "Rotate"
+  "Zoom"
+  "View"
 }

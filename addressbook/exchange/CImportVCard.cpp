@@ -12,9 +12,9 @@ bool IsLine(std::string_view line, std::string_view word) { return EqualNoCase(T
 bool CImportVCard::NextCard(bool* damaged) {
   itsCard.clear();
   *damaged = false;
-  while (itsLines.Next(itsLine))
-    if (IsLine(itsLine, "BEGIN:VCARD")) break;
-  if (!IsLine(itsLine, "BEGIN:VCARD")) return false;
+  bool begun = false;
+  while (!begun && itsLines.Next(itsLine)) begun = IsLine(itsLine, "BEGIN:VCARD");
+  if (!begun) return false;
   size_t bytes = 0;
   int depth = 1;
   while (itsLines.Next(itsLine)) {
@@ -24,7 +24,9 @@ bool CImportVCard::NextCard(bool* damaged) {
     if (itsLines.Overlong() || bytes > kMaxExchangeLine) *damaged = true;
     if (depth == 1 && !*damaged) itsCard.push_back(itsLine);
   }
-  return false;
+  // A card the file ends inside is cut short: left out, and counted as such.
+  *damaged = true;
+  return Error() == noErr;
 }
 
 EReadResult CImportVCard::ReadRecord(TExchangeRecord& record) {

@@ -17,7 +17,8 @@ class CImportVCard : public ExchangeReader {
   OSErr Error() const override { return itsLines.Error(); }
 
  private:
-  // The lines of the next card; false when the file holds no more whole cards.
+  // The lines of the next card; false when the file holds no more cards. A card the file ends
+  // inside comes back damaged.
   bool NextCard(bool* damaged);
 
   LineReader itsLines;

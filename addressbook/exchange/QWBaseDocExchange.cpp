@@ -69,7 +69,7 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
 
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          const TExchangeContext& context, SInt16 refNum, ConstStr255Param title,
-                         SInt32* imported) {
+                         SInt32* imported, SInt32* passedOver) {
   *imported = 0;
   if (OSErr err = SetFPos(refNum, fsFromStart, 0)) {
     ShowFileError(err);
@@ -79,6 +79,7 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
   std::unique_ptr<ExchangeReader> reader = format.makeReader(bytes, context);
   TExchangeImport result = ImportExchange(base, cfg, *reader, title);
   *imported = result.imported;
+  if (passedOver) *passedOver = result.passedOver;
   if (!result.usable) return kImportNotUsable;
   if (result.error != noErr) ShowFileError(result.error);
   return result.error;

@@ -20,10 +20,11 @@ enum : short { kImportNotUsable = 1 };
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          SInt16 refNum, ConstStr255Param title, SInt32* imported);
 // The same with the import dialog's choices for delimited text in `context` (separator and
-// columns); the other formats read only its date order and user-field names.
+// columns); the other formats read only its date order and user-field names. *passedOver, when
+// given, counts the records that could not be read and were left out.
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          const TExchangeContext& context, SInt16 refNum, ConstStr255Param title,
-                         SInt32* imported);
+                         SInt32* imported, SInt32* passedOver = nullptr);
 short ImportVCard(CQWBase& base, TBaseData& cfg, SInt16 refNum, ConstStr255Param title,
                   SInt32* imported);
 short ImportLDIF(CQWBase& base, TBaseData& cfg, SInt16 refNum, ConstStr255Param title,

@@ -17,8 +17,8 @@ class DatabaseDocumentWindow : public testsupport::EditPageWindow {
   void SetUp() override {
     EditPageWindow::SetUp();
     if (IsSkipped()) return;
-    window_ = StartProgram("show_database", "'" + (dir / "People.dbl").string() + "'",
-                           "pane 7002 2805 ");
+    window_ =
+        StartProgram("show_database", "'" + (dir / "People.dbl").string() + "'", "pane 7002 2805 ");
     ASSERT_FALSE(window_.empty()) << Log();
   }
   // The rows of a fresh dump, each its tab-separated line.
@@ -44,15 +44,16 @@ class DatabaseDocumentWindow : public testsupport::EditPageWindow {
 
 TEST_F(DatabaseDocumentWindow, TypedRecordsADeleteAndItsUndoReachTheFile) {
   Do("windowfocus --sync " + window_);
-  Do("mousemove " + PaneBox("7002 2804").Middle() + " click 1");
-  Do("type --delay 30 Ann");
-  Do("key Tab");
-  Do("type --delay 30 Adams");
-  Do("key Return shift+Return");
-  Do("type --delay 30 Bo");
-  Do("key Tab");
-  Do("type --delay 30 Baker");
-  Do("key Return");
+  // Each step waits until the program has taken the last one, so that a loaded program is
+  // never sent keys, nor asked for a dump, while earlier keys still wait.
+  for (const std::string& step :
+       {"mousemove " + PaneBox("7002 2804").Middle() + " click 1", std::string("type Ann"),
+        std::string("key Tab"), std::string("type Adams"), std::string("key Return"),
+        std::string("key shift+Return"), std::string("type Bo"), std::string("key Tab"),
+        std::string("type Baker"), std::string("key Return")}) {
+    Do(step);
+    Settle();
+  }
   std::vector<std::string> rows;
   ASSERT_TRUE(testsupport::WaitUntil([&] { return (rows = Dump()).size() == 2; },
                                      testsupport::kWindowDeadline))
@@ -91,10 +92,10 @@ while p + 36 <= len(b):
 print('|'.join(sorted(names)))
 )";
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand("python3 " + (dir / "read.py").string() + " " +
-                                        (dir / "People.dbl").string(),
-                                    &out),
-            0)
+  ASSERT_EQ(
+      testsupport::RunCommand(
+          "python3 " + (dir / "read.py").string() + " " + (dir / "People.dbl").string(), &out),
+      0)
       << out;
   EXPECT_EQ(out, "Ann Adams|Bo Baker\n");
 }

@@ -301,7 +301,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   // outline appears where the mouse went, about the middle of the view where the label is.
   const int blackBefore = BlackPixels(picked, kDrawn);
   // The strip's "Rct" button (pane 54), below the window's menu bar.
-  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
   ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
                    "mouseup 1"),
             0);

@@ -6,7 +6,8 @@
 // not; "alert ID "TEXT"" for each alert, which item 1 answers; "open URI" for each address handed
 // to the desktop.
 // Standard input, one a line: "command N" (through the target chain, as a menu sends it),
-// "dump" (the rows as db_script prints them, then "end-dump") and "quit".
+// "dump" (the rows as db_script prints them, then "end-dump"), "sync N" (every key and click
+// that has come in taken, then "synced N") and "quit".
 
 #include <filesystem>
 #include <iostream>
@@ -15,13 +16,13 @@
 #include <string>
 
 #include "addressbook/AddressBookClasses.h"
-#include "addressbook/CQWBaseDoc.h"
-#include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CBulkMail.h"
 #include "addressbook/CDataEntryOptions.h"
 #include "addressbook/CExportDB.h"
 #include "addressbook/CFindAll.h"
 #include "addressbook/CImportDB.h"
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQuery.h"
 #include "addressbook/CReportDB.h"
 #include "addressbook/CSetCtg.h"
@@ -49,10 +50,14 @@ namespace fs = std::filesystem;
 
 void SayLine(const std::string& line) { std::cout << line << std::endl; }
 
+constexpr EventMask kInputEvents =
+    mDownMask | EventMask(1 << mouseUp) | keyDownMask | EventMask(1 << keyUp) | autoKeyMask;
+
 class SayingAlerts : public AlertPresenter {
  public:
   short Present(const AlertRequest& request) override {
-    SayLine("alert " + std::to_string(request.alertId) + " \"" + MacRomanToUtf8(request.text) + "\"");
+    SayLine("alert " + std::to_string(request.alertId) + " \"" + MacRomanToUtf8(request.text) +
+            "\"");
     return 1;
   }
 };
@@ -80,7 +85,7 @@ template <class... Dialogs>
 std::string DialogLayoutOf(Window& window) {
   std::string layout;
   ((layout.empty() && dynamic_cast<Dialogs*>(&window) ? layout = std::to_string(Dialogs::kLayoutID)
-                                                       : layout),
+                                                      : layout),
    ...);
   return layout;
 }
@@ -134,7 +139,8 @@ void DumpRows(CQWBaseDoc& doc) {
     for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
       std::string cell;
       if (id == kFieldCategories) {
-        for (int i = 0; i < kCategoryCount; ++i) cell += (base.Current().GetProp() >> i) & 1 ? '1' : '0';
+        for (int i = 0; i < kCategoryCount; ++i)
+          cell += (base.Current().GetProp() >> i) & 1 ? '1' : '0';
       } else if (id != kFieldNote && id != kFieldImage) {
         Str255 value;
         base.Current().GetField(id, value);
@@ -192,6 +198,10 @@ int main(int argc, char** argv) {
     if (line == "quit") break;
     if (line == "dump") {
       DumpRows(*doc);
+    } else if (line.rfind("sync ", 0) == 0) {
+      EventRecord waiting;
+      while (EventAvail(kInputEvents, &waiting)) ProcessOneEvent(0);
+      SayLine("synced " + line.substr(5));
     } else if (line.rfind("command ", 0) == 0) {
       Commander* target = Commander::GetTarget() ? Commander::GetTarget() : doc.get();
       target->ProcessCommand(CommandT(std::stol(line.substr(8))));

@@ -21,11 +21,11 @@ std::string EditPageWindow::StartProgram(const std::string& name, const std::str
   log_ = dir / ("log" + std::to_string(starts_) + ".txt");
   const std::filesystem::path pipe = dir / ("input" + std::to_string(starts_));
   EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  program = Spawn({"sh", "-c",
-                   "XDG_CONFIG_HOME='" + (dir / "config").string() + "' exec '" +
-                       ProgramPath(name).string() + "' " + arguments + " > '" + log_.string() +
-                       "' < '" + pipe.string() + "'"},
-                  x->display());
+  program = Spawn(
+      {"sh", "-c",
+       "XDG_CONFIG_HOME='" + (dir / "config").string() + "' exec '" + ProgramPath(name).string() +
+           "' " + arguments + " > '" + log_.string() + "' < '" + pipe.string() + "'"},
+      x->display());
   if (input.is_open()) input.close();
   input.open(pipe);
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
@@ -99,6 +99,17 @@ std::string EditPageWindow::PagePoint(int h, int v) const {
 
 void EditPageWindow::Do(const std::string& actions) {
   EXPECT_EQ(x->Run("xdotool " + actions), 0) << actions;
+}
+
+void EditPageWindow::Settle() {
+  const std::string n = std::to_string(++syncs_);
+  input << "sync " << n << std::endl;
+  const std::string said = "synced " + n;
+  const auto answered = [&] {
+    const std::vector<std::string> lines = Lines(said);
+    return std::find(lines.begin(), lines.end(), said) != lines.end();
+  };
+  EXPECT_TRUE(WaitUntil(answered, kWindowDeadline)) << Log();
 }
 
 void EditPageWindow::TypeInto(const Box& field, const std::string& text) {

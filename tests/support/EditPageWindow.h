@@ -57,6 +57,10 @@ class EditPageWindow : public RealWindowTest {
 
   // Runs `xdotool actions`, expecting it to succeed.
   void Do(const std::string& actions);
+  // Waits until the program has taken every key and click it has been sent: a busy program
+  // must not be sent the next keys, or asked for a dump, while the last ones still wait. For
+  // programs that answer "sync N" with "synced N".
+  void Settle();
   // Clicks into a field, empties it and types the text.
   void TypeInto(const Box& field, const std::string& text);
 
@@ -72,6 +76,7 @@ class EditPageWindow : public RealWindowTest {
  private:
   std::filesystem::path log_;
   int starts_ = 0;
+  int syncs_ = 0;
 };
 
 }  // namespace testsupport

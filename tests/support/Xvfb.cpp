@@ -80,12 +80,13 @@ XServer::XServer() {
   // -displayfd lets the server take the first free display and say which it took. -noreset
   // keeps it accepting connections: by default it resets whenever its last client leaves, and a
   // program that connects during that reset (while a probe such as xdotool just disconnected)
-  // is refused and never shows its window.
+  // is refused and never shows its window. -r: a loaded xdotool held between a key's press and
+  // release would otherwise send the key again and again.
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return;
   fcntl(fds[1], F_SETFD, 0);  // the server inherits the writing end
   pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                "-nolisten", "tcp", "-noreset"},
+                "-nolisten", "tcp", "-noreset", "-r"},
                "");
   close(fds[1]);
   display_ = ReadDisplay(fds[0]);

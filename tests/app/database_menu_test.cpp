@@ -1,0 +1,459 @@
+// The program with its real database document and dialogs, headless, driven as a person drives
+// it: the mode pop-up, menu items chosen by their text, keys, clicks on the record buttons and
+// on the dialogs' panes, the file choosers answered from their script. The Records menu is in
+// the bar exactly while the database window shows; records typed and added reach the file;
+// find, sort, export, report and import work from the menus; an unreadable import says so.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "addressbook/AddressBookClasses.h"
+#include "addressbook/AppBaseDocument.h"
+#include "addressbook/CFindAll.h"
+#include "addressbook/CImportDB.h"
+#include "addressbook/CQWBaseDoc.h"
+#include "addressbook/CQWBaseWnd.h"
+#include "addressbook/CReportDB.h"
+#include "addressbook/CSortCrit.h"
+#include "addressbook/QWBaseDocStarter.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "app/DatabaseMenu.h"
+#include "database/FieldCatalogue.h"
+#include "framework/AlertPresenter.h"
+#include "framework/Control.h"
+#include "framework/Periodical.h"
+#include "framework/Window.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
+#include "support/TestSupport.h"
+#include "tools/CSimplePalette.h"
+#include "tools/CTools.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScopedEnvFolder;
+
+constexpr SInt16 kFileMenu = 129;
+
+class MenuApp : public CTesseApp {
+ public:
+  using CTesseApp::CTesseApp;
+  using CTesseApp::Initialize;
+  using CTesseApp::MakeMenuBar;
+  using CTesseApp::StartUp;
+};
+
+Point MenuMiddleOf(const Pane& pane) {
+  Rect frame;
+  pane.CalcPortFrameRect(frame);
+  Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+  pane.GetWindow()->PortToGlobalPoint(middle);
+  return middle;
+}
+
+std::string MenuFileText(const fs::path& file) {
+  const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(file);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void MenuType(const std::string& text) {
+  for (char c : text) {
+    if (c == '\t')
+      Headless().PostKey(kTabChar, kVKTab);
+    else if (c == '\r')
+      Headless().PostKey(kReturnChar, kVKReturn);
+    else
+      Headless().PostKey(UInt8(c), 0);
+  }
+}
+
+// Answers a modal dialog while it runs: once a window of class D shows, `answer` posts the
+// clicks and keys a person would give it.
+template <class D>
+class MenuDialogAnswer : public Periodical {
+ public:
+  explicit MenuDialogAnswer(std::function<void(Window&)> answer) : answer_(std::move(answer)) {
+    StartRepeating();
+  }
+  void SpendTime(const EventRecord&) override {
+    for (Window* w : Window::GetWindowList()) {
+      if (!dynamic_cast<D*>(w) || !w->IsVisible() || !seen_.insert(w->GetSerial()).second) continue;
+      ++answered;
+      answer_(*w);
+    }
+  }
+  int answered = 0;
+
+ private:
+  std::function<void(Window&)> answer_;
+  std::set<UInt32> seen_;
+};
+
+class DatabaseMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_testing::UseVirtualClock(1000);
+    Headless().Reset();
+    Headless().desktop = Rect{0, 0, 768, 1024};
+    HeadlessAlerts().shown.clear();
+    HeadlessDialogs().fileDialogAnswers.clear();
+    InstallDatabaseStarter();
+    app = std::make_unique<MenuApp>(UpperClassRegistrars{&RegisterAllQWClasses});
+    app->MakeMenuBar();
+    app->Initialize();
+    app->StartUp();
+    RunPosted();
+  }
+  void TearDown() override {
+    app.reset();
+    AppBaseDocument::sStarter = nullptr;
+    SetDatabaseDialogs(nullptr);
+    clock_testing::UseRealClock();
+    Headless().Reset();
+  }
+  // Every posted event taken, then idle turns far apart in time (no double click).
+  void RunPosted() {
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+  }
+  CQWBaseDoc* Doc() { return dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument()); }
+  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  void ChooseMode(SInt32 mode) {
+    Headless().popUpAnswers.push_back(mode);
+    Headless().PostClick(MenuMiddleOf(*MainWindow().FindPaneByID(FourCC("BtPc"))));
+    RunPosted();
+  }
+  // The item of a menu in the bar with that text; 0 when there is none.
+  static SInt16 ItemOf(SInt16 menuID, const std::string& text) {
+    MenuHandle menu = GetMenuHandle(menuID);
+    for (SInt16 item = 1; menu && item <= CountMenuItems(menu); ++item)
+      if (menu->items[size_t(item - 1)].text == Utf8ToMacRoman(text)) return item;
+    return 0;
+  }
+  // Chooses the item as a person does, then `typed` (dialogs that open take it).
+  void Choose(SInt16 menuID, const std::string& text, const std::string& typed = "") {
+    const SInt16 item = ItemOf(menuID, text);
+    ASSERT_NE(item, 0) << text;
+    UpdateMenus();
+    EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(menuID), item)) << text;
+    Headless().PostMenuChoice(menuID, item);
+    MenuType(typed);
+    RunPosted();
+  }
+  // File > New Database in source view, named in its dialog.
+  void NewDatabase(const std::string& name) {
+    ChooseMode(CTesseAppWnd::kSourceValue);
+    Choose(kFileMenu, "New Database", name + "\r");
+    ASSERT_TRUE(Doc());
+  }
+  void ClickViewPane(PaneIDT id) {
+    Pane* pane = Doc()->GetView()->FindPaneByID(id);
+    ASSERT_TRUE(pane) << id;
+    Headless().PostClick(MenuMiddleOf(*pane));
+    RunPosted();
+  }
+  // A click on the record list's row of the record with that last name.
+  void ClickListRow(const std::string& lastName) {
+    CQWBase& base = *Doc()->GetBase();
+    SInt32 found = -1;
+    base.Curr2Browser(false);
+    for (SInt32 row = 0; row < base.GetNumRecords() && found < 0; ++row) {
+      base.Read_n(row, false, false);
+      Str255 value;
+      base.Current().GetField(kFieldLastName, value);
+      if (MacRomanToUtf8(PToStd(value)) == lastName) found = row;
+    }
+    base.Curr2Browser(true);
+    ASSERT_GE(found, 0) << lastName;
+    Pane& list = *Doc()->GetView()->FindPaneByID(CQWBaseDoc::kListID);
+    Rect frame;
+    list.CalcPortFrameRect(frame);
+    Point pt{SInt16(frame.top + found * 16 + 8), SInt16(frame.left + 20)};
+    list.GetWindow()->PortToGlobalPoint(pt);
+    Headless().PostClick(pt);
+    RunPosted();
+  }
+  // The last names of the records listed, in list order, the blank entry record left out.
+  std::vector<std::string> ListedLastNames() {
+    CQWBase& base = *Doc()->GetBase();
+    std::vector<std::string> names;
+    base.Curr2Browser(false);
+    for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {
+      base.Read_n(row, false, false);
+      Str255 value;
+      base.Current().GetField(kFieldLastName, value);
+      if (value[0]) names.push_back(MacRomanToUtf8(PToStd(value)));
+    }
+    base.Curr2Browser(true);
+    return names;
+  }
+  std::vector<SInt16> AlertsShown() {
+    std::vector<SInt16> ids;
+    for (const auto& shown : HeadlessAlerts().shown) ids.push_back(shown.alertId);
+    return ids;
+  }
+  fs::path Databases() { return dir / "data" / "moravella-labels" / "Databases"; }
+
+  testsupport::TempDir dir;
+  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
+  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
+  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
+  ScopedEnvFolder cache{"XDG_CACHE_HOME", dir / "cache"};
+  std::unique_ptr<MenuApp> app;
+};
+
+bool MenuInBar(SInt16 menuID) {
+  const std::vector<MenuHandle>& bar = GetMenuBarMenus();
+  return std::any_of(bar.begin(), bar.end(), [&](MenuHandle m) { return m->id == menuID; });
+}
+
+TEST_F(DatabaseMenu, TheRecordsMenuIsInTheBarExactlyWhileTheDatabaseWindowShows) {
+  EXPECT_FALSE(MenuInBar(kDatabaseMenuID)) << "label view";
+  ChooseMode(CTesseAppWnd::kSourceValue);
+  EXPECT_FALSE(MenuInBar(kDatabaseMenuID)) << "source view without a database";
+  NewDatabase("Office");
+  ASSERT_TRUE(MenuInBar(kDatabaseMenuID));
+  // Before the Window menu.
+  const std::vector<MenuHandle>& bar = GetMenuBarMenus();
+  const auto at = [&](SInt16 id) {
+    return std::find_if(bar.begin(), bar.end(), [&](MenuHandle m) { return m->id == id; });
+  };
+  EXPECT_EQ(at(kDatabaseMenuID) + 1, at(CTesseApp::kWindowMenuID));
+  ChooseMode(CTesseAppWnd::kLabelValue);
+  EXPECT_FALSE(MenuInBar(kDatabaseMenuID)) << "label view with the database open";
+  ChooseMode(CTesseAppWnd::kSourceValue);
+  EXPECT_TRUE(MenuInBar(kDatabaseMenuID));
+  Choose(kFileMenu, "Close");
+  EXPECT_FALSE(Doc());
+  EXPECT_FALSE(MenuInBar(kDatabaseMenuID)) << "closed";
+}
+
+TEST_F(DatabaseMenu, EveryItemSendsACommandTheDocumentObeysAndFollowsItsStatus) {
+  NewDatabase("Office");
+  const std::span<const CQWBaseDoc::CommandEntry> obeyed = CQWBaseDoc::Commands();
+  MenuHandle menu = GetMenuHandle(kDatabaseMenuID);
+  ASSERT_TRUE(menu);
+  for (const MenuItemInfo& item : menu->items) {
+    if (item.IsSeparator()) continue;
+    EXPECT_TRUE(std::any_of(obeyed.begin(), obeyed.end(),
+                            [&](const auto& entry) { return entry.command == item.command; }))
+        << item.text << " sends " << item.command;
+  }
+  // The File menu's import reaches the database's import.
+  EXPECT_EQ(MenuItemCommand(kFileMenu, ItemOf(kFileMenu, "Import Database...")), 12910);
+  // Status: Fast Find waits for the fast-find option to be off on a blank entry record (it is);
+  // Show All Records is checked while no find mode is in force; Undo names nothing yet.
+  UpdateMenus();
+  EXPECT_TRUE(IsMenuItemEnabled(menu, ItemOf(kDatabaseMenuID, "Fast Find")));
+  UInt16 mark = noMark;
+  GetItemMark(menu, ItemOf(kDatabaseMenuID, "Show All Records"), &mark);
+  EXPECT_EQ(mark, checkMark);
+  // Typed, stored and followed by a new record: Undo names the new record.
+  MenuType("Zora\tMercer\r");
+  RunPosted();
+  Choose(kDatabaseMenuID, "New Record");
+  UpdateMenus();
+  Str255 text;
+  GetMenuItemText(menu, 8, text);
+  EXPECT_EQ(PToStd(text), "Undo New Record");
+}
+
+// What the program shows while the database window is up sends these commands: the items of
+// the menu bar's menus and their submenus, the messages of the database view's controls and
+// the commands of the shown palettes' controls.
+std::set<CommandT> MenuCommandsSent(View& view) {
+  std::set<CommandT> sent;
+  std::vector<MenuHandle> menus = GetMenuBarMenus();
+  for (size_t m = 0; m < menus.size(); ++m) {
+    for (SInt16 item = 1; item <= CountMenuItems(menus[m]); ++item) {
+      const MenuItemInfo& info = menus[m]->items[size_t(item - 1)];
+      sent.insert(MenuItemCommand(menus[m]->id, item));
+      if (MenuHandle sub = info.submenu ? GetMenu(info.submenu) : nullptr) menus.push_back(sub);
+    }
+  }
+  std::vector<Pane*> panes{&view};
+  for (size_t i = 0; i < panes.size(); ++i) {
+    if (auto* control = dynamic_cast<Control*>(panes[i])) sent.insert(control->GetValueMessage());
+    if (auto* inner = dynamic_cast<View*>(panes[i]))
+      for (Pane* sub : inner->GetSubPanes()) panes.push_back(sub);
+  }
+  for (SInt32 index = 0; index < CTools::CountTools(); ++index) {
+    TTools tool;
+    if (!CTools::FindToolFromIndex(index, &tool) || !tool.view || !tool.view->IsVisible()) continue;
+    for (const TPaletteControl& control : CTools::ControlsOf(tool)) sent.insert(control.command);
+  }
+  return sent;
+}
+
+TEST_F(DatabaseMenu, EveryCommandTheDocumentObeysIsSentByAMenuItemOrAControl) {
+  NewDatabase("Office");
+  const std::set<CommandT> sent = MenuCommandsSent(*Doc()->GetView());
+  // Sent by nothing yet: the database bar's plain search text (its find field sends 30026).
+  const std::set<CommandT> unsent = {30023};
+  for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands()) {
+    if (unsent.count(entry.command)) continue;
+    EXPECT_TRUE(sent.count(entry.command)) << "nothing sends " << entry.command;
+  }
+  // The list-field menu's items come through its pop-up on the database bar (30027).
+  EXPECT_TRUE(sent.count(30027));
+}
+
+TEST_F(DatabaseMenu, RecordsMadeByMenuAndButtonsAreFoundSortedExportedAndReported) {
+  NewDatabase("Office");
+  MenuType("Zora\tMercer");
+  RunPosted();
+  Choose(kDatabaseMenuID, "New Record");
+  MenuType("Quill\tAbbott");
+  RunPosted();
+  ClickViewPane(13816);  // the New Record button
+  MenuType("Ada\tLane");
+  RunPosted();
+  ClickViewPane(13816);
+  // Unsorted, the list keeps the order they were added in.
+  EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Mercer", "Abbott", "Lane"}));
+  // Lane chosen in the list, the Delete button asks (alert 1032, answered Delete) and deletes it.
+  ClickListRow("Lane");
+  HeadlessAlerts().answers = {1};
+  ClickViewPane(13803);
+  EXPECT_EQ(AlertsShown(), std::vector<SInt16>{1032});
+  EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Mercer", "Abbott"}));
+
+  // Find: the find window's Last Name text, then its Find All button.
+  Choose(kDatabaseMenuID, "Find…");
+  ASSERT_TRUE(CQWBaseDoc::itsFindDialog);
+  Window& find = *dynamic_cast<Window*>(CQWBaseDoc::itsFindDialog);
+  Headless().PostClick(MenuMiddleOf(*find.FindPaneByID(2805)));
+  MenuType("abb");
+  Headless().PostClick(MenuMiddleOf(*find.FindPaneByID(5)));
+  RunPosted();
+  EXPECT_EQ(ListedLastNames(), std::vector<std::string>{"Abbott"});
+  // The find window closed, the menu is the database's again.
+  Headless().PostCloseBox(find.GetSerial());
+  RunPosted();
+  EXPECT_FALSE(CQWBaseDoc::itsFindDialog);
+  Choose(kDatabaseMenuID, "Show All Records");
+  EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Mercer", "Abbott"}));
+
+  // Sort: Last Name (item 2 + its place 4 in the sort order) ascending, then OK.
+  MenuDialogAnswer<CSortCrit> sort([](Window& w) {
+    Headless().popUpAnswers.push_back(SInt32(2011) << 16 | 6);
+    Headless().PostClick(MenuMiddleOf(*w.FindPaneByID(2011)));
+    MenuType("\r");
+  });
+  Choose(kDatabaseMenuID, "Sort…");
+  EXPECT_EQ(sort.answered, 1);
+  EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Abbott", "Mercer"}));
+
+  // Export as vCard (the chooser's second format) into a file.
+  const fs::path cards = dir / "people.vcf";
+  HeadlessDialogs().fileDialogAnswers.push_back({{2}, {true, cards}});
+  Choose(kDatabaseMenuID, "Export…");
+  const std::string exported = MenuFileText(cards);
+  EXPECT_NE(exported.find("N:Mercer;Zora"), std::string::npos) << exported;
+  EXPECT_NE(exported.find("N:Abbott;Quill"), std::string::npos) << exported;
+
+  // Report: the report dialog's OK, then its file.
+  const fs::path report = dir / "report.txt";
+  MenuDialogAnswer<CReportDB> reportDialog([](Window&) { MenuType("\r"); });
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
+  Choose(kDatabaseMenuID, "Report…");
+  EXPECT_EQ(reportDialog.answered, 1);
+  const std::string reported = MenuFileText(report);
+  EXPECT_LT(reported.find("Abbott"), reported.find("Mercer")) << reported;
+
+  // The records are in the file: closed and opened again, the database lists them.
+  Choose(kFileMenu, "Close");
+  FSSpec office;
+  ASSERT_EQ(FSMakeFSSpecFromPath(Databases() / "Office.dbl", &office), noErr);
+  app->OpenDocument(office);
+  ASSERT_TRUE(Doc());
+  std::vector<std::string> names = ListedLastNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Abbott", "Mercer"}));
+}
+
+TEST_F(DatabaseMenu, ImportsFromTheMenusReadEachFormatAndSayWhatTheyCouldNotRead) {
+  const struct {
+    const char* file;
+    const char* content;
+    const char* menuItem;  // of the File menu, else of the Records menu
+    bool fileMenu;
+    std::vector<std::string> lastNames;  // of the records imported, sorted
+    std::vector<SInt16> alerts;
+  } cases[] = {
+      // Columns in the import order: Date, Salutation, FirstName, LastName.
+      {"people.csv",
+       ",,Ann,Adams\r\n,,Bo,Baker\r\n",
+       "Import Database...",
+       true,
+       {"Adams", "Baker"},
+       {}},
+      {"people.vcf",
+       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cole;Cy;;;\r\nFN:Cy Cole\r\nEND:VCARD\r\n",
+       "Import…",
+       false,
+       {"Cole"},
+       {}},
+      {"people.ldif",
+       "version: 1\n\ndn: cn=Di Dunn\ncn: Di Dunn\nsn: Dunn\ngivenName: Di\n",
+       "Import…",
+       false,
+       {"Dunn"},
+       {}},
+      // LDIF without its version line is no LDIF: nothing is imported, and the alert says so.
+      {"broken.ldif", "dn: cn=Ed Eads\nsn: Eads\n", "Import…", false, {}, {1033}},
+      // A .vcf file of no card at all.
+      {"notes.vcf", "just some notes\r\n", "Import…", false, {}, {1033}},
+      // The second card is cut short by the file's end: left out, and counted.
+      {"cut.vcf",
+       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Fox;Flo;;;\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:Gray;Gus;;;"
+       "\r\n",
+       "Import…",
+       false,
+       {"Fox"},
+       {1034}},
+      // The file ends on a card's first line.
+      {"begun.vcf",
+       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Hale;Hu;;;\r\nEND:VCARD\r\nBEGIN:VCARD\r\n",
+       "Import…",
+       false,
+       {"Hale"},
+       {1034}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    NewDatabase(std::string("In ") + c.file);
+    const fs::path file = dir / c.file;
+    std::ofstream(file, std::ios::binary) << c.content;
+    HeadlessAlerts().shown.clear();
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+    // Delimited text asks for its columns: OK takes the import order.
+    MenuDialogAnswer<CImportDB> columns([](Window&) { MenuType("\r"); });
+    Choose(c.fileMenu ? kFileMenu : kDatabaseMenuID, c.menuItem);
+    std::vector<std::string> names = ListedLastNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.lastNames);
+    EXPECT_EQ(AlertsShown(), c.alerts);
+    if (!c.alerts.empty()) {
+      EXPECT_NE(HeadlessAlerts().shown.back().text.find(c.file), std::string::npos)
+          << HeadlessAlerts().shown.back().text;
+    }
+    Choose(kFileMenu, "Close");
+  }
+}
+
+}  // namespace
