@@ -23,7 +23,6 @@
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTools.h"
-#include "tools/StatusTools.h"
 
 namespace {
 
@@ -112,6 +111,13 @@ class MainRoad : public ::testing::Test {
                                              SInt16(pane->GetFrameSize().width / 2)}));
     RunPosted();
   }
+  // The alignment of the first paragraph.
+  SInt16 AlignmentOfFirstParagraph() {
+    Story().SetCurrParagInd(0);
+    TParagraph paragraph;
+    Story().SetParStruct(paragraph, 0);
+    return paragraph.alignment;
+  }
   CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
   // The style of the character at `pos` of the first paragraph.
   CLTxtMng::CurrentStyle StyleAt(UInt16 pos) {
@@ -125,7 +131,7 @@ class MainRoad : public ::testing::Test {
   // The bar's size field, bold button and centring button; bold's face bit; centred's code.
   static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
   static constexpr SInt16 kBold = 1;
-  static constexpr UInt8 kCentred = 2;
+  static constexpr SInt16 kCentred = 2;
   testsupport::TempDir dir;
   testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
@@ -182,9 +188,30 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   EXPECT_EQ(word.size, 30);
   EXPECT_EQ(hello.face, plain.face);
   EXPECT_EQ(hello.size, plain.size);
-  StatusTool2 shown;
-  ASSERT_TRUE(CTools::GetStatusTool(kFormatBar, &shown));
-  EXPECT_EQ(shown.alignment, kCentred);
+  EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
+}
+
+// A text frame chosen whole with the arrow takes bold, a size and the centring over all its
+// text from the format bar.
+TEST_F(MainRoad, TheFormatBarFormatsATextFrameChosenWholeWithTheArrow) {
+  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
+  Type("Hello world");
+  ClickWithArrow(Point{-30, 0});  // on its top side
+  ASSERT_EQ(document->GetCurrentToolNumber(), 0);
+  ClickOnFormatBar(kBoldButton);
+  ClickOnFormatBar(kSizeField);
+  for (int i = 0; i < 3; ++i) {
+    Headless().PostKey(kBackspaceChar, kVKDelete);
+    Headless().PostKey(kDeleteChar, kVKForwardDelete);
+  }
+  Type("30\r");
+  ClickOnFormatBar(kCentreButton);
+  for (UInt16 pos : {0, 5, 10}) {
+    const CLTxtMng::CurrentStyle style = StyleAt(pos);
+    EXPECT_EQ(style.face & kBold, kBold) << pos;
+    EXPECT_EQ(style.size, 30) << pos;
+  }
+  EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
 }
 
 }  // namespace
