@@ -118,6 +118,17 @@ class MainRoad : public ::testing::Test {
     Story().SetParStruct(paragraph, 0);
     return paragraph.alignment;
   }
+  // Bold, the size 30 typed into the emptied size field with Return, and the centring.
+  void BoldSize30AndCentreFromTheBar() {
+    ClickOnFormatBar(kBoldButton);
+    ClickOnFormatBar(kSizeField);
+    for (int i = 0; i < 3; ++i) {
+      Headless().PostKey(kBackspaceChar, kVKDelete);
+      Headless().PostKey(kDeleteChar, kVKForwardDelete);
+    }
+    Type("30\r");
+    ClickOnFormatBar(kCentreButton);
+  }
   CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
   // The style of the character at `pos` of the first paragraph.
   CLTxtMng::CurrentStyle StyleAt(UInt16 pos) {
@@ -174,15 +185,7 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   RunPosted();
   ASSERT_TRUE(Story().HasSelection());
   const CLTxtMng::CurrentStyle plain = StyleAt(0);
-  ClickOnFormatBar(kBoldButton);
-  // The size field, emptied, takes a typed size on Return.
-  ClickOnFormatBar(kSizeField);
-  for (int i = 0; i < 3; ++i) {
-    Headless().PostKey(kBackspaceChar, kVKDelete);
-    Headless().PostKey(kDeleteChar, kVKForwardDelete);
-  }
-  Type("30\r");
-  ClickOnFormatBar(kCentreButton);
+  BoldSize30AndCentreFromTheBar();
   const CLTxtMng::CurrentStyle word = StyleAt(8), hello = StyleAt(1);
   EXPECT_EQ(word.face & kBold, kBold);
   EXPECT_EQ(word.size, 30);
@@ -198,14 +201,7 @@ TEST_F(MainRoad, TheFormatBarFormatsATextFrameChosenWholeWithTheArrow) {
   Type("Hello world");
   ClickWithArrow(Point{-30, 0});  // on its top side
   ASSERT_EQ(document->GetCurrentToolNumber(), 0);
-  ClickOnFormatBar(kBoldButton);
-  ClickOnFormatBar(kSizeField);
-  for (int i = 0; i < 3; ++i) {
-    Headless().PostKey(kBackspaceChar, kVKDelete);
-    Headless().PostKey(kDeleteChar, kVKForwardDelete);
-  }
-  Type("30\r");
-  ClickOnFormatBar(kCentreButton);
+  BoldSize30AndCentreFromTheBar();
   for (UInt16 pos : {0, 5, 10}) {
     const CLTxtMng::CurrentStyle style = StyleAt(pos);
     EXPECT_EQ(style.face & kBold, kBold) << pos;
