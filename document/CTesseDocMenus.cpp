@@ -8,7 +8,6 @@
 #include "document/DocumentHost.h"
 #include "document/UTextMenus.h"
 #include "frames/CFUndef.h"
-#include "frames/FrameKinds.h"
 #include "frames/TBezTextInfo.h"
 #include "platform/Events.h"
 #include "platform/Fonts.h"
@@ -323,8 +322,7 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     return true;
   }
   if (command >= 20801 && command <= 20804) {
-    // A text frame chosen whole is aligned as a whole.
-    enabled = textTool || (HasSelection() && SelectedKind() == kFrameText);
+    enabled = textTool;
     return marked(itsStatus2.alignment == command - 20800, true);
   }
   if (command >= 23301 && command <= 23303) {

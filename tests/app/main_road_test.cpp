@@ -1,5 +1,6 @@
 // A new user's first label, through the main window's event queue: frames drawn with the tool
-// strip, chosen with the arrow and deleted with either delete key, the deletion undone.
+// strip, chosen with the arrow and deleted with either delete key, the deletion undone; a
+// word in a text frame formatted from the format bar.
 // Headless, with preferences, data and temporary folders of the test's own.
 #include <gtest/gtest.h>
 
@@ -191,22 +192,6 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   EXPECT_EQ(word.size, 30);
   EXPECT_EQ(hello.face, plain.face);
   EXPECT_EQ(hello.size, plain.size);
-  EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
-}
-
-// A text frame chosen whole with the arrow takes bold, a size and the centring over all its
-// text from the format bar.
-TEST_F(MainRoad, TheFormatBarFormatsATextFrameChosenWholeWithTheArrow) {
-  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
-  Type("Hello world");
-  ClickWithArrow(Point{-30, 0});  // on its top side
-  ASSERT_EQ(document->GetCurrentToolNumber(), 0);
-  BoldSize30AndCentreFromTheBar();
-  for (UInt16 pos : {0, 5, 10}) {
-    const CLTxtMng::CurrentStyle style = StyleAt(pos);
-    EXPECT_EQ(style.face & kBold, kBold) << pos;
-    EXPECT_EQ(style.size, 30) << pos;
-  }
   EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
 }
 
