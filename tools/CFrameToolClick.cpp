@@ -20,8 +20,8 @@ namespace {
 
 constexpr UInt16 kCommandMod = 0x0100, kShiftMod = 0x0200, kOptionMod = 0x0800,
                  kControlMod = 0x1000;
-constexpr UInt8 kDeleteKeyCode = 51, kForwardDeleteKeyCode = 117, kLeftKeyCode = 123, kRightKeyCode = 124,
-                kDownKeyCode = 125, kUpKeyCode = 126;
+constexpr UInt8 kDeleteKeyCode = 51, kForwardDeleteKeyCode = 117, kLeftKeyCode = 123,
+                kRightKeyCode = 124, kDownKeyCode = 125, kUpKeyCode = 126;
 constexpr short kDeleteAlert = 247, kFrameMessages = 4000, kDeleteSeveralMessage = 11;
 
 }  // namespace

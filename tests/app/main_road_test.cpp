@@ -1,5 +1,6 @@
 // A new user's first label, through the main window's event queue: frames drawn with the tool
-// strip, chosen with the arrow and deleted with either delete key, the deletion undone.
+// strip, chosen with the arrow and deleted with either delete key, the deletion undone; a
+// word in a text frame formatted from the format bar.
 // Headless, with preferences, data and temporary folders of the test's own.
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTools.h"
-#include "tools/StatusTools.h"
 
 namespace {
 
@@ -112,6 +112,24 @@ class MainRoad : public ::testing::Test {
                                              SInt16(pane->GetFrameSize().width / 2)}));
     RunPosted();
   }
+  // The alignment of the first paragraph.
+  SInt16 AlignmentOfFirstParagraph() {
+    Story().SetCurrParagInd(0);
+    TParagraph paragraph;
+    Story().SetParStruct(paragraph, 0);
+    return paragraph.alignment;
+  }
+  // Bold, the size 30 typed into the emptied size field with Return, and the centring.
+  void BoldSize30AndCentreFromTheBar() {
+    ClickOnFormatBar(kBoldButton);
+    ClickOnFormatBar(kSizeField);
+    for (int i = 0; i < 3; ++i) {
+      Headless().PostKey(kBackspaceChar, kVKDelete);
+      Headless().PostKey(kDeleteChar, kVKForwardDelete);
+    }
+    Type("30\r");
+    ClickOnFormatBar(kCentreButton);
+  }
   CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
   // The style of the character at `pos` of the first paragraph.
   CLTxtMng::CurrentStyle StyleAt(UInt16 pos) {
@@ -125,7 +143,7 @@ class MainRoad : public ::testing::Test {
   // The bar's size field, bold button and centring button; bold's face bit; centred's code.
   static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
   static constexpr SInt16 kBold = 1;
-  static constexpr UInt8 kCentred = 2;
+  static constexpr SInt16 kCentred = 2;
   testsupport::TempDir dir;
   testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
@@ -168,23 +186,13 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   RunPosted();
   ASSERT_TRUE(Story().HasSelection());
   const CLTxtMng::CurrentStyle plain = StyleAt(0);
-  ClickOnFormatBar(kBoldButton);
-  // The size field, emptied, takes a typed size on Return.
-  ClickOnFormatBar(kSizeField);
-  for (int i = 0; i < 3; ++i) {
-    Headless().PostKey(kBackspaceChar, kVKDelete);
-    Headless().PostKey(kDeleteChar, kVKForwardDelete);
-  }
-  Type("30\r");
-  ClickOnFormatBar(kCentreButton);
+  BoldSize30AndCentreFromTheBar();
   const CLTxtMng::CurrentStyle word = StyleAt(8), hello = StyleAt(1);
   EXPECT_EQ(word.face & kBold, kBold);
   EXPECT_EQ(word.size, 30);
   EXPECT_EQ(hello.face, plain.face);
   EXPECT_EQ(hello.size, plain.size);
-  StatusTool2 shown;
-  ASSERT_TRUE(CTools::GetStatusTool(kFormatBar, &shown));
-  EXPECT_EQ(shown.alignment, kCentred);
+  EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
 }
 
 }  // namespace
