@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cstdlib>
 
-
 namespace fs = std::filesystem;
 
 namespace leftovers {

@@ -69,13 +69,15 @@ class EditingSession : public ::testing::Test {
   Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
     Rect frame;
     pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv), SInt16((frame.left + frame.right) / 2 + dh)};
+    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv),
+                 SInt16((frame.left + frame.right) / 2 + dh)};
     pane.GetWindow()->PortToGlobalPoint(middle);
     return middle;
   }
   // A button of the tool strip clicked: 51 the arrow, 52 text, 54 rectangle.
   void ChooseTool(PaneIDT button) {
-    Headless().PostClick(MiddleOf(*MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(button)));
+    Headless().PostClick(
+        MiddleOf(*MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(button)));
     RunPosted();
   }
   // The main window's mode, chosen from its pop-up as a person does.

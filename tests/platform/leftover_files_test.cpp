@@ -33,15 +33,15 @@ TEST(LeftoverNames, TheOwnerIsTheWholeNumberBeforeTheLastPart) {
     const char* name;
     pid_t owner;
   } cases[] = {
-      {"Untitled 1.4242.AbC9xz", 4242},     // a swap file
-      {".Shop.lbl.77.q1w2e3", 77},          // a save's hidden temporary
-      {"save-2049-1234.9.record", 9},       // the record of one
-      {"MoravellaLabels.AbC9xz", 0},        // made before owners were named
+      {"Untitled 1.4242.AbC9xz", 4242},  // a swap file
+      {".Shop.lbl.77.q1w2e3", 77},       // a save's hidden temporary
+      {"save-2049-1234.9.record", 9},    // the record of one
+      {"MoravellaLabels.AbC9xz", 0},     // made before owners were named
       {"Shop.lbl", 0},
       {"x.12a.abcdef", 0},
       {"x.-5.abcdef", 0},
       {"x.12.", 0},
-      {".12.abcdef", 0},                    // no stem
+      {".12.abcdef", 0},  // no stem
       {"x..abcdef", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(leftovers::OwnerOf(c.name), c.owner) << c.name;
