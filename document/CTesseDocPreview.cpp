@@ -59,7 +59,7 @@ void CTesseDoc::PrintPreview() {
   // The preview reloads the pages and their frames: the tool in work lets go of its frame, and
   // the arrow keeps no selection.
   SetCurrTool(kArrowTool, 0);
-  SetCurrentToolNumber(kArrowTool);
+  SetCurrentToolNumber(kArrowTool);  // also without tools in their slots
   if (DocumentTool* arrow = GetCurrentTool()) arrow->ClearSelection();
   for (SInt16 i = 0; i < itsCurrPage->GetFrameCount(); ++i)
     if (CFUndef* frame = itsCurrPage->GetFrame(i)) frame->SetSelected(0);
