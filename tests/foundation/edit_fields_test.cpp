@@ -225,7 +225,7 @@ class FieldsWindowClosedByEscape : public DialogsTest {
   };
 };
 
-// Under the address sanitizer a field that touched itself after passing the key on fails here.
+// The window goes while the field still handles the key: the field touches nothing of itself after.
 TEST_F(FieldsWindowClosedByEscape, NoFieldTouchesItselfAfterPassingTheKeyOn) {
   const struct {
     PaneIDT id;
@@ -238,7 +238,9 @@ TEST_F(FieldsWindowClosedByEscape, NoFieldTouchesItselfAfterPassingTheKeyOn) {
     ASSERT_TRUE(owner.window);
     auto* target = FindPane<C3DEditField>(owner.window, field.id);
     ASSERT_TRUE(target);
-    Commander::SwitchTarget(target);
+    Headless().PostClick(GlobalCenter(target));
+    RunScript();
+    ASSERT_EQ(Commander::GetTarget(), target);
     Headless().PostKeyDown(kEscapeChar, kVKEscape);
     RunScript();
     EXPECT_EQ(owner.window, nullptr);
