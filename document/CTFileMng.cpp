@@ -14,6 +14,7 @@
 
 #include "foundation/Alerts.h"
 #include "platform/BigEndian.h"
+#include "platform/LeftoverFiles.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
@@ -58,13 +59,22 @@ bool IsReadOnly(const fs::path& dir) {
 }
 
 // The document's name makes the file recognisable; mkstemp makes it unique, so a file that
-// another running copy owns is never touched.
+// another running copy owns is never touched, and the owner's process in the name lets a later
+// run remove it once that process has ended.
 std::string SwapFileTemplate(ConstStr255Param name) {
   std::string stem = MacRomanToUtf8(PToStd(name));
   for (char& c : stem)
     if (c == '/' || (unsigned char)c < ' ') c = '_';
   if (stem.empty() || stem[0] == '.') stem.insert(stem.begin(), '_');
-  return stem + ".XXXXXX";
+  return leftovers::OwnedPattern(stem);
+}
+
+// The first swap file of a run clears what runs that ended without closing left behind.
+void SweepOnce(const fs::path& folder) {
+  static bool swept = false;
+  if (swept) return;
+  swept = true;
+  leftovers::SweepEndedRuns(folder);
 }
 
 }  // namespace
@@ -85,6 +95,7 @@ UInt8 CTFileMng::CreateTFile(ConstStr255Param name) {
     DoMsg(2060, 4);
     itsState = kVolumeLocked;
   } else {
+    SweepOnce(folder);
     std::string path = (folder / SwapFileTemplate(name)).string();
     std::vector<char> buffer(path.begin(), path.end());
     buffer.push_back('\0');

@@ -53,7 +53,6 @@ CTesseDoc::CTesseDoc(DocumentHost* host)
   itsAutoSave = std::make_unique<CAutoSave>(this);
   itsPrintDoc = std::make_unique<CPrintDoc>(this);
   itsPrinter = std::make_unique<DocumentPrinter>(this);
-  SetPostScriptPrinter(itsPrinter.get());
   MakePanes();
   if (itsHost) {
     itsHost->SetCurrentDocument(this);

@@ -392,6 +392,8 @@ class CTesseDoc : public Commander,
   bool IsZoomPerPage() override { return itsPref.zoomPerPage != 0; }
   bool IsModified() override { return itsModified; }
   void SetModified(bool on) override { itsModified = on; }
+  // Every edit of a story marks the document at once, so the save question and autosave see it.
+  void SetModified() override { itsModified = true; }
   void InvalViewRect(const Rect& r) override;
   CFUndef* GetTextToolFrame() override;
   bool GlobalToWorkPoint(Point global, Point& work) override;

@@ -56,7 +56,11 @@ bool CTesseDoc::IsPrintViewShown() const {
 }
 
 void CTesseDoc::PrintPreview() {
-  SetCurrentToolNumber(kArrowTool);
+  // The preview reloads the pages and their frames: the tool in work lets go of its frame, and
+  // the arrow keeps no selection.
+  SetCurrTool(kArrowTool, 0);
+  SetCurrentToolNumber(kArrowTool);  // also without tools in their slots
+  if (DocumentTool* arrow = GetCurrentTool()) arrow->ClearSelection();
   for (SInt16 i = 0; i < itsCurrPage->GetFrameCount(); ++i)
     if (CFUndef* frame = itsCurrPage->GetFrame(i)) frame->SetSelected(0);
   if (itsPane) itsPane->Hide();

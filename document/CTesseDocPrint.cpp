@@ -60,6 +60,8 @@ void CTesseDoc::RestoreFromPrint(SInt16 page) {
 
 OSErr CTesseDoc::DoSavePostscript(const FSSpec& spec) {
   const SInt16 page = GetCurrPage(0);
+  // Another document (a print request's) may have installed or removed its own printer.
+  SetPostScriptPrinter(itsPrinter.get());
   const OSErr err = DoSaveAsPostscript(nullptr, &spec, nullptr);
   // Back from print state: the page is laid out at the view's zoom again.
   UnloadPage();

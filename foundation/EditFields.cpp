@@ -97,8 +97,9 @@ void C3DEditField::UserChangedText() {
 }
 
 Boolean C3DEditField::HandleKeyPress(const EventRecord& keyEvent) {
+  const std::weak_ptr<bool> alive = alive_;
   Boolean handled = TextField::HandleKeyPress(keyEvent);
-  RedrawIfVisible();
+  if (!alive.expired()) RedrawIfVisible();
   return handled;
 }
 

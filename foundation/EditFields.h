@@ -1,6 +1,8 @@
 // Edit fields in a theme edit-text frame with a focus ring, which tell their listeners when
 // the user changed the text ('Edch', parameter: a pointer to the field's pane id).
 #pragma once
+#include <memory>
+
 #include "foundation/TextField.h"
 #include "framework/Broadcaster.h"
 
@@ -61,6 +63,9 @@ class C3DEditField : public TextField, public Broadcaster {
 
   C3DPanel* panel_ = nullptr;
   bool changed_ = false;
+  // Gone with the field: a key passed up may close the window and free the field under the
+  // call that handles it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // An edit field that also reports a paste as the user's change.

@@ -86,7 +86,6 @@ void CIntField::NoteKeystroke() { itsStartTicks = TickCount(); }
 
 Boolean CIntField::HandleKeyPress(const EventRecord& keyEvent) {
   if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
-  Boolean handled = true;
   UInt8 ch = UInt8(keyEvent.message & charCodeMask);
   switch (InputFilter(keyEvent)) {
     case KeyClass::Input:
@@ -111,15 +110,16 @@ Boolean CIntField::HandleKeyPress(const EventRecord& keyEvent) {
         DeleteForward();
         NoteKeystroke();
       } else {
-        handled = Commander::HandleKeyPress(keyEvent);
+        return Commander::HandleKeyPress(keyEvent);
       }
       break;
     case KeyClass::Ignore: break;
     case KeyClass::Reject: SysBeep(1); break;
-    case KeyClass::PassUp: handled = Commander::HandleKeyPress(keyEvent); break;
+    // A key passed up may close the window and the field with it: nothing here is touched after.
+    case KeyClass::PassUp: return Commander::HandleKeyPress(keyEvent);
   }
   ForceDraw();
-  return handled;
+  return true;
 }
 
 void CIntField::SpendTime(const EventRecord& event) {

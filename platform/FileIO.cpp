@@ -2,6 +2,7 @@
 
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
+#include "platform/LeftoverFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,13 +100,14 @@ OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byt
 
 int MakeTempBeside(const std::filesystem::path& path, std::filesystem::path* tempPath, OSErr* err) {
   std::string pattern =
-      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+      (path.parent_path() / leftovers::OwnedPattern("." + path.filename().string())).string();
   int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     *err = ErrnoToOSErr(errno);
     return -1;
   }
   *tempPath = pattern;
+  leftovers::RecordTemp(fd, *tempPath);
   *err = noErr;
   return fd;
 }
@@ -122,7 +124,14 @@ OSErr CommitTemp(int fd, const std::filesystem::path& tempPath, const std::files
   }
   if (fchmod(fd, mode) != 0) return ErrnoToOSErr(errno);
   if (OSErr err = SyncFile(fd)) return err;
-  return RenameFile(tempPath, path);
+  OSErr err = RenameFile(tempPath, path);
+  if (err == noErr) leftovers::ForgetTemp(fd);
+  return err;
+}
+
+void RemoveTemp(int fd, const std::filesystem::path& tempPath) {
+  leftovers::ForgetTemp(fd);
+  unlink(tempPath.c_str());
 }
 
 OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -133,8 +142,8 @@ OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<
   size_t done = 0;
   err = WriteFully(fd, bytes.data(), bytes.size(), -1, &done);
   if (!err) err = CommitTemp(fd, temp, path);
+  if (err) RemoveTemp(fd, temp);
   close(fd);
-  if (err) unlink(temp.c_str());
   return err;
 }
 

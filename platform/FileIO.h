@@ -30,11 +30,13 @@ OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byt
 // Writes a hidden temporary file in the same folder, writes it through to the disk and renames
 // it over `path`, so the old file survives any failure. The new file keeps the old one's mode.
 OSErr WriteWholeFileSafely(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-// Makes a hidden temporary file beside `path`, open for reading and writing; -1 on failure
-// (the result code in *err).
+// Makes a hidden temporary file beside `path`, open for reading and writing, named and recorded
+// as this process's (platform/LeftoverFiles.h); -1 on failure (the result code in *err).
 int MakeTempBeside(const std::filesystem::path& path, std::filesystem::path* tempPath, OSErr* err);
 // Gives `fd` the mode of the file at `path` (or the default mode for new files), writes it
 // through and renames `tempPath` over `path`, then writes the folder through.
 OSErr CommitTemp(int fd, const std::filesystem::path& tempPath, const std::filesystem::path& path);
+// Removes a temporary that will not be committed.
+void RemoveTemp(int fd, const std::filesystem::path& tempPath);
 
 }  // namespace fileio

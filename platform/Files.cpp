@@ -766,8 +766,14 @@ OSErr ReplaceFile::Commit(OSType creator, OSType fileType, bool keepOpen) {
 }
 
 void ReplaceFile::Abandon() {
+  if (!tempPath_.empty()) {
+    Fork* fork = refNum_ ? FindFork(refNum_) : nullptr;
+    if (fork)
+      fileio::RemoveTemp(fork->fd, tempPath_);
+    else
+      unlink(tempPath_.c_str());
+  }
   if (refNum_) FSClose(refNum_);
   refNum_ = 0;
-  if (!tempPath_.empty()) unlink(tempPath_.c_str());
   tempPath_.clear();
 }

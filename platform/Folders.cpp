@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/FileIO.h"
+#include "platform/LeftoverFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -38,13 +39,6 @@ fs::path MusicFolder() {
     if (!value.empty() && value[0] == '/') return value;
   }
   return Home() / "Music";
-}
-
-fs::path TemporaryFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/' && fs::is_directory(runtime))
-    return fs::path(runtime) / kFolderName;
-  return fs::temp_directory_path() / (std::string(kFolderName) + "-" + std::to_string(getuid()));
 }
 
 // The temporary folder must be ours alone, or other users could see or swap our files.
@@ -91,7 +85,7 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
     if (OSErr err = Ensure(folder, createFolder, 0700)) return err;
     return Found(folder, foundVRefNum, foundDirID);
   } else if (folderType == kTemporaryFolderType) {
-    folder = TemporaryFolder();
+    folder = leftovers::PrivateFolder();
     if (OSErr err = Ensure(folder, createFolder, 0700)) return err;
     if (OSErr err = CheckPrivate(folder)) return err;
     return Found(folder, foundVRefNum, foundDirID);

@@ -33,6 +33,7 @@ void CLTxtMng::InsertField(UInt16 pos, SInt16 fieldID, SInt16 length) {
   const SInt16 values[2] = {fieldID, length};
   AddNew(pos, UInt16(pos + 1), kRunMergeField, values, 0);
   itsEditPos.pos = itsCurrChar;
+  if (itsDoc) itsDoc->SetModified();
 }
 
 bool CLTxtMng::FindNearestField(UInt16 pos, AddStruct& field) const {

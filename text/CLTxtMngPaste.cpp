@@ -94,6 +94,7 @@ bool CLTxtMng::PasteSaveBlock() {
   }
   clip->UnloadAllData(0);
   itsEditPos = TLayPos{itsCurrentIndex, itsCurrChar};
+  itsDoc->SetModified();
   Reflow();
   FollowCaretIntoChain();
   return true;

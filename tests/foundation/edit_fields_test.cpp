@@ -208,3 +208,42 @@ TEST_F(EditFields, DescriptorModesAndTheCaret) {
 }
 
 }  // namespace
+
+// A window whose owner closes it on Escape, as the text inspectors' owners do: the field the key
+// was typed into goes with the window while the key is still being handled.
+class FieldsWindowClosedByEscape : public DialogsTest {
+ protected:
+  struct Owner : Commander {
+    explicit Owner(Commander* super) : Commander(super) {}
+    Boolean HandleKeyPress(const EventRecord& key) override {
+      if ((key.message & charCodeMask) != kEscapeChar) return Commander::HandleKeyPress(key);
+      delete window;
+      window = nullptr;
+      return true;
+    }
+    Window* window = nullptr;
+  };
+};
+
+// The window goes while the field still handles the key: the field touches nothing of itself after.
+TEST_F(FieldsWindowClosedByEscape, NoFieldTouchesItselfAfterPassingTheKeyOn) {
+  const struct {
+    PaneIDT id;
+    const char* kind;
+  } fields[] = {{10, "limited whole number"}, {11, "whole number"}, {12, "decimal"}, {13, "text"}};
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.kind);
+    Owner owner(app.get());
+    owner.window = Open(303, &owner);
+    ASSERT_TRUE(owner.window);
+    auto* target = FindPane<C3DEditField>(owner.window, field.id);
+    ASSERT_TRUE(target);
+    Headless().PostClick(GlobalCenter(target));
+    RunScript();
+    ASSERT_EQ(Commander::GetTarget(), target);
+    Headless().PostKeyDown(kEscapeChar, kVKEscape);
+    RunScript();
+    EXPECT_EQ(owner.window, nullptr);
+    EXPECT_EQ(Commander::GetTarget(), &owner);
+  }
+}

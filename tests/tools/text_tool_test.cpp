@@ -2,6 +2,7 @@
 // clicks and drags and their growth, clicks and drags that select, keys and text undo, page
 // numbers and merge fields, the Edit menu and the status records.
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@
 #include "frames/CFText.h"
 #include "frames/FrameKinds.h"
 #include "framework/Window.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
 #include "platform/Scrap.h"
 #include "support/StandInPlaylist.h"
 #include "support/TextEditingFixture.h"
 #include "text/CLTxtMng.h"
+#include "text/TFindText.h"
 #include "tools/CTextCaret.h"
 #include "tools/CTextTool.h"
 #include "tools/ToolFactory.h"
@@ -563,6 +566,55 @@ TEST(TextToolPlatform, EventAvailLooksWithoutTakingAndObscureLastsUntilTheMouseM
   Headless().Pump();
   EXPECT_FALSE(Headless().IsCursorObscured()) << "the mouse moved";
   Headless().Reset();
+}
+
+// The document is marked changed by each change to the story at once, not at a later layout or
+// tool change, so that the save question and autosave see it.
+TEST_F(TextTool, EveryChangeToTheStoryMarksTheDocumentAtOnce) {
+  CTFileMng clipSwap;
+  Str255 name = {9, 'T', 'e', 'x', 't', ' ', 'c', 'l', 'i', 'p'};
+  ASSERT_EQ(clipSwap.CreateTFile(name), CTFileMng::kReady);
+  ClearCurrentScrap();
+  CClipboard clipboard(&clipSwap);
+  SetClipboard(&clipboard);
+  FrameWith("hello");
+  doc->ObeyCommand(cmd_SelectAll, nullptr);
+  doc->ObeyCommand(cmd_Copy, nullptr);
+  doc->ObeyCommand(cmd_SelectAll, nullptr);
+  Story().PlaceCaret(TLayPos{0, 5});
+  constexpr CommandT kBoldCommand = 25203;
+  const struct {
+    const char* what;
+    bool changesText;
+    std::function<void()> change;
+  } changes[] = {
+      {"typing", true, [&] { Type("!"); }},
+      {"a style over a selection", false,
+       [&] {
+         doc->ObeyCommand(cmd_SelectAll, nullptr);
+         doc->ObeyCommand(kBoldCommand, nullptr);
+         doc->ObeyCommand(cmd_SelectAll, nullptr);
+       }},
+      {"a paste", true, [&] { doc->ObeyCommand(cmd_Paste, nullptr); }},
+      {"a merge field", true, [&] { Tool().InsertField(1); }},
+      {"a replacement", true,
+       [&] {
+         TFindText request;
+         StdToP("hello", request.find);
+         StdToP("howdy", request.replace);
+         Story().PlaceCaret(TLayPos{0, 0});
+         Story().FindReplaceText(2, request);
+       }},
+  };
+  for (const auto& change : changes) {
+    const std::string before = Text();
+    doc->SetModified(false);
+    change.change();
+    if (change.changesText) EXPECT_NE(Text(), before) << change.what;
+    EXPECT_TRUE(doc->IsModified()) << change.what;
+  }
+  SetClipboard(nullptr);
+  ClearCurrentScrap();
 }
 
 }  // namespace
