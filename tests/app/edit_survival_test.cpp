@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramWiring.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CCurrPage.h"
@@ -47,6 +48,7 @@ class EditingSession : public ::testing::Test {
     Headless().Reset();
     Headless().desktop = Rect{0, 0, 768, 1024};
     HeadlessAlerts().shown.clear();
+    WireProgram(false);
   }
   void TearDown() override {
     app.reset();

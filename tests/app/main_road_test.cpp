@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramWiring.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -49,7 +50,7 @@ class MainRoad : public ::testing::Test {
     Headless().Reset();
     Headless().desktop = Rect{0, 0, 768, 1024};
     HeadlessAlerts().shown.clear();
-    InstallAppDialogs();
+    WireProgram(false);
     app = std::make_unique<StartedApp>();
     app->Initialize();
     document = app->GetLabelDocument();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
+#include "app/ProgramWiring.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -55,7 +56,7 @@ class MenuBarProgram : public ::testing::Test {
     clock_testing::UseVirtualClock(1000);
     Headless().Reset();
     Headless().desktop = Rect{0, 0, 768, 1024};
-    InstallAppDialogs();
+    WireProgram(false);
     app =
         std::make_unique<MenuBarApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
     app->MakeMenuBar();
@@ -207,10 +208,7 @@ void ExpectEveryCommandReached(const std::vector<CommandT>& commands, const Reac
 constexpr SentByCode kLabelDocumentByCode[] = {
     {8, 8, "the framework's Page Setup number: the File menu sends 12907"},
     {5001, 5070, "the inspector dialogs' OK buttons"},
-    {12902, 12902, "the File menu's Import Text, which the File menu's branch adds"},
-    {12904, 12904, "the File menu's Export, which the File menu's branch adds"},
-    {12910, 12910, "the File menu's Import Graphic, which the File menu's branch adds"},
-    {12916, 12916, "the print view's Print, which the File menu's branch adds"},
+    {12916, 12916, "the print view's own print: the File menu's Print submenu prints the same"},
     {13120, 13120, "no one yet: the field comes as a parameter; menu 240 makes the same frames"},
     {13213, 13214, "no one yet: the field comes as a parameter; menu 236 inserts the same"},
     {20203, 20203, "no one yet: the print view has no palette to switch"},

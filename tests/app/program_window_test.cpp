@@ -204,6 +204,29 @@ class ProgramWindow : public testsupport::RealWindowTest {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
     return testsupport::WaitFor(program, kWindowDeadline);
   }
+  // Ctrl+Q on a changed document: the save question shows, and its "Don't Save", the leftmost
+  // button along its bottom, ends the program.
+  int QuitWithoutSaving(const std::string& window) {
+    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
+    std::string question;
+    testsupport::WaitUntil(
+        [&] {
+          std::string listed;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
+          std::istringstream ids(listed);
+          for (std::string id; ids >> id;)
+            if (id != window) question = id;
+          return !question.empty();
+        },
+        kWindowDeadline);
+    EXPECT_FALSE(question.empty()) << "no save question";
+    if (question.empty() || !x->WaitUntilDrawn(question, dir / "question.png", 4)) return -1;
+    std::map<std::string, int> at = GeometryOf(*x, question);
+    EXPECT_EQ(x->Run("xdotool mousemove " + std::to_string(at["X"] + at["WIDTH"] / 6) + " " +
+                     std::to_string(at["Y"] + at["HEIGHT"] - 15) + " click 1"),
+              0);
+    return testsupport::WaitFor(program, kWindowDeadline);
+  }
   // The screen now.
   bool Screen(PixelImage* image) {
     const std::string png = (dir / "screen.png").string();
@@ -408,7 +431,7 @@ TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
   PixelImage started;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &started));
   // The strip's "Rct" button, a rectangle drawn; then its "Sel" button, the arrow tool.
-  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
   ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
                    "mouseup 1"),
             0);
@@ -509,7 +532,8 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   EXPECT_GT(InkPixels(page, LabelPosition(2, 0)), 100);
   EXPECT_GT(InkPixels(page, LabelPosition(0, 1)), 100) << "the third record did not move on";
   EXPECT_EQ(InkPixels(page, LabelPosition(1, 1)), 0);
-  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  // The skipped position is kept with the document, which asks before it goes.
+  EXPECT_EQ(QuitWithoutSaving(window), 0);
 }
 
 TEST_F(ProgramWindow, APrintRequestWritesTheWholeSheetWithoutRecords) {

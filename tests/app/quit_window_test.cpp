@@ -67,7 +67,7 @@ TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
   // A rectangle drawn with the tool strip's rectangle tool changes the document.
-  ASSERT_EQ(x->Run("xdotool mousemove 244 188 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
   ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
                    "mouseup 1"),
             0);
