@@ -61,6 +61,13 @@ bool HideFile(const FSSpec& spec) {
   return FSpSetFInfo(&spec, &info) == noErr;
 }
 
+// The mirror's window is named after what the user picked, not after its hidden files.
+const UInt8* AddressBookTitle() {
+  static Str255 title;
+  StdToP("Address Book", title);
+  return title;
+}
+
 }  // namespace
 
 // ---- Making and closing ----
@@ -282,7 +289,7 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   itsNotOpened = false;
   itsChanged = false;
   itsSpec = spec;
-  SetTitle(spec.name);
+  SetTitle(askName ? spec.name : AddressBookTitle());
   UActiveBase::AddBaseDoc(this);
   UActiveBase::sActiveBase = this;
   BaseCfg2Wnd(true, true);

@@ -481,7 +481,8 @@ class CTesseDoc : public Commander,
   bool ReadSections(SInt16 refNum, const TDocHeader& header);
   // Writes the document to the file by replacement; the new file becomes the document's.
   bool SaveTo(const FSSpec& spec, OSType fileType);
-  static bool MyLabelsFolder(FSSpec* folder);
+  // "My Labels" in the application folder, made first when `create` and missing.
+  static bool MyLabelsFolder(FSSpec* folder, bool create = false);
   // The text number of the text tool's frame; 0 without one.
   UInt16 TextToolStory();
   // The document pane from the document layout in the host's view pane; none without one.

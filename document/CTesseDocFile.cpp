@@ -283,7 +283,7 @@ bool CTesseDoc::AskSaveAs(FSSpec* spec, bool) {
   else
     GetDescriptor(startName);
   FSSpec folder;
-  const bool hasFolder = MyLabelsFolder(&folder);
+  const bool hasFolder = MyLabelsFolder(&folder, true);
   StandardFileReply reply;
   OSType kind = kSaveLabelDocument;
   Boolean preview = itsPref.storePreview;
@@ -319,17 +319,18 @@ void CTesseDoc::DoAESave(const FSSpec& spec, OSType type) {
   if (SaveTo(spec, type)) NamePane(spec.name);
 }
 
-bool CTesseDoc::MyLabelsFolder(FSSpec* folder) {
+bool CTesseDoc::MyLabelsFolder(FSSpec* folder, bool create) {
   SInt16 vRefNum = 0;
   SInt32 dirID = 0;
   if (FindApplicationFolder(&vRefNum, &dirID) != noErr) return false;
   Str255 name;
   StdToP("My Labels", name);
+  if (FSMakeFSSpec(vRefNum, dirID, name, folder) == fnfErr && create) {
+    SInt32 made = 0;
+    if (FSpDirCreate(folder, 0, &made) != noErr) return false;
+  }
   CatInfo info;
-  if (FSMakeFSSpec(vRefNum, dirID, name, folder) != noErr ||
-      FSpGetCatInfo(folder, &info) != noErr || !info.isFolder)
-    return false;
-  return true;
+  return FSpGetCatInfo(folder, &info) == noErr && info.isFolder;
 }
 
 // --- Text export and import ---

@@ -85,7 +85,7 @@ KeyClass CIntField::InputFilter(const EventRecord& keyEvent) {
 void CIntField::NoteKeystroke() { itsStartTicks = TickCount(); }
 
 Boolean CIntField::HandleKeyPress(const EventRecord& keyEvent) {
-  if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
+  if (keyEvent.modifiers & cmdKey) return C3DEditField::HandleKeyPress(keyEvent);
   UInt8 ch = UInt8(keyEvent.message & charCodeMask);
   switch (InputFilter(keyEvent)) {
     case KeyClass::Input:

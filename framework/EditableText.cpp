@@ -129,10 +129,20 @@ void EditableText::MoveCaret(SInt16 to, bool extend) {
 
 // ---- Keys and commands ----
 
+// Ctrl+A selects the field's text wherever it is, even where no menu item has the key (the
+// loop gives a menu item's key to its command before the target sees it).
+bool EditableText::IsSelectAllKey(const EventRecord& keyEvent) {
+  const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
+  return (keyEvent.modifiers & (cmdKey | shiftKey | optionKey | controlKey)) == cmdKey &&
+         (ch == 'a' || ch == 'A');
+}
+
 Boolean EditableText::HandleKeyPress(const EventRecord& keyEvent) {
   const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
   const bool shift = keyEvent.modifiers & shiftKey;
-  if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
+  if (keyEvent.modifiers & cmdKey)
+    return IsSelectAllKey(keyEvent) ? ObeyCommand(cmd_SelectAll, nullptr)
+                                    : Commander::HandleKeyPress(keyEvent);
   FocusDraw();  // text is measured in the pane's port
   const SInt16 caret = Caret();
   switch (ch) {

@@ -78,6 +78,7 @@ class EditableText : public Pane, public Commander, public Periodical {
   void RedrawNow();
 
  private:
+  static bool IsSelectAllKey(const EventRecord& keyEvent);
   void ShowCaret();
 
   TextTraits traits_;

@@ -20,7 +20,7 @@ KeyClass CSpellEdit::InputFilter(const EventRecord& keyEvent) {
 }
 
 Boolean CSpellEdit::HandleKeyPress(const EventRecord& keyEvent) {
-  if (keyEvent.modifiers & cmdKey) return Commander::HandleKeyPress(keyEvent);
+  if (keyEvent.modifiers & cmdKey) return C3DEditField::HandleKeyPress(keyEvent);
   const UInt8 c = UInt8(keyEvent.message & charCodeMask);
   if (c == kUpArrowChar || c == kDownArrowChar) {
     BroadcastMessage(c == kUpArrowChar ? msg_EditUpArrow : msg_EditDownArrow, this);

@@ -466,6 +466,13 @@ class AddressBookPick : public DatabaseSeam {
     FInfo info;
     ASSERT_EQ(FSpGetFInfo(&Doc()->GetSpec(), &info), noErr);
     EXPECT_TRUE(info.fdFlags & kIsInvisible);
+    // The window and the list of databases name it as the user picked it.
+    EXPECT_EQ(Doc()->GetTitle(), "Address Book");
+    const std::vector<std::string> listed = *InitDataBrowser(1, 1).names;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "Address Book"), 1);
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [](const std::string& n) { return n.rfind("MacOS_X", 0) == 0; }),
+              0);
   }
   testsupport::ScopedEnvFolder cache{"XDG_CACHE_HOME", dir / "cache"};
 };

@@ -1124,6 +1124,31 @@ TEST_F(ProgramStart, SaveAsAndSaveFromTheFileMenuSaveTheLabelAndTheTitleNamesIts
   EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs);
 }
 
+// The File menu's Save As item as the running program shows it.
+SInt16 SaveAsItem() {
+  MenuHandle file = GetMenuHandle(CTesseApp::kFileMenuID);
+  for (SInt16 i = 1; file && i <= CountMenuItems(file); ++i)
+    if (MenuItemCommand(CTesseApp::kFileMenuID, i) == cmd_SaveAs) return i;
+  return 0;
+}
+
+// A new label's Save As chooser starts in "My Labels", made when the application folder lacks it.
+TEST_F(ProgramStart, TheSaveAsChooserStartsInMyLabelsMadeWhenMissing) {
+  app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, LaunchOptions{});
+  app->MakeMenuBar();
+  app->Initialize();
+  app->StartUp();
+  RunPosted();
+  const std::filesystem::path myLabels = dir / "data" / "moravella-labels" / "My Labels";
+  std::filesystem::remove_all(myLabels);
+  const size_t dialogs = HeadlessDialogs().fileDialogs.size();
+  Headless().PostMenuChoice(CTesseApp::kFileMenuID, SaveAsItem());
+  RunPosted();
+  ASSERT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs + 1);
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().folder, myLabels);
+  EXPECT_TRUE(std::filesystem::is_directory(myLabels));
+}
+
 TEST_F(ProgramStart, RequestsGivenAtLaunchAreOpenedAfterStartUp) {
   FSSpec saved;
   {

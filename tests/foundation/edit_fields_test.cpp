@@ -1,4 +1,7 @@
 #include "DialogsFixture.h"
+
+#include <cstring>
+
 #include "foundation/NumericFields.h"
 #include "foundation/ThemePanes.h"
 #include "platform/MacRoman.h"
@@ -123,6 +126,28 @@ TEST_F(EditFields, CommandKeysGoToTheMenuCommands) {
   EXPECT_EQ(field->GetText(), "42");
   field->ProcessCommand(cmd_Copy);
   EXPECT_EQ(TextField::ClipboardText(), "42");
+}
+
+// Ctrl+A selects the whole text though no menu item has the key: the next key replaces it.
+TEST_F(EditFields, CtrlASelectsTheWholeTextInEveryKindOfField) {
+  struct Case {
+    PaneIDT id;
+    const char* kind;
+    const char* typed;
+    const char* replacement;
+  } cases[] = {{11, "integer", "1234", "7"}, {12, "decimal", "1.25", "3"},
+               {13, "text", "Main Street", "x"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto* field = Field<C3DEditField>(c.id);
+    Keys(c.typed);
+    Key(kLeftArrowChar, kVKLeftArrow);
+    Key('a', 0x00, cmdKey);
+    EXPECT_EQ(field->GetSelStart(), 0);
+    EXPECT_EQ(field->GetSelEnd(), SInt16(std::strlen(c.typed)));
+    Keys(c.replacement);
+    EXPECT_EQ(field->GetText(), c.replacement);
+  }
 }
 
 TEST_F(EditFields, ForwardDeleteReportsAChange) {
