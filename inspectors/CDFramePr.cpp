@@ -1,7 +1,11 @@
 #include "inspectors/CDFramePr.h"
 
+#include <string>
+
 #include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
+#include "foundation/Alerts.h"
+#include "foundation/EditFields.h"
 #include "foundation/ThemeControls.h"
 #include "frames/FrameKinds.h"
 #include "framework/DialogHandler.h"
@@ -16,6 +20,7 @@
 #include "inspectors/CDTextAround.h"
 #include "inspectors/CDTextBoxInfo.h"
 #include "inspectors/FramePrBeginEnd.h"
+#include "platform/MacRoman.h"
 #include "tools/CFrameTool.h"
 
 namespace {
@@ -145,6 +150,26 @@ void CDFramePr::GetTabDatas() {
   if (hidden) tool->DrawSelected(0);
 }
 
+bool CDFramePr::RefuseBadSize() {
+  std::string why;
+  PaneIDT bad = 0;
+  for (CDGeometryPanel* panel : {static_cast<CDGeometryPanel*>(object_),
+                                 static_cast<CDGeometryPanel*>(textBox_),
+                                 static_cast<CDGeometryPanel*>(graphics_)})
+    if (panel && (bad = panel->FindBadSize(&why))) break;
+  if (!bad) return false;
+  Str255 text;
+  StdToP(why, text);
+  Alrt(text);
+  ShowFirstTab();
+  if (auto* field = dynamic_cast<C3DEditField*>(FindPaneByID(bad))) {
+    field->SelectAll();
+    SetLatentSub(field);
+    if (IsOnDuty()) SwitchTarget(field);
+  }
+  return true;
+}
+
 void CDFramePr::SetActiveTabPanel() {
   if (!tabs_ || !panels_) return;
   const SInt16 tab = SInt16(tabs_->GetValue());
@@ -190,7 +215,8 @@ MessageT DialogFramePrRun(CTesseDoc* document) {
   DialogHandler handler(kFramePrLayout, document);
   CDFramePr* dialog = OpenFramePr(handler, document);
   if (!dialog) return msg_Cancel;
-  const MessageT result = handler.RunModal();
+  MessageT result;
+  while ((result = handler.RunModal()) == msg_OK && dialog->RefuseBadSize()) {}
   if (result == msg_OK) dialog->GetTabDatas();
   return result;
 }

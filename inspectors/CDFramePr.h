@@ -43,6 +43,9 @@ class CDFramePr : public CDialogBox {
   bool SetTabDDatas();
   // Reads every panel back and applies what changed; nothing at all when nothing did.
   void GetTabDatas();
+  // A typed size no frame can take is named in an alert and its field chosen again: true, and
+  // the dialog stays open with nothing applied.
+  bool RefuseBadSize();
   void ListenToMessage(MessageT message, void* param) override;
   void ShowFirstTab();
   // Shows the panel of the tab chosen; the border tab stays closed for lines.

@@ -3,6 +3,7 @@
 // its decimal fields and check boxes as rows bound to its copy of its record; the base loads
 // them (empty where the value is not common), reads them back and sets their change bits.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "inspectors/CDPanel.h"
@@ -12,6 +13,9 @@ class CDGeometryPanel : public CDPanel {
   void SetInternalStructure() override;
   void ListenToMessage(MessageT message, void* param) override;
   double GetFactor() const { return factor_; }
+  // The first size field whose typed value a frame cannot take (under 1 point, over 32767 points
+  // or left empty), with the words that say so; 0 when every typed size fits.
+  PaneIDT FindBadSize(std::string* why);
 
  protected:
   struct NumberRow {

@@ -18,6 +18,7 @@
 #include "framework/Layout.h"
 #include "inspectors/CLabelList.h"
 #include "platform/MacRoman.h"
+#include "platform/Printing.h"
 
 namespace {
 
@@ -74,6 +75,27 @@ PaneIDT FindBadField(const TLabel& label, std::string* why) {
     }
   *why = TLabelProblem(label);
   return why->empty() ? 0 : CLabelType::kColumns;
+}
+
+// The labels' reach across or down from the paper's edge: margin, labels and the gaps between.
+double Reach(double margin, double size, double gap, SInt16 count) {
+  return margin + count * size + (count - 1) * gap;
+}
+
+// The field of a format whose labels run off the paper, and why in words; 0 when they fit.
+PaneIDT FindOffPaper(const TLabel& label, const Rect& paper, std::string* why) {
+  const double across = Reach(label.leftMargin, label.width, label.horizontalGap, label.columns);
+  const double down = Reach(label.topMargin, label.height, label.verticalGap, label.rows);
+  const SInt32 paperWidth = paper.right - paper.left, paperHeight = paper.bottom - paper.top;
+  if (across <= paperWidth && down <= paperHeight) return 0;
+  const bool wide = across > paperWidth;
+  *why = "The labels do not fit on the paper: they need " +
+         std::to_string(SInt32(std::ceil(wide ? across : down))) + " points " +
+         (wide ? "across" : "down") + ", and the paper is " +
+         std::to_string(wide ? paperWidth : paperHeight) + " points " +
+         (wide ? "wide." : "high.");
+  if (wide) return label.columns > 1 ? CLabelType::kColumns : CLabelType::kWidth;
+  return label.rows > 1 ? CLabelType::kRows : CLabelType::kHeight;
 }
 
 void SayTypeNote(const std::string& text) {
@@ -301,12 +323,15 @@ MessageT DialogLabelType(Commander* commander, TLabel* label, UInt8 mode) {
   if (!dialog) return msg_Cancel;
   if (auto* document = dynamic_cast<CTesseDoc*>(commander))
     dialog->SetPrintSpec(&document->GetPrintSpec());
+  const Rect paper = GetSharedPrintSpec().format.paper;
   dialog->SetData(local);
   MessageT result;
   while ((result = handler.RunModal()) == msg_OK) {
     dialog->GetData(&local);
     std::string why;
-    if (const PaneIDT bad = FindBadField(local, &why)) {
+    PaneIDT bad = FindBadField(local, &why);
+    if (!bad) bad = FindOffPaper(local, paper, &why);
+    if (bad) {
       SayTypeNote(why);
       dialog->SelectField(bad);
       continue;
@@ -321,6 +346,6 @@ MessageT DialogLabelType(Commander* commander, TLabel* label, UInt8 mode) {
     }
     break;
   }
-  *label = local;
+  if (result == msg_OK) *label = local;
   return result;
 }

@@ -10,6 +10,7 @@
 #include "foundation/Numbers.h"
 #include "frames/CFPict.h"
 #include "frames/FrameKinds.h"
+#include "framework/AlertPresenter.h"
 #include "inspectors/CDFillInfo.h"
 #include "inspectors/CDFrameInfo.h"
 #include "inspectors/CDGraphicsInfo.h"
@@ -190,6 +191,48 @@ TEST_F(FramePropertiesDialog, CancelChangesNothing) {
   ASSERT_EQ(Run(), msg_Cancel);
   EXPECT_EQ(Info(a), before);
   EXPECT_EQ(a->GetPlace().wrapMode, 1);
+}
+
+// A size a frame cannot take is refused with an alert naming the range, and the dialog stays
+// open with the frame as it was; a size that fits is then taken.
+TEST_F(FramePropertiesDialog, ASizeNoFrameCanTakeIsRefusedAndTheDialogStays) {
+  const struct {
+    SInt16 unitItem;  // of menu 411: 1 inch, 2 point
+    PaneIDT field;
+    const char* typed;
+    const char* word;
+  } cases[] = {
+      {2, CDGraphicsInfo::kWidth, "99999", "width"},  // past 16 bits: it would wrap to a sliver
+      {1, CDGraphicsInfo::kWidth, "500", "width"},    // 500 x 72 = 36000 points
+      {2, CDGraphicsInfo::kHeight, "", "height"},     // emptied: the frame would vanish
+      {2, CDGraphicsInfo::kHeight, "0", "height"},
+  };
+  for (const auto& c : cases) {
+    HeadlessAlerts().shown.clear();
+    CFUndef* frame = Add(kFrameRect);
+    Select({frame});
+    const FrameInfo before = Info(frame);
+    Choose(CDFramePr::kKindTab, CDGraphicsInfo::kUnits, 411, c.unitItem);
+    TypeInto(CDFramePr::kKindTab, c.field, c.typed);
+    PressOK();
+    PressCancel();
+    ASSERT_EQ(Run(), msg_Cancel) << c.typed;
+    EXPECT_EQ(Info(frame), before) << c.typed;
+    ASSERT_EQ(HeadlessAlerts().shown.size(), 1u) << c.typed;
+    const std::string& text = HeadlessAlerts().shown[0].text;
+    EXPECT_NE(text.find(c.word), std::string::npos) << text;
+    EXPECT_NE(text.find("between 1 and 32767 points"), std::string::npos) << text;
+    Remove({frame});
+  }
+  CFUndef* frame = Add(kFrameRect);
+  Select({frame});
+  Choose(CDFramePr::kKindTab, CDGraphicsInfo::kUnits, 411, 2);
+  TypeInto(CDFramePr::kKindTab, CDGraphicsInfo::kWidth, "32768");
+  PressOK();
+  TypeInto(CDFramePr::kKindTab, CDGraphicsInfo::kWidth, "300");
+  PressOK();
+  ASSERT_EQ(Run(), msg_OK);
+  EXPECT_EQ(Geometry(frame).size.h, 300);
 }
 
 // OK on an untouched dialog changes no frame and keeps the undo step the user had.

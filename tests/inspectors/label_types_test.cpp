@@ -179,7 +179,15 @@ TEST_F(LabelTypes, OkRefusesAFormatNoSheetCanHoldAndSelectsTheField) {
   const Case cases[] = {{CLabelType::kColumns, "0", "column"},
                         {CLabelType::kRows, "0", "row"},
                         {CLabelType::kWidth, "0", "width"},
-                        {CLabelType::kHeight, "-1", "height"}};
+                        {CLabelType::kHeight, "-1", "height"},
+                        // 500 in = 36000 points, past the 16-bit page
+                        {CLabelType::kWidth, "500", "32767"},
+                        // Letter is 612 x 792 points: 36 + 9 x 72 = 684 across
+                        {CLabelType::kWidth, "9", "paper"},
+                        // 36 + 50 x 144 + 49 x 18 = 8118 across
+                        {CLabelType::kColumns, "50", "paper"},
+                        // 36 + 11 x 72 + 10 x 18 = 1008 down
+                        {CLabelType::kRows, "11", "paper"}};
   for (const Case& c : cases) {
     HeadlessAlerts().shown.clear();
     TLabel label = Format("Kept", 144, 72);
@@ -193,13 +201,22 @@ TEST_F(LabelTypes, OkRefusesAFormatNoSheetCanHoldAndSelectsTheField) {
   }
 }
 
+TEST_F(LabelTypes, AFormatThatExactlyFillsThePaperIsTaken) {
+  TLabel label = Format("Full", 144, 72);
+  TypeInto(kLabelTypeLayout, CLabelType::kWidth, "8");  // 36 + 8 x 72 = 612, Letter's width
+  PressReturn();
+  EXPECT_EQ(DocumentDialogs::DialogLabelType(&app, &label, kLabelTypeEdit), msg_OK);
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  EXPECT_EQ(label.width, 576);
+}
+
 TEST_F(LabelTypes, TheDocumentsOwnFormatIsEditedAndApplied) {
-  TypeInto(kLabelTypeLayout, CLabelType::kColumns, "3");
+  TypeInto(kLabelTypeLayout, CLabelType::kColumns, "2");
   PressReturn();
   EXPECT_TRUE(doc->ObeyCommand(12914, nullptr));
   TLabel applied;
   doc->GetTLabel(&applied);
-  EXPECT_EQ(applied.columns, 3);
+  EXPECT_EQ(applied.columns, 2);
   EXPECT_EQ(applied.width, 200);  // the plain format's, untouched
 }
 
