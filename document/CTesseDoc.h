@@ -15,6 +15,7 @@
 #include "document/CGTxtMng.h"
 #include "document/CPages.h"
 #include "document/CTFileMng.h"
+#include "document/DocumentMusicHost.h"
 #include "document/DocumentTool.h"
 #include "document/PageListDocument.h"
 #include "document/TDocState.h"
@@ -227,6 +228,9 @@ class CTesseDoc : public Commander,
   using FrameDocument::ScaleRect;
   using FrameDocument::UnscalePoint;
   using FrameDocument::UnscaleRect;
+
+  // The music dialogs opened from a playlist or music-track frame work on this document.
+  MusicDialogHost* GetMusicDialogHost() override { return &itsMusicHost; }
 
   // --- Geometry and pages ---
 
@@ -588,4 +592,5 @@ class CTesseDoc : public Commander,
   Rect itsDetachedFrame{};
   SDimension32 itsDetachedImage{};
   SPoint32 itsDetachedScroll{};
+  DocumentMusicHost itsMusicHost{this};
 };
