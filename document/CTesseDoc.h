@@ -450,6 +450,8 @@ class CTesseDoc : public Commander,
   SInt16 GetPageNumber(SInt32 pageIndex) override;
   const CSheet& GetSheets() override { return itsSheets; }
   TTextPrefs GetTextPrefs() override;
+  // The preferences' typographic quotes, as the preferences dialog set them.
+  SInt16 GetQuotesSetting() override { return itsPref.smartQuotes; }
   void SetColor(SInt16 index, SInt16 shade) override;
   SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
   bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
