@@ -19,6 +19,7 @@
 #include "database/FieldCatalogue.h"
 #include "database/MergeFieldMenus.h"
 #include "database/MergeValues.h"
+#include "database/MusicTrackSource.h"
 #include "database/QWBaseDocument.h"
 #include "document/CClipboard.h"
 #include "document/CTFileMng.h"
@@ -661,4 +662,19 @@ void CTesseApp::ShowFormatPreview(const TLabel& label) {
 
 bool CTesseApp::MayPrint() {
   return mainWindow_ && mainWindow_->GetMode() == CTesseAppWnd::kPrintView;
+}
+
+SInt32 CTesseApp::GetTrackCount() {
+  MusicTrackSource* tracks = GetMusicTrackSource();
+  return tracks ? tracks->GetTrackCount() : 0;
+}
+
+bool CTesseApp::GoToTrack(SInt32 track) {
+  MusicTrackSource* tracks = GetMusicTrackSource();
+  return tracks && tracks->GoToRecord(track);
+}
+
+void CTesseApp::RefreshToolStatus() {
+  Commander::SetUpdateCommandStatus(true);
+  if (mainWindow_) mainWindow_->UpdateToolsStatus();
 }

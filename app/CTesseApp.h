@@ -120,6 +120,11 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   bool MayPrint() override;
   void ShowFormatPreview(const TLabel& label) override;
   Pane* GetPrintViewControl(PaneIDT id) override;
+  // The track browser, as the installed music track source.
+  SInt32 GetTrackCount() override;
+  bool GoToTrack(SInt32 track) override;
+  // Command status stale, and the main window's tools follow it now.
+  void RefreshToolStatus() override;
 
   // ---- DatabaseHost ----
   // The database document made or destroyed; the shell keeps it as its database document.

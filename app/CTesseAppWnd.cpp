@@ -784,13 +784,18 @@ void CTesseAppWnd::StartLabelView() {
 void CTesseAppWnd::StartPrintView() {
   if (mode_ == kPrintView) return;
   mode_ = kPrintView;
-  // The preview prints the database's records only when there are some, else no data.
-  const SInt32 source = sourceKind_ == 1 && UActiveBase::GetNumRecords() > 0 ? kSourceDatabase
-                                                                             : kSourceNone;
+  const SInt32 source = PrintViewSource();
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
     if (CDPrintPreview* preview = document->GetPrintPreview()) preview->setPreviewDBTarget(source);
   ShowHide();
+}
+
+SInt32 CTesseAppWnd::PrintViewSource() {
+  if (sourceKind_ == 1 && UActiveBase::GetNumRecords() > 0) return kSourceDatabase;
+  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  if (sourceKind_ == 3 && tracks && tracks->GetTrackCount() > 0) return kSourceMusic;
+  return kSourceNone;
 }
 
 void CTesseAppWnd::ShowHide() {

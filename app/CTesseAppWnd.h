@@ -95,6 +95,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   SInt32 GetMode() const { return mode_; }
   SInt32 GetSourceKind() const { return sourceKind_; }
   View* GetMainView() const { return mainView_; }
+  // The record source print view starts with: the database's records or the chosen playlist's
+  // tracks when the source view shows them and there are some, else no data.
+  SInt32 PrintViewSource();
   // The product title, with " : " and the label document's name while there is one.
   void UpdateTitle();
 

@@ -16,6 +16,7 @@
 #include "document/CGTxtMng.h"
 #include "document/CPages.h"
 #include "document/CTFileMng.h"
+#include "document/DocumentMusicHost.h"
 #include "document/DocumentTool.h"
 #include "document/PageListDocument.h"
 #include "document/TDocState.h"
@@ -228,6 +229,9 @@ class CTesseDoc : public Commander,
   using FrameDocument::ScaleRect;
   using FrameDocument::UnscalePoint;
   using FrameDocument::UnscaleRect;
+
+  // The music dialogs opened from a playlist or music-track frame work on this document.
+  MusicDialogHost* GetMusicDialogHost() override { return &itsMusicHost; }
 
   // --- Geometry and pages ---
 
@@ -459,6 +463,8 @@ class CTesseDoc : public Commander,
   SInt16 GetPageNumber(SInt32 pageIndex) override;
   const CSheet& GetSheets() override { return itsSheets; }
   TTextPrefs GetTextPrefs() override;
+  // The preferences' typographic quotes, as the preferences dialog set them.
+  SInt16 GetQuotesSetting() override { return itsPref.smartQuotes; }
   void SetColor(SInt16 index, SInt16 shade) override;
   SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
   bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
@@ -602,4 +608,5 @@ class CTesseDoc : public Commander,
   Rect itsDetachedFrame{};
   SDimension32 itsDetachedImage{};
   SPoint32 itsDetachedScroll{};
+  DocumentMusicHost itsMusicHost{this};
 };

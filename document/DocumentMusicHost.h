@@ -1,5 +1,6 @@
 // The label document as the music dialogs (app/) see it: its tools, the arrow tool's selection
-// of music-track frames, and the redraw after they change. Made for the length of one dialog.
+// of music-track frames, and the redraw after they change. A command makes one for the length
+// of its dialog; the document keeps one for the dialogs its frames open on a double click.
 #pragma once
 #include "document/MusicDialogHost.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/DocumentDialogs.h"
 #include "foundation/FileUtils.h"
 #include "foundation/UText.h"
 #include "frames/FieldBlock.h"
@@ -104,7 +105,10 @@ void CFiTunes::SetITunesInfo(TiTunes* info) {
   ScaleFRI(1);
 }
 
-SInt32 CFiTunes::FrameDialog(void* unused) { return CFUndef::FrameDialog(unused); }
+SInt32 CFiTunes::FrameDialog(void*) {
+  MusicDialogHost* host = itsDocument ? itsDocument->GetMusicDialogHost() : nullptr;
+  return host ? DocumentDialogs::DialogQuickiTunes(host, nullptr) : 0;
+}
 
 void CFiTunes::Invalid(UInt8 mark, UInt8 keepClip) {
   if (mark && !itsChanged) itsUndoTrackFlags = itsTrackFlags;

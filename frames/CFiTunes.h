@@ -15,7 +15,7 @@ class CFiTunes : public CFText {
   short Read(SInt16 refNum, SInt32 position) override;
   short Write(SInt16 refNum, SInt32 position) override;
   SInt32 GetSize() override;
-  // The base frame-properties dialog: the flags have their own tool dialog.
+  // The music-track dialog on the selected music-track frames; 0 without the document's host.
   SInt32 FrameDialog(void* unused) override;
   void Invalid(UInt8 mark, UInt8 keepClip) override;
   void Undo() override;

@@ -15,6 +15,7 @@
 #include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/PrefsFile.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
@@ -194,6 +195,41 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   EXPECT_EQ(hello.face, plain.face);
   EXPECT_EQ(hello.size, plain.size);
   EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
+}
+
+// The quotes the text engine types are the typographic ones (Mac Roman 0xD2 and 0xD3 double,
+// 0xD4 and 0xD5 single) while the preferences keep them on, as they are by default; with them
+// turned off, none (the straight quote typed stays).
+TEST_F(MainRoad, TypedQuotesFollowThePreferences) {
+  const struct {
+    const char* what;
+    SInt16 setting;
+    bool typographic;
+  } kCases[] = {{"on by default", -1, true}, {"turned off", 0, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<CTesseDoc> fresh;
+    if (c.setting >= 0) {
+      // Stored as the preferences dialog stores it; a new document takes it.
+      TPref pref = document->GetPref();
+      pref.smartQuotes = c.setting;
+      ASSERT_EQ(SetDocPrefs(pref), noErr);
+      fresh = std::make_unique<CTesseDoc>(nullptr);
+    }
+    CLTxtMng& story = (fresh ? *fresh : *document).GetTextBlocks()->GetLTxtMng();
+    char open = '"', close = '"';
+    EXPECT_EQ(story.FindQuotes(open, close, 1), c.typographic);
+    if (c.typographic) {
+      EXPECT_EQ(UInt8(open), 0xD2);
+      EXPECT_EQ(UInt8(close), 0xD3);
+    }
+    open = close = '\'';
+    EXPECT_EQ(story.FindQuotes(open, close, 0), c.typographic);
+    if (c.typographic) {
+      EXPECT_EQ(UInt8(open), 0xD4);
+      EXPECT_EQ(UInt8(close), 0xD5);
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "database/MusicTrackSource.h"
 #include "database/PreferenceResources.h"
 #include "document/CClipboard.h"
+#include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
@@ -25,6 +26,7 @@
 #include "inspectors/CDFramePr.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "support/StandInPlaylist.h"
 #include "support/TestSupport.h"
 #include "tools/FieldsPaletteHost.h"
 
@@ -39,12 +41,6 @@ class StartedApp : public CTesseApp {
 };
 
 // Every hook the lower folders declare, with what answers it once the program has started.
-// Known gaps, not installed because the program has nothing to answer them with yet:
-// - DocumentHost::GetTrackCount and GoToTrack: the application keeps the defaults (no track),
-//   so print view and the sheet's record stepping never reach the main window's track
-//   browser;
-// - CTextDocHost::GetQuotesSetting: the label document has no typographic-quotes setting, so
-//   typing always gives straight quotes.
 // Filled later by their owners, on purpose: the active database's user-field names (the
 // registry of open databases, when the first database opens), the label document's
 // PostScript printer (while the document lives), the window-drawn hook (only with
@@ -73,6 +69,25 @@ const struct {
     {"music track source", [] { return GetMusicTrackSource() != nullptr; }},
 };
 
+// The hooks with a default answer in their interface, answered by the application and its
+// label document: the track list reaches the installed track source, the music dialogs have the
+// document to work on, and typing takes the preferences' typographic quotes (on by default).
+void ExpectTheHostsAnswer(CTesseApp& app) {
+  MusicTrackSource* browser = GetMusicTrackSource();
+  testsupport::StandInPlaylist playlist;
+  playlist.tracks.resize(2);
+  SetMusicTrackSource(&playlist);
+  EXPECT_EQ(app.GetTrackCount(), 2) << "track count";
+  EXPECT_TRUE(app.GoToTrack(2)) << "track stepping";
+  EXPECT_EQ(playlist.current, 2);
+  EXPECT_FALSE(app.GoToTrack(3));
+  SetMusicTrackSource(browser);
+  CTesseDoc* label = app.GetLabelDocument();
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->GetMusicDialogHost()) << "music dialogs' document";
+  EXPECT_EQ(label->GetQuotesSetting(), 1) << "typographic quotes";
+}
+
 TEST(ProgramWiring, TheShippedStartUpLeavesNoHookEmpty) {
   testsupport::TempDir dir;
   ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
@@ -87,6 +102,7 @@ TEST(ProgramWiring, TheShippedStartUpLeavesNoHookEmpty) {
       std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
   app->Initialize();
   for (const auto& row : kHooks) EXPECT_TRUE(row.installed()) << row.hook;
+  ExpectTheHostsAnswer(*app);
 
   app.reset();
   clock_testing::UseRealClock();
