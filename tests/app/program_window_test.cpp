@@ -208,17 +208,7 @@ class ProgramWindow : public testsupport::RealWindowTest {
   // button along its bottom, ends the program.
   int QuitWithoutSaving(const std::string& window) {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
-    std::string question;
-    testsupport::WaitUntil(
-        [&] {
-          std::string listed;
-          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
-          std::istringstream ids(listed);
-          for (std::string id; ids >> id;)
-            if (id != window) question = id;
-          return !question.empty();
-        },
-        kWindowDeadline);
+    const std::string question = OtherWindow(window);
     EXPECT_FALSE(question.empty()) << "no save question";
     if (question.empty() || !x->WaitUntilDrawn(question, dir / "question.png", 4)) return -1;
     std::map<std::string, int> at = GeometryOf(*x, question);

@@ -18,22 +18,6 @@ using testsupport::kWindowDeadline;
 
 class QuitWindow : public testsupport::RealWindowTest {
  protected:
-  // The program's visible windows other than `main`; the first, or empty when none shows by
-  // the deadline.
-  std::string OtherWindow(const std::string& main) {
-    std::string found;
-    testsupport::WaitUntil(
-        [&] {
-          std::string listed;
-          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
-          std::istringstream ids(listed);
-          for (std::string id; ids >> id;)
-            if (id != main) found = id;
-          return !found.empty();
-        },
-        kWindowDeadline);
-    return found;
-  }
   // Until only `main` of the program's windows shows; false at the deadline.
   bool WaitUntilOnly(const std::string& main) {
     return testsupport::WaitUntil(

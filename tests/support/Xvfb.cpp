@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 #include <unordered_set>
 
@@ -154,6 +155,21 @@ void RealWindowTest::Launch(const std::string& name, const std::vector<std::stri
 int RealWindowTest::PressReturnAndWait(const std::string& window) {
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key Return"), 0);
   return WaitFor(program, kWindowDeadline);
+}
+
+std::string RealWindowTest::OtherWindow(const std::string& main) {
+  std::string found;
+  WaitUntil(
+      [&] {
+        std::string listed;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &listed);
+        std::istringstream ids(listed);
+        for (std::string id; ids >> id;)
+          if (id != main) found = id;
+        return !found.empty();
+      },
+      kWindowDeadline);
+  return found;
 }
 
 }  // namespace testsupport

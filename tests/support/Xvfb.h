@@ -101,6 +101,10 @@ class RealWindowTest : public ::testing::Test {
   // still running at the deadline.
   int PressReturnAndWait(const std::string& window);
 
+  // The program's visible window other than `main` (a dialog over it), or empty when none
+  // shows by the deadline.
+  std::string OtherWindow(const std::string& main);
+
   std::unique_ptr<XServer> x;
   pid_t program = -1;
   TempDir dir;
