@@ -2,6 +2,7 @@
 // and the point helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,7 +50,9 @@ class Curves : public ::testing::Test {
 std::vector<Point> Flattened(TPsCurve segment) {
   DrawingCanvas canvas(10, 10);
   PolyHandle poly = OpenPoly();
-  MoveTo(short(segment.start.h), short(segment.start.v));
+  // A start far off the plane stops at its edge, as the pen does.
+  auto pen = [](double c) { return short(std::clamp(c, -32768.0, 32767.0)); };
+  MoveTo(pen(segment.start.h), pen(segment.start.v));
   FramePsCurve(&segment, 0);
   ClosePoly();
   std::vector<Point> points((**poly).polyPoints, (**poly).polyPoints + PolyPointCount(poly));
