@@ -173,8 +173,8 @@ void NaiveShape(cairo_t* cr, int i, double dh, double dv) {
   const Rect r = FrameRect(i);
   const double x = r.left + dh, y = r.top + dv, w = kFrameWidth, h = kFrameHeight;
   cairo_new_path(cr);
-  switch (kKinds[i % 5]) {
-    case kFrameRRect: {
+  switch (FrameKindOutline(kKinds[i % 5])) {
+    case FrameOutline::kRoundRect: {
       const double rad = 8;
       cairo_arc(cr, x + w - rad, y + rad, rad, -M_PI / 2, 0);
       cairo_arc(cr, x + w - rad, y + h - rad, rad, 0, M_PI / 2);
@@ -183,21 +183,21 @@ void NaiveShape(cairo_t* cr, int i, double dh, double dv) {
       cairo_close_path(cr);
       break;
     }
-    case kFrameOval:
+    case FrameOutline::kOval:
       cairo_save(cr);
       cairo_translate(cr, x + w / 2, y + h / 2);
       cairo_scale(cr, w / 2, h / 2);
       cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
       cairo_restore(cr);
       break;
-    case kFrameLine:
+    case FrameOutline::kLine:
       cairo_move_to(cr, x, y);
       cairo_line_to(cr, x + w, y + h);
       cairo_set_line_width(cr, 2);
       cairo_set_source_rgb(cr, 0, 0, 0);
       cairo_stroke(cr);
       return;
-    case kFrameArc:
+    case FrameOutline::kArc:
       cairo_save(cr);
       cairo_translate(cr, x, y + h);
       cairo_scale(cr, w, h);

@@ -366,8 +366,7 @@ short CClipboard::PastePict(CTesseDoc* document) {
   CFUndef* target = nullptr;
   if (arrow->GetSelectedCount() == 1) {
     CFUndef* only = arrow->GetSelectedFrame(0);
-    const SInt16 kind = only->GetFrameType();
-    if (kind == kFramePict || kind == kFrameMemoPict) target = only;
+    if (FrameKindHas(only->GetFrameType(), kTraitTakesPicture)) target = only;
   }
   if (!target) {
     Rect own;

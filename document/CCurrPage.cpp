@@ -20,8 +20,7 @@ namespace {
 enum : UInt8 { kGroupFullAlert = 0x01, kFrameFullAlert = 0x02, kMissingGroupAlert = 0x04 };
 
 bool HoldsFlowingText(CFUndef* frame) {
-  const SInt16 kind = frame->GetFrameType();
-  return kind == kFrameText || kind == kFrameiTunesList;
+  return FrameKindHas(frame->GetFrameType(), kTraitChainedText);
 }
 
 void NoteAlert(const char* text) {

@@ -24,35 +24,20 @@ FrameInfo InfoOf(CFUndef* frame) {
 }
 
 bool HoldsWrappedText(CFUndef* frame) {
-  const SInt16 kind = frame->GetFrameType();
-  return kind == kFrameText || kind == kFrameiTunesList || kind == kFrameMemoText;
-}
-
-bool IsOutlineKind(CFUndef* frame) {
-  const SInt16 kind = frame->GetFrameType();
-  return kind == kFrameLine || kind == kFrameArc || kind == kFrameBezier;
+  return FrameKindHas(frame->GetFrameType(), kTraitWrappedText);
 }
 
 // Lines, arcs, curves and frames without a fill background never hide what lies below.
 bool IsSeeThrough(CFUndef* frame) {
-  return IsOutlineKind(frame) || InfoOf(frame).fillBackColor == kNoFillBack;
+  return FrameKindHas(frame->GetFrameType(), kTraitSeeThrough) ||
+         InfoOf(frame).fillBackColor == kNoFillBack;
 }
 
 bool IsOpaque(CFUndef* frame) { return !IsSeeThrough(frame) && InfoOf(frame).visible; }
 
 bool ShowsDataValues(CFUndef* frame) {
-  switch (frame->GetFrameType()) {
-    case kFrameText:
-    case kFrameBarCode:
-    case kFrameQuickAddress:
-    case kFrameField:
-    case kFrameFieldPict:
-    case kFrameiTunes:
-    case kFrameiTunesList:
-    case kFrameMemoPict:
-    case kFrameMemoText: return frame->GetPlace().showBaseValues != 0;
-    default: return false;
-  }
+  return FrameKindHas(frame->GetFrameType(), kTraitRecordValues) &&
+         frame->GetPlace().showBaseValues != 0;
 }
 
 }  // namespace
@@ -254,7 +239,7 @@ short CCurrPage::MakeFrameClipRgn(CFUndef* frame, RgnHandle& region, UInt8 grow)
   region = nullptr;
   if (!frame) return 0;
   region = NewRgn();
-  if (frame->GetFrameType() == kFrameLine) {
+  if (FrameKindHas(frame->GetFrameType(), kTraitLine)) {
     GetClip(region);
   } else {
     RgnHandle own = frame->GetRgn(1);
@@ -269,7 +254,7 @@ short CCurrPage::MakeFrameClipRgn(CFUndef* frame, RgnHandle& region, UInt8 grow)
 short CCurrPage::MakeFrameClipUnscaleRgn(CFUndef* frame, RgnHandle& region) {
   region = nullptr;
   if (!frame) return 0;
-  if (frame->GetFrameType() == kFrameLine) {
+  if (FrameKindHas(frame->GetFrameType(), kTraitLine)) {
     region = NewRgn();
     Rect bounds;
     frame->GetRect(&bounds, 0, 0);
@@ -310,7 +295,7 @@ void CCurrPage::SetInvalidNewFrame() {
     if (!ShowsDataValues(frame)) continue;
     frame->Invalid(1, 0);
     frame->InvalidText(1);
-    if (frame->GetFrameType() != kFrameText) frame->ScaleFRI(1);
+    if (!FrameKindHas(frame->GetFrameType(), kTraitTextBox)) frame->ScaleFRI(1);
     any = true;
   }
   if (!any) return;
@@ -323,7 +308,7 @@ void CCurrPage::SetInvalidNewFrame() {
 void CCurrPage::SetAllCounterFrame(SInt16 copy) {
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
-    if (frame->GetFrameType() != kFrameCounter) continue;
+    if (!FrameKindHas(frame->GetFrameType(), kTraitCountsCopies)) continue;
     frame->ResetFrameForCopyPrint(copy);
     frame->Invalid(0, 1);
     frame->ScaleFRI(1);

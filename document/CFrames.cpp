@@ -20,12 +20,6 @@
 
 namespace {
 
-bool IsPictureKind(UInt8 kind) {
-  return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
-}
-bool IsWrappedTextKind(UInt8 kind) {
-  return kind == kFrameText || kind == kFrameiTunesList || kind == kFrameMemoText;
-}
 bool IsOnPastBoard(UInt8 place) { return place == 1 || place == kPlacePastBoard; }
 
 Handle AsData(CFUndef* frame) { return reinterpret_cast<Handle>(frame); }
@@ -158,7 +152,7 @@ short CFrames::DeleteFrame(CFUndef* frame) {
   if (!frame) return 1;
   const UInt16 number = frame->GetFrameNumber();
   // A memo text's story is its own, made again at every draw: it goes with the frame.
-  if (FindFrame(frame) >= 0 && (HoldsFlowingText(itsFA.kind) || itsFA.kind == kFrameMemoText)) {
+  if (FindFrame(frame) >= 0 && FrameKindHas(itsFA.kind, kTraitWrappedText)) {
     if (TestLinkTextOtherFrame(number)) {
       CorrectLinkTextDeleteFrame(number);
     } else if (CGTxtMng* texts = itsDocument ? itsDocument->GetTextBlocks() : nullptr) {
@@ -255,7 +249,7 @@ SInt32 CFrames::SetSelectTextFrame(CFUndef* frame, UInt8 on) {
   const UInt16 text = itsFA.textNumber;
   for (SInt32 i = 0; i < itsCount; ++i) {
     TFrameAtr entry = AtrAt(i);
-    if (entry.kind != kFrameText || entry.textNumber != text) continue;
+    if (!FrameKindHas(entry.kind, kTraitTextBox) || entry.textNumber != text) continue;
     entry.mem.flags = on ? entry.mem.flags | kFASelected : entry.mem.flags & ~kFASelected;
     PutAtrAt(i, entry);
   }
@@ -311,7 +305,7 @@ short CFrames::InitPastboard() {
     if (!IsOnPastBoard(AtrAt(i).place)) continue;
     CFUndef* frame = LoadPinned(i, kTMPinned);
     if (!frame) continue;
-    if (itsFA.kind == kFrameGroup)
+    if (FrameKindHas(itsFA.kind, kTraitGroup))
       board->AddGroupFrame(frame);
     else
       board->AddFrame(frame);
@@ -379,7 +373,7 @@ void CFrames::LoadPFrame(const SInt32 pageIds[2], const Point origins[2], UInt8 
     const TFrameAtr entry = AtrAt(i);
     const SInt16 slot = SlotOf(entry, pageIds, place);
     if (slot < 0) continue;
-    const bool group = entry.kind == kFrameGroup;
+    const bool group = FrameKindHas(entry.kind, kTraitGroup);
     if (group ? itsCountPGroupFrame >= kTableCapacity : claimed[size_t(slot)] >= kTableCapacity)
       continue;
     CFUndef* frame = LoadPinned(i, pinMask);
@@ -518,7 +512,7 @@ SInt32 CFrames::CorrectLinkTextAttachFrame(UInt16 number, UInt16 before) {
   const SInt32 b = IndexOf(before);
   if (f < 0 || b < 0 || f == b) return -1;
   TFrameAtr frame = AtrAt(f);
-  if (frame.kind != kFrameText) return -1;
+  if (!FrameKindHas(frame.kind, kTraitTextBox)) return -1;
   TFrameAtr next = AtrAt(b);
   const UInt16 oldPrevious = next.previous;
   frame.next = before;
@@ -576,7 +570,7 @@ CFUndef* CFrames::GetFirstCurrTextLinkFrame(UInt16 number) {
   UInt16 last = 0;
   for (SInt32 i = 0; i < itsCount; ++i) {
     const TFrameAtr entry = AtrAt(i);
-    if (entry.textNumber == text && HoldsFlowingText(entry.kind) && IsPinned(i))
+    if (entry.textNumber == text && FrameKindHas(entry.kind, kTraitChainedText) && IsPinned(i))
       last = entry.mem.number;
   }
   if (last == 0) return nullptr;
@@ -640,7 +634,8 @@ SInt32 CFrames::SetTextInvalid(UInt16 number) {
 void CFrames::SetAllTextInvalid(UInt8 onlyCurrentPage, UInt16 text) {
   for (SInt32 i = 0; i < itsCount; ++i) {
     const TFrameAtr entry = AtrAt(i);
-    if (!IsWrappedTextKind(entry.kind) || (text != 0 && entry.textNumber != text)) continue;
+    if (!FrameKindHas(entry.kind, kTraitWrappedText) || (text != 0 && entry.textNumber != text))
+      continue;
     if (onlyCurrentPage && !IsPinned(i)) continue;
     MarkReflow(entry.mem.number, true);
   }
@@ -649,7 +644,7 @@ void CFrames::SetAllTextInvalid(UInt8 onlyCurrentPage, UInt16 text) {
 void CFrames::ChangeTextNumber(UInt16 oldText, UInt16 newText) {
   for (SInt32 i = 0; i < itsCount; ++i) {
     const TFrameAtr stored = AtrAt(i);
-    if (!HoldsFlowingText(stored.kind) || stored.textNumber != oldText) continue;
+    if (!FrameKindHas(stored.kind, kTraitChainedText) || stored.textNumber != oldText) continue;
     const bool wasLoaded = stored.mem.flags & kTMInMemory;
     if (LoadDataIndex(i, 0) != 0) continue;
     CFUndef* frame = FrameOf(itsCurrent);
@@ -738,14 +733,14 @@ short CFrames::MakeTextInLinkFrame(UInt8 all) {
     for (SInt16 i = 0; page && i < page->GetFrameCount(); ++i) {
       CFUndef* frame = page->GetFrame(i);
       const SInt16 kind = frame->GetFrameType();
-      if (kind == kFrameText || kind == kFrameiTunesList) LayOutChain(frame->GetFrameNumber(), 1);
+      if (FrameKindHas(kind, kTraitChainedText)) LayOutChain(frame->GetFrameNumber(), 1);
     }
     return 1;
   }
   short result = 0;
   for (SInt32 i = 0; i < itsCount; ++i) {
     const TFrameAtr entry = AtrAt(i);
-    if (HoldsFlowingText(entry.kind) && IsPinned(i) && (entry.mem.flags & kFAReflow))
+    if (FrameKindHas(entry.kind, kTraitChainedText) && IsPinned(i) && (entry.mem.flags & kFAReflow))
       result = LayOutChain(entry.mem.number, 0);
   }
   return result;
@@ -804,7 +799,7 @@ bool CFrames::WriteRecord(SInt16 refNum, short& writeResult) {
   CFUndef* frame = FrameOf(itsCurrent);
   std::vector<uint8_t> bytes;
   bool loadedToWrite = false;
-  if (!frame && IsPictureKind(itsFA.kind)) {
+  if (!frame && FrameKindHas(itsFA.kind, kTraitPicture)) {
     frame = LoadFrame(UInt8(0));
     loadedToWrite = frame != nullptr;
     if (loadedToWrite) SetFlagsAt(index, FlagsAt(index) | kFASelected);

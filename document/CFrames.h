@@ -134,7 +134,6 @@ class CFrames : public CListMng {
   // Lays a chain out from its first frame needing re-flow; with `all` up to `number`, else on
   // past it while the ends change and later frames are on the page.
   short LayOutChain(UInt16 number, UInt8 all);
-  static bool HoldsFlowingText(UInt8 kind) { return kind == 5 || kind == 18; }
   // The stored record of a parked frame, read as plain bytes; false when it cannot be.
   bool ReadStoredRecord(const TFrameAtr& entry, std::vector<uint8_t>& bytes);
   // Writes the current entry's record at the file's mark; false when it cannot be had.

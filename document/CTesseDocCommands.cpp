@@ -15,6 +15,7 @@
 #include "document/TGotoPage.h"
 #include "frames/CDBezierInfo.h"
 #include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
 #include "platform/Resources.h"
@@ -603,11 +604,10 @@ bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     case 13107: enabled = arrowInLabel && arrow->IsMakeGroup(); return true;
     case 13108: enabled = arrowInLabel && arrow->IsMakeUnGroup(); return true;
     case 13114: enabled = arrowInLabel && arrow->GetSelectedCount() >= 2; return true;
-    case 13115: enabled = HasSelection() && SelectedKind() != 4; return true;
+    case 13115: enabled = HasSelection() && !FrameKindHas(SelectedKind(), kTraitLine); return true;
     case 13118: {
-      const SInt16 kind = SelectedKind();
       usesMark = true;
-      enabled = HasSelection() && kind >= 11 && kind <= 14;
+      enabled = HasSelection() && FrameKindHas(SelectedKind(), kTraitBarcodeLike);
       mark = enabled && arrow->IsHasBarcode() ? checkMark : noMark;
       return true;
     }

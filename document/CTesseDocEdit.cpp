@@ -25,7 +25,7 @@ constexpr UInt8 kEditPagePin = 8;
 bool CTesseDoc::IsLimitFrame() { return itsCurrPage->IsLimitFrame() != 0; }
 
 CFUndef* CTesseDoc::AddFrame(SInt16 kind) {
-  const bool group = kind == kFrameGroup;
+  const bool group = FrameKindHas(kind, kTraitGroup);
   if (group ? !itsCurrPage->IsLimitGroupFrame() : !IsLimitFrame()) return nullptr;
   CFUndef* frame = itsFrames->NewFrame(kind, 1);
   if (!frame) return nullptr;
@@ -40,7 +40,7 @@ CFUndef* CTesseDoc::AddFrame(SInt16 kind) {
 
 short CTesseDoc::DeleteFrame(CFUndef* frame) {
   if (!frame) return 0;
-  if (frame->GetFrameType() == kFrameGroup) {
+  if (FrameKindHas(frame->GetFrameType(), kTraitGroup)) {
     itsCurrPage->DeleteGroupFrame(frame);
   } else {
     itsCurrPage->DeleteFrame(frame);
@@ -59,7 +59,7 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
                   SInt16(std::clamp<SInt32>(where.h - origin.h, -32768, 32767))};
   }
   Rect r{where.v, where.h, SInt16(where.v + kEditDropHeight), SInt16(where.h + kEditDropWidth)};
-  if (kind == kFrameField) {
+  if (FrameKindHas(kind, kTraitMergeField)) {
     // A dropped merge field shows its field as text.
     if (auto* field = dynamic_cast<CFField*>(frame)) {
       TBarInfo info = field->GetBarInfo();
@@ -72,21 +72,21 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
           item[1] == 1 ? MenuItem2FieldID(item[0], 0, kViewMerge) : iMenuItem2FieldID(item[0], 0);
       frame->SetFieldID(SInt16(field));
     }
-  } else if (kind == kFrameMemoPict || kind == kFrameMemoText) {
+  } else if (FrameKindHas(kind, kTraitMemo)) {
     if (item) frame->SetFieldID(SInt16(order2FieldID(item[0], kViewMerge)));
     r.right = SInt16(std::trunc(r.left + ScaleNum(kEditMemoSide)));
     r.bottom = SInt16(std::trunc(r.top + ScaleNum(kEditMemoSide)));
-  } else if (kind == kFrameRect || kind == kFrameLine) {
+  } else if (FrameKindHas(kind, kTraitSides)) {
     FrameInfo info;
     frame->GetFrameInfo(info);
-    info.geometry.sides = kind == kFrameRect ? kEditAllSides : 0;
+    info.geometry.sides = FrameKindHas(kind, kTraitLine) ? 0 : kEditAllSides;
     frame->SetFrameInfo(info);
   }
   UnscaleRect(&r);
   frame->SetRect(&r);
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
-  if (kind == kFrameText) {
+  if (FrameKindHas(kind, kTraitTextBox)) {
     const UInt16 text = itsFrames->SetNewText(frame, 1);
     itsTexts->LoadData(text, kEditPagePin);
     itsFrames->FrameSuperTMain(frame->GetFrameNumber(), 1);

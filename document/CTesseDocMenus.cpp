@@ -9,6 +9,7 @@
 #include "document/DocumentHost.h"
 #include "document/UTextMenus.h"
 #include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "frames/TBezTextInfo.h"
 #include "platform/Events.h"
 #include "platform/Fonts.h"
@@ -91,8 +92,7 @@ void CTesseDoc::ChooseFieldTool(bool music) {
 const TBezTextInfo* CTesseDoc::SelectedPathText() const {
   if (!HasSelection()) return nullptr;
   CFUndef* first = GetTool(kArrowTool)->GetSelectedFrame(0);
-  const SInt16 kind = SelectedKind();
-  const bool pathKind = kind == 1 || kind == 3 || kind == 4 || kind == 16;
+  const bool pathKind = FrameKindHas(SelectedKind(), kTraitPathText);
   return pathKind && first && first->GetBezTextInfo().text ? &first->GetBezTextInfo() : nullptr;
 }
 
@@ -393,9 +393,7 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     return true;
   }
   if (command >= 21601 && command <= 21609) {
-    const SInt16 kind = SelectedKind();
-    const bool plainOnly =
-        HasSelection() && (kind == 0 || kind == 2 || kind == 3 || kind == 6 || kind == 16);
+    const bool plainOnly = HasSelection() && FrameKindHas(SelectedKind(), kTraitPlainLineStyles);
     enabled = !(command >= 21607 && plainOnly);
     return marked(itsStatus1.lineStyle == command - 21600, true);
   }

@@ -267,7 +267,7 @@ void FrameRecords() {
     frame->GetFrameInfo(info);
     info.geometry = f.geometry;
     frame->SetFrameInfo(info);
-    if (f.kind == kFrameBezier) static_cast<CFBezier&>(*frame).SetTBezier(curve);
+    if (FrameKindHas(f.kind, kTraitCurve)) static_cast<CFBezier&>(*frame).SetTBezier(curve);
     const std::vector<uint8_t> record =
         WrittenBytes([&](SInt16 refNum) { return frame->Write(refNum, 0) == noErr; });
     if (record.empty()) continue;

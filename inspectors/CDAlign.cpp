@@ -107,9 +107,10 @@ void CDAlign::SetDData(const TAlign& record, CTesseDoc* document) {
 
 void CDAlign::CheckForGroup() {
   for (size_t i = 0; i < frames_.size(); ++i) {
-    if (frames_[i].kind != kFrameGroup) continue;
+    if (!FrameKindHas(frames_[i].kind, kTraitGroup)) continue;
     for (size_t j = i + 1; j < frames_.size(); ++j)
-      if (frames_[j].kind == kFrameGroup && frames_[j].rect == frames_[i].rect) frames_[j].kind = -1;
+      if (FrameKindHas(frames_[j].kind, kTraitGroup) && frames_[j].rect == frames_[i].rect)
+        frames_[j].kind = -1;
   }
 }
 
@@ -215,18 +216,15 @@ void CDAlign::DrawFrames() {
     RGBForeColor(anchor ? &kAnchorGreen : &kBlack);
     const SInt16 pen = anchor ? 2 : 1;
     PenSize(pen, pen);
-    switch (f.kind) {
-      case kFrameGroup:
-        PenPat(&kBreakPattern);
-        FrameRect(&r);
-        break;
-      case kFrameRRect: FrameRoundRect(&r, 4, 4); break;
-      case kFrameOval: FrameOval(&r); break;
-      case kFrameLine:
+    if (FrameKindHas(f.kind, kTraitGroup)) PenPat(&kBreakPattern);
+    switch (FrameKindOutline(f.kind)) {
+      case FrameOutline::kRoundRect: FrameRoundRect(&r, 4, 4); break;
+      case FrameOutline::kOval: FrameOval(&r); break;
+      case FrameOutline::kLine:
         MoveTo(r.left, f.rising ? r.bottom : r.top);
         LineTo(r.right, f.rising ? r.top : r.bottom);
         break;
-      case kFrameArc: {
+      case FrameOutline::kArc: {
         SInt16 start = 0, arc = 0;
         GetArcAngle(f.quarter, r, start, arc);
         FrameArc(&r, start, arc);

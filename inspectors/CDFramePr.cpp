@@ -32,10 +32,6 @@ CFrameTool* FramePrSelection(CTesseDoc* document) {
   return tool && tool->GetSelectedCount() > 0 ? tool : nullptr;
 }
 
-bool IsPictureSelection(SInt16 kind) {
-  return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
-}
-
 }  // namespace
 
 Pane* CDFramePr::CreateFromStream(LayoutStream& stream) {
@@ -67,19 +63,24 @@ Panel* CDFramePr::MakeKindPanel(ResIDT layoutID, ResIDT listID) {
 void CDFramePr::preInit() {
   CFrameTool* tool = FramePrSelection(document_);
   if (!tool || !panels_) return;
-  const SInt16 kind = tool->GetFrameType();
-  if (IsPictureSelection(kind)) {
-    object_ = dynamic_cast<CDObjectInfo*>(panels_->GetPanel(kKindTab));
-    if (object_) LinkListenerToControls(object_, object_, kCDObjectInfoLayout);
-  } else if (kind == kFrameLine) {
-    line_ = MakeKindPanel<CDLineInfo>(kCDLineInfoLayout, kCDGroupInfoLayout);
-    borderTab_ = false;
-  } else if (kind == kFrameText) {
-    textBox_ = MakeKindPanel<CDTextBoxInfo>(kCDTextBoxInfoLayout, kCDTextBoxInfoLayout);
-  } else if (kind == kFrameUndef) {
-    group_ = MakeKindPanel<CDGroupInfo>(kCDGroupInfoLayout, kCDGroupInfoLayout);
-  } else {
-    graphics_ = MakeKindPanel<CDGraphicsInfo>(kCDGraphicsInfoLayout, kCDGraphicsInfoLayout);
+  switch (FrameKindPanel(tool->GetFrameType())) {
+    case FramePanel::kPicture:
+      object_ = dynamic_cast<CDObjectInfo*>(panels_->GetPanel(kKindTab));
+      if (object_) LinkListenerToControls(object_, object_, kCDObjectInfoLayout);
+      break;
+    case FramePanel::kLine:
+      line_ = MakeKindPanel<CDLineInfo>(kCDLineInfoLayout, kCDGroupInfoLayout);
+      borderTab_ = false;
+      break;
+    case FramePanel::kTextBox:
+      textBox_ = MakeKindPanel<CDTextBoxInfo>(kCDTextBoxInfoLayout, kCDTextBoxInfoLayout);
+      break;
+    case FramePanel::kGroup:
+      group_ = MakeKindPanel<CDGroupInfo>(kCDGroupInfoLayout, kCDGroupInfoLayout);
+      break;
+    case FramePanel::kGraphics:
+      graphics_ = MakeKindPanel<CDGraphicsInfo>(kCDGraphicsInfoLayout, kCDGraphicsInfoLayout);
+      break;
   }
 }
 

@@ -31,15 +31,6 @@ FrameInfo InfoOf(CFUndef* frame) {
   return info;
 }
 
-bool IsPictureKind(SInt16 kind) {
-  return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
-}
-
-bool IsBarcodeKind(SInt16 kind) {
-  return kind == kFrameBarCode || kind == kFrameCounter || kind == kFrameQuickAddress ||
-         kind == kFrameField;
-}
-
 // The place and option bytes every geometry record carries.
 template <class Record>
 void TakeGeometry(CTesseDoc* document, CFrameTool& tool, Record& record, FrameInfo& info) {
@@ -95,25 +86,7 @@ UInt8 SideBit(UInt8 sides, UInt8 bit, UInt8 on) { return on ? sides | bit : side
 
 }  // namespace
 
-bool IsRectangularKind(SInt16 kind) {
-  constexpr SInt16 kSecondPictureKind = 8;  // counted with the pictures, though no frame has it
-  switch (kind) {
-    case kFrameRect:
-    case kFrameText:
-    case kFramePict:
-    case kSecondPictureKind:
-    case kFrameBarCode:
-    case kFrameCounter:
-    case kFrameQuickAddress:
-    case kFrameField:
-    case kFrameFieldPict:
-    case kFrameiTunes:
-    case kFrameiTunesList:
-    case kFrameMemoPict:
-    case kFrameMemoText: return true;
-    default: return false;
-  }
-}
+bool IsRectangularKind(SInt16 kind) { return FrameKindHas(kind, kTraitRectangular); }
 
 SInt16 WholePoints(double points) {
   if (!std::isfinite(points)) return 0;
@@ -125,17 +98,13 @@ SInt16 WholePoints(double points) {
 void DialogAllObjectInfoBegin(CTesseDoc* document, TFrameProp* prop) {
   CFrameTool* tool = SelectionTool(document);
   if (!tool) return;
-  const SInt16 kind = tool->GetFrameType();
-  if (IsPictureKind(kind))
-    DialogObjectInfoBegin(document, &prop->object);
-  else if (kind == kFrameLine)
-    DialogLineInfoBegin(document, &prop->line);
-  else if (kind == kFrameText)
-    DialogTextBoxInfoBegin(document, &prop->textBox);
-  else if (kind == kFrameUndef)
-    DialogGroupInfoBegin(document, &prop->group);
-  else
-    DialogGraphicsInfoBegin(document, &prop->graphics);
+  switch (FrameKindPanel(tool->GetFrameType())) {
+    case FramePanel::kPicture: DialogObjectInfoBegin(document, &prop->object); break;
+    case FramePanel::kLine: DialogLineInfoBegin(document, &prop->line); break;
+    case FramePanel::kTextBox: DialogTextBoxInfoBegin(document, &prop->textBox); break;
+    case FramePanel::kGroup: DialogGroupInfoBegin(document, &prop->group); break;
+    case FramePanel::kGraphics: DialogGraphicsInfoBegin(document, &prop->graphics); break;
+  }
 }
 
 void DialogGraphicsInfoBegin(CTesseDoc* document, TGraphicsInfo* r) {
@@ -146,7 +115,7 @@ void DialogGraphicsInfoBegin(CTesseDoc* document, TGraphicsInfo* r) {
   TakeSize(*r, info);
   r->hasBarcode = 0;
   for (CFUndef* frame : Selected(*tool))
-    if (IsBarcodeKind(frame->GetFrameType())) r->hasBarcode = 1;
+    if (FrameKindHas(frame->GetFrameType(), kTraitBarcodeLike)) r->hasBarcode = 1;
 }
 
 void DialogGroupInfoBegin(CTesseDoc* document, TGroupInfo* r) {
@@ -188,7 +157,7 @@ void DialogObjectInfoBegin(CTesseDoc* document, TObjectInfo* r) {
   CFrameTool* tool = SelectionTool(document);
   if (!tool) return;
   auto* picture = dynamic_cast<CFPict*>(tool->GetSelectedFrame(0));
-  if (!picture || !IsPictureKind(picture->GetFrameType())) return;
+  if (!picture || !FrameKindHas(picture->GetFrameType(), kTraitPicture)) return;
   FrameInfo info;
   TakeGeometry(document, *tool, *r, info);
   TakeSize(*r, info);
@@ -397,8 +366,7 @@ bool DialogFillInfoEnd(CTesseDoc* document, TFillInfo* r) {
   if (!tool) return true;
   const UInt32 m = r->mask;
   ForEachFrame(*tool, false, [&](CFUndef* f, FrameInfo& info) {
-    const SInt16 kind = f->GetFrameType();
-    if (kind == kFrameLine || kind == kFrameArc) {
+    if (FrameKindHas(f->GetFrameType(), kTraitFillColoursBorder)) {
       if (m & kFBitFillColor) info.borderColor = UInt8(r->fillColor);
       if (m & kFBitFillShade) info.borderShade = UInt8(r->fillShade);
     }
@@ -431,8 +399,7 @@ CFUndef* DialogTextAroundEnd(CTesseDoc* document, TTextAround* r) {
     FramePlacement& place = frame->GetPlace();
     place.wrapDistance = r->distance;
     place.wrapMode = UInt8(r->mode);
-    const SInt16 kind = frame->GetFrameType();
-    if (r->mode == 2 && (kind == kFramePict || kind == kFrameMemoPict)) {
+    if (r->mode == 2 && FrameKindHas(frame->GetFrameType(), kTraitTakesPicture)) {
       FrameInfo info = InfoOf(frame);
       info.fillBackColor = kNoFillBack;
       info.fillPattern = kEmptyPattern;

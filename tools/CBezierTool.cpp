@@ -19,7 +19,7 @@ CBezierTool::~CBezierTool() = default;
 
 SInt16 CBezierTool::GetFrameType() { return kFrameBezier; }
 
-bool CBezierTool::IsValidType(SInt16 kind) { return kind == kFrameBezier; }
+bool CBezierTool::IsValidType(SInt16 kind) { return FrameKindHas(kind, kTraitCurve); }
 
 void CBezierTool::Activate(DocumentTool* previous, SInt32 parameter) {
   CUndefTool::Activate(previous, parameter);
@@ -91,7 +91,7 @@ void CBezierTool::SetUpFrame() {
 
 void CBezierTool::GetFrameRect(RectInfo* geometry, Rect& bounds) {
   auto* frame = dynamic_cast<CFBezier*>(itsFrame);
-  if (!frame || frame->GetFrameType() != kFrameBezier) return;
+  if (!frame || !FrameKindHas(frame->GetFrameType(), kTraitCurve)) return;
   frame->CalcRect(geometry->penWidth, bounds);
   geometry->size = Point{SInt16(bounds.bottom - bounds.top), SInt16(bounds.right - bounds.left)};
 }

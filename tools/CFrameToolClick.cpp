@@ -92,7 +92,7 @@ void CFrameTool::DoClick(const EventRecord& event) {
 void CFrameTool::DoubleClick(UInt16 modifiers) {
   if (itsFrames.empty()) return;
   CFUndef* first = itsFrames.front();
-  if (itsFrames.size() == 1 && first->GetFrameType() == kFrameText &&
+  if (itsFrames.size() == 1 && FrameKindHas(first->GetFrameType(), kTraitTextBox) &&
       !(modifiers & kCommandMod)) {
     itsDoc->SetCurrTool(kTextTool, 0);
     return;

@@ -58,19 +58,8 @@ bool CarriesPathText(CFUndef* frame) {
 // The text format bar's panes by the selection's common kind: 3 all but the last, 2 all but
 // the last four, 1 all, 0 none.
 SInt16 TextPanesMode(SInt16 kind, CFUndef* first) {
-  switch (kind) {
-    case kFrameField:
-    case kFrameiTunesList: return 3;
-    case kFrameBarCode:
-    case kFrameCounter:
-    case kFrameQuickAddress:
-    case kFrameiTunes: return 2;
-    case kFrameRect:
-    case kFrameOval:
-    case kFrameLine:
-    case kFrameBezier: return first && CarriesPathText(first) ? 1 : 0;
-    default: return 0;
-  }
+  if (const SInt8 panes = FrameKindTextPanes(kind)) return panes;
+  return FrameKindHas(kind, kTraitPathText) && first && CarriesPathText(first) ? 1 : 0;
 }
 
 UInt8 AlignmentOf(CFUndef* frame) {
@@ -138,7 +127,7 @@ void CFrameTool::SetAligment(SInt16 code) {
   if (!itsFrames.empty()) {
     itsReference = std::clamp<SInt16>(itsReference, 0, SInt16(itsFrames.size() - 1));
     const SInt16 kind = GetFrameType();
-    if (kind == kFrameField || kind == kFrameiTunesList) {
+    if (FrameKindHas(kind, kTraitOwnAlignment)) {
       itsFrames[size_t(itsReference)]->SetAligment(code);
       for (CFUndef* frame : itsFrames) frame->SetAligment(code);
     }
@@ -213,7 +202,7 @@ SInt16 CFrameTool::GetFrameInfo(FrameInfo& info, FBITS& bits) {
     const FramePlacement& other = frame->GetPlace();
     ClearIfDiffer(own.textMargin, other.textMargin, bits, kFBitTextInset);
     ClearIfDiffer(own.ignoreWrap, other.ignoreWrap, bits, kFBitNoWrap);
-    if (kind == kFramePict || kind == kFrameMemoPict) ComparePictures(reference, frame, bits);
+    if (FrameKindHas(kind, kTraitTakesPicture)) ComparePictures(reference, frame, bits);
   }
   return kind;
 }
@@ -223,7 +212,7 @@ void CFrameTool::CompareWithInfo(CFUndef* frame, SInt16 kind, FrameInfo& info, F
   FrameInfo f;
   frame->GetFrameInfo(f);
   RectInfo& g = info.geometry;
-  const bool line = kind == kFrameLine;
+  const bool line = FrameKindHas(kind, kTraitLine);
   MarkMixed(g.size.v, f.geometry.size.v, kMixedValue, bits, kFBitHeight);
   MarkMixed(g.size.h, f.geometry.size.h, kMixedValue, bits, kFBitWidth);
   MarkMixed(g.angle, f.geometry.angle, line ? kMixedLineAngle : kMixedAngle, bits, kFBitAngle);
@@ -276,7 +265,7 @@ void CFrameTool::GetStatusTool1(StatusTool1& status) {
   status.fieldItem = SInt16(FieldID2MenuItem(info.fieldID, 0, kViewMerge));
   status.x = g.origin.h;
   status.y = g.origin.v;
-  const bool line = kind == kFrameLine;
+  const bool line = FrameKindHas(kind, kTraitLine);
   status.w = line ? g.length : g.size.h;
   status.h = line ? g.angle : g.size.v;
   status.geometryKind = line ? 1 : 0;

@@ -165,7 +165,7 @@ void CFrameTool::ParkDeletedFrame(CFUndef* frame) {
   CFrames& frames = *itsDoc->GetFrames();
   const UInt16 number = frame->GetFrameNumber();
   Page().DeleteFrame(frame);
-  if (frame->GetFrameType() == kFrameText && frames.TestLinkTextOtherFrame(number)) {
+  if (FrameKindHas(frame->GetFrameType(), kTraitTextBox) && frames.TestLinkTextOtherFrame(number)) {
     frames.CorrectLinkTextDeleteFrame(number);
     frames.SetTextNumber(number, 0);
   }

@@ -8,14 +8,6 @@
 #include "tools/CPageDragTask.h"
 #include "tools/CRectTool.h"
 
-namespace {
-
-bool IsPictureKind(SInt16 kind) {
-  return kind == kFramePict || kind == kFrameFieldPict || kind == kFrameMemoPict;
-}
-
-}  // namespace
-
 void CHandTool::DoClick(const EventRecord& event) {
   Point local;
   if (!LocalPoint(event, local)) return;
@@ -23,7 +15,7 @@ void CHandTool::DoClick(const EventRecord& event) {
   page->ClearInvalidFrame();
   FocusDraw();
   itsFrame = page->InsideFrame(local, 0);
-  if (itsFrame && IsPictureKind(itsFrame->GetFrameType())) {
+  if (itsFrame && FrameKindHas(itsFrame->GetFrameType(), kTraitPicture)) {
     itsFrame->MouseDown();
     MakeUndo(kUndoFrameAction);
     ChangeStatusTool1();

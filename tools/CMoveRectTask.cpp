@@ -27,7 +27,6 @@ void CMoveRectTask::KeepTrack(Point& now, Point, Point start, SInt16, UInt8 draw
 void CMoveRectTask::EndTrack(Point&, Point, Point) {
   itsFrame->DrawDotted();
   itsFrame->MoveRI2FRI(0);
-  const SInt16 kind = itsFrame->GetFrameType();
-  if ((kind == kFrameText || kind == kFrameiTunesList) && itsMovement != 0)
+  if (FrameKindHas(itsFrame->GetFrameType(), kTraitChainedText) && itsMovement != 0)
     itsFrame->InvalidText(1);
 }

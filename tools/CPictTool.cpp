@@ -41,7 +41,8 @@ void CPictTool::Activate(DocumentTool* previous, SInt32 parameter) {
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (arrow && arrow->GetToolType() == kArrowTool && arrow->GetSavedCount() == 1) {
     CFUndef* selected = arrow->GetSelectedFrame(0);
-    if (selected && selected->GetFrameType() == kFramePict) itsFrame = selected;
+    if (selected && FrameKindHas(selected->GetFrameType(), kTraitImportsPicture))
+      itsFrame = selected;
   }
   if (!ImpPicOptDlog(&itsFile)) {
     itsFrame = nullptr;
@@ -109,7 +110,7 @@ bool CPictTool::MakeUndo(SInt16 kind) {
 CFPict* CPictTool::RecordedFrame() {
   const SInt16 place = itsDoc->GetCurrPage()->FindFrame(itsUndoFrames.front());
   auto* frame = dynamic_cast<CFPict*>(itsDoc->GetCurrPage()->GetFrame(place));
-  if (!frame || frame->GetFrameType() != kFramePict) return nullptr;
+  if (!frame || !FrameKindHas(frame->GetFrameType(), kTraitImportsPicture)) return nullptr;
   if (frame->Load(1) != 0 || !frame->GetCurrentPicture()) return nullptr;
   return frame;
 }

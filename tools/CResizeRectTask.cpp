@@ -42,8 +42,7 @@ void CResizeRectTask::EndTrack(Point&, Point, Point) {
   DrawDottedERect(itsWork);
   if (!itsDragged) return;
   itsFrame->SetRect(&itsWork);
-  const SInt16 kind = itsFrame->GetFrameType();
-  if ((kind == kFrameText || kind == kFrameiTunesList) && itsMovement != 0)
+  if (FrameKindHas(itsFrame->GetFrameType(), kTraitChainedText) && itsMovement != 0)
     itsFrame->InvalidText(1);
 }
 
@@ -61,10 +60,10 @@ void CResizeRectTask::DrawDottedERect(const ERect& rect) {
   PenMode(patXor);
   PenPat(&kGreyResizeOutline);
   ForeColor(blackColor);
-  switch (itsShapeKind) {
-    case kFrameRRect: DrawRoundCornRect(&outline, 0); break;
-    case kFrameOval: DrawStyledOval(outline, 1, 0); break;
-    case kFrameArc: DrawStyledOval(outline, 0, 0); break;
+  switch (FrameKindOutline(itsShapeKind)) {
+    case FrameOutline::kRoundRect: DrawRoundCornRect(&outline, 0); break;
+    case FrameOutline::kOval: DrawStyledOval(outline, 1, 0); break;
+    case FrameOutline::kArc: DrawStyledOval(outline, 0, 0); break;
     default: DrawStyledRect(outline);
   }
   SetPenState(&saved);

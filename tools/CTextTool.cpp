@@ -150,7 +150,7 @@ CFUndef* CTextTool::HandedOverFrame(DocumentTool* previous) {
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (type != kArrowTool || !arrow || arrow->GetSavedCount() != 1) return nullptr;
   CFUndef* frame = arrow->GetSelectedFrame(0);
-  return frame && frame->GetFrameType() == kFrameText ? frame : nullptr;
+  return frame && FrameKindHas(frame->GetFrameType(), kTraitTextBox) ? frame : nullptr;
 }
 
 void CTextTool::Activate(DocumentTool* previous, SInt32 parameter) {
@@ -356,7 +356,7 @@ void CTextTool::DoClick(const EventRecord& event) {
   if (ClickFrameEdge(local)) return;
   ClearUndo();
   CFUndef* hit = itsDoc->GetCurrPage()->InsideFrame(local, 0);
-  if (!hit || hit->GetFrameType() != kFrameText) {
+  if (!hit || !FrameKindHas(hit->GetFrameType(), kTraitTextBox)) {
     ClickNewFrame(local);
   } else if (hit != itsFrame) {
     ClickOtherFrame(hit, local);

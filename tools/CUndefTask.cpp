@@ -183,14 +183,14 @@ void CUndefTask::DrawDottedRect(Point first, Point second) {
   PenPat(&kGreyOutline);
   ForeColor(blackColor);
   Rect r = OrderedRect(first, second);
-  switch (itsShapeKind) {
-    case kFrameRRect: {
+  switch (FrameKindOutline(itsShapeKind)) {
+    case FrameOutline::kRoundRect: {
       const short corner = GetConerWidth(r);
       FrameRoundRect(&r, corner, corner);
       break;
     }
-    case kFrameOval: FrameOval(&r); break;
-    case kFrameArc: {
+    case FrameOutline::kOval: FrameOval(&r); break;
+    case FrameOutline::kArc: {
       Rect raw{first.v, first.h, second.v, second.h};
       short startAngle = 0, arcAngle = 0;
       GetArcAngle(Rect2ArcQuarta(raw), r, startAngle, arcAngle);

@@ -8,19 +8,7 @@
 #include "platform/Events.h"
 #include "tools/CRectTool.h"
 
-bool CViewTool::IsMergeKind(SInt16 kind) {
-  switch (kind) {
-    case kFrameText:
-    case kFrameCounter:
-    case kFrameQuickAddress:
-    case kFrameField:
-    case kFrameFieldPict:
-    case kFrameiTunes:
-    case kFrameMemoPict:
-    case kFrameMemoText: return true;
-    default: return false;
-  }
-}
+bool CViewTool::IsMergeKind(SInt16 kind) { return FrameKindHas(kind, kTraitViewToolValue); }
 
 void CViewTool::Activate(DocumentTool* previous, SInt32 parameter) {
   itsFrame = nullptr;
