@@ -273,9 +273,6 @@ class CLTxtMng : public CListMng {
   void SetTabs(TTabSheet& tabs);
   // The whole sheet of the paragraph in work with its effective paragraph and tab values.
   void SetSheetStructL(TSheetStruct& sheet, UInt8 flag);
-  // Settles a right or centre tab once the text after it is known.
-  void ChangeLayWithTab(SInt16& pending, SInt16 tabStart, SInt16 tabIndex, double& pen,
-                        SInt16 penFromLeft, SInt16 gapAtTab);
   // Layout measure of one character in page points (height with its raise, running descent);
   // 1 when it lies in a style run. Sets the port's text.
   short GetCharParam(UInt16 index, SInt16& height, double& width, SInt16& descent);
@@ -460,6 +457,7 @@ class CLTxtMng : public CListMng {
   void GetSelectWord(StringPtr word);
 
  private:
+  friend class LineBreaker;  // the layout of one line works on the paragraph in work
   bool IsParagLoaded() const;
   uint8_t* Block() const;
   uint8_t* Chars() const { return Block() + GetCharOffset(); }
@@ -515,8 +513,6 @@ class CLTxtMng : public CListMng {
                           TLine& line);
   // Keep-together and keep-with-next at the end of a frame's layout.
   void ApplyKeepRules(TLayPos& end);
-  // Cuts a full line back to its last hyphenation point; the new m.
-  UInt16 HyphenCut(UInt16 u, UInt16 m, double& pen);
   // The tab's entry and measure for the caret and hit tests.
   short TabWidth(UInt16 index, double& width) const;
   // View measure with the spacing that the line's first character does not get.
