@@ -23,7 +23,6 @@
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CReportDB.h"
 #include "addressbook/CSortCrit.h"
-#include "addressbook/QWBaseDocStarter.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "app/DatabaseMenu.h"
@@ -38,6 +37,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
@@ -48,14 +48,6 @@ namespace fs = std::filesystem;
 using testsupport::ScopedEnvFolder;
 
 constexpr SInt16 kFileMenu = 129;
-
-class MenuApp : public CTesseApp {
- public:
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-  using CTesseApp::MakeMenuBar;
-  using CTesseApp::StartUp;
-};
 
 Point MenuMiddleOf(const Pane& pane) {
   Rect frame;
@@ -103,35 +95,21 @@ class MenuDialogAnswer : public Periodical {
   std::set<UInt32> seen_;
 };
 
-class DatabaseMenu : public ::testing::Test {
+class DatabaseMenu : public testsupport::StartedProgramTest<> {
  protected:
   void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    HeadlessAlerts().shown.clear();
+    StartedProgramTest::SetUp();
     HeadlessDialogs().fileDialogAnswers.clear();
-    InstallDatabaseStarter();
-    app = std::make_unique<MenuApp>(UpperClassRegistrars{&RegisterAllQWClasses});
-    app->MakeMenuBar();
-    app->Initialize();
-    app->StartUp();
+    Start(kMenuBar | kStartUp, UpperClassRegistrars{&RegisterAllQWClasses});
     RunPosted();
   }
   void TearDown() override {
     app.reset();
     AppBaseDocument::sStarter = nullptr;
     SetDatabaseDialogs(nullptr);
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
-  // Every posted event taken, then idle turns far apart in time (no double click).
-  void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+    StartedProgramTest::TearDown();
   }
   CQWBaseDoc* Doc() { return dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument()); }
-  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   void ChooseMode(SInt32 mode) {
     Headless().popUpAnswers.push_back(mode);
     Headless().PostClick(MenuMiddleOf(*MainWindow().FindPaneByID(FourCC("BtPc"))));
@@ -208,12 +186,7 @@ class DatabaseMenu : public ::testing::Test {
   }
   fs::path Databases() { return dir / "data" / "moravella-labels" / "Databases"; }
 
-  testsupport::TempDir dir;
-  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
   ScopedEnvFolder cache{"XDG_CACHE_HOME", dir / "cache"};
-  std::unique_ptr<MenuApp> app;
 };
 
 bool MenuInBar(SInt16 menuID) {

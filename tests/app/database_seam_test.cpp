@@ -32,7 +32,6 @@
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
-#include "app/ProgramWiring.h"
 #include "database/BaseProgress.h"
 #include "database/BaseTestSupport.h"
 #include "database/FieldCatalogue.h"
@@ -49,6 +48,7 @@
 #include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 #include "support/SolidPicture.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
@@ -115,39 +115,23 @@ void SeamTypeRecord(CQWBaseDoc& doc, const char* first, const char* last) {
 
 
 // The application with its start-up steps open to the test.
-class SeamApp : public CTesseApp {
- public:
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-  using CTesseApp::StartUp;
-};
-
 // The routes of the table below use the fixture's helpers.
-class DatabaseSeam : public ::testing::Test {
+class DatabaseSeam : public testsupport::StartedProgramTest<> {
  public:
   void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    HeadlessAlerts().shown.clear();
-    WireProgram(false);
+    StartedProgramTest::SetUp();
     SetDatabaseDialogs(&names);
   }
   void TearDown() override {
     app.reset();
     AppBaseDocument::sStarter = nullptr;
     SetDatabaseDialogs(nullptr);
-    clock_testing::UseRealClock();
-    Headless().Reset();
+    StartedProgramTest::TearDown();
   }
-  SeamApp& Start(LaunchOptions launch = {}) {
-    app.reset();
-    app = std::make_unique<SeamApp>(UpperClassRegistrars{&RegisterAllQWClasses},
-                                      std::move(launch));
-    app->Initialize();
-    return *app;
+  testsupport::StartableApp& Start(LaunchOptions launch = {}) {
+    return StartedProgramTest::Start(kInitializeOnly, UpperClassRegistrars{&RegisterAllQWClasses},
+                                     std::move(launch));
   }
-  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   CQWBaseDoc* Doc() { return dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument()); }
   CDataBrowser& Browser() {
     return *dynamic_cast<CDataBrowser*>(MainWindow().FindPaneByID(FourCC("Vi20")));
@@ -164,11 +148,6 @@ class DatabaseSeam : public ::testing::Test {
     return spec;
   }
   void SourceView() { app->SetViewMode(CTesseAppWnd::kSourceValue); }
-  // Every posted event taken, then idle turns far apart in time (no double click).
-  void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
-  }
   // The global point of the browser's row showing `name`; false when no row shows it.
   bool BrowserItemPoint(const std::string& name, Point* pt) {
     CDataBrowser& browser = Browser();
@@ -224,12 +203,7 @@ class DatabaseSeam : public ::testing::Test {
     EXPECT_EQ(selected, name);
   }
 
-  testsupport::TempDir dir;
-  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
   SeamNameAnswer names;
-  std::unique_ptr<SeamApp> app;
 };
 
 TEST_F(DatabaseSeam, EveryWayOfOpeningADatabaseShowsTheRealDatabaseWindow) {

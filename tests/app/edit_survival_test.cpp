@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramWiring.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CCurrPage.h"
@@ -27,46 +26,18 @@
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class StartedProgram : public CTesseApp {
- public:
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-  using CTesseApp::MakeMenuBar;
-  using CTesseApp::StartUp;
-};
-
-class EditingSession : public ::testing::Test {
+class EditingSession : public testsupport::StartedProgramTest<> {
  protected:
-  void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    HeadlessAlerts().shown.clear();
-    WireProgram(false);
+  testsupport::StartableApp& Start(LaunchOptions launch = {}) {
+    return StartedProgramTest::Start(kMenuBar, UpperClassRegistrars{}, std::move(launch));
   }
-  void TearDown() override {
-    app.reset();
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
-  StartedProgram& Start(LaunchOptions launch = {}) {
-    app = std::make_unique<StartedProgram>(UpperClassRegistrars{}, std::move(launch));
-    app->MakeMenuBar();
-    app->Initialize();
-    return *app;
-  }
-  // Every posted event taken, then a few idle turns.
-  void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
-  }
-  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   CTesseDoc& Document() { return *app->GetLabelDocument(); }
   Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
     Rect frame;
@@ -111,12 +82,6 @@ class EditingSession : public ::testing::Test {
         }
     ADD_FAILURE() << "no menu item sends " << command;
   }
-
-  testsupport::TempDir dir;
-  testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  testsupport::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
-  std::unique_ptr<StartedProgram> app;
 };
 
 TEST_F(EditingSession, TypingIntoAFrameMarksTheDocumentChangedWithTheKey) {

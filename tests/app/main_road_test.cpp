@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ProgramWiring.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -23,17 +22,12 @@
 #include "platform/Commands.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
 #include "tools/CTools.h"
 
 namespace {
-
-class StartedApp : public CTesseApp {
- public:
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-};
 
 // The global point at `offset` from a pane's top left corner.
 Point InPane(const Pane& pane, Point offset) {
@@ -44,29 +38,14 @@ Point InPane(const Pane& pane, Point offset) {
   return at;
 }
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public testsupport::StartedProgramTest<> {
  protected:
   void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    HeadlessAlerts().shown.clear();
-    WireProgram(false);
-    app = std::make_unique<StartedApp>();
-    app->Initialize();
-    document = app->GetLabelDocument();
+    StartedProgramTest::SetUp();
+    document = Start(kInitializeOnly).GetLabelDocument();
     ASSERT_TRUE(document && document->GetPageView());
   }
-  void TearDown() override {
-    app.reset();
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
-  void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
-  }
-  Pane& Strip() { return *app->GetMainWindow()->FindPaneByID(FourCC("Vie4")); }
+  Pane& Strip() { return *MainWindow().FindPaneByID(FourCC("Vie4")); }
   Pane& PageView() { return *document->GetPageView(); }
   SInt16 FrameCount() { return document->GetCurrPage()->GetFrameCount(); }
   // The middle of the page view, where the label is, moved by `offset`.
@@ -146,11 +125,6 @@ class MainRoad : public ::testing::Test {
   static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
   static constexpr SInt16 kBold = 1;
   static constexpr SInt16 kCentred = 2;
-  testsupport::TempDir dir;
-  testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  testsupport::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
-  std::unique_ptr<StartedApp> app;
   CTesseDoc* document = nullptr;
 };
 

@@ -57,6 +57,7 @@
 #include "platform/Scrap.h"
 #include "platform/URLs.h"
 #include "support/StandInBaseDocument.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
 #include "tools/CToolPalette4.h"
@@ -69,15 +70,12 @@ namespace {
 using testsupport::ScopedEnvFolder;
 
 // The application with every start-up step written down as it runs.
-class RecordingApp : public CTesseApp {
+class RecordingApp : public testsupport::StartableApp {
  public:
   std::vector<std::string> steps;
   bool failNextTurn = false;
 
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-  using CTesseApp::MakeMenuBar;
-  using CTesseApp::StartUp;
+  using StartableApp::StartableApp;
 
  protected:
   void FindAppFolder() override {
@@ -137,32 +135,17 @@ class RecordingApp : public CTesseApp {
   }
 };
 
-class ProgramStart : public ::testing::Test {
+class ProgramStart : public testsupport::StartedProgramTest<RecordingApp> {
  protected:
-  void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    HeadlessAlerts().shown.clear();
-    // The wiring of label documents' tools and palettes; the shell's database is a stand-in.
+  // The wiring of label documents' tools and palettes only: the shell's database is a
+  // stand-in, and no dialog answers the list of formats.
+  void Wire() override {
     ToolFactory::Install();
     CTools::InstallForDocuments();
   }
-  void TearDown() override {
-    app.reset();
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
   // A started application: every step run, the loop not yet entered.
   RecordingApp& Start(LaunchOptions launch = {}) {
-    app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, std::move(launch));
-    app->Initialize();
-    return *app;
-  }
-  // Every posted event taken, then a few idle turns.
-  void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+    return StartedProgramTest::Start(kInitializeOnly, UpperClassRegistrars{}, std::move(launch));
   }
   // The format the label document was made on; empty without one.
   std::string LabelDocumentFormat() {
@@ -172,7 +155,6 @@ class ProgramStart : public ::testing::Test {
     document->GetTLabel(&label);
     return PToStd(label.name);
   }
-  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   SInt32 ValueOf(PaneIDT id) { return MainWindow().FindPaneByID(id)->GetValue(); }
   void StoreStartView(SInt32 view, SInt32 value) {
     Handle block = NewHandle(8);
@@ -184,11 +166,6 @@ class ProgramStart : public ::testing::Test {
     DisposeHandle(block);
   }
 
-  testsupport::TempDir dir;
-  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
-  std::unique_ptr<RecordingApp> app;
 };
 
 TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
-#include "app/ProgramWiring.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -34,48 +33,27 @@
 #include "platform/Menus.h"
 #include "platform/Resources.h"
 #include "support/FakeFrameDocument.h"
+#include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using testsupport::ScopedEnvFolder;
 
-class MenuBarApp : public CTesseApp {
- public:
-  using CTesseApp::CTesseApp;
-  using CTesseApp::Initialize;
-  using CTesseApp::MakeMenuBar;
-  using CTesseApp::StartUp;
-};
-
 // The program as Run starts it (menu bar, start-up, the main window the target), with the
 // inspector dialogs installed as the program installs them.
-class MenuBarProgram : public ::testing::Test {
+class MenuBarProgram : public testsupport::StartedProgramTest<> {
  protected:
   void SetUp() override {
-    clock_testing::UseVirtualClock(1000);
-    Headless().Reset();
-    Headless().desktop = Rect{0, 0, 768, 1024};
-    WireProgram(false);
-    app =
-        std::make_unique<MenuBarApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
-    app->MakeMenuBar();
-    app->Initialize();
-    app->StartUp();
-    doc = app->GetLabelDocument();
+    StartedProgramTest::SetUp();
+    doc = Start(kMenuBar | kStartUp, UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{})
+              .GetLabelDocument();
     ASSERT_TRUE(doc && doc->GetPageView());
   }
-  void TearDown() override {
-    app.reset();
-    clock_testing::UseRealClock();
-    Headless().Reset();
-  }
   void RunPosted() {
-    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
-    for (int turn = 0; turn < 5; ++turn) app->ProcessNextEvent();
+    StartedProgramTest::RunPosted(5);
     clock_testing::AdvanceTicks(120);  // the next click is no double click
   }
-  CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   Point PaneMiddle(const Pane& pane) {
     Rect frame;
     pane.CalcPortFrameRect(frame);
@@ -120,11 +98,6 @@ class MenuBarProgram : public ::testing::Test {
   SInt16 Frames() { return doc->GetCurrPage()->GetFrameCount(); }
   SInt16 Groups() { return doc->GetCurrPage()->GetGroupCount(); }
 
-  testsupport::TempDir dir;
-  ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
-  ScopedEnvFolder data{"XDG_DATA_HOME", dir / "data"};
-  ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
-  std::unique_ptr<MenuBarApp> app;
   CTesseDoc* doc = nullptr;
 };
 
