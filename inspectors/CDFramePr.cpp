@@ -73,7 +73,8 @@ void CDFramePr::preInit() {
     if (object_) LinkListenerToControls(object_, object_, kCDObjectInfoLayout);
   } else if (kind == kFrameLine) {
     line_ = MakeKindPanel<CDLineInfo>(kCDLineInfoLayout, kCDGroupInfoLayout);
-    borderTab_ = false;
+    // A line has no border apart from its own width and style, which its panel shows.
+    if (tabs_) tabs_->SetTabGreyed(kBorderTab, true);
   } else if (kind == kFrameText) {
     textBox_ = MakeKindPanel<CDTextBoxInfo>(kCDTextBoxInfoLayout, kCDTextBoxInfoLayout);
   } else if (kind == kFrameUndef) {
@@ -172,15 +173,10 @@ bool CDFramePr::RefuseBadSize() {
 
 void CDFramePr::SetActiveTabPanel() {
   if (!tabs_ || !panels_) return;
-  const SInt16 tab = SInt16(tabs_->GetValue());
-  if (tab == kBorderTab && !borderTab_) {
-    // Lines have no border tab: back to the tab before.
-    const SInt16 previous = tabs_->GetPreviousTab();
-    tabs_->SetValue(previous >= 1 && previous != kBorderTab ? previous : SInt16(kKindTab));
-    return;
-  }
-  panels_->SwitchToPanel(tab);
+  panels_->SwitchToPanel(SInt16(tabs_->GetValue()));
 }
+
+bool CDFramePr::IsBorderTabEnabled() const { return !tabs_ || !tabs_->IsTabGreyed(kBorderTab); }
 
 void CDFramePr::ShowFirstTab() {
   if (tabs_) tabs_->SetValue(kKindTab);
