@@ -85,7 +85,7 @@ C3DStdCDEFTabControl::C3DStdCDEFTabControl(const PaneInfo& pane,
 
 void C3DStdCDEFTabControl::SetValue(SInt32 value) {
   value = std::min(value, GetMaxValue());
-  if (value == current_) return;
+  if (value == current_ || IsTabGreyed(SInt16(value))) return;
   FocusDraw();
   SetPanelCtlValue(value);
 }
@@ -109,9 +109,12 @@ void C3DStdCDEFTabControl::HotSpotResult(SInt16 part) {
 }
 
 void C3DStdCDEFTabControl::SetTabPanel(bool previous) {
-  SInt32 tab = previous ? current_ - 1 : current_ + 1;
-  if (tab > GetMaxValue()) tab = 1;
-  if (tab < 1) tab = GetMaxValue();
+  SInt32 tab = current_;
+  do {
+    tab = previous ? tab - 1 : tab + 1;
+    if (tab > GetMaxValue()) tab = 1;
+    if (tab < 1) tab = GetMaxValue();
+  } while (IsTabGreyed(SInt16(tab)) && tab != current_);
   SetValue(tab);
 }
 

@@ -45,7 +45,7 @@ class C3DStdCDEFPopupMenu : public StdPopupMenu {
 };
 
 // Tabs whose titles are the control's title split at "|"; the value is the current tab.
-// Every change of tab, by click or by program, broadcasts 'mTbP'.
+// Every change of tab, by click or by program, broadcasts 'mTbP'; a greyed tab is never chosen.
 class C3DStdCDEFTabControl : public StdControl {
  public:
   static constexpr ClassIDT class_ID = FourCC("3DTB");
@@ -53,7 +53,7 @@ class C3DStdCDEFTabControl : public StdControl {
   C3DStdCDEFTabControl(const PaneInfo& pane, const std::vector<std::string>& titles);
 
   void SetValue(SInt32 value) override;
-  // The next tab, or the previous one with the flag; wraps around both ends.
+  // The next tab, or the previous one with the flag, passing greyed ones; wraps around both ends.
   void SetTabPanel(bool previous);
   SInt32 GetPanelNumber() const { return GetValue(); }
   SInt16 GetCurrentTab() const { return current_; }

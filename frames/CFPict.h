@@ -89,11 +89,17 @@ class CFPict : public CFRect {
   RgnHandle MakeClip(const ERect& corners);
   short Image2Pix(UInt8 disposeAfter);
   short Pict2Pix(UInt8 disposeAfter);
+  // Whether a pixel cache of `bytes` cannot be had (after the low-memory alert).
+  bool PixelCacheMemoryShort(SInt64 bytes);
   void DisposePixelCache();
   // The opaque pixels of the current picture as a region in page points; null when none.
   RgnHandle PictureRegion();
   // Mode-3 printing (PostScript pass-through).
   void PrintPostScript(const Rect& view);
+  // A transparent picture re-rendered through pixels, so that its white stays out; false when
+  // no copy could be made.
+  bool DrawReRendered(const Rect& into);
+  void DrawClippedToFrame(const Rect& into);
   short PrintEPS();
   // Whether the EPS file is where the frame says, or was found by name for this print run.
   bool FindEPSFile(EPSPrintRun* run);

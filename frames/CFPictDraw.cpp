@@ -2,11 +2,13 @@
 // cache for transparent and exclusive-or drawing, the text-wrap outline and panning.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "foundation/ColorPenState.h"
 #include "foundation/ERectEdit.h"
 #include "foundation/Geometry.h"
+#include "foundation/MemUtils.h"
 #include "foundation/PixMapRotate.h"
 #include "foundation/UZorGWorld.h"
 #include "frames/CFPict.h"
@@ -147,6 +149,14 @@ short CFPict::Image2Pix(UInt8 disposeAfter) {
   return Pict2Pix(disposeAfter);
 }
 
+// Temporary memory first; when that is short the application heap is asked, with the
+// low-memory alert when it is short too.
+bool CFPict::PixelCacheMemoryShort(SInt64 bytes) {
+  const auto asked = SInt32(std::min<SInt64>(bytes, std::numeric_limits<SInt32>::max()));
+  if (FreeAppMem(asked, false, true) && FreeAppMem(asked, true, false)) return true;
+  return bytes > kMaxPixelCacheBytes;
+}
+
 // With disposeAfter a picture is dropped after rendering only when it has a parked copy.
 short CFPict::Pict2Pix(UInt8 disposeAfter) {
   if (!itsCurrent) return 1;
@@ -159,9 +169,8 @@ short CFPict::Pict2Pix(UInt8 disposeAfter) {
   }
   ScalePictRect(r);
   if (r.right <= 0 || r.bottom <= 0) return 1;
-  const SInt64 bytes = SInt64(r.bottom) * r.right * 4 + 20000;
-  if (bytes > kMaxPixelCacheBytes) return 1;
   DisposePixelCache();
+  if (PixelCacheMemoryShort(SInt64(r.bottom) * r.right * 4 + 20000)) return 1;
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &r, nullptr, nullptr, 0) != noErr || !world) return 1;
   CGrafPtr savedPort;

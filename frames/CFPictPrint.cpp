@@ -1,7 +1,8 @@
 // The picture frame on a PostScript printer (print mode 3): an EPS picture sends its file
 // wrapped in save and restore, placed by a clip path and a transform; any other picture is
 // drawn unturned between gsave and grestore, with a clip path and, when turned, translate and
-// rotate pairs in front of it.
+// rotate pairs in front of it. An unturned transparent picture goes through pixels first, so
+// that what it leaves white shows what lies beneath.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "foundation/ERectEdit.h"
 #include "foundation/Geometry.h"
 #include "foundation/RectUtils.h"
+#include "foundation/UPixMap.h"
 #include "frames/CFPict.h"
 #include "frames/EPSPostScript.h"
 #include "frames/EPSPrintRun.h"
@@ -58,16 +60,33 @@ void CFPict::PrintPostScript(const Rect&) {
     return;
   }
   if (!turned && itsFrameInfo.fillBackColor != kNoFillBack) {
-    Rect kept;
-    GetClipRect(&kept);
-    ClipRect(&itsScreenRect);
-    DrawPicture(itsCurrent, &into);
-    ClipRect(&kept);
+    DrawClippedToFrame(into);
   } else {
     SendPstStr(text);
-    DrawPicture(itsCurrent, &into);
+    if (turned)
+      DrawPicture(itsCurrent, &into);
+    else if (!DrawReRendered(into))
+      DrawClippedToFrame(into);
   }
   DoPostScriptString("grestore");
+}
+
+void CFPict::DrawClippedToFrame(const Rect& into) {
+  Rect kept;
+  GetClipRect(&kept);
+  ClipRect(&itsScreenRect);
+  DrawPicture(itsCurrent, &into);
+  ClipRect(&kept);
+}
+
+bool CFPict::DrawReRendered(const Rect& into) {
+  Rect own;
+  QDGetPictureBounds(itsCurrent, &own);
+  PicHandle copy = UPixMap::Pict2Pict(itsCurrent, &own, transparent);
+  if (!copy) return false;
+  DrawPicture(copy, &into);
+  KillPicture(copy);
+  return true;
 }
 
 // The file is read before the first comment, so an unreadable file prints the preview.

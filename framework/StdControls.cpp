@@ -40,7 +40,19 @@ void StdControl::SetDefaultFlag(bool isDefault) {
 
 void StdControl::SetTabTitles(const std::vector<std::string>& titles) {
   tabs_ = titles;
+  greyedTabs_.assign(tabs_.size(), false);
   Refresh();
+}
+
+void StdControl::SetTabGreyed(SInt16 tab, bool greyed) {
+  if (tab < 1 || size_t(tab) > greyedTabs_.size() || greyedTabs_[size_t(tab - 1)] == greyed)
+    return;
+  greyedTabs_[size_t(tab - 1)] = greyed;
+  Refresh();
+}
+
+bool StdControl::IsTabGreyed(SInt16 tab) const {
+  return tab >= 1 && size_t(tab) <= greyedTabs_.size() && greyedTabs_[size_t(tab - 1)];
 }
 
 void StdControl::DrawSelf() {
@@ -63,7 +75,7 @@ void StdControl::DrawSelf() {
     case ControlKind::BevelButton: DrawThemeBevelButton(&frame, state, GetValue() != 0); break;
     case ControlKind::Tabs:
       DrawThemeTabs(&frame, tabs_, GetValue(), state == ThemeState::Pressed ? GetHilite() : 0,
-                    active);
+                    active, greyedTabs_);
       break;
   }
 }
@@ -80,7 +92,8 @@ SInt16 StdControl::FindHotSpot(Point localPt) const {
     case ControlKind::Tabs: {
       if (tabs_.empty() || localPt.v >= frame.top + 23) return kControlNoPart;
       int width = std::max(1, (frame.right - frame.left) / int(tabs_.size()));
-      return SInt16(std::min<int>(int(tabs_.size()), (localPt.h - frame.left) / width + 1));
+      const auto tab = SInt16(std::min<int>(int(tabs_.size()), (localPt.h - frame.left) / width + 1));
+      return IsTabGreyed(tab) ? SInt16(kControlNoPart) : tab;
     }
     default: return kControlButtonPart;
   }

@@ -31,6 +31,9 @@ class StdControl : public Control {
   bool GetDefaultFlag() const { return isDefault_; }
   void SetTabTitles(const std::vector<std::string>& titles);
   const std::vector<std::string>& GetTabTitles() const { return tabs_; }
+  // A greyed tab (counted from 1) is drawn grey and a click on it chooses nothing.
+  void SetTabGreyed(SInt16 tab, bool greyed);
+  bool IsTabGreyed(SInt16 tab) const;
 
   // Tracks a click on `part` the way the platform control does by itself, without changing the
   // pane's value: little arrows step *outValue by one while held in their part. The part the
@@ -46,6 +49,7 @@ class StdControl : public Control {
   ControlKind kind_;
   bool isDefault_ = false;
   std::vector<std::string> tabs_;
+  std::vector<bool> greyedTabs_;  // one per tab
 };
 
 // A push button broadcasts its value message when clicked.

@@ -229,7 +229,7 @@ void DrawThemePopupButton(const Rect* r, const std::string& text, ThemeState sta
 }
 
 void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed,
-                   bool active) {
+                   bool active, const std::vector<bool>& greyed) {
   SavedPortState saved;
   if (titles.empty()) return;
   Rect pane = *r;
@@ -250,8 +250,24 @@ void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int cu
       MoveTo(short(t.left + 1), short(t.bottom - 1));
       LineTo(short(t.right - 2), short(t.bottom - 1));
     }
-    TextIn(t, titles[i], 1, active ? ThemeColor::Text : ThemeColor::DisabledText);
+    const bool grey = !active || (i < greyed.size() && greyed[i]);
+    TextIn(t, titles[i], 1, grey ? ThemeColor::DisabledText : ThemeColor::Text);
   }
+}
+
+void DrawThemeSlider(const Rect* r, const Rect* thumb, ThemeState state, bool focused) {
+  SavedPortState saved;
+  const bool active = state != ThemeState::Inactive;
+  Fill(*r, ThemeColor::Background);
+  const short mid = short((r->top + r->bottom) / 2);
+  const Rect track{short(mid - 2), short(r->left + 2), short(mid + 2), short(r->right - 2)};
+  FillRound(track, 4, ThemeColor::Field);
+  const Rect done{track.top, track.left, track.bottom, short((thumb->left + thumb->right) / 2)};
+  FillRound(done, 4, active ? ThemeColor::Accent : ThemeColor::Shadow);
+  FrameRound(track, 4, active ? ThemeColor::Frame : ThemeColor::Shadow);
+  FillRound(*thumb, 6, state == ThemeState::Pressed ? ThemeColor::Frame : ThemeColor::Face);
+  FrameRound(*thumb, 6,
+             focused ? ThemeColor::Accent : active ? ThemeColor::FrameDark : ThemeColor::Shadow);
 }
 
 void DrawThemeLittleArrows(const Rect* r, SInt16 pressedPart, bool active) {

@@ -36,9 +36,13 @@ void DrawThemeBevelButton(const Rect* r, ThemeState state, bool on);
 void DrawThemeCheckBox(const Rect* r, const std::string& title, SInt32 value, ThemeState state);
 void DrawThemeRadioButton(const Rect* r, const std::string& title, SInt32 value, ThemeState state);
 void DrawThemePopupButton(const Rect* r, const std::string& text, ThemeState state);
-// Tabs across the top of r, `current` and `pressed` counted from 1 (0 for none).
+// Tabs across the top of r, `current` and `pressed` counted from 1 (0 for none); a tab whose
+// `greyed` entry is set has its title in the disabled colour.
 void DrawThemeTabs(const Rect* r, const std::vector<std::string>& titles, int current, int pressed,
-                   bool active);
+                   bool active, const std::vector<bool>& greyed = {});
+// A slider in r: a track, filled up to the thumb, and the thumb; a focused slider's thumb is
+// framed in the accent colour.
+void DrawThemeSlider(const Rect* r, const Rect* thumb, ThemeState state, bool focused);
 // The little arrows: the upper half steps up (part 20), the lower half down (part 21).
 void DrawThemeLittleArrows(const Rect* r, SInt16 pressedPart, bool active);
 // Text (Mac Roman) in the interface font, placed in r by justification (0 left, 1 centre, -1

@@ -70,7 +70,8 @@ void CDFramePr::preInit() {
       break;
     case FramePanel::kLine:
       line_ = MakeKindPanel<CDLineInfo>(kCDLineInfoLayout, kCDGroupInfoLayout);
-      borderTab_ = false;
+      // A line has no border apart from its own width and style, which its panel shows.
+      if (tabs_) tabs_->SetTabGreyed(kBorderTab, true);
       break;
     case FramePanel::kTextBox:
       textBox_ = MakeKindPanel<CDTextBoxInfo>(kCDTextBoxInfoLayout, kCDTextBoxInfoLayout);
@@ -173,15 +174,10 @@ bool CDFramePr::RefuseBadSize() {
 
 void CDFramePr::SetActiveTabPanel() {
   if (!tabs_ || !panels_) return;
-  const SInt16 tab = SInt16(tabs_->GetValue());
-  if (tab == kBorderTab && !borderTab_) {
-    // Lines have no border tab: back to the tab before.
-    const SInt16 previous = tabs_->GetPreviousTab();
-    tabs_->SetValue(previous >= 1 && previous != kBorderTab ? previous : SInt16(kKindTab));
-    return;
-  }
-  panels_->SwitchToPanel(tab);
+  panels_->SwitchToPanel(SInt16(tabs_->GetValue()));
 }
+
+bool CDFramePr::IsBorderTabEnabled() const { return !tabs_ || !tabs_->IsTabGreyed(kBorderTab); }
 
 void CDFramePr::ShowFirstTab() {
   if (tabs_) tabs_->SetValue(kKindTab);

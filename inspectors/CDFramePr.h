@@ -48,9 +48,10 @@ class CDFramePr : public CDialogBox {
   bool RefuseBadSize();
   void ListenToMessage(MessageT message, void* param) override;
   void ShowFirstTab();
-  // Shows the panel of the tab chosen; the border tab stays closed for lines.
+  // Shows the panel of the tab chosen.
   void SetActiveTabPanel();
-  bool IsBorderTabEnabled() const { return borderTab_; }
+  // Greyed for lines.
+  bool IsBorderTabEnabled() const;
 
  protected:
   void FinishCreateSelf() override;
@@ -74,7 +75,6 @@ class CDFramePr : public CDialogBox {
   CDFillInfo* fill_ = nullptr;
   CDTextAround* wrap_ = nullptr;
   TFrameProp prop_;
-  bool borderTab_ = true;
 };
 
 // The handler's dialog made ready on the document's selection: panels built, the kind panel

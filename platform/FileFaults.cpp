@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace filefaults {
 namespace {
@@ -14,6 +16,7 @@ struct State {
   std::array<long, kOps> failAt{};  // 0: none armed
   std::array<OSErr, kOps> error{};
   std::array<long, kOps> exitAt{};  // 0: none armed
+  UInt64 freeLimit = std::numeric_limits<UInt64>::max();
 };
 
 State& S() {
@@ -33,6 +36,10 @@ void FailCall(Op op, long nth, OSErr error) {
 }
 
 void ExitAtCall(Op op, long nth) { S().exitAt[Index(op)] = nth; }
+
+void LimitFreeBytes(UInt64 bytes) { S().freeLimit = bytes; }
+
+UInt64 FreeBytes(UInt64 onDisk) { return std::min(onDisk, S().freeLimit); }
 
 long Calls(Op op) { return S().calls[Index(op)]; }
 

@@ -292,7 +292,7 @@ bool ValidVolume(SInt16 vRefNum) { return vRefNum == 0 || vRefNum == kLinuxVolum
 void FillVolumeInfo(const struct statvfs& sv, VolumeInfo* info) {
   *info = VolumeInfo{};
   StdToP(kVolumeName, info->name, 64);
-  info->freeBytes = UInt64(sv.f_bavail) * sv.f_frsize;
+  info->freeBytes = filefaults::FreeBytes(UInt64(sv.f_bavail) * sv.f_frsize);
   info->totalBytes = UInt64(sv.f_blocks) * sv.f_frsize;
   info->locked = (sv.f_flag & ST_RDONLY) != 0;
 }

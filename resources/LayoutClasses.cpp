@@ -151,6 +151,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("StdCheckBox", "cbox", {kPane, kControl}),
       Class("StdRadioButton", "rbut", {kPane, kControl}),
       Class("StdPopupMenu", "popm", {kPane, kPopupControl}),
+      Class("Slider", "sldr", {kPane, kControl}),
       // foundation/: panes, controls, windows and dialogs on the theme
       Class("C3DPanel", "3Dpa", {kPane, {{U8("kind")}}}),
       Class("C3DFrame", "3Dfm", {kPane, {{U8("byte")}}}),

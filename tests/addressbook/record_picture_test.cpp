@@ -15,6 +15,7 @@
 #include "addressbook/CQWMemoPanes.h"
 #include "framework/Control.h"
 #include "framework/DialogHandler.h"
+#include "framework/Slider.h"
 #include "platform/NativeDialogs.h"
 #include "platform/QuickDraw.h"
 #include "platform/Scrap.h"
@@ -153,6 +154,62 @@ TEST_F(RecordPicture, AtZoom100TheLargerSideFitsTheCropSquare) {
   Button(dialog, CDImportImage::kZoomControl).SetValue(50);
   const Rect half = dialog.PictureRect();
   EXPECT_EQ(half.right - half.left, 204) << "512 / 2.5 = 204.8, each side truncated";
+}
+
+// The zoom slider as a person uses it: its thumb dragged from the left end to the right end
+// shrinks the picture until its larger side fits the crop square, in the preview's pixels too;
+// then as the keyboard target Home, End and Left move it.
+TEST_F(RecordPicture, TheZoomSliderDraggedAndKeyedZoomsThePicture) {
+  CDImportImage& dialog = OpenDialog();
+  dialog.SetData(SolidPicture(512, 256, redColor));
+  auto* slider = dynamic_cast<Slider*>(dialog.FindPaneByID(CDImportImage::kZoomControl));
+  ASSERT_TRUE(slider);
+  ASSERT_TRUE(slider->IsEnabled());
+  const Pane* preview = dialog.FindPaneByID(CDImportImage::kPreview);
+  // 70 pixels right of the preview's middle: inside 512 wide, outside 128.
+  auto redBesideMiddle = [&] {
+    dialog.UpdatePort();
+    const RGBColor c = PixelAt(&dialog, preview, 106 + 70, 106);
+    return c.red > 0xC000 && c.green < 0x4000 && c.blue < 0x4000;
+  };
+  EXPECT_TRUE(redBesideMiddle()) << "zoom 0: natural size";
+
+  Rect thumb = slider->ThumbRect();
+  Point from{SInt16((thumb.top + thumb.bottom) / 2), SInt16((thumb.left + thumb.right) / 2)};
+  Rect frame;
+  slider->CalcPortFrameRect(frame);
+  Point to{from.v, SInt16(frame.right + 30)};  // past the end: held at the maximum
+  dialog.PortToGlobalPoint(from);
+  dialog.PortToGlobalPoint(to);
+  Headless().PostMouseDown(from);
+  Headless().PostMouseMove({from.v, SInt16((from.h + to.h) / 2)});
+  Headless().PostMouseMove(to);
+  Headless().PostMouseUp(to);
+  RunScript(&dialog);
+  EXPECT_EQ(slider->GetValue(), 100);
+  const Rect fitted = dialog.PictureRect();
+  EXPECT_EQ(fitted.right - fitted.left, 128) << "512 / 4";
+  EXPECT_FALSE(redBesideMiddle());
+
+  const struct {
+    UInt8 ch, code;
+    SInt32 value;
+    short width;
+  } keys[] = {
+      {kHomeChar, kVKHome, 0, 512},
+      {kLeftArrowChar, kVKLeftArrow, 0, 512},  // held at the minimum
+      {kEndChar, kVKEnd, 100, 128},
+      {kLeftArrowChar, kVKLeftArrow, 99, 128},  // factor 3.97: each half 256 / 3.97 = 64.5
+      {kRightArrowChar, kVKRightArrow, 100, 128},
+      {kRightArrowChar, kVKRightArrow, 100, 128},  // held at the maximum
+  };
+  for (const auto& k : keys) {
+    Headless().PostKey(k.ch, k.code);
+    RunScript(&dialog);
+    EXPECT_EQ(slider->GetValue(), k.value) << int(k.ch);
+    const Rect r = dialog.PictureRect();
+    EXPECT_EQ(r.right - r.left, k.width) << int(k.ch);
+  }
 }
 
 TEST_F(RecordPicture, DraggingMovesThePictureByTheMouseTimesTheZoomFactor) {

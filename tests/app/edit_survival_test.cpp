@@ -1,6 +1,7 @@
 // Whatever a person does in the main window loses nothing and crashes nothing: typing marks the
 // document changed at once, the print view and the tools let go of frames the preview reloads,
-// a print request leaves Save As PostScript working, and a start clears what ended runs left.
+// a print request leaves Save As PostScript working, a save without room on the disk leaves the
+// old file, and a start clears what ended runs left.
 // Headless, through the window system's event queue, with folders of the test's own.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "frames/CFUndef.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
@@ -37,6 +39,10 @@ class EditingSession : public testsupport::StartedProgramTest<> {
  protected:
   testsupport::StartableApp& Start(LaunchOptions launch = {}) {
     return StartedProgramTest::Start(kMenuBar, UpperClassRegistrars{}, std::move(launch));
+  }
+  void TearDown() override {
+    filefaults::Reset();
+    StartedProgramTest::TearDown();
   }
   CTesseDoc& Document() { return *app->GetLabelDocument(); }
   Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
@@ -144,6 +150,47 @@ TEST_F(EditingSession, AfterAPrintRequestTheOpenDocumentStillSavesAsPostScript) 
   ASSERT_TRUE(fs::exists(dir / "Sheet.ps"));
   const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(dir / "Sheet.ps");
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 4)), "%!PS");
+}
+
+// The new version is written whole beside the old one, so a save needs the swap file's length and
+// a margin of 10,000 bytes free; with less the disk-full alert refuses it before anything is
+// written.
+TEST_F(EditingSession, ASaveWithoutRoomOnTheDiskIsRefusedAndTheOldFileStays) {
+  Start();
+  FSSpec spec;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Kept.lbl", &spec), fnfErr);
+  Document().DoAESave(spec, FourCC("MVld"));
+  const std::vector<uint8_t> before = testsupport::ReadFileBytes(dir / "Kept.lbl");
+  ASSERT_FALSE(before.empty());
+  ChooseTool(54);
+  DragOnPage(0);
+  ASSERT_TRUE(Document().IsModified());
+  HeadlessAlerts().shown.clear();
+
+  auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> filesBefore = files();
+
+  filefaults::LimitFreeBytes(9999);  // below the margin alone
+  Headless().PostKey('s', 0, cmdKey);
+  RunPosted();
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2065);
+  EXPECT_EQ(HeadlessAlerts().shown[0].text,
+            "The disk is full. Make room on the disk, then try again.");
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "Kept.lbl"), before);
+  EXPECT_TRUE(Document().IsModified());
+  EXPECT_EQ(files(), filesBefore) << "no part-written file stays beside it";
+
+  filefaults::Reset();  // room again: Save saves
+  ChooseMenuCommand(cmd_Save);
+  EXPECT_FALSE(Document().IsModified());
+  EXPECT_NE(testsupport::ReadFileBytes(dir / "Kept.lbl"), before);
 }
 
 // A swap file names its owner's process; the program's start removes those of processes that

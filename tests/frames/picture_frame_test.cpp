@@ -13,6 +13,8 @@
 #include "frames/FrameTestSupport.h"
 #include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
+#include "platform/Clock.h"
+#include "platform/Pictures.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
@@ -436,6 +438,72 @@ TEST_F(PictureFrame, EPSFileIsSentInPieces) {
   }
   EXPECT_FALSE(begun);
   EXPECT_TRUE(saved);
+}
+
+// ---- Pixel cache and transparency ----------------------------------------------------------
+
+// A PICT file whose 40 by 30 frame is erased white, with a black 20 by 10 box in its middle.
+void WriteBoxOnWhitePict(const std::filesystem::path& path) {
+  GrafPtr kept;
+  GetPort(&kept);
+  GrafPtr port = NewImagePort(8, 8);
+  SetPort(port);
+  const Rect frame{0, 0, 30, 40}, box{10, 10, 20, 30};
+  PicHandle picture = OpenPicture(&frame);
+  EraseRect(&frame);
+  PaintRect(&box);
+  ClosePicture();
+  EXPECT_EQ(WritePictFile(path.string(), picture), noErr);
+  KillPicture(picture);
+  SetPort(kept);
+  DisposePort(port);
+}
+
+void PaintCanvasRed() {
+  const RGBColor red{0xFFFF, 0, 0};
+  RGBForeColor(&red);
+  const Rect all{0, 0, 300, 300};
+  PaintRect(&all);
+  ForeColor(blackColor);
+}
+
+// Printed for a PostScript printer, a transparent picture that is not turned goes through
+// pixels: its white leaves what lies beneath, as on screen; an opaque frame covers it.
+TEST_F(PictureFrame, ATransparentPictureLetsTheGroundThroughOnAPostScriptPrinter) {
+  WriteBoxOnWhitePict(dir / "white.pict");
+  const struct {
+    int back;
+    RGBColor corner;  // the picture's white corner, at (22, 22)
+  } cases[] = {{255, {0xFFFF, 0, 0}}, {1, {0xFFFF, 0xFFFF, 0xFFFF}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.back);
+    auto frame = Make("7 x=20 y=20 w=100 h=80 pen=0 fpat=2 back=" + std::to_string(c.back) +
+                          " file=" + (dir / "white.pict").string(),
+                      document);
+    PaintCanvasRed();
+    frame->SetPrinter(1, 3, Point());
+    frame->Draw(0);
+    frame->SetPrinter(0, 0, Point());
+    EXPECT_EQ(canvas.Pixel(22, 22), c.corner);
+    EXPECT_TRUE(canvas.Black(40, 35)) << "the box: 20 + 10 + 10, 20 + 10 + 5";
+  }
+}
+
+// Without memory for its pixel cache a transparent picture shows the low-memory alert and is
+// drawn directly.
+TEST_F(PictureFrame, NoMemoryForThePixelCacheWarnsAndTheTransparentPictureIsDrawnDirectly) {
+  clock_testing::UseVirtualClock(10000);  // past the 500 ticks before a first warning
+  HeadlessAlerts().shown.clear();
+  auto frame = Picture("back=255 pen=0");
+  SetAllocationLimitForTesting(20000);  // 40 x 30 x 4 + 20,000 = 24,800 bytes asked
+  frame->Draw(0);
+  SetAllocationLimitForTesting(-1);
+  clock_testing::UseRealClock();
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2066);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("24800 bytes are needed"), std::string::npos)
+      << HeadlessAlerts().shown[0].text;
+  EXPECT_TRUE(canvas.Black(40, 35)) << "the picture, drawn without its cache";
 }
 
 // ---- A print run's EPS files ------------------------------------------------------------

@@ -2,6 +2,7 @@
 // keys and menu choices: which panel the selection gets, what OK applies to the frames (only
 // what was changed; untouched and mixed values stay on every frame), and that Cancel and an
 // untouched OK change nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "FramePrFixture.h"
@@ -22,6 +23,8 @@
 #include "inspectors/CPickerTable.h"
 #include "inspectors/CVLPopup.h"
 #include "inspectors/FramePrBeginEnd.h"
+#include "foundation/ThemeControls.h"
+#include "platform/QuickDraw.h"
 
 namespace {
 
@@ -354,6 +357,62 @@ TEST_F(FramePropertiesDialog, FillActionsReachEveryFrame) {
     EXPECT_EQ(Info(b).fillPattern, c.wantPattern) << c.name;
     EXPECT_EQ(Info(a).fillShade, c.wantShade) << c.name;
     Remove({a, b});
+  }
+}
+
+// The darkest red of the title of a tab, as the open dialog shows it: the text colour is
+// 0x2E, the disabled one 0x92.
+int DarkestTitleRed(Window& dialog, Pane& tabs, SInt16 tab) {
+  Rect frame;
+  tabs.CalcPortFrameRect(frame);
+  const SInt16 width = SInt16((frame.right - frame.left) / 4);
+  const SInt16 left = SInt16(frame.left + width * (tab - 1));
+  dialog.UpdatePort();
+  GrafPtr saved;
+  GetPort(&saved);
+  SetPort(dialog.GetWindowPort());
+  SetOrigin(0, 0);
+  int darkest = 0xFFFF;
+  for (SInt16 v = SInt16(frame.top + 4); v < frame.top + 19; ++v)
+    for (SInt16 h = SInt16(left + 3); h < left + width - 3; ++h) {
+      RGBColor c;
+      GetCPixel(h, v, &c);
+      darkest = std::min<int>(darkest, c.red);
+    }
+  SetPort(saved);
+  return darkest;
+}
+
+// A line's border tab is drawn grey and a click on it leaves the line panel in front; a
+// rectangle's border tab opens.
+TEST_F(FramePropertiesDialog, TheBorderTabIsGreyedForALineOnly) {
+  for (const bool line : {true, false}) {
+    SCOPED_TRACE(line ? "line" : "rectangle");
+    CFUndef* frame = line ? AddLine(20, 20, 120, 20) : Add(kFrameRect);
+    Select({frame});
+    ASSERT_TRUE(Open());
+    dialog->Show();
+    dialog->Select();
+    auto* tabs = dynamic_cast<C3DStdCDEFTabControl*>(dialog->FindPaneByID(CDFramePr::kTabs));
+    ASSERT_TRUE(tabs);
+    EXPECT_LT(DarkestTitleRed(*dialog, *tabs, CDFramePr::kKindTab), 0x6000);
+    const int border = DarkestTitleRed(*dialog, *tabs, CDFramePr::kBorderTab);
+    EXPECT_EQ(border >= 0x8000, line) << std::hex << border;
+
+    Rect frameRect;
+    tabs->CalcPortFrameRect(frameRect);
+    const SInt16 width = SInt16((frameRect.right - frameRect.left) / 4);
+    Point p{SInt16(frameRect.top + 10), SInt16(frameRect.left + width + width / 2)};
+    dialog->PortToGlobalPoint(p);
+    Headless().PostClick(p);
+    while (Headless().PendingInput() > 0) handler->DoDialog();
+    const SInt16 shown = line ? CDFramePr::kKindTab : CDFramePr::kBorderTab;
+    EXPECT_EQ(tabs->GetValue(), shown);
+    EXPECT_EQ(dialog->GetPanels()->GetCurrentIndex(), shown);
+    tabs->SetTabPanel(false);  // the next tab, as the keyboard steps: past a greyed one
+    EXPECT_EQ(tabs->GetValue(), CDFramePr::kFillTab);
+    Close();
+    Remove({frame});
   }
 }
 
