@@ -104,24 +104,6 @@ std::string NameOf(int i) {
   return name;
 }
 
-void WriteOffice(const fs::path& path, bool withRepeats) {
-  CQWBase base;
-  FSSpec spec = basetest::SpecFor(path);
-  ASSERT_EQ(base.New(spec), noErr);
-  TBaseData cfg = NewBaseCfg();
-  ASSERT_EQ(SaveBaseCfg(base.GetRefNum(), cfg), noErr);
-  base.SetFirstPosition(kBaseCfgAreaSize);
-  for (int i = 0; i < kRecords; ++i) {
-    const int n = withRepeats && i >= kRecords - kRepeated ? i - (kRecords - kRepeated) : i;
-    basetest::AppendRecord(base, {"First" + std::to_string(n), NameOf(n), "1 Quay", "Bonn", "",
-                                  std::to_string(50000 + n), ""},
-                           false);
-  }
-  base.BasePrefix(0, cfg.prefix);
-  ASSERT_EQ(SaveBaseCfg(base.GetRefNum(), cfg), noErr);
-  base.Close(cfg.prefix.indexNotKept != 0, false);
-}
-
 class DatabaseBulkDelete : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -158,12 +140,14 @@ class DatabaseBulkDelete : public ::testing::Test {
       if (menu->items[size_t(item - 1)].text == Utf8ToMacRoman(text)) return item;
     return 0;
   }
-  void Choose(SInt16 menuID, const std::string& text) {
+  // The item chosen as a person does, then `typed` (a dialog that opens takes it).
+  void Choose(SInt16 menuID, const std::string& text, const std::string& typed = "") {
     const SInt16 item = ItemOf(menuID, text);
     ASSERT_NE(item, 0) << text;
     UpdateMenus();
     ASSERT_TRUE(IsMenuItemEnabled(GetMenuHandle(menuID), item)) << text;
     Headless().PostMenuChoice(menuID, item);
+    for (char c : typed) Headless().PostKey(UInt8(c), c == '\r' ? kVKReturn : 0);
     RunPosted();
   }
   fs::path Office() {
@@ -176,11 +160,38 @@ class DatabaseBulkDelete : public ::testing::Test {
     pane.GetWindow()->PortToGlobalPoint(middle);
     return middle;
   }
-  // The mode pop-up set to the source view, then File > Open Database..., the chooser answered with Office.dbl.
-  void OpenOffice() {
+  void SourceView() {
     Headless().popUpAnswers.push_back(CTesseAppWnd::kSourceValue);
     Headless().PostClick(MiddleOf(*app->GetMainWindow()->FindPaneByID(FourCC("BtPc"))));
     RunPosted();
+  }
+  // Office.dbl made with File > New Database, filled through its engine, and closed.
+  void WriteOffice(bool withRepeats) {
+    std::error_code ec;
+    for (const char* ending : {".dbl", ".mbl", ".idx"})
+      fs::remove(fs::path(Office()).replace_extension(ending), ec);
+    SourceView();
+    Choose(kFileMenu, "New Database", "Office\r");
+    ASSERT_TRUE(Doc());
+    CQWBase& base = *Doc()->GetBase();
+    base.BeginAppends();
+    for (int i = 0; i < kRecords; ++i) {
+      const int n = withRepeats && i >= kRecords - kRepeated ? i - (kRecords - kRepeated) : i;
+      CQWRecord& r = base.Current();
+      r.Erase();
+      basetest::SetField(r, kFieldLastName, NameOf(n));
+      basetest::SetField(r, kFieldFirstName, "First" + std::to_string(n));
+      basetest::SetField(r, kFieldZipCode, std::to_string(50000 + n));
+      r.SetFlags(UInt8(r.GetFlags() & ~(kRecordGrown | kRecordChanged | kRecordEmpty)));
+      ASSERT_NE(base.Append(false, false), -1);
+    }
+    ASSERT_EQ(base.EndAppends(), noErr);
+    Choose(kFileMenu, "Close");
+    ASSERT_FALSE(Doc());
+  }
+  // File > Open Database... in the source view, the chooser answered with Office.dbl.
+  void OpenOffice() {
+    SourceView();
     HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, Office()}});
     Choose(kFileMenu, "Open Database...");
     ASSERT_TRUE(Doc());
@@ -222,7 +233,7 @@ std::map<std::string, int> LeftByDeleteAll(bool stopped) {
 std::map<std::string, int> LeftByDeleteDuplicates(bool stopped) {
   std::map<std::string, int> left;
   for (int i = 0; i < kRecords - kRepeated; ++i)
-    left[NameOf(i)] = i < kRepeated && (!stopped || i >= 300) ? 2 : 1;
+    left[NameOf(i)] = stopped && i >= 300 && i < kRepeated ? 2 : 1;
   return left;
 }
 
@@ -248,7 +259,7 @@ TEST_F(DatabaseBulkDelete, ProgressShowsAndCancelKeepsWhatWasDoneAndLeavesTheRes
     const bool stopped = c.stop != Stop::never;
     SCOPED_TRACE(std::string(c.item) + (stopped ? " stopped" : " run through"));
     if (Doc()) Choose(kFileMenu, "Close");
-    WriteOffice(Office(), c.withRepeats);
+    WriteOffice(c.withRepeats);
     OpenOffice();
     ASSERT_EQ(Doc()->GetBase()->GetNumRecords(), kRecords);
     *watch = WatchedProgress(real);
