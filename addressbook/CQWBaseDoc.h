@@ -269,7 +269,6 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   void ShowFastValues(const RGBColor* color);
   void AcceptCompletion(SInt32 fieldID);
   void ShowFound(SInt32 row, bool beep);
-  bool CopyMemos(CQWRecord& from, CQWRecord& to);
   bool MergeFrom(const FSSpec& spec);
   bool SplitInto(const FSSpec& spec, ConstStr255Param name);
   void SetListField(SInt32 item);

@@ -5,6 +5,7 @@
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "database/BaseFileSet.h"
+#include "database/BaseMerge.h"
 #include "database/BaseProgress.h"
 #include "foundation/Alerts.h"
 #include "foundation/CUWindowMenu.h"
@@ -36,21 +37,6 @@ void ShowMergeFileError(OSErr err) {
 
 }  // namespace
 
-// Copies the note and the picture from the memo file of `from` into that of `to`, whose
-// links must be clear; false when one could not be written.
-bool CQWBaseDoc::CopyMemos(CQWRecord& from, CQWRecord& to) {
-  for (SInt32 id : {kFieldNote, kFieldImage}) {
-    SInt32 kind = 0;
-    OSType type = 0;
-    Handle memo = from.getMemo(id, &kind, &type);
-    if (!memo) continue;
-    to.setMemo(id, memo, kind, type);
-    DisposeHandle(memo);
-    if (to.getMemoFPos(id) == 0) return false;
-  }
-  return true;
-}
-
 short CQWBaseDoc::MergeDataBase() {
   if (Presorted()) {
     SysBeep(1);
@@ -81,56 +67,23 @@ bool CQWBaseDoc::MergeFrom(const FSSpec& spec) {
   const SInt32 first = LoadBaseCfg(ref, cfg);
   FSClose(ref);
   if (first == -1 || TestBaseCfg(cfg, true) == 1) return false;
-  CQWBase other;
-  if (other.Open(spec, fsRdPerm, 0) != noErr) {
+  Str255 message;
+  GetIndString(message, kProgressTexts, kMergeProgressText);
+  StoreRecord(false);
+  itsBase->Save_cache();
+  const BaseMergeResult merged = AppendBase(*itsBase, spec, cfg, spec.name, message);
+  if (!merged.opened) {
     BaseAlrt(nullptr, kBaseAlertCannotOpen);
     return false;
   }
-  other.SetFirstPosition(kBaseCfgAreaSize);
-  other.SetSortField(cfg.sort);
-  Str255 message;
-  GetIndString(message, kProgressTexts, kMergeProgressText);
-  // The steps are the other file's records, so the total is theirs.
-  const SInt32 end = other.FileLength();
-  const SInt32 total =
-      std::clamp<SInt32>(cfg.prefix.allRecords, 0, (end - kBaseCfgAreaSize) / kRecordMinSize);
-  CQWBaseProgress progress(spec.name, message, total, kMergeProgressThreshold);
-  StoreRecord(false);
-  itsBase->Save_cache();
-  std::vector<UInt8> image(size_t(other.Current().GetBufferSize()));
-  CQWRecord& copy = itsBase->Current();
-  CQWRecord& source = other.Current();
-  SInt32 appended = 0;
-  OSErr err = noErr;
-  itsBase->BeginAppends();
-  for (SInt32 pos = kBaseCfgAreaSize; pos < end && !BaseCommandPeriod();) {
-    const SInt32 next = other.Read_if(pos, image.data(), -1);
-    if (next == -1 || next <= pos) break;
-    const size_t size = size_t(next - pos);
-    pos = next;
-    progress.Show();
-    if (image[1] & (kRecordDeleted | kRecordEmpty)) continue;
-    if (!source.LoadImage(image.data(), size) || !copy.LoadImage(image.data(), size)) continue;
-    copy.clearAllMemo(false);
-    if (!CopyMemos(source, copy)) {
-      err = ioErr;
-      break;
-    }
-    copy.SetFlags(UInt8(copy.GetFlags() & ~(kRecordGrown | kRecordChanged)));
-    if (itsBase->Append(false, false) == -1) break;
-    ++appended;
-  }
-  const OSErr flushed = itsBase->EndAppends();
-  if (err == noErr) err = flushed;
   itsBase->Work2Curr(true);
   if (itsList) {
-    itsList->AddRecord(appended);
+    itsList->AddRecord(merged.appended);
     itsList->Refresh();
   }
   RefreshShowRecord(true, true);
-  other.Close(false, false);
-  if (err != noErr) ShowMergeFileError(err);
-  return err == noErr;
+  if (merged.err != noErr) ShowMergeFileError(merged.err);
+  return merged.err == noErr;
 }
 
 short CQWBaseDoc::SplitDataBase() {
@@ -195,7 +148,7 @@ bool CQWBaseDoc::SplitInto(const FSSpec& spec, ConstStr255Param name) {
     CQWRecord& copy = other.Current();
     copy = itsBase->Current();
     copy.clearAllMemo(false);
-    if (!CopyMemos(itsBase->Current(), copy)) {
+    if (!CopyRecordMemos(itsBase->Current(), copy)) {
       err = ioErr;
       break;
     }

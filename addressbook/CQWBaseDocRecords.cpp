@@ -279,9 +279,11 @@ short CQWBaseDoc::DeleteAllDuplicateRecord() {
     // fields to an earlier one of its name goes.
     std::vector<std::vector<UInt8>> seen;
     Str255 groupName = {0};
-    std::vector<SInt32> doomed;
     const SInt32 rows = itsBase->GetNumRecords();
+    // Each duplicate goes as it is found, after the record it repeats: a Cancel keeps what
+    // was done, and leaves the rest as it was.
     for (SInt32 row = 0; row < rows && !BaseCommandPeriod(); ++row) {
+      progress.Show();
       if (itsBase->Read_n(row, false, false) == -1) break;
       CQWRecord& record = itsBase->Current();
       Str255 name;
@@ -297,11 +299,10 @@ short CQWBaseDoc::DeleteAllDuplicateRecord() {
         fields.insert(fields.end(), value, value + value[0] + 1);
       }
       if (std::find(seen.begin(), seen.end(), fields) != seen.end())
-        doomed.push_back(itsBase->CurrentPosition());
+        MarkDeleted(itsBase->CurrentPosition());
       else
         seen.push_back(std::move(fields));
     }
-    for (SInt32 pos : doomed) MarkDeleted(pos);
   }
   if (resort) {
     itsCfg.sort = kept;
@@ -322,16 +323,17 @@ short CQWBaseDoc::DeleteAllRecords() {
     GetDescriptor(title);
     StdToP("Delete All Records...", text);
     CQWBaseProgress progress(title, text, itsBase->GetNumRecords(), 500);
-    std::vector<SInt32> positions;
+    // Records go one by one: a Cancel keeps those gone and leaves the rest as they were.
     const SInt32 rows = itsBase->GetNumRecords();
     for (SInt32 row = 0; row < rows && !BaseCommandPeriod(); ++row) {
-      const SInt32 pos = itsBase->Num2Pos(row, false);
-      if (pos != -1) positions.push_back(pos);
+      progress.Show();
+      if (itsBase->Read_n(row, false, false) == -1) break;
+      MarkDeleted(itsBase->CurrentPosition());
     }
-    for (SInt32 pos : positions) MarkDeleted(pos);
   }
   itsChanged = false;
   DoRefreshBrowser(1);
+  if (itsBase->GetNumRecords() > 0) return 0;  // cancelled: the first record left shows
   itsBase->Current().Erase();
   itsBase->Curr2Work();
   SetEmptyData();

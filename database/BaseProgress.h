@@ -18,7 +18,8 @@ class BaseWindows {
   // Opens the busy window titled with item `titleIndex` of STR# 950.
   virtual void OpenBusy(short titleIndex) = 0;
   virtual void CloseBusy() = 0;
-  // True while Command and period are both held down.
+  // True when the user asks the loop to stop: Command and period held down (or Escape, or the
+  // progress window's Cancel button, where the windows offer them).
   virtual bool CommandPeriod() = 0;
 };
 

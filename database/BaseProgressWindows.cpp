@@ -20,7 +20,7 @@ namespace {
 constexpr ResIDT kProgressLayout = 555;
 constexpr ResIDT kBusyLayout = 556;
 constexpr SInt16 kBaseTextsList = 950;
-enum : PaneIDT { kItemTitle = 2, kItemMessage = 4, kItemTotal = 6, kItemCount = 8 };
+enum : PaneIDT { kItemTitle = 2, kItemMessage = 4, kItemTotal = 6, kItemCount = 8, kItemCancel = 9 };
 
 Window* OpenWindow(ResIDT layoutID) {
   Window* window = Window::CreateWindow(layoutID, Commander::GetTarget());
@@ -59,6 +59,22 @@ void SetItemNumber(Window* window, PaneIDT item, SInt32 number) {
 bool IsCommandPeriodKey(const EventRecord& event) {
   return (event.what == keyDown || event.what == autoKey) && (event.modifiers & cmdKey) &&
          UInt8(event.message & charCodeMask) == '.';
+}
+
+// Escape, not Clear, which shares its character.
+bool IsEscapeKey(const EventRecord& event) {
+  return event.what == keyDown && UInt8(event.message & charCodeMask) == kEscapeChar &&
+         UInt8((event.message & keyCodeMask) >> 8) == kVKEscape;
+}
+
+// A press on the Cancel button of the progress window `window` (null: none shown).
+bool PressesCancel(const EventRecord& event, Window* window) {
+  if (event.what != mouseDown || !window || Window::FindWindowAt(event.where) != window)
+    return false;
+  Point where = event.where;
+  window->GlobalToPortPoint(where);
+  Pane* pane = window->FindDeepPaneAt(where.h, where.v);
+  return pane && pane->GetPaneID() == kItemCancel;
 }
 
 }  // namespace
@@ -115,10 +131,11 @@ void CQWBaseWindows::CloseBusy() { CloseLast(busy_); }
 
 bool CQWBaseWindows::CommandPeriod() {
   EventRecord event;
+  Window* shown = progress_.empty() ? nullptr : progress_.back();
   while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
     if (event.what == updateEvt) {
       DispatchEvent(event);
-    } else if (IsCommandPeriodKey(event)) {
+    } else if (IsCommandPeriodKey(event) || IsEscapeKey(event) || PressesCancel(event, shown)) {
       return true;
     }
   }

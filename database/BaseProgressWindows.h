@@ -32,8 +32,9 @@ class CQWBaseWindows : public BaseWindows {
   void CloseProgress() override;
   void OpenBusy(short titleIndex) override;
   void CloseBusy() override;
-  // Takes the input waiting meanwhile: redraws windows that ask for it and drops clicks and
-  // keys, so a long loop sees a Command-period typed during it; also true while both are held.
+  // Takes the input waiting meanwhile: redraws windows that ask for it and drops other clicks
+  // and keys, so a long loop sees a Command-period or Escape typed, or a press on the progress
+  // window's Cancel button, during it; also true while Command and period are both held.
   bool CommandPeriod() override;
 
  private:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzLabelDocument.h"
@@ -32,6 +33,8 @@
 #include "foundation/RectInfoRecord.h"
 #include "foundation/TLabel.h"
 #include "frames/CFBezier.h"
+#include "frames/CFCounter.h"
+#include "frames/CFField.h"
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
@@ -91,6 +94,148 @@ TBarInfo Barcode(int16_t code, const std::string& data, double angle) {
   StdToP(data, info.data);
   info.angle = angle;
   return info;
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// Arguments and lists the program is given by the desktop: command lines (NUL-separated
+// arguments), user-dirs.dirs files and dropped file lists.
+void DesktopTexts() {
+  using namespace std::string_view_literals;
+  Seed("launch_options_fuzz", "files", Bytes("A.lbl\0Addresses.dbl"sv));
+  Seed("launch_options_fuzz", "print", Bytes("--print\0A.lbl\0B.lbl"sv));
+  Seed("launch_options_fuzz", "timed", Bytes("--quit-after-first-draw\0-\0--\0--print"sv));
+  Seed("launch_options_fuzz", "unknown", Bytes("--help"sv));
+  Seed("music_folder_fuzz", "home",
+       Bytes("# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+             "XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n"));
+  Seed("music_folder_fuzz", "absolute", Bytes("XDG_MUSIC_DIR=\"/srv/music/Songs\"\n"));
+  Seed("music_folder_fuzz", "home_itself", Bytes("XDG_MUSIC_DIR=\"$HOME\"\r\n"));
+  Seed("uri_list_fuzz", "files",
+       Bytes("# dragged from the file manager\r\nfile:///tmp/a%20picture.png\r\n"
+             "file://localhost/etc/hostname\r\nfile:///\r\n"));
+  Seed("uri_list_fuzz", "other_hosts",
+       Bytes("http://example.com/x.png\r\nfile://elsewhere/etc/hostname\r\nfile:///tmp/caf%C3%A9"));
+}
+
+// The clipboard as other programs fill it: the first byte 0 for text, 1 for an image.
+void ForeignClipboard(const std::vector<uint8_t>& png, const std::string& jpeg) {
+  std::vector<uint8_t> text{0};
+  const std::string utf8 = "Caf\xC3\xA9 \xE2\x82\xAC 5\r\nsecond line\nthird \xF0\x9F\x98\x80";
+  text.insert(text.end(), utf8.begin(), utf8.end());
+  Seed("clipboard_import_fuzz", "text", text);
+  std::vector<uint8_t> image{1};
+  image.insert(image.end(), png.begin(), png.end());
+  Seed("clipboard_import_fuzz", "png", image);
+  image.resize(1);
+  image.insert(image.end(), jpeg.begin(), jpeg.end());
+  Seed("clipboard_import_fuzz", "jpeg", image);
+}
+
+// Contacts as the desktop's contacts service gives them (vCard 3.0, CR LF), NUL-separated.
+void AddressBookCards(const std::string& written) {
+  const std::string card =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xC3\xBCller;Anna;;Dr.;\r\nFN:Anna M\xC3\xBCller\r\n"
+      "ORG:Harbour Works;Shipping\r\nTITLE:Manager\r\nADR;TYPE=HOME:;;2 Low St;Bonn;;53111;DE\r\n"
+      "ADR;TYPE=WORK,PREF:;;1 Quay;K\xC3\xB6ln;NRW;50667;DE\r\nTEL;TYPE=CELL:+49 170 1\r\n"
+      "TEL;TYPE=WORK;TYPE=FAX:+49 221 2\r\nTEL;TYPE=VOICE:3\r\nEMAIL;TYPE=HOME:a@home\r\n"
+      "EMAIL;TYPE=WORK:a@work\r\nURL:https://example.com/\r\nCATEGORIES:Friends,Work\r\n"
+      "REV:2024-03-15T10:00:00Z\r\nNOTE:First\\nSecond\r\n folded\r\nEND:VCARD";
+  const std::string other =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Smith;Bo;;;\r\nitem1.EMAIL;TYPE=INTERNET:b@x\r\n"
+      "CATEGORIES:Family\r\nEND:VCARD";
+  std::string both = card + std::string(1, '\0') + other + std::string(1, '\0') + written;
+  Seed("address_book_fuzz", "three_cards", Bytes(both));
+  Seed("address_book_fuzz", "one_card", Bytes(card));
+}
+
+// Files previewed in the open dialogs: the first byte 0 for an image, 1 for a PICT file, 2 for
+// a companion holding a picture resource.
+void Previews(const std::vector<uint8_t>& png, const std::vector<uint8_t>& pictFile) {
+  std::vector<uint8_t> bytes{0};
+  bytes.insert(bytes.end(), png.begin(), png.end());
+  Seed("open_preview_fuzz", "image", bytes);
+  bytes = {1};
+  bytes.insert(bytes.end(), pictFile.begin(), pictFile.end());
+  Seed("open_preview_fuzz", "pict_file", bytes);
+  std::vector<ResourceRecord> records(1);
+  records[0] = {FourCC("PICT"), 256, "", 0,
+                {pictFile.begin() + kPictFileHeaderBytes, pictFile.end()}};
+  AppleDouble ad;
+  ad.hasFinderInfo = true;
+  ad.finderInfo.fdType = FourCC("MVLf");
+  ad.finderInfo.fdCreator = FourCC("DU_2");
+  EncodeResourceFork(records, &ad.resourceFork);
+  bytes = {2};
+  const std::vector<uint8_t> companion = EncodeAppleDouble(ad);
+  bytes.insert(bytes.end(), companion.begin(), companion.end());
+  Seed("open_preview_fuzz", "companion", bytes);
+}
+
+// A frame's record after its common part.
+std::vector<uint8_t> TailOf(CFUndef& frame) {
+  std::vector<uint8_t> record =
+      WrittenBytes([&](SInt16 refNum) { return frame.Write(refNum, 0) == noErr; });
+  if (record.size() < size_t(kFrameRecordBaseSize)) return {};
+  return {record.begin() + kFrameRecordBaseSize, record.end()};
+}
+
+// The counter numbering record in its earlier 528-byte form: no form word, 16-bit numbers.
+std::vector<uint8_t> OldCounterRecord() {
+  std::vector<uint8_t> bytes;
+  be::Writer w(bytes);
+  Str255 prefix, suffix;
+  StdToP("Ticket ", prefix);
+  StdToP(" of 500", suffix);
+  w.PString(prefix, 256);
+  w.PString(suffix, 256);
+  for (SInt16 n : {SInt16(100), SInt16(5), SInt16(2), SInt16(1), SInt16(4)}) w.S16(n);
+  w.U8(1);
+  w.U8(0);
+  w.S16(3);
+  w.S16(1);
+  return bytes;
+}
+
+// The tails of counter and merge-field frames: plain, barcoded, and counters in both forms.
+void FrameTails() {
+  CFCounter plain;
+  Seed("counter_record_fuzz", "plain", TailOf(plain));
+  CFCounter numbered;
+  TCounter counter;
+  StdToP("No. ", counter.prefix);
+  StdToP("/A", counter.suffix);
+  counter.start = -20;
+  counter.step = 7;
+  counter.repeat = 3;
+  counter.padding = 1;
+  counter.width = 6;
+  counter.counting = 1;
+  numbered.SetCounterInfo(&counter);
+  Seed("counter_record_fuzz", "numbered", TailOf(numbered));
+  TBarInfo info = Barcode(kBarCode128, "No. 1", 0);
+  numbered.SetBarCodeInfo(&info);
+  numbered.SetBarFlag(1);
+  std::vector<uint8_t> barcoded = TailOf(numbered);
+  Seed("counter_record_fuzz", "barcoded", barcoded);
+  if (barcoded.size() >= kBarInfoSize) {
+    barcoded.resize(kBarInfoSize);
+    const std::vector<uint8_t> old = OldCounterRecord();
+    barcoded.insert(barcoded.end(), old.begin(), old.end());
+    Seed("counter_record_fuzz", "earlier_form", barcoded);
+  }
+  for (SInt16 alignment : {CFField::kGrowRight, CFField::kKeepCentre, CFField::kKeepRight}) {
+    CFField field;
+    field.SetFieldID(SInt16(kFieldLastName + alignment - 1));
+    field.SetAligment(alignment);
+    Seed("field_record_fuzz", "aligned" + std::to_string(alignment), TailOf(field));
+  }
+  CFField field;
+  field.SetFieldID(kFieldZipCode);
+  TBarInfo postnet = Barcode(kBarPostnet, "12345", 90);
+  field.SetBarCodeInfo(&postnet);
+  field.SetBarFlag(1);
+  Seed("field_record_fuzz", "barcoded", TailOf(field));
 }
 
 void Pictures() {
@@ -228,6 +373,15 @@ void Database() {
   Seed("records_file_fuzz", "twelve_records", FileBytes(dir / "Addresses.dbl"));
   Seed("memo_fuzz", "four_notes", FileBytes(dir / "Addresses.mbl"));
   Seed("index_fuzz", "twelve_keys", FileBytes(dir / "Addresses.idx"));
+  // A database to merge: the records file's length, the records file, the memo file.
+  std::vector<uint8_t> records = FileBytes(dir / "Addresses.dbl");
+  std::vector<uint8_t> merge(4);
+  be::PutU32(merge.data(), uint32_t(records.size()));
+  merge.insert(merge.end(), records.begin(), records.end());
+  Seed("database_merge_fuzz", "twelve_records_no_memos", merge);
+  const std::vector<uint8_t> memos = FileBytes(dir / "Addresses.mbl");
+  merge.insert(merge.end(), memos.begin(), memos.end());
+  Seed("database_merge_fuzz", "twelve_records_four_notes", merge);
   fs::remove_all(dir);
 }
 
@@ -253,6 +407,12 @@ void FrameRecords() {
       {kFrameiTunes, {{10, 10}, {60, 120}, 15, 0, 1, 1, 255, 0}, 1},
       {kFrameiTunesList, {{10, 10}, {80, 150}, 0, 0, 0, 1, 255, 0}, 0},
       {kFrameMemoText, {{20, 20}, {70, 140}, 0, 0, 0, 1, 255, 0}, 2},
+      {kFrameText, {{20, 20}, {60, 120}, 10, 0, 1, 1, 255, 0}, 0},
+      {kFrameBarCode, {{20, 20}, {60, 120}, 0, 0, 0, 1, 255, 0}, 1},
+      {kFrameCounter, {{20, 20}, {40, 100}, 0, 0, 1, 1, 255, 0}, 0},
+      {kFrameField, {{20, 20}, {40, 100}, 20, 0, 0, 1, 255, 0}, 2},
+      {kFrameFieldPict, {{20, 20}, {60, 60}, 0, 0, 1, 1, 255, 0}, 0},
+      {kFrameMemoPict, {{20, 20}, {60, 60}, 45, 0, 0, 1, 255, 0}, 3},
   };
   // The curve frames' curve: an S of two segments.
   TBezierComplex** curve = NewTBezierComplex(2);
@@ -437,6 +597,7 @@ void Exchange() {
              "N:M\xFCller;J\r\nTEL;HOME;FAX:1\r\nPHOTO;ENCODING=BASE64:\r\n "
              "/9j/4AAQ\r\n\r\nEND:VCARD\r\n"));
   Seed("ldif_fuzz", "entry.ldif", bytes(ldif));
+  AddressBookCards(vcard);
   Seed("exchange_text_fuzz", "base64", bytes(CBase64::Encode(r[kFieldImage])));
   Seed("exchange_text_fuzz", "quoted", bytes(Z_CQuoted::Encode(r[kFieldNote], 76)));
   Seed("exchange_text_fuzz", "head", bytes(vcard.substr(0, 64)));
@@ -636,6 +797,8 @@ void ImportFiles() {
   pict.insert(pict.end(), body.begin(), body.end());
   KillPicture(picture);
   Seed("image_import_fuzz", "pict", pict);
+  ForeignClipboard(bytes, jpeg);
+  Previews(bytes, pict);
   Seed("text_import_fuzz", "utf8", {'c', 'a', 'f', 0xC3, 0xA9, '\r', '\n', 'x', '\n'});
   Seed("text_import_fuzz", "utf16", {0xFF, 0xFE, 'h', 0, '\n', 0, 0x3D, 0xD8, 0, 0xDE});
   Seed("text_import_fuzz", "latin1", {'c', 'a', 'f', 0xE9, '\r'});
@@ -741,5 +904,7 @@ int main(int argc, char** argv) {
   ImportFiles();
   Stories();
   PrefsFiles();
+  DesktopTexts();
+  FrameTails();
   return 0;
 }

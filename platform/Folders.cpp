@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/FileIO.h"
 #include "platform/LeftoverFiles.h"
@@ -27,18 +29,11 @@ fs::path XdgFolder(const char* variable, const fs::path& fallback) {
   return value && value[0] == '/' ? fs::path(value) : fallback;
 }
 
-// XDG_MUSIC_DIR from user-dirs.dirs: a line XDG_MUSIC_DIR="$HOME/Music".
 fs::path MusicFolder() {
   std::ifstream dirs(XdgFolder("XDG_CONFIG_HOME", Home() / ".config") / "user-dirs.dirs");
-  std::string line;
-  const std::string key = "XDG_MUSIC_DIR=\"";
-  while (std::getline(dirs, line)) {
-    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
-    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-    if (value.rfind("$HOME", 0) == 0) return Home() / value.substr(value.size() > 5 ? 6 : 5);
-    if (!value.empty() && value[0] == '/') return value;
-  }
-  return Home() / "Music";
+  const std::string contents{std::istreambuf_iterator<char>(dirs), std::istreambuf_iterator<char>()};
+  fs::path named = MusicFolderInUserDirs(contents, Home());
+  return named.empty() ? Home() / "Music" : named;
 }
 
 // The temporary folder must be ours alone, or other users could see or swap our files.
@@ -70,6 +65,22 @@ fs::path ExecutableFolder() {
 }
 
 }  // namespace
+
+fs::path MusicFolderInUserDirs(std::string_view contents, const fs::path& home) {
+  const std::string_view key = "XDG_MUSIC_DIR=\"";
+  while (!contents.empty()) {
+    const size_t end = std::min(contents.find('\n'), contents.size());
+    std::string_view line = contents.substr(0, end);
+    contents.remove_prefix(std::min(end + 1, contents.size()));
+    if (!line.starts_with(key) || line.size() <= key.size() || line.back() != '"') continue;
+    const std::string_view value = line.substr(key.size(), line.size() - key.size() - 1);
+    // "$HOME" alone or followed by a slash; "$HOMEX" names no folder of the home.
+    if (value == "$HOME") return home;
+    if (value.starts_with("$HOME/")) return home / value.substr(6);
+    if (value.starts_with('/')) return fs::path(value);
+  }
+  return {};
+}
 
 OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
                  SInt32* foundDirID) {

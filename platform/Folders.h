@@ -10,6 +10,7 @@
 //                the installed data (<executable>/../share/moravella-labels) on first start
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Files.h"
 
@@ -27,6 +28,12 @@ enum : Boolean { kDontCreateFolder = false, kCreateFolder = true };
 OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
                  SInt32* foundDirID);
 OSErr FindApplicationFolder(SInt16* foundVRefNum, SInt32* foundDirID);
+
+// The music folder that the contents of a user-dirs.dirs file name in their line
+// XDG_MUSIC_DIR="$HOME/..." or XDG_MUSIC_DIR="/...", `home` standing for $HOME; empty when no
+// line names one.
+std::filesystem::path MusicFolderInUserDirs(std::string_view contents,
+                                            const std::filesystem::path& home);
 
 namespace folders_testing {
 // Where the installed data is copied from when the application folder is first made.

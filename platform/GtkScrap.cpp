@@ -12,34 +12,21 @@
 #include <string>
 
 #include "platform/GWorlds.h"
-#include "platform/ImageFiles.h"
-#include "platform/ImageToJpeg.h"
 #include "platform/MacRoman.h"
 #include "platform/Pictures.h"
 #include "platform/PixMaps.h"
 #include "platform/QuickDraw.h"
 #include "platform/Scrap.h"
+#include "platform/ScrapImport.h"
 
 namespace {
 
 enum : guint { kScrapTextInfo = 1, kScrapImageInfo = 2 };
-constexpr int kScrapMaxSide = 32767;
 
 // Mac Roman with carriage returns, and UTF-8 with line feeds.
 std::string ScrapTextToUtf8(std::string text) {
   std::replace(text.begin(), text.end(), '\r', '\n');
   return MacRomanToUtf8(text);
-}
-
-std::string ScrapTextFromUtf8(const char* utf8) {
-  std::string text = Utf8ToMacRoman(utf8);
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out.push_back(text[i] == '\n' ? '\r' : text[i]);
-  }
-  return out;
 }
 
 // The picture drawn on white into a new pixbuf of its frame's size; null when it cannot be.
@@ -79,47 +66,6 @@ GdkPixbuf* PictureToPixbuf(const std::string& bytes) {
   return pixbuf;
 }
 
-// An image's size as its header gives it is judged before anything is decoded.
-bool RefuseScrapImage(int width, int height) {
-  return width <= 0 || height <= 0 || width > kScrapMaxSide || height > kScrapMaxSide ||
-         (long long)width * height > kMaxImportPixels;
-}
-
-// The decoded pixels recorded as a picture, a pixel a point; empty when it cannot be.
-std::string DecodedToPicture(const DecodedImage& image) {
-  const Rect bounds{0, 0, SInt16(image.height), SInt16(image.width)};
-  GWorldPtr world = nullptr;
-  if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return {};
-  PixMapHandle pixels = GetGWorldPixMap(world);
-  auto* base = reinterpret_cast<uint8_t*>(GetPixBaseAddr(pixels));
-  const long rowBytes = GetPixRowBytes(pixels);
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      uint8_t* q = base + y * rowBytes + x * 4;
-      q[0] = 0;
-      std::copy_n(image.rgb.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 3, 3, q + 1);
-    }
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  ForeColor(blackColor);
-  BackColor(whiteColor);
-  PicHandle picture = OpenPicture(&bounds);
-  std::string bytes;
-  if (picture) {
-    ClipRect(&bounds);
-    CopyBits(pixels, world, &bounds, &bounds, srcCopy, nullptr);
-    ClosePicture();
-    const std::vector<uint8_t> made = PictureBytes(picture);
-    bytes.assign(made.begin(), made.end());
-    KillPicture(picture);
-  }
-  SetGWorld(savedPort, savedDevice);
-  DisposeGWorld(world);
-  return bytes;
-}
-
 class GtkScrap : public ScrapBackend {
  public:
   GtkScrap() : clipboard_(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD)) {
@@ -147,18 +93,12 @@ class GtkScrap : public ScrapBackend {
     if (type == kScrapFlavorTypeText) {
       gchar* text = gtk_clipboard_wait_for_text(clipboard_);
       if (!text) return std::nullopt;
-      std::string converted = ScrapTextFromUtf8(text);
+      std::string converted = ForeignTextToScrap(text);
       g_free(text);
       return converted;
     }
     if (type != kScrapFlavorTypePicture) return std::nullopt;
-    const std::string bytes = ForeignImageBytes();
-    DecodedImage image;
-    if (bytes.empty() || DecodeImageBytes(bytes, RefuseScrapImage, &image) != ImageDecodeResult::ok)
-      return std::nullopt;
-    std::string picture = DecodedToPicture(image);
-    if (picture.empty()) return std::nullopt;
-    return picture;
+    return ForeignImageToScrap(ForeignImageBytes());
   }
 
   SInt16 Count() override {

@@ -17,6 +17,7 @@
 #include "platform/MacRoman.h"
 #include "platform/PortPrivate.h"
 #include "platform/QuitSignals.h"
+#include "platform/UriList.h"
 #include "platform/WindowSystem.h"
 
 namespace {
@@ -560,26 +561,15 @@ class GtkPeer : public WindowPeer {
     return true;
   }
 
-  // A file address naming another machine is not a local file, even where a file of that
-  // path exists here.
-  static bool IsThisHost(const gchar* host) {
-    return !host || !*host || g_ascii_strcasecmp(host, "localhost") == 0 ||
-           g_ascii_strcasecmp(host, g_get_host_name()) == 0;
-  }
-
   // Local regular files only: other addresses are not fetched.
   static std::vector<std::string> DraggedFiles(GtkSelectionData* data) {
-    std::vector<std::string> paths;
-    gchar** uris = gtk_selection_data_get_uris(data);
-    for (gchar** uri = uris; uri && *uri; ++uri) {
-      gchar* host = nullptr;
-      gchar* path = g_filename_from_uri(*uri, &host, nullptr);
-      if (path && IsThisHost(host)) paths.push_back(path);
-      g_free(path);
-      g_free(host);
-    }
-    g_strfreev(uris);
-    return RegularFilesOnly(paths);
+    const gint length = gtk_selection_data_get_length(data);
+    if (gtk_selection_data_get_data_type(data) !=
+            gdk_atom_intern_static_string("text/uri-list") ||
+        length <= 0)
+      return {};
+    const auto* bytes = reinterpret_cast<const char*>(gtk_selection_data_get_data(data));
+    return RegularFilesOnly(LocalPathsInUriList(std::string_view(bytes, size_t(length))));
   }
 
   static void OnDragData(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* data,

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,52 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
       EXPECT_GE(run.stopPoll, at) << c.name;
       EXPECT_LT(run.previousPoll, at) << c.name << ": stops at the first poll once the keys came";
       EXPECT_GT(run.steps, 10) << c.name;
+    } else {
+      EXPECT_EQ(run.steps, 200) << c.name;
+    }
+  }
+}
+
+// The progress window's Cancel button, in global coordinates.
+Point CancelButtonMiddle() {
+  CQWBaseProgress probe(kWindowTitle, kWindowMessage, 1, 0);
+  probe.Show();
+  Window* window = Window::FrontWindow();
+  Pane* cancel = window ? window->FindPaneByID(9) : nullptr;
+  EXPECT_TRUE(cancel);
+  if (!cancel) return Point{0, 0};
+  EXPECT_EQ(PaneText(cancel), "Cancel");
+  Rect frame;
+  cancel->CalcPortFrameRect(frame);
+  Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+  window->PortToGlobalPoint(middle);
+  return middle;
+}
+
+TEST_F(BaseProgressWindows, EscapeOrAPressOnCancelStopsTheLoop) {
+  const Point cancel = CancelButtonMiddle();
+  const struct {
+    const char* name;
+    std::function<void(UInt32 at)> post;
+    bool stops;
+  } cases[] = {
+      {"Escape", [](UInt32 at) { Headless().PostKeyDown(kEscapeChar, kVKEscape, 0, at); }, true},
+      {"Clear, Escape's character on another key",
+       [](UInt32 at) { Headless().PostKeyDown(kEscapeChar, kVKClear, 0, at); }, false},
+      {"a press on Cancel", [&](UInt32 at) { Headless().PostMouseDown(cancel, 0, at); }, true},
+      {"a press beside Cancel",
+       [&](UInt32 at) { Headless().PostMouseDown(Point{cancel.v, SInt16(cancel.h - 90)}, 0, at); },
+       false},
+  };
+  for (const auto& c : cases) {
+    Headless().Reset();
+    const UInt32 at = TickCount() + 40;
+    c.post(at);
+    CQWBaseProgress progress(kWindowTitle, kWindowMessage, 200, 0);
+    LoopRun run = RunUntilStopped(progress);
+    if (c.stops) {
+      EXPECT_GE(run.stopPoll, at) << c.name;
+      EXPECT_LT(run.previousPoll, at) << c.name << ": stops at the first poll once it came";
     } else {
       EXPECT_EQ(run.steps, 200) << c.name;
     }

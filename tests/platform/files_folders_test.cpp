@@ -72,6 +72,26 @@ TEST_F(FoldersTest, MusicFolderFromUserDirs) {
   EXPECT_EQ(Find(kMusicDocumentsFolderType, kCreateFolder), dir / "home" / "Songs");
 }
 
+// The lines as xdg-user-dirs writes them, and the ones it never writes.
+TEST(MusicFolderLine, NamesTheHomeBelowItOrAnAbsolutePath) {
+  const fs::path home = "/home/ann";
+  const struct {
+    const char* contents;
+    const char* folder;  // "" none named
+  } cases[] = {
+      {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n", "/home/ann/Music"},
+      {"XDG_MUSIC_DIR=\"$HOME\"", "/home/ann"},
+      {"XDG_MUSIC_DIR=\"/srv/songs\"\n", "/srv/songs"},
+      {"# XDG_MUSIC_DIR=\"/commented\"\nXDG_MUSIC_DIR=\"relative\"\n", ""},
+      {"XDG_MUSIC_DIR=\"$HOMEWORK/x\"", ""},  // another variable, not $HOME
+      {"XDG_MUSIC_DIR=\"", ""},                // the quote that opens is not the one that closes
+      {"XDG_MUSIC_DIR=\"/unclosed\nXDG_MUSIC_DIR=\"/second\"", "/second"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MusicFolderInUserDirs(c.contents, home), fs::path(c.folder)) << c.contents;
+}
+
 TEST_F(FoldersTest, ApplicationFolderIsSeededOnce) {
   fs::create_directories(dir / "installed" / "Databases");
   testsupport::WriteFileBytes(dir / "installed" / "Databases" / "Sample.dbl", {1, 2, 3});
