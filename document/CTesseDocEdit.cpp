@@ -86,7 +86,8 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
   frame->SetRect(&r);
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
-  if (kind == kFrameText) {
+  // A playlist frame is a text frame too: its story takes the playlist's lines.
+  if (kind == kFrameText || kind == kFrameiTunesList) {
     const UInt16 text = itsFrames->SetNewText(frame, 1);
     itsTexts->LoadData(text, kEditPagePin);
     itsFrames->FrameSuperTMain(frame->GetFrameNumber(), 1);

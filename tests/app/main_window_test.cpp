@@ -1540,9 +1540,13 @@ TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
     std::function<void()> answer;
     std::function<void()> expect;
   } cases[] = {
+      // The list of custom formats first: empty, its default button is New, whose format
+      // "Mine" is then the chosen one.
       {CTesseAppWnd::kLabelValue, CTesseApp::kNewCommand,
        [] {
+         Headless().PostKey(kReturnChar, kVKReturn);
          for (char c : std::string("Mine")) Headless().PostKey(UInt8(c), 0);
+         Headless().PostKey(kReturnChar, kVKReturn);
          Headless().PostKey(kReturnChar, kVKReturn);
        },
        [&] { EXPECT_EQ(LabelDocumentFormat(), "Mine"); }},
