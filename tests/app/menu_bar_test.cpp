@@ -404,7 +404,8 @@ TEST_F(MenuBarProgram, TypedTextTakesFontAndSizeFromTheMenusAndFindAndReplaceCha
 // struct, tests/data/label_formats.py): the chosen one makes the new label document, listed
 // and selected in the browser. Cancelled, the list leaves no label document.
 TEST_F(MenuBarProgram, NewRunsTheListOfCustomFormatsByKeyAndMenu) {
-  const std::filesystem::path formats = dir / "data" / "moravella-labels" / "Custom Labels";
+  const std::filesystem::path formats =
+      dir / "data" / "moravella-labels" / "Custom Label Formats.lbf";
   ASSERT_EQ(testsupport::RunCommand("python3 '" +
                                     testsupport::TestData("label_formats.py").string() +
                                     "' write '" + formats.string() +

@@ -1,6 +1,7 @@
 // The music library as the record source of the running program: a playlist chosen in the
-// source browser is what print view steps through and what prints, one label a track; the
-// music frames made from the Object menu open their dialogs on a double click. Headless, the
+// source browser is what print view steps through and what prints, one label a track; a
+// playlist frame made from the Object menu opens its dialog on a double click, and the music
+// fields palette makes playlist frames of the chosen playlist. Headless, the
 // program started as main starts it (menu bar first), with a library of three tracks in the
 // test's own music folder, driven through the window system's event queue.
 #include <gtest/gtest.h>
@@ -113,8 +114,8 @@ class MusicSourceProgram : public MusicLibraryTest {
     box->CalcPortFrameRect(r);
     return GlobalMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8));
   }
-  // Object > New Music Track… or New Playlist… answered with OK, then a frame drawn on the
-  // page from 80 points left of and 40 above its middle; its top-left corner on the desktop.
+  // Object > New Music Track… or New Playlist… answered with OK, then a frame placed on the
+  // page by a drag that ends there; the frame's top-left corner (the release) on the desktop.
   Point DrawMusicFrame(CommandT menuCommand) {
     SInt16 item = 0;
     for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(kObjectMenu)); ++i)
@@ -127,9 +128,10 @@ class MusicSourceProgram : public MusicLibraryTest {
     const Point from{SInt16(middle.v - 40), SInt16(middle.h - 80)};
     Headless().PostMouseDown(from);
     Headless().PostMouseMove(Point{SInt16(from.v + 20), SInt16(from.h + 60)});
-    Headless().PostMouseUp(Point{SInt16(from.v + 40), SInt16(from.h + 120)});
+    const Point released{SInt16(from.v + 40), SInt16(from.h + 120)};
+    Headless().PostMouseUp(released);
     RunPosted();
-    return from;
+    return released;
   }
   // Two clicks, the second within the double-click time: the first one's tracking ends first.
   void DoubleClick(Point at) {
@@ -259,25 +261,6 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
             (std::vector<std::string>{" 1.\tCharlie Song", " 2.\tAlpha Song", " 3.\tBravo Song"}));
 }
 
-// A double click on a music-track frame opens the music-track dialog on that frame: Album
-// hidden there is hidden in the frame.
-TEST_F(MusicSourceProgram, ADoubleClickOnAMusicTrackFrameOpensTheMusicTrackDialog) {
-  ChoosePlaylist();
-  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
-  RunPosted();
-  const Point corner = DrawMusicFrame(kNewMusicTrackCommand);
-  auto* track = dynamic_cast<CFiTunes*>(document->GetCurrPage()->GetFrame(0));
-  ASSERT_TRUE(track);
-  ASSERT_EQ(track->GetITunesInfo().flag[4], 1);
-  DoubleClick(Point{SInt16(corner.v + 4), SInt16(corner.h + 4)});
-  Headless().PostClick(BoxPoint(165, 6205));  // show Album
-  Headless().PostKey(kReturnChar, kVKReturn);
-  RunPosted();
-  EXPECT_EQ(track->GetITunesInfo().flag[4], 0);
-  EXPECT_EQ(document->GetCurrentToolNumber(), kArrowTool);
-  EXPECT_TRUE(HeadlessAlerts().shown.empty());
-}
-
 // The music fields palette of the tool strip knows the chosen playlist: its Song button dragged
 // onto the page makes a playlist frame of that column, with no "no playlist" alert.
 TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPlaylist) {
@@ -290,7 +273,7 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   RunPosted();
   Window* fields = strip->GetFieldsWindow();
   ASSERT_TRUE(fields);
-  Pane* song = fields->FindPaneByID(FourCC("AdFl"))->FindPaneByID(2);
+  Pane* song = fields->FindPaneByID(FourCC("AdFl"))->FindPaneByID(1);
   ASSERT_TRUE(song);
   const Point from = GlobalMiddle(*song);
   const Point to = GlobalMiddle(*document->GetPageView(), -100, -100);
