@@ -88,7 +88,7 @@ bool IsWindowMenuItem(CommandT command) {
 }
 
 // The File menu's items that change with the mode.
-constexpr SInt16 kOpenItem = 2, kImportItem = 8;
+constexpr SInt16 kNewItem = 1, kOpenItem = 2, kImportItem = 8;
 
 // Escapes a path for a file URL: letters, digits and "-._~/" stay.
 std::string FileURL(const std::string& path) { return "file://" + PercentEncoded(path, "-._~/"); }
@@ -322,10 +322,8 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
       }
       return true;
     case kNewFormatCommand:
-      if (mainWindow_) {
-        mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
-        mainWindow_->ListenToMessage(FourCC("Btn1"), nullptr);
-      }
+      if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
+      MakeNewDocument();
       return true;
     case kOpenDatabaseCommand: ChooseBaseDocument(1); return true;
     case kOpenLabelCommand: ChooseDocument(); return true;
@@ -475,7 +473,13 @@ void CTesseApp::PrintDocument(const FSSpec& spec) {
 SInt32 CTesseApp::MakeNewDocument() {
   if (!CloseLabelDocument()) return 0;
   TLabel label;
-  if (DocumentDialogs::DialogLabelList(this, &label) == msg_OK) NewLabelDocument(label);
+  const bool chosen = DocumentDialogs::DialogLabelList(this, &label) == msg_OK;
+  if (chosen) NewLabelDocument(label);
+  // The list may have added, changed or deleted custom formats.
+  if (mainWindow_) {
+    mainWindow_->CustomFormatsChanged();
+    mainWindow_->ListenToMessage(0, nullptr);
+  }
   return 0;
 }
 
@@ -543,14 +547,16 @@ void CTesseApp::ChangeMenus(UInt8 kind) {
   MenuHandle menu = GetMenuHandle(kFileMenuID);
   if (!menu || !InMenuBar(menu) || !mainWindow_) return;
   const SInt32 mode = mainWindow_->GetMode();
+  // New keeps its place and Ctrl+N: a database in the source view, a label document (from the
+  // list of custom formats) in the others.
   if (mode == CTesseAppWnd::kSourceView) {
-    InsertItem(menu, 0, "New Database", kNewCommand, 'N');
+    SetItem(menu, kNewItem, "New Database");
     SetItem(menu, kImportItem, "Import Database...");
     SetItem(menu, kOpenItem, "Open Database...");
   } else if (kind == 1) {
+    SetItem(menu, kNewItem, "New Label...");
     SetItem(menu, kImportItem, "Import Graphic...");
     SetItem(menu, kOpenItem, "Open Label...");
-    DeleteMenuItem(menu, 1);
   }
   // The print items end the menu: the database's Print in the source view; the submenu of the
   // label's print commands in the other views, and in the label view the way to the print view.

@@ -79,7 +79,7 @@ constexpr PaneIDT kRecordsCaption = FourCC("Txt1"), kSourceCaption = FourCC("Tx1
 constexpr PaneIDT kNameField = FourCC("Tx16"), kCountField = FourCC("Tx17"),
                   kCreatedField = FourCC("Tx18"), kModifiedField = FourCC("Tx19");
 // The commands a label document takes when the print view or the label view is entered.
-constexpr CommandT kShowPrintPreview = 12915;
+constexpr CommandT kShowPrintPreview = 12915, kShowLabel = 13409;
 // The messages passed on as commands: the sheet preview's double click to the shown document,
 // the settings buttons to the current one.
 constexpr MessageT kFormatDoubleClick = 12914;
@@ -244,6 +244,7 @@ void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
       tracks->SetData(name.c_str());
     else if (sourceKind_ == 1 && SetDBViewDoc(*id) == 1)
       *id = 0;
+    ShowTrackBrowser();
     return;
   }
   if (*id < 0 || mode_ != kLabelView) return;
@@ -413,6 +414,7 @@ void CTesseAppWnd::ModeChanged() {
       RebuildBrowser(0, UInt8(GroupingValue()));
       if (app) app->ShowDoc(0);
       if (browser_) browser_->Enable();
+      if (document) document->ObeyCommand(kShowLabel, nullptr);
       SelectDocumentFormat();
     } else {
       // The label document stays the current one, printed.
@@ -463,8 +465,28 @@ void CTesseAppWnd::SourceButton(MessageT message) {
     if (app) app->DetachDocuments();
   } else {
     ShowInMainView(nullptr);
+    ChoosePlaylistSource();
     if (app) app->DetachDocuments();
   }
+  ShowTrackBrowser();
+}
+
+void CTesseAppWnd::ChoosePlaylistSource() {
+  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  if (!browser_ || !tracks) return;
+  const std::string loaded = tracks->GetPlaylistName();
+  browser_->SetLastItem(kDataBrowserNoItem);
+  if (!loaded.empty()) browser_->SelectItemByName(loaded);
+  if (browser_->GetLastItem() != kDataBrowserNoItem) return;
+  std::string first;
+  if (!browser_->GetItemDescriptor(1, &first)) return;
+  browser_->SelectItem(1, DataBrowserSetOption::Assign);
+  tracks->SetData(first.c_str());
+}
+
+void CTesseAppWnd::ShowTrackBrowser() {
+  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  ShowPane(tracks, tracks && sourceKind_ == 3 && tracks->GetTracks());
 }
 
 // Built by its class id where the program registers it (the database window's classes);
@@ -535,6 +557,13 @@ void CTesseAppWnd::NewFormat() {
   AddCustom();
   RebuildBrowser(0, UInt8(GroupingValue()));
   ChooseCustomFormat(PToStd(label.name));
+}
+
+void CTesseAppWnd::CustomFormatsChanged() {
+  AddCustom();
+  if (mode_ != kLabelView) return;
+  RebuildBrowser(0, UInt8(GroupingValue()));
+  SelectDocumentFormat();
 }
 
 void CTesseAppWnd::ChooseCustomFormat(const std::string& name) {

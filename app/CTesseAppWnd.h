@@ -77,6 +77,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void UpdateToolStrip();
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
+  // The catalogue's "Custom" category read again from its file and, in label view, the
+  // formats listed again with the label document's format selected.
+  void CustomFormatsChanged();
   // After command status went stale: the tool buttons on the label document's tool, the left
   // column hidden in print view only, the palette bar's palettes updated. (The tool strip
   // follows every turn: opening a database does not make command status stale.)
@@ -165,6 +168,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // a format's double click: its click made the document on it), the selected custom format
   // deleted.
   void NewFormat();
+  // The playlists listed: the track browser's playlist selected, else the first one, loaded.
+  void ChoosePlaylistSource();
+  // The track browser shows while the playlists are the source and one is loaded.
+  void ShowTrackBrowser();
   void EditDocumentFormat();
   void DeleteFormatButton();
   // The custom format of that name selected and chosen, making a document on it.

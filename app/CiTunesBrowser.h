@@ -5,10 +5,12 @@
 // installed track source.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/CTunesXMLSupport.h"
 #include "database/MusicTrackSource.h"
 #include "framework/DataBrowser.h"
+#include "platform/MacRoman.h"
 
 // The track time text of a millisecond count given as decimal text: "m:ss", or "h:mm:ss" from
 // one hour on.
@@ -46,6 +48,8 @@ class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
   static void CorrectTabInField(TTrackInfo& info);
 
   const TrackList* GetTracks() const { return itsTracks.get(); }
+  // The loaded playlist's name (Mac Roman); empty before the first load.
+  std::string GetPlaylistName() const { return PToStd(itsPlaylistName); }
   SInt32 GetCurrentTrack() const { return itsCurrentTrack; }
 
  private:

@@ -23,6 +23,7 @@ class CPPane : public CThreeDPanel {
   explicit CPPane(const PaneInfo& info);
 
   void SetLabel(const TLabel& label) { itsLabel = label; }
+  const TLabel& GetLabel() const { return itsLabel; }
   void SetPrintSpec(PrintSpec* spec) { itsPrintSpec = spec; }
   // What the last draw computed: paper points per pixel, the sheet and the printable area.
   double GetScale() const { return itsScale; }

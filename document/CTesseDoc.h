@@ -175,6 +175,10 @@ class CTesseDoc : public Commander,
   void PrintPreview();
   // Hides the print view and gives the page back to the page view; nothing when it is hidden.
   void HidePrintPreview();
+  // Back from the print view to the label view: the page view shown and enabled with the
+  // drawing palette, and every frame, drawn with record values there, rescaled and redrawn.
+  // Leaving the print view is no change to the document.
+  void ShowLabel();
   CDPrintPreview* GetPrintPreview() const { return itsPreview; }
   // The print view is visible; without one, the host's view mode is 3.
   bool IsPrintViewShown() const;
@@ -469,6 +473,9 @@ class CTesseDoc : public Commander,
   SInt16 CollectWrapObstacles(CTextFrameHost& frame) override;
   bool AppendWrapOutline(SInt16 slot, POLY& poly, SInt16 limit) override;
   CTextFrameHost* GetFrameTextParam(CTextFrameHost& frame, const TLayPos& pos) override;
+  // The spelling dialog runs under the document.
+  Commander* GetSpellCommander() override { return this; }
+  void ScrollToShow(Point point) override;
   // Lays the frame's share of its story out again, then the frames after it, and redraws.
   void ReflowChain(CTextFrameHost& frame) override;
   // Only for a text frame on a page whose flow setting lets its text continue; a page is

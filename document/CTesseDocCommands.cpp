@@ -120,19 +120,19 @@ constexpr CTesseDoc::CommandRow kCmdRoutes[] = {
     {13205, 13205, Route::kPassOn},   {13206, 13206, Route::kDocument},
     {13209, 13210, Route::kDocument}, {13212, 13212, Route::kPassOn},
     {13213, 13215, Route::kTool},     {13301, 13306, Route::kNothing},
-    {13402, 13402, Route::kDocument}, {13404, 13408, Route::kDocument},
-    {13410, 13410, Route::kDocument}, {20203, 20203, Route::kDocument},
-    {20205, 20205, Route::kDocument}, {20712, 20712, Route::kPassOn},
-    {20715, 20715, Route::kDocument}, {20801, 20804, Route::kText},
-    {21001, 21005, Route::kDocument}, {21501, 21506, Route::kText},
-    {21508, 21508, Route::kDocument}, {21601, 21609, Route::kText},
-    {21701, 21706, Route::kText},     {21708, 21708, Route::kDocument},
-    {21710, 21711, Route::kText},     {21900, 21900, Route::kText},
-    {23201, 23204, Route::kDocument}, {23301, 23303, Route::kText},
-    {23701, 23703, Route::kDocument}, {25201, 25211, Route::kText},
-    {30001, 30002, Route::kText},     {30004, 30005, Route::kText},
-    {30116, 30117, Route::kDocument}, {30119, 30119, Route::kDocument},
-    {30120, 30120, Route::kTool},     {50410, 50413, Route::kDocument},
+    {13402, 13402, Route::kDocument}, {13404, 13410, Route::kDocument},
+    {20203, 20203, Route::kDocument}, {20205, 20205, Route::kDocument},
+    {20712, 20712, Route::kPassOn},   {20715, 20715, Route::kDocument},
+    {20801, 20804, Route::kText},     {21001, 21005, Route::kDocument},
+    {21501, 21506, Route::kText},     {21508, 21508, Route::kDocument},
+    {21601, 21609, Route::kText},     {21701, 21706, Route::kText},
+    {21708, 21708, Route::kDocument}, {21710, 21711, Route::kText},
+    {21900, 21900, Route::kText},     {23201, 23204, Route::kDocument},
+    {23301, 23303, Route::kText},     {23701, 23703, Route::kDocument},
+    {25201, 25211, Route::kText},     {30001, 30002, Route::kText},
+    {30004, 30005, Route::kText},     {30116, 30117, Route::kDocument},
+    {30119, 30119, Route::kDocument}, {30120, 30120, Route::kTool},
+    {50410, 50413, Route::kDocument},
 };
 
 const CTesseDoc::CommandRow* CmdRouteOf(CommandT command) {
@@ -420,6 +420,7 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
       return true;
     case 20205: itsPreviewPalette = 0; return true;
     case 12915: PrintPreview(); return true;
+    case 13409: ShowLabel(); return true;
     case 20203: itsPreviewPalette = !itsPreviewPalette; [[fallthrough]];
     case 50410:
     case 50411:

@@ -86,7 +86,8 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
   frame->SetRect(&r);
   frame->ScaleFRI(1);
   frame->Invalid(0, 0);
-  if (FrameKindHas(kind, kTraitTextBox)) {
+  // A text box and a playlist frame both get a story: the playlist's lines fill its own.
+  if (FrameKindHas(kind, kTraitChainedText)) {
     const UInt16 text = itsFrames->SetNewText(frame, 1);
     itsTexts->LoadData(text, kEditPagePin);
     itsFrames->FrameSuperTMain(frame->GetFrameNumber(), 1);

@@ -73,6 +73,23 @@ void CTesseDoc::PrintPreview() {
   if (palettes) palettes->ShowHideTool(kPrintViewPalette, true);
 }
 
+void CTesseDoc::ShowLabel() {
+  HidePrintPreview();
+  DocumentPalettes* palettes = GetDocumentPalettes();
+  if (palettes) palettes->ShowHideTool(kPrintViewPalette, false);
+  if (itsPane) {
+    itsPane->Show();
+    itsPane->Enable();
+  }
+  if (palettes) palettes->ShowHideTool(kDrawingPalette, true);
+  const bool modified = IsModified();
+  itsCurrPage->SetRedrawAllFrame(1);
+  itsCurrPage->SetInvalidFrame();
+  UpdateInvalidFrame(0, 0, 0);
+  itsCurrPage->SetScaleAllFrame();
+  SetModified(modified);
+}
+
 void CTesseDoc::HidePrintPreview() {
   if (!IsPrintViewShown()) return;
   itsPreview->HidePreview();

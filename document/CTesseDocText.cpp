@@ -5,6 +5,7 @@
 
 #include "database/MusicTrackSource.h"
 #include "document/CClipboard.h"
+#include "document/CTesseView.h"
 #include "foundation/UText.h"
 #include "frames/CFUndef.h"
 #include "frames/CFText.h"
@@ -227,6 +228,10 @@ CTextFrameHost* CTesseDoc::GetFrameTextParam(CTextFrameHost& frame, const TLayPo
   if (number == 0) return nullptr;
   const UInt16 found = itsFrames->GetFrameTextParam(number, pos);
   return dynamic_cast<CTextFrameHost*>(itsFrames->LoadTextFarmeWithLoadPage(found));
+}
+
+void CTesseDoc::ScrollToShow(Point point) {
+  if (itsView) itsView->CursorAutoScrollImage(point);
 }
 
 void CTesseDoc::ReflowChain(CTextFrameHost& frame) {

@@ -146,11 +146,19 @@ bool CLTxtMng::ReplaceSpellWord(const char* text) {
 void CLTxtMng::SpellSelectWord() {
   GrafPtr saved = FocusToolView();
   UnSelect();
+  SetPort(saved);
+  // A word in a later frame of the chain is shown there, on that frame's page; the walk goes
+  // on after the word.
+  const TLayPos walk = itsEditPos;
+  SetNextLinkTextFrame(itsFrame, itsSpell.start, itsSpell.index, 0);
+  itsEditPos = walk;
   const TLayPos from{itsSpell.index, itsSpell.start}, to{itsSpell.index, itsSpell.end};
   SetSelection(from, to);
   Point point;
   SInt16 height = 0;
   SetPtFromPos(point, itsSpell.end, itsSpell.index, height);
+  if (itsDoc) itsDoc->ScrollToShow(point);
+  saved = FocusToolView();
   SetSelectRgn(itsFrame);
   SetPort(saved);
   // Drawing the highlight walks the lines; the walk goes on where it was.

@@ -48,6 +48,9 @@ class CTextDocHost {
   virtual CTextFrameHost* MakeContinuationFrame(CTextFrameHost&) { return nullptr; }
   // The commander the spelling dialog runs under.
   virtual Commander* GetSpellCommander() { return nullptr; }
+  // The view showing the frame in work scrolls so that this point of it (view coordinates, as
+  // the caret's) is in sight.
+  virtual void ScrollToShow(Point) {}
   // The loaded page a page rectangle touches, with its place (2: the pasteboard).
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.

@@ -1517,9 +1517,14 @@ TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
     std::function<void()> answer;
     std::function<void()> expect;
   } cases[] = {
+      // The list of custom formats (written by tests/data/label_formats.py): its first one.
       {CTesseAppWnd::kLabelValue, CTesseApp::kNewCommand,
-       [] {
-         for (char c : std::string("Mine")) Headless().PostKey(UInt8(c), 0);
+       [&] {
+         ASSERT_EQ(testsupport::RunCommand(
+                       "python3 '" + testsupport::TestData("label_formats.py").string() +
+                       "' write '" + (appFolder / "Custom Label Formats.lbf").string() +
+                       "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
+                   0);
          Headless().PostKey(kReturnChar, kVKReturn);
        },
        [&] { EXPECT_EQ(LabelDocumentFormat(), "Mine"); }},

@@ -28,13 +28,16 @@
 #include "platform/BigEndian.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/Resources.h"
+#include "support/DocumentPageModel.h"
 #include "support/FakeFrameDocument.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
+#include "tools/CFrameTool.h"
 
 namespace {
 
@@ -184,6 +187,7 @@ constexpr SentByCode kLabelDocumentByCode[] = {
     {12916, 12916, "the print view's own print: the File menu's Print submenu prints the same"},
     {13120, 13120, "no one yet: the field comes as a parameter; menu 240 makes the same frames"},
     {13213, 13214, "no one yet: the field comes as a parameter; menu 236 inserts the same"},
+    {13409, 13409, "the main window, entering the label view"},
     {20203, 20203, "no one yet: the print view has no palette to switch"},
     {20205, 20205, "no one yet: the print view has no palette to close"},
     {20715, 20715, "the size menu's Other… item (menu 251)"},
@@ -367,6 +371,89 @@ TEST_F(MenuBarProgram, TypedTextTakesFontAndSizeFromTheMenusAndFindAndReplaceCha
   ASSERT_TRUE(frame);
   EXPECT_EQ(testsupport::StoryTextsIn(*doc->GetTextBlocks(), UInt16(frame->GetPlace().textNumber)),
             std::vector<std::string>{"a blue box"});
+}
+
+// File > New (Ctrl+N) in label view runs the list of custom formats (written by Python's
+// struct, tests/data/label_formats.py): the chosen one makes the new label document, listed
+// and selected in the browser. Cancelled, the list leaves no label document.
+TEST_F(MenuBarProgram, NewRunsTheListOfCustomFormatsByKeyAndMenu) {
+  const std::filesystem::path formats =
+      dir / "data" / "moravella-labels" / "Custom Label Formats.lbf";
+  ASSERT_EQ(testsupport::RunCommand("python3 '" +
+                                    testsupport::TestData("label_formats.py").string() +
+                                    "' write '" + formats.string() +
+                                    "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
+            0);
+  Headless().PostKey('n', 0x2D, cmdKey);
+  Headless().PostKey(kReturnChar, kVKReturn);  // the list's OK on its first format
+  RunPosted();
+  CTesseDoc* made = app->GetLabelDocument();
+  ASSERT_TRUE(made);
+  TLabel label;
+  made->GetTLabel(&label);
+  EXPECT_EQ(PToStd(label.name), "Mine");
+  EXPECT_EQ(label.columns, 2);
+  EXPECT_EQ(MainWindow().GetSuperCommander(), made);
+
+  const SInt16 item = ItemOf(129, CTesseApp::kNewCommand);
+  ASSERT_GT(item, 0);
+  Headless().PostMenuChoice(129, item);
+  Headless().PostKey(kEscapeChar, kVKEscape);
+  RunPosted();
+  EXPECT_EQ(app->GetLabelDocument(), nullptr);
+}
+
+// Typing straight double quotes into a new document's text frame gives the typographic ones:
+// the preference is on from the start.
+TEST_F(MenuBarProgram, QuotesTypedIntoANewDocumentAreTypographic) {
+  ToolButton(52);  // text
+  Drag(-60, -20, 160, 40);
+  for (char c : std::string("\"a\" b")) Key(UInt8(c), 0x00, 0);
+  auto* frame = dynamic_cast<CFText*>(doc->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(frame);
+  // Mac Roman 0xD2 and 0xD3: the opening and closing double quotes.
+  EXPECT_EQ(testsupport::StoryTextsIn(*doc->GetTextBlocks(), UInt16(frame->GetPlace().textNumber)),
+            std::vector<std::string>{"\xD2" "a\xD3 b"});
+}
+
+// The spelling check (F7) on a story low on the second page, while the view shows the top of
+// the page: the view scrolls down to the misspelled word it reports.
+TEST_F(MenuBarProgram, TheSpellingCheckScrollsTheViewToTheWordItReports) {
+  std::string error;
+  std::unique_ptr<CTesseDoc> built = testsupport::BuildDocument(
+      "size 400 1000\npages 2\npage 2\nframe 5 900 20 960 380 pt=12 story=A wrod here", &error);
+  ASSERT_TRUE(built) << error;
+  FSSpec file;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Long.lbl", &file), fnfErr);
+  built->DoAESave(file, FourCC("MVld"));
+  built.reset();
+  app->OpenDocument(file);
+  RunPosted();
+  doc = app->GetLabelDocument();
+  ASSERT_TRUE(doc && doc->GetPageView());
+  ASSERT_EQ(doc->GoToPage(2), 0);
+  ASSERT_EQ(Frames(), 1);
+  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  // The text tool in the frame, as a double click with the arrow leaves it.
+  doc->SetCurrTool(kArrowTool, 0);
+  auto* arrow = dynamic_cast<CFrameTool*>(doc->GetCurrentTool());
+  ASSERT_TRUE(arrow);
+  arrow->SetSelected(frame, 1);
+  doc->SetCurrTool(kTextTool, 0);
+  CTesseView& view = *doc->GetPageView();
+  view.ScrollImageTo(0, 0, true);
+  RunPosted();
+
+  Headless().PostKey(kFunctionKeyCharCode, kVKF7, 0);
+  Headless().PostKey(kEscapeChar, kVKEscape);  // the spelling dialog
+  RunPosted();
+  const SPoint32 at = view.GetScrollPosition();
+  Point word{SInt16(doc->GetState().pageSlot[0].top + 900 + 12), 30};
+  doc->ScalePoint(&word);
+  EXPECT_GT(at.v, 0);
+  EXPECT_GE(word.v, at.v);
+  EXPECT_LT(word.v, at.v + view.GetFrameSize().height);
+  EXPECT_EQ(doc->GetCurrPage()->GetSlotPageNumber(0), 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The music library as the record source of the running program: a playlist chosen in the
-// source browser is what print view steps through, and a music-track frame opens its own
-// dialog. Headless, the program started as main starts it, with a library of three tracks in
-// the test's own music folder.
+// source browser is what print view steps through and what prints, one label a track; a
+// playlist frame made from the Object menu opens its dialog on a double click, and the music
+// fields palette makes playlist frames of the chosen playlist. Headless, the
+// program started as main starts it (menu bar first), with a library of three tracks in the
+// test's own music folder, driven through the window system's event queue.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,22 +20,32 @@
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
 #include "document/DocumentTool.h"
 #include "frames/CFiTunes.h"
+#include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "tools/CFrameTool.h"
+#include "tools/CToolPalette4.h"
 #include "framework/AlertPresenter.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/Menus.h"
+#include "platform/Printing.h"
+#include "support/FakeFrameDocument.h"
 
 // Named: the folder's tests build together, and their anonymous helpers share names.
 namespace music_source_test {
+
+constexpr CommandT kNewMusicTrackCommand = 13122, kNewPlaylistCommand = 13123;
 
 class StartedApp : public CTesseApp {
  public:
   using CTesseApp::CTesseApp;
   using CTesseApp::Initialize;
+  using CTesseApp::MakeMenuBar;
   using CTesseApp::StartUp;
 };
 
@@ -64,6 +76,7 @@ class MusicSourceProgram : public MusicLibraryTest {
     WireProgram(false);
     app = std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses},
                                        LaunchOptions{});
+    app->MakeMenuBar();
     app->Initialize();
     app->StartUp();
     RunPosted();
@@ -82,6 +95,49 @@ class MusicSourceProgram : public MusicLibraryTest {
   void RunPosted() {
     while (Headless().PendingInput() > 0) app->ProcessNextEvent();
     for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
+    clock_testing::AdvanceTicks(120);  // the next click is no double click
+  }
+  static Point GlobalMiddle(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    Point p{SInt16((frame.top + frame.bottom) / 2 + dv), SInt16((frame.left + frame.right) / 2 + dh)};
+    pane.GetWindow()->PortToGlobalPoint(p);
+    return p;
+  }
+  // Where a box of a dialog's layout lies on the desktop (near its left end), from a copy of
+  // the dialog made for the look.
+  Point BoxPoint(ResIDT layoutID, PaneIDT id) {
+    std::unique_ptr<Window> copy(Window::CreateWindow(layoutID, app.get()));
+    Pane* box = copy ? copy->FindPaneByID(id) : nullptr;
+    if (!box) return {};
+    Rect r;
+    box->CalcPortFrameRect(r);
+    return GlobalMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8));
+  }
+  // Object > New Music Track… or New Playlist… answered with OK, then a frame placed on the
+  // page by a drag that ends there; the frame's top-left corner (the release) on the desktop.
+  Point DrawMusicFrame(CommandT menuCommand) {
+    SInt16 item = 0;
+    for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(kObjectMenu)); ++i)
+      if (MenuItemCommand(kObjectMenu, i) == menuCommand) item = i;
+    EXPECT_GT(item, 0);
+    Headless().PostMenuChoice(kObjectMenu, item);
+    Headless().PostKey(kReturnChar, kVKReturn);
+    RunPosted();
+    const Point middle = GlobalMiddle(*document->GetPageView());
+    const Point from{SInt16(middle.v - 40), SInt16(middle.h - 80)};
+    Headless().PostMouseDown(from);
+    Headless().PostMouseMove(Point{SInt16(from.v + 20), SInt16(from.h + 60)});
+    const Point released{SInt16(from.v + 40), SInt16(from.h + 120)};
+    Headless().PostMouseUp(released);
+    RunPosted();
+    return released;
+  }
+  // Two clicks, the second within the double-click time: the first one's tracking ends first.
+  void DoubleClick(Point at) {
+    Headless().PostClick(at);
+    while (Headless().PendingInput() > 0) app->ProcessNextEvent();
+    Headless().PostClick(at);
   }
   // Source view, the playlists listed, the playlist "Three" chosen in the source browser.
   // (The window's own messages: clicks on the main window do not reach its panes headless.)
@@ -111,6 +167,7 @@ class MusicSourceProgram : public MusicLibraryTest {
     if (arrow && chosen) arrow->SetSelected(frame, 1);
     return frame;
   }
+  static constexpr SInt16 kObjectMenu = 132;
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir_ / "data"};
   testsupport::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir_ / "runtime"};
   std::unique_ptr<StartedApp> app;
@@ -149,6 +206,90 @@ TEST_F(MusicSourceProgram, AMusicTrackFrameOpensTheMusicTrackDialog) {
   // that tool current; the frame-properties dialog would leave the arrow.
   EXPECT_EQ(document->GetCurrentToolNumber(), kMusicTrackTool);
   EXPECT_TRUE(HeadlessAlerts().shown.empty());
+}
+
+// The playlist as record source, printed from the print view's File > Print > Print with
+// Data: one label a track, each with its track's title, in the playlist's order (pdftotext
+// reads the PDF).
+TEST_F(MusicSourceProgram, AChosenPlaylistPrintsOneLabelPerTrackWithItsTitle) {
+  ChoosePlaylist();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  DrawMusicFrame(kNewMusicTrackCommand);
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
+  ASSERT_EQ(document->GetCurrPage()->GetFrame(0)->GetFrameType(), kFrameiTunes);
+  Headless().PostKey('p', 0x23, cmdKey);  // Switch To Preview
+  RunPosted();
+  ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+  const std::filesystem::path pdf = dir_ / "tracks.pdf";
+  ScriptedPrintJobs().push_back(PrintJobChoice{true, 1, 1, kAllPages, pdf, {}});
+  Headless().PostMenuChoice(CTesseApp::kPrintSubmenuID, 1);  // Print with Data
+  RunPosted();
+  std::string text;
+  ASSERT_EQ(testsupport::RunCommand("pdftotext -raw '" + pdf.string() + "' -", &text), 0);
+  const size_t charlie = text.find("Charlie Song"), alpha = text.find("Alpha Song"),
+               bravo = text.find("Bravo Song");
+  ASSERT_NE(charlie, std::string::npos) << text;
+  ASSERT_NE(alpha, std::string::npos) << text;
+  ASSERT_NE(bravo, std::string::npos) << text;
+  EXPECT_LT(charlie, alpha);
+  EXPECT_LT(alpha, bravo);
+  EXPECT_EQ(text.find("Song", bravo + std::string("Bravo Song").size()), std::string::npos)
+      << "one label a track: " << text;
+  EXPECT_EQ(text.find("[Song]"), std::string::npos) << "values, not the field names";
+}
+
+// A double click on a playlist frame opens the playlist dialog while the track browser shows
+// the chosen playlist: two columns left, the list is made again with them.
+TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
+  ChoosePlaylist();
+  ASSERT_TRUE(MainWindow().FindPaneByID(FourCC("Vi21"))->IsVisible()) << "the track browser";
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  const Point corner = DrawMusicFrame(kNewPlaylistCommand);
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
+  auto* list = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(list);
+  DoubleClick(Point{SInt16(corner.v + 5), SInt16(corner.h + 5)});
+  for (PaneIDT box : {102, 103, 104}) Headless().PostClick(BoxPoint(166, box));
+  Headless().PostKey(kReturnChar, kVKReturn);
+  RunPosted();
+  EXPECT_EQ(std::vector<UInt8>(list->GetListRecord(), list->GetListRecord() + 5),
+            (std::vector<UInt8>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
+                                      UInt16(list->GetPlace().textNumber)),
+            (std::vector<std::string>{" 1.\tCharlie Song", " 2.\tAlpha Song", " 3.\tBravo Song"}));
+}
+
+// The music fields palette of the tool strip knows the chosen playlist: its Song button dragged
+// onto the page makes a playlist frame of that column, with no "no playlist" alert.
+TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPlaylist) {
+  ChoosePlaylist();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  ASSERT_TRUE(strip);
+  Headless().PostClick(GlobalMiddle(*strip->FindPaneByID(63)));
+  RunPosted();
+  Window* fields = strip->GetFieldsWindow();
+  ASSERT_TRUE(fields);
+  Pane* song = fields->FindPaneByID(FourCC("AdFl"))->FindPaneByID(1);
+  ASSERT_TRUE(song);
+  const Point from = GlobalMiddle(*song);
+  const Point to = GlobalMiddle(*document->GetPageView(), -100, -100);
+  HeadlessAlerts().shown.clear();
+  Headless().PostMouseDown(from);
+  Headless().PostMouseMove(Point{SInt16(from.v + 5), SInt16(from.h + 5)});
+  Headless().PostMouseMove(to);
+  Headless().PostMouseUp(to);
+  RunPosted();
+  EXPECT_TRUE(HeadlessAlerts().shown.empty());
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
+  auto* list = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
+                                      UInt16(list->GetPlace().textNumber)),
+            (std::vector<std::string>{"Charlie Song", "Alpha Song", "Bravo Song"}));
 }
 
 }  // namespace music_source_test

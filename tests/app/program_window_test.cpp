@@ -253,7 +253,7 @@ class ProgramWindow : public testsupport::RealWindowTest {
 // The File menu's title in the menu bar, its item "Save As..." once it is open; the mode pop-up
 // and its item "Sources"; the browser's second row; the database window's Last Name editor.
 constexpr int kFileMenuX = 146, kFileMenuY = 12;
-constexpr DrawnBox kSaveAsItem{150, 104, 230, 122};
+constexpr DrawnBox kSaveAsItem{150, 126, 230, 144};
 constexpr int kModePopUpX = 511, kModePopUpY = 44;
 constexpr DrawnBox kSourcesItem{466, 40, 530, 58};
 constexpr int kSecondRowX = 25, kSecondRowY = 199;

@@ -92,14 +92,14 @@ TEST_F(ShellScriptRun, TheFileMenuFollowsTheModeAndBack) {
       "file ");
   const std::vector<std::string> expected{
       // Label view, from the source view the window is built in.
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
-      "Text...|-|Page Setup...|Print|Switch To Preview",
+      "file New Label...|Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import "
+      "Text...|Export Text...|-|Page Setup...|Print|Switch To Preview",
       "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|Import "
       "Text...|Export Text...|-|Page Setup...|Print",
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
-      "Text...|-|Page Setup...|Print",
-      "file Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import Text...|Export "
-      "Text...|-|Page Setup...|Print|Switch To Preview",
+      "file New Label...|Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import "
+      "Text...|Export Text...|-|Page Setup...|Print",
+      "file New Label...|Open Label...|Close|-|Save|Save As...|-|Import Graphic...|Import "
+      "Text...|Export Text...|-|Page Setup...|Print|Switch To Preview",
       "file New Database|Open Database...|Close|-|Save|Save As...|-|Import Database...|Import "
       "Text...|Export Text...|-|Page Setup...|Print",
   };
