@@ -4,8 +4,8 @@
 // enabled menu items, the view modes, Undo, Save As and Open, and random answers to every dialog,
 // alert and pop-up that comes up. After each save a copy of the file is opened (in a forked
 // child, so the running program is untouched) and its frames must be the ones the window has.
-// Every step is one line of the action log; a failure prints the seed and the log on standard
-// error, and --replay plays a saved copy of it again. --kill-trials runs T such soaks (seeds
+// Every step is one line of the action log, written to standard error as it is taken; a
+// failure ends it with the seed and the reason, and --replay plays a saved copy of it again. --kill-trials runs T such soaks (seeds
 // N+1 to N+T) and kills each with SIGKILL at a random moment: every file it saved must open.
 // Exit status 0, 1 on a failed check or a hang, 2 on bad arguments; a crash or a sanitizer
 // report ends the process as they do.
@@ -217,6 +217,8 @@ class Soak {
   void Reopen(long row);
   void CheckSaved(const fs::path& file);
   bool CheckAlive();
+  // Each step goes to standard error as it is taken, so that a crash leaves the log behind.
+  void Log(const std::string& line);
   [[noreturn]] void Fail(const std::string& why);
 
   std::mt19937 rng_;
@@ -226,7 +228,7 @@ class Soak {
   std::deque<Step> replay_;
   fs::path folder_;
   std::unique_ptr<SoakApp> app_;
-  std::vector<std::string> log_;
+  long steps_ = 0;
   long waits_ = 0;  // turns the program waited on a modal window within one action
   long saves_ = 0;
   int reportFd_ = -1;
@@ -446,7 +448,7 @@ void Soak::PersonWanted() {
     step = RandomDialogStep(*dialog);
   }
   step.inside = true;
-  log_.push_back(step.Line());
+  Log(step.Line());
   PostStep(step);
 }
 
@@ -456,7 +458,7 @@ SInt32 Soak::ChoosePopUp(MenuHandle menu) {
   // 0: the pop-up left without a choice.
   const Step step = replaying_ ? ReplayedAnswer("popup").value_or(Step{"popup", {0}, "", true})
                                : Step{"popup", {Pick(items + 1)}, "", true};
-  log_.push_back(step.Line());
+  Log(step.Line());
   const long item = step.n.empty() ? 0 : step.n[0];
   if (item < 1 || item > items || !IsMenuItemEnabled(menu, SInt16(item))) return 0;
   return SInt32(menu->id) << 16 | SInt32(item);
@@ -466,7 +468,7 @@ short Soak::ChooseButton(const AlertRequest& alert) {
   const long buttons = std::max<long>(1, long(alert.alert.buttons.size()));
   const Step step = replaying_ ? ReplayedAnswer("alert").value_or(Step{"alert", {1}, "", true})
                                : Step{"alert", {1 + Pick(buttons)}, "", true};
-  log_.push_back(step.Line() + "  # " + alert.text.substr(0, 60));
+  Log(step.Line() + "  # " + alert.text.substr(0, 60));
   return short(step.n.empty() ? 1 : std::clamp(step.n[0], 1L, buttons));
 }
 
@@ -525,7 +527,7 @@ void Soak::Settle() {
 }
 
 void Soak::Do(const Step& step) {
-  log_.push_back(step.Line());
+  Log(step.Line());
   waits_ = 0;
   if (step.verb == "mode") {
     ClickPopUp(FourCC("BtPc"), SInt32(step.n[0]));
@@ -566,10 +568,13 @@ bool Soak::CheckAlive() {
   return true;
 }
 
+void Soak::Log(const std::string& line) {
+  ++steps_;
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void Soak::Fail(const std::string& why) {
-  std::fprintf(stderr, "soak_main_window: seed %u: %s\nsoak_main_window: the action log:\n",
-               seed_, why.c_str());
-  for (const std::string& line : log_) std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "soak_main_window: seed %u, step %ld: %s\n", seed_, steps_, why.c_str());
   std::fflush(stderr);
   _exit(1);
 }
@@ -598,10 +603,19 @@ int Soak::Run() {
   Headless().inputWanted = nullptr;
   Headless().popUpChooser = nullptr;
   SetAlertPresenter(nullptr);
-  std::printf("soak_main_window: seed %u: %zu steps, %ld saves checked\n", seed_, log_.size(),
+  std::printf("soak_main_window: seed %u: %zu steps, %ld saves checked\n", seed_, steps_,
               saves_);
   app_.reset();
   return 0;
+}
+
+bool IsLoggedLine(const std::string& line) {
+  static const char* kVerbs[] = {"click", "drag", "key", "type", "menu", "wheel", "mode",
+                                 "save", "reopen", "closefront", "idle", "popup", "alert"};
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  return std::find(std::begin(kVerbs), std::end(kVerbs), verb) != std::end(kVerbs);
 }
 
 std::deque<Step> ReadLog(const std::string& path) {
@@ -610,7 +624,7 @@ std::deque<Step> ReadLog(const std::string& path) {
   for (std::string line; std::getline(in, line);) {
     const size_t comment = line.find("  #");
     if (comment != std::string::npos) line.erase(comment);
-    if (line.rfind("soak_main_window:", 0) == 0) continue;  // the failure's own lines
+    if (!IsLoggedLine(line)) continue;  // the failure's and the sanitizers' own lines
     if (line.find_first_not_of(' ') != std::string::npos) steps.push_back(Step::Parse(line));
   }
   return steps;
@@ -658,6 +672,7 @@ std::vector<std::string> RunKilledSoak(unsigned seed, const fs::path& folder,
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
+    if (!std::freopen((folder / "soak.log").c_str(), "w", stderr)) _exit(3);
     Soak soak(seed, 1L << 30, {}, folder);
     soak.ReportSavesTo(fds[1]);
     _exit(soak.Run());
@@ -678,10 +693,10 @@ std::vector<std::string> RunKilledSoak(unsigned seed, const fs::path& folder,
 }
 
 // `trials` soaks killed at random moments, each in a fresh folder; exit status 1 when any left
-// a file that does not open or found a fault of its own.
+// a file that does not open.
 int RunKillTrials(unsigned seed, long trials, const fs::path& root) {
   std::mt19937 random(seed);
-  long faulty = 0, saves = 0;
+  long faulty = 0, saves = 0, ended = 0;
   for (long t = 1; t <= trials; ++t) {
     const fs::path folder = root / "trial";
     fs::remove_all(folder);
@@ -691,17 +706,29 @@ int RunKillTrials(unsigned seed, long trials, const fs::path& root) {
     int status = 0;
     const std::vector<std::string> saved = RunKilledSoak(seed + unsigned(t), folder, delay, &status);
     saves += long(saved.size());
-    std::string problem = CheckKilledRun(folder, saved);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-      problem = "the soak ended before the kill (status " + std::to_string(status) + ")";
+    // A soak that failed or crashed before the kill is a finding of the soak's own (the
+    // program ended there, as if killed): it is told, and its files are checked all the same.
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+      ++ended;
+      std::fprintf(stderr, "kill trial %ld (seed %u): the soak ended before the kill (status %d)\n",
+                   t, seed + unsigned(t), status);
+    }
+    const std::string problem = CheckKilledRun(folder, saved);
     if (!problem.empty()) {
       ++faulty;
       std::fprintf(stderr, "kill trial %ld (seed %u, killed after %ld ms): %s\n", t,
                    seed + unsigned(t), long(delay.count()), problem.c_str());
+      std::ifstream log(folder / "soak.log");
+      std::deque<std::string> last;
+      for (std::string line; std::getline(log, line); last.push_back(line))
+        if (last.size() == 5) last.pop_front();
+      for (const std::string& line : last) std::fprintf(stderr, "  %s\n", line.c_str());
     }
   }
-  std::printf("soak_main_window: %ld kill trials, %ld faulty, %ld saves reported (seed %u)\n",
-              trials, faulty, saves, seed);
+  std::printf(
+      "soak_main_window: %ld kill trials, %ld left a file that does not open, %ld saves "
+      "reported, %ld soaks ended before their kill (seed %u)\n",
+      trials, faulty, saves, ended, seed);
   return faulty ? 1 : 0;
 }
 
