@@ -76,25 +76,29 @@ std::vector<std::string> CFQuickAddress::FieldTexts() {
   return texts;
 }
 
-Rect CFQuickAddress::ScaledSymbolRect() {
+Rect CFQuickAddress::SymbolRectAt(short resolution) {
   itsBarInfo.symbology = kBarPostnet;
   RefreshBarData();
   TBarInfo sized = itsBarInfo;
   GetTextSize(sized);
-  return GetBarRect(sized, std::max<short>(1, ScaleNum(72)), itsPrinting);
+  return GetBarRect(sized, resolution, itsPrinting);
 }
+
+Rect CFQuickAddress::ScaledSymbolRect() { return SymbolRectAt(std::max<short>(1, ScaleNum(72))); }
 
 // ---- Measuring and drawing ---------------------------------------------------------------------
 
+// Measured at the frame's own size, as the stored size is: measured at the zoom and scaled back,
+// the size would follow the zoom, and at the smallest zooms the font rounds to no size at all.
 void CFQuickAddress::CalcFrameRect(Rect& rect) {
   UText::Save();
-  SetFrameText(true);
+  SetFrameText(false);
   FontInfo m;
   GetFontInfo(&m);
   const SInt16 lineHeight = SInt16(m.leading + m.ascent + m.descent);
   Point start{m.descent, m.descent};
   if (itsQuickAddress.postal && HasSymbol()) {
-    const Rect symbol = ScaledSymbolRect();
+    const Rect symbol = SymbolRectAt(72);
     start.h = SInt16(start.h + symbol.right - symbol.left);
     start.v = SInt16(start.v + symbol.bottom - symbol.top);
   }
@@ -102,10 +106,7 @@ void CFQuickAddress::CalcFrameRect(Rect& rect) {
   Point size =
       MeasureFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth, lineHeight, start);
   UText::Restore();
-  if (itsFrameInfo.face & italic) size.h = SInt16(size.h + ScaleNum(itsFrameInfo.size) / 2);
-  SInt16 n = 1, d = 1;
-  GetScale(&n, &d);
-  if (n != d && n > 0) size = Point{SInt16(size.v * d / n), SInt16(size.h * d / n)};
+  if (itsFrameInfo.face & italic) size.h = SInt16(size.h + itsFrameInfo.size / 2);
   const SInt16 pen = itsFrameInfo.geometry.penWidth;
   rect = Rect{0, 0, size.v, size.h};
   InsetRect(&rect, SInt16(-pen), SInt16(-pen));

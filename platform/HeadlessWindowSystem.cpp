@@ -97,6 +97,8 @@ void HeadlessWindowSystem::Reset() {
   obscured_ = false;
   popUpAnswers.clear();
   popUps.clear();
+  popUpChooser = nullptr;
+  inputWanted = nullptr;
 }
 
 std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription& window) {
@@ -150,6 +152,7 @@ void HeadlessWindowSystem::Wait(UInt32 ticks) {
 }
 
 bool HeadlessWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
+  if (input_.empty() && inputWanted) inputWanted();
   for (;;) {
     if (!FrontIsDue()) {
       if (sleep == 0) return false;
@@ -226,7 +229,7 @@ void HeadlessWindowSystem::SetCursorImage(const CursorImage* cursor) {
 
 SInt32 HeadlessWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) {
   popUps.push_back({menu ? menu->id : SInt16(0), globalTopLeft, popUpItem});
-  if (popUpAnswers.empty()) return 0;
+  if (popUpAnswers.empty()) return popUpChooser ? popUpChooser(menu, popUpItem) : 0;
   SInt32 answer = popUpAnswers.front();
   popUpAnswers.pop_front();
   return answer;

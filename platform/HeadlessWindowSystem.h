@@ -3,6 +3,7 @@
 // waits or polls: one tick per poll, or the sleep of a wait).
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -30,8 +31,11 @@ class HeadlessWindowSystem : public WindowSystem {
   bool DragFilesOver(UInt32 windowSerial, const std::vector<std::string>& paths);
   void DragFilesAway(UInt32 windowSerial);
   void DropFiles(UInt32 windowSerial, const std::vector<std::string>& paths);
-  // Forgets the script and the held keys and button.
+  // Forgets the script, the held keys and button, and the person below.
   void Reset();
+  // A person at the machine: called when the program waits for input and none is posted (a
+  // modal dialog's loop, the event loop), so that what the person does next can be posted.
+  std::function<void()> inputWanted;
 
   // ---- What the program did ----
   const std::optional<CursorImage>& CurrentCursor() const { return cursor_; }  // empty: the arrow
@@ -39,8 +43,10 @@ class HeadlessWindowSystem : public WindowSystem {
   bool IsCursorObscured() const { return obscured_; }
   long BeepCount() const { return beeps_; }
   long MenuBarChanges() const { return menuBarChanges_; }
-  // Answers for pop-up menus (menu id << 16 | item, 0 for none), taken in turn; 0 when empty.
+  // Answers for pop-up menus (menu id << 16 | item, 0 for none), taken in turn; when empty,
+  // the chooser's answer, or 0 without one.
   std::deque<SInt32> popUpAnswers;
+  std::function<SInt32(MenuHandle menu, SInt16 popUpItem)> popUpChooser;
   struct PopUp {
     SInt16 menuID;
     Point where;

@@ -125,6 +125,21 @@ TEST_F(AddressBlockFrame, ItalicWidensTheFrameByHalfTheSize) {
   }
 }
 
+// The block is measured at the frame's own size: a document opened without a window fits its
+// page at 1 %, where the font scaled to the zoom is no size at all, and the stored size must not
+// follow the zoom (it once grew a hundredfold and was saved so).
+TEST_F(AddressBlockFrame, ItsSizeIsTheSameAtEveryZoom) {
+  const Point atFull = Size(*Make(" pt=12"));
+  const std::pair<SInt16, SInt16> zooms[] = {{1, 4}, {1, 2}, {2, 1}, {1, 100}, {7, 100}};
+  for (const auto& [n, d] : zooms) {
+    document.SetScale(n, d);
+    auto frame = Make(" pt=12");
+    frame->ScaleFRI(1);
+    EXPECT_EQ(Size(*frame).h, atFull.h) << n << "/" << d;
+    EXPECT_EQ(Size(*frame).v, atFull.v) << n << "/" << d;
+  }
+}
+
 TEST_F(AddressBlockFrame, SettingsResizeAndUndoAndCopyWithTheFrame) {
   auto frame = Make();
   const Point all = Size(*frame);
