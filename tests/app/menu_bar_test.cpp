@@ -482,6 +482,13 @@ TEST_F(MenuBarProgram, TheCommandPaletteCopiesPastesCutsAndUndoesLikeTheEditMenu
   ASSERT_TRUE(PaletteButton(11).IsEnabled());
   ClickPalette(11);
   EXPECT_EQ(Frames(), 2);
+  // Resting on Copy, the mouse brings its hint window up after half a second.
+  const size_t windows = Window::GetWindowList().size();
+  Headless().PostMouseMove(PaneMiddle(PaletteButton(13)));
+  RunPosted();
+  clock_testing::AdvanceTicks(40);
+  RunPosted();
+  EXPECT_EQ(Window::GetWindowList().size(), windows + 1) << "no hint";
 }
 
 // Edit > Replicate… makes copies of the chosen frames at growing offsets, which one Undo takes
