@@ -1052,7 +1052,15 @@ void CTesseAppWnd::UpdateToolsStatus() {
     toolsRadioGroup(ToolMessage(label->GetCurrentToolNumber()));
   if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
   auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
-  if (commandPalette_) commandPalette_->UpdateControlsStatus();
+  // Without a current document the palettes' target may be gone: the command palette rests.
+  if (commandPalette_) {
+    if (app->GetCurrentDocument()) {
+      commandPalette_->Enable();
+      commandPalette_->UpdateControlsStatus();
+    } else {
+      commandPalette_->Disable();
+    }
+  }
   if (!bar || !app->GetCurrentDocument()) return;
   for (Pane* pane : bar->GetSubPanes())
     if (auto* palette = dynamic_cast<CSimplePalette*>(pane); palette && palette->IsVisible())
