@@ -152,19 +152,19 @@ resource 'Layo' 128 "Main window" {
           graphics 'PICT'  normal 1117  pushed 1117
         }
         CToolButton {
-          id 71  frame 2 470 33 24  message 13122  maximum 1  title "Trk"
+          id 71  frame 2 519 33 24  message 13122  maximum 1  title "Trk"
           graphics 'PICT'  normal 1118  pushed 1118
         }
         CToolButton {
-          id 72  frame 2 496 33 24  message 13123  maximum 1  title "PL"
+          id 72  frame 2 544 33 24  message 13123  maximum 1  title "PL"
           graphics 'PICT'  normal 1119  pushed 1119
         }
         CToolButton {
-          id 62  frame 2 528 33 24  message 0  title "DB"
+          id 62  frame 2 469 33 24  message 0  title "DB"
           graphics 'PICT'  normal 1120  pushed 1120
         }
         CToolButton {
-          id 63  frame 2 554 33 24  message 0  title "iT"
+          id 63  frame 2 494 33 24  message 0  title "iT"
           graphics 'PICT'  normal 1121  pushed 1121
         }
       }
