@@ -208,6 +208,7 @@ void CTesseApp::MakeMainWindow() {
   CTools::CreateToolPalette(4, 2, 1001, mainWindow_);
   CTools::CreateToolPalette(8, 1, 1000, mainWindow_);
   CTools::CreateToolPalette(2, 3, 1002, mainWindow_);
+  mainWindow_->PlaceCommandPalette();
   // The tool strip's fields buttons work on the label document.
   fieldsHost_ = std::make_unique<DocumentFieldsHost>(*this);
   SetFieldsPaletteHost(fieldsHost_.get());

@@ -11,8 +11,8 @@
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
 #include "app/CTesseApp.h"
-#include "app/LabelCatalogue.h"
 #include "app/CiTunesBrowser.h"
+#include "app/LabelCatalogue.h"
 #include "database/ActiveBase.h"
 #include "database/BaseFileSet.h"
 #include "database/SampleRecordEditor.h"
@@ -24,7 +24,6 @@
 #include "document/DocumentHost.h"
 #include "document/LSPane.h"
 #include "document/PrefsFile.h"
-#include "platform/Printing.h"
 #include "foundation/CDBLabel.h"
 #include "foundation/Dates.h"
 #include "foundation/TextCompare.h"
@@ -37,8 +36,11 @@
 #include "platform/Cursors.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/Printing.h"
 #include "platform/Resources.h"
+#include "tools/CAddrBookPalette.h"
 #include "tools/CSimplePalette.h"
+#include "tools/CToolPalette5.h"
 #include "tools/CTools.h"
 
 namespace {
@@ -62,8 +64,7 @@ constexpr PaneIDT kFirstTool = 51;
 constexpr PaneIDT kFirstPrintControl = 300;
 constexpr PaneIDT kLastPrintControl = 306;
 constexpr PaneIDT kPaletteBar = FourCC("Vie3");
-constexpr MessageT kFirstToolMessage = 2001;
-constexpr PaneIDT kLastTool = 70;  // 62 and 63 are the fields buttons, no tools
+constexpr PaneIDT kLastTool = 72;  // 62 and 63 are the fields buttons, no tools
 constexpr PaneIDT kGrouping = FourCC("ppm1");
 constexpr PaneIDT kButton1 = FourCC("Btn1");
 constexpr PaneIDT kButton2 = FourCC("Btn2");
@@ -154,6 +155,14 @@ void ShowPane(Pane* pane, bool shown) {
     pane->Show();
   else
     pane->Hide();
+}
+
+bool CommandEnabled(CTesseDoc& document, CommandT command) {
+  Boolean enabled = false, usesMark = false;
+  UInt16 mark = 0;
+  Str255 name = {0};
+  document.FindCommandStatus(command, enabled, usesMark, mark, name);
+  return enabled;
 }
 
 }  // namespace
@@ -879,6 +888,23 @@ void CTesseAppWnd::toolsRadioGroup(MessageT message) {
   }
 }
 
+// The strip's buttons choose the label document's tools; the playlist tool without a chosen
+// playlist only says so.
+void CTesseAppWnd::ToolButton(MessageT message) {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
+  if (!document) return;
+  const MessageT playlist = ToolMessage(kMusicListTool);
+  if (message == playlist && !CommandEnabled(*document, CommandT(playlist))) {
+    CAddrBookPalette::AlertNoPlaylist(false);
+    toolsRadioGroup(ToolMessage(document->GetCurrentToolNumber()));
+    return;
+  }
+  toolsRadioGroup(message);
+  document->ObeyCommand(CommandT(message), nullptr);
+  toolsRadioGroup(ToolMessage(document->GetCurrentToolNumber()));
+}
+
 void CTesseAppWnd::SetQuietly(PaneIDT id, SInt32 value) {
   auto* control = dynamic_cast<Control*>(FindPaneByID(id));
   if (!control) return;
@@ -914,12 +940,9 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     SourceButton(message);
   } else if (message == kGrouping) {
     GroupingChanged();
-  } else if (message >= 2001 && message <= 2019) {
-    toolsRadioGroup(message);
-    // The strip's buttons choose the label document's tools.
-    auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-    if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
-      document->ObeyCommand(CommandT(message), nullptr);
+  } else if ((message >= 2001 && message <= 2019) || message == ToolMessage(kPictureTool) ||
+             message == ToolMessage(kMusicTrackTool) || message == ToolMessage(kMusicListTool)) {
+    ToolButton(message);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
   } else if (message == CDataBrowser::msg_FormatOpened) {
@@ -1055,9 +1078,18 @@ void CTesseAppWnd::UpdateToolsStatus() {
   auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
   if (!app) return;
   if (CTesseDoc* label = EditedLabel(*app))
-    toolsRadioGroup(kFirstToolMessage + MessageT(label->GetCurrentToolNumber()));
+    toolsRadioGroup(ToolMessage(label->GetCurrentToolNumber()));
   if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
   auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
+  // Without a current document the palettes' target may be gone: the command palette rests.
+  if (commandPalette_) {
+    if (app->GetCurrentDocument()) {
+      commandPalette_->Enable();
+      commandPalette_->UpdateControlsStatus();
+    } else {
+      commandPalette_->Disable();
+    }
+  }
   if (!bar || !app->GetCurrentDocument()) return;
   for (Pane* pane : bar->GetSubPanes())
     if (auto* palette = dynamic_cast<CSimplePalette*>(pane); palette && palette->IsVisible())

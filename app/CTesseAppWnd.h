@@ -14,6 +14,7 @@
 class CDataBrowser;
 class CTesseApp;
 class CTesseDoc;
+class CToolPalette5;
 class SampleRecordEditor;
 struct FSSpec;
 
@@ -58,6 +59,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void ShowFormatPreview(const TLabel& label);
   void vertRadioGroup(PaneIDT id);
   void toolsRadioGroup(MessageT message);
+  // The message of the tool strip's button for a tool number.
+  static MessageT ToolMessage(SInt16 tool);
+  // The command palette (layout 1006) made over the top bar, left of the mode control.
+  void PlaceCommandPalette();
   // A new untitled label document on catalogue row n, in label view; false when n is no format
   // row or the open label document stays.
   bool SetLabelViewDoc(SInt32 n);
@@ -133,6 +138,7 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // while they are hidden.
   void ShowSheetPreview(bool shown);
   void ShowHide();
+  void ToolButton(MessageT message);
   // Sets a control's value without its message coming back to the window.
   void SetQuietly(PaneIDT id, SInt32 value);
   void StoreStartView() const;
@@ -201,4 +207,5 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   SInt16 lastH_ = 0;
   SInt16 lastV_ = 0;
   SInt32 sourceKind_ = 1;
+  CToolPalette5* commandPalette_ = nullptr;  // owned by the window
 };

@@ -1,13 +1,40 @@
-// The main window's tool strip kept in step with the current document.
+// The main window's tool strip and command palette kept in step with the current document.
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CTesseDoc.h"
+#include "framework/Layout.h"
+#include "tools/CToolPalette5.h"
 
 namespace {
 
 constexpr PaneIDT kToolStrip = FourCC("Vie4");
+constexpr ResIDT kCommandPalette = 1006;
+constexpr Point kCommandPalettePlace{8, 8};  // v, h on the top bar, left of the mode control
+constexpr MessageT kFirstToolCommand = 2001;  // + tool number
+constexpr MessageT kPictureToolCommand = 12903;
+constexpr MessageT kMusicTrackToolCommand = 13122;
+constexpr MessageT kPlaylistToolCommand = 13123;
 
 }  // namespace
+
+MessageT CTesseAppWnd::ToolMessage(SInt16 tool) {
+  switch (tool) {
+    case kPictureTool: return kPictureToolCommand;
+    case kMusicTrackTool: return kMusicTrackToolCommand;
+    case kMusicListTool: return kPlaylistToolCommand;
+    default: return kFirstToolCommand + MessageT(tool);
+  }
+}
+
+// The palette is the window's last pane, so that the print view's controls 300 to 306 are
+// found by their ids before its buttons of the same ids.
+void CTesseAppWnd::PlaceCommandPalette() {
+  if (commandPalette_) return;
+  Pane* palette = BuildPaneLayout(kCommandPalette, this, this);
+  if (!palette) return;
+  palette->MoveBy(kCommandPalettePlace.h, kCommandPalettePlace.v, false);
+  commandPalette_ = dynamic_cast<CToolPalette5*>(palette);
+}
 
 CTesseDoc* CTesseAppWnd::EditedLabel(CTesseApp& app) {
   CTesseDoc* label = app.GetLabelDocument();

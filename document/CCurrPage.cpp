@@ -202,6 +202,29 @@ void CCurrPage::FrameShuffleForward(CFUndef* frame, SInt16 keepOnTop) {
   std::swap(itsFrames[size_t(from)], itsFrames[size_t(from + 1)]);
 }
 
+void CCurrPage::FrameShuffleBackward(CFUndef* frame, SInt16 floor) {
+  const SInt16 from = GetIndexFrame(frame);
+  if (from <= std::max<SInt16>(floor, 0)) return;
+  std::swap(itsFrames[size_t(from)], itsFrames[size_t(from - 1)]);
+}
+
+std::vector<UInt16> CCurrPage::GetFrameOrder() const {
+  std::vector<UInt16> order;
+  for (SInt16 i = 0; i < itsFrameCount; ++i)
+    order.push_back(itsFrames[size_t(i)]->GetFrameNumber());
+  return order;
+}
+
+void CCurrPage::SetFrameOrder(const std::vector<UInt16>& order) {
+  SInt16 place = 0;
+  for (UInt16 number : order) {
+    const SInt16 from = FindFrame(number);
+    if (from < place) continue;
+    std::rotate(itsFrames.begin() + place, itsFrames.begin() + from, itsFrames.begin() + from + 1);
+    ++place;
+  }
+}
+
 CFUndef* CCurrPage::InsideFrame(Point point, SInt16 skip) {
   for (SInt16 i = SInt16(itsFrameCount - 1 - std::max<SInt16>(skip, 0)); i >= 0; --i)
     if (itsFrames[size_t(i)]->PtInFrame(point)) return itsFrames[size_t(i)];

@@ -4,6 +4,7 @@
 // always shows its page in slot 0.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "document/TPageAtr.h"
 #include "platform/Events.h"
@@ -67,6 +68,12 @@ class CCurrPage {
   void FrameToFront(CFUndef* frame, SInt16 keepOnTop);
   void FrameToBack(CFUndef* frame, SInt16 index);
   void FrameShuffleForward(CFUndef* frame, SInt16 keepOnTop);
+  // Swaps the frame with the one below it while it stands above place `floor`.
+  void FrameShuffleBackward(CFUndef* frame, SInt16 floor);
+  // The display list as frame numbers, bottom first; set back, the listed frames take those
+  // places (frames no longer on the page are skipped, unlisted ones keep their order on top).
+  std::vector<UInt16> GetFrameOrder() const;
+  void SetFrameOrder(const std::vector<UInt16>& order);
   CFUndef* InsideFrame(Point point, SInt16 skip);
   SInt16 GetIndexFrame(CFUndef* frame) const;
   SInt16 FindFrame(UInt16 number) const;

@@ -328,6 +328,10 @@ class CTesseDoc : public Commander,
   // current tool. A colour, pattern or shade target of 255 comes from the modifier keys.
   void SetFont(ConstStr255Param name);
   void SetSize(SInt16 size);
+  // The paragraphs of the text selection take the style sheet of that number.
+  void SetSheet(SInt32 number);
+  // The style-sheet menu (209) made from the document's sheets: the first, a line, the others.
+  void FillSheetMenu() const;
   void SetFontStyle(SInt16 style, UInt8 plain, SInt16 changed);
   void SetSmallCaps();
   void SetSubscript(SInt16 value);
@@ -365,6 +369,7 @@ class CTesseDoc : public Commander,
   // a field menu's item and its menu (1 the database fields, else the music fields), or null.
   CFUndef* PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item);
   void ShuffleForward();
+  void ShuffleBackward();
   void BringToFront();
   void SendToBack();
   void Group();
@@ -373,6 +378,8 @@ class CTesseDoc : public Commander,
   void Dublicate(SInt16 h, SInt16 v, CFUndef* const* frames, SInt16 count);
   // `copies` duplicates of the selection, the k-th moved by k x (v, h).
   void Replicate(SInt16 h, SInt16 v, SInt16 copies);
+  // The frame numbers of the display list and then of the group list.
+  std::vector<UInt16> PageFrameNumbers() const;
 
   // --- Panes ---
 

@@ -85,9 +85,9 @@ constexpr CmdStatusRow kCmdStatusRows[] = {
 };
 
 // Commands that open an inspector dialog: disabled while its starter is not installed.
-constexpr CommandT kCmdDialogCommands[] = {27,    13002, 13005, 13008, 13009, 13101, 13114,
-                                           13204, 13206, 13209, 13210, 13406, 13407, 13408,
-                                           20715, 21508, 21708, 30116, 30117, 30119};
+constexpr CommandT kCmdDialogCommands[] = {27,    13002, 13005, 13008, 13009, 13101, 13105,
+                                           13114, 13204, 13206, 13209, 13210, 13406, 13407,
+                                           13408, 20715, 21508, 21708, 30116, 30117, 30119};
 
 using Route = CTesseDoc::CommandRoute;
 
@@ -111,8 +111,7 @@ constexpr CTesseDoc::CommandRow kCmdRoutes[] = {
     {13006, 13006, Route::kNothing},  {13008, 13009, Route::kDocument},
     {13010, 13010, Route::kPassOn},   {13101, 13101, Route::kDocument},
     {13102, 13103, Route::kNothing},  {13104, 13104, Route::kTool},
-    {13105, 13105, Route::kPassOn},   {13106, 13110, Route::kTool},
-    {13111, 13111, Route::kPassOn},   {13112, 13112, Route::kTool},
+    {13105, 13105, Route::kDocument}, {13106, 13112, Route::kTool},
     {13113, 13113, Route::kPassOn},   {13114, 13114, Route::kDocument},
     {13115, 13115, Route::kNothing},  {13116, 13120, Route::kTool},
     {13121, 13121, Route::kPassOn},   {13122, 13123, Route::kTool},
@@ -547,6 +546,7 @@ bool CTesseDoc::ObeyToolCommand(CommandT command, void* param) {
     case 13108: UnGroup(); return true;
     case 13109: BringToFront(); return true;
     case 13110: SendToBack(); return true;
+    case 13111: ShuffleBackward(); return true;
     case 13112: ShuffleForward(); return true;
     case 13116:
       SetCurrTool(kBarcodeTool, 0);

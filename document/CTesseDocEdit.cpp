@@ -126,6 +126,28 @@ void CTesseDoc::ShuffleForward() { ArrangeSelection(true, &CCurrPage::FrameShuff
 
 void CTesseDoc::SendToBack() { ArrangeSelection(false, &CCurrPage::FrameToBack); }
 
+// Lowest first, so that each selected frame passes the unselected one below it and the
+// selected frames at the bottom stay in their order. Undoable as the order before.
+void CTesseDoc::ShuffleBackward() {
+  DocumentTool* arrow = GetCurrentTool();
+  if (itsCurrTool != kArrowTool || !arrow) return;
+  const std::vector<UInt16> before = itsCurrPage->GetFrameOrder();
+  std::vector<CFUndef*> selected;
+  for (SInt16 i = 0; arrow->GetSelectedFrame(i); ++i)
+    selected.push_back(arrow->GetSelectedFrame(i));
+  std::sort(selected.begin(), selected.end(), [&](CFUndef* a, CFUndef* b) {
+    return itsCurrPage->GetIndexFrame(a) < itsCurrPage->GetIndexFrame(b);
+  });
+  itsCurrPage->ClearInvalidFrame();
+  for (size_t k = 0; k < selected.size(); ++k) {
+    itsCurrPage->FrameShuffleBackward(selected[k], SInt16(k));
+    selected[k]->Invalid(1, 0);
+  }
+  EndArrange();
+  if (itsCurrPage->GetFrameOrder() != before) arrow->MakeOrderUndo(before);
+  SetModified(true);
+}
+
 // --- Groups ---
 
 void CTesseDoc::Group() {
@@ -183,8 +205,21 @@ void CTesseDoc::Replicate(SInt16 h, SInt16 v, SInt16 copies) {
   if (list.empty()) return;
   arrow->Unselect(1);
   arrow->ClearSelection();
+  const std::vector<UInt16> before = PageFrameNumbers();
   for (SInt16 k = 1; k <= copies; ++k)
     Dublicate(SInt16(k * h), SInt16(k * v), list.data(), SInt16(list.size()));
   arrow->DrawSelected(1);
   UpdateInvalidFrame(1, 1, 0);
+  // The copies and their fresh groups, for Undo.
+  std::vector<UInt16> made;
+  for (UInt16 number : PageFrameNumbers())
+    if (std::find(before.begin(), before.end(), number) == before.end()) made.push_back(number);
+  arrow->MakeCreationUndo(made);
+}
+
+std::vector<UInt16> CTesseDoc::PageFrameNumbers() const {
+  std::vector<UInt16> numbers = itsCurrPage->GetFrameOrder();
+  for (SInt16 i = 0; i < itsCurrPage->GetGroupCount(); ++i)
+    numbers.push_back(itsCurrPage->GetGroupAt(i)->GetFrameNumber());
+  return numbers;
 }

@@ -35,6 +35,8 @@ enum : SInt16 {
 };
 
 constexpr CommandT kOtherSizeCommand = 20715;
+constexpr SInt16 kSheetSeparator = 2;  // the style-sheet menu's line after its first sheet
+constexpr unsigned char kSeparatorText[] = {1, '-'};
 constexpr SInt16 kMenuShadeItems = 11;  // 0, 10 ... 100 %; the later items open the dialog
 constexpr SInt16 kMenuWidths[] = {1, 2, 4, 6, 8, 12};
 constexpr SInt16 kMenuMinSize = 6;
@@ -107,6 +109,22 @@ void CTesseDoc::SetFont(ConstStr255Param name) {
   }
   itsStatus2.font = number;
   if (DocumentTool* tool = GetCurrentTool()) tool->SetFont(number);
+}
+
+void CTesseDoc::SetSheet(SInt32 number) {
+  itsStatus2.sheet = number;
+  if (DocumentTool* tool = GetCurrentTool()) tool->SetSheet(number);
+}
+
+void CTesseDoc::FillSheetMenu() const {
+  MenuHandle menu = GetMenuHandle(kMenuSheets);
+  if (!menu) return;
+  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  TSheetStruct sheet;
+  for (ArrayIndexT i = 1; itsSheets.FetchItemAt(i, sheet); ++i) {
+    if (i == kSheetSeparator) AppendMenuItemText(menu, kSeparatorText);
+    AppendMenuItemText(menu, sheet.name);
+  }
 }
 
 void CTesseDoc::SetSize(SInt16 size) {
@@ -214,6 +232,12 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
     }
     case kMenuInsertField:
     case kMenuFieldFrame: InsertField(item); return true;
+    case kMenuSheets: {
+      TSheetStruct sheet;
+      if (itsSheets.FetchItemAt(item > kSheetSeparator ? item - 1 : item, sheet))
+        SetSheet(sheet.number);
+      return true;
+    }
     case kMenuMusicColumns: {
       UInt8 columns[kMenuColumnBytes] = {};
       if (item >= 1 && size_t(item) < kMenuColumnBytes) columns[item] = 1;
@@ -263,7 +287,9 @@ bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt1
     case kMenuSheets: {
       SInt32 place = SInt32(itsSheets.FindShIndex(itsStatus2.sheet));
       if (place > 1) ++place;
-      return check(place == item);
+      check(place == item);
+      enabled = IsTextEditing();
+      return true;
     }
     case kMenuMusicColumns:
       check(false);

@@ -85,6 +85,7 @@ void CTesseDoc::FillSuperView() {
 void CTesseDoc::Show() {
   HidePrintPreview();
   if (itsPane) itsPane->Show();
+  FillSheetMenu();
   if (DocumentPalettes* palettes = GetDocumentPalettes()) {
     palettes->ShowHideTool(kPrintViewPalette, false);
     palettes->ShowHideTool(kDrawingPalette, true);

@@ -4,6 +4,7 @@
 // Without a factory every slot stays empty and tool commands do nothing.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/Commands.h"
 #include "platform/Events.h"
@@ -70,6 +71,11 @@ class DocumentTool {
   // On the undo owner: whether Undo is enabled, naming the item.
   virtual bool GetMenuStatus(Str255) { return false; }
   virtual void DoUndo() {}
+  // The arrow tool's records of the document's own frame edits: the frames a replication made
+  // (undo removes them) and the display order, as frame numbers, before a restacking (undo
+  // and redo swap it with the page's).
+  virtual void MakeCreationUndo(const std::vector<UInt16>&) {}
+  virtual void MakeOrderUndo(const std::vector<UInt16>&) {}
   virtual void GetStatusTool1(StatusTool1&) {}
 
   // --- Attributes, applied to what the tool edits (targets: 0 border, 1 fill, 2 fill
@@ -89,6 +95,7 @@ class DocumentTool {
   virtual void SetStepLeading(SInt16) {}
   virtual void SetSmallCaps(SInt16) {}
   virtual void SetSubscript(SInt16) {}
+  virtual void SetSheet(SInt32) {}
   virtual void InsertField(SInt16) {}
   virtual void InsertFieldITunes(SInt16) {}
 

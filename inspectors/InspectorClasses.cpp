@@ -6,15 +6,14 @@
 #include "framework/Layout.h"
 #include "inspectors/CBPane.h"
 #include "inspectors/CBarInfo.h"
-#include "inspectors/CDAlign.h"
-#include "inspectors/CDCreateColor.h"
 #include "inspectors/CColorPane.h"
 #include "inspectors/CCounter.h"
-#include "inspectors/CDDelPage.h"
+#include "inspectors/CDAlign.h"
 #include "inspectors/CDCharInfo.h"
+#include "inspectors/CDCreateColor.h"
+#include "inspectors/CDDelPage.h"
 #include "inspectors/CDFillInfo.h"
 #include "inspectors/CDFindText.h"
-#include "inspectors/CDParagraphInfo.h"
 #include "inspectors/CDFrameInfo.h"
 #include "inspectors/CDFramePr.h"
 #include "inspectors/CDGotoPage.h"
@@ -26,11 +25,13 @@
 #include "inspectors/CDLineInfo.h"
 #include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDObjectInfo.h"
+#include "inspectors/CDParagraphInfo.h"
 #include "inspectors/CDPrefView.h"
+#include "inspectors/CDReplicate.h"
 #include "inspectors/CDRules.h"
 #include "inspectors/CDRulesView.h"
-#include "inspectors/CDTextAround.h"
 #include "inspectors/CDTabs.h"
+#include "inspectors/CDTextAround.h"
 #include "inspectors/CDTextBoxInfo.h"
 #include "inspectors/CFrameTable.h"
 #include "inspectors/CLabelList.h"
@@ -41,8 +42,8 @@
 #include "inspectors/CQuickAddress.h"
 #include "inspectors/CRuleView.h"
 #include "inspectors/CVLPopup.h"
-#include "inspectors/OtherValuePrompts.h"
 #include "inspectors/LineSpacing.h"
+#include "inspectors/OtherValuePrompts.h"
 
 namespace {
 
@@ -81,15 +82,26 @@ void RegisterInspectorClasses() {
       LAYOUT_CLASS(CBPane),
       LAYOUT_CLASS(CQAPane),
       LAYOUT_CLASS(CLabelListBox),
-      LAYOUT_CLASS(CDGraphicsInfo), LAYOUT_CLASS(CDGroupInfo),  LAYOUT_CLASS(CDTextBoxInfo),
-      LAYOUT_CLASS(CDObjectInfo),   LAYOUT_CLASS(CDTextAround), LAYOUT_CLASS(CDFrameInfo),
-      LAYOUT_CLASS(CDFillInfo),     LAYOUT_CLASS(CDLineInfo),   LAYOUT_CLASS(CFrameTable),
-      LAYOUT_CLASS(CFrameTbl),      LAYOUT_CLASS(CPatTable),    LAYOUT_CLASS(CFPatTable),
-      LAYOUT_CLASS(CLPatTable),     LAYOUT_CLASS(CVLPopup),     LAYOUT_CLASS(CLinesPane),
+      LAYOUT_CLASS(CDGraphicsInfo),
+      LAYOUT_CLASS(CDGroupInfo),
+      LAYOUT_CLASS(CDTextBoxInfo),
+      LAYOUT_CLASS(CDObjectInfo),
+      LAYOUT_CLASS(CDTextAround),
+      LAYOUT_CLASS(CDFrameInfo),
+      LAYOUT_CLASS(CDFillInfo),
+      LAYOUT_CLASS(CDLineInfo),
+      LAYOUT_CLASS(CFrameTable),
+      LAYOUT_CLASS(CFrameTbl),
+      LAYOUT_CLASS(CPatTable),
+      LAYOUT_CLASS(CFPatTable),
+      LAYOUT_CLASS(CLPatTable),
+      LAYOUT_CLASS(CVLPopup),
+      LAYOUT_CLASS(CLinesPane),
       LayoutClassEntry{CDFramePr::class_ID, "CDFramePr", &CDFramePr::CreateFromStream},
       DialogClass<CDInsPage>("CDInsPage"),
       DialogClass<CDDelPage>("CDDelPage"),
       DialogClass<CDGotoPage>("CDGotoPage"),
+      DialogClass<CDReplicate>("CDReplicate"),
       DialogClass<CDGuideSetup>("CDGuideSetup"),
       DialogClass<CDRules>("CDRules"),
       DialogClass<CDAlign>("CDAlign"),
@@ -123,6 +135,7 @@ void InstallSettingsDialogs() {
   DocumentDialogs::AddStarter(13406, DialogInsPageBegin);
   DocumentDialogs::AddStarter(13407, DialogDelPageBegin);
   DocumentDialogs::AddStarter(13408, DialogGotoPageBegin);
+  DocumentDialogs::AddStarter(13105, DialogReplicateRun);
   DocumentDialogs::AddStarter(13009, DialogGuideSetupBegin);
   DocumentDialogs::AddStarter(13008, DialogRulesBegin);
   DocumentDialogs::AddEnd(kInsPageLayout, DialogInsPageEnd);

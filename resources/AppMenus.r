@@ -47,6 +47,7 @@ resource 'MENU' 130 "Edit" {
   item "Select All" { command 16  key "A" }
   separator
   item "Duplicate" { command 13104  key "D" }
+  item "Replicate…" { command 13105 }
 }
 
 # Font, Size and Style are the text menus 250 to 252; their parents grey out where no text or
@@ -56,6 +57,7 @@ resource 'MENU' 131 "Text" {
   item "Font" { command 250  submenu 250 }
   item "Size" { command 251  submenu 251 }
   item "Style" { command 252  submenu 252 }
+  item "Style Sheet" { submenu 209 }
   item "Larger" { command 301 }
   item "Smaller" { command 302 }
   separator
@@ -112,6 +114,7 @@ resource 'MENU' 132 "Object" {
   separator
   item "Bring to Front" { command 13109 }
   item "Bring Forward" { command 13112 }
+  item "Send Backward" { command 13111 }
   item "Send to Back" { command 13110 }
   separator
   item "Group" { command 13107  key "G" }

@@ -3,8 +3,8 @@
 # 'Vie2' holds the source buttons, the source browser 'Vi20', the divider 'SpP2' and below it
 # 'Vie5' with the sheet preview 6482 and the information captions; the vertical divider 'SpPn'
 # parts it from the right part 'Vie8': the palette bar 'Vie3', the tool strip 'Vie4' (CToolPalette4)
-# with the tool buttons 51 to 61 and 64 to 70 (message 2001 + tool, 12903 the picture tool), the
-# fields buttons 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
+# with the tool buttons 51 to 61 and 64 to 72 (message 2001 + tool, 12903 the picture tool, 13122
+# and 13123 the music-track and playlist tools), the fields buttons 62 and 63, each with its picture of ToolPictures.r, and the main view 'Vie1'. Along the bottom lie the
 # track browser 'Vi21' and the clipboard's pane 'Vie6'. The panes the vertical divider widens are
 # not bound to the right edge of what holds them: the drag sizes each itself. The print view's controls 300 to 306 sit
 # hidden on the top bar until the print view shows them; the record-source pop-up, the < and >
@@ -152,11 +152,19 @@ resource 'Layo' 128 "Main window" {
           graphics 'PICT'  normal 1117  pushed 1117
         }
         CToolButton {
-          id 62  frame 2 476 33 24  message 0  title "DB"
+          id 71  frame 2 519 33 24  message 13122  maximum 1  title "Trk"
+          graphics 'PICT'  normal 1118  pushed 1118
+        }
+        CToolButton {
+          id 72  frame 2 544 33 24  message 13123  maximum 1  title "PL"
+          graphics 'PICT'  normal 1119  pushed 1119
+        }
+        CToolButton {
+          id 62  frame 2 469 33 24  message 0  title "DB"
           graphics 'PICT'  normal 1120  pushed 1120
         }
         CToolButton {
-          id 63  frame 2 502 33 24  message 0  title "iT"
+          id 63  frame 2 494 33 24  message 0  title "iT"
           graphics 'PICT'  normal 1121  pushed 1121
         }
       }

@@ -50,7 +50,7 @@ resource 'RidL' 1010 { }
 
 resource 'TLLL' 1000 {
   title "Database"
-  2 30026  5 30024  14 30120  25 30027
+  2 30026  2 30023  5 30024  14 30120  25 30027
 }
 
 resource 'STR#' 1000 "Database bar hints" {

@@ -1,5 +1,5 @@
 # The tool strip's hints, read by CToolPalette4 (tools/CToolPalette4.h): item (pane id - 50)
-# for the strip's buttons 51 to 70 (the strip itself is pane 'Vie4' of the main window,
+# for the strip's buttons 51 to 72 (the strip itself is pane 'Vie4' of the main window,
 # CTesseAppWnd.r).
 
 resource 'STR#' 1002 "Tool strip hints" {
@@ -23,4 +23,6 @@ resource 'STR#' 1002 "Tool strip hints" {
   "Rotate"
   "Zoom"
   "View"
+  "Music Track"
+  "Playlist"
 }

@@ -115,4 +115,5 @@ resource 'STR#' 403 "Undo" {
   "Delete"
   "Edit"
   "Picture"
+  "Arrange"
 }

@@ -279,6 +279,7 @@ std::vector<LayoutClass> MakeClasses() {
       Class("CDInsPage", "CDIP", {kWindow, kDialog}),
       Class("CDDelPage", "CDDP", {kWindow, kDialog}),
       Class("CDGotoPage", "CDGP", {kWindow, kDialog}),
+      Class("CDReplicate", "CDRp", {kWindow, kDialog}),
       Class("CDGuideSetup", "CDGS", {kWindow, kDialog}),
       Class("CDRules", "CDRJ", {kWindow, kDialog}),
       Class("CDAlign", "CDAL", {kWindow, kDialog}),

@@ -1,7 +1,8 @@
 # The pictures of the tools' buttons, drawn by CToolButton (foundation/CToolButton.h) in the
 # middle of its bevel: the tool strip (CTesseAppWnd.r) and the tool chooser (CToolPalette3.r).
 # Picture 1100 + tool number; 1120 and 1121 the address and music-track fields; 1140 to 1149
-# the text format bar's face, alignment and line-spacing buttons (CToolPalette2.r). Each is 16
+# the text format bar's face, alignment and line-spacing buttons (CToolPalette2.r); 1150 to
+# 1153 the command palette's Undo, Cut, Copy and Paste (CToolPalette5.r). Each is 16
 # by 16 points: dark strokes, shapes filled pale blue. 1130 and 1131 are the fields palette's
 # button plates (CAddrBookPalette.r), 90 by 24, resting and chosen, under the field's caption.
 
@@ -176,6 +177,29 @@ resource 'PICT' 1117 "Curve" {
   frameArc 4 7 13 15 90 180
 }
 
+resource 'PICT' 1118 "Music track" {
+  frame 0 0 16 16
+  color 0x8080 0x8080 0x8080
+  frameRect 1 1 15 15
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 4 7 11 9
+  paintRect 4 7 5 12
+  paintOval 9 3 13 8
+}
+
+resource 'PICT' 1119 "Playlist" {
+  frame 0 0 16 16
+  color 0x8080 0x8080 0x8080
+  frameRect 1 1 15 15
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 4 3 6 5
+  paintRect 4 6 12 7
+  paintRect 7 3 9 5
+  paintRect 7 6 12 10
+  paintRect 10 3 12 5
+  paintRect 10 6 12 13
+}
+
 resource 'PICT' 1120 "Address fields" {
   frame 0 0 16 16
   color 0xC8C8 0xDCDC 0xF8F8
@@ -305,4 +329,44 @@ resource 'PICT' 1149 "Double spacing" {
   paintRect 2 2 3 14
   paintRect 8 2 9 14
   paintRect 14 2 15 14
+}
+
+resource 'PICT' 1150 "Undo" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  pen 2 2
+  frameArc 3 3 14 14 270 270
+  paintPoly 2 4  7 1  7 7  2 4
+}
+
+resource 'PICT' 1151 "Cut" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  pen 2 2
+  line 1 4 10 11
+  line 1 11 10 4
+  frameOval 10 1 15 6
+  frameOval 10 10 15 15
+}
+
+resource 'PICT' 1152 "Copy" {
+  frame 0 0 16 16
+  color 0x2B2B 0x2B2B 0x2B2B
+  frameRect 1 1 11 10
+  color 0xC8C8 0xDCDC 0xF8F8
+  paintRect 5 6 15 15
+  color 0x2B2B 0x2B2B 0x2B2B
+  frameRect 5 6 15 15
+}
+
+resource 'PICT' 1153 "Paste" {
+  frame 0 0 16 16
+  color 0x8080 0x8080 0x8080
+  paintRect 2 2 15 14
+  color 0x2B2B 0x2B2B 0x2B2B
+  paintRect 1 5 3 11
+  color 0xFFFF 0xFFFF 0xFFFF
+  paintRect 6 4 14 12
+  color 0x2B2B 0x2B2B 0x2B2B
+  frameRect 6 4 14 12
 }

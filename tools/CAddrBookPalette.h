@@ -30,6 +30,8 @@ class CAddrBookPalette : public CSimplePalette {
   // The frame kind a dropped address button makes (14 merge field, 19 memo picture, 20 memo
   // text) from the field it stands for; 0 for a button without a field.
   static SInt16 FrameKindOfButton(SInt16 button);
+  // Alert 128: no playlist is chosen in the source view.
+  static void AlertNoPlaylist(bool withSpace);
 
  protected:
   void AdjustMouseSelf(Point portPt, const EventRecord& event) override;
@@ -40,7 +42,6 @@ class CAddrBookPalette : public CSimplePalette {
   void ChooseButton(SInt16 id);
   // A drag released outside the palette: the frame for the button.
   void DropButton(SInt16 id, Point globalWhere);
-  void AlertNoPlaylist(bool withSpace);
 
   E_DB_Type itsKind = kAddressFields;
 };

@@ -6,12 +6,11 @@ constexpr CommandT kFindActions[] = {13809, 13812, 13813};  // find, query, show
 
 Boolean CFindDBField::HandleKeyPress(const EventRecord& keyEvent) {
   const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
-  const Boolean handled = C3DEditField::HandleKeyPress(keyEvent);
-  if (ch != kReturnChar && ch != kEnterChar) {
-    Str255 text;
-    GetDescriptor(text);
-    SendCommand(kFastFind, text);
-  }
+  const bool enter = ch == kReturnChar || ch == kEnterChar;
+  const Boolean handled = enter || C3DEditField::HandleKeyPress(keyEvent);
+  Str255 text;
+  GetDescriptor(text);
+  SendCommand(enter ? kSearchOn : kFastFind, text);
   return handled;
 }
 

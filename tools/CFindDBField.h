@@ -1,5 +1,6 @@
-// The database bar's find field: every typed key sends the text as command 30026 (fast find);
-// its pop-up (menu 432) chooses find (13809), query (13812) or show all records (13813).
+// The database bar's find field: every typed key sends the text as command 30026 (fast find),
+// Return or Enter sends it as 30023 (search onward for the next record holding it); its pop-up
+// (menu 432) chooses find (13809), query (13812) or show all records (13813).
 #pragma once
 #include "tools/CMenuFieldPalette.h"
 
@@ -7,6 +8,7 @@ class CFindDBField : public CMenuFieldPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("TeFn");
   static constexpr CommandT kFastFind = 30026;
+  static constexpr CommandT kSearchOn = 30023;
   explicit CFindDBField(LayoutStream& stream) : CMenuFieldPalette(stream, 432, 0) {}
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;

@@ -128,6 +128,8 @@ class CFrameTool : public CUndefTool {
   // Kind 7 records the one deleted frame (its place, kind and chain), any other kind the
   // numbers of the selected frames.
   bool MakeUndo(SInt16 kind) override;
+  void MakeCreationUndo(const std::vector<UInt16>& frames) override;
+  void MakeOrderUndo(const std::vector<UInt16>& order) override;
   void DoUndo() override;
   // A deletion still in effect becomes final: the parked frame leaves the directory.
   void ClearUndo() override;
@@ -147,6 +149,9 @@ class CFrameTool : public CUndefTool {
   void ParkDeletedFrame(CFUndef* frame);
   void UndoDeletion(CFUndef* frame);
   void RedoDeletion(CFUndef* frame);
+  // The page takes the recorded order and the record the page's.
+  void SwapOrder();
+  void UndoReplication();
   // A setter's steps around `set` on every selected frame; `text` republishes the text status.
   void ChangeSelection(const std::function<void(CFUndef*)>& set, bool text);
   void CompareWithInfo(CFUndef* frame, SInt16 kind, FrameInfo& info, FBITS& bits);

@@ -197,8 +197,61 @@ bool CFrameTool::MakeUndo(SInt16 kind) {
   return true;
 }
 
+void CFrameTool::MakeCreationUndo(const std::vector<UInt16>& frames) {
+  ClearUndo();
+  if (frames.empty()) {
+    itsDoc->Notify(nullptr);
+    return;
+  }
+  itsUndoKind = kUndoCreate;
+  itsUndoFrames = frames;
+  itsDoc->Notify(this);
+  Commander::SetUpdateCommandStatus(true);
+}
+
+void CFrameTool::MakeOrderUndo(const std::vector<UInt16>& order) {
+  ClearUndo();
+  if (order.empty()) {
+    itsDoc->Notify(nullptr);
+    return;
+  }
+  itsUndoKind = kUndoOrder;
+  itsUndoFrames = order;
+  itsDoc->Notify(this);
+  Commander::SetUpdateCommandStatus(true);
+}
+
+void CFrameTool::SwapOrder() {
+  std::vector<UInt16> now = Page().GetFrameOrder();
+  Page().SetFrameOrder(itsUndoFrames);
+  itsUndoFrames = std::move(now);
+  Page().SetRedrawAllFrame(1);
+  Invalid(1, 1);
+  itsRedo = itsRedo ? 0 : 1;
+}
+
+// The made frames and their fresh group frames leave the page; no Redo.
+void CFrameTool::UndoReplication() {
+  const std::vector<UInt16> numbers = itsUndoFrames;
+  Unselect(1);
+  Page().ClearInvalidFrame();
+  for (UInt16 number : numbers) {
+    CFUndef* frame = Page().GetCFUndef(number);
+    if (!frame) frame = Page().GetGroupFrame(number);
+    if (!frame) continue;
+    frame->Invalid(1, 0);
+    Page().InvalidFrame(4);
+    itsDoc->DeleteFrame(frame);
+  }
+  itsDoc->Notify(nullptr);
+  Invalid(1, 1);
+  ChangeStatusTool1();
+}
+
 void CFrameTool::DoUndo() {
   if (itsUndoFrames.empty()) return;
+  if (itsUndoKind == kUndoCreate) return UndoReplication();
+  if (itsUndoKind == kUndoOrder) return SwapOrder();
   if (itsUndoKind == kUndoDelete) {
     CFUndef* frame = itsDoc->GetFrames()->GetCFUndef(itsDeletion.frame);
     if (!frame) return;

@@ -26,6 +26,7 @@ enum : SInt16 {
   kUndoDelete = 7,
   kUndoFrameAction = 8,
   kUndoPicture = 9,
+  kUndoOrder = 10,
 };
 constexpr SInt16 kUndoStrings = 403;
 
@@ -77,7 +78,7 @@ class CUndefTool : public DocumentTool {
   // Which 0 and 1 move the frame to that origin within the working area, 2 and more go to
   // the frame (width, height); undo kind 6.
   virtual void SetFrameXYWH(SInt16 which, SInt16 value, UInt8 unused, UInt8 redraw);
-  virtual void SetSheet(SInt32 sheet);
+  void SetSheet(SInt32 sheet) override;
   void SetFont(SInt16 font) override;
   void SetSize(SInt16 size) override;
   void SetFontStyle(SInt16 face, UInt8 plain, SInt16 changed) override;
@@ -125,6 +126,7 @@ class CUndefTool : public DocumentTool {
   SInt16 itsUndoKind = kUndoNone;
   UInt8 itsRedo = 0;
 
- private:
+ protected:
+  // The created frames go again; the record is given up (no Redo).
   void UndoCreation(const std::vector<UInt16>& frames);
 };

@@ -275,12 +275,8 @@ std::set<CommandT> MenuCommandsSent(View& view) {
 TEST_F(DatabaseMenu, EveryCommandTheDocumentObeysIsSentByAMenuItemOrAControl) {
   NewDatabase("Office");
   const std::set<CommandT> sent = MenuCommandsSent(*Doc()->GetView());
-  // Sent by nothing yet: the database bar's plain search text (its find field sends 30026).
-  const std::set<CommandT> unsent = {30023};
-  for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands()) {
-    if (unsent.count(entry.command)) continue;
+  for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands())
     EXPECT_TRUE(sent.count(entry.command)) << "nothing sends " << entry.command;
-  }
   // The list-field menu's items come through its pop-up on the database bar (30027).
   EXPECT_TRUE(sent.count(30027));
 }
@@ -427,6 +423,46 @@ TEST_F(DatabaseMenu, ImportsFromTheMenusReadEachFormatAndSayWhatTheyCouldNotRead
     }
     Choose(kFileMenu, "Close");
   }
+}
+
+// The database bar's find field: Return searches on from the current record for the next one
+// holding the typed text anywhere (30023), where typing alone finds by the list field.
+TEST_F(DatabaseMenu, ReturnInTheFindFieldSearchesOnForTheTypedText) {
+  NewDatabase("Office");
+  MenuType("Zora\tMercer");
+  RunPosted();
+  for (const char* person : {"Ada\tAbbott", "Ada\tLane"}) {
+    ClickViewPane(13816);  // the New Record button
+    MenuType(person);
+    RunPosted();
+  }
+  ClickViewPane(13816);
+  Choose(kDatabaseMenuID, "First Record");
+  TTools bar;
+  ASSERT_TRUE(CTools::FindToolFromID(1, &bar) && bar.view && bar.view->IsVisible());
+  Pane* findField = bar.view->FindPaneByID(2);
+  ASSERT_TRUE(findField);
+  auto current = [&] {
+    Str255 value;
+    Doc()->GetBase()->Current().GetField(kFieldLastName, value);
+    return MacRomanToUtf8(PToStd(value));
+  };
+  // The field's hint text taken away, then the text typed (the mouse gone on, so that no
+  // hint window opens over the bar meanwhile).
+  Headless().PostClick(MenuMiddleOf(*findField));
+  Headless().PostMouseMove(MenuMiddleOf(*Doc()->GetView()->FindPaneByID(CQWBaseDoc::kListID)));
+  for (int i = 0; i < 8; ++i) Headless().PostKey(kBackspaceChar, kVKDelete);
+  MenuType("Ada");
+  RunPosted();
+  Str255 typedText;
+  findField->GetDescriptor(typedText);
+  ASSERT_EQ(PToStd(typedText), "Ada");
+  MenuType("\r");
+  RunPosted();
+  EXPECT_EQ(current(), "Abbott");
+  MenuType("\r");
+  RunPosted();
+  EXPECT_EQ(current(), "Lane");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,8 +19,12 @@
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/ProgramWiring.h"
+#include "document/CCurrPage.h"
+#include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/TDocHeader.h"
 #include "frames/CFText.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
@@ -32,12 +37,14 @@
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
 #include "platform/Resources.h"
 #include "support/DocumentPageModel.h"
 #include "support/FakeFrameDocument.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CFrameTool.h"
+#include "text/ParagraphBlock.h"
 
 namespace {
 
@@ -97,6 +104,55 @@ class MenuBarProgram : public testsupport::StartedProgramTest<> {
     for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(menuID)); ++i)
       if (MenuItemCommand(menuID, i) == command) return i;
     return 0;
+  }
+  // A menu item chosen, then keys typed into the modal dialog it opens: each field's text is
+  // replaced by its value, Tab going on to the next, Return for OK.
+  void ChooseAndFill(SInt16 menu, SInt16 item, const std::vector<std::string>& fields) {
+    Headless().PostMenuChoice(menu, item);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) Headless().PostKey(kTabChar, kVKTab, 0);
+      for (int k = 0; k < 6; ++k) Headless().PostKey(kBackspaceChar, kVKDelete, 0);
+      for (char c : fields[i]) Headless().PostKey(UInt8(c), 0x00, 0);
+    }
+    Headless().PostKey(kReturnChar, kVKReturn, 0);
+    RunPosted();
+  }
+  // The command palette's button for a command (11 Undo ... 14 Paste).
+  Control& PaletteButton(CommandT command) {
+    Pane* palette = MainWindow().FindPaneByID(1006);
+    EXPECT_TRUE(palette && palette->IsVisible());
+    auto* button = dynamic_cast<Control*>(palette->FindPaneByID(PaneIDT(300 + command - 11)));
+    EXPECT_TRUE(button && button->GetValueMessage() == SInt32(command));
+    return *button;
+  }
+  void ClickPalette(CommandT command) {
+    Headless().PostClick(PaneMiddle(PaletteButton(command)));
+    RunPosted();
+  }
+  // The display list: frame numbers bottom first, and each frame's rectangle.
+  static std::vector<UInt16> Order(CTesseDoc& d) { return d.GetCurrPage()->GetFrameOrder(); }
+  static std::vector<std::string> Places(CTesseDoc& d) {
+    std::vector<std::string> places;
+    for (SInt16 i = 0; i < d.GetCurrPage()->GetFrameCount(); ++i) {
+      Rect r;
+      d.GetCurrPage()->GetFrame(i)->GetRect(&r, 0, 0);
+      places.push_back(std::to_string(r.left) + "," + std::to_string(r.top));
+    }
+    return places;
+  }
+  // The document written as Save writes it (File > Save's own way is the main window's tests'),
+  // then opened again, hidden.
+  std::unique_ptr<CTesseDoc> SavedAndOpened(const std::string& name) {
+    FSSpec spec;
+    FSMakeFSSpecFromPath(dir / name, &spec);  // a new file: not found yet
+    doc->DoAESave(spec, kLabelDocMagic);
+    // A copy, as the program keeps its own file open.
+    const std::filesystem::path copy = dir / ("copy of " + name);
+    std::filesystem::copy_file(dir / name, copy);
+    std::string error;
+    auto saved = testsupport::LoadDocument(copy.string(), &error);
+    EXPECT_TRUE(saved) << error;
+    return saved;
   }
   SInt16 Frames() { return doc->GetCurrPage()->GetFrameCount(); }
   SInt16 Groups() { return doc->GetCurrPage()->GetGroupCount(); }
@@ -454,6 +510,175 @@ TEST_F(MenuBarProgram, TheSpellingCheckScrollsTheViewToTheWordItReports) {
   EXPECT_GE(word.v, at.v);
   EXPECT_LT(word.v, at.v + view.GetFrameSize().height);
   EXPECT_EQ(doc->GetCurrPage()->GetSlotPageNumber(0), 2);
+// ---- The command palette, Replicate, Send Backward, style sheets and the Other prompts ----
+
+// The palette's buttons follow the Edit menu: with nothing drawn only Paste may be on; two
+// frames drawn and chosen, Copy and Paste add two more, Cut takes one away and Undo brings it
+// back.
+TEST_F(MenuBarProgram, TheCommandPaletteCopiesPastesCutsAndUndoesLikeTheEditMenu) {
+  MainWindow().UpdateToolsStatus();
+  EXPECT_FALSE(PaletteButton(12).IsEnabled()) << "Cut with nothing chosen";
+  EXPECT_FALSE(PaletteButton(13).IsEnabled()) << "Copy with nothing chosen";
+  ToolButton(54);  // rectangle
+  Drag(-80, -40, 50, 30);
+  ToolButton(51);  // arrow
+  Key('a', 0x00);
+  MainWindow().UpdateToolsStatus();
+  EXPECT_TRUE(PaletteButton(13).IsEnabled());
+  ClickPalette(13);
+  MainWindow().UpdateToolsStatus();
+  ASSERT_TRUE(PaletteButton(14).IsEnabled()) << "Paste once something is copied";
+  ClickPalette(14);
+  EXPECT_EQ(Frames(), 2);
+  // The pasted frame, chosen alone: Cut parks it, Undo puts it back.
+  ASSERT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 1);
+  MainWindow().UpdateToolsStatus();
+  ClickPalette(12);
+  EXPECT_EQ(Frames(), 1);
+  MainWindow().UpdateToolsStatus();
+  ASSERT_TRUE(PaletteButton(11).IsEnabled());
+  ClickPalette(11);
+  EXPECT_EQ(Frames(), 2);
+  // Resting on Copy, the mouse brings its hint window up after half a second.
+  const size_t windows = Window::GetWindowList().size();
+  Headless().PostMouseMove(PaneMiddle(PaletteButton(13)));
+  RunPosted();
+  clock_testing::AdvanceTicks(40);
+  RunPosted();
+  EXPECT_EQ(Window::GetWindowList().size(), windows + 1) << "no hint";
+}
+
+// Edit > Replicate… makes copies of the chosen frames at growing offsets, which one Undo takes
+// away; Object > Send Backward puts the top frame under the one below, Undo and Redo swap the
+// order back and forth, and the saved file keeps the order and the places.
+TEST_F(MenuBarProgram, ReplicateAndSendBackwardAreUndoneAndTheSavedFileKeepsThem) {
+  ToolButton(54);
+  Drag(-80, -40, 50, 30);
+  ToolButton(54);
+  Drag(20, 10, 50, 30);
+  ToolButton(51);
+  Key('a', 0x00);
+  const std::vector<UInt16> drawn = Order(*doc);
+  const std::vector<std::string> places = Places(*doc);
+  ChooseAndFill(130, ItemOf(130, 13105), {"2", "30", "-5"});
+  ASSERT_EQ(Frames(), 6);
+  auto shifted = [](const std::string& place, int k) {
+    const int left = std::stoi(place), top = std::stoi(place.substr(place.find(',') + 1));
+    return std::to_string(left + 30 * k) + "," + std::to_string(top - 5 * k);
+  };
+  // The copies lie above their sources, a pair per step: 30 points right, 5 up, then 60 and 10.
+  EXPECT_EQ(Places(*doc), (std::vector<std::string>{places[0], places[1], shifted(places[0], 1),
+                                                    shifted(places[1], 1), shifted(places[0], 2),
+                                                    shifted(places[1], 2)}));
+  UpdateMenus();
+  Str255 undo;
+  GetMenuItemText(GetMenuHandle(130), ItemOf(130, 11), undo);
+  EXPECT_EQ(PToStd(undo), "Undo New Frame");
+  Key('z', 0x06);
+  EXPECT_EQ(Order(*doc), drawn);
+
+  // The upper frame chosen alone (a rubber band around it) goes under the lower one.
+  Drag(10, 0, 70, 50);
+  ASSERT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 1);
+  Choose(132, ItemOf(132, 13111));
+  const std::vector<UInt16> backward{drawn[1], drawn[0]};
+  EXPECT_EQ(Order(*doc), backward);
+  Key('z', 0x06);
+  EXPECT_EQ(Order(*doc), drawn);
+  UpdateMenus();
+  GetMenuItemText(GetMenuHandle(130), ItemOf(130, 11), undo);
+  EXPECT_EQ(PToStd(undo), "Redo Arrange");
+  Key('z', 0x06);
+  EXPECT_EQ(Order(*doc), backward);
+  // At the bottom already: nothing moves, nothing to undo is made.
+  Choose(132, ItemOf(132, 13111));
+  EXPECT_EQ(Order(*doc), backward);
+
+  auto saved = SavedAndOpened("Arranged.lbl");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(Places(*saved), (std::vector<std::string>{places[1], places[0]}));
+}
+
+// The Text menu's Style Sheet lists the document's sheets ("Normal" alone); while text is
+// edited its sheet is checked, and choosing it gives the paragraph that sheet, as saved.
+TEST_F(MenuBarProgram, AStyleSheetChosenFromTheTextMenuIsTheParagraphsInTheSavedFile) {
+  const SInt16 sheets =
+      GetMenuHandle(131)->items[size_t(ItemNamed(131, "Style Sheet") - 1)].submenu;
+  ASSERT_EQ(sheets, 209);
+  ASSERT_EQ(CountMenuItems(GetMenuHandle(209)), 1);
+  EXPECT_EQ(ItemNamed(209, "Normal"), 1);
+  UpdateMenus();
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(209), 1)) << "no text is edited";
+
+  ToolButton(52);  // text
+  Drag(-60, -20, 160, 40);
+  for (char c : std::string("word")) Key(UInt8(c), 0x00, 0);
+  Key('a', 0x00);
+  // The paragraph naming a sheet the list does not hold (as a pasted one may): Normal chosen
+  // from the menu replaces it.
+  doc->GetCurrentTool()->SetSheet(7);
+  UpdateMenus();
+  EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(209), 1));
+  Choose(209, 1);
+  UpdateMenus();
+  UInt16 mark = noMark;
+  GetItemMark(GetMenuHandle(209), 1, &mark);
+  EXPECT_EQ(mark, checkMark);
+  ToolButton(51);
+
+  auto saved = SavedAndOpened("Styled.lbl");
+  ASSERT_TRUE(saved);
+  auto* frame = dynamic_cast<CFText*>(saved->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(frame);
+  CGTxtMng& texts = *saved->GetTextBlocks();
+  ASSERT_EQ(texts.LoadData(UInt16(frame->GetPlace().textNumber), 0), 0);
+  CLTxtMng& story = texts.GetLTxtMng();
+  ASSERT_EQ(story.LoadParag(0), 0);
+  EXPECT_EQ(paragblock::SheetNumber(story.GetParagBlock()), 0);
+  EXPECT_EQ(testsupport::StoryTextsIn(texts, UInt16(frame->GetPlace().textNumber)),
+            std::vector<std::string>{"word"});
+}
+
+// The "Other…" items of the line-width and shade menus open their prompt; the typed value is
+// the chosen frame's.
+TEST_F(MenuBarProgram, TheOtherItemsOfTheWidthAndShadeMenusAskForTheValue) {
+  ToolButton(54);
+  Drag(-80, -40, 50, 30);
+  ToolButton(51);
+  Key('a', 0x00);
+  ChooseAndFill(265, ItemOf(265, 21508), {"5"});
+  EXPECT_EQ(doc->GetFrameStatus().penWidth, 5);
+  const struct {
+    SInt16 menu;
+    const char* value;
+    SInt16 StatusTool1::*shade;
+  } shades[] = {{207, "35", &StatusTool1::borderShade}, {221, "65", &StatusTool1::fillShade}};
+  for (const auto& c : shades) {
+    ChooseAndFill(c.menu, CountMenuItems(GetMenuHandle(c.menu)), {c.value});  // Other…
+    EXPECT_EQ(doc->GetFrameStatus().*c.shade, std::stoi(c.value)) << c.menu;
+  }
+  UpdateMenus();
+  UInt16 mark = noMark;
+  GetItemMark(GetMenuHandle(207), CountMenuItems(GetMenuHandle(207)), &mark);
+  EXPECT_EQ(mark, checkMark) << "35 % is no listed shade";
+}
+
+// The strip's music-track button: its dialog confirmed, its tool is current and its button
+// lit instead of the arrow's.
+TEST_F(MenuBarProgram, TheMusicTrackButtonLightsWhileItsToolIsCurrent) {
+  View* strip = dynamic_cast<View*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  ASSERT_TRUE(strip);
+  std::map<SInt32, const Control*> buttons;
+  for (const Pane* pane : strip->GetSubPanes())
+    if (const auto* control = dynamic_cast<const Control*>(pane))
+      buttons[control->GetValueMessage()] = control;
+  ASSERT_TRUE(buttons.count(13122) && buttons.count(2001));
+  Headless().PostClick(PaneMiddle(*buttons.at(13122)));
+  Headless().PostKey(kReturnChar, kVKReturn, 0);
+  RunPosted();
+  EXPECT_EQ(doc->GetCurrentToolNumber(), kMusicTrackTool);
+  EXPECT_EQ(buttons.at(13122)->GetValue(), 1);
+  EXPECT_EQ(buttons.at(2001)->GetValue(), 0);
 }
 
 }  // namespace

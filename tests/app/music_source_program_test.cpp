@@ -168,6 +168,35 @@ class MusicSourceProgram : public MusicLibraryTest {
     return frame;
   }
   static constexpr SInt16 kObjectMenu = 132;
+  // A click on a tool-strip button, the Return key posted for the dialog it opens.
+  void StripButton(PaneIDT id, bool confirm) {
+    Pane* button = MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(id);
+    Headless().PostClick(Middle(*button));
+    if (confirm) Headless().PostKey(kReturnChar, kVKReturn);
+    RunPosted();
+    clock_testing::AdvanceTicks(120);
+  }
+  // A drag over the label, from its middle 90 points right and 40 down.
+  void DrawOnLabel() {
+    const Point from = Middle(*document->GetPageView());
+    Headless().PostMouseDown(from);
+    Headless().PostMouseMove(Point{SInt16(from.v + 20), SInt16(from.h + 45)});
+    Headless().PostMouseUp(Point{SInt16(from.v + 40), SInt16(from.h + 90)});
+    RunPosted();
+    clock_testing::AdvanceTicks(120);
+  }
+  static Point Middle(const Pane& pane) {
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+    pane.GetWindow()->PortToGlobalPoint(middle);
+    return middle;
+  }
+  SInt16 TopKind() {
+    CCurrPage& page = *document->GetCurrPage();
+    CFUndef* top = page.GetFrame(SInt16(page.GetFrameCount() - 1));
+    return top ? top->GetFrameType() : 0;
+  }
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir_ / "data"};
   testsupport::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir_ / "runtime"};
   std::unique_ptr<StartedApp> app;
@@ -290,6 +319,35 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
                                       UInt16(list->GetPlace().textNumber)),
             (std::vector<std::string>{"Charlie Song", "Alpha Song", "Bravo Song"}));
+// The tool strip's music buttons (71 music track, 72 playlist): without a chosen playlist the
+// playlist button says so and keeps the tool; with one, each button's dialog confirmed, a drag
+// on the label makes its frame.
+TEST_F(MusicSourceProgram, TheStripsMusicButtonsMakeTheirFramesByDrawing) {
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  StripButton(72, false);
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 128);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("No iTtunes Play List selected"),
+            std::string::npos);
+  EXPECT_EQ(document->GetCurrentToolNumber(), kArrowTool);
+
+  ChoosePlaylist();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  const struct {
+    PaneIDT button;
+    SInt16 tool, kind;
+  } cases[] = {{71, kMusicTrackTool, kFrameiTunes}, {72, kMusicListTool, kFrameiTunesList}};
+  for (const auto& c : cases) {
+    const SInt16 before = document->GetCurrPage()->GetFrameCount();
+    StripButton(c.button, true);
+    EXPECT_EQ(document->GetCurrentToolNumber(), c.tool) << c.button;
+    DrawOnLabel();
+    EXPECT_EQ(document->GetCurrPage()->GetFrameCount(), before + 1) << c.button;
+    EXPECT_EQ(TopKind(), c.kind) << c.button;
+  }
+  EXPECT_EQ(HeadlessAlerts().shown.size(), 1u);
 }
 
 }  // namespace music_source_test

@@ -43,10 +43,12 @@ class ToolStrip : public ::testing::Test {
 };
 
 TEST_F(ToolStrip, EveryToolOfTheLabelViewHasAButtonWithItsPictureAndHint) {
-  // The label view's tools: 2001 + tool for tools 0 to 14, 16 and 17; the picture tool (15)
-  // is 12903.
-  std::set<MessageT> wanted{12903, 2017, 2018};
+  // The label view's tools 0 to 19: 2001 + tool for tools 0 to 14, 16 and 17; the picture
+  // tool (15) is 12903, the music-track and playlist tools (18, 19) 13122 and 13123.
+  std::set<MessageT> wanted{12903, 2017, 2018, 13122, 13123};
   for (MessageT m = 2001; m <= 2015; ++m) wanted.insert(m);
+  for (SInt16 tool = 0; tool < 20; ++tool)
+    EXPECT_TRUE(wanted.count(CTesseAppWnd::ToolMessage(tool))) << "tool " << tool;
   View& strip = *dynamic_cast<View*>(app->GetMainWindow()->FindPaneByID(FourCC("Vie4")));
   std::set<MessageT> offered;
   for (Pane* pane : strip.GetSubPanes()) {

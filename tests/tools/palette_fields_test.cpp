@@ -261,7 +261,8 @@ TEST_F(PaletteFields, TheFindFieldSendsEveryKeyAndItsActionsByChoice) {
   find->HandleKeyPress(KeyOf('S'));
   EXPECT_EQ(Last().first, 30026u);
   find->HandleKeyPress(KeyOf(char(kReturnChar)));
-  EXPECT_EQ(target.sent.size(), 1u);  // Return sends nothing
+  EXPECT_EQ(target.sent.size(), 2u);
+  EXPECT_EQ(Last().first, 30023u) << "Return searches on for the text";
   const std::pair<SInt16, CommandT> kChoices[] = {{1, 13809}, {2, 13812}, {3, 13813}};
   for (const auto& [item, command] : kChoices) {
     find->SetItemField(item);
