@@ -15,6 +15,7 @@
 #include "document/TGotoPage.h"
 #include "frames/CDBezierInfo.h"
 #include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
 #include "platform/Resources.h"
@@ -186,6 +187,8 @@ SInt16 CTesseDoc::SelectedKind() const {
   DocumentTool* tool = GetCurrentTool();
   return itsCurrTool == kArrowTool && tool ? tool->GetFrameType() : 0;
 }
+
+bool CTesseDoc::IsWholeTextSelected() const { return HasSelection() && SelectedKind() == kFrameText; }
 
 bool CTesseDoc::IsDataKindSelected() const {
   return HasSelection() && KindListed(kCmdDataKinds, SelectedKind());
