@@ -82,8 +82,8 @@ int InkPixels(const PixelImage& image, const DrawnBox& box) {
 const char* const kPrintToFileRow = "83 86";
 const char* const kFileButton = "140 295";
 // The print view's sheet, and in it the second label position of the first row.
-constexpr DrawnBox kPrintSheet{389, 210, 632, 525};
-constexpr int kSecondLabelX = 509, kSecondLabelY = 237;
+constexpr DrawnBox kPrintSheet{305, 102, 716, 633};
+constexpr int kSecondLabelX = 509, kSecondLabelY = 150;
 // A 3 x 10 sheet of address labels, 189 by 72 points: an address block of first and last name,
 // street, and city, state and ZIP, with a Code 128 symbol below it.
 constexpr const char* kAddressSheet =
@@ -529,6 +529,60 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   EXPECT_GT(InkPixels(page, LabelPosition(0, 1)), 100) << "the third record did not move on";
   EXPECT_EQ(InkPixels(page, LabelPosition(1, 1)), 0);
   // The skipped position is kept with the document, which asks before it goes.
+  EXPECT_EQ(QuitWithoutSaving(window), 0);
+}
+
+// 3,000 records print through GTK's print dialog with a progress window; its Cancel, clicked
+// while the run goes on, stops the run: an alert says so, no file is left, and the program
+// goes on (Ctrl+Q asks about the label, as after any print of the print view, and quits).
+TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
+  FreshHome home(dir / "home");
+  const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
+  std::filesystem::create_directories(databases);
+  {
+    std::ofstream records(dir / "records.tsv");
+    records << "3\t4\t7\t8\t9\t10\n";
+    for (int i = 0; i < 3000; ++i)
+      records << "First" << i << "\tLast" << i << "\t" << i << " Elm St\tSpringfield\tIL\t62701\n";
+  }
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
+                                    (databases / "Office.dbl").string() + "' < '" +
+                                    (dir / "records.tsv").string() + "'"),
+            0);
+  const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
+  Launch("moravella-labels", {(databases / "Office.dbl").string(), label.string()});
+  const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage labelView;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  const std::filesystem::path out = dir / "long.pdf";
+  PrintToFile(out);
+  // The progress window counts the labels; its Cancel button sits at (258, 78) in it. It is
+  // clicked at once: the run would end within seconds.
+  const std::string progress = x->FindWindow("--name '^Printing$'");
+  ASSERT_FALSE(progress.empty()) << "no progress window";
+  ASSERT_EQ(x->Run("xdotool mousemove --window " + progress + " 258 78 click 1"), 0);
+  ASSERT_TRUE(WaitUntilGone("^Printing$"));
+  const std::string alert = OtherWindow(window);
+  ASSERT_FALSE(alert.empty()) << "no word of the cancelled run";
+  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        std::string shown;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
+        return shown.find(alert) == std::string::npos;
+      },
+      kWindowDeadline))
+      << "the alert stayed";
+  EXPECT_FALSE(std::filesystem::exists(out));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("long.pdf"), std::string::npos)
+        << entry.path() << " was left";
   EXPECT_EQ(QuitWithoutSaving(window), 0);
 }
 
