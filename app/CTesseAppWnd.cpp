@@ -975,10 +975,8 @@ void CTesseAppWnd::PrintViewControl(CommandT command, void* param) {
   CDPrintPreview* preview = document ? document->GetPrintPreview() : nullptr;
   if (!preview || mode_ != kPrintView) return;
   SInt32 value = param ? *static_cast<const SInt32*>(param) : 0;
-  if (command == kPreviewScale) {
-    if (value == 1) sheetScale_ = preview->GetScaleValue();
-    value = value == 1 ? kPreviewOneLabel : sheetScale_ ? sheetScale_ : kPreviewFirstScale;
-  }
+  // "1:1" shows the sheet at its real size, else fitted to the view.
+  if (command == kPreviewScale) value = value == 1 ? kPreviewRealSize : kPreviewFit;
   document->ProcessCommand(command, &value);
 }
 

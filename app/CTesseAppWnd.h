@@ -193,8 +193,6 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   void LeaveSampleEditor();
 
   SInt32 mode_ = kLabelView;
-  // The print view's sheet scale while its 1:1 box shows one label; 0 before the box was used.
-  SInt32 sheetScale_ = 0;
   View* mainView_ = nullptr;
   Pane* samplePane_ = nullptr;
   SampleRecordEditor* sampleEditor_ = nullptr;

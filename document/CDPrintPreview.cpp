@@ -167,17 +167,26 @@ void CDPrintPreview::SetScaleForLabel() {
   ScrollImageTo(0, 0, false);
 }
 
+// The whole percentage at which the paper fills the view rectangle the most.
+SInt16 CDPrintPreview::FitScale(const Rect& paper) const {
+  const SInt32 width = std::max<SInt32>(paper.right, 1), height = std::max<SInt32>(paper.bottom, 1);
+  const SInt32 across = SInt32(itsViewRect.right - itsViewRect.left) * 100 / width;
+  const SInt32 down = SInt32(itsViewRect.bottom - itsViewRect.top) * 100 / height;
+  return SInt16(std::clamp<SInt32>(std::min(across, down), 1, kPreviewOneLabel - 1));
+}
+
 void CDPrintPreview::CalcScaleAndRect() {
   if (!itsDocument) return;
   // A scale that a caller passed unchecked is kept inside the preview's range.
-  itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
+  if (itsScale != kPreviewFit) itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
   Rect paper, page;
   PaperAndPage(*itsDocument, paper, page);
-  itsZoomNumerator = itsScale;
-  itsZoomDenominator = 100;
-  const double f = 100.0 / itsScale;
   const double viewWidth = itsViewRect.right - itsViewRect.left;
   const double viewHeight = itsViewRect.bottom - itsViewRect.top;
+  const SInt16 scale = itsScale == kPreviewFit ? FitScale(paper) : itsScale;
+  itsZoomNumerator = scale;
+  itsZoomDenominator = 100;
+  const double f = 100.0 / scale;
   Rect& sheet = itsSheetRect;
   sheet.left = std::max<SInt16>(0, TruncTo16((viewWidth - paper.right / f) * 0.5 + itsViewRect.left));
   sheet.top = std::max<SInt16>(0, TruncTo16((viewHeight - paper.bottom / f) * 0.5 + itsViewRect.top));
@@ -187,7 +196,7 @@ void CDPrintPreview::CalcScaleAndRect() {
   InsetRect(&itsPrintableRect, TruncTo16((paper.right - page.right) / (2 * f)),
             TruncTo16((paper.bottom - page.bottom) / (2 * f)));
   OffsetRect(&sheet, -1, -1);
-  ResizeImageTo(SInt32(itsScale) * paper.right / 100, SInt32(itsScale) * paper.bottom / 100, false);
+  ResizeImageTo(SInt32(scale) * paper.right / 100, SInt32(scale) * paper.bottom / 100, false);
   const TDocState& state = itsDocument->GetState();
   itsLabelRect = Rect{0, 0, state.pageHeight, state.pageWidth};
 }
@@ -247,7 +256,9 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
       return true;
     }
     case kPreviewScale:
-      itsScale = SInt16(std::clamp<SInt32>(value, kPreviewMinScale, kPreviewOneLabel));
+      itsScale = value == kPreviewFit
+                     ? kPreviewFit
+                     : SInt16(std::clamp<SInt32>(value, kPreviewMinScale, kPreviewOneLabel));
       SetScale();
       Refresh();
       return true;
@@ -295,10 +306,10 @@ bool CDPrintPreview::HandleKeyPress(const EventRecord& event) {
   } else if (key == kRightArrowChar) {
     push(kPreviewNextButton);
   } else if (key == '+') {
-    if (itsScale < kPreviewOneLabel)
+    if (itsScale != kPreviewRealSize)
       if (Pane* one = MainWindowControl(kPreviewScaleControl)) one->SetValue(1);
   } else if (key == '-') {
-    if (itsScale == kPreviewOneLabel)
+    if (itsScale == kPreviewRealSize)
       if (Pane* one = MainWindowControl(kPreviewScaleControl)) one->SetValue(0);
   } else {
     handled = false;

@@ -1,11 +1,12 @@
 // The print view of a label document ('CDPP'): the sheet as it will print, one record of the
-// record source per open label position, or one label enlarged (scale 1000). It owns the record
+// record source per open label position, fitted to the view, at its real size (100 %, a point
+// a pixel as in the label view) or at any scale; or one label enlarged (scale 1000). It owns the record
 // source that printing follows, and its clicks edit the document's not-printed mask. Every
 // drawing puts the document's page into print state at the preview's zoom and back.
 //
 // It reads and sets the main window's print-view controls through the document's host: 300 the
 // record-source popup, 301 and 302 the first and last label fields, 303 and 304 the previous and
-// next buttons, 306 the one-label check box. A command table reaches it through
+// next buttons, 306 the real-size ("1:1") check box. A command table reaches it through
 // HandleTool5Command and FindCommandStatus.
 #pragma once
 #include "document/PrintPreviewPane.h"
@@ -35,10 +36,12 @@ enum : PaneIDT {
   kPreviewScaleControl = 306,
 };
 
-// Scales are percentages; the one-label view is 1000, the sheet starts at 40.
+// Scales are percentages; the one-label view is 1000, the real size 100; the sheet starts
+// fitted to the view (kPreviewFit), which sets the percentage from the view at each layout.
 constexpr SInt16 kPreviewMinScale = 10;
 constexpr SInt16 kPreviewOneLabel = 1000;
-constexpr SInt16 kPreviewFirstScale = 40;
+constexpr SInt16 kPreviewRealSize = 100;
+constexpr SInt16 kPreviewFit = 0;
 // The direction of a step forward; any other value steps back.
 constexpr SInt32 kPreviewForward = -5003;
 
@@ -62,6 +65,7 @@ class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
   void SetScale();
   // The sheet and printable area centred in the view at the scale, and the image size.
   void CalcScaleAndRect();
+  SInt16 FitScale(const Rect& paper) const;
 
   // The record source (1 database, 2 none, 3 music list), shown in the record-source popup.
   void setPreviewDBTarget(SInt32 source) override;
@@ -159,8 +163,8 @@ class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
   SInt16 itsCurrentPage = 1;
   SInt16 itsFirstPage = 1;
   SInt16 itsPageCount = 1;
-  SInt16 itsZoomNumerator = kPreviewFirstScale;
+  SInt16 itsZoomNumerator = kPreviewRealSize;
   SInt16 itsZoomDenominator = 100;
-  SInt16 itsScale = kPreviewFirstScale;
+  SInt16 itsScale = kPreviewFit;
   Point itsLastMouse{};
 };

@@ -18,6 +18,9 @@ namespace {
 constexpr SInt16 kPrintingStrings = 4010;
 constexpr SInt16 kNoPrintablePosition = 7;
 constexpr SInt16 kUnknownPaper = 8;
+constexpr SInt16 kPrintCancelled = 11;
+// A run of more labels than a sheet holds shows its progress and can be cancelled.
+constexpr SInt32 kProgressFromLabels = 31;
 constexpr short kErrorAlert = 2062;
 constexpr short kFileErrorList = 2061;
 constexpr short kMemoryLowAlert = 204;
@@ -132,11 +135,27 @@ UInt8 CPrintDoc::PrintGo(PrintSession* session) {
     session->SetPDF(choice.file.extension() == ".pdf");
   }
   itsCopies = std::max<SInt32>(choice.copies, 1);
+  itsExpected = ExpectedLabels(count, in.cells - in.masked, in.pages);
   PrintPageRange(count.first, count.total, count.from, count.to);
   itsSession = nullptr;
   if (itsRunError == noErr) return 0;
-  ReportPrintError(itsRunError);
+  if (itsRunError == userCanceledErr)
+    NothingToPrint(kPrintCancelled);
+  else
+    ReportPrintError(itsRunError);
   return 1;
+}
+
+SInt32 CPrintDoc::ExpectedLabels(const SheetCount& count, SInt32 perSheet, SInt32 pages) const {
+  SInt64 labels = SInt64(count.total - count.first + 1) * perSheet;
+  if (itsSource != kSourceNone)
+    labels = std::min<SInt64>(labels, SInt64(count.to - count.from + 1) * pages);
+  return SInt32(std::clamp<SInt64>(labels * itsCopies, 0, INT32_MAX));
+}
+
+bool CPrintDoc::CountLabel() {
+  ++itsLabels;
+  return !itsProgress || itsProgress->ShowLabel(itsLabels);
 }
 
 void CPrintDoc::ReportPrintError(OSErr err) {
@@ -168,6 +187,7 @@ bool CPrintDoc::IsTiled() const {
 }
 
 OSErr CPrintDoc::RunError() const {
+  if (itsProgress && itsProgress->IsCancelled()) return userCanceledErr;
   if (itsSession && itsSession->Error() != noErr) return itsSession->Error();
   return itsRun ? itsRun->GetSendError() : OSErr(noErr);
 }
@@ -184,6 +204,7 @@ void CPrintDoc::PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to
   itsRun = std::make_unique<EPSPrintRun>(itsDocument->GetFolder(), itsDocument->GetMyLabelsFolder());
   GrafPtr saved;
   GetPort(&saved);
+  if (itsExpected >= kProgressFromLabels) itsProgress = std::make_unique<CPrintProgress>(itsExpected);
   if (itsSession->BeginDocument() == noErr) {
     for (SInt32 copy = 0; copy < itsCopies && RunError() == noErr; ++copy) {
       itsDocument->GetFrames()->ResetFrameForCopyPrint(0);
@@ -196,6 +217,9 @@ void CPrintDoc::PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to
   SetPort(saved);
   itsDocument->GetFrames()->ResetFrameForCopyPrint(0);
   itsRunError = RunError();
+  // A cancelled run leaves no file behind that looks complete.
+  if (itsRunError == userCanceledErr) itsSession->Abandon();
+  itsProgress.reset();
   itsRun.reset();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 
+#include "document/CPrintProgress.h"
 #include "frames/EPSPrintRun.h"
 #include "platform/MacTypes.h"
 #include "platform/Printing.h"
@@ -82,19 +83,24 @@ class CPrintDoc {
   // What the last run put out.
   SInt32 GetSheetsPrinted() const { return itsSheets; }
   SInt32 GetPagesPrinted() const { return itsPages; }
-  void CountLabel() { ++itsLabels; }
+  // Counts a label drawn and shows it in the progress window; false once the run is cancelled.
+  bool CountLabel();
   SInt32 GetLabelsPrinted() const { return itsLabels; }
 
  private:
   // The note alert that says why nothing prints.
   static void NothingToPrint(SInt16 index);
   OSErr RunError() const;
+  // How many labels the run will draw, for its progress window.
+  SInt32 ExpectedLabels(const SheetCount& count, SInt32 perSheet, SInt32 pages) const;
   // The stop alert naming the error that ended a run and the document.
   void ReportPrintError(OSErr err);
 
   CTesseDoc* itsDocument;
   PrintSession* itsSession = nullptr;
   std::unique_ptr<EPSPrintRun> itsRun;
+  std::unique_ptr<CPrintProgress> itsProgress;  // while a long run prints
+  SInt32 itsExpected = 0;
   Rect itsPaper{};
   Rect itsPage{};
   Rect itsLabelClip{};

@@ -558,6 +558,8 @@ class CTesseDoc : public Commander,
   bool HasSelection() const;
   SInt16 SelectedKind() const;
   bool IsDataKindSelected() const;
+  // A text frame chosen with the arrow, which the text commands format whole.
+  bool IsWholeTextSelected() const;
   // The text along the path of the selection's first frame, for a selection of a path kind
   // whose frame carries such text; null otherwise.
   const TBezTextInfo* SelectedPathText() const;

@@ -187,6 +187,8 @@ SInt16 CTesseDoc::SelectedKind() const {
   return itsCurrTool == kArrowTool && tool ? tool->GetFrameType() : 0;
 }
 
+bool CTesseDoc::IsWholeTextSelected() const { return HasSelection() && SelectedKind() == kFrameText; }
+
 bool CTesseDoc::IsDataKindSelected() const {
   return HasSelection() && KindListed(kCmdDataKinds, SelectedKind());
 }

@@ -376,11 +376,11 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
   };
   if ((command >= 250 && command <= 252) || command == 13201 || command == 13202) {
     const bool pathText = command != 252 && command != 13202 && SelectedPathText();
-    enabled = IsTextEditing() || IsDataKindSelected() || pathText;
+    enabled = IsTextEditing() || IsDataKindSelected() || pathText || IsWholeTextSelected();
     return true;
   }
   if (command >= 20801 && command <= 20804) {
-    enabled = textTool;
+    enabled = textTool || IsWholeTextSelected();
     return marked(itsStatus2.alignment == command - 20800, true);
   }
   if (command >= 23301 && command <= 23303) {

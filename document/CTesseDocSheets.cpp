@@ -138,7 +138,10 @@ void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 fro
       itsCurrPage->DrawFrames(1);
       // A frame's move replaces the move it remembers: a move by none takes it back.
       itsCurrPage->OffsetFrames(Point{0, 0}, 0);
-      itsPrintDoc->CountLabel();
+      if (!itsPrintDoc->CountLabel()) {
+        stop = true;
+        break;
+      }
     }
   }
   RestoreFromPrint(page);

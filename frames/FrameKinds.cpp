@@ -50,7 +50,7 @@ constexpr std::array kKinds{
         FrameOutline::kLine, FramePanel::kLine},
     FrameKind{kFrameText, "CFText", kFrameRecordBaseSize, &Make<CFText>,
               kDataTraits | kTraitTextBox | kTraitChainedText | kTraitWrappedText,
-              FrameOutline::kRect, FramePanel::kTextBox},
+              FrameOutline::kRect, FramePanel::kTextBox, 1},
     FrameKind{kFrameArc, "CFArc", kFrameRecordBaseSize, &Make<CFArc>,
               kTraitSeeThrough | kTraitPlainLineStyles | kTraitFillColoursBorder,
               FrameOutline::kArc},

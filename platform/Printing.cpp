@@ -3,6 +3,9 @@
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 
+#include <unistd.h>
+
+#include "platform/FileIO.h"
 #include "platform/GtkPrintDialogs.h"
 #include "platform/MacRoman.h"
 #include "platform/PortImpl.h"
@@ -45,8 +48,24 @@ OSErr IncludePostScriptInSpoolFile(const PrintSession& session) {
   return session.IsPostScript() ? OSErr(noErr) : OSErr(paramErr);
 }
 
-PrintSession::~PrintSession() {
+namespace {
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  size_t done = 0;
+  return fileio::WriteFully(*static_cast<int*>(closure), data, length, -1, &done) == noErr
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+void PrintSession::Abandon() {
   if (port_) DisposePort(port_);
+  port_ = nullptr;
+  if (fd_ < 0) return;
+  fileio::RemoveTemp(fd_, temp_);
+  close(fd_);
+  fd_ = -1;
 }
 
 OSErr PrintSession::BeginDocument() {
@@ -58,17 +77,23 @@ OSErr PrintSession::BeginDocument() {
   std::string title;
   for (char c : MacRomanToUtf8(jobName_))
     if (c != '\r' && c != '\n') title += c;
+  OSErr made;
+  fd_ = fileio::MakeTempBeside(file_, &temp_, &made);
+  if (fd_ < 0) return error_ = ioErr;
   cairo_surface_t* surface;
   if (IsPostScript()) {
-    surface = cairo_ps_surface_create(file_.c_str(), width, height);
+    surface = cairo_ps_surface_create_for_stream(WriteToFile, &fd_, width, height);
     cairo_ps_surface_dsc_comment(surface, ("%%Title: " + title).c_str());
   } else {
-    surface = cairo_pdf_surface_create(file_.c_str(), width, height);
+    surface = cairo_pdf_surface_create_for_stream(WriteToFile, &fd_, width, height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   }
   port_ = NewSurfacePort(surface);
   cairo_surface_destroy(surface);
-  if (!port_) return error_ = ioErr;
+  if (!port_) {
+    Abandon();
+    return error_ = ioErr;
+  }
   port_->pageSize = Point{SInt16(height), SInt16(width)};
   return noErr;
 }
@@ -93,6 +118,12 @@ OSErr PrintSession::EndDocument() {
   DisposePort(port_);
   port_ = nullptr;
   if (error_ == noErr && !written) error_ = ioErr;
+  if (error_ == noErr) error_ = fileio::CommitTemp(fd_, temp_, file_);
+  if (error_ == noErr) {
+    close(fd_);
+    fd_ = -1;
+  }
+  Abandon();
   if (error_ == noErr && send_) error_ = send_(file_);
   return error_;
 }

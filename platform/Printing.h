@@ -48,11 +48,13 @@ std::deque<PageFormat>& ScriptedPageSetups();
 bool UseGtkPrintDialogs();
 
 // One print job into a PostScript file: BeginDocument, then BeginPage and EndPage per page,
-// then EndDocument. The first error stays the session's error; later calls do nothing.
+// then EndDocument. The first error stays the session's error; later calls do nothing. The job
+// is written beside the destination and takes its name only when EndDocument completes it, so
+// an abandoned job leaves no file and a file of that name stays as it was.
 class PrintSession {
  public:
   explicit PrintSession(const PageFormat& format) : format_(format) {}
-  ~PrintSession();  // an unfinished job is abandoned
+  ~PrintSession() { Abandon(); }
   PrintSession(const PrintSession&) = delete;
   PrintSession& operator=(const PrintSession&) = delete;
 
@@ -69,6 +71,8 @@ class PrintSession {
   OSErr EndPage();
   // Completes the file; ioErr when it could not be written whole.
   OSErr EndDocument();
+  // Drops an unfinished job and its part-written file.
+  void Abandon();
   OSErr Error() const { return error_; }
   bool IsOpen() const { return port_ != nullptr; }
   bool IsPostScript() const { return !pdf_; }
@@ -80,6 +84,8 @@ class PrintSession {
   bool pdf_ = false;
   std::function<OSErr(const std::filesystem::path&)> send_;
   GrafPtr port_ = nullptr;
+  int fd_ = -1;  // the part-written file while the job is open
+  std::filesystem::path temp_;
   OSErr error_ = noErr;
 };
 

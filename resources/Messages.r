@@ -63,6 +63,9 @@ resource 'STR#' 4010 "Printing" {
   "No picture file"                                                      #  6
   "Nothing was printed: every label position of the sheet is marked not to print."  #  7
   "Nothing was printed: the paper size is not known."                    #  8
+  "Printing label"                                                       #  9
+  "of"                                                                   # 10
+  "Printing was cancelled. Nothing of this run was printed and no file was written."  # 11
 }
 
 resource 'STR#' 4011 "Pages" {

@@ -11,6 +11,7 @@
 #include "tools/FBITS.h"
 
 class CCurrPage;
+class CLTxtMng;
 
 class CFrameTool : public CUndefTool {
  public:
@@ -154,6 +155,7 @@ class CFrameTool : public CUndefTool {
   void UndoReplication();
   // A setter's steps around `set` on every selected frame; `text` republishes the text status.
   void ChangeSelection(const std::function<void(CFUndef*)>& set, bool text);
+  void FormatWholeText(const std::function<void(CLTxtMng&)>& apply);
   void CompareWithInfo(CFUndef* frame, SInt16 kind, FrameInfo& info, FBITS& bits);
   void SelectAll();
   // A press that stays still on a guide drags the guide; false when none is there.

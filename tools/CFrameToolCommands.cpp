@@ -4,16 +4,20 @@
 
 #include "database/FieldCatalogue.h"
 #include "document/CCurrPage.h"
+#include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
+#include "document/TMem.h"
 #include "document/DocumentPalettes.h"
 #include "framework/Commander.h"
 #include "frames/CFField.h"
 #include "frames/CFGroup.h"
 #include "frames/CFPict.h"
+#include "frames/CFText.h"
 #include "frames/CFUndef.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
 #include "platform/Memory.h"
+#include "text/CLTxtMng.h"
 #include "tools/CFrameTool.h"
 
 namespace {
@@ -102,15 +106,35 @@ void CFrameTool::SetWidth(SInt16 width) {
   ChangeSelection([=](CFUndef* f) { f->SetWidth(width); }, false);
 }
 
+// A text frame chosen whole takes a character or paragraph setting over all its text.
+void CFrameTool::FormatWholeText(const std::function<void(CLTxtMng&)>& apply) {
+  CGTxtMng& blocks = *itsDoc->GetTextBlocks();
+  CLTxtMng& story = blocks.GetLTxtMng();
+  for (CFUndef* frame : itsFrames) {
+    auto* text = dynamic_cast<CFText*>(frame);
+    if (!text) continue;
+    itsDoc->GetLayOutPoly(*text);
+    story.SetTextRect(text->GetFillTextArea());
+    story.SetFrameInWork(text);
+    if (itsDoc->LoadStory(text->GetPlace().textNumber, kTMPinned) != 0) continue;
+    blocks.SetSelAll(1);
+    apply(story);
+    blocks.SetSelAll(0);
+  }
+}
+
 void CFrameTool::SetFont(SInt16 font) {
+  FormatWholeText([=](CLTxtMng& story) { story.SetFont(font); });
   ChangeSelection([=](CFUndef* f) { f->SetFont(font); }, true);
 }
 
 void CFrameTool::SetSize(SInt16 size) {
+  FormatWholeText([=](CLTxtMng& story) { story.SetSize(size); });
   ChangeSelection([=](CFUndef* f) { f->SetSize(size); }, true);
 }
 
-void CFrameTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16) {
+void CFrameTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16 changed) {
+  FormatWholeText([=](CLTxtMng& story) { story.SetFontStyle(changed, plain); });
   ChangeSelection([=](CFUndef* f) { f->SetFontStyle(face, plain); }, true);
 }
 
@@ -130,6 +154,10 @@ void CFrameTool::SetAligment(SInt16 code) {
     if (FrameKindHas(kind, kTraitOwnAlignment)) {
       itsFrames[size_t(itsReference)]->SetAligment(code);
       for (CFUndef* frame : itsFrames) frame->SetAligment(code);
+    }
+    if (kind == kFrameText) {
+      FormatWholeText([=](CLTxtMng& story) { story.SetAligment(code); });
+      Invalid(1, 1);
     }
   }
   CUndefTool::SetAligment(code);

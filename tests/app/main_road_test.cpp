@@ -1,6 +1,7 @@
 // A new user's first label, through the main window's event queue: frames drawn with the tool
 // strip, chosen with the arrow and deleted with either delete key, the deletion undone; a
-// word in a text frame formatted from the format bar.
+// word in a text frame formatted from the format bar, and a whole text frame chosen by a click
+// in its text.
 // Headless, with preferences, data and temporary folders of the test's own.
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ class MainRoad : public testsupport::StartedProgramTest<> {
     return Story().GetCurrStyle();
   }
 
-  static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54;
+  static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54,
+                           kAddressButton = 60;
   static constexpr SInt32 kFormatBar = 2;
   // The bar's size field, bold button and centring button; bold's face bit; centred's code.
   static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
@@ -169,6 +171,38 @@ TEST_F(MainRoad, TheFormatBarFormatsTheWordChosenInATextFrame) {
   EXPECT_EQ(hello.face, plain.face);
   EXPECT_EQ(hello.size, plain.size);
   EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
+}
+
+// A text frame chosen with the arrow by a click in the middle of its text takes bold, a size
+// and the centring over all its text from the format bar.
+TEST_F(MainRoad, AClickInItsTextChoosesATextFrameWhichTheFormatBarFormatsWhole) {
+  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
+  Type("Hello world");
+  ChooseTool(kArrowButton);
+  ClickWithArrow(Point{80, 0});  // below the label: nothing chosen
+  ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 0);
+  ClickWithArrow(Point{-20, -60});  // on "Hello"
+  ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
+  BoldSize30AndCentreFromTheBar();
+  for (UInt16 pos : {0, 5, 10}) {
+    const CLTxtMng::CurrentStyle style = StyleAt(pos);
+    EXPECT_EQ(style.face & kBold, kBold) << pos;
+    EXPECT_EQ(style.size, 30) << pos;
+  }
+  EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
+}
+
+// An address block placed with its tool is chosen again by a click well inside it.
+TEST_F(MainRoad, AClickInsideAnAddressBlockChoosesIt) {
+  ChooseTool(kAddressButton);
+  Headless().PostClick(OnLabel(Point{-40, -80}));
+  RunPosted();
+  ASSERT_EQ(FrameCount(), 1);
+  ASSERT_EQ(document->GetCurrPage()->GetFrame(0)->GetFrameType(), kFrameQuickAddress);
+  ClickWithArrow(Point{80, 0});  // below the label: nothing chosen
+  ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 0);
+  ClickWithArrow(Point{-30, -65});
+  EXPECT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
 }
 
 // The quotes the text engine types are the typographic ones (Mac Roman 0xD2 and 0xD3 double,

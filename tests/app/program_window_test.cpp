@@ -12,12 +12,18 @@
 // label per record of the open database, in order, leaving a skipped position blank; --print
 // writes the document without records. Save As writes PostScript when its PostScript radio is
 // chosen, and asks before a typed name replaces another file.
+// A text frame chosen with the arrow takes bold (Ctrl+B, the Text menu's key), a size and the
+// centring (the format bar) over its whole text: the saved file's story holds them and its
+// PostScript shows them. A long print run shows its progress, and its Cancel stops it, leaving
+// no file.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,8 +82,8 @@ int InkPixels(const PixelImage& image, const DrawnBox& box) {
 const char* const kPrintToFileRow = "83 86";
 const char* const kFileButton = "140 295";
 // The print view's sheet, and in it the second label position of the first row.
-constexpr DrawnBox kPrintSheet{389, 210, 632, 525};
-constexpr int kSecondLabelX = 509, kSecondLabelY = 237;
+constexpr DrawnBox kPrintSheet{305, 102, 716, 633};
+constexpr int kSecondLabelX = 509, kSecondLabelY = 150;
 // A 3 x 10 sheet of address labels, 189 by 72 points: an address block of first and last name,
 // street, and city, state and ZIP, with a Code 128 symbol below it.
 constexpr const char* kAddressSheet =
@@ -526,6 +532,60 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   EXPECT_EQ(QuitWithoutSaving(window), 0);
 }
 
+// 3,000 records print through GTK's print dialog with a progress window; its Cancel, clicked
+// while the run goes on, stops the run: an alert says so, no file is left, and the program
+// goes on (Ctrl+Q asks about the label, as after any print of the print view, and quits).
+TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
+  FreshHome home(dir / "home");
+  const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
+  std::filesystem::create_directories(databases);
+  {
+    std::ofstream records(dir / "records.tsv");
+    records << "3\t4\t7\t8\t9\t10\n";
+    for (int i = 0; i < 3000; ++i)
+      records << "First" << i << "\tLast" << i << "\t" << i << " Elm St\tSpringfield\tIL\t62701\n";
+  }
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
+                                    (databases / "Office.dbl").string() + "' < '" +
+                                    (dir / "records.tsv").string() + "'"),
+            0);
+  const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
+  Launch("moravella-labels", {(databases / "Office.dbl").string(), label.string()});
+  const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage labelView;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  const std::filesystem::path out = dir / "long.pdf";
+  PrintToFile(out);
+  // The progress window counts the labels; its Cancel button sits at (258, 78) in it. It is
+  // clicked at once: the run would end within seconds.
+  const std::string progress = x->FindWindow("--name '^Printing$'");
+  ASSERT_FALSE(progress.empty()) << "no progress window";
+  ASSERT_EQ(x->Run("xdotool mousemove --window " + progress + " 258 78 click 1"), 0);
+  ASSERT_TRUE(WaitUntilGone("^Printing$"));
+  const std::string alert = OtherWindow(window);
+  ASSERT_FALSE(alert.empty()) << "no word of the cancelled run";
+  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        std::string shown;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
+        return shown.find(alert) == std::string::npos;
+      },
+      kWindowDeadline))
+      << "the alert stayed";
+  EXPECT_FALSE(std::filesystem::exists(out));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("long.pdf"), std::string::npos)
+        << entry.path() << " was left";
+  EXPECT_EQ(QuitWithoutSaving(window), 0);
+}
+
 TEST_F(ProgramWindow, APrintRequestWritesTheWholeSheetWithoutRecords) {
   FreshHome home(dir / "home");
   const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
@@ -594,6 +654,148 @@ TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), different);
   EXPECT_FALSE(std::filesystem::exists(myLabels / "other.ps"));
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+// The strip's text tool and arrow; the format bar's size field and centring button; the text
+// frame the test draws on the label, and a point in the middle of its text.
+constexpr int kTextToolX = 244, kTextToolY = 137, kArrowX = 244, kArrowY = 110;
+constexpr DrawnBox kSizeField{386, 72, 418, 90};
+constexpr int kSizeFieldX = 401, kSizeFieldY = 81, kCentreX = 558, kCentreY = 81;
+constexpr DrawnBox kTextFrame{578, 328, 722, 402};
+constexpr int kInTextX = 620, kInTextY = 345;
+
+// The words pdftotext finds on a PDF's first page with their boxes, in points from the top left.
+struct PdfWord {
+  std::string text;
+  double left, top, right, bottom;
+};
+std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
+  std::string html;
+  testsupport::RunCommand("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -", &html);
+  std::vector<PdfWord> words;
+  std::istringstream lines(html);
+  for (std::string line; std::getline(lines, line);) {
+    PdfWord w;
+    char text[256] = {0};
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]",
+                    &w.left, &w.top, &w.right, &w.bottom, text) == 5) {
+      w.text = text;
+      words.push_back(w);
+    }
+  }
+  return words;
+}
+
+TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage shot;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shot));
+  // A text box drawn with the text tool and typed into.
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kTextToolX) + " " +
+                   std::to_string(kTextToolY) + " click 1"),
+            0);
+  ASSERT_EQ(x->Run("xdotool mousemove 580 330 mousedown 1 mousemove 650 360 mousemove 720 400 "
+                   "mouseup 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "no text frame was drawn";
+  ASSERT_TRUE(Screen(&shot));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " type 'Hello world'"), 0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 40)) << "the typing did not show";
+  // The arrow, once its button shows it chosen (a button tracks the mouse until it is
+  // released), takes the frame over with its handles; a click beside the label drops it, and a
+  // click in the middle of the text chooses it again.
+  ASSERT_TRUE(Screen(&shot));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kArrowX) + " " +
+                   std::to_string(kArrowY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, {232, 100, 256, 122}, 20)) << "the arrow was not chosen";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "arrow.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool mousemove 450 520 click 1"), 0);
+  ASSERT_TRUE(WaitForChange(shot, {574, 324, 726, 406}, 8)) << "the frame was not dropped";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "dropped.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kInTextX) + " " +
+                   std::to_string(kInTextY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, {574, 324, 726, 406}, 8)) << "the frame was not chosen";
+  // Ctrl+B, then 30 typed into the emptied size field with Return, then the centring.
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+b"), 0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 20)) << "Ctrl+B did not show";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "bold.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kSizeFieldX) + " " +
+                   std::to_string(kSizeFieldY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, kSizeField, 10)) << "the size field took no keys";
+  ASSERT_TRUE(Screen(&shot));
+  ASSERT_EQ(x->Run("xdotool key BackSpace BackSpace BackSpace Delete Delete Delete type 30"), 0);
+  ASSERT_EQ(x->Run("xdotool key Return"), 0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "the size did not show";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sized.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kCentreX) + " " +
+                   std::to_string(kCentreY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "the centring did not show";
+  const std::filesystem::path saved = SaveAsInMyLabels("Styled");
+  ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return std::filesystem::exists(saved) &&
+               NameOf(*x, window) == "Moravella Labels : Styled.lbl";
+      },
+      kWindowDeadline))
+      << "the label was not saved";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+
+  // The file reopened: every run of the story is 30 points and bold (face bit 1); its runs read
+  // START:LEN:FONT:SIZE:FACE.
+  std::string dump;
+  std::ofstream(dir / "dump.txt") << "dump\nquit\n";
+  ASSERT_EQ(x->Run(testsupport::ProgramPath("edit_page").string() + " '" + saved.string() +
+                       "' < '" + (dir / "dump.txt").string() + "'",
+                   &dump),
+            0);
+  const size_t at = dump.find(" runs=");
+  ASSERT_NE(at, std::string::npos) << dump;
+  std::istringstream runs(dump.substr(at + 6, dump.find(' ', at + 6) - at - 6));
+  int count = 0;
+  for (std::string run; std::getline(runs, run, ',');) {
+    int start, length, font, size, face;
+    ASSERT_EQ(std::sscanf(run.c_str(), "%d:%d:%d:%d:%d", &start, &length, &font, &size, &face), 5)
+        << run;
+    EXPECT_EQ(size, 30) << run;
+    EXPECT_EQ(face & 1, 1) << run;
+    ++count;
+  }
+  EXPECT_GE(count, 1);
+  EXPECT_NE(dump.find("text=\"Hello world\""), std::string::npos) << dump;
+
+  // Its PostScript, made PDF by Ghostscript: the font is a bold one; the first word's box is
+  // 0.733 of its size high, as pdftotext measures this font (22 for 30 points, 8.8 for 12); and
+  // its middle is the frame's, the page's corner lying at the printable area's, 30 points in.
+  const std::filesystem::path ps = dir / "styled.ps", pdf = dir / "styled.pdf";
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " ps '" +
+                                    saved.string() + "' '" + ps.string() + "'"),
+            0);
+  ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite "
+                                    "-sOutputFile='" + pdf.string() + "' '" + ps.string() + "'"),
+            0);
+  std::string fonts;
+  ASSERT_EQ(testsupport::RunCommand("pdffonts '" + pdf.string() + "'", &fonts), 0);
+  EXPECT_NE(fonts.find("Bold"), std::string::npos) << fonts;
+  const std::vector<PdfWord> words = WordsOf(pdf);
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words[0].text, "Hello");
+  EXPECT_NEAR(words[0].bottom - words[0].top, 0.733 * 30, 1.5);
+  int left = 0, width = 0;
+  const size_t frame = dump.find("kind=5");
+  ASSERT_NE(frame, std::string::npos);
+  ASSERT_EQ(std::sscanf(dump.c_str() + dump.find(" h=", frame), " h=%d height=%*d width=%d", &left,
+                        &width),
+            2);
+  EXPECT_NEAR((words[0].left + words[0].right) / 2, 30 + left + width / 2.0, 3);
 }
 
 TEST_F(ProgramWindow, ToldToQuitAfterItsFirstFrameItEndsByItself) {

@@ -52,6 +52,9 @@ class PrintPreviewView : public HostedDocument {
     preview = doc->GetPrintPreview();
     ASSERT_TRUE(preview) << "layout 7004 gives the document its preview";
     doc->PrintPreview();
+    // The grid's geometry below is worked out at 40 %; the view starts fitted.
+    SInt32 scale = 40;
+    preview->HandleTool5Command(kPreviewScale, &scale);
     Draw();
   }
   void TearDown() override {
@@ -92,6 +95,20 @@ class PrintPreviewView : public HostedDocument {
   bool RedAt(SInt16 h, SInt16 v) {
     const RGBColor c = PaneColor(preview, h, v);
     return c.red > 0xC000 && c.green < 0x4000 && c.blue < 0x4000;
+  }
+  bool BlackAt(SInt16 h, SInt16 v) {
+    const RGBColor c = PaneColor(preview, h, v);
+    return c.red < 0x4000 && c.green < 0x4000 && c.blue < 0x4000;
+  }
+  // The length of the first unbroken run of pixels of row v that `is` holds for.
+  template <typename Is>
+  int DrawnWidth(SInt16 v, Is is) {
+    SInt16 h = 0;
+    const SInt16 width = SInt16(preview->GetFrameSize().width);
+    while (h < width && !is(h, v)) ++h;
+    int run = 0;
+    for (; h < width && is(h, v); ++h) ++run;
+    return run;
   }
 
   testsupport::PreviewTestHost* previewHost = nullptr;
@@ -134,6 +151,12 @@ TEST_F(PrintPreviewView, SheetIsCentredAtTheScale) {
        444, 294, 10, {106, 190, 185, 251}, {110, 194, 183, 249}, 61, 79},
       {"100 % in a 700 x 900 frame: 612 x 792 in 694 x 894 at (44, 54); inset 30 and 31",
        700, 900, 100, {53, 43, 845, 655}, {85, 74, 815, 626}, 612, 792},
+      {"fitted: min(438 x 100 / 612, 288 x 100 / 792) = 36 %, 220.32 x 285.12 at "
+       "(trunc(111.84), trunc(4.44)); inset trunc(60 x 0.18) = 10 and trunc(62 x 0.18) = 11",
+       444, 294, kPreviewFit, {3, 110, 288, 330}, {15, 121, 278, 321}, 220, 285},
+      {"fitted in a 700 x 900 frame: min(694 x 100 / 612, 894 x 100 / 792) = 112 %, "
+       "685.44 x 887.04 at (7, 6); inset trunc(60 x 0.56) = 33 and trunc(62 x 0.56) = 34",
+       700, 900, kPreviewFit, {5, 6, 892, 691}, {40, 40, 859, 659}, 685, 887},
   };
   for (const Row& row : rows) {
     preview->ResizeFrameTo(row.width, row.height, false);
@@ -153,8 +176,8 @@ TEST_F(PrintPreviewView, SheetIsCentredAtTheScale) {
 }
 
 TEST_F(PrintPreviewView, ScaleIsKeptBetweenTenAndTheOneLabelView) {
-  // The command's parameter is not checked by its senders: 0 would divide by zero.
-  for (auto [asked, kept] : {std::pair{0, 10}, {-5, 10}, {9, 10}, {40, 40}, {5000, 1000}}) {
+  // The command's parameter is not checked by its senders; 0 asks for the sheet fitted.
+  for (auto [asked, kept] : {std::pair{0, 0}, {-5, 10}, {9, 10}, {40, 40}, {5000, 1000}}) {
     SInt32 scale = asked;
     preview->HandleTool5Command(kPreviewScale, &scale);
     EXPECT_EQ(preview->GetScaleValue(), kept) << asked;
@@ -321,27 +344,31 @@ TEST_F(PrintPreviewView, CountersStartAfterTheRecordsBeforeTheShownLabels) {
   Draw();  // a sheet without an open position draws without dividing by zero
 }
 
-TEST_F(PrintPreviewView, PlusAndMinusSwitchTheOneLabelViewThroughTheScaleControl) {
+// "1:1" (the scale control, also + and -) shows the sheet at its real size, a point a pixel as
+// in the label view at 100 %, larger than the view and scrolled; off, the sheet fills the view.
+TEST_F(PrintPreviewView, TheOneToOneBoxShowsTheRealSizeAndOffItTheSheetFillsTheView) {
   EventRecord key;
   key.what = keyDown;
   key.message = '+';
   EXPECT_TRUE(preview->HandleKeyPress(key));
   EXPECT_EQ(previewHost->GetPrintViewControl(kPreviewScaleControl)->GetValue(), 1);
-  EXPECT_EQ(preview->GetScaleValue(), kPreviewOneLabel);
-  // The label fits the 438 x 288 view rectangle: min(438 x 100 / 200, 288 x 100 / 100) = 219 %,
-  // 438 x 219 pixels, centred: (3 + (438 - 438) / 2, 3 + (288 - 219) / 2).
-  SInt16 numerator, denominator;
-  preview->GetZoom(numerator, denominator);
-  EXPECT_EQ(numerator, 219);
-  EXPECT_EQ(denominator, 100);
+  EXPECT_EQ(preview->GetScaleValue(), kPreviewRealSize);
   Draw();
-  EXPECT_TRUE(RedAt(3, 3 + 34 + 100)) << "the label's left edge";
-  EXPECT_TRUE(RedAt(3 + 200, 3 + 34)) << "the label's top edge";
-  EXPECT_FALSE(RedAt(3 + 200, 3 + 30));
+  // The first label, 200 points wide, 36 points in from the sheet's corner at (-1, -1): its top
+  // edge is 200 pixels of red on row 35; the 612 x 792 sheet is the image to scroll.
+  EXPECT_EQ(DrawnWidth(35, [&](SInt16 h, SInt16 v) { return RedAt(h, v); }), 200);
+  EXPECT_EQ(preview->GetImageSize().width, 612);
+  EXPECT_EQ(preview->GetImageSize().height, 792);
   key.message = '-';
   EXPECT_TRUE(preview->HandleKeyPress(key));
   EXPECT_EQ(previewHost->GetPrintViewControl(kPreviewScaleControl)->GetValue(), 0);
-  EXPECT_EQ(preview->GetScaleValue(), kPreviewFirstScale);
+  EXPECT_EQ(preview->GetScaleValue(), kPreviewFit);
+  Draw();
+  // Fitted at 36 % (see SheetIsCentredAtTheScale): the sheet's top edge, row 3, is 220 pixels of
+  // black, and its height the 288-pixel view's less 3.
+  EXPECT_EQ(DrawnWidth(3, [&](SInt16 h, SInt16 v) { return BlackAt(h, v); }), 220);
+  const Rect sheet = preview->GetSheetRect();
+  EXPECT_EQ(sheet.bottom - sheet.top, 285);
 }
 
 TEST_F(PrintPreviewView, ArrowsPushThePreviousAndNextButtons) {

@@ -4,10 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AllClasses.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/DeadZone.h"
 #include "framework/AlertPresenter.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
 #include "platform/Memory.h"
 #include "platform/Printing.h"
 #include "support/DocumentPageModel.h"
@@ -191,6 +194,30 @@ TEST_F(SheetPrint, NoPrintablePositionOrPaperSaysWhyAndPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "nopaper.ps"));
   ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
   EXPECT_NE(HeadlessAlerts().shown[1].text.find("paper size"), std::string::npos);
+}
+
+// A run of more labels than a sheet holds shows its progress window; its Cancel (here Escape,
+// typed before the run started, so taken before its first label) stops the run, says so, and
+// leaves no file: neither a part-written one nor a change to the file of that name.
+TEST_F(SheetPrint, CancellingALongRunStopsItAndLeavesNoFile) {
+  RegisterAllClasses();
+  Headless().Reset();
+  Build(kTwoByTwo);
+  std::ofstream(dir / "labels.ps") << "an older file\n";
+  doc->GetPrintDoc().SetLabelRange(1, 300);
+  Headless().PostKey(kEscapeChar, kVKEscape);
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "labels.ps", {}});
+  EXPECT_EQ(doc->DoPrint(), 1);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 0);
+  EXPECT_EQ(FileText(dir / "labels.ps"), "an older file\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "a file was left";
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("cancelled"), std::string::npos);
+  // Not cancelled, the same run prints all 300 labels on both pages: 75 sheets each.
+  EXPECT_EQ(CountOf(Print("labels.ps"), "%%Page:"), 150);
+  EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 600);
+  Headless().Reset();
 }
 
 TEST_F(SheetPrint, LabelLargerThanPaperPrintsEveryTile) {

@@ -38,7 +38,7 @@ constexpr KindRow kRows[] = {
      kTraitSeeThrough | kTraitPathText | kTraitLine | kTraitFillColoursBorder | kTraitSides,
      Outline::kLine, Panel::kLine, 0},
     {kFrameText, kData | kTraitTextBox | kTraitChainedText | kTraitWrappedText, Outline::kRect,
-     Panel::kTextBox, 0},
+     Panel::kTextBox, 1},
     {kFrameArc, kTraitSeeThrough | kTraitPlainLineStyles | kTraitFillColoursBorder, Outline::kArc,
      Panel::kGraphics, 0},
     {kFramePict, kPictureKind | kTraitTakesPicture | kTraitImportsPicture, Outline::kRect,

@@ -113,10 +113,8 @@ void PreviewTestHost::ListenToMessage(MessageT message, void* param) {
   if (message == kPreviewPreviousButton) SendPreviewCommand(kPreviewPrevious);
   if (message == kPreviewNextButton) SendPreviewCommand(kPreviewNext);
   if (message == kPreviewSourcePopup) SendPreviewCommand(kPreviewSource, value);
-  if (message == kPreviewScaleControl) {
-    if (value == 1) sheetScale_ = preview->GetScaleValue();
-    SendPreviewCommand(kPreviewScale, value == 1 ? kPreviewOneLabel : sheetScale_);
-  }
+  if (message == kPreviewScaleControl)
+    SendPreviewCommand(kPreviewScale, value == 1 ? kPreviewRealSize : kPreviewFit);
 }
 
 }  // namespace testsupport

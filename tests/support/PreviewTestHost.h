@@ -33,7 +33,6 @@ class PreviewTestHost : public TestDocumentHost, public Listener {
 
  private:
   std::vector<::Control*> controls_;
-  SInt16 sheetScale_ = kPreviewFirstScale;
 };
 
 // Registers the stand-in for the shell's print-view pane under 'CPPV'.

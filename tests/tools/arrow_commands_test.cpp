@@ -489,7 +489,7 @@ TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) 
   };
   const Case cases[] = {{kFrameField, 3}, {kFrameiTunesList, 3}, {kFrameBarCode, 2},
                         {kFrameCounter, 2}, {kFrameQuickAddress, 2}, {kFrameOval, 0},
-                        {kFrameText, 0}, {kFramePict, 0}};
+                        {kFrameText, 1} /* formatted whole */, {kFramePict, 0}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.kind);
     CFUndef* frame = Shape(test.kind, Rect{50, 10, 80, 60});
