@@ -187,7 +187,9 @@ SInt16 CTesseDoc::SelectedKind() const {
   return itsCurrTool == kArrowTool && tool ? tool->GetFrameType() : 0;
 }
 
-bool CTesseDoc::IsWholeTextSelected() const { return HasSelection() && SelectedKind() == kFrameText; }
+bool CTesseDoc::IsWholeTextSelected() const {
+  return HasSelection() && FrameKindHas(SelectedKind(), kTraitTextBox);
+}
 
 bool CTesseDoc::IsDataKindSelected() const {
   return HasSelection() && KindListed(kCmdDataKinds, SelectedKind());

@@ -70,7 +70,7 @@ struct FrameKind {
   UInt32 traits = 0;
   FrameOutline outline = FrameOutline::kRect;
   FramePanel panel = FramePanel::kGraphics;
-  // The text format bar's panes: 3 all but the last, 2 all but the last four, 0 none (a kind
+  // The text format bar's panes: 3 all but the last, 2 all but the last four, 1 all, 0 none (a kind
   // with path text shows all while it carries some).
   SInt8 textPanes = 0;
 };

@@ -155,7 +155,7 @@ void CFrameTool::SetAligment(SInt16 code) {
       itsFrames[size_t(itsReference)]->SetAligment(code);
       for (CFUndef* frame : itsFrames) frame->SetAligment(code);
     }
-    if (kind == kFrameText) {
+    if (FrameKindHas(kind, kTraitTextBox)) {
       FormatWholeText([=](CLTxtMng& story) { story.SetAligment(code); });
       Invalid(1, 1);
     }
