@@ -52,7 +52,7 @@ void CDataEntryOptions::SetData(const TBaseData& cfg) {
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 place = 1; place <= count; ++place) {
     const SInt32 id = order2FieldID(place, kViewEntry);
-    auto* editor = dynamic_cast<CQWEditText*>(FindPaneByID(DefaultEditor(id)));
+    auto* editor = FindPane<CQWEditText>(DefaultEditor(id));
     if (!editor) continue;
     const PSlot<64>& value = cfg.defaultValues[size_t(id - 1)];
     Str255 shown;
@@ -66,14 +66,14 @@ void CDataEntryOptions::SetData(const TBaseData& cfg) {
   if (Pane* p = FindPaneByID(kDayFirst)) p->SetValue(itsDateOrder != 0);
   if (Pane* p = FindPaneByID(kFastEntryOff)) p->SetValue(cfg.fastFindEntry == 0);
   if (Pane* p = FindPaneByID(kFastEntryOn)) p->SetValue(cfg.fastFindEntry != 0);
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFillOrder))) {
+  if (auto* list = FindPane<CFieldBox>(kFillOrder)) {
     std::array<SInt32, kFillListSize> ids{};
     FieldOrder order = cfg.fillOrder;
     convertArray(ids.data(), FillCount(), order.data(), 1);
     list->DrawContents(ids.data(), SInt16(FillCount()));
   }
   itsSort = cfg.sort;
-  if (auto* popup = dynamic_cast<StdPopupMenu*>(FindPaneByID(kListField))) {
+  if (auto* popup = FindPane<StdPopupMenu>(kListField)) {
     popup->SetValue(cfg.listFieldItem);
     if (MenuHandle menu = popup->GetMacMenuH())
       for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
@@ -102,7 +102,7 @@ void CDataEntryOptions::GetData(TBaseData& cfg) {
   cfg.dateFormat = order;
   Pane* fastOn = FindPaneByID(kFastEntryOn);
   cfg.fastFindEntry = fastOn && fastOn->GetValue() != 0;
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFillOrder))) {
+  if (auto* list = FindPane<CFieldBox>(kFillOrder)) {
     std::array<SInt32, kFillListSize> ids{};
     list->GetOrder(ids.data());
     convertArray(ids.data(), FillCount(), cfg.fillOrder.data(), 0);
@@ -144,7 +144,7 @@ void CDataEntryOptions::ShowDateDefaultIn(SInt8 order) {
 }
 
 void CDataEntryOptions::FastEntryChanged(bool on) {
-  auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFillOrder));
+  auto* list = FindPane<CFieldBox>(kFillOrder);
   if (!list) return;
   std::array<SInt32, kFillListSize> ids{};
   list->GetOrder(ids.data());

@@ -7,18 +7,18 @@
 CExportDB::CExportDB(LayoutStream& stream) : CDialogBox(stream) {}
 
 void CExportDB::SetData(const SInt32* fields, SInt32 separator) {
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList)))
+  if (auto* list = FindPane<CFieldBox>(kFieldList))
     list->DrawContents(fields, SInt16(getCountBaseFields(kViewExport)));
   if (Pane* menu = FindPaneByID(kSeparator)) menu->SetValue(separator + 1);
 }
 
 void CExportDB::GetData(SInt32* fields, SInt32& separator) {
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList))) list->GetOrder(fields);
+  if (auto* list = FindPane<CFieldBox>(kFieldList)) list->GetOrder(fields);
   if (Pane* menu = FindPaneByID(kSeparator)) separator = menu->GetValue() - 1;
 }
 
 Boolean CExportDB::HandleKeyPress(const EventRecord& keyEvent) {
-  auto* list = dynamic_cast<CTable*>(FindPaneByID(kFieldList));
+  auto* list = FindPane<CTable>(kFieldList);
   if (list && StepFieldList(*list, keyEvent)) return true;
   return CDialogBox::HandleKeyPress(keyEvent);
 }

@@ -37,7 +37,7 @@ void CFindAll::SetData(const FindTexts& texts, const UserFieldNames& userNames,
 
 void CFindAll::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  if (auto* all = dynamic_cast<Broadcaster*>(FindPaneByID(kAllCategoriesBox))) all->AddListener(this);
+  if (auto* all = FindPane<Broadcaster>(kAllCategoriesBox)) all->AddListener(this);
 }
 
 void CFindAll::GetData(FindTexts& texts, CategorySelection& selection, SInt32 dateOrder) {

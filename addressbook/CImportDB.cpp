@@ -17,7 +17,7 @@ void CImportDB::FinishCreateSelf() {
   LinkListenerToControls(this, this, kLayoutID);
 }
 
-CImportBox* CImportDB::Table() { return dynamic_cast<CImportBox*>(FindPaneByID(kTable)); }
+CImportBox* CImportDB::Table() { return FindPane<CImportBox>(kTable); }
 
 void CImportDB::SetData(ConstStr255Param fileCaption, ConstStr255Param baseCaption,
                         const SInt32* fields, SInt32 separator, UFileRecord& reader) {
@@ -39,7 +39,7 @@ void CImportDB::GetData(SInt32* mapping, SInt32& separator) {
 }
 
 void CImportDB::ShowNumber() {
-  if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(kRecordNumber)))
+  if (auto* field = FindPane<CIntField>(kRecordNumber))
     field->SetLong(itsRecord, kDescriptorRefresh);
 }
 

@@ -23,8 +23,7 @@ void ForEachEntryField(View& view, const std::function<void(SInt32, CQWEditText&
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 place = 1; place <= count; ++place) {
     const SInt32 id = order2FieldID(place, kViewEntry);
-    if (auto* editor = dynamic_cast<CQWEditText*>(view.FindPaneByID(getBaseFieldAttr(id)->editID)))
-      step(id, *editor);
+    if (auto* editor = view.FindPane<CQWEditText>(getBaseFieldAttr(id)->editID)) step(id, *editor);
   }
 }
 
@@ -33,7 +32,7 @@ void ForEachEntryField(View& view, const std::function<void(SInt32, CQWEditText&
 CLabelPreview::CLabelPreview(LayoutStream& stream) : View(stream) {}
 
 void CLabelPreview::SetData(SInt16 dateOrder) {
-  if (auto* button = dynamic_cast<Broadcaster*>(FindPaneByID(kCopyButton))) {
+  if (auto* button = FindPane<Broadcaster>(kCopyButton)) {
     button->AddListener(this);
     if (Pane* pane = FindPaneByID(kCopyButton)) {
       if (UActiveBase::GetActiveBase()) pane->Enable();
@@ -55,7 +54,7 @@ void CLabelPreview::SetData(SInt16 dateOrder) {
 }
 
 void CLabelPreview::ShowSamplePicture() {
-  auto* picture = dynamic_cast<CPicture*>(FindPaneByID(kPicture));
+  auto* picture = FindPane<CPicture>(kPicture);
   if (!picture) return;
   PreferenceResources* prefs = GetPreferenceResources();
   Handle data = prefs ? prefs->GetResourceFromPref(kPictureType, kSampleResource) : nullptr;
@@ -64,7 +63,7 @@ void CLabelPreview::ShowSamplePicture() {
 }
 
 void CLabelPreview::ShowSampleNote() {
-  auto* note = dynamic_cast<CMemoTextView*>(FindPaneByID(kNote));
+  auto* note = FindPane<CMemoTextView>(kNote);
   if (!note) return;
   PreferenceResources* prefs = GetPreferenceResources();
   if (Handle text = prefs ? prefs->GetResourceFromPref(kNoteType, kSampleResource) : nullptr) {
@@ -90,7 +89,7 @@ void CLabelPreview::GetData(SInt16 dateOrder) {
 }
 
 void CLabelPreview::StoreSamplePicture() {
-  auto* picture = dynamic_cast<CPicture*>(FindPaneByID(kPicture));
+  auto* picture = FindPane<CPicture>(kPicture);
   PreferenceResources* prefs = GetPreferenceResources();
   if (!picture || !picture->GetPicHandle() || !prefs) return;
   prefs->SetResourceToPref(reinterpret_cast<Handle>(picture->GetPicHandle()), kPictureType,
@@ -98,7 +97,7 @@ void CLabelPreview::StoreSamplePicture() {
 }
 
 void CLabelPreview::StoreSampleNote() {
-  auto* note = dynamic_cast<CMemoTextView*>(FindPaneByID(kNote));
+  auto* note = FindPane<CMemoTextView>(kNote);
   PreferenceResources* prefs = GetPreferenceResources();
   if (!note || note->GetText().empty() || !prefs) return;
   const std::string& text = note->GetText();

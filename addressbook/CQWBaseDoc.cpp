@@ -136,23 +136,22 @@ bool CQWBaseDoc::CreateWindow() {
   main->CalcLocalFrameRect(frame);
   itsView->DoSetBounds(frame);
 
-  itsList = dynamic_cast<CQWBrowser*>(itsView->FindPaneByID(kListID));
+  itsList = itsView->FindPane<CQWBrowser>(kListID);
   if (!itsList) return false;
   itsList->SetDocument(this);
   itsList->SetBase(itsBase.get());
   itsList->AddListener(this);
   itsList->DeleteAllRecord();
   for (size_t i = 0; i < itsCounters.size(); ++i) {
-    itsCounters[i] = dynamic_cast<CQWShowCR*>(itsView->FindPaneByID(kDocCounterIDs[i]));
+    itsCounters[i] = itsView->FindPane<CQWShowCR>(kDocCounterIDs[i]);
     if (itsCounters[i]) itsCounters[i]->SetDocument(this);
   }
   const SInt32 count = getCountBaseFields(kViewEntry);
   for (SInt32 place = 1; place <= count; ++place) {
     const SInt32 id = order2FieldID(place, kViewEntry);
     const TBaseFieldAttr* attr = getBaseFieldAttr(id);
-    auto* editor = attr && attr->editID
-                       ? dynamic_cast<CQWEditText*>(itsView->FindPaneByID(PaneIDT(attr->editID)))
-                       : nullptr;
+    auto* editor =
+        attr && attr->editID ? itsView->FindPane<CQWEditText>(PaneIDT(attr->editID)) : nullptr;
     if (!editor) continue;
     itsEditors[size_t(id - 1)] = editor;
     editor->SetDocument(this);
@@ -161,8 +160,7 @@ bool CQWBaseDoc::CreateWindow() {
     if (attr->orderV4 > 0) itsFieldTargets[size_t(id - 1)] = editor;
   }
   for (int i = 0; i < kCategoryCount; ++i)
-    itsCategoryBoxes[size_t(i)] =
-        dynamic_cast<Control*>(itsView->FindPaneByID(PaneIDT(kFirstCategoryBox + i)));
+    itsCategoryBoxes[size_t(i)] = itsView->FindPane<Control>(PaneIDT(kFirstCategoryBox + i));
   AttachMemoPanes();
   auto* undoer = new CQWUndoer;
   undoer->SetDocument(this);

@@ -15,8 +15,8 @@ constexpr PaneIDT kPicturePane = 110, kNotePane = 111;
 }  // namespace
 
 void CQWBaseDoc::AttachMemoPanes() {
-  auto* picture = dynamic_cast<CPicture*>(itsView->FindPaneByID(kPicturePane));
-  auto* note = dynamic_cast<CMemoTextView*>(itsView->FindPaneByID(kNotePane));
+  auto* picture = itsView->FindPane<CPicture>(kPicturePane);
+  auto* note = itsView->FindPane<CMemoTextView>(kNotePane);
   itsMemos = CQWMemoPanes(picture, note);
   // Each pane is entered like a field editor when its field has a place in the fill order.
   for (auto [fieldID, commander, broadcaster] :

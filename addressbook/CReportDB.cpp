@@ -14,19 +14,19 @@ void CReportDB::FinishCreateSelf() {
 }
 
 void CReportDB::SetData(const SInt32* fields, SInt32 layout, SInt32 width) {
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList)))
+  if (auto* list = FindPane<CFieldBox>(kFieldList))
     list->DrawContents(fields, SInt16(getCountBaseFields(kViewExport)));
   StopListening();
   if (Pane* menu = FindPaneByID(kLayout)) menu->SetValue(layout + 1);
   StartListening();
-  if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(kWidth))) field->SetLong(width, 1);
+  if (auto* field = FindPane<CIntField>(kWidth)) field->SetLong(width, 1);
   LayoutChanged();
 }
 
 void CReportDB::GetData(SInt32* fields, SInt32& layout, SInt32& width) {
-  if (auto* list = dynamic_cast<CFieldBox*>(FindPaneByID(kFieldList))) list->GetOrder(fields);
+  if (auto* list = FindPane<CFieldBox>(kFieldList)) list->GetOrder(fields);
   if (Pane* menu = FindPaneByID(kLayout)) layout = menu->GetValue() - 1;
-  if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(kWidth))) width = field->GetLong();
+  if (auto* field = FindPane<CIntField>(kWidth)) width = field->GetLong();
 }
 
 // Columns (item 1) take their widths from the values: no line width.
@@ -39,7 +39,7 @@ void CReportDB::LayoutChanged() {
 }
 
 Boolean CReportDB::HandleKeyPress(const EventRecord& keyEvent) {
-  auto* list = dynamic_cast<CTable*>(FindPaneByID(kFieldList));
+  auto* list = FindPane<CTable>(kFieldList);
   if (list && StepFieldList(*list, keyEvent)) return true;
   return CDialogBox::HandleKeyPress(keyEvent);
 }

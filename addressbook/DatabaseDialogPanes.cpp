@@ -76,7 +76,7 @@ void ShownDateToStored(ConstStr255Param shown, Str255 stored, SInt8 order) {
 }
 
 void SelectDialogText(Window& dialog, PaneIDT id) {
-  auto* field = dynamic_cast<C3DEditField*>(dialog.FindPaneByID(id));
+  auto* field = dialog.FindPane<C3DEditField>(id);
   if (!field) return;
   field->SelectAll();
   dialog.SetLatentSub(field);

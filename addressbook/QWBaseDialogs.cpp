@@ -28,7 +28,7 @@ bool QWBaseDialogs::AskNewDatabaseName(Str255 ioName) { return AskDatabaseName(i
 bool QWBaseDialogs::AskDatabaseName(Str255 ioName, const char* title, const char* prompt) {
   DialogHandler handler(kNameLayout, Commander::GetTopCommander());
   Window* dialog = handler.GetDialog();
-  auto* field = dialog ? dynamic_cast<C3DEditField*>(dialog->FindPaneByID(kNameField)) : nullptr;
+  auto* field = dialog ? dialog->FindPane<C3DEditField>(kNameField) : nullptr;
   if (!field) return false;
   Str255 text;
   if (title) {

@@ -53,7 +53,7 @@ void CHelpTopics::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
   LinkListenerToControls(this, this, kListenerList);
   title_ = FindPaneByID(kTitlePane);
-  text_ = dynamic_cast<CTextEdit*>(FindPaneByID(kTextPane));
+  text_ = FindPane<CTextEdit>(kTextPane);
   if (text_) {
     text_->AddListener(this);
     // The text takes the keys: the arrows and page keys scroll it, Return goes on to Next.

@@ -9,7 +9,7 @@ CQuickiTunes::CQuickiTunes(LayoutStream& stream) : CDialogBox(stream) {}
 
 void CQuickiTunes::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  itsPreview = dynamic_cast<CQIPane*>(FindPaneByID(kPreviewPane));
+  itsPreview = FindPane<CQIPane>(kPreviewPane);
 }
 
 void CQuickiTunes::SetData(const TiTunes& flags) {

@@ -234,8 +234,7 @@ void CTesseApp::InitTFM() {
 }
 
 void CTesseApp::InitClipboardView() {
-  if (auto* holder = mainWindow_ ? dynamic_cast<View*>(mainWindow_->FindPaneByID(FourCC("Vie6")))
-                                 : nullptr)
+  if (auto* holder = mainWindow_ ? mainWindow_->FindPane<View>(FourCC("Vie6")) : nullptr)
     clipboardView_ = new CClipboardView(*holder);
 }
 

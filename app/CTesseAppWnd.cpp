@@ -190,13 +190,13 @@ Rect CTesseAppWnd::ChooseBounds(const Rect* stored, const Rect& desktop) {
 void CTesseAppWnd::FinishCreateSelf() {
   Window::FinishCreateSelf();
   ListenToEveryControl(this, this);
-  mainView_ = dynamic_cast<View*>(FindPaneByID(FourCC("Vie1")));
-  browser_ = dynamic_cast<CDataBrowser*>(FindPaneByID(kBrowser));
+  mainView_ = FindPane<View>(FourCC("Vie1"));
+  browser_ = FindPane<CDataBrowser>(kBrowser);
   if (browser_) browser_->AddListener(this);
-  leftColumn_ = dynamic_cast<View*>(FindPaneByID(kLeftColumn));
-  rightPart_ = dynamic_cast<View*>(FindPaneByID(kRightPart));
+  leftColumn_ = FindPane<View>(kLeftColumn);
+  rightPart_ = FindPane<View>(kRightPart);
   BuildSampleEditor();
-  if (auto* preview = dynamic_cast<LSPane*>(FindPaneByID(kSheetPreview))) {
+  if (auto* preview = FindPane<LSPane>(kSheetPreview)) {
     preview->SetPrintSpec(&GetSharedPrintSpec());
     preview->AddListener(this);
   }
@@ -247,7 +247,7 @@ void CTesseAppWnd::SelectStartFormat() {
 void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
   if (*id == 0 || !browser_) return;
   if (mode_ == kSourceView) {
-    auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+    auto* tracks = FindPane<CiTunesBrowser>(kTrackBrowser);
     std::string name;
     if (sourceKind_ == 3 && tracks && browser_->GetItemDescriptor(DataBrowserItemID(*id), &name))
       tracks->SetData(name.c_str());
@@ -481,7 +481,7 @@ void CTesseAppWnd::SourceButton(MessageT message) {
 }
 
 void CTesseAppWnd::ChoosePlaylistSource() {
-  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  auto* tracks = FindPane<CiTunesBrowser>(kTrackBrowser);
   if (!browser_ || !tracks) return;
   const std::string loaded = tracks->GetPlaylistName();
   browser_->SetLastItem(kDataBrowserNoItem);
@@ -494,7 +494,7 @@ void CTesseAppWnd::ChoosePlaylistSource() {
 }
 
 void CTesseAppWnd::ShowTrackBrowser() {
-  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  auto* tracks = FindPane<CiTunesBrowser>(kTrackBrowser);
   ShowPane(tracks, tracks && sourceKind_ == 3 && tracks->GetTracks());
 }
 
@@ -753,7 +753,7 @@ void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
     std::string source = "Return Address";
     if (sourceKind_ == 1 && UActiveBase::GetActiveBaseDoc() && app->GetBaseDocument())
       source = app->GetBaseDocument()->GetTitle();
-    auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+    auto* tracks = FindPane<CiTunesBrowser>(kTrackBrowser);
     if (sourceKind_ == 3 && tracks && tracks->GetTrackCount() > 0) source = "Music Library";
     SetInfoField(kCountField, source);
     if (document && document->HasFile()) {
@@ -831,7 +831,7 @@ void CTesseAppWnd::StartPrintView() {
 
 SInt32 CTesseAppWnd::PrintViewSource() {
   if (sourceKind_ == 1 && UActiveBase::GetNumRecords() > 0) return kSourceDatabase;
-  auto* tracks = dynamic_cast<CiTunesBrowser*>(FindPaneByID(kTrackBrowser));
+  auto* tracks = FindPane<CiTunesBrowser>(kTrackBrowser);
   if (sourceKind_ == 3 && tracks && tracks->GetTrackCount() > 0) return kSourceMusic;
   return kSourceNone;
 }
@@ -881,7 +881,7 @@ void CTesseAppWnd::vertRadioGroup(PaneIDT id) {
 
 void CTesseAppWnd::toolsRadioGroup(MessageT message) {
   for (PaneIDT id = kFirstTool; id <= kLastTool; ++id) {
-    auto* tool = dynamic_cast<Control*>(FindPaneByID(id));
+    auto* tool = FindPane<Control>(id);
     if (!tool) continue;
     SetQuietly(id, tool->GetValueMessage() == message);
     tool->Refresh();
@@ -906,7 +906,7 @@ void CTesseAppWnd::ToolButton(MessageT message) {
 }
 
 void CTesseAppWnd::SetQuietly(PaneIDT id, SInt32 value) {
-  auto* control = dynamic_cast<Control*>(FindPaneByID(id));
+  auto* control = FindPane<Control>(id);
   if (!control) return;
   control->StopBroadcasting();
   control->SetValue(value);
@@ -1078,7 +1078,7 @@ void CTesseAppWnd::UpdateToolsStatus() {
   if (CTesseDoc* label = EditedLabel(*app))
     toolsRadioGroup(ToolMessage(label->GetCurrentToolNumber()));
   if (IsVisible()) ShowLeftColumn(mode_ != kPrintView);
-  auto* bar = dynamic_cast<View*>(FindPaneByID(kPaletteBar));
+  auto* bar = FindPane<View>(kPaletteBar);
   // Without a current document the palettes' target may be gone: the command palette rests.
   if (commandPalette_) {
     if (app->GetCurrentDocument()) {
@@ -1114,7 +1114,7 @@ void CTesseAppWnd::ShowLeftColumn(bool shown) {
 }
 
 void CTesseAppWnd::ShowFormatPreview(const TLabel& label) {
-  auto* preview = dynamic_cast<LSPane*>(FindPaneByID(kSheetPreview));
+  auto* preview = FindPane<LSPane>(kSheetPreview);
   if (!preview) return;
   preview->SetLabel(label);
   preview->Refresh();

@@ -15,14 +15,14 @@ void CPreprintDialog::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
   itsHelpButton = FindPaneByID(kHelpButton);
   itsKept = FindPaneByID(kKeptControl);
-  itsSheet = dynamic_cast<CPrintPreview*>(FindPaneByID(kSheet));
+  itsSheet = FindPane<CPrintPreview>(kSheet);
   itsAllRadio = FindPaneByID(kAllLabelsRadio);
   itsRangeRadio = FindPaneByID(kRangeRadio);
-  itsFirst = dynamic_cast<CTargetEdit*>(FindPaneByID(kFirstField));
-  itsLast = dynamic_cast<CTargetEdit*>(FindPaneByID(kLastField));
+  itsFirst = FindPane<CTargetEdit>(kFirstField);
+  itsLast = FindPane<CTargetEdit>(kLastField);
   if (itsKept) itsKeptValue = SInt16(itsKept->GetValue());
   for (PaneIDT id = kHelpButton; id <= kLastField; ++id)
-    if (auto* broadcaster = dynamic_cast<Broadcaster*>(FindPaneByID(id));
+    if (auto* broadcaster = FindPane<Broadcaster>(id);
         broadcaster && !broadcaster->HasListener(this))
       broadcaster->AddListener(this);
 }

@@ -35,8 +35,7 @@ std::string ProgressText(SInt16 index) {
 CPrintProgress::CPrintProgress(SInt32 total) : total_(total) {
   window_ = Window::CreateWindow(kProgressLayout, Commander::GetTarget());
   if (!window_) return;
-  if (auto* cancel = dynamic_cast<Broadcaster*>(window_->FindPaneByID(kCancelButton)))
-    cancel->AddListener(this);
+  if (auto* cancel = window_->FindPane<Broadcaster>(kCancelButton)) cancel->AddListener(this);
   window_->Show();
   window_->Select();
   ShowLabel(0);

@@ -57,7 +57,7 @@ void CTesseDoc::MakePanes() {
   itsPane->Hide();
   itsPane->PutInside(main);
   itsPane->SetDocument(this);
-  itsView = dynamic_cast<CTesseView*>(itsPane->FindPaneByID(kPageViewID));
+  itsView = itsPane->FindPane<CTesseView>(kPageViewID);
   if (itsView) itsView->SetDocument(this);
   FindBarPanes();
 }

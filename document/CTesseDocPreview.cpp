@@ -28,7 +28,7 @@ void CTesseDoc::MakePrintView(View* main) {
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(*layout), GetHandleSize(layout)),
       itsHost->GetMainWindowCommander(), &error);
   auto* view = dynamic_cast<View*>(root);
-  auto* preview = view ? dynamic_cast<CDPrintPreview*>(view->FindPaneByID(kPrintPreviewID)) : nullptr;
+  auto* preview = view ? view->FindPane<CDPrintPreview>(kPrintPreviewID) : nullptr;
   if (!preview) {
     delete root;
     return;

@@ -20,7 +20,7 @@ namespace {
 
 template <class T>
 T* FindBarPane(View* pane, PaneIDT id) {
-  return dynamic_cast<T*>(pane->FindPaneByID(id));
+  return pane->FindPane<T>(id);
 }
 
 }  // namespace

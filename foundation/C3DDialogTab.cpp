@@ -10,7 +10,7 @@ C3DDialogTab::C3DDialogTab(LayoutStream& stream) : C3DDialogBox(stream) {}
 
 void C3DDialogTab::FinishCreateSelf() {
   C3DDialogBox::FinishCreateSelf();
-  tab_ = dynamic_cast<C3DStdCDEFTabControl*>(FindPaneByID(kTabControlID));
+  tab_ = FindPane<C3DStdCDEFTabControl>(kTabControlID);
   if (!tab_) return;
   tab_->AddListener(this);
   StopListening();  // the first tab is chosen without a panel switch

@@ -12,10 +12,10 @@ CDOtherValue::CDOtherValue(LayoutStream& stream) : C3DDialogBox(stream) {}
 
 void CDOtherValue::FinishCreateSelf() {
   C3DDialogBox::FinishCreateSelf();
-  prompt_ = dynamic_cast<C3DCaption*>(FindPaneByID(kPromptCaption));
-  field_ = dynamic_cast<CIntField*>(FindPaneByID(kValueField));
-  arrows_ = dynamic_cast<CVCtrlPalette*>(FindPaneByID(kArrows));
-  if (auto* ok = dynamic_cast<Broadcaster*>(FindPaneByID(kOKButton)); ok && !ok->HasListener(this))
+  prompt_ = FindPane<C3DCaption>(kPromptCaption);
+  field_ = FindPane<CIntField>(kValueField);
+  arrows_ = FindPane<CVCtrlPalette>(kArrows);
+  if (auto* ok = FindPane<Broadcaster>(kOKButton); ok && !ok->HasListener(this))
     ok->AddListener(this);
   if (arrows_) arrows_->AddListener(this);
   if (field_) field_->SetSign(false);

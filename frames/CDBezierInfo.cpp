@@ -22,9 +22,9 @@ Pane* CDBezierInfo::CreateFromStream(LayoutStream& stream) {
 
 void CDBezierInfo::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  font_ = dynamic_cast<CFontPopupMenu*>(FindPaneByID(kFontPopup));
-  size_ = dynamic_cast<CIntField*>(FindPaneByID(kSizeField));
-  text_ = dynamic_cast<CTextEditView*>(FindPaneByID(kTextView));
+  font_ = FindPane<CFontPopupMenu>(kFontPopup);
+  size_ = FindPane<CIntField>(kSizeField);
+  text_ = FindPane<CTextEditView>(kTextView);
   if (font_) font_->AddListener(this);
   if (size_) {
     size_->AddListener(this);

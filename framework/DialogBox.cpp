@@ -31,11 +31,10 @@ void DialogBox::FinishCreateSelf() {
 }
 
 void DialogBox::SetDefaultButton(PaneIDT buttonID) {
-  if (auto* old = dynamic_cast<StdControl*>(FindPaneByID(defaultID_));
-      old && defaultID_ != buttonID)
+  if (auto* old = FindPane<StdControl>(defaultID_); old && defaultID_ != buttonID)
     old->SetDefaultFlag(false);
   defaultID_ = buttonID;
-  if (auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID))) {
+  if (auto* button = FindPane<Control>(buttonID)) {
     button->AddListener(this);
     if (auto* std = dynamic_cast<StdControl*>(button)) std->SetDefaultFlag(true);
   }
@@ -43,11 +42,11 @@ void DialogBox::SetDefaultButton(PaneIDT buttonID) {
 
 void DialogBox::SetCancelButton(PaneIDT buttonID) {
   cancelID_ = buttonID;
-  if (auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID))) button->AddListener(this);
+  if (auto* button = FindPane<Control>(buttonID)) button->AddListener(this);
 }
 
 Boolean DialogBox::ClickButton(PaneIDT buttonID) {
-  auto* button = dynamic_cast<Control*>(FindPaneByID(buttonID));
+  auto* button = FindPane<Control>(buttonID);
   if (!buttonID || !button) return false;
   button->SimulateHotSpotClick(kControlButtonPart);
   return true;

@@ -9,8 +9,7 @@ DialogHandler::DialogHandler(ResIDT layoutID, Commander* super) : Commander(supe
   LinkListenerToControls(this, dialog_, layoutID);
   if (auto* box = dynamic_cast<DialogBox*>(dialog_)) {
     for (PaneIDT id : {box->GetDefaultButton(), box->GetCancelButton()})
-      if (auto* b = dynamic_cast<Broadcaster*>(box->FindPaneByID(id)); b && id)
-        b->AddListener(this);
+      if (auto* b = box->FindPane<Broadcaster>(id); b && id) b->AddListener(this);
   }
 }
 

@@ -169,7 +169,6 @@ bool LinkListenerToControls(Listener* listener, View* container, ResIDT listID) 
   UInt16 count = r.U16();
   if (!r.ok() || r.remaining() != size_t(count) * 4) return false;
   for (UInt16 i = 0; i < count; ++i)
-    if (auto* b = dynamic_cast<Broadcaster*>(container->FindPaneByID(r.S32())))
-      b->AddListener(listener);
+    if (auto* b = container->FindPane<Broadcaster>(r.S32())) b->AddListener(listener);
   return true;
 }

@@ -36,6 +36,11 @@ class Pane : public virtual Attachable {
   void SetPaneID(PaneIDT id) { id_ = id; }
   // This pane when it has the id; views also search their sub-panes.
   virtual Pane* FindPaneByID(PaneIDT id);
+  // That pane as a `T`, or null when there is none or it is something else.
+  template <class T>
+  T* FindPane(PaneIDT id) {
+    return FindPane<T>(id);
+  }
   SInt32 GetUserCon() const { return userCon_; }
   void SetUserCon(SInt32 userCon) { userCon_ = userCon; }
   virtual SInt32 GetValue() const { return 0; }

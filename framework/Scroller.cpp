@@ -129,7 +129,7 @@ ScrollBar* Scroller::MakeBar(bool vertical) {
 
 void Scroller::FinishCreateSelf() {
   View::FinishCreateSelf();
-  scrolling_ = dynamic_cast<View*>(FindPaneByID(info_.scrollingViewID));
+  scrolling_ = FindPane<View>(info_.scrollingViewID);
   if (scrolling_ == this) scrolling_ = nullptr;
   if (info_.hLeftIndent >= 0 && !hBar_) hBar_ = MakeBar(false);
   if (info_.vTopIndent >= 0 && !vBar_) vBar_ = MakeBar(true);

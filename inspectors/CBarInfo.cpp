@@ -119,14 +119,12 @@ CBarInfo::CBarInfo(LayoutStream& stream) : C3DDialogBox(stream) {}
 
 void CBarInfo::FinishCreateSelf() {
   C3DDialogBox::FinishCreateSelf();
-  itsSample = dynamic_cast<CBPane*>(FindPaneByID(kSample));
+  itsSample = FindPane<CBPane>(kSample);
   LinkListenerToControls(this, this, kBarInfoControls);
-  if (auto* data = dynamic_cast<C3DEditField*>(FindPaneByID(kData))) data->AddListener(this);
+  if (auto* data = FindPane<C3DEditField>(kData)) data->AddListener(this);
 }
 
-CIntField* CBarInfo::IntField(PaneIDT id) {
-  return dynamic_cast<CIntField*>(FindPaneByID(id));
-}
+CIntField* CBarInfo::IntField(PaneIDT id) { return FindPane<CIntField>(id); }
 
 SInt32 CBarInfo::ValueOf(PaneIDT id) {
   if (CIntField* field = IntField(id)) return field->GetValue();
@@ -144,8 +142,7 @@ void CBarInfo::SetData(const TBarInfo& info) {
   auto setValue = [this](PaneIDT id, SInt32 value) {
     if (Pane* pane = FindPaneByID(id)) pane->SetValue(value);
   };
-  if (auto* data = dynamic_cast<C3DEditField*>(FindPaneByID(kData)))
-    data->SetDescriptor(info.data);
+  if (auto* data = FindPane<C3DEditField>(kData)) data->SetDescriptor(info.data);
   setLong(kAngle, SInt32(info.angle));
   setValue(kSymbology, info.symbology);
   setLong(kWidth, info.narrowWidth / 4);
@@ -160,7 +157,7 @@ void CBarInfo::SetData(const TBarInfo& info) {
   setValue(kPrefix, info.isbnPrefix);
   FindControlsStatus();
   ShowSample();
-  if (auto* data = dynamic_cast<C3DEditField*>(FindPaneByID(kData))) {
+  if (auto* data = FindPane<C3DEditField>(kData)) {
     data->SelectAll();
     SetLatentSub(data);
   }
@@ -196,8 +193,7 @@ void CBarInfo::TextOptionChanged() {
 void CBarInfo::EditChanged(PaneIDT field) {
   switch (field) {
     case kData: {
-      if (auto* data = dynamic_cast<C3DEditField*>(FindPaneByID(kData)))
-        data->GetDescriptor(itsBarInfo.data);
+      if (auto* data = FindPane<C3DEditField>(kData)) data->GetDescriptor(itsBarInfo.data);
       itsChanges |= kChangeData;
       break;
     }

@@ -42,16 +42,16 @@ CCounter::CCounter(LayoutStream& stream) : CDialogBox(stream) {}
 
 void CCounter::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  if (auto* repeat = dynamic_cast<CIntField*>(FindPaneByID(kRepeatField)))
+  if (auto* repeat = FindPane<CIntField>(kRepeatField))
     repeat->SetMinMax(1, std::numeric_limits<SInt32>::max());
-  if (auto* width = dynamic_cast<CIntField*>(FindPaneByID(kWidthField))) width->SetMinMax(0, 100);
+  if (auto* width = FindPane<CIntField>(kWidthField)) width->SetMinMax(0, 100);
   for (PaneIDT id = kFirstCounterArrow; id <= kLastCounterArrow; ++id)
-    if (auto* arrow = dynamic_cast<Broadcaster*>(FindPaneByID(id))) arrow->AddListener(this);
+    if (auto* arrow = FindPane<Broadcaster>(id)) arrow->AddListener(this);
   LinkListenerToControls(this, this, kCounterControls);
 }
 
 SInt32 CCounter::LongOf(PaneIDT id) {
-  auto* field = dynamic_cast<CIntField*>(FindPaneByID(id));
+  auto* field = FindPane<CIntField>(id);
   if (!field) return 0;
   SInt32 value = field->GetValue();
   field->TestMinMax(value);
@@ -74,7 +74,7 @@ void CCounter::SetData(const TCounter& counter) {
       {kStartField, counter.start}, {kStepField, counter.step}, {kRepeatField, counter.repeat},
       {kWidthField, counter.width}};
   for (const auto& [id, value] : numbers)
-    if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(id))) field->SetLong(value, 0);
+    if (auto* field = FindPane<CIntField>(id)) field->SetLong(value, 0);
   const PaneIDT buttons[] = {kNoPaddingButton, kZerosButton, kSpacesButton};
   for (SInt32 mode = 0; mode < 3; ++mode)
     if (Pane* button = FindPaneByID(buttons[mode])) button->SetValue(counter.padding == mode);
@@ -96,7 +96,7 @@ void CCounter::ChoosePadding(PaneIDT button) {
 }
 
 void CCounter::StepField(SInt32 signedID) {
-  auto* field = dynamic_cast<CIntField*>(FindPaneByID(PaneIDT(std::abs(signedID))));
+  auto* field = FindPane<CIntField>(PaneIDT(std::abs(signedID)));
   if (!field) return;
   SInt64 value = SInt64(field->GetValue()) + (signedID < 0 ? -1 : 1);
   if (value > std::numeric_limits<SInt32>::max() || value < std::numeric_limits<SInt32>::min())

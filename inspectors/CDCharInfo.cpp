@@ -90,11 +90,11 @@ Pane* CDCharInfo::CreateCDCharInfoStream(LayoutStream& stream) {
 
 void CDCharInfo::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  itsFont = dynamic_cast<CFontPopupMenu*>(FindPaneByID(kFontPopup));
+  itsFont = FindPane<CFontPopupMenu>(kFontPopup);
   if (itsFont && itsFont->GetMacMenuH())
     itsFont->SetMaxValue(CountMenuItems(itsFont->GetMacMenuH()));
   for (PaneIDT id : {kShadeField, kSizeField})
-    if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(id))) field->SetSign(false);
+    if (auto* field = FindPane<CIntField>(id)) field->SetSign(false);
   LinkListenerToControls(this, this, kCharInfoLayout);
 }
 
@@ -122,8 +122,7 @@ void CDCharInfo::SetDData(const TCharInfo& info) {
   ShowNumber(FindPaneByID(kBaselineField), info.baseline, info.baseline == kBaselineMixed);
   ShowNumber(FindPaneByID(kSizeField), info.size, IsMixed(info.size));
   ShowNumber(FindPaneByID(kShadeField), info.shade, IsMixed(info.shade));
-  if (auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup)))
-    popup->SetPaneValue(info.color);
+  if (auto* popup = FindPane<CVPanePopup>(kColorPopup)) popup->SetPaneValue(info.color);
   SetBox(kPlainBox, info.plain);
   for (size_t i = 0; i < kFaceBoxes; ++i) SetBox(PaneIDT(kBoldBox + i), info.face[i]);
   SetBox(kEmbossBox, info.emboss);
@@ -152,7 +151,7 @@ SInt16 CDCharInfo::ReadShade() {
 }
 
 void CDCharInfo::StepField(PaneIDT id, SInt32 direction) {
-  auto* field = dynamic_cast<CIntField*>(FindPaneByID(id));
+  auto* field = FindPane<CIntField>(id);
   if (!field) return;
   const bool size = id == kSizeField;
   const SInt32 stepped = std::clamp<SInt32>(field->GetValue() + (direction < 0 ? -1 : 1),
@@ -201,8 +200,7 @@ void CDCharInfo::HandleBox(MessageT message) {
       for (PaneIDT id : {emboss ? PaneIDT(kEngraveBox) : PaneIDT(kEmbossBox), PaneIDT(kOutlineBox),
                          PaneIDT(kShadowBox)})
         SetBox(id, 0);
-      if (auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup)))
-        popup->SetPaneValue(1);
+      if (auto* popup = FindPane<CVPanePopup>(kColorPopup)) popup->SetPaneValue(1);
       itsInfo.color = 1;
       break;
     }
@@ -249,8 +247,7 @@ void CDCharInfo::ListenToMessage(MessageT message, void* param) {
       break;
     case kColorChosen:
       itsInfo.changes |= COLORCH;
-      if (auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup)))
-        itsInfo.color = popup->GetPaneValue();
+      if (auto* popup = FindPane<CVPanePopup>(kColorPopup)) itsInfo.color = popup->GetPaneValue();
       break;
     case kFontChosen:
       itsInfo.changes |= FONTCH;
@@ -273,8 +270,7 @@ void CDCharInfo::SetInternalStructure() {
   itsInfo.baseline = SInt16(EditedNumber(FindPaneByID(kBaselineField), itsInfo.baseline));
   itsInfo.size = SInt16(EditedNumber(FindPaneByID(kSizeField), itsInfo.size));
   itsInfo.shade = SInt16(EditedNumber(FindPaneByID(kShadeField), itsInfo.shade));
-  if (auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup)))
-    itsInfo.color = popup->GetPaneValue();
+  if (auto* popup = FindPane<CVPanePopup>(kColorPopup)) itsInfo.color = popup->GetPaneValue();
   itsInfo.plain = UInt8(BoxValue(kPlainBox));
   for (size_t i = 0; i < kFaceBoxes; ++i) itsInfo.face[i] = UInt8(BoxValue(PaneIDT(kBoldBox + i)));
   const std::pair<UInt8 TCharInfo::*, PaneIDT> flags[] = {

@@ -26,7 +26,7 @@ void CDCreateColor::FinishCreateSelf() {
 }
 
 CColorPane* CDCreateColor::PaneOf(SInt16 index) {
-  return dynamic_cast<CColorPane*>(FindPaneByID(PaneIDT(kFirstPane + index)));
+  return FindPane<CColorPane>(PaneIDT(kFirstPane + index));
 }
 
 void CDCreateColor::SetDData(CColor* colors, CTesseDoc* document) {

@@ -74,7 +74,7 @@ void CDFindText::SetDData(const TFindText& find, CTesseDoc* document) {
   if (Pane* field = FindPaneByID(kReplaceField)) field->SetDescriptor(find.replace);
   if (Pane* box = FindPaneByID(kWholeWordBox)) box->SetValue(find.wholeWord ? 1 : 0);
   if (Pane* box = FindPaneByID(kIgnoreCaseBox)) box->SetValue(find.ignoreCase ? 1 : 0);
-  if (auto* field = dynamic_cast<C3DEditField*>(FindPaneByID(kFindField))) field->SelectAll();
+  if (auto* field = FindPane<C3DEditField>(kFindField)) field->SelectAll();
   FindWindows()[document] = this;
   StartListening();
   FindControlsStatus();
@@ -142,8 +142,7 @@ MessageT DialogFindTextBegin(CTesseDoc* document) {
   if (!document) return msg_Cancel;
   if (CDFindText* open = CDFindText::FindWindowOf(document)) {
     open->Select();
-    if (auto* field = dynamic_cast<C3DEditField*>(open->FindPaneByID(CDFindText::kFindField)))
-      field->SelectAll();
+    if (auto* field = open->FindPane<C3DEditField>(CDFindText::kFindField)) field->SelectAll();
     return msg_OK;
   }
   TFindText find;

@@ -41,8 +41,8 @@ Pane* CDFramePr::CreateFromStream(LayoutStream& stream) {
 
 void CDFramePr::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  tabs_ = dynamic_cast<C3DStdCDEFTabControl*>(FindPaneByID(kTabs));
-  panels_ = dynamic_cast<LMultiPanelView*>(FindPaneByID(kPanels));
+  tabs_ = FindPane<C3DStdCDEFTabControl>(kTabs);
+  panels_ = FindPane<LMultiPanelView>(kPanels);
   if (tabs_) tabs_->AddListener(this);
 }
 
@@ -164,7 +164,7 @@ bool CDFramePr::RefuseBadSize() {
   StdToP(why, text);
   Alrt(text);
   ShowFirstTab();
-  if (auto* field = dynamic_cast<C3DEditField*>(FindPaneByID(bad))) {
+  if (auto* field = FindPane<C3DEditField>(bad)) {
     field->SelectAll();
     SetLatentSub(field);
     if (IsOnDuty()) SwitchTarget(field);

@@ -29,7 +29,7 @@ void CDGuideSetup::DoClose() { CloseDialogLater(*this); }
 void CDGuideSetup::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
   for (PaneIDT id : {kHorizontalField, kVerticalField})
-    if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(id))) field->SetSign(false);
+    if (auto* field = FindPane<CFloatField>(id)) field->SetSign(false);
   LinkListenerToControls(this, this, kGuideSetupLayout);
 }
 
@@ -47,9 +47,9 @@ void CDGuideSetup::SetDData(const TGuideSetup& record) {
 
 void CDGuideSetup::ShowSpacings() {
   const double scale = GetUnitsConst(record_.units);
-  if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kHorizontalField)))
+  if (auto* field = FindPane<CFloatField>(kHorizontalField))
     field->SetFloat(record_.horizontal, scale, kDescriptorRefresh);
-  if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kVerticalField)))
+  if (auto* field = FindPane<CFloatField>(kVerticalField))
     field->SetFloat(record_.vertical, scale, kDescriptorRefresh);
 }
 
@@ -57,7 +57,7 @@ void CDGuideSetup::ReadSpacings() {
   const double scale = GetUnitsConst(record_.units);
   for (auto [id, spacing] : {std::pair{kHorizontalField, &record_.horizontal},
                              std::pair{kVerticalField, &record_.vertical}}) {
-    auto* field = dynamic_cast<CFloatField*>(FindPaneByID(id));
+    auto* field = FindPane<CFloatField>(id);
     if (!field || !field->ChangedField()) continue;
     *spacing = field->GetFloat(scale);
     record_.changed = 1;

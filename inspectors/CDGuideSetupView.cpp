@@ -17,7 +17,7 @@ void CDGuideSetupView::FinishCreateSelf() {
   View::FinishCreateSelf();
   LinkListenerToControls(this, this, kGuidesLayout);
   for (PaneIDT id : {kHorizontalField, kVerticalField})
-    if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(id))) field->SetSign(false);
+    if (auto* field = FindPane<CFloatField>(id)) field->SetSign(false);
 }
 
 void CDGuideSetupView::SetDData(const TGuideSetup* record) {
@@ -29,9 +29,9 @@ void CDGuideSetupView::SetDData(const TGuideSetup* record) {
     SetInternalStructure();
   }
   scale_ = GetUnitsConst(record_.units);
-  if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kHorizontalField)))
+  if (auto* field = FindPane<CFloatField>(kHorizontalField))
     field->SetFloat(record_.horizontal, scale_, kDescriptorRefresh);
-  if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kVerticalField)))
+  if (auto* field = FindPane<CFloatField>(kVerticalField))
     field->SetFloat(record_.vertical, scale_, kDescriptorRefresh);
   if (Pane* box = FindPaneByID(kShowBox)) box->SetValue(record_.show ? 1 : 0);
   if (Pane* box = FindPaneByID(kSnapBox)) box->SetValue(record_.snap ? 1 : 0);
@@ -42,7 +42,7 @@ void CDGuideSetupView::SetDData(const TGuideSetup* record) {
 void CDGuideSetupView::SetInternalStructure() {
   for (auto [id, spacing] : {std::pair{kHorizontalField, &record_.horizontal},
                              std::pair{kVerticalField, &record_.vertical}}) {
-    auto* field = dynamic_cast<CFloatField*>(FindPaneByID(id));
+    auto* field = FindPane<CFloatField>(id);
     if (!field || !field->ChangedField()) continue;
     *spacing = field->GetFloat(scale_);
     record_.changed = 1;

@@ -35,7 +35,7 @@ void CDInsPage::DoClose() { CloseDialogLater(*this); }
 
 void CDInsPage::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  if (auto* count = dynamic_cast<CIntField*>(FindPaneByID(kCountField))) count->SetSign(false);
+  if (auto* count = FindPane<CIntField>(kCountField)) count->SetSign(false);
   LinkListenerToControls(this, this, kInsPageLayout);
 }
 

@@ -24,8 +24,8 @@ CDNewPrefs::CDNewPrefs(LayoutStream& stream) : CDialogBox(stream) {}
 
 void CDNewPrefs::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  tabs_ = dynamic_cast<C3DStdCDEFTabControl*>(FindPaneByID(kTabs));
-  panels_ = dynamic_cast<LMultiPanelView*>(FindPaneByID(kPanels));
+  tabs_ = FindPane<C3DStdCDEFTabControl>(kTabs);
+  panels_ = FindPane<LMultiPanelView>(kPanels);
   if (tabs_) tabs_->AddListener(this);
 }
 

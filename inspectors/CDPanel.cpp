@@ -6,8 +6,7 @@
 #include "framework/Control.h"
 
 void CDPanel::Listen(PaneIDT id) {
-  if (auto* broadcaster = dynamic_cast<Broadcaster*>(FindPaneByID(id)))
-    broadcaster->AddListener(this);
+  if (auto* broadcaster = FindPane<Broadcaster>(id)) broadcaster->AddListener(this);
 }
 
 void CDPanel::ShowWhole(CIntField* field, SInt32 value, bool shown) {

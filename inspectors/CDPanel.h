@@ -22,7 +22,7 @@ class CDPanel : public View, public Listener {
  protected:
   template <class T>
   T* Find(PaneIDT id) {
-    return dynamic_cast<T*>(FindPaneByID(id));
+    return FindPane<T>(id);
   }
   // Listens to the broadcaster among the panel's panes with the id.
   void Listen(PaneIDT id);

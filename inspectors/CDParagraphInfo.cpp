@@ -49,19 +49,19 @@ Pane* CDParagraphInfo::CreateCDParagraphInfoStream(LayoutStream& stream) {
 
 void CDParagraphInfo::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  if (auto* leading = dynamic_cast<CIntField*>(FindPaneByID(kLeadingField))) leading->SetSign(false);
+  if (auto* leading = FindPane<CIntField>(kLeadingField)) leading->SetSign(false);
   LinkListenerToControls(this, this, kParagraphInfoLayout);
 }
 
 void CDParagraphInfo::ShowMeasures() {
   const double points = GetUnitsConst(itsInfo.units);
   for (const Measure& m : kMeasures)
-    if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(m.id)))
+    if (auto* field = FindPane<CFloatField>(m.id))
       field->SetFloat(itsInfo.*m.value, points, kDescriptorRefresh);
 }
 
 void CDParagraphInfo::ShowLeading() {
-  auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kLeadingField));
+  auto* field = FindPane<CFloatField>(kLeadingField);
   if (!field) return;
   itsAutoLeading = itsInfo.leading == 0;
   if (itsAutoLeading) {
@@ -87,7 +87,7 @@ void CDParagraphInfo::SetDData(const TParagraphInfo& info) {
 }
 
 void CDParagraphInfo::LeadingTyped() {
-  auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kLeadingField));
+  auto* field = FindPane<CFloatField>(kLeadingField);
   if (!field) return;
   Str255 text;
   field->GetDescriptor(text);
@@ -104,7 +104,7 @@ void CDParagraphInfo::ChangeUnits() {
   if (!popup) return;
   const double old = GetUnitsConst(itsInfo.units);
   for (const Measure& m : kMeasures) {
-    auto* field = dynamic_cast<CFloatField*>(FindPaneByID(m.id));
+    auto* field = FindPane<CFloatField>(m.id);
     if (field && field->ChangedField()) itsInfo.*m.value = field->GetFloat(old);
   }
   itsInfo.units = SInt16(popup->GetValue());
@@ -116,10 +116,10 @@ void CDParagraphInfo::ChangeUnits() {
 void CDParagraphInfo::SetInternalStructure() {
   const double points = GetUnitsConst(itsInfo.units);
   for (const Measure& m : kMeasures) {
-    auto* field = dynamic_cast<CFloatField*>(FindPaneByID(m.id));
+    auto* field = FindPane<CFloatField>(m.id);
     if (field && field->ChangedField()) itsInfo.*m.value = field->GetFloat(points);
   }
-  auto* leading = dynamic_cast<CFloatField*>(FindPaneByID(kLeadingField));
+  auto* leading = FindPane<CFloatField>(kLeadingField);
   if (itsAutoLeading) {
     itsInfo.leading = 0;
   } else if (leading && leading->ChangedField()) {

@@ -70,7 +70,7 @@ void CDPrefView::FinishCreateSelf() {
   const std::pair<PaneIDT, SInt32> kMinimums[] = {
       {kSmallCaps, 1}, {kSuperscript, 1}, {kSubscript, 1}, {kScrollStep, 1}, {kTabInterval, 1}};
   for (auto [id, minimum] : kMinimums) {
-    if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(id))) {
+    if (auto* field = FindPane<CIntField>(id)) {
       field->SetSign(false);
       field->SetMinMax(minimum, id == kSmallCaps || id == kSuperscript || id == kSubscript ? 100 : 32767);
     }
@@ -78,14 +78,14 @@ void CDPrefView::FinishCreateSelf() {
 }
 
 void CDPrefView::SetNumber(PaneIDT id, SInt32 value) {
-  if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(id)))
+  if (auto* field = FindPane<CIntField>(id))
     field->SetLong(value, 1);
   else if (Pane* pane = FindPaneByID(id))
     pane->SetValue(value);
 }
 
 SInt16 CDPrefView::NumberOf(PaneIDT id) {
-  auto* field = dynamic_cast<CIntField*>(FindPaneByID(id));
+  auto* field = FindPane<CIntField>(id);
   if (!field) return 0;
   SInt32 value = field->GetValue();
   field->TestMinMax(value);

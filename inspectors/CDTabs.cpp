@@ -53,9 +53,9 @@ Pane* CDTabs::CreateCDTabsStream(LayoutStream& stream) {
 
 void CDTabs::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  itsRuler = dynamic_cast<CRuleView*>(FindPaneByID(kRuler));
+  itsRuler = FindPane<CRuleView>(kRuler);
   if (itsRuler) itsRuler->SetDialog(this);
-  if (auto* field = dynamic_cast<CIntField*>(FindPaneByID(kPositionField))) field->SetSign(false);
+  if (auto* field = FindPane<CIntField>(kPositionField)) field->SetSign(false);
   LinkListenerToControls(this, this, kTabsLayout);
 }
 
@@ -97,7 +97,7 @@ void CDTabs::CountStops() {
 
 void CDTabs::ReadControls() {
   const double points = GetUnitsConst(itsDoc ? itsDoc->GetPref().rulerUnit : 2);
-  if (auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kPositionField))) {
+  if (auto* field = FindPane<CFloatField>(kPositionField)) {
     Str255 text;
     field->GetDescriptor(text);
     itsPosition = Points16(std::trunc(std::strtod(PToStd(text).c_str(), nullptr) * points));
@@ -117,7 +117,7 @@ SInt16 CDTabs::PopupKind() {
 }
 
 void CDTabs::ShowPosition(SInt16 position) {
-  auto* field = dynamic_cast<CFloatField*>(FindPaneByID(kPositionField));
+  auto* field = FindPane<CFloatField>(kPositionField);
   if (!field) return;
   StopListening();
   field->SetFloat(position, GetUnitsConst(itsDoc ? itsDoc->GetPref().rulerUnit : 2), kDescriptorDrawNow);

@@ -51,13 +51,13 @@ void CLabelList::OpenList() {
 void CLabelList::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
   LinkListenerToControls(this, this, kLabelListControls);
-  itsTable = dynamic_cast<CLabelListBox*>(FindPaneByID(kTable));
+  itsTable = FindPane<CLabelListBox>(kTable);
   if (itsTable) {
     itsTable->AddListener(this);
     itsTable->SetMovable(itsReadOnly.empty());
     itsTable->SetList(itsList.get());
   }
-  itsPreview = dynamic_cast<CPPane*>(FindPaneByID(kPreview));
+  itsPreview = FindPane<CPPane>(kPreview);
   FindControlsStatus();
 }
 

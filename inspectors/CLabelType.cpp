@@ -138,7 +138,7 @@ CLabelType::CLabelType(LayoutStream& stream) : CDialogBox(stream), itsLabel(Defa
 
 void CLabelType::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  itsPreview = dynamic_cast<CPPane*>(FindPaneByID(kPreview));
+  itsPreview = FindPane<CPPane>(kPreview);
   LinkListenerToControls(this, this, kLabelTypeControls);
   for (PaneIDT id : kLengthFields)
     if (CFloatField* f = Field(id)) f->AddListener(this);
@@ -146,9 +146,7 @@ void CLabelType::FinishCreateSelf() {
     if (CFloatField* f = Field(id)) f->AddListener(this);
 }
 
-CFloatField* CLabelType::Field(PaneIDT id) {
-  return dynamic_cast<CFloatField*>(FindPaneByID(id));
-}
+CFloatField* CLabelType::Field(PaneIDT id) { return FindPane<CFloatField>(id); }
 
 double* CLabelType::LengthOf(PaneIDT id) {
   switch (id) {
@@ -171,7 +169,7 @@ void CLabelType::SetPrintSpec(PrintSpec* spec) {
 }
 
 void CLabelType::SelectField(PaneIDT id) {
-  auto* field = dynamic_cast<C3DEditField*>(FindPaneByID(id));
+  auto* field = FindPane<C3DEditField>(id);
   if (!field) return;
   field->SelectAll();
   SetLatentSub(field);
@@ -206,7 +204,7 @@ void CLabelType::GetData(TLabel* label) {
 void CLabelType::SetShapeMinMaxValues() {
   const SInt16 maximum = MaxRadius();
   if (CFloatField* f = Field(kRadius)) f->SetMinMax(0, maximum);
-  if (auto* range = dynamic_cast<Control*>(FindPaneByID(kRadiusRange))) {
+  if (auto* range = FindPane<Control>(kRadiusRange)) {
     range->SetMinValue(0);
     range->SetMaxValue(maximum);
   }
@@ -270,7 +268,7 @@ void CLabelType::StepField(SInt32 signedID) {
     if (r >= 0 && r <= MaxRadius()) {
       itsLabel.cornerRadius = SInt16(r);
       field->SetFloat(r, itsScale, kDescriptorDrawNow);
-      if (auto* range = dynamic_cast<Control*>(FindPaneByID(kRadiusRange))) range->SetValue(SInt32(r));
+      if (auto* range = FindPane<Control>(kRadiusRange)) range->SetValue(SInt32(r));
     }
     itsShapeTouched = true;
   } else if (double* length = LengthOf(id)) {

@@ -48,7 +48,7 @@ void CQuickAddress::SetData(const TQuickAddress& record) {
   for (short n = kFirstField; n < kFirstField + kQuickAddressFields; ++n)
     if (Pane* lineBreak = FindPaneByID(PaneIDT(kFirstBox + n + kLineBreakOffset)))
       ByteOf(itsShown, n) ? lineBreak->Enable() : lineBreak->Disable();
-  itsPreview = dynamic_cast<CQAPane*>(FindPaneByID(kPreviewPane));
+  itsPreview = FindPane<CQAPane>(kPreviewPane);
   if (itsPreview) itsPreview->SetQuickAddress(record);
   itsReady = true;
 }

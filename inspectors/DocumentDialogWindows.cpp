@@ -25,7 +25,7 @@ void SendDialogRecord(Window& dialog, CommandT command, void* record) {
 void CloseDialogLater(Window& dialog) { CloseWindowLater(dialog); }
 
 void SelectDialogField(Window& dialog, PaneIDT id) {
-  auto* field = dynamic_cast<C3DEditField*>(dialog.FindPaneByID(id));
+  auto* field = dialog.FindPane<C3DEditField>(id);
   if (!field) return;
   field->SelectAll();
   dialog.SetLatentSub(field);

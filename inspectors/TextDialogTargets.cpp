@@ -33,7 +33,7 @@ bool HasTextRange(CTesseDoc* document, UInt16 frameNumber) {
 void ShowTextDialog(Window& dialog, SInt32 fieldID) {
   dialog.Show();
   dialog.Select();
-  auto* field = fieldID ? dynamic_cast<C3DEditField*>(dialog.FindPaneByID(fieldID)) : nullptr;
+  auto* field = fieldID ? dialog.FindPane<C3DEditField>(fieldID) : nullptr;
   if (!field) return;
   field->SelectAll();
   dialog.SetLatentSub(field);

@@ -21,9 +21,9 @@ Pane* CDSpellCheck::CreateFromStream(LayoutStream& stream) {
 
 void CDSpellCheck::FinishCreateSelf() {
   CDialogBox::FinishCreateSelf();
-  itsEdit = dynamic_cast<CSpellEdit*>(FindPaneByID(kEditField));
+  itsEdit = FindPane<CSpellEdit>(kEditField);
   itsCaption = FindPaneByID(kCaption);
-  itsList = dynamic_cast<CSTable*>(FindPaneByID(kList));
+  itsList = FindPane<CSTable>(kList);
   itsReplace = FindPaneByID(kReplaceButton);
   if (itsEdit) itsEdit->AddListener(this);
   if (itsList) itsList->AddListener(this);

@@ -42,7 +42,7 @@ void CAddrBookPalette::SetUp(E_DB_Type kind) {
   SetMaxFieldValue();
   const SInt16 fields = kind == kAddressFields ? SInt16(getCountBaseFields(kViewMerge)) : 4;
   for (SInt16 id = 1; id < ButtonCount(); ++id) {
-    auto* button = dynamic_cast<CPictButton*>(FindPaneByID(id));
+    auto* button = FindPane<CPictButton>(id);
     if (!button) continue;
     Str255 name{0};
     if (id > fields)
@@ -55,13 +55,12 @@ void CAddrBookPalette::SetUp(E_DB_Type kind) {
   }
   Str255 group;
   CopyText(kind == kAddressFields ? "Quick Address" : "iTunes Play List", group);
-  if (auto* button = dynamic_cast<CPictButton*>(FindPaneByID(ButtonCount())))
-    button->SetCaption(group);
+  if (auto* button = FindPane<CPictButton>(ButtonCount())) button->SetCaption(group);
 }
 
 void CAddrBookPalette::SetMaxFieldValue() {
   for (SInt16 id = 1; id <= ButtonCount(); ++id)
-    if (auto* button = dynamic_cast<Control*>(FindPaneByID(id))) button->SetMaxValue(1);
+    if (auto* button = FindPane<Control>(id)) button->SetMaxValue(1);
 }
 
 SInt16 CAddrBookPalette::FrameKindOfButton(SInt16 button) {
@@ -82,7 +81,7 @@ CPictButton* CAddrBookPalette::ButtonAt(Point portPt) const {
 
 void CAddrBookPalette::SetSelectedField(const Pane* button) {
   for (SInt16 id = 1; id <= ButtonCount(); ++id) {
-    auto* other = dynamic_cast<Control*>(FindPaneByID(id));
+    auto* other = FindPane<Control>(id);
     if (!other) continue;
     other->StopBroadcasting();
     other->SetValue(other == button ? 1 : 0);

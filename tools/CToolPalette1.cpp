@@ -14,9 +14,7 @@ enum : PaneIDT {
 };
 constexpr CommandT kBrowseCommand = 30027;
 
-CEditPalette* FieldOf(View* palette, PaneIDT id) {
-  return dynamic_cast<CEditPalette*>(palette->FindPaneByID(id));
-}
+CEditPalette* FieldOf(View* palette, PaneIDT id) { return palette->FindPane<CEditPalette>(id); }
 
 // The find field's item for a find mode.
 SInt16 FindItemOf(SInt16 mode) { return mode < 3 ? 1 : mode == 4 ? 2 : 3; }

@@ -58,11 +58,11 @@ CToolPalette2::CToolPalette2(LayoutStream& stream) : CSimplePalette(stream) {
 void CToolPalette2::FinishCreateSelf() {
   CSimplePalette::FinishCreateSelf();
   ShowStatus(itsStatus, true);
-  itsLeading = dynamic_cast<CEditPalette*>(FindPaneByID(kLeadingField));
-  itsTracking = dynamic_cast<CEditPalette*>(FindPaneByID(kTrackingField));
+  itsLeading = FindPane<CEditPalette>(kLeadingField);
+  itsTracking = FindPane<CEditPalette>(kTrackingField);
   for (CEditPalette* field : {itsLeading, itsTracking})
     if (field) field->AddListener(this);
-  auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup));
+  auto* popup = FindPane<CVPanePopup>(kColorPopup);
   const PaneIDT swatch = popup ? popup->GetLinkedPaneID() : 0;
   itsSwatch = swatch ? FindPaneByID(swatch) : nullptr;
 }
@@ -108,11 +108,10 @@ void CToolPalette2::ShowStatus(const StatusTool2& status, Boolean force) {
     SetButtonOn(this, kStepButton + 1, status.stepLeading == 4);
   }
   if (force || std::memcmp(status.fontName, itsStatus.fontName, size_t(status.fontName[0]) + 1))
-    if (auto* field = dynamic_cast<CEditPalette*>(FindPaneByID(kFontField)))
+    if (auto* field = FindPane<CEditPalette>(kFontField))
       field->Set_Item(static_cast<ConstStr255Param>(status.fontName));
   if (force || status.size != itsStatus.size)
-    if (auto* field = dynamic_cast<CEditPalette*>(FindPaneByID(kSizeField)))
-      field->Set_Item(status.size);
+    if (auto* field = FindPane<CEditPalette>(kSizeField)) field->Set_Item(status.size);
   itsStatus = status;
   StartListening();
 }
@@ -129,7 +128,7 @@ void CToolPalette2::ListenToMessage(MessageT message, void* param) {
     itsStatus.font = -1;
   }
   if (message == kColorCommand) {
-    auto* popup = dynamic_cast<CVPanePopup*>(FindPaneByID(kColorPopup));
+    auto* popup = FindPane<CVPanePopup>(kColorPopup);
     if (popup && param) *static_cast<SInt32*>(param) = popup->GetPaneValue();
     if (popup) ColorSwatch(popup->GetPaneValue());
   }
@@ -182,10 +181,8 @@ void CToolPalette2::UpdateControlsStatus() {
   if (!PaletteCommander()) return;
   FollowFieldStatus(kLeadingCommand, kLeadingArrows, itsLeading, true);
   FollowFieldStatus(kTrackingCommand, kTrackingArrows, itsTracking, true);
-  FollowFieldStatus(kFontMenuCommand, kFontPopup,
-                    dynamic_cast<CEditPalette*>(FindPaneByID(kFontField)), false);
-  FollowFieldStatus(kSizeMenuCommand, kSizePopup,
-                    dynamic_cast<CEditPalette*>(FindPaneByID(kSizeField)), false);
+  FollowFieldStatus(kFontMenuCommand, kFontPopup, FindPane<CEditPalette>(kFontField), false);
+  FollowFieldStatus(kSizeMenuCommand, kSizePopup, FindPane<CEditPalette>(kSizeField), false);
 }
 
 void CToolPalette2::GetHintString(Str255 text) {

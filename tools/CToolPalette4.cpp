@@ -31,7 +31,7 @@ bool CToolPalette4::TrackFiields(Pane* button) {
   button->CalcPortFrameRect(frame);
   Point corner{frame.bottom, frame.right};
   GetWindow()->PortToGlobalPoint(corner);
-  if (auto* palette = dynamic_cast<CAddrBookPalette*>(window->FindPaneByID(CAddrBookPalette::class_ID)))
+  if (auto* palette = window->FindPane<CAddrBookPalette>(CAddrBookPalette::class_ID))
     palette->SetUp(music ? kMusicFields : kAddressFields);
   const Rect bounds = window->GetGlobalBounds();
   const SInt16 height = SInt16(bounds.bottom - bounds.top);

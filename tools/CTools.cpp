@@ -93,7 +93,7 @@ void CTools::InstallForDocuments() {
 
 void CTools::CreateToolPalette(SInt32 flags, SInt32 paletteID, ResIDT layoutID, Window* window) {
   if (!window || layoutID == 0) return;
-  View* bar = dynamic_cast<View*>(window->FindPaneByID(kPaletteBarID));
+  View* bar = window->FindPane<View>(kPaletteBarID);
   Handle layout = GetResource(kLayoutResType, layoutID);
   if (!bar || !layout) return;
   std::string error;

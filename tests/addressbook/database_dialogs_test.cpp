@@ -107,7 +107,7 @@ class DatabaseDialogWindows : public testsupport::HeadlessTest {
   }
   static void Key(UInt8 ch, UInt8 vk, UInt16 modifiers = 0) { Headless().PostKey(ch, vk, modifiers); }
   static void TypeInto(Window* dialog, PaneIDT id, const std::string& text) {
-    auto* field = dynamic_cast<C3DEditField*>(dialog->FindPaneByID(id));
+    auto* field = dialog->FindPane<C3DEditField>(id);
     ASSERT_TRUE(field) << "field " << id;
     Commander::SwitchTarget(field);
     field->SelectAll();
@@ -214,7 +214,7 @@ TEST_F(DatabaseDialogWindows, TheConditionsEmptyAndNotEmptyGreyTheValue) {
   EXPECT_EQ(Value(dialog, CQuery::kField), 8);
   EXPECT_EQ(Value(dialog, CQuery::kCondition), 3) << "condition + 1";
   EXPECT_EQ(Text(dialog, CQuery::kValue), "Spring");
-  EXPECT_EQ(Commander::GetTarget(), dynamic_cast<Commander*>(dialog->FindPaneByID(CQuery::kValue)));
+  EXPECT_EQ(Commander::GetTarget(), dialog->FindPane<Commander>(CQuery::kValue));
   const struct {
     SInt16 item;
     bool editable;
@@ -420,7 +420,7 @@ TEST_F(DatabaseDialogWindows, TheArrowKeysStepThroughTheFieldListsAndBeepAtTheEn
     std::vector<SInt32> ids = ExportList();
     if (auto* d = dynamic_cast<CExportDB*>(dialog)) d->SetData(ids.data(), 1);
     if (auto* d = dynamic_cast<CReportDB*>(dialog)) d->SetData(ids.data(), 1, 100);
-    auto* list = dynamic_cast<CFieldBox*>(dialog->FindPaneByID(4101));
+    auto* list = dialog->FindPane<CFieldBox>(4101);
     ASSERT_TRUE(list);
     TableIndexT rows = 0, cols = 0;
     list->GetTableSize(rows, cols);
@@ -495,7 +495,7 @@ class ImportDialog : public DatabaseDialogWindows {
     for (SInt32 place = 1; place <= 24; ++place) order[size_t(place - 1)] = order2FieldID(place, kViewImport);
   }
   std::string Shown(CImportDB* dialog, TableIndexT row) {
-    auto* table = dynamic_cast<CImportBox*>(dialog->FindPaneByID(CImportDB::kTable));
+    auto* table = dialog->FindPane<CImportBox>(CImportDB::kTable);
     const TFieldCell cell = table->GetFieldCell({row, 1});
     return std::string(reinterpret_cast<const char*>(cell.name + 1), cell.name[0]);
   }

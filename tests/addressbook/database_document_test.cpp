@@ -93,8 +93,7 @@ class DatabaseDocument : public testsupport::HeadlessTest {
   void Reopen() { ASSERT_TRUE(OpenAt(dir / "Addresses.dbl")); }
 
   CQWEditText* Editor(SInt32 fieldID) {
-    return dynamic_cast<CQWEditText*>(
-        doc->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(fieldID)->editID)));
+    return doc->GetView()->FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(fieldID)->editID));
   }
   // Types into a field's editor key by key, as the user does.
   void Type(SInt32 fieldID, const std::string& text) {
@@ -586,12 +585,12 @@ TEST_F(DatabaseDocument, TheButtonsOpenTheStoredAddressOrShowAlert128) {
   });
   ASSERT_TRUE(MakeNew());
   Type(kFieldWWW, "example.com");
-  auto* web = dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kWebButton));
+  auto* web = doc->GetView()->FindPane<Control>(CQWBaseDoc::kWebButton);
   ASSERT_TRUE(web);
   EXPECT_TRUE(web->IsEnabled());
   web->SimulateHotSpotClick(1);
   Type(kFieldEMail, "a@b.c?subject=x");
-  dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kMailButton))->SimulateHotSpotClick(1);
+  doc->GetView()->FindPane<Control>(CQWBaseDoc::kMailButton)->SimulateHotSpotClick(1);
   EXPECT_EQ(opened, (LastNames{"http://example.com", "mailto:a@b.c%3Fsubject%3Dx"}));
   HeadlessAlerts().shown.clear();
   doc->GotoRecord(-2);

@@ -293,12 +293,9 @@ class DatabaseFind : public testsupport::HeadlessTest {
   }
 
   CQWEditText* Editor(SInt32 fieldID) {
-    return dynamic_cast<CQWEditText*>(
-        doc->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(fieldID)->editID)));
+    return doc->GetView()->FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(fieldID)->editID));
   }
-  CQWBrowser* List() {
-    return dynamic_cast<CQWBrowser*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kListID));
-  }
+  CQWBrowser* List() { return doc->GetView()->FindPane<CQWBrowser>(CQWBaseDoc::kListID); }
   void Key(UInt8 ch, bool shift = false) {
     EventRecord event{};
     event.what = keyDown;
@@ -319,8 +316,8 @@ class DatabaseFind : public testsupport::HeadlessTest {
   static constexpr PaneIDT kFindPicturePane = 110, kFindNotePane = 111;
   Commander* FieldTarget(SInt32 fieldID) {
     if (fieldID == kFieldImage || fieldID == kFieldNote)
-      return dynamic_cast<Commander*>(doc->GetView()->FindPaneByID(
-          fieldID == kFieldImage ? kFindPicturePane : kFindNotePane));
+      return doc->GetView()->FindPane<Commander>(fieldID == kFieldImage ? kFindPicturePane
+                                                                        : kFindNotePane);
     return Editor(fieldID);
   }
   SInt32 TargetField() {
@@ -701,7 +698,7 @@ TEST_F(DatabaseFind, RenamedUserFieldsAndCategoriesReachTheMenusAndPlaceholders)
   EXPECT_EQ(PToStd(text), "Birthday");
   // The window's empty editors show the new names.
   for (auto [id, name] : {std::pair<PaneIDT, const char*>{2821, "Birthday"}, {2826, "Caf\x8E"}}) {
-    auto* editor = dynamic_cast<CQWEditText*>(doc->GetView()->FindPaneByID(id));
+    auto* editor = doc->GetView()->FindPane<CQWEditText>(id);
     ASSERT_TRUE(editor) << id;
     editor->GetEmptyName(text);
     EXPECT_EQ(PToStd(text), name) << id;
@@ -711,8 +708,7 @@ TEST_F(DatabaseFind, RenamedUserFieldsAndCategoriesReachTheMenusAndPlaceholders)
   PutSlot(categories[1], "Family");
   host->categoryNames.push_back(categories);
   Obey(13014);
-  auto* box =
-      dynamic_cast<Control*>(doc->GetView()->FindPaneByID(CQWBaseDoc::kFirstCategoryBox + 1));
+  auto* box = doc->GetView()->FindPane<Control>(CQWBaseDoc::kFirstCategoryBox + 1);
   ASSERT_TRUE(box);
   box->GetDescriptor(text);
   EXPECT_EQ(PToStd(text), "Family");

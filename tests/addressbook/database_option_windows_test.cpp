@@ -91,7 +91,7 @@ class OptionWindows : public testsupport::HeadlessTest {
     return PToStd(text);
   }
   static void TypeInto(View* view, PaneIDT id, const std::string& text) {
-    auto* field = dynamic_cast<C3DEditField*>(view->FindPaneByID(id));
+    auto* field = view->FindPane<C3DEditField>(id);
     ASSERT_TRUE(field) << "field " << id;
     Commander::SwitchTarget(field);
     field->SelectAll();
@@ -99,7 +99,7 @@ class OptionWindows : public testsupport::HeadlessTest {
     RunScript(view->GetWindow());
   }
   static std::vector<SInt32> FillList(CDataEntryOptions* dialog) {
-    auto* list = dynamic_cast<CFieldBox*>(dialog->FindPaneByID(CDataEntryOptions::kFillOrder));
+    auto* list = dialog->FindPane<CFieldBox>(CDataEntryOptions::kFillOrder);
     std::vector<SInt32> ids(kBaseFieldCount, 0);
     list->GetOrder(ids.data());
     ids.resize(size_t(getCountBaseFields(kViewFill)));
@@ -147,8 +147,7 @@ TEST_F(OptionWindows, DayFirstShowsTheDefaultDateDayFirstAndStoresIt) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Text(dialog, CDataEntryOptions::kDateDefault), "12/31/2001");
   EXPECT_EQ(Text(dialog, DefaultPane(kFieldCity)), "Springfield");
-  EXPECT_EQ(Commander::GetTarget(),
-            dynamic_cast<Commander*>(dialog->FindPaneByID(CDataEntryOptions::kDateDefault)))
+  EXPECT_EQ(Commander::GetTarget(), dialog->FindPane<Commander>(CDataEntryOptions::kDateDefault))
       << "the Date default is the first target";
   ClickTab(dialog, 3);
   Click(dialog, CDataEntryOptions::kDayFirst);
@@ -227,7 +226,7 @@ TEST_F(OptionWindows, TabAndShiftTabStepThroughTheDefaultValuesInTheirOwnOrder) 
       {140, 0, 140},       {145, shiftKey, 145},
   };
   for (const auto& s : steps) {
-    auto* editor = dynamic_cast<CQWEditText*>(dialog->FindPaneByID(s.from));
+    auto* editor = dialog->FindPane<CQWEditText>(s.from);
     ASSERT_TRUE(editor);
     Commander::SwitchTarget(editor);
     Headless().PostKey(kTabChar, kVKTab, s.modifiers);
@@ -235,7 +234,7 @@ TEST_F(OptionWindows, TabAndShiftTabStepThroughTheDefaultValuesInTheirOwnOrder) 
     EXPECT_EQ(target(), s.to) << "from " << s.from;
   }
   // Return in an editor is OK.
-  Commander::SwitchTarget(dynamic_cast<CQWEditText*>(dialog->FindPaneByID(125)));
+  Commander::SwitchTarget(dialog->FindPane<CQWEditText>(125));
   Headless().PostKey(kReturnChar, kVKReturn);
   EXPECT_EQ(handler->DoDialog(), msg_OK);
 }
@@ -244,7 +243,7 @@ TEST_F(OptionWindows, TheListFieldMenuAndTheRunnerWriteBackOnOKOnly) {
   TBaseData cfg = Config();
   CDataEntryOptions* dialog = OpenOptions(cfg);
   ASSERT_TRUE(dialog);
-  auto* popup = dynamic_cast<StdPopupMenu*>(dialog->FindPaneByID(CDataEntryOptions::kListField));
+  auto* popup = dialog->FindPane<StdPopupMenu>(CDataEntryOptions::kListField);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->GetValue(), 2);
   EXPECT_NE(popup->GetMacMenuH()->items[1].mark, noMark) << "the item in use has the check mark";
@@ -355,7 +354,7 @@ TEST_F(OptionWindows, TheSearchWindowKeepsItsTextAndSendsItsButtons) {
   CSrchFlds* window = CQWBaseDoc::itsSeachDialog;
   ASSERT_TRUE(window);
   EXPECT_EQ(Text(window, CSrchFlds::kSearchText), "Oak");
-  EXPECT_EQ(Commander::GetTarget(), dynamic_cast<Commander*>(window->FindPaneByID(CSrchFlds::kSearchText)));
+  EXPECT_EQ(Commander::GetTarget(), window->FindPane<Commander>(CSrchFlds::kSearchText));
   Headless().PostKey('E', 0);
   Headless().PostKey('l', 0);
   Headless().PostKey('m', 0);
@@ -468,7 +467,7 @@ TEST_F(SampleRecordEditorTest, TheSampleValuesPictureAndNoteAreKeptInThePreferen
   EXPECT_TRUE(editor->IsFilled());
   EXPECT_EQ(Text(editor, 2802), "04/07/1999") << "day first";
   EXPECT_EQ(Text(editor, 2808), "Oak Street 12");
-  EXPECT_EQ(dynamic_cast<CMemoTextView*>(editor->FindPaneByID(CLabelPreview::kNote))->GetText(), note);
+  EXPECT_EQ(editor->FindPane<CMemoTextView>(CLabelPreview::kNote)->GetText(), note);
   EXPECT_FALSE(editor->FindPaneByID(CLabelPreview::kCopyButton)->IsEnabled()) << "no active database";
 
   TypeInto(editor, 2810, "Ogden");
@@ -477,7 +476,7 @@ TEST_F(SampleRecordEditorTest, TheSampleValuesPictureAndNoteAreKeptInThePreferen
   PicHandle picture = OpenPicture(&frame);
   PaintRect(&frame);
   ClosePicture();
-  dynamic_cast<CPicture*>(editor->FindPaneByID(CLabelPreview::kPicture))->TakeUserPicture(picture);
+  editor->FindPane<CPicture>(CLabelPreview::kPicture)->TakeUserPicture(picture);
   editor->GetData(1);
   EXPECT_EQ(Sample(kFieldCity), "Ogden");
   EXPECT_EQ(Sample(kFieldDate), "20070605");
@@ -505,7 +504,7 @@ TEST_F(SampleRecordEditorTest, TabStepsThroughTheEditorsTheNoteAndThePicture) {
   } steps[] = {{2803, 0, 2804}, {2812, 0, 2814}, {2816, 0, 111}, {111, 0, 110}, {110, 0, 2803},
                {2803, shiftKey, 110}, {2802, 0, 2802}, {2821, 0, 2821}};
   for (const auto& s : steps) {
-    Commander::SwitchTarget(dynamic_cast<Commander*>(editor->FindPaneByID(s.from)));
+    Commander::SwitchTarget(editor->FindPane<Commander>(s.from));
     Headless().PostKey(kTabChar, kVKTab, s.modifiers);
     RunScript(host);
     EXPECT_EQ(target(), s.to) << "from " << s.from;

@@ -50,7 +50,7 @@ class FieldEditors : public testsupport::HeadlessTest {
       for (PaneIDT id = 2802; id <= 2826; ++id)
         if (CQWEditText* e = Editor(id)) e->SetDocument(nullptr);
   }
-  CQWEditText* Editor(PaneIDT id) { return dynamic_cast<CQWEditText*>(view->FindPaneByID(id)); }
+  CQWEditText* Editor(PaneIDT id) { return view->FindPane<CQWEditText>(id); }
 
   // Types the keys into the editor as the target; its messages since.
   std::vector<MessageT> Type(CQWEditText* editor, const std::string& keys, UInt16 modifiers = 0) {

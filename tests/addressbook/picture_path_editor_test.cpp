@@ -29,8 +29,8 @@ class PicturePathEditor : public testsupport::HeadlessTest {
     InsertMenu(file, 0);
     window = Open(kPicturePathLayout);
     ASSERT_TRUE(window);
-    path = dynamic_cast<CQWPictureText*>(window->FindPaneByID(2815));
-    other = dynamic_cast<CQWEditText*>(window->FindPaneByID(2805));
+    path = window->FindPane<CQWPictureText>(2815);
+    other = window->FindPane<CQWEditText>(2805);
     ASSERT_TRUE(path && other);
     path->AddListener(&log);
   }

@@ -50,8 +50,8 @@ class RecordPicture : public testsupport::HeadlessTest {
     ASSERT_TRUE(view);
     host->GetWindow()->Show();
     host->GetWindow()->Select();
-    pane = dynamic_cast<CPicture*>(view->FindPaneByID(110));
-    note = dynamic_cast<CMemoTextView*>(view->FindPaneByID(111));
+    pane = view->FindPane<CPicture>(110);
+    note = view->FindPane<CMemoTextView>(111);
     ASSERT_TRUE(pane && note);
     pane->AddListener(&log);
     note->AddListener(&log);
@@ -162,7 +162,7 @@ TEST_F(RecordPicture, AtZoom100TheLargerSideFitsTheCropSquare) {
 TEST_F(RecordPicture, TheZoomSliderDraggedAndKeyedZoomsThePicture) {
   CDImportImage& dialog = OpenDialog();
   dialog.SetData(SolidPicture(512, 256, redColor));
-  auto* slider = dynamic_cast<Slider*>(dialog.FindPaneByID(CDImportImage::kZoomControl));
+  auto* slider = dialog.FindPane<Slider>(CDImportImage::kZoomControl);
   ASSERT_TRUE(slider);
   ASSERT_TRUE(slider->IsEnabled());
   const Pane* preview = dialog.FindPaneByID(CDImportImage::kPreview);

@@ -103,8 +103,7 @@ EventRecord SeamKey(UInt8 ch) {
 // then a new entry record.
 void SeamTypeRecord(CQWBaseDoc& doc, const char* first, const char* last) {
   for (auto [field, text] : {std::pair{kFieldFirstName, first}, std::pair{kFieldLastName, last}}) {
-    auto* editor = dynamic_cast<CQWEditText*>(
-        doc.GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(field)->editID)));
+    auto* editor = doc.GetView()->FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(field)->editID));
     ASSERT_TRUE(editor);
     Commander::SwitchTarget(editor);
     for (const char* c = text; *c; ++c) editor->ProcessKeyPress(SeamKey(UInt8(*c)));
@@ -133,9 +132,7 @@ class DatabaseSeam : public testsupport::StartedProgramTest<> {
                                      std::move(launch));
   }
   CQWBaseDoc* Doc() { return dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument()); }
-  CDataBrowser& Browser() {
-    return *dynamic_cast<CDataBrowser*>(MainWindow().FindPaneByID(FourCC("Vi20")));
-  }
+  CDataBrowser& Browser() { return *MainWindow().FindPane<CDataBrowser>(FourCC("Vi20")); }
   std::string InfoField(PaneIDT id) {
     Str255 text;
     MainWindow().FindPaneByID(id)->GetDescriptor(text);
@@ -256,10 +253,9 @@ TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeB
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
   ASSERT_TRUE(Doc());
   CQWBaseWnd& view = *Doc()->GetView();
-  auto* picture = dynamic_cast<CPicture*>(view.FindPaneByID(110));
-  auto* note = dynamic_cast<CMemoTextView*>(view.FindPaneByID(111));
-  auto* lastName = dynamic_cast<CQWEditText*>(
-      view.FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  auto* picture = view.FindPane<CPicture>(110);
+  auto* note = view.FindPane<CMemoTextView>(111);
+  auto* lastName = view.FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID));
   ASSERT_TRUE(picture && note && lastName);
   Commander::SwitchTarget(lastName);
   for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
@@ -282,8 +278,8 @@ TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeB
   app->OpenDocument(Office());
   ASSERT_TRUE(Doc());
   CQWBaseWnd& again = *Doc()->GetView();
-  auto* shownPicture = dynamic_cast<CPicture*>(again.FindPaneByID(110));
-  auto* shownNote = dynamic_cast<CMemoTextView*>(again.FindPaneByID(111));
+  auto* shownPicture = again.FindPane<CPicture>(110);
+  auto* shownNote = again.FindPane<CMemoTextView>(111);
   ASSERT_TRUE(shownPicture && shownNote);
   Doc()->GoOn(0, false, false);
   ASSERT_TRUE(shownPicture->GetPicHandle());
@@ -513,9 +509,9 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
   SourceView();
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
   ASSERT_TRUE(Doc());
-  auto* lastName = dynamic_cast<CQWEditText*>(
-      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
-  auto* note = dynamic_cast<CMemoTextView*>(Doc()->GetView()->FindPaneByID(111));
+  auto* lastName =
+      Doc()->GetView()->FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID));
+  auto* note = Doc()->GetView()->FindPane<CMemoTextView>(111);
   ASSERT_TRUE(lastName && note);
   Commander::SwitchTarget(lastName);
   for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));
@@ -689,8 +685,8 @@ TEST_F(DatabaseSeam, PrintViewTakesTheOpenDatabaseAsRecordSourceWhileDatabasesAr
   SourceView();
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
   ASSERT_TRUE(Doc());
-  auto* lastName = dynamic_cast<CQWEditText*>(
-      Doc()->GetView()->FindPaneByID(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID)));
+  auto* lastName =
+      Doc()->GetView()->FindPane<CQWEditText>(PaneIDT(getBaseFieldAttr(kFieldLastName)->editID));
   ASSERT_TRUE(lastName);
   Commander::SwitchTarget(lastName);
   for (char c : std::string("Mercer")) lastName->ProcessKeyPress(SeamKey(UInt8(c)));

@@ -208,7 +208,7 @@ Point MiddleOfPane(const Pane& pane) {
 
 TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   RecordingApp& started = Start();
-  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   ASSERT_TRUE(strip);
   Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(62)));
   RunPosted();
@@ -236,7 +236,7 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
 // reaches the document and the preview.
 TEST_F(ProgramStart, TheSheetPreviewShowsTheDocumentsFormatAndOpensItsDialog) {
   RecordingApp& started = Start();
-  auto* preview = dynamic_cast<LSPane*>(MainWindow().FindPaneByID(6482));
+  auto* preview = MainWindow().FindPane<LSPane>(6482);
   ASSERT_TRUE(preview && preview->IsVisible());
   CTesseDoc* document = started.GetLabelDocument();
   ASSERT_TRUE(document);
@@ -331,7 +331,7 @@ TEST_F(ProgramStart, TheToolsAndTheLeftColumnFollowTheModeAndTheDocumentsTool) {
 
 TEST_F(ProgramStart, TheToolStripsRectangleButtonDrawsARectangle) {
   RecordingApp& started = Start();
-  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   CTesseDoc* document = started.GetLabelDocument();
   ASSERT_TRUE(strip && document && document->GetPageView());
   Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(54)));
@@ -354,7 +354,7 @@ TEST_F(ProgramStart, TheTextFormatBarsSwatchShowsTheChosenColourOfTheLabelDocume
   CTools::ShowHideTool(2, true);
   TTools bar;
   ASSERT_TRUE(CTools::FindToolFromID(2, &bar));
-  auto* popup = dynamic_cast<CVPanePopup*>(bar.view->FindPaneByID(32));
+  auto* popup = bar.view->FindPane<CVPanePopup>(32);
   Pane* swatch = bar.view->FindPaneByID(31);
   ASSERT_TRUE(popup && swatch);
   // A colour of its own in entry 3, so that no standard colour could pass for it.
@@ -635,7 +635,7 @@ class SourceBrowser : public ProgramStart {
   void SetUp() override {
     ProgramStart::SetUp();
     Start();
-    browser = dynamic_cast<CDataBrowser*>(MainWindow().FindPaneByID(FourCC("Vi20")));
+    browser = MainWindow().FindPane<CDataBrowser>(FourCC("Vi20"));
     ASSERT_TRUE(browser);
     browser->AddListener(&heard);
   }

@@ -121,7 +121,7 @@ class MenuBarProgram : public testsupport::StartedProgramTest<> {
   Control& PaletteButton(CommandT command) {
     Pane* palette = MainWindow().FindPaneByID(1006);
     EXPECT_TRUE(palette && palette->IsVisible());
-    auto* button = dynamic_cast<Control*>(palette->FindPaneByID(PaneIDT(300 + command - 11)));
+    auto* button = palette->FindPane<Control>(PaneIDT(300 + command - 11));
     EXPECT_TRUE(button && button->GetValueMessage() == SInt32(command));
     return *button;
   }
@@ -666,7 +666,7 @@ TEST_F(MenuBarProgram, TheOtherItemsOfTheWidthAndShadeMenusAskForTheValue) {
 // The strip's music-track button: its dialog confirmed, its tool is current and its button
 // lit instead of the arrow's.
 TEST_F(MenuBarProgram, TheMusicTrackButtonLightsWhileItsToolIsCurrent) {
-  View* strip = dynamic_cast<View*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  View* strip = MainWindow().FindPane<View>(FourCC("Vie4"));
   ASSERT_TRUE(strip);
   std::map<SInt32, const Control*> buttons;
   for (const Pane* pane : strip->GetSubPanes())

@@ -296,7 +296,7 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   ChoosePlaylist();
   MainWindow().SetMode(CTesseAppWnd::kLabelValue);
   RunPosted();
-  auto* strip = dynamic_cast<CToolPalette4*>(MainWindow().FindPaneByID(FourCC("Vie4")));
+  auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   ASSERT_TRUE(strip);
   Headless().PostClick(GlobalMiddle(*strip->FindPaneByID(63)));
   RunPosted();

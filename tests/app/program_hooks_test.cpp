@@ -143,13 +143,13 @@ TEST_F(ProgramHooks, EveryDefaultedHookIsAnsweredByTheProgramsOwnHosts) {
          TLabel label{};
          StdToP("Preview", label.name);
          host.ShowFormatPreview(label);
-         auto* preview = dynamic_cast<CPPane*>(window.FindPaneByID(6482));
+         auto* preview = window.FindPane<CPPane>(6482);
          return preview && PToStd(preview->GetLabel().name) == "Preview";
        }},
       {"GetTrackCount", [&] { return host.GetTrackCount() == 2; }},
       {"GoToTrack",
        [&] {
-         auto* tracks = dynamic_cast<CiTunesBrowser*>(window.FindPaneByID(FourCC("Vi21")));
+         auto* tracks = window.FindPane<CiTunesBrowser>(FourCC("Vi21"));
          const bool stepped = host.GoToTrack(2) && tracks->GetCurrentTrack() == 2;
          return stepped && !host.GoToTrack(3) && host.GoToTrack(1);
        }},
@@ -284,7 +284,7 @@ TEST_F(ProgramHooks, EveryDefaultedHookIsAnsweredByTheProgramsOwnHosts) {
        }},
       {"GetMusicDialogHost", [&] { return frames.GetMusicDialogHost() != nullptr; }},
       {"PrintsPlaceholders", [&] { return !frames.PrintsPlaceholders(); }},  // the flag is clear
-      {"GetPrintRun", [&] { return frames.GetPrintRun() == nullptr; }},  // not printing
+      {"GetPrintRun", [&] { return frames.GetPrintRun() == nullptr; }},      // not printing
       // ---- FrameDocument and the text engine: the text tool in the frame ----
       {"IsTextToolCurrent, GetTextToolFrame, GetSelectTextFrame",
        [&] {
@@ -346,7 +346,8 @@ TEST_F(ProgramHooks, EveryDefaultedHookIsAnsweredByTheProgramsOwnHosts) {
          engine.ReflowChain(TextHost());
          return TextHost().GetTextData().lines.GetCount() > 0;
        }},
-      {"MakeContinuationFrame", [&] { return engine.MakeContinuationFrame(TextHost()) == nullptr; }},
+      {"MakeContinuationFrame",
+       [&] { return engine.MakeContinuationFrame(TextHost()) == nullptr; }},
       {"GetSpellCommander", [&] { return engine.GetSpellCommander() == doc; }},
       {"ScrollToShow",
        [&] {

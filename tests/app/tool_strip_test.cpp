@@ -49,7 +49,7 @@ TEST_F(ToolStrip, EveryToolOfTheLabelViewHasAButtonWithItsPictureAndHint) {
   for (MessageT m = 2001; m <= 2015; ++m) wanted.insert(m);
   for (SInt16 tool = 0; tool < 20; ++tool)
     EXPECT_TRUE(wanted.count(CTesseAppWnd::ToolMessage(tool))) << "tool " << tool;
-  View& strip = *dynamic_cast<View*>(app->GetMainWindow()->FindPaneByID(FourCC("Vie4")));
+  View& strip = *app->GetMainWindow()->FindPane<View>(FourCC("Vie4"));
   std::set<MessageT> offered;
   for (Pane* pane : strip.GetSubPanes()) {
     auto* button = dynamic_cast<CToolButton*>(pane);

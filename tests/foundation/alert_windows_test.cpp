@@ -90,7 +90,7 @@ TEST_F(AlertWindows, ClickingAButtonChoosesIt) {
   window.FindPaneByID(1)->CalcPortFrameRect(one);
   cancel->CalcPortFrameRect(two);
   EXPECT_LT(two.right, one.left) << "item 1 is the rightmost";
-  EXPECT_TRUE(dynamic_cast<StdControl*>(window.FindPaneByID(1))->GetDefaultFlag());
+  EXPECT_TRUE(window.FindPane<StdControl>(1)->GetDefaultFlag());
 }
 
 TEST_F(AlertWindows, OnlyEnabledPushButtonsFlash) {

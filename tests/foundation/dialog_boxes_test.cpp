@@ -156,7 +156,7 @@ class DialogKeys : public DialogsTest {
   };
   void Listen(Window* w) {
     for (PaneIDT id : {1, 2})
-      if (auto* b = dynamic_cast<Broadcaster*>(w->FindPaneByID(id))) b->AddListener(&heard);
+      if (auto* b = w->FindPane<Broadcaster>(id)) b->AddListener(&heard);
   }
   static EventRecord Key(UInt8 ch, UInt8 code, UInt16 modifiers = 0) {
     return EventRecord{keyDown, UInt32(code) << 8 | ch, 0, {}, modifiers};
@@ -190,7 +190,7 @@ TEST_F(DialogKeys, WithoutACancelButtonCommandPeriodPassesOn) {
 TEST_F(DialogKeys, CommandStatusTravelsTheChainAndStopsAtTheDialog) {
   auto* dialog = dynamic_cast<CDialogBox*>(Open(301));
   ASSERT_TRUE(dialog);
-  auto* field = dynamic_cast<C3DEditField*>(dialog->FindPaneByID(4));
+  auto* field = dialog->FindPane<C3DEditField>(4);
   ASSERT_TRUE(field);
   ASSERT_EQ(Commander::GetTarget(), dialog);
   Commander::SwitchTarget(field);
@@ -221,8 +221,8 @@ TEST_F(DialogKeys, CommandStatusTravelsTheChainAndStopsAtTheDialog) {
 TEST_F(DialogKeys, ANewDefaultButtonTakesTheDefaultLook) {
   auto* dialog = dynamic_cast<CDialogBox*>(Open(301));
   ASSERT_TRUE(dialog);
-  auto* ok = dynamic_cast<StdControl*>(dialog->FindPaneByID(1));
-  auto* cancel = dynamic_cast<StdControl*>(dialog->FindPaneByID(2));
+  auto* ok = dialog->FindPane<StdControl>(1);
+  auto* cancel = dialog->FindPane<StdControl>(2);
   ASSERT_TRUE(ok && cancel);
   EXPECT_TRUE(ok->GetDefaultFlag());
   dialog->SetDefaultButton(2);

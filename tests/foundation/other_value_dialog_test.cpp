@@ -128,7 +128,7 @@ TEST_F(OtherValueDialog, ShowsTheRecordWithTheValueSelected) {
       seen = true;
       Window* w = Window::FrontWindow();
       title = w->GetTitle();
-      auto* field = dynamic_cast<CIntField*>(w->FindPaneByID(CDOtherValue::kValueField));
+      auto* field = w->FindPane<CIntField>(CDOtherValue::kValueField);
       Str255 prompt;
       w->FindPaneByID(CDOtherValue::kPromptCaption)->GetDescriptor(prompt);
       promptText = PToStd(prompt);

@@ -76,7 +76,7 @@ TEST_F(BezierInfoDialog, TheSizeMessageIsLimitedToo) {
   for (const auto& [value, size] : {std::pair{1000, 400}, {2, 6}, {0, 6}, {100, 100}}) {
     CDBezierInfo* dialog = Build();
     ASSERT_TRUE(dialog);
-    auto* field = dynamic_cast<CIntField*>(dialog->FindPaneByID(CDBezierInfo::kSizeField));
+    auto* field = dialog->FindPane<CIntField>(CDBezierInfo::kSizeField);
     ASSERT_TRUE(field);
     field->SetLong(value, kDescriptorRefresh);
     dialog->ListenToMessage(msg_BezierSize, nullptr);
@@ -119,7 +119,7 @@ TEST_F(BezierInfoDialog, TheFontMenuListsTheInstalledFamilies) {
   CDBezierInfo* dialog = Build();
   ASSERT_TRUE(dialog);
   dialog->FillFontMenu();
-  auto* popup = dynamic_cast<CFontPopupMenu*>(dialog->FindPaneByID(CDBezierInfo::kFontPopup));
+  auto* popup = dialog->FindPane<CFontPopupMenu>(CDBezierInfo::kFontPopup);
   ASSERT_TRUE(popup);
   MenuHandle menu = popup->GetMacMenuH();
   const std::vector<std::string> families = InstalledFontFamilies();
@@ -151,7 +151,7 @@ class TextEditViewTest : public BezierInfoDialog {
     BezierInfoDialog::SetUp();
     dialog = Build();
     ASSERT_TRUE(dialog);
-    view = dynamic_cast<CTextEditView*>(dialog->FindPaneByID(CDBezierInfo::kTextView));
+    view = dialog->FindPane<CTextEditView>(CDBezierInfo::kTextView);
     ASSERT_TRUE(view);
     Commander::SwitchTarget(view);
   }

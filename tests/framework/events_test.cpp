@@ -62,9 +62,9 @@ TEST_F(Dialogs, ClicksOnButtonsEndTheLoopAndControlsReachTheHandler) {
   ASSERT_TRUE(dialog);
   dialog->Show();
   dialog->Select();
-  auto* check = dynamic_cast<Control*>(dialog->FindPaneByID(4));
+  auto* check = dialog->FindPane<Control>(4);
   ASSERT_TRUE(check);
-  EXPECT_TRUE(dynamic_cast<StdControl*>(dialog->FindPaneByID(1))->GetDefaultFlag());
+  EXPECT_TRUE(dialog->FindPane<StdControl>(1)->GetDefaultFlag());
 
   Headless().PostClick(GlobalCenter(check));
   MessageT heard = msg_Nothing;

@@ -94,7 +94,7 @@ TEST_F(Layouts, LaterRegistrationReplacesTheClass) {
   RegisterClass<Marked>(Pane::class_ID);
   Window* w = Window::CreateWindow(100, app.get());
   ASSERT_TRUE(w);
-  EXPECT_TRUE(dynamic_cast<Marked*>(w->FindPaneByID(3)));
+  EXPECT_TRUE(w->FindPane<Marked>(3));
   RegisterClass<Pane>(Pane::class_ID);
 }
 

@@ -12,7 +12,7 @@ class MultiPanelViewTest : public FrameworkTest {
     FrameworkTest::SetUp();
     window = Open(140);
     ASSERT_TRUE(window);
-    panels = dynamic_cast<LMultiPanelView*>(window->FindPaneByID(4));
+    panels = window->FindPane<LMultiPanelView>(4);
     ASSERT_TRUE(panels);
   }
   Window* window = nullptr;

@@ -85,7 +85,7 @@ class FramePrTest : public HostedDocument {
   template <class T = Pane>
   T* PanelPane(SInt16 tab, PaneIDT id) {
     View* panel = dialog ? dialog->GetPanels()->GetPanel(tab) : nullptr;
-    return panel ? dynamic_cast<T*>(panel->FindPaneByID(id)) : nullptr;
+    return panel ? panel->FindPane<T>(id) : nullptr;
   }
   // The global centre of a pane of a tab's panel, or of the dialog itself for tab 0, as the
   // dialog lies when it opens on the present selection.

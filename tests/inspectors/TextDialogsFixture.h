@@ -43,13 +43,13 @@ class TextDialogDocument : public testsupport::TextEditing {
     return dialog;
   }
   static void ClickControl(Window* w, PaneIDT id) {
-    auto* control = dynamic_cast<Control*>(w->FindPaneByID(id));
+    auto* control = w->FindPane<Control>(id);
     ASSERT_NE(control, nullptr) << "pane " << id;
     control->SimulateHotSpotClick(1);
   }
   // Replaces a field's text as typed keys do.
   static void TypeIn(Window* w, PaneIDT id, const std::string& text) {
-    auto* field = dynamic_cast<C3DEditField*>(w->FindPaneByID(id));
+    auto* field = w->FindPane<C3DEditField>(id);
     ASSERT_NE(field, nullptr) << "pane " << id;
     Commander::SwitchTarget(field);
     field->SelectAll();

@@ -59,7 +59,7 @@ class BarInfoDialog : public InspectorDocument {
     return dialog;
   }
   static SInt32 FieldValue(Window* dialog, PaneIDT id) {
-    return dynamic_cast<CIntField*>(dialog->FindPaneByID(id))->GetValue();
+    return dialog->FindPane<CIntField>(id)->GetValue();
   }
   static void Choose(Window* dialog, PaneIDT id, SInt32 value) {
     dialog->FindPaneByID(id)->SetValue(value);

@@ -41,7 +41,7 @@ class CounterAddressDialogs : public InspectorDocument {
     return dialog;
   }
   static SInt32 Number(Window* dialog, PaneIDT id) {
-    return dynamic_cast<CIntField*>(dialog->FindPaneByID(id))->GetValue();
+    return dialog->FindPane<CIntField>(id)->GetValue();
   }
   CFCounter* AddCounter(const TCounter& counter, SInt16 top) {
     auto* frame = dynamic_cast<CFCounter*>(AddFrame(kFrameCounter, Rect{top, 10, SInt16(top + 30), 150}));
@@ -142,7 +142,7 @@ TEST_F(CounterAddressDialogs, AddressBlockBoxesFollowTheFieldsAndOkPatchesOnlyCh
   dialog->FindPaneByID(6209)->SetValue(0);
   EXPECT_FALSE(dialog->FindPaneByID(6219)->IsEnabled());
   dialog->FindPaneByID(6297)->SetValue(0);  // postal bars off
-  auto* preview = dynamic_cast<CQAPane*>(dialog->FindPaneByID(CQuickAddress::kPreviewPane));
+  auto* preview = dialog->FindPane<CQAPane>(CQuickAddress::kPreviewPane);
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->GetQuickAddress().postal, 0);
 

@@ -393,7 +393,7 @@ TEST_F(FramePropertiesDialog, TheBorderTabIsGreyedForALineOnly) {
     ASSERT_TRUE(Open());
     dialog->Show();
     dialog->Select();
-    auto* tabs = dynamic_cast<C3DStdCDEFTabControl*>(dialog->FindPaneByID(CDFramePr::kTabs));
+    auto* tabs = dialog->FindPane<C3DStdCDEFTabControl>(CDFramePr::kTabs);
     ASSERT_TRUE(tabs);
     EXPECT_LT(DarkestTitleRed(*dialog, *tabs, CDFramePr::kKindTab), 0x6000);
     const int border = DarkestTitleRed(*dialog, *tabs, CDFramePr::kBorderTab);

@@ -82,9 +82,7 @@ class LabelTypes : public InspectorDocument {
     editor->SetData(label);
     return editor;
   }
-  static double Shown(Window* w, PaneIDT id) {
-    return dynamic_cast<CFloatField*>(w->FindPaneByID(id))->GetFloat(1);
-  }
+  static double Shown(Window* w, PaneIDT id) { return w->FindPane<CFloatField>(id)->GetFloat(1); }
   Point Center(ResIDT layoutID, PaneIDT id) {
     Window* w = Window::CreateWindow(layoutID, &app);
     Rect r{};
@@ -148,7 +146,7 @@ TEST_F(LabelTypes, TheShapePopUpDecidesAndARadiusOfHalfTheLargerSideMakesAnOval)
   // Rounded: the radius runs 0 to 72 (half of 144); 71 stays rounded, 72 makes an oval.
   editor->FindPaneByID(CLabelType::kShape)->SetValue(kLabelRoundRect);
   EXPECT_TRUE(editor->FindPaneByID(CLabelType::kRadius)->IsEnabled());
-  auto* range = dynamic_cast<Control*>(editor->FindPaneByID(CLabelType::kRadiusRange));
+  auto* range = editor->FindPane<Control>(CLabelType::kRadiusRange);
   EXPECT_EQ(range->GetMaxValue(), 72);
   for (SInt32 steps = 0; steps < 71; ++steps) {
     SInt32 up = CLabelType::kRadius;
@@ -232,7 +230,7 @@ TEST_F(LabelTypes, DraggingARowMovesItsFormatAndCancelKeepsTheFile) {
     list->Show();
     list->Select();
     list->SetData();
-    auto* table = dynamic_cast<CLabelListBox*>(list->FindPaneByID(CLabelList::kTable));
+    auto* table = list->FindPane<CLabelListBox>(CLabelList::kTable);
     ASSERT_TRUE(table);
     auto rowPoint = [&](int row) {  // the middle of a row, global
       Rect r;

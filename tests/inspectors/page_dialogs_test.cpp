@@ -58,7 +58,7 @@ class PageDialogs : public InspectorDocument {
   }
   // Types into a field of the open dialog as the user would: the field takes the keys.
   static void TypeIn(Window* dialog, PaneIDT id, const std::string& text) {
-    auto* field = dynamic_cast<C3DEditField*>(dialog->FindPaneByID(id));
+    auto* field = dialog->FindPane<C3DEditField>(id);
     ASSERT_TRUE(field);
     Commander::SwitchTarget(field);
     field->SelectAll();
@@ -117,7 +117,7 @@ TEST_F(PageDialogs, InsertRefusesAPageTheDocumentLacksAndStopsAtAThousandPages) 
   // Pages after an unknown page would go to the front: refused, the page field selected.
   ASSERT_TRUE(IsOpen(dialog));
   EXPECT_EQ(SysBeepCount(), beeps + 1);
-  EXPECT_EQ(Commander::GetTarget(), dynamic_cast<Commander*>(dialog->FindPaneByID(CDInsPage::kPageField)));
+  EXPECT_EQ(Commander::GetTarget(), dialog->FindPane<Commander>(CDInsPage::kPageField));
   EXPECT_EQ(Tags(), "123456");
   TypeIn(dialog, CDInsPage::kCountField, "999");
   TypeIn(dialog, CDInsPage::kPageField, "6");

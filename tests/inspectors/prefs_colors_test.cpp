@@ -122,7 +122,7 @@ TEST_F(PrefsPanels, EverySettingReachesTheDocumentAndOnlyTextSettingsReflow) {
   };
   for (const auto& c : cases) {
     general->SetDData(doc->GetPref());
-    if (dynamic_cast<CIntField*>(general->FindPaneByID(c.id)))
+    if (general->FindPane<CIntField>(c.id))
       Type(c.id, c.value);
     else
       general->FindPaneByID(c.id)->SetValue(c.value);
@@ -187,7 +187,7 @@ TEST_F(PrefsPanels, TheGuidePanelForgetsAnEditWhenTheUnitChanges) {
   Str255 text;
   guides->FindPaneByID(CDGuideSetupView::kHorizontalField)->GetDescriptor(text);
   EXPECT_EQ(PToStd(text), "1");
-  auto* field = dynamic_cast<C3DEditField*>(guides->FindPaneByID(CDGuideSetupView::kHorizontalField));
+  auto* field = guides->FindPane<C3DEditField>(CDGuideSetupView::kHorizontalField);
   Commander::SwitchTarget(field);
   field->SelectAll();
   Headless().PostKey('2', 0);

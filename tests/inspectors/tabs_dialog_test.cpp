@@ -22,7 +22,7 @@ class TabsDialog : public TextDialogDocument {
   }
   CDTabs* OpenTabs() {
     CDTabs* dialog = Open<CDTabs>(kTabsCommand);
-    if (dialog) ruler = dynamic_cast<CRuleView*>(dialog->FindPaneByID(kRuler));
+    if (dialog) ruler = dialog->FindPane<CRuleView>(kRuler);
     return dialog;
   }
   void AddAt(CDTabs* dialog, SInt16 position) {

@@ -478,9 +478,9 @@ bool Script::Type(const std::string& argument) {
   std::string text;
   std::getline(words >> std::ws, text);
   const TBaseFieldAttr* attr = fieldID >= 1 && fieldID <= kBaseFieldCount ? getBaseFieldAttr(fieldID) : nullptr;
-  auto* editor = attr && attr->editID ? dynamic_cast<CQWEditText*>(
-                                            Doc()->GetView()->FindPaneByID(PaneIDT(attr->editID)))
-                                      : nullptr;
+  auto* editor = attr && attr->editID
+                     ? Doc()->GetView()->FindPane<CQWEditText>(PaneIDT(attr->editID))
+                     : nullptr;
   if (!editor) return Fail("no editor for field " + std::to_string(fieldID));
   Commander::SwitchTarget(editor);
   for (char c : Utf8ToMacRoman(text))
@@ -535,7 +535,7 @@ bool Script::Command(const std::string& argument) {
 bool Script::Click(const std::string& argument) {
   if (!NeedDoc()) return false;
   const PaneIDT id = PaneIDT(std::strtol(argument.c_str(), nullptr, 10));
-  auto* control = dynamic_cast<Control*>(Doc()->GetView()->FindPaneByID(id));
+  auto* control = Doc()->GetView()->FindPane<Control>(id);
   if (!control) return Fail("no control " + argument);
   if (!control->IsEnabled()) return Fail("control " + argument + " is disabled");
   control->SimulateHotSpotClick(1);

@@ -424,8 +424,7 @@ int main(int argc, char** argv) {
       if (Origin(doc) != origin) Say(origin = Origin(doc));
       if (strip->GetFieldsWindow() && strip->GetFieldsWindow() != fieldsWindow) {
         fieldsWindow = strip->GetFieldsWindow();
-        auto* fieldsPalette =
-            dynamic_cast<CAddrBookPalette*>(fieldsWindow->FindPaneByID(CAddrBookPalette::class_ID));
+        auto* fieldsPalette = fieldsWindow->FindPane<CAddrBookPalette>(CAddrBookPalette::class_ID);
         const std::string layout =
             fieldsPalette && fieldsPalette->GetKind() == kMusicFields ? "1004" : "1003";
         SayWindow(layout, *fieldsWindow);

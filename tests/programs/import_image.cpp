@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
   basewindowtest::FakeBaseWindowDocument doc;
   testsupport::TestDocumentHost host(app, 720, 520);
   CQWBaseWnd* view = basewindowtest::BuildDatabaseView(host.GetMainView(), host.GetWindow(), doc);
-  auto* pane = view ? dynamic_cast<CPicture*>(view->FindPaneByID(110)) : nullptr;
-  auto* note = view ? dynamic_cast<CMemoTextView*>(view->FindPaneByID(111)) : nullptr;
+  auto* pane = view ? view->FindPane<CPicture>(110) : nullptr;
+  auto* note = view ? view->FindPane<CMemoTextView>(111) : nullptr;
   DialogHandler handler(kImportImageLayout, &app);
   auto* dialog = dynamic_cast<CDImportImage*>(handler.GetDialog());
   if (!pane || !note || !dialog) {

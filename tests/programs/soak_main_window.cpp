@@ -511,7 +511,7 @@ void Soak::SaveAs(long n) {
 void Soak::Reopen(long row) {
   ClickPopUp(FourCC("BtPc"), CTesseAppWnd::kLabelValue);
   ClickPopUp(FourCC("ppm1"), 3);
-  auto* browser = dynamic_cast<CDataBrowser*>(app_->GetMainWindow()->FindPaneByID(FourCC("Vi20")));
+  auto* browser = app_->GetMainWindow()->FindPane<CDataBrowser>(FourCC("Vi20"));
   if (!browser || !browser->IsVisible() || browser->GetCount() == 0) return;
   Rect r = browser->GetRowRect(SInt32(row % browser->GetCount()));
   Point at{SInt16((r.top + r.bottom) / 2), SInt16(r.left + 20)};

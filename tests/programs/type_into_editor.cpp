@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
   testsupport::TestDocumentHost host(app, 720, 520);
   TabMessage tab;
   CQWBaseWnd* view = basewindowtest::BuildDatabaseView(host.GetMainView(), host.GetWindow(), doc, &tab);
-  auto* editor = view ? dynamic_cast<CQWEditText*>(view->FindPaneByID(kEditorOfClass.at(argv[1])))
-                      : nullptr;
+  auto* editor = view ? view->FindPane<CQWEditText>(kEditorOfClass.at(argv[1])) : nullptr;
   if (!editor) {
     std::cerr << "type_into_editor: no layout 7002 or no editor\n";
     return 2;

@@ -91,16 +91,16 @@ inline CQWBaseWnd* BuildDatabaseView(View* main, Commander* super, FakeBaseWindo
   }
   view->PutInside(main);
   view->SetDocument(&doc);
-  if (auto* list = dynamic_cast<CQWBrowser*>(view->FindPaneByID(2860))) {
+  if (auto* list = view->FindPane<CQWBrowser>(2860)) {
     list->SetDocument(&doc);
     list->SetBase(doc.GetBase());
     list->AddRecord(doc.GetRowCount());
     if (listener) list->AddListener(listener);
   }
   for (PaneIDT id : {4851, 4852, 4853})
-    if (auto* counter = dynamic_cast<CQWShowCR*>(view->FindPaneByID(id))) counter->SetDocument(&doc);
+    if (auto* counter = view->FindPane<CQWShowCR>(id)) counter->SetDocument(&doc);
   for (PaneIDT id = 2802; id <= 2826; ++id)
-    if (auto* editor = dynamic_cast<CQWEditText*>(view->FindPaneByID(id))) {
+    if (auto* editor = view->FindPane<CQWEditText>(id)) {
       editor->SetDocument(&doc);
       editor->SetMaxChars(SInt16(BaseFieldID2Len(EditID2BaseFieldID(short(id)))));
       if (listener) editor->AddListener(listener);

@@ -32,7 +32,7 @@ class HeadlessTest : public ::testing::Test {
   // The pane of a window with this ID, as a T.
   template <class T>
   static T* FindPane(Window* window, PaneIDT id) {
-    auto* pane = dynamic_cast<T*>(window->FindPaneByID(id));
+    auto* pane = window->FindPane<T>(id);
     EXPECT_TRUE(pane) << "pane " << id;
     return pane;
   }

@@ -69,7 +69,7 @@ class SpellingDialogTest : public DialogsTest {
     return PToStd(text);
   }
   static std::vector<std::string> Rows(Window* dialog) {
-    auto* list = dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList));
+    auto* list = dialog->FindPane<CSTable>(CDSpellCheck::kList);
     TableIndexT rows = 0, cols = 0;
     list->GetTableSize(rows, cols);
     std::vector<std::string> out;
@@ -81,7 +81,7 @@ class SpellingDialogTest : public DialogsTest {
     return out;
   }
   static TableIndexT SelectedRow(Window* dialog) {
-    return dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList))->GetSelectedCell().row;
+    return dialog->FindPane<CSTable>(CDSpellCheck::kList)->GetSelectedCell().row;
   }
 
   TextTestHost host;
@@ -205,7 +205,7 @@ TEST_F(SpellingDialogTest, AClickedSuggestionGoesIntoTheFieldAndADoubleClickRepl
   Story({{"catx cat"}, {"zzz"}});
   CDSpellCheck* dialog = OpenOnFirstWord(1);
   ASSERT_TRUE(dialog);
-  auto* list = dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList));
+  auto* list = dialog->FindPane<CSTable>(CDSpellCheck::kList);
   Rect cell = list->GetCellFrame(STableCell{3, 1});  // "catch"
   const Point at = GlobalCenter(list, 0, SInt16(-list->GetFrameSize().height / 2 + cell.top + 8));
   Headless().PostClick(at);
@@ -242,7 +242,7 @@ TEST_F(SpellingDialogTest, TheSuggestionListKeepsItsSelectionAcrossInsertsAndRem
   Story({{"catx"}});
   CDSpellCheck* dialog = OpenOnFirstWord(1);
   ASSERT_TRUE(dialog);
-  auto* list = dynamic_cast<CSTable*>(dialog->FindPaneByID(CDSpellCheck::kList));
+  auto* list = dialog->FindPane<CSTable>(CDSpellCheck::kList);
   ASSERT_EQ(Rows(dialog).size(), 5u);
   list->SelectCell(STableCell{3, 1});  // "catch"
   Str255 word;
