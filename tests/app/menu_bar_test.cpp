@@ -510,6 +510,8 @@ TEST_F(MenuBarProgram, TheSpellingCheckScrollsTheViewToTheWordItReports) {
   EXPECT_GE(word.v, at.v);
   EXPECT_LT(word.v, at.v + view.GetFrameSize().height);
   EXPECT_EQ(doc->GetCurrPage()->GetSlotPageNumber(0), 2);
+}
+
 // ---- The command palette, Replicate, Send Backward, style sheets and the Other prompts ----
 
 // The palette's buttons follow the Edit menu: with nothing drawn only Paste may be on; two

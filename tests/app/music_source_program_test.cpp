@@ -319,6 +319,8 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
                                       UInt16(list->GetPlace().textNumber)),
             (std::vector<std::string>{"Charlie Song", "Alpha Song", "Bravo Song"}));
+}
+
 // The tool strip's music buttons (71 music track, 72 playlist): without a chosen playlist the
 // playlist button says so and keeps the tool; with one, each button's dialog confirmed, a drag
 // on the label makes its frame.
