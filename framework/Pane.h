@@ -39,7 +39,7 @@ class Pane : public virtual Attachable {
   // That pane as a `T`, or null when there is none or it is something else.
   template <class T>
   T* FindPane(PaneIDT id) {
-    return FindPane<T>(id);
+    return dynamic_cast<T*>(FindPaneByID(id));
   }
   SInt32 GetUserCon() const { return userCon_; }
   void SetUserCon(SInt32 userCon) { userCon_ = userCon; }
