@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "document/CCurrPage.h"
 #include "document/CGTxtMng.h"
@@ -301,6 +302,7 @@ void CFrames::ResetCurrPage() {
 short CFrames::InitPastboard() {
   CFramePastBoard* board = itsDocument ? itsDocument->GetPastBoard() : nullptr;
   short count = 0;
+  std::vector<CFUndef*> stacked;
   for (SInt32 i = 0; board && i < itsCount; ++i) {
     if (!IsOnPastBoard(AtrAt(i).place)) continue;
     CFUndef* frame = LoadPinned(i, kTMPinned);
@@ -308,9 +310,14 @@ short CFrames::InitPastboard() {
     if (FrameKindHas(itsFA.kind, kTraitGroup))
       board->AddGroupFrame(frame);
     else
-      board->AddFrame(frame);
+      stacked.push_back(frame);
     ++count;
   }
+  // Stacked as they were parked, by their stored order, not as the directory lists them.
+  std::stable_sort(stacked.begin(), stacked.end(), [](CFUndef* a, CFUndef* b) {
+    return a->GetPlace().order < b->GetPlace().order;
+  });
+  for (CFUndef* frame : stacked) board->AddFrame(frame);
   return count;
 }
 

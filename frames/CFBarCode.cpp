@@ -13,6 +13,7 @@
 #include "foundation/UPixMap.h"
 #include "foundation/UText.h"
 #include "frames/FrameKinds.h"
+#include "frames/MeasuringPort.h"
 #include "platform/Events.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
@@ -43,25 +44,6 @@ GWorldPtr PrintWorld(const Rect& bounds) {
 void ReleasePrintWorld() {
   if (gPrintWorld) DisposeGWorld(gPrintWorld);
   gPrintWorld = nullptr;
-}
-
-// Runs `measure` in the current port, or in a small world of its own when there is none (a
-// frame made or sized by a document without a window), so that a frame's size does not depend
-// on where it was made.
-template <class Measure>
-void InAPort(Measure measure) {
-  GrafPtr current = nullptr;
-  GetPort(&current);
-  GWorldPtr world = nullptr;
-  const Rect one{0, 0, 1, 1};
-  if (current || NewGWorld(&world, 8, &one, nullptr, nullptr, 0) != noErr) return measure();
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  measure();
-  SetGWorld(savedPort, savedDevice);
-  DisposeGWorld(world);
 }
 
 // Whole degrees to turn a pixel map by for a frame turned by `angle`.
@@ -106,7 +88,9 @@ void CFBarCode::RefreshBarData() {
 
 void CFBarCode::SetFrameText(bool scaled) {
   const FrameInfo& a = itsFrameInfo;
-  SetTextAttr(a.font, scaled ? ScaleNum(a.size) : a.size, a.face, srcOr, nullptr, itsPrinting);
+  // At the smallest zooms the size rounds to 0, which the port takes for 12 points.
+  const SInt16 size = scaled ? std::max<SInt16>(1, ScaleNum(a.size)) : a.size;
+  SetTextAttr(a.font, size, a.face, srcOr, nullptr, itsPrinting);
   _SetForeColor(a.borderColor, a.borderShade);
 }
 
@@ -329,15 +313,20 @@ void CFBarCode::DrawLine() {
   CFText::DrawContents();
 }
 
+// The pen is placed by the line's metrics at the frame's own size, as the frame is measured, and
+// the line drawn in the zoom's font: placed by the zoomed font's metrics, which round apart
+// from the frame's, the line overhangs the frame at some zooms.
 short CFBarCode::DrawText() {
   UText::Save();
-  SetFrameText(true);
+  SetFrameText(false);
   FontInfo metrics;
   GetFontInfo(&metrics);
+  const SInt16 pen = itsFrameInfo.geometry.penWidth;
   const RectInfo& g = itsScreenRI;
-  const short h = short(g.origin.h + g.penWidth + metrics.descent / 2);
-  const short v =
-      short(g.origin.v + g.penWidth + metrics.ascent + std::max<short>(metrics.leading, 1));
+  const short h = short(g.origin.h + ScaleNum(SInt16(pen + metrics.descent / 2)));
+  const short v = short(g.origin.v + ScaleNum(SInt16(pen + metrics.ascent +
+                                                     std::max<short>(metrics.leading, 1))));
+  SetFrameText(true);
   MoveTo(h, v);
   if (itsPrinting) {
     PenState pen;

@@ -84,8 +84,6 @@ Rect CFQuickAddress::SymbolRectAt(short resolution) {
   return GetBarRect(sized, resolution, itsPrinting);
 }
 
-Rect CFQuickAddress::ScaledSymbolRect() { return SymbolRectAt(std::max<short>(1, ScaleNum(72))); }
-
 // ---- Measuring and drawing ---------------------------------------------------------------------
 
 // Measured at the frame's own size, as the stored size is: measured at the zoom and scaled back,
@@ -128,31 +126,38 @@ void CFQuickAddress::DrawContents() {
   DrawText();
 }
 
+// Laid out at the frame's own size, as it is measured, and each field drawn in the zoom's font
+// where that layout puts it on screen: the zoomed font's metrics round apart from the frame's,
+// and a block laid out with them would not fit the frame at every zoom.
 short CFQuickAddress::DrawText() {
   UText::Save();
-  SetFrameText(true);
+  SetFrameText(false);
   FontInfo m;
   GetFontInfo(&m);
-  const RectInfo& g = itsScreenRI;
-  const SInt16 x0 = SInt16(g.origin.h + g.penWidth + m.descent);
-  SInt16 v = SInt16(g.origin.v + g.penWidth);
+  const SInt16 pen = itsFrameInfo.geometry.penWidth;
+  SInt16 top = pen;
   if (itsQuickAddress.postal && HasSymbol()) {
-    const Rect symbol = ScaledSymbolRect();
-    v = SInt16(v + symbol.bottom - symbol.top);
+    const Rect symbol = SymbolRectAt(72);
+    top = SInt16(top + symbol.bottom - symbol.top);
   }
-  v = SInt16(v + m.leading + m.ascent);
-  PenState pen;
-  GetPenState(&pen);
-  PenSize(0, 0);
+  std::vector<std::pair<std::string, Point>> placed;
   LayOutFieldBlock(RulesOf(itsQuickAddress), FieldTexts(), MacRomanWidth,
-                   SInt16(m.leading + m.ascent + m.descent), x0, v,
-                   [](const std::string& text, Point at) {
-                     MoveTo(at.h, at.v);
-                     Line(0, 0);
-                     MoveTo(at.h, at.v);
-                     if (!text.empty()) ::DrawText(text.data(), 0, short(text.size()));
-                   });
-  SetPenState(&pen);
+                   SInt16(m.leading + m.ascent + m.descent), SInt16(pen + m.descent),
+                   SInt16(top + m.leading + m.ascent),
+                   [&](const std::string& text, Point at) { placed.emplace_back(text, at); });
+  SetFrameText(true);
+  PenState penState;
+  GetPenState(&penState);
+  PenSize(0, 0);
+  const Point origin = itsScreenRI.origin;
+  for (const auto& [text, at] : placed) {
+    const SInt16 h = SInt16(origin.h + ScaleNum(at.h)), v = SInt16(origin.v + ScaleNum(at.v));
+    MoveTo(h, v);
+    Line(0, 0);
+    MoveTo(h, v);
+    if (!text.empty()) ::DrawText(text.data(), 0, short(text.size()));
+  }
+  SetPenState(&penState);
   UText::Restore();
   return 0;
 }

@@ -38,9 +38,8 @@ class CFQuickAddress : public CFBarCode {
   std::vector<std::string> FieldTexts();
   // Whether a symbol stands above the block: barcoded data of 5, 9 or 11 characters.
   bool HasSymbol();
-  // The symbol's rectangle at `resolution` dots per inch, and at the view's equivalent of 72.
+  // The symbol's rectangle at `resolution` dots per inch.
   Rect SymbolRectAt(short resolution);
-  Rect ScaledSymbolRect();
 
   TQuickAddress itsQuickAddress;
   TQuickAddress itsUndoQuickAddress;

@@ -7,6 +7,7 @@
 #include "foundation/UText.h"
 #include "frames/FieldBlock.h"
 #include "frames/FrameKinds.h"
+#include "frames/MeasuringPort.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ std::vector<std::string> CFiTunes::FieldTexts() {
   return texts;
 }
 
+// Measured at the frame's own size: measured at the zoom and scaled back, the stored size would
+// follow the zoom.
 void CFiTunes::CalcFrameRect(Rect& rect) {
   UText::Save();
   const FrameInfo& a = itsFrameInfo;
-  SetTextAttr(a.font, ScaleNum(a.size), a.face, srcOr, nullptr, itsPrinting);
+  SetTextAttr(a.font, a.size, a.face, srcOr, nullptr, itsPrinting);
   FontInfo m;
   GetFontInfo(&m);
   const SInt16 lineHeight = SInt16(m.leading + m.ascent + m.descent);
@@ -58,10 +61,7 @@ void CFiTunes::CalcFrameRect(Rect& rect) {
   Point size =
       MeasureFieldBlock(TrackRules(itsTrackFlags), FieldTexts(), TrackTextWidth, lineHeight, start);
   UText::Restore();
-  if (a.face & italic) size.h = SInt16(size.h + ScaleNum(a.size) / 2);
-  SInt16 n = 1, d = 1;
-  GetScale(&n, &d);
-  if (n != d && n > 0) size = Point{SInt16(size.v * d / n), SInt16(size.h * d / n)};
+  if (a.face & italic) size.h = SInt16(size.h + a.size / 2);
   const SInt16 pen = a.geometry.penWidth;
   rect = Rect{0, 0, size.v, size.h};
   InsetRect(&rect, SInt16(-pen), SInt16(-pen));
@@ -69,32 +69,38 @@ void CFiTunes::CalcFrameRect(Rect& rect) {
 
 void CFiTunes::ScaleFRI(UInt8 withClip) {
   Rect rect;
-  CalcFrameRect(rect);
+  InAPort([&] { CalcFrameRect(rect); });
   itsFrameInfo.geometry.size =
       Point{SInt16(rect.bottom - rect.top + 1), SInt16(rect.right - rect.left + 1)};
   CFText::ScaleFRI(withClip);
 }
 
+// Laid out at the frame's own size, as it is measured, and each field drawn in the zoom's font
+// where that layout puts it on screen, so that the block fits the frame at every zoom.
 short CFiTunes::DrawText() {
   UText::Save();
   const FrameInfo& a = itsFrameInfo;
-  SetTextAttr(a.font, ScaleNum(a.size), a.face, srcOr, nullptr, itsPrinting);
-  _SetForeColor(a.textColor, a.textShade);
+  SetTextAttr(a.font, a.size, a.face, srcOr, nullptr, itsPrinting);
   FontInfo m;
   GetFontInfo(&m);
-  const RectInfo& g = itsScreenRI;
-  PenState pen;
-  GetPenState(&pen);
-  PenSize(0, 0);
+  const SInt16 pen = a.geometry.penWidth;
+  std::vector<std::pair<std::string, Point>> placed;
   LayOutFieldBlock(TrackRules(itsTrackFlags), FieldTexts(), TrackTextWidth,
-                   SInt16(m.leading + m.ascent + m.descent),
-                   SInt16(g.origin.h + g.penWidth + m.descent),
-                   SInt16(g.origin.v + g.penWidth + m.leading + m.ascent),
-                   [](const std::string& text, Point at) {
-                     MoveTo(at.h, at.v);
-                     if (!text.empty()) ::DrawText(text.data(), 0, short(text.size()));
-                   });
-  SetPenState(&pen);
+                   SInt16(m.leading + m.ascent + m.descent), SInt16(pen + m.descent),
+                   SInt16(pen + m.leading + m.ascent),
+                   [&](const std::string& text, Point at) { placed.emplace_back(text, at); });
+  // At least 1: at the smallest zooms the size rounds to 0, which the port takes for 12 points.
+  SetTextAttr(a.font, std::max<SInt16>(1, ScaleNum(a.size)), a.face, srcOr, nullptr, itsPrinting);
+  _SetForeColor(a.textColor, a.textShade);
+  PenState penState;
+  GetPenState(&penState);
+  PenSize(0, 0);
+  const Point origin = itsScreenRI.origin;
+  for (const auto& [text, at] : placed) {
+    MoveTo(SInt16(origin.h + ScaleNum(at.h)), SInt16(origin.v + ScaleNum(at.v)));
+    if (!text.empty()) ::DrawText(text.data(), 0, short(text.size()));
+  }
+  SetPenState(&penState);
   UText::Restore();
   return 0;
 }

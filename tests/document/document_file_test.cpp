@@ -3,10 +3,12 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SwapTestSupport.h"
+#include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "document/TDocHeader.h"
 #include "document/TFrameAtr.h"
@@ -185,6 +187,35 @@ TEST_F(DocumentFile, SavedOpenedAndSavedAgainGivesTheSameBytes) {
   EXPECT_GE(parkedTexts, 2);  // the added texts; the text frame's story is shown on page 1
   const fs::path second = SaveAs(*opened, "Again.lbl");
   EXPECT_EQ(testsupport::ReadFileBytes(second), bytes);
+}
+
+// The kinds of the current page's display list, bottom first.
+std::vector<SInt16> StackedKinds(CTesseDoc& doc) {
+  std::vector<SInt16> kinds;
+  CCurrPage& page = *doc.GetCurrPage();
+  for (SInt16 i = 0; i < page.GetFrameCount(); ++i) kinds.push_back(page.GetFrame(i)->GetFrameType());
+  return kinds;
+}
+
+// Frames on the pasteboard keep their stacking among themselves through a save and an open:
+// the rectangle, listed first in the directory, was brought above the oval.
+TEST_F(DocumentFile, PasteboardFramesKeepTheirStackingOrder) {
+  auto doc = Build(
+      "format Sheet 200 100 36 36 0 0 2 5 1 0\npages 1\npage 1\n"
+      "frame 1 -80 10 -40 60\nframe 3 -80 70 -40 120\nframe 2 20 20 60 80\n");
+  ASSERT_TRUE(doc);
+  doc->GoToPage(1);
+  ASSERT_EQ(StackedKinds(*doc), (std::vector<SInt16>{1, 3, 2}));
+  CCurrPage& page = *doc->GetCurrPage();
+  page.FrameToFront(page.GetFrame(0), 0);
+  ASSERT_EQ(StackedKinds(*doc), (std::vector<SInt16>{3, 2, 1}));
+  const fs::path path = SaveAs(*doc, "Stacked.lbl");
+  doc.reset();
+  auto opened = Open(path);
+  ASSERT_TRUE(opened);
+  opened->GoToPage(1);
+  // The pasteboard's frames come in below the page's, in the order they had.
+  EXPECT_EQ(StackedKinds(*opened), (std::vector<SInt16>{3, 1, 2}));
 }
 
 // Formats the label-type dialog takes save and open again, up to the edge of the plane: a banner

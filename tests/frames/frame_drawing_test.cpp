@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/DrawingCanvas.h"
+#include "foundation/UText.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameTestSupport.h"
 #include "platform/PngIO.h"
@@ -246,6 +247,65 @@ TEST(DrawFrames, PostScriptMatchesTheScreen) {
     const Rect ink = InkBounds(screen);
     ASSERT_LT(ink.left, ink.right) << "the screen shows the frames";
     ExpectNear(InkBounds(paper), ink, 2, std::string("mode ") + mode);
+  }
+}
+
+Point StoredSize(CFUndef& frame) {
+  FrameInfo info;
+  frame.GetFrameInfo(info);
+  return info.geometry.size;
+}
+
+// The line height of font 21 at 12 points, the record frames' own.
+SInt16 LineHeightAt12() {
+  UText::Save();
+  SetTextAttr(21, 12, 0, srcOr, nullptr, false);
+  FontInfo m;
+  GetFontInfo(&m);
+  UText::Restore();
+  return SInt16(m.ascent + m.descent + m.leading);
+}
+
+// The record frames that size themselves to their text (address block, merge field, track
+// block) keep at every zoom the size they take at 100 % with no port current, as in a file
+// opened without a window, and their text, drawn in the zoom's font, stays inside the frame
+// down to its last line: placed by the zoomed font's own metrics, the last line of a block at
+// 50 % once fell below the frame and was clipped.
+TEST(RecordFramesAtAZoom, KeepTheirSizeAndDrawTheirLastLineInside) {
+  const char* kFrames[] = {"13 x=20 y=30 pt=12", "14 x=20 y=30 field=5", "17 x=20 y=30 pt=12"};
+  const struct {
+    SInt16 n, d;
+    bool legible;  // below a point a size the text is left undrawn
+  } kZooms[] = {{1, 2, true}, {1, 4, true}, {3, 4, true}, {2, 1, true}, {7, 100, false}};
+  for (const char* keys : kFrames) {
+    Point atFull;
+    {
+      FakeFrameDocument document;
+      auto frame = Frame(keys, document);
+      atFull = StoredSize(*frame);
+    }
+    for (const auto& [n, d, legible] : kZooms) {
+      SCOPED_TRACE(std::string(keys) + " at " + std::to_string(n) + "/" + std::to_string(d));
+      DrawingCanvas canvas(600, 600);
+      FakeFrameDocument document;
+      document.SetScale(n, d);
+      auto frame = Frame(keys, document);
+      frame->ScaleFRI(1);
+      EXPECT_EQ(StoredSize(*frame).h, atFull.h);
+      EXPECT_EQ(StoredSize(*frame).v, atFull.v);
+      if (!legible) continue;
+      frame->Draw(0);
+      Rect screen;
+      frame->GetRect(&screen, 1, 0);
+      const Rect ink = canvas.InkBounds();
+      ASSERT_GT(ink.bottom, 0) << "nothing drawn";
+      EXPECT_GE(ink.top, screen.top);
+      EXPECT_GE(ink.left, screen.left);
+      EXPECT_LE(ink.bottom, screen.bottom);
+      EXPECT_LE(ink.right, screen.right);
+      // The last line is drawn: ink within its line's height of the frame's bottom.
+      EXPECT_GT(ink.bottom, screen.bottom - LineHeightAt12() * n / d - 1);
+    }
   }
 }
 

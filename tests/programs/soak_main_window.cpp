@@ -55,8 +55,8 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/URLs.h"
-#include "support/FakeFrameDocument.h"
 #include "support/TestSupport.h"
+#include "text/CLTxtMng.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +99,34 @@ struct Step {
   }
 };
 
+// A story's paragraphs with each merge field given as its id: a field's text follows the display
+// mode and the record each time its paragraph is laid out, so the window's story and the saved
+// one may hold different texts of the same field.
+std::vector<std::string> StoryWithFieldIDs(CGTxtMng& texts, UInt16 text) {
+  std::vector<std::string> out;
+  if (texts.LoadData(text, 0) != 0) return out;
+  CLTxtMng& story = texts.GetLTxtMng();
+  for (SInt32 i = 0; i < story.GetCount(); ++i) {
+    if (story.LoadParag(i)) continue;
+    const char* chars =
+        reinterpret_cast<const char*>(story.GetParagBlock()) + story.GetCharOffset();
+    const UInt16 count = story.GetCharCount() > 0 ? UInt16(story.GetCharCount() - 1) : 0;
+    std::string line;
+    for (UInt16 pos = 0; pos < count;) {
+      UInt16 start = 0;
+      const SInt16 length = story.GetNearestFieldAt(pos, start);
+      if (start != pos || length <= 0) {
+        line += chars[pos++];
+        continue;
+      }
+      line += "{field " + std::to_string(story.GetFieldID(pos)) + "}";
+      pos = UInt16(std::min<int>(count, pos + length));
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
 // The frames of a document's current page and its page count, one line each, for comparing the
 // window with the file. Loads stories, so only a forked child calls it on the live document.
 std::vector<std::string> DescribeDocument(CTesseDoc& doc) {
@@ -112,8 +140,8 @@ std::vector<std::string> DescribeDocument(CTesseDoc& doc) {
                        std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                        std::to_string(r.right) + "," + std::to_string(r.bottom);
     if (dynamic_cast<CFText*>(&frame))
-      for (const std::string& parag : testsupport::StoryTextsIn(
-               *doc.GetTextBlocks(), UInt16(frame.GetPlace().textNumber)))
+      for (const std::string& parag :
+           StoryWithFieldIDs(*doc.GetTextBlocks(), UInt16(frame.GetPlace().textNumber)))
         line += " |" + parag;
     lines.push_back(line);
   }
