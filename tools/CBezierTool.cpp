@@ -26,7 +26,7 @@ void CBezierTool::Activate(DocumentTool* previous, SInt32 parameter) {
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (!arrow || arrow->GetToolType() != kArrowTool || arrow->GetSavedCount() != 1 || itsTask)
     return;
-  auto* curve = dynamic_cast<CFBezier*>(arrow->GetSelectedFrame(0));
+  auto* curve = dynamic_cast<CFBezier*>(arrow->GetSavedFrame(0));
   if (!curve || !IsValidType(curve->GetFrameType())) return;
   itsFrame = curve;
   itsTask = std::make_unique<CBezierTask>(curve);

@@ -60,6 +60,11 @@ CFUndef* CFrameTool::GetSelectedGroupFrame() {
   return itsGroups.size() == 1 ? itsGroups.front() : nullptr;
 }
 
+CFUndef* CFrameTool::GetSavedFrame(SInt16 index) const {
+  return index >= 0 && size_t(index) < itsSaved.size() ? Page().GetCFUndef(itsSaved[size_t(index)])
+                                                       : nullptr;
+}
+
 bool CFrameTool::IsSelectedFrame(CFUndef* frame) const {
   return std::find(itsFrames.begin(), itsFrames.end(), frame) != itsFrames.end();
 }
@@ -76,7 +81,7 @@ void CFrameTool::Activate(DocumentTool* previous, SInt32 parameter) {
   // The entries kept since the last deactivation are no longer marked, and may be gone.
   itsFrames.clear();
   itsGroups.clear();
-  itsSavedCount = 0;
+  itsSaved.clear();
   itsAnchor = nullptr;
   auto* before = dynamic_cast<CUndefTool*>(previous);
   if (!before) return;
@@ -89,29 +94,23 @@ void CFrameTool::Activate(DocumentTool* previous, SInt32 parameter) {
   } else if (type == kRotateTool) {
     auto* rotate = static_cast<CFrameTool*>(before);
     for (SInt16 i = 0; i < rotate->GetSavedCount(); ++i)
-      SetSelected(rotate->GetSelectedFrame(i), 0);
+      SetSelected(rotate->GetSavedFrame(i), 0);
     Select();
   }
 }
 
 void CFrameTool::Deactivate() {
-  itsSavedCount = GetSelectedCount();
-  itsSavedGroupCount = GetSelectedGroupCount();
+  // No pointer outlives the deactivation: the next tool may delete and free these frames.
+  itsSaved.clear();
+  for (CFUndef* frame : itsFrames) itsSaved.push_back(frame->GetFrameNumber());
   itsAnchor = nullptr;
-  // The lists stay readable up to the saved counts for the next tool.
-  const std::vector<CFUndef*> frames = itsFrames, groups = itsGroups;
   Unselect(1);
-  itsFrames = frames;
-  itsGroups = groups;
   if (DocumentPalettes* palettes = GetDocumentPalettes()) palettes->EnableDIsable(kTextPaneList, 0);
 }
 
 void CFrameTool::DeactivatePage() {
   Deactivate();
-  itsFrames.clear();
-  itsGroups.clear();
-  itsSavedCount = itsSavedGroupCount = 0;
-  itsAnchor = nullptr;
+  itsSaved.clear();
 }
 
 // --- Selecting ---

@@ -39,8 +39,10 @@ class CFrameTool : public CUndefTool {
   SInt16 GetSelectedCount() override { return SInt16(itsFrames.size()); }
   SInt16 GetSelectedGroupCount() const { return SInt16(itsGroups.size()); }
   CFUndef* GetSelectedGroup(SInt16 index) const;
-  // The counts at the last deactivation, for the next tool.
-  SInt16 GetSavedCount() const { return itsSavedCount; }
+  // The selection at the last deactivation, for the next tool: by number, since a frame
+  // deleted since then is no longer on the page.
+  SInt16 GetSavedCount() const { return SInt16(itsSaved.size()); }
+  CFUndef* GetSavedFrame(SInt16 index) const;
   CFUndef* GetAnchorFrame() const { return itsAnchor; }
   bool IsSelectedFrame(CFUndef* frame) const;
   void Unselect(UInt8 redraw) override;
@@ -173,8 +175,7 @@ class CFrameTool : public CUndefTool {
 
   std::vector<CFUndef*> itsFrames;  // in display-list order, bottom first
   std::vector<CFUndef*> itsGroups;  // in group-list order
-  SInt16 itsSavedCount = 0;
-  SInt16 itsSavedGroupCount = 0;
+  std::vector<UInt16> itsSaved;  // frame numbers
   SInt16 itsReference = 0;
   CFUndef* itsAnchor = nullptr;
   RectInfo itsBounds;

@@ -40,7 +40,7 @@ void CPictTool::Activate(DocumentTool* previous, SInt32 parameter) {
   itsFrame = nullptr;
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (arrow && arrow->GetToolType() == kArrowTool && arrow->GetSavedCount() == 1) {
-    CFUndef* selected = arrow->GetSelectedFrame(0);
+    CFUndef* selected = arrow->GetSavedFrame(0);
     if (selected && FrameKindHas(selected->GetFrameType(), kTraitImportsPicture))
       itsFrame = selected;
   }

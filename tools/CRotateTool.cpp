@@ -19,7 +19,7 @@ void CRotateTool::Activate(DocumentTool* previous, SInt32 parameter) {
   CFrameTool::Activate(previous, parameter);
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (!arrow || arrow->GetToolType() != kArrowTool) return;
-  for (SInt16 i = 0; i < arrow->GetSavedCount(); ++i) SetSelected(arrow->GetSelectedFrame(i), 0);
+  for (SInt16 i = 0; i < arrow->GetSavedCount(); ++i) SetSelected(arrow->GetSavedFrame(i), 0);
   Select();
 }
 

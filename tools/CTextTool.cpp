@@ -149,7 +149,7 @@ CFUndef* CTextTool::HandedOverFrame(DocumentTool* previous) {
   }
   auto* arrow = dynamic_cast<CFrameTool*>(previous);
   if (type != kArrowTool || !arrow || arrow->GetSavedCount() != 1) return nullptr;
-  CFUndef* frame = arrow->GetSelectedFrame(0);
+  CFUndef* frame = arrow->GetSavedFrame(0);
   return frame && FrameKindHas(frame->GetFrameType(), kTraitTextBox) ? frame : nullptr;
 }
 

@@ -7,12 +7,14 @@
 
 #include "document/CCurrPage.h"
 #include "document/CTesseView.h"
+#include "document/TDocHeader.h"
 #include "document/HostedDocumentFixture.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Pane.h"
 #include "framework/Window.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "platform/Files.h"
 #include "platform/QuickDraw.h"
 #include "tools/CFrameTool.h"
 #include "tools/CRotateTool.h"
@@ -251,6 +253,43 @@ TEST_F(ArrowTool, TheRotateToolTurnsTheHandedOverSelectionAndShiftPicksAnother) 
   EXPECT_EQ(rotate.GetSelectedFrame(0), b) << "Shift empties the selection and takes the frame";
   doc->ObeyCommand(11, nullptr);
   EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the undo record stays with the rotation";
+}
+
+// The arrow and rotate tools hand their selection over to each other. A frame one of them
+// deletes is parked for Undo, and freed once another tool is chosen: the other selection
+// tool must not hold it, or the page's unload at the next save draws its handles.
+TEST_F(ArrowTool, AFrameDeletedByOneSelectionToolIsInNoOtherToolsSelection) {
+  constexpr SInt16 kRectTool = 4;
+  const struct {
+    const char* route;
+    Point at;  // on the frame the arrow selects first
+    std::vector<SInt16> tools;  // chosen in turn after that; the last one deletes
+  } cases[] = {
+      {"the rotate tool deletes A", {20, 30}, {kRotateTool}},
+      {"the arrow deletes B after the rotate tool", {20, 100}, {kRotateTool, kArrowTool}},
+  };
+  testsupport::TempDir folder;
+  FSSpec spec;
+  FSMakeFSSpecFromPath(folder / "Deleted.lbl", &spec);
+  SInt16 left = 3;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.route);
+    Click(row.at);
+    CFUndef* deleted = Selection().at(0);
+    for (SInt16 tool : row.tools) doc->SetCurrTool(tool, 0);
+    Key(51);
+    ASSERT_EQ(Page().GetFrameCount(), --left);
+    for (SInt16 tool : {kArrowTool, kRotateTool}) {
+      auto& selecting = *static_cast<CFrameTool*>(doc->GetTool(tool));
+      for (SInt16 i = 0; CFUndef* frame = selecting.GetSelectedFrame(i); ++i)
+        EXPECT_NE(frame, deleted) << "tool " << tool << " still holds the deleted frame";
+    }
+    doc->SetCurrTool(kRectTool, 0);  // the deletion becomes final
+    doc->DoAESave(spec, kLabelDocMagic);
+    EXPECT_EQ(Page().GetFrameCount(), left);
+    doc->SetCurrTool(kArrowTool, 0);
+    ExpectNoLeftovers(row.route);
+  }
 }
 
 // Duplicates of grouped frames: a group of their own, or none when the page has no room for
