@@ -12,7 +12,11 @@ constexpr RGBColor kDeadGrey{0xAAAA, 0xAAAA, 0xAAAA};
 // Pixels of the frame kept around the sheet.
 constexpr SInt16 kSheetBorder = 30;
 
-SInt16 Trunc(double v) { return SInt16(std::trunc(v)); }
+// Typed sizes can put a sheet far beyond any screen: clamp before the conversion.
+SInt16 Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  return SInt16(std::clamp(std::trunc(v), -32768.0, 32767.0));
+}
 
 }  // namespace
 
@@ -96,9 +100,12 @@ std::vector<PreviewLabel> CPPane::LabelCells() const {
     for (SInt16 row = 0; row < l.rows; ++row) {
       const SInt16 y = Trunc(row * (l.height + l.verticalGap) / itsScale);
       if (y > sheetHeight) break;
-      Rect r{Trunc(y + l.topMargin / itsScale), Trunc(x + l.leftMargin / itsScale),
-             Trunc(y + (l.topMargin + l.height) / itsScale),
-             Trunc(x + (l.leftMargin + l.width) / itsScale)};
+      const double top = y + l.topMargin / itsScale, left = x + l.leftMargin / itsScale;
+      if (top > sheetHeight || left > sheetWidth) continue;
+      // Drawing is clipped at the sheet, so a label running past it ends just beyond.
+      Rect r{Trunc(top), Trunc(left),
+             Trunc(std::min(y + (l.topMargin + l.height) / itsScale, sheetHeight + 1.0)),
+             Trunc(std::min(x + (l.leftMargin + l.width) / itsScale, sheetWidth + 1.0))};
       OffsetRect(&r, itsSheetRect.left, itsSheetRect.top);
       cells.push_back({column, row, r});
     }

@@ -340,7 +340,8 @@ bool CTesseDoc::ObeyTextCommand(CommandT command, void* param) {
   } else if (command == 25210 || command == 25211) {
     SetSubscript(command == 25210 ? -1 : 1);
   } else if (command == 30001 && param) {
-    SetFont(static_cast<ConstStr255Param>(param));
+    // The font field sends the address of its name.
+    SetFont(*static_cast<const StringPtr*>(param));
   } else if ((command == 30002 || command == 30004 || command == 30005) && param) {
     const SInt16 value = *static_cast<const SInt16*>(param);
     if (command == 30002) SetSize(value);

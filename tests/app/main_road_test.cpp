@@ -123,8 +123,8 @@ class MainRoad : public testsupport::StartedProgramTest<> {
   static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54,
                            kAddressButton = 60;
   static constexpr SInt32 kFormatBar = 2;
-  // The bar's size field, bold button and centring button; bold's face bit; centred's code.
-  static constexpr PaneIDT kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
+  // The bar's font and size fields, bold and centring buttons; bold's face bit; centred's code.
+  static constexpr PaneIDT kFontField = 1, kSizeField = 3, kBoldButton = 5, kCentreButton = 9;
   static constexpr SInt16 kBold = 1;
   static constexpr SInt16 kCentred = 2;
   CTesseDoc* document = nullptr;
@@ -190,6 +190,21 @@ TEST_F(MainRoad, AClickInItsTextChoosesATextFrameWhichTheFormatBarFormatsWhole) 
     EXPECT_EQ(style.size, 30) << pos;
   }
   EXPECT_EQ(AlignmentOfFirstParagraph(), kCentred);
+}
+
+// A font name typed into the format bar's font field reaches the text chosen with the text tool.
+TEST_F(MainRoad, AFontNameTypedIntoTheFormatBarSetsTheChosenTextsFont) {
+  DrawFrame(kTextButton, Point{-30, -100}, Point{30, 100});
+  Type("Hello");
+  Headless().PostKey('a', 0x00, cmdKey);
+  RunPosted();
+  ClickOnFormatBar(kFontField);
+  for (int i = 0; i < 64; ++i) {
+    Headless().PostKey(kBackspaceChar, kVKDelete);
+    Headless().PostKey(kDeleteChar, kVKForwardDelete);
+  }
+  Type("DejaVu Serif\r");
+  EXPECT_EQ(PToStd(document->GetTextStatus().fontName), "DejaVu Serif");
 }
 
 // An address block placed with its tool is chosen again by a click well inside it.

@@ -90,6 +90,22 @@ TEST_F(SheetPane, LabelsStartingPastTheSheetAreLeftOutAndOneRunningPastIsClipped
   EXPECT_FALSE(RedAt(pane, SInt16(sheet.right + 3), third.top)) << "clipped at the sheet";
 }
 
+// A label typed far too large (a field given 999999) lies off any screen: the sheet still
+// draws, with no label on it.
+TEST_F(SheetPane, ALabelTypedFarTooLargeLeavesTheSheetEmpty) {
+  CPPane* pane = Make<CPPane>(300, 300);
+  TLabel label;
+  label.width = label.height = 999999;
+  label.topMargin = label.leftMargin = 999999;
+  label.columns = label.rows = 3;
+  label.shape = kLabelRectangle;
+  pane->SetLabel(label);
+  pane->Refresh();
+  window->UpdatePort();
+  for (const PreviewLabel& cell : pane->LabelCells())
+    EXPECT_GE(cell.rect.left, pane->GetSheetRect().right);
+}
+
 TEST_F(SheetPane, PaneOfThirtyPixelsOrLessDrawsNoSheet) {
   for (auto [width, height] : {std::pair<SInt16, SInt16>{30, 200}, {200, 30}, {20, 20}}) {
     CPPane* pane = Make<CPPane>(width, height);
