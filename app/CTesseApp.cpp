@@ -262,7 +262,10 @@ void CTesseApp::ProcessNextEvent() {
 
 void CTesseApp::ProcessTurn() {
   ProcessOneEvent(GetSleepTime());
-  if (mainWindow_) mainWindow_->UpdateToolStrip();
+  if (mainWindow_) {
+    mainWindow_->UpdateToolStrip();
+    mainWindow_->UpdateRecordCount();
+  }
   ShowDatabaseMenu(IsBaseDocumentCurrent() && mainWindow_ &&
                    mainWindow_->GetMode() == CTesseAppWnd::kSourceView);
   if (PollModifiers()) {

@@ -766,6 +766,13 @@ void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
   }
 }
 
+void CTesseAppWnd::UpdateRecordCount() {
+  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
+  AppBaseDocument* base = app ? app->GetBaseDocument() : nullptr;
+  if (mode_ == kSourceView && sourceKind_ == 1 && base)
+    SetInfoField(kCountField, std::to_string(base->CountLiveRecords()));
+}
+
 void CTesseAppWnd::SetInfoField(PaneIDT id, const std::string& text) {
   Pane* pane = FindPaneByID(id);
   if (!pane) return;

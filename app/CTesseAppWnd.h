@@ -80,6 +80,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The tool strip 'Vie4' shown only while a label document is current outside the print
   // view, the main view beside it narrowed for it; changed only when its visibility must.
   void UpdateToolStrip();
+  // In source view on the databases, the count field on the database's live records: the
+  // record buttons, menu items, imports and bulk deletions all change it, so it follows every
+  // turn.
+  void UpdateRecordCount();
   // The databases listed again, the one of that name (Mac Roman) selected.
   void UpdateDataBrowserDatabases(const std::string& name);
   // The catalogue's "Custom" category read again from its file and, in label view, the

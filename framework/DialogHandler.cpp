@@ -1,12 +1,30 @@
 #include "framework/DialogHandler.h"
 
+#include "framework/Control.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
+
+namespace {
+
+// A dialog may make another button its default while it is built (a list that starts empty
+// offers New), so OK and Cancel are heard from every button that sends them.
+void ListenToEndingButtons(Listener* listener, const View& view) {
+  for (Pane* pane : view.GetSubPanes()) {
+    if (auto* control = dynamic_cast<Control*>(pane)) {
+      const MessageT message = control->GetValueMessage();
+      if (message == msg_OK || message == msg_Cancel) control->AddListener(listener);
+    }
+    if (auto* sub = dynamic_cast<View*>(pane)) ListenToEndingButtons(listener, *sub);
+  }
+}
+
+}  // namespace
 
 DialogHandler::DialogHandler(ResIDT layoutID, Commander* super) : Commander(super) {
   dialog_ = Window::CreateWindow(layoutID, this);
   if (!dialog_) return;
   LinkListenerToControls(this, dialog_, layoutID);
+  ListenToEndingButtons(this, *dialog_);
   if (auto* box = dynamic_cast<DialogBox*>(dialog_)) {
     for (PaneIDT id : {box->GetDefaultButton(), box->GetCancelButton()})
       if (auto* b = box->FindPane<Broadcaster>(id); b && id) b->AddListener(this);

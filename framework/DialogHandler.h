@@ -9,8 +9,9 @@
 
 class DialogHandler : public Commander, public Listener {
  public:
-  // The handler listens to the dialog's default and cancel buttons and to the panes named in
-  // the listener list of the layout's number, when there is one.
+  // The handler listens to the dialog's default and cancel buttons, to every button that sends
+  // OK or Cancel, and to the panes named in the listener list of the layout's number, when
+  // there is one.
   DialogHandler(ResIDT layoutID, Commander* super);
 
   // Null when the layout could not be built (see LastLayoutError).

@@ -196,6 +196,12 @@ class DatabaseBulkDelete : public ::testing::Test {
     Choose(kFileMenu, "Open Database...");
     ASSERT_TRUE(Doc());
   }
+  // The record count in the main window's information panel.
+  std::string ShownCount() {
+    Str255 text;
+    app->GetMainWindow()->FindPaneByID(FourCC("Tx17"))->GetDescriptor(text);
+    return PToStd(text);
+  }
   // Every record's last name, in list order; the blank entry record left out.
   std::map<std::string, int> Listed() {
     CQWBase& base = *Doc()->GetBase();
@@ -262,6 +268,7 @@ TEST_F(DatabaseBulkDelete, ProgressShowsAndCancelKeepsWhatWasDoneAndLeavesTheRes
     WriteOffice(c.withRepeats);
     OpenOffice();
     ASSERT_EQ(Doc()->GetBase()->GetNumRecords(), kRecords);
+    EXPECT_EQ(ShownCount(), std::to_string(kRecords));
     *watch = WatchedProgress(real);
     watch->stop = c.stop;
     watch->stopAt = 600;
@@ -275,6 +282,9 @@ TEST_F(DatabaseBulkDelete, ProgressShowsAndCancelKeepsWhatWasDoneAndLeavesTheRes
       EXPECT_NE(window->GetTitle(), "Progress") << "the progress window closed";
     const std::map<std::string, int> left = c.left(stopped);
     EXPECT_EQ(Listed(), left);
+    size_t live = 0;
+    for (const auto& [name, count] : left) live += size_t(count);
+    EXPECT_EQ(ShownCount(), std::to_string(live)) << "the main window's count follows";
     Str255 undo;
     EXPECT_FALSE(Doc()->CheckUndo(undo)) << "no Undo is offered for these";
     // Closed and opened again, the files hold the same records and raise no alert.
@@ -282,8 +292,6 @@ TEST_F(DatabaseBulkDelete, ProgressShowsAndCancelKeepsWhatWasDoneAndLeavesTheRes
     ASSERT_FALSE(Doc());
     OpenOffice();
     EXPECT_EQ(Listed(), left);
-    size_t live = 0;
-    for (const auto& [name, count] : left) live += size_t(count);
     EXPECT_EQ(size_t(Doc()->GetBase()->GetNumRecords()), live);
     for (const AlertRequest& shown : HeadlessAlerts().shown)
       EXPECT_NE(shown.alertId, 900) << shown.text;

@@ -165,6 +165,12 @@ class DatabaseMenu : public testsupport::StartedProgramTest<> {
     Headless().PostClick(pt);
     RunPosted();
   }
+  // The record count in the main window's information panel.
+  std::string ShownCount() {
+    Str255 text;
+    MainWindow().FindPaneByID(FourCC("Tx17"))->GetDescriptor(text);
+    return PToStd(text);
+  }
   // The last names of the records listed, in list order, the blank entry record left out.
   std::vector<std::string> ListedLastNames() {
     CQWBase& base = *Doc()->GetBase();
@@ -294,12 +300,22 @@ TEST_F(DatabaseMenu, RecordsMadeByMenuAndButtonsAreFoundSortedExportedAndReporte
   ClickViewPane(13816);
   // Unsorted, the list keeps the order they were added in.
   EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Mercer", "Abbott", "Lane"}));
+  // The main window counts the blank entry record the last click started too.
+  EXPECT_EQ(ShownCount(), "4");
   // Lane chosen in the list, the Delete button asks (alert 1032, answered Delete) and deletes it.
   ClickListRow("Lane");
   HeadlessAlerts().answers = {1};
   ClickViewPane(13803);
   EXPECT_EQ(AlertsShown(), std::vector<SInt16>{1032});
   EXPECT_EQ(ListedLastNames(), (std::vector<std::string>{"Mercer", "Abbott"}));
+  EXPECT_EQ(ShownCount(), "3");
+  // Undo brings it back, Delete Record from the menu takes it again; the count follows both.
+  Choose(kDatabaseMenuID, "Undo Delete");
+  EXPECT_EQ(ShownCount(), "4");
+  ClickListRow("Lane");
+  HeadlessAlerts().answers = {1};
+  Choose(kDatabaseMenuID, "Delete Record…");
+  EXPECT_EQ(ShownCount(), "3");
 
   // Find: the find window's Last Name text, then its Find All button.
   Choose(kDatabaseMenuID, "Find…");

@@ -459,6 +459,75 @@ TEST_F(MenuBarProgram, NewRunsTheListOfCustomFormatsByKeyAndMenu) {
   EXPECT_EQ(app->GetLabelDocument(), nullptr);
 }
 
+// A person at the modal dialogs the program opens in turn: each time the program waits with a
+// modal window in front and nothing posted, the next answer is given to that window. With no
+// answer left the person presses Escape (counted), so a dialog that cannot end fails the test
+// instead of hanging it.
+class DialogPerson {
+ public:
+  using Answer = std::function<void(Window& dialog)>;
+  explicit DialogPerson(std::vector<Answer> answers) : answers_(std::move(answers)) {
+    Headless().inputWanted = [this] { Respond(); };
+  }
+  ~DialogPerson() { Headless().inputWanted = nullptr; }
+  int escapes = 0;
+
+ private:
+  void Respond() {
+    Window* front = Window::FrontWindow();
+    if (!front || front->GetLayer() != kWindowLayerModal) return;
+    if (next_ < answers_.size()) return answers_[next_++](*front);
+    ++escapes;
+    Headless().PostKey(kEscapeChar, kVKEscape);
+  }
+  std::vector<Answer> answers_;
+  size_t next_ = 0;
+};
+
+// On a fresh home the list of custom formats starts empty, New its default button: a format
+// made with New... is listed, and the list's OK, clicked or pressed with Return, makes the new
+// label document on it and keeps it in the custom formats file (read with Python's struct,
+// tests/data/label_formats.py; the new format's measures are the editor's defaults).
+TEST_F(MenuBarProgram, AFormatMadeInTheEmptyListMakesTheNewDocument) {
+  const std::filesystem::path formats =
+      dir / "data" / "moravella-labels" / "Custom Label Formats.lbf";
+  auto click = [this](PaneIDT id) {
+    return [this, id](Window& dialog) {
+      Pane* pane = dialog.FindPaneByID(id);
+      ASSERT_TRUE(pane) << "no pane " << id << " in " << dialog.GetTitle();
+      Headless().PostClick(PaneMiddle(*pane));
+    };
+  };
+  auto typeName = [](Window& dialog) {
+    EXPECT_EQ(dialog.GetTitle(), "Label Type");  // the name field is selected as it opens
+    for (char c : std::string("Mine")) Headless().PostKey(UInt8(c), 0);
+    Headless().PostKey(kReturnChar, kVKReturn);
+  };
+  auto pressReturn = [](Window&) { Headless().PostKey(kReturnChar, kVKReturn); };
+  const struct {
+    const char* listOK;
+    DialogPerson::Answer answer;
+  } cases[] = {{"a click on OK", click(99)}, {"Return", pressReturn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listOK);
+    std::filesystem::remove(formats);
+    DialogPerson person({click(6401), typeName, c.answer});
+    Key('n', 0x2D);
+    EXPECT_EQ(person.escapes, 0) << "a dialog did not end";
+    CTesseDoc* made = app->GetLabelDocument();
+    ASSERT_TRUE(made);
+    TLabel label;
+    made->GetTLabel(&label);
+    EXPECT_EQ(PToStd(label.name), "Mine");
+    EXPECT_EQ(MainWindow().GetSuperCommander(), made);
+    std::string dumped;
+    testsupport::RunCommand("python3 '" + testsupport::TestData("label_formats.py").string() +
+                                "' dump '" + formats.string() + "'",
+                            &dumped);
+    EXPECT_EQ(dumped, "Mine,144,72,36,36,18,18,1,1,1,0,1\n");
+  }
+}
+
 // Typing straight double quotes into a new document's text frame gives the typographic ones:
 // the preference is on from the start.
 TEST_F(MenuBarProgram, QuotesTypedIntoANewDocumentAreTypographic) {

@@ -30,6 +30,15 @@ resource 'Layo' 102 "Dialog without a cancel button" {
   }
 }
 
+resource 'Layo' 103 "Dialog whose default button is not OK" {
+  DialogBox {
+    title "Formats"  frame 200 150 280 140  layer modal  default 3  cancel 2
+    StdButton { id 3  frame 20 20 80 24  message 3  title "New..." }
+    StdButton { id 2  frame 90 96 80 24  message 901  title "Cancel" }
+    StdButton { id 1  frame 180 96 80 24  message 900  title "OK" }
+  }
+}
+
 resource 'MENU' 128 {
   title "File"
   item "New" { command 2 key "N" }

@@ -85,6 +85,22 @@ TEST_F(Dialogs, ClicksOnButtonsEndTheLoopAndControlsReachTheHandler) {
   EXPECT_EQ(RunDialog(handler), msg_Cancel);
 }
 
+// OK ends the loop though another button is the default (a list that starts empty offers New);
+// Return presses that default, which the loop hears without ending.
+TEST_F(Dialogs, AnOKButtonThatIsNotTheDefaultStillEndsTheLoop) {
+  DialogHandler handler(103, app.get());
+  Window* dialog = handler.GetDialog();
+  ASSERT_TRUE(dialog) << LastLayoutError();
+  dialog->Show();
+  dialog->Select();
+  Headless().PostKey(kReturnChar, kVKReturn);
+  MessageT heard = msg_Nothing;
+  for (int i = 0; i < 5 && heard == msg_Nothing; ++i) heard = handler.DoDialog();
+  EXPECT_EQ(heard, MessageT(3));
+  Headless().PostClick(GlobalCenter(dialog->FindPaneByID(1)));
+  EXPECT_EQ(RunDialog(handler), msg_OK);
+}
+
 TEST_F(Dialogs, ClicksOutsideTheModalDialogBeep) {
   Window* behind = Open(100);
   ASSERT_TRUE(behind);
