@@ -1522,7 +1522,7 @@ TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
        [&] {
          ASSERT_EQ(testsupport::RunCommand(
                        "python3 '" + testsupport::TestData("label_formats.py").string() +
-                       "' write '" + (appFolder / "Custom Label Formats.lbf").string() +
+                       "' write '" + (dir / "custom.lbf").string() +
                        "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
                    0);
          Headless().PostKey(kReturnChar, kVKReturn);
