@@ -152,6 +152,8 @@ class CFrameTool : public CUndefTool {
   void ParkDeletedFrame(CFUndef* frame);
   void UndoDeletion(CFUndef* frame);
   void RedoDeletion(CFUndef* frame);
+  // An undo record of `kind` over frame numbers (new frames, or the page's order before).
+  void MakeFramesUndo(SInt16 kind, const std::vector<UInt16>& frames);
   // The page takes the recorded order and the record the page's.
   void SwapOrder();
   void UndoReplication();

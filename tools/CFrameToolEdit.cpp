@@ -198,25 +198,21 @@ bool CFrameTool::MakeUndo(SInt16 kind) {
 }
 
 void CFrameTool::MakeCreationUndo(const std::vector<UInt16>& frames) {
+  MakeFramesUndo(kUndoCreate, frames);
+}
+
+void CFrameTool::MakeOrderUndo(const std::vector<UInt16>& order) {
+  MakeFramesUndo(kUndoOrder, order);
+}
+
+void CFrameTool::MakeFramesUndo(SInt16 kind, const std::vector<UInt16>& frames) {
   ClearUndo();
   if (frames.empty()) {
     itsDoc->Notify(nullptr);
     return;
   }
-  itsUndoKind = kUndoCreate;
+  itsUndoKind = kind;
   itsUndoFrames = frames;
-  itsDoc->Notify(this);
-  Commander::SetUpdateCommandStatus(true);
-}
-
-void CFrameTool::MakeOrderUndo(const std::vector<UInt16>& order) {
-  ClearUndo();
-  if (order.empty()) {
-    itsDoc->Notify(nullptr);
-    return;
-  }
-  itsUndoKind = kUndoOrder;
-  itsUndoFrames = order;
   itsDoc->Notify(this);
   Commander::SetUpdateCommandStatus(true);
 }
