@@ -24,7 +24,7 @@ resource 'MENU' 129 "File" {
   item "Close" { command 12909  key "W" }
   separator
   item "Save" { command 5  key "S" }
-  item "Save As..." { command 6 }
+  item "Save As..." { command 6  key "S"  shift }
   separator
   item "Import Addresses..." { command 12910 }
   item "Import Text..." { command 12902 }

@@ -1109,7 +1109,8 @@ SInt16 SaveAsItem() {
   return 0;
 }
 
-// A new label's Save As chooser starts in "My Labels", made when the application folder lacks it.
+// A new label's Save As chooser, by menu or key, starts in "My Labels", made when the application
+// folder lacks it.
 TEST_F(ProgramStart, TheSaveAsChooserStartsInMyLabelsMadeWhenMissing) {
   app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, LaunchOptions{});
   app->MakeMenuBar();
@@ -1124,6 +1125,10 @@ TEST_F(ProgramStart, TheSaveAsChooserStartsInMyLabelsMadeWhenMissing) {
   ASSERT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs + 1);
   EXPECT_EQ(HeadlessDialogs().fileDialogs.back().folder, myLabels);
   EXPECT_TRUE(std::filesystem::is_directory(myLabels));
+  // Shift+Ctrl+S is the item's key.
+  Headless().PostKey('S', 0x01, cmdKey | shiftKey);
+  RunPosted();
+  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), dialogs + 2);
 }
 
 TEST_F(ProgramStart, RequestsGivenAtLaunchAreOpenedAfterStartUp) {
