@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "addressbook/AppBaseDocument.h"
 #include "app/CAboutBox.h"
 #include "app/CDataBrowser.h"
+#include "app/CStdMenuButton.h"
 #include "app/CTesseApp.h"
 #include "app/CiTunesBrowser.h"
 #include "app/LabelCatalogue.h"
@@ -20,14 +20,11 @@
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
-#include "document/DocumentDialogs.h"
 #include "document/DocumentHost.h"
 #include "document/LSPane.h"
 #include "document/PrefsFile.h"
-#include "foundation/CDBLabel.h"
 #include "foundation/Dates.h"
 #include "foundation/TextCompare.h"
-#include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
@@ -66,16 +63,14 @@ constexpr PaneIDT kLastPrintControl = 306;
 constexpr PaneIDT kPaletteBar = FourCC("Vie3");
 constexpr PaneIDT kLastTool = 72;  // 62 and 63 are the fields buttons, no tools
 constexpr PaneIDT kGrouping = FourCC("ppm1");
-constexpr PaneIDT kButton1 = FourCC("Btn1");
+constexpr PaneIDT kButton1 = CTesseAppWnd::kDatabasesButton;
 constexpr PaneIDT kButton2 = FourCC("Btn2");
 constexpr PaneIDT kButton3 = FourCC("Btn3");
 constexpr PaneIDT kNewDatabase = FourCC("Btn0");
 const char kProductTitle[] = "Moravella Labels";
 const char kStartFormat[] = "J40065";
-// The grouping value that lists the saved labels, and the pane the wheel scrolls like a view.
-constexpr SInt32 kMyLabelsGroup = 3;
+// The pane the wheel scrolls like a view.
 constexpr PaneIDT kScrolledPane = 3861;
-constexpr ResIDT kDeleteQuestion = 128;
 constexpr PaneIDT kRecordsCaption = FourCC("Txt1"), kSourceCaption = FourCC("Tx11");
 constexpr PaneIDT kNameField = FourCC("Tx16"), kCountField = FourCC("Tx17"),
                   kCreatedField = FourCC("Tx18"), kModifiedField = FourCC("Tx19");
@@ -258,7 +253,7 @@ void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
   }
   if (*id < 0 || mode_ != kLabelView) return;
   Pane* grouping = FindPaneByID(kGrouping);
-  if (grouping && grouping->GetValue() == kMyLabelsGroup) {
+  if (grouping && grouping->GetValue() == CStdMenuButton::kMyLabels) {
     SetMyLabelDoc(*id);
   } else if (*id > browser_->GetCount() && !SetLabelViewDoc(*id)) {
     *id = 0;
@@ -316,7 +311,7 @@ Boolean CTesseAppWnd::HandleKeyPress(const EventRecord& keyEvent) {
       return true;
     case kBackspaceChar:
     case kDeleteChar:
-      if (!DeleteSelectedSources()) break;
+      if (!sources_.DeleteSelectedSources()) break;
       UpdateControlsStatus(0);
       UpdateTitle();
       return true;
@@ -454,9 +449,9 @@ void CTesseAppWnd::ShowDatabaseDocument() {
 
 void CTesseAppWnd::SourceButton(MessageT message) {
   if (mode_ == kLabelView) {
-    if (message == kButton1) NewFormat();
-    if (message == kButton2) EditDocumentFormat();
-    if (message == kButton3) DeleteFormatButton();
+    if (message == kButton1) sources_.NewFormat();
+    if (message == kButton2) sources_.EditDocumentFormat();
+    if (message == kButton3) sources_.DeleteFormatButton();
     return;
   }
   if (mode_ != kSourceView) return;
@@ -512,15 +507,6 @@ void CTesseAppWnd::LeaveSampleEditor() {
     sampleEditor_->GetData(0);
 }
 
-void CTesseAppWnd::NewDatabase() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  if (!app) return;
-  if (sourceKind_ != 1) ListenToMessage(kButton1, nullptr);
-  RemoveDataBrowserSelection();
-  if (!app->CloseBaseDocument() || !app->NewBaseDocument(nullptr, true)) return;
-  UpdateDataBrowserDatabases(app->GetBaseDocument()->GetTitle());
-}
-
 void CTesseAppWnd::UpdateDataBrowserDatabases(const std::string& name) {
   RemoveDataBrowserSelection();
   RebuildBrowser(1, 1);
@@ -560,156 +546,11 @@ void CTesseAppWnd::RemoveDataBrowserSelection() {
     browser_->SelectItem(browser_->GetLastItem(), DataBrowserSetOption::Remove);
 }
 
-void CTesseAppWnd::NewFormat() {
-  TLabel label{};
-  if (DocumentDialogs::DialogLabelType(this, &label, kLabelTypeAddCustom) != msg_OK) return;
-  AddCustom();
-  RebuildBrowser(0, UInt8(GroupingValue()));
-  ChooseCustomFormat(PToStd(label.name));
-}
-
 void CTesseAppWnd::CustomFormatsChanged() {
   AddCustom();
   if (mode_ != kLabelView) return;
   RebuildBrowser(0, UInt8(GroupingValue()));
   SelectDocumentFormat();
-}
-
-void CTesseAppWnd::ChooseCustomFormat(const std::string& name) {
-  if (!browser_) return;
-  SInt32 id = browser_->SelectItemByName(name);
-  browser_->SetLastItem(kDataBrowserNoItem);
-  if (id > 0) ListenToMessage(kBrowser, &id);
-}
-
-void CTesseAppWnd::EditDocumentFormat() {
-  auto* document = dynamic_cast<CTesseDoc*>(GetSuperCommander());
-  if (!document || !browser_) return;
-  TLabel label;
-  document->GetTLabel(&label);
-  const bool custom = browser_->IsCustom();
-  const TLabel kept = label;
-  if (!custom) {
-    const std::string name = PToStd(label.name) + "_custom";
-    StdToP(name.substr(0, sizeof(label.name) - 1), label.name);
-  }
-  if (DocumentDialogs::DialogLabelType(this, &label, custom ? kLabelTypeEdit : kLabelTypeAddCustom) !=
-      msg_OK)
-    return;
-  if (custom) {
-    OSErr err = noErr;
-    std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
-    if (const SInt32 index = file ? file->FindLabel(kept) : 0; index > 0)
-      file->ChangeLabel(index, label);
-    file.reset();
-    AddCustom();
-    document->DocSetup(&label, true);
-    browser_->Refresh();
-  } else {
-    AddCustom();
-    RebuildBrowser(0, UInt8(GroupingValue()));
-    ChooseCustomFormat(PToStd(label.name));
-  }
-}
-
-void CTesseAppWnd::DeleteFormatButton() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
-  // Only a custom format selected in the list is the user's to delete.
-  if (!document || !browser_ || !browser_->IsCustom()) return;
-  TLabel label;
-  document->GetTLabel(&label);
-  if (!ConfirmDelete("Do you really want to delete the ", PToStd(label.name), " label format?") ||
-      !app->CloseLabelDocument())
-    return;
-  OSErr err = noErr;
-  std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
-  const SInt32 index = file ? file->FindLabel(label) : 0;
-  if (index <= 0) return;
-  file->DeleteLabel(index);
-  if (file->WriteLabel() != noErr) return;
-  TLabel next;
-  const bool remains = file->GetLabel(std::min(index, file->GetCount()), &next);
-  file.reset();
-  AddCustom();
-  RebuildBrowser(0, UInt8(GroupingValue()));
-  if (remains) ChooseCustomFormat(PToStd(next.name));
-}
-
-bool CTesseAppWnd::ConfirmDelete(const std::string& first, const std::string& what,
-                                 const std::string& last) {
-  Str255 p0, p1, p2;
-  StdToP(first, p0);
-  StdToP(what, p1);
-  StdToP(last, p2);
-  ParamText(p0, p1, p2, nullptr);
-  return ShowAlert(kDeleteQuestion) == 1;
-}
-
-bool CTesseAppWnd::DeleteSelectedSources() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  if (!app || !browser_) return false;
-  if (mode_ == kSourceView) {
-    if (app->GetBaseDocument()) return browser_->GetLastItem() && DeleteOpenDatabase();
-    return browser_->GetProperty() == CDataBrowser::kDatabases &&
-           browser_->GetSelectedItems().size() > 1 && DeleteDatabases();
-  }
-  if (mode_ != kLabelView) return false;
-  const SInt32 grouping = GroupingValue();
-  if (grouping != kMyLabelsGroup) return browser_->IsCustom() && DeleteCustomFormat();
-  return browser_->GetLastItem() && DeleteSavedLabel();
-}
-
-bool CTesseAppWnd::DeleteOpenDatabase() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  const FSSpec records = app->GetBaseDocument()->GetRecordsFile();
-  if (!ConfirmDelete("Do you really want to delete the ", PToStd(records.name), " database?") ||
-      !app->CloseBaseDocument())
-    return false;
-  if (!BaseFileSet(records).Delete()) return false;
-  RebuildBrowser(1, 1);
-  browser_->SetLastItem(kDataBrowserNoItem);
-  return true;
-}
-
-bool CTesseAppWnd::DeleteDatabases() {
-  if (!ConfirmDelete("Do you really want to delete ", "these", " databases?")) return false;
-  const std::vector<FSSpec> files = GetDatabases();
-  // Exactly the selected databases, each with its companions; the address book is no file.
-  for (DataBrowserItemID id : browser_->GetSelectedItems())
-    if (id >= 1 && id <= files.size()) BaseFileSet(files[id - 1]).Delete();
-  RebuildBrowser(1, 1);
-  browser_->SetLastItem(kDataBrowserNoItem);
-  browser_->Refresh();
-  return true;
-}
-
-bool CTesseAppWnd::DeleteCustomFormat() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  std::string code;
-  if (!browser_->GetItemDescriptor(browser_->GetLastItem(), &code) ||
-      !ConfirmDelete("Do you really want to delete the ", code, " label format?") ||
-      !app->CloseLabelDocument())
-    return false;
-  browser_->DeleteCustomSelectedItem();
-  DisposeLabelsArray();
-  RebuildBrowser(0, UInt8(GroupingValue()));
-  browser_->SetLastItem(kDataBrowserNoItem);
-  browser_->OpenContainer(DataBrowserItemID(CountCategories()));
-  return true;
-}
-
-bool CTesseAppWnd::DeleteSavedLabel() {
-  auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
-  CTesseDoc* document = app->GetLabelDocument();
-  if (!document || !document->HasFile()) return false;
-  const FSSpec file = document->GetFileSpec();
-  if (!ConfirmDelete("Do you really want to delete the ", PToStd(file.name), " label?") ||
-      !app->CloseLabelDocument() || FSpDelete(&file) != noErr)
-    return false;
-  RebuildBrowser(0, kMyLabelsGroup);
-  browser_->SetLastItem(kDataBrowserNoItem);
-  return true;
 }
 
 void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
@@ -799,9 +640,9 @@ void CTesseAppWnd::GroupingChanged() {
   const SInt32 grouping = GroupingValue();
   if (browser_) browser_->SelectItem(browser_->GetLastItem(), DataBrowserSetOption::Remove);
   // The catalogue is grouped again for the new grouping.
-  if (grouping != kMyLabelsGroup) DisposeLabelsArray();
+  if (grouping != CStdMenuButton::kMyLabels) DisposeLabelsArray();
   RebuildBrowser(0, UInt8(grouping));
-  if (grouping != kMyLabelsGroup) SelectDocumentFormat();
+  if (grouping != CStdMenuButton::kMyLabels) SelectDocumentFormat();
 }
 
 void CTesseAppWnd::ShowSelf() {
@@ -953,9 +794,9 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
   } else if (message == CDataBrowser::msg_FormatOpened) {
-    EditDocumentFormat();
+    sources_.EditDocumentFormat();
   } else if (message == kNewDatabase) {
-    NewDatabase();
+    sources_.NewDatabase();
   } else if (message == kQuitMessage) {
     if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
   } else if (message == kPreviewSourcePopup && param) {

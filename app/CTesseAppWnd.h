@@ -4,6 +4,7 @@
 // user drags the divider right of the left column and the one above the sheet preview. The
 // window keeps its rectangle and start view in the preferences file across runs.
 #pragma once
+#include "app/CSourceActions.h"
 #include "foundation/TLabel.h"
 #include "framework/Broadcaster.h"
 #include "framework/Periodical.h"
@@ -29,6 +30,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The source browser's message: an item chosen (parameter: its id, set to 0 when the choice
   // is not kept).
   static constexpr MessageT msg_BrowserItem = FourCC("Vi20");
+  // The source button that lists the databases in source view (and makes a new format in label
+  // view); its message is its id.
+  static constexpr PaneIDT kDatabasesButton = FourCC("Btn1");
   // Pixels one wheel step scrolls.
   static constexpr SInt32 kWheelStep = 15;
   // The narrowest left column and the lowest source browser a divider drag may leave.
@@ -112,6 +116,10 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   SInt32 PrintViewSource();
   // The product title, with " : " and the label document's name while there is one.
   void UpdateTitle();
+  // The browser given the description of a kind (`InitDataBrowser`).
+  void RebuildBrowser(UInt8 mode, UInt8 kind);
+  // The grouping button's value: how the label formats are listed, or the saved labels.
+  SInt32 GroupingValue();
 
   void Click(MouseDownEvent& event) override;
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
@@ -157,36 +165,16 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // A control of the print view's bar: its step, scale or record-source command to the label
   // document, with the control's value (the 1:1 box's turned into a scale).
   void PrintViewControl(CommandT command, void* param);
-  void RebuildBrowser(UInt8 mode, UInt8 kind);
-  SInt32 GroupingValue();
   void ShowControl(PaneIDT id, bool shown);
   // The label document's format selected in the catalogue.
   void SelectDocumentFormat();
   void BrowserItemChosen(SInt32* id);
   // The browser's selection moved by an arrow key: chosen as if clicked.
   void StepBrowser(SInt32 step);
-  // The Delete key in the browser: the open database, the selected databases, the selected
-  // custom format or the open saved label, after the question; true when deleted.
-  bool DeleteSelectedSources();
-  bool DeleteOpenDatabase();
-  bool DeleteDatabases();
-  bool DeleteCustomFormat();
-  bool DeleteSavedLabel();
-  // Asks ALRT 128 "Do you really want to delete " + what; true on item 1.
-  bool ConfirmDelete(const std::string& first, const std::string& what, const std::string& last);
-  // The label view's source buttons: a new custom format, the document's format edited (also
-  // a format's double click: its click made the document on it), the selected custom format
-  // deleted.
-  void NewFormat();
   // The playlists listed: the track browser's playlist selected, else the first one, loaded.
   void ChoosePlaylistSource();
   // The track browser shows while the playlists are the source and one is loaded.
   void ShowTrackBrowser();
-  void EditDocumentFormat();
-  void DeleteFormatButton();
-  // The custom format of that name selected and chosen, making a document on it.
-  void ChooseCustomFormat(const std::string& name);
-  void NewDatabase();
   // Source view on the databases: the database document shown, its name selected.
   void ShowDatabaseDocument();
   void SetInfoField(PaneIDT id, const std::string& text);
@@ -210,4 +198,5 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   SInt16 lastV_ = 0;
   SInt32 sourceKind_ = 1;
   CToolPalette5* commandPalette_ = nullptr;  // owned by the window
+  CSourceActions sources_{*this};
 };

@@ -13,6 +13,7 @@
 #include "document/TFrameAtr.h"
 #include "document/TPref.h"
 #include "foundation/EditFields.h"
+#include "foundation/Numbers.h"
 #include "foundation/NumericFields.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
@@ -22,6 +23,7 @@
 #include "inspectors/CDGuideSetupView.h"
 #include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDPrefView.h"
+#include "inspectors/CDRules.h"
 #include "platform/AppleDouble.h"
 #include "platform/Icons.h"
 #include "platform/NativeDialogs.h"
@@ -264,6 +266,17 @@ TEST_F(PrefsDialog, AFailedWriteShowsTheErrorAlertAndKeepsTheSettings) {
   EXPECT_EQ(HeadlessAlerts().shown[0].alertId, 2062);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find(kPrefsFileName), std::string::npos)
       << HeadlessAlerts().shown[0].text;
+}
+
+// The ruler-units panel shows the document's two units and OK applies what it shows: a panel
+// left unfilled would apply inches, a swapped one the other ruler's unit.
+TEST_F(PrefsDialog, OkAppliesTheRulerUnitsTheRulesPanelShows) {
+  doc->SetUnits(kUnitCentimetre, kUnitPica);
+  PressReturn();
+  ASSERT_EQ(DialogNewPrefsRun(doc.get()), msg_OK);
+  const TRules units = DocumentRulerUnits(doc.get());
+  EXPECT_EQ(units.horizontal, kUnitCentimetre);
+  EXPECT_EQ(units.vertical, kUnitPica);
 }
 
 class ColorEditor : public InspectorDocument {
