@@ -130,6 +130,9 @@ void CQWBaseWindows::OpenBusy(short titleIndex) {
 void CQWBaseWindows::CloseBusy() { CloseLast(busy_); }
 
 bool CQWBaseWindows::CommandPeriod() {
+  // Without a window to say the program is busy, the input waiting is a person typing ahead
+  // (into the find field, while each key's find runs): it stays queued for after the loop.
+  if (progress_.empty() && busy_.empty()) return CommandPoint();
   EventRecord event;
   Window* shown = progress_.empty() ? nullptr : progress_.back();
   while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {

@@ -32,9 +32,10 @@ class CQWBaseWindows : public BaseWindows {
   void CloseProgress() override;
   void OpenBusy(short titleIndex) override;
   void CloseBusy() override;
-  // Takes the input waiting meanwhile: redraws windows that ask for it and drops other clicks
-  // and keys, so a long loop sees a Command-period or Escape typed, or a press on the progress
-  // window's Cancel button, during it; also true while Command and period are both held.
+  // While a progress or busy window shows, takes the input waiting meanwhile: redraws windows
+  // that ask for it and drops other clicks and keys, so a long loop sees a Command-period or
+  // Escape typed, or a press on the progress window's Cancel button, during it. Always true
+  // while Command and period are both held.
   bool CommandPeriod() override;
 
  private:

@@ -130,6 +130,9 @@ class CCurrPage {
   // The update after an editing step: the old and new areas of the changed frames are
   // invalidated, frames they touch marked for redraw and texts below them for re-flow.
   void UpdateInvalidFrame(UInt8 first, UInt8 second, UInt8 compare);
+  // The same update after a redraw that changes nothing of the document (another record shown,
+  // the page back from a print run or from the print view): its changed state stays.
+  void UpdateInvalidFrameUnchanged(UInt8 compare);
   void InvalidFrame(UInt8 mode);
   void UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode);
   void UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 force);

@@ -59,6 +59,12 @@ void CCurrPage::UpdateInvalidFrame(UInt8, UInt8, UInt8 compare) {
   itsRedrawPending = 1;
 }
 
+void CCurrPage::UpdateInvalidFrameUnchanged(UInt8 compare) {
+  const bool modified = itsDocument->IsModified();
+  UpdateInvalidFrame(0, 0, compare);
+  itsDocument->SetModified(modified);
+}
+
 void CCurrPage::InvalidFrame(UInt8 mode) {
   bool comparing = false;
   const UInt8 pass = mode & 0x0F;
@@ -298,11 +304,7 @@ void CCurrPage::SetInvalidNewFrame() {
     if (!FrameKindHas(frame->GetFrameType(), kTraitTextBox)) frame->ScaleFRI(1);
     any = true;
   }
-  if (!any) return;
-  // Showing another record is no change of the document.
-  const bool modified = itsDocument->IsModified();
-  UpdateInvalidFrame(1, 1, 1);
-  itsDocument->SetModified(modified);
+  if (any) UpdateInvalidFrameUnchanged(1);
 }
 
 void CCurrPage::SetAllCounterFrame(SInt16 copy) {

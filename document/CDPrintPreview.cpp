@@ -107,7 +107,7 @@ void CDPrintPreview::HidePreview() {
   page->SetScaleAllFrame();
   itsDocument->InvalidPage();
   page->SetRedrawAllFrame(1);
-  itsDocument->UpdateInvalidFrame(0, 0, 0);
+  page->UpdateInvalidFrameUnchanged(0);
 }
 
 void CDPrintPreview::ShowSelf() {

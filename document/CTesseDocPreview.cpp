@@ -82,12 +82,10 @@ void CTesseDoc::ShowLabel() {
     itsPane->Enable();
   }
   if (palettes) palettes->ShowHideTool(kDrawingPalette, true);
-  const bool modified = IsModified();
   itsCurrPage->SetRedrawAllFrame(1);
   itsCurrPage->SetInvalidFrame();
-  UpdateInvalidFrame(0, 0, 0);
+  itsCurrPage->UpdateInvalidFrameUnchanged(0);
   itsCurrPage->SetScaleAllFrame();
-  SetModified(modified);
 }
 
 void CTesseDoc::HidePrintPreview() {

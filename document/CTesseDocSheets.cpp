@@ -38,7 +38,7 @@ UInt8 CTesseDoc::DoPrint() {
     LoadPage(page, 1, 1);
     itsCurrPage->SetRedrawAllFrame(1);
     itsCurrPage->SetInvalidFrame();
-    UpdateInvalidFrame(0, 0, 0);
+    itsCurrPage->UpdateInvalidFrameUnchanged(0);
     itsCurrPage->SetScaleAllFrame();
     InvalidPage();
   }

@@ -443,14 +443,9 @@ TEST_F(DatabaseMenu, ImportsFromTheMenusReadEachFormatAndSayWhatTheyCouldNotRead
 
 // The database bar's find field: Return searches on from the current record for the next one
 // holding the typed text anywhere (30023), where typing alone finds by the list field.
-// Wired with the database's starter alone: under the whole program's wiring the field keeps only
-// the first of the keys posted at once here, which is still to be explained.
-class DatabaseFindField : public DatabaseMenu {
- protected:
-  void Wire() override { InstallDatabaseStarter(); }
-};
-
-TEST_F(DatabaseFindField, ReturnInTheFindFieldSearchesOnForTheTypedText) {
+// The keys come at once, as from a fast typist: the find each key starts leaves the keys after
+// it waiting.
+TEST_F(DatabaseMenu, ReturnInTheFindFieldSearchesOnForTheTypedText) {
   NewDatabase("Office");
   MenuType("Zora\tMercer");
   RunPosted();

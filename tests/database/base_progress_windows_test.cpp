@@ -14,6 +14,7 @@
 #include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
+#include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
@@ -198,6 +199,27 @@ TEST_F(BaseProgressWindows, CommandPeriodFromTheEventScriptStopsTheLoop) {
       EXPECT_EQ(run.steps, 200) << c.name;
     }
   }
+}
+
+// A loop that has not shown a window (the find each key in the find field starts) leaves what is
+// typed and clicked meanwhile waiting, in its order, for after the loop.
+TEST_F(BaseProgressWindows, BeforeAWindowShowsPollingLeavesTheInputWaiting) {
+  Headless().PostKey('A', 0);
+  Headless().PostKey('d', 0);
+  Headless().PostClick(Point{300, 400});
+  const size_t waiting = Headless().PendingInput();
+  ASSERT_GT(waiting, 0u);
+  CQWBaseProgress progress(kWindowTitle, kWindowMessage, 200, kProgressThreshold);
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_FALSE(BaseCommandPeriod());
+    progress.Show();
+  }
+  EXPECT_FALSE(progress.IsShown());
+  EXPECT_EQ(Headless().PendingInput(), waiting);
+  EventRecord first;
+  ASSERT_TRUE(WaitNextEvent(everyEvent, &first, 0, nullptr));
+  EXPECT_EQ(first.what, keyDown);
+  EXPECT_EQ(first.message & charCodeMask, UInt32('A'));
 }
 
 // The progress window's Cancel button, in global coordinates.
