@@ -458,6 +458,7 @@ class CLTxtMng : public CListMng {
 
  private:
   friend class LineBreaker;  // the layout of one line works on the paragraph in work
+  friend class LineDrawer;   // and so does its drawing
   bool IsParagLoaded() const;
   uint8_t* Block() const;
   uint8_t* Chars() const { return Block() + GetCharOffset(); }
@@ -517,10 +518,6 @@ class CLTxtMng : public CListMng {
   short TabWidth(UInt16 index, double& width) const;
   // View measure with the spacing that the line's first character does not get.
   short CharSpecWidth(UInt16 index, double& width, double& spacing);
-  // One drawn stretch: the characters [from, to) in the port's current text.
-  struct DrawState;
-  void DrawStretch(const TTextLayout& line, UInt16 from, UInt16 to, DrawState& state);
-  void DrawCharByChar(const TTextLayout& line, UInt16 from, UInt16 to, DrawState& state);
   void DrawRules(const TTextLayout& line, UInt8 erase, bool first, bool last, SInt16 rightEnd);
   void DrawOverflowMark();
   // Sets the port's clip to the frame's text clip; the previous clip (null when untouched).

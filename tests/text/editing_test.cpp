@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -685,6 +686,70 @@ TEST_F(EditingTest, TheStatusShowsTheCaretsStyleAndWhatASelectionHasInCommon) {
   EXPECT_EQ(host.tool.shown.chars.size, -200);
   EXPECT_EQ(host.tool.shown.chars.font, -200);
   EXPECT_EQ(host.tool.shown.chars.tracking, -2000);
+}
+
+TEST_F(EditingTest, TheStatusOfAMixedSelectionMarksEveryValueThatDiffers) {
+  // "abcdefg": ab in font 3 at 18 points; c in colour 4, shade 50, tracking 5; d superscript,
+  // baseline -3, effect 1; f in font 4. The sheet "Normal" gives font 21, 12 points, colour 16,
+  // shade 100 and 0 elsewhere. "hi" has a left indent of 10 and a first indent of 20;
+  // "[Date]x" starts with a date field.
+  ParagSpec styled{"abcdefg"};
+  styled.runs = {StoredRun{0, 2, UInt16(kRunFont | kRunSize), {3, 18}},
+                 StoredRun{2, 3, UInt16(kRunColor | kRunShade | kRunTracking), {4, 50, 5}},
+                 StoredRun{3, 4, UInt16(kRunSuperSub | kRunBaseline | kRunEffect1), {-1, -3, 1}},
+                 StoredRun{5, 6, kRunFont, {4}}};
+  ParagSpec indented{"hi"};
+  indented.override = true;
+  indented.overrideWords[0] = 0x40 | 0x100;
+  indented.overrideWords[2] = 10;
+  indented.overrideWords[4] = 20;
+  ParagSpec field{"[Date]x"};
+  field.runs = {Field(0, 1, 6)};
+  Lay({styled, indented, field});
+  const SInt16 date = SInt16(FieldID2MenuItem(1, 0, kViewSort));
+  // Marks: -1 or -1111 by value, -100 for super- and subscript; the face is the bits common to
+  // every character, -1111 when none (plain characters share none); an effect that differs
+  // shows none. Values in the order of TChars: superSub, smallCaps, font, size, face, colour,
+  // shade, kerning, tracking, baseline, effect 1, effect 2.
+  using Chars = std::array<SInt16, 12>;
+  struct Case {
+    std::array<UInt16, 4> range;  // the first paragraph and character, the end's
+    Chars chars;
+    std::array<SInt16, 3> others;  // left indent, first indent, field item
+  } cases[] = {
+      // ab: the run's font and size.
+      {{0, 0, 0, 2}, {0, 0, 3, 18, -1111, 16, 100, 0, 0, 0, 0, 0}, {0, 0, -1111}},
+      // bc: a run's font, then the sheet's, is the plain mark.
+      {{0, 1, 0, 3}, {0, 0, -1, -1, -1111, -1, -1, 0, -1111, 0, 0, 0}, {0, 0, -1111}},
+      // ef: the sheet's font, then a run's, is the wide mark.
+      {{0, 4, 0, 6}, {0, 0, -1111, 12, -1111, 16, 100, 0, 0, 0, 0, 0}, {0, 0, -1111}},
+      // efg: the wide mark turns plain at a character in the sheet's font.
+      {{0, 4, 0, 7}, {0, 0, -1, 12, -1111, 16, 100, 0, 0, 0, 0, 0}, {0, 0, -1111}},
+      // d: one character's own values.
+      {{0, 3, 0, 4}, {-1, 0, 21, 12, 0, 16, 100, 0, 0, -3, 1, 0}, {0, 0, -1111}},
+      // de: superscript, baseline and effect differ.
+      {{0, 3, 0, 5}, {-100, 0, 21, 12, -1111, 16, 100, 0, 0, -1111, 0, 0}, {0, 0, -1111}},
+      // g to h: the indents differ.
+      {{0, 6, 1, 1}, {0, 0, 21, 12, -1111, 16, 100, 0, 0, 0, 0, 0}, {-1, -1, -1111}},
+      // The whole field: its menu item.
+      {{2, 0, 2, 6}, {0, 0, 21, 12, -1111, 16, 100, 0, 0, 0, 0, 0}, {0, 0, date}},
+      // More than the field: no item.
+      {{2, 0, 2, 7}, {0, 0, 21, 12, -1111, 16, 100, 0, 0, 0, 0, 0}, {0, 0, -1111}},
+  };
+  for (const Case& c : cases) {
+    host.Select(TLayPos{c.range[0], c.range[1]}, TLayPos{c.range[2], c.range[3]});
+    story().SetSelectToolBar();
+    const TSheetStruct& shown = host.tool.shown;
+    const TChars& k = shown.chars;
+    const Chars chars = {k.superSub, k.smallCaps, k.font,     k.size,     k.face,    k.color,
+                         k.shade,    k.kerning,   k.tracking, k.baseline, k.effect1, k.effect2};
+    const std::array<SInt16, 3> others = {shown.parag.leftIndent, shown.parag.firstIndent,
+                                          host.tool.fieldItem};
+    const std::string what = ::testing::PrintToString(c.range);
+    EXPECT_EQ(chars, c.chars) << what;
+    EXPECT_EQ(others, c.others) << what;
+    EXPECT_EQ(shown.number, 0) << what;
+  }
 }
 
 TEST_F(EditingTest, TheCaretsFieldItemComesFromTheCharacterAfterIt) {

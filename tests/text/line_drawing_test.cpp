@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PngIO.h"
+#include "support/ImageCompare.h"
+#include "support/TestSupport.h"
+#include "text/AddStruct.h"
 #include "text/LayoutFixture.h"
 
 namespace {
@@ -186,6 +190,36 @@ TEST_F(LineDrawingTest, JustifiedLinesSpreadTheirRoom) {
   }
   EXPECT_GE(firstRight, 146);
   EXPECT_LT(lastRight, 140);
+}
+
+TEST_F(LineDrawingTest, AJustifiedStyledLineWithATabAndASelectionKeepsItsLook) {
+  // Justified text after a dotted left tab at 90, with a bold run, a 16-point run, a red
+  // tracked run and a shadowed one, and a selection across the first two lines; checked by eye
+  // once and kept as a golden image.
+  Normal([](TSheetStruct& s) { s.parag.alignment = 4; });
+  Frame(Rect{0, 0, 100, 200});
+  ParagSpec p{"Tab\tleaders and words in bold, large and red type spread over three lines."};
+  p.tabs = true;
+  p.tabBlock = LeftStop(90, '.');
+  p.runs = {StoredRun{25, 29, kRunFace, {1}}, StoredRun{31, 36, kRunSize, {16}},
+            StoredRun{41, 44, UInt16(kRunColor | kRunTracking), {4, 2}},
+            StoredRun{45, 49, kRunEffect1, {1}}};
+  const auto drawn = Draw({p});
+  const auto lines = host.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  SetPort(image_);
+  host.Select(TLayPos{0, 2}, TLayPos{0, UInt16(lines[1].first + 5)});
+  const auto pixels = Pixels();
+  ASSERT_NE(pixels, drawn) << "the selection is highlighted";
+  PixelImage image{200, 100, {}};
+  for (const RGBColor& c : pixels)
+    image.pixels.push_back(0xFF000000u | UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 |
+                           UInt32(c.blue >> 8));
+  testsupport::TempDir dir;
+  const auto png = dir / "mixed_line.png";
+  ASSERT_EQ(WritePng(png.string(), image), noErr);
+  EXPECT_TRUE(
+      testsupport::PngMatchesGolden(png, testsupport::TestData("golden/text/mixed_line.png")));
 }
 
 TEST_F(LineDrawingTest, ClearingBelowTheLastLineKeepsTheRoomOfItsRuleBelow) {
