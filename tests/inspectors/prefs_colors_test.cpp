@@ -24,6 +24,7 @@
 #include "inspectors/CDNewPrefs.h"
 #include "inspectors/CDPrefView.h"
 #include "inspectors/CDRules.h"
+#include "inspectors/CDRulesView.h"
 #include "platform/AppleDouble.h"
 #include "platform/Icons.h"
 #include "platform/NativeDialogs.h"
@@ -178,6 +179,20 @@ TEST_F(PrefsPanels, FailingHyphenationTablesSwitchHyphenationOff) {
   CloseResFile(ref);
   EXPECT_EQ(doc->GetPref().hyphenation, 0);
   EXPECT_EQ(doc->GetPref().lineBreaking, 1);
+}
+
+// Each ruler's pop-up reads back into that ruler's unit, whatever the other one shows.
+TEST_F(PrefsPanels, TheRulesPanelReadsEachPopupIntoItsOwnRuler) {
+  auto* rules = dynamic_cast<CDRulesView*>(dialog_->GetPanels()->GetPanel(CDNewPrefs::kRulesPanel));
+  ASSERT_TRUE(rules);
+  TRules shown;
+  shown.horizontal = kUnitCentimetre;
+  shown.vertical = kUnitInch;
+  rules->SetDData(shown);
+  rules->FindPaneByID(CDRules::kVerticalPopup)->SetValue(kUnitPica);
+  rules->SetInternalStructure();
+  EXPECT_EQ(rules->GetRecord().horizontal, kUnitCentimetre);
+  EXPECT_EQ(rules->GetRecord().vertical, kUnitPica);
 }
 
 TEST_F(PrefsPanels, TheGuidePanelForgetsAnEditWhenTheUnitChanges) {
