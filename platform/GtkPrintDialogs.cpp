@@ -3,21 +3,31 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
 bool gUseGtk = false;
 GtkPrintSettings* gSettings = nullptr;
 
+// The standard paper of the format's size, so that printers feed their own paper for it, or a
+// custom one.
+GtkPaperSize* PaperSizeOf(const PageFormat& format) {
+  const std::string name = StandardPaperName(format);
+  if (!name.empty()) return gtk_paper_size_new(name.c_str());
+  const Rect& paper = format.paper;
+  return gtk_paper_size_new_custom("custom", "custom", paper.right - paper.left,
+                                   paper.bottom - paper.top, GTK_UNIT_POINTS);
+}
+
 GtkPageSetup* PageSetupOf(const PageFormat& format) {
   GtkPageSetup* setup = gtk_page_setup_new();
   const Rect& paper = format.paper;
   const Rect& page = format.page;
-  GtkPaperSize* size = gtk_paper_size_new_custom("custom", "custom", paper.right - paper.left,
-                                                 paper.bottom - paper.top, GTK_UNIT_POINTS);
+  GtkPaperSize* size = PaperSizeOf(format);
   gtk_page_setup_set_paper_size(setup, size);
   gtk_paper_size_free(size);
   gtk_page_setup_set_top_margin(setup, -paper.top, GTK_UNIT_POINTS);
@@ -89,6 +99,22 @@ void SendToPrinter(GtkPrinter* printer, GtkPrintSettings* settings, GtkPageSetup
 }
 
 }  // namespace
+
+// Sizes are kept in whole points, cut down: a standard paper matches within a point and a half.
+std::string StandardPaperName(const PageFormat& format) {
+  const double width = format.paper.right - format.paper.left;
+  const double height = format.paper.bottom - format.paper.top;
+  std::string name;
+  GList* sizes = gtk_paper_size_get_paper_sizes(FALSE);
+  for (GList* at = sizes; at && name.empty(); at = at->next) {
+    auto* size = static_cast<GtkPaperSize*>(at->data);
+    if (std::abs(gtk_paper_size_get_width(size, GTK_UNIT_POINTS) - width) < 1.5 &&
+        std::abs(gtk_paper_size_get_height(size, GTK_UNIT_POINTS) - height) < 1.5)
+      name = gtk_paper_size_get_name(size);
+  }
+  g_list_free_full(sizes, reinterpret_cast<GDestroyNotify>(gtk_paper_size_free));
+  return name;
+}
 
 bool UseGtkPrintDialogs() {
   if (!gtk_init_check(nullptr, nullptr)) return false;

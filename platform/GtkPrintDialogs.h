@@ -1,5 +1,7 @@
 // GTK's print-job and page-setup dialogs behind the print specification (Printing.h).
 #pragma once
+#include <string>
+
 #include "platform/Printing.h"
 
 bool GtkPrintDialogsInUse();
@@ -7,3 +9,6 @@ bool GtkPrintDialogsInUse();
 // print job once complete.
 PrintJobChoice RunGtkPrintJobDialog(PrintSpec& spec);
 bool RunGtkPageSetupDialog(PrintSpec& spec);
+// GTK's name of the standard paper of the format's size ("na_letter", "iso_a4"), empty for
+// none.
+std::string StandardPaperName(const PageFormat& format);
