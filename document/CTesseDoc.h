@@ -568,8 +568,9 @@ class CTesseDoc : public Commander,
   // The tool that keeps an insert-field command (the merge-field tool made current first when
   // the command is not the current tool's).
   void ChooseFieldTool(bool music);
-  // The palettes' copy of the selection after a z-order change; the undo owner released.
-  void EndArrange();
+  // Redraws what the selection touches after a z-order change; the order `before` becomes the
+  // arrow tool's undo record when it changed.
+  void EndArrange(DocumentTool& arrow, const std::vector<UInt16>& before);
   // Moves each selected frame with `move`, given its place among the moved ones (the last
   // selected first when `lastFirst`), then redraws what they touch.
   void ArrangeSelection(bool lastFirst, void (CCurrPage::*move)(CFUndef*, SInt16));

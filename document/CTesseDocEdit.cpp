@@ -99,17 +99,19 @@ CFUndef* CTesseDoc::PlaceFrameInDoc(SInt16 kind, Point where, const SInt16* item
 
 // --- Stacking ---
 
-void CTesseDoc::EndArrange() {
-  DocumentTool* arrow = GetTool(kArrowTool);
-  for (SInt16 i = 0; arrow && arrow->GetSelectedFrame(i); ++i)
-    itsCurrPage->UpdateContactedFrameAll(arrow->GetSelectedFrame(i), 1, 0);
+// Undoable as the order before, when the order changed.
+void CTesseDoc::EndArrange(DocumentTool& arrow, const std::vector<UInt16>& before) {
+  for (SInt16 i = 0; arrow.GetSelectedFrame(i); ++i)
+    itsCurrPage->UpdateContactedFrameAll(arrow.GetSelectedFrame(i), 1, 0);
   UpdateInvalidFrame(1, 1, 0);
   Notify(nullptr);
+  if (itsCurrPage->GetFrameOrder() != before) arrow.MakeOrderUndo(before);
 }
 
 void CTesseDoc::ArrangeSelection(bool lastFirst, void (CCurrPage::*move)(CFUndef*, SInt16)) {
   DocumentTool* arrow = GetCurrentTool();
   if (itsCurrTool != kArrowTool || !arrow) return;
+  const std::vector<UInt16> before = itsCurrPage->GetFrameOrder();
   itsCurrPage->ClearInvalidFrame();
   const SInt16 count = arrow->GetSelectedCount();
   for (SInt16 j = 0; j < count; ++j) {
@@ -117,7 +119,7 @@ void CTesseDoc::ArrangeSelection(bool lastFirst, void (CCurrPage::*move)(CFUndef
     ((*itsCurrPage).*move)(frame, j);
     frame->Invalid(1, 0);
   }
-  EndArrange();
+  EndArrange(*arrow, before);
 }
 
 void CTesseDoc::BringToFront() { ArrangeSelection(true, &CCurrPage::FrameToFront); }
@@ -127,7 +129,7 @@ void CTesseDoc::ShuffleForward() { ArrangeSelection(true, &CCurrPage::FrameShuff
 void CTesseDoc::SendToBack() { ArrangeSelection(false, &CCurrPage::FrameToBack); }
 
 // Lowest first, so that each selected frame passes the unselected one below it and the
-// selected frames at the bottom stay in their order. Undoable as the order before.
+// selected frames at the bottom stay in their order.
 void CTesseDoc::ShuffleBackward() {
   DocumentTool* arrow = GetCurrentTool();
   if (itsCurrTool != kArrowTool || !arrow) return;
@@ -143,9 +145,7 @@ void CTesseDoc::ShuffleBackward() {
     itsCurrPage->FrameShuffleBackward(selected[k], SInt16(k));
     selected[k]->Invalid(1, 0);
   }
-  EndArrange();
-  if (itsCurrPage->GetFrameOrder() != before) arrow->MakeOrderUndo(before);
-  SetModified(true);
+  EndArrange(*arrow, before);
 }
 
 // --- Groups ---

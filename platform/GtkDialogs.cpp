@@ -1,6 +1,7 @@
 // The native dialogs of the GTK backend: messages, file and colour choosers.
 #include <gtk/gtk.h>
 
+#include "platform/GtkDialogParent.h"
 #include "platform/GtkWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/NativeDialogs.h"
@@ -36,6 +37,7 @@ class GtkFileDialog : public FileDialogArea {
     dialog_ = gtk_file_chooser_dialog_new(
         title.c_str(), nullptr, save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
         "_Cancel", GTK_RESPONSE_CANCEL, actionText.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+    PlaceOverProgramWindow(dialog_);
     chooser_ = GTK_FILE_CHOOSER(dialog_);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_ACCEPT);
     if (!spec.folder.empty()) gtk_file_chooser_set_current_folder(chooser_, spec.folder.c_str());
@@ -259,6 +261,7 @@ class GtkNativeDialogs : public NativeDialogs {
                                                   : GTK_MESSAGE_INFO;
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
                                                "%s", MacRomanToUtf8(text).c_str());
+    PlaceOverProgramWindow(dialog);
     // GTK puts the last button added at the right, where the default belongs.
     for (size_t i = buttons.size(); i-- > 0;)
       gtk_dialog_add_button(GTK_DIALOG(dialog), MacRomanToUtf8(buttons[i]).c_str(), int(i + 1));
@@ -273,6 +276,7 @@ class GtkNativeDialogs : public NativeDialogs {
 
   std::optional<RGBColor> ChooseColor(const std::string& prompt, const RGBColor& initial) override {
     GtkWidget* dialog = gtk_color_chooser_dialog_new(MacRomanToUtf8(prompt).c_str(), nullptr);
+    PlaceOverProgramWindow(dialog);
     GdkRGBA rgba{initial.red / 65535.0, initial.green / 65535.0, initial.blue / 65535.0, 1.0};
     gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(dialog), &rgba);
     std::optional<RGBColor> chosen;
@@ -288,6 +292,7 @@ class GtkNativeDialogs : public NativeDialogs {
 
  private:
   static FileChoice Run(GtkWidget* dialog) {
+    PlaceOverProgramWindow(dialog);
     FileChoice choice;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
       if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {

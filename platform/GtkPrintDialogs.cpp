@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/GtkDialogParent.h"
+
 namespace {
 
 bool gUseGtk = false;
@@ -126,6 +128,7 @@ bool GtkPrintDialogsInUse() { return gUseGtk; }
 
 PrintJobChoice RunGtkPrintJobDialog(PrintSpec& spec) {
   GtkWidget* dialog = gtk_print_unix_dialog_new("Print", nullptr);
+  PlaceOverProgramWindow(dialog);
   auto* printDialog = GTK_PRINT_UNIX_DIALOG(dialog);
   GtkPageSetup* setup = PageSetupOf(spec.format);
   gtk_print_unix_dialog_set_page_setup(printDialog, setup);

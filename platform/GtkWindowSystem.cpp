@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
+#include "platform/GtkDialogParent.h"
 #include "platform/GtkScrap.h"
 #include "platform/InputQueue.h"
 #include "platform/MacRoman.h"
@@ -174,6 +175,8 @@ class GtkWindowSystem : public WindowSystem {
     keys_[code / 8] = down ? UInt8(keys_[code / 8] | bit) : UInt8(keys_[code / 8] & ~bit);
     modifiers_ = UInt16(modifiers & ~btnState);
   }
+  // The window native dialogs open over; null when no program window shows.
+  GtkWindow* DialogParent() const;
   void AddPeer(GtkPeer* peer) { peers_.insert(peer); }
   void RemovePeer(GtkPeer* peer) { peers_.erase(peer); }
   // The blank pointer while obscured.
@@ -494,6 +497,9 @@ class GtkPeer : public WindowPeer {
 
  public:
   bool IsActive() const { return gtk_window_is_active(GTK_WINDOW(top_)); }
+  bool IsShown() const { return gtk_widget_get_visible(top_); }
+  bool HasMenuBar() const { return menuBar_ != nullptr; }
+  GtkWindow* Top() const { return GTK_WINDOW(top_); }
 
  private:
   static gboolean OnDelete(GtkWidget*, GdkEvent*, GtkPeer* self) {
@@ -614,6 +620,16 @@ class GtkPeer : public WindowPeer {
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
   return std::make_unique<GtkPeer>(window);
+}
+
+GtkWindow* GtkWindowSystem::DialogParent() const {
+  GtkPeer* active = nullptr;
+  for (GtkPeer* peer : peers_) {
+    if (!peer->IsShown()) continue;
+    if (peer->HasMenuBar()) return peer->Top();
+    if (peer->IsActive()) active = peer;
+  }
+  return active ? active->Top() : nullptr;
 }
 
 void GtkWindowSystem::FocusChanged() {
@@ -787,6 +803,14 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
 }
 
 }  // namespace
+
+void PlaceOverProgramWindow(GtkWidget* dialog) {
+  GtkWindow* parent = gSystem ? gSystem->DialogParent() : nullptr;
+  gtk_window_set_transient_for(GTK_WINDOW(dialog), parent);
+  // GTK places the dialog itself, so it is centred with or without a window manager.
+  gtk_window_set_position(GTK_WINDOW(dialog),
+                          parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+}
 
 bool StartGtk() {
   if (gSystem) return true;

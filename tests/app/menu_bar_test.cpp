@@ -38,6 +38,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "platform/Printing.h"
 #include "platform/Resources.h"
 #include "support/DocumentPageModel.h"
 #include "support/FakeFrameDocument.h"
@@ -153,6 +154,13 @@ class MenuBarProgram : public testsupport::StartedProgramTest<> {
     auto saved = testsupport::LoadDocument(copy.string(), &error);
     EXPECT_TRUE(saved) << error;
     return saved;
+  }
+  // The Edit menu's Undo item as the menu shows it now.
+  static std::string UndoItemText() {
+    UpdateMenus();
+    Str255 text;
+    GetMenuItemText(GetMenuHandle(130), ItemOf(130, 11), text);
+    return PToStd(text);
   }
   SInt16 Frames() { return doc->GetCurrPage()->GetFrameCount(); }
   SInt16 Groups() { return doc->GetCurrPage()->GetGroupCount(); }
@@ -668,6 +676,120 @@ TEST_F(MenuBarProgram, ReplicateAndSendBackwardAreUndoneAndTheSavedFileKeepsThem
   auto saved = SavedAndOpened("Arranged.lbl");
   ASSERT_TRUE(saved);
   EXPECT_EQ(Places(*saved), (std::vector<std::string>{places[1], places[0]}));
+}
+
+// The Object menu's stacking commands and Align… are one step each for Undo, which the Edit
+// menu names, and for Redo (Ctrl+Z again); the saved file has the redone order (or places).
+// Three rectangles, bottom to top A, B, C, lie apart; the stacking rows choose one with a
+// rubber band, Align all three with Ctrl+A. Each stacking row ends undone, so that the next
+// starts from the rectangles as drawn.
+TEST_F(MenuBarProgram, EachArrangeCommandIsUndoneAndRedoneAsOneStepInTheSavedFile) {
+  const SInt16 kA = 0, kB = 1, kC = 2, kAll = -1;
+  const struct {
+    const char* item;
+    CommandT command;
+    SInt16 chosen;
+    std::vector<SInt16> after;  // the rectangles after the command, bottom first
+    const char* undoName;
+    bool undoneAfterSave;
+  } rows[] = {
+      {"Bring to Front", 13109, kA, {kB, kC, kA}, "Arrange", true},
+      {"Bring Forward", 13112, kA, {kB, kA, kC}, "Arrange", true},
+      {"Send Backward", 13111, kC, {kA, kC, kB}, "Arrange", true},
+      {"Send to Back", 13110, kC, {kC, kA, kB}, "Arrange", true},
+      // Left edges to the leftmost frame's, A's: the order stays, B and C move left.
+      {"Align…", 13114, kAll, {kA, kB, kC}, "Move", false},
+  };
+  const Point corners[] = {{-40, -100}, {-10, -30}, {20, 40}};
+  for (const Point& corner : corners) {
+    ToolButton(54);
+    Drag(corner.h, corner.v, 50, 30);
+  }
+  ToolButton(51);
+  const std::vector<std::string> drawn = Places(*doc);
+  ASSERT_EQ(drawn.size(), 3u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.item);
+    std::vector<std::string> expected;
+    for (SInt16 r : row.after) expected.push_back(drawn[size_t(r)]);
+    if (row.chosen == kAll) {
+      Key('a', 0x00);
+      const std::string left = drawn[kA].substr(0, drawn[kA].find(','));
+      for (std::string& place : expected) place = left + place.substr(place.find(','));
+    } else {
+      // A rubber band around the rectangle alone.
+      const Point corner = corners[row.chosen];
+      Drag(SInt16(corner.h - 5), SInt16(corner.v - 5), 60, 40);
+      ASSERT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 1);
+    }
+    const SInt16 item = ItemOf(132, row.command);
+    ASSERT_GT(item, 0);
+    Choose(132, item);
+    if (row.chosen == kAll) {
+      // The dialog's Left Edges, then OK.
+      Window* dialog = Window::FrontWindow();
+      ASSERT_TRUE(dialog && dialog->GetTitle() == "Align");
+      for (PaneIDT id : {4, 1}) {
+        Headless().PostClick(PaneMiddle(*dialog->FindPaneByID(id)));
+        RunPosted();
+      }
+    }
+    EXPECT_EQ(Places(*doc), expected);
+    EXPECT_EQ(UndoItemText(), std::string("Undo ") + row.undoName);
+    Key('z', 0x06);
+    EXPECT_EQ(Places(*doc), drawn);
+    EXPECT_EQ(UndoItemText(), std::string("Redo ") + row.undoName);
+    Key('z', 0x06);
+    EXPECT_EQ(Places(*doc), expected);
+    EXPECT_EQ(Places(*SavedAndOpened("row " + std::to_string(&row - rows) + ".lbl")), expected);
+    // The save reloads the page: an order record outlives it, a record of frame copies goes.
+    Key('z', 0x06);
+    EXPECT_EQ(Places(*doc), row.undoneAfterSave ? drawn : expected);
+  }
+}
+
+// Printing is no change of the document. A label document saved, then changed by a rectangle
+// drawn, printed to a file from the print view (File > Print > Print without Data, as no
+// database is open): Ctrl+Q asks to save, and Cancel keeps the program. Back in the label view
+// (the mode pop-up), saved with Ctrl+S and printed again, Ctrl+Q quits without the question.
+TEST_F(MenuBarProgram, PrintingFromThePrintViewLeavesTheDocumentUnchangedForQuit) {
+  const std::filesystem::path pdf = dir / "printed.pdf";
+  auto previewAndPrint = [&] {
+    Key('p', 0x23);  // Switch To Preview
+    ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+    std::filesystem::remove(pdf);
+    ScriptedPrintJobs().push_back(PrintJobChoice{true, 1, 1, kAllPages, pdf, {}});
+    Choose(CTesseApp::kPrintSubmenuID, 3);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+  };
+  auto questions = [] {
+    std::vector<SInt16> ids;
+    for (const AlertRequest& shown : HeadlessAlerts().shown) ids.push_back(shown.alertId);
+    return ids;
+  };
+  ToolButton(54);
+  Drag(-80, -40, 50, 30);
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Printed.lbl"}});
+  Key('s', 0x01);
+  ASSERT_TRUE(std::filesystem::exists(dir / "Printed.lbl"));
+  ToolButton(54);
+  Drag(20, 10, 50, 30);
+  previewAndPrint();
+  HeadlessAlerts().answers.push_back(CTesseApp::kCancelItem);
+  Key('q', 0x0C);
+  EXPECT_EQ(questions(), std::vector<SInt16>{CTesseApp::kSaveChangesAlert});
+  ASSERT_NE(app->GetState(), Application::State::Quitting);
+
+  Headless().popUpAnswers.push_back(CTesseAppWnd::kLabelValue);
+  Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("BtPc"))));
+  RunPosted();
+  ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
+  Key('s', 0x01);
+  ASSERT_FALSE(doc->IsModified());
+  previewAndPrint();
+  Key('q', 0x0C);
+  EXPECT_EQ(questions(), std::vector<SInt16>{CTesseApp::kSaveChangesAlert}) << "asked again";
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
 }
 
 // The Text menu's Style Sheet lists the document's sheets ("Normal" alone); while text is

@@ -6,7 +6,8 @@
 // quit after its first frame, the program ends by itself.
 // The rectangle tool draws a rectangle on the new label, which File > Save As saves into
 // "My Labels" through GTK's file chooser; the program started on that file shows the rectangle.
-// In source view a double click on a database in the browser opens the database window.
+// In source view a double click on a database in the browser opens the database window; the
+// question of its Records > Delete All Records… opens centred on the main window.
 // Printing goes through GTK's print dialog, driven by keys and clicks to its "Print to File"
 // printer and file name: the print view's File > Print > Print with Data and Ctrl+P write one
 // label per record of the open database, in order, leaving a skipped position blank; --print
@@ -78,7 +79,7 @@ int InkPixels(const PixelImage& image, const DrawnBox& box) {
   return count;
 }
 
-// In GTK's print dialog at the screen's top-left: the "Print to File" row, then its file button.
+// In GTK's print dialog: the "Print to File" row, then its file button.
 const char* const kPrintToFileRow = "83 86";
 const char* const kFileButton = "140 295";
 // The print view's sheet, and in it the second label position of the first row.
@@ -210,19 +211,6 @@ class ProgramWindow : public testsupport::RealWindowTest {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
     return testsupport::WaitFor(program, kWindowDeadline);
   }
-  // Ctrl+Q on a changed document: the save question shows, and its "Don't Save", the leftmost
-  // button along its bottom, ends the program.
-  int QuitWithoutSaving(const std::string& window) {
-    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
-    const std::string question = OtherWindow(window);
-    EXPECT_FALSE(question.empty()) << "no save question";
-    if (question.empty() || !x->WaitUntilDrawn(question, dir / "question.png", 4)) return -1;
-    std::map<std::string, int> at = GeometryOf(*x, question);
-    EXPECT_EQ(x->Run("xdotool mousemove " + std::to_string(at["X"] + at["WIDTH"] / 6) + " " +
-                     std::to_string(at["Y"] + at["HEIGHT"] - 15) + " click 1"),
-              0);
-    return testsupport::WaitFor(program, kWindowDeadline);
-  }
   // The screen now.
   bool Screen(PixelImage* image) {
     const std::string png = (dir / "screen.png").string();
@@ -263,6 +251,8 @@ constexpr DrawnBox kSaveAsItem{150, 126, 230, 144};
 constexpr int kModePopUpX = 511, kModePopUpY = 44;
 constexpr DrawnBox kSourcesItem{466, 40, 530, 58};
 constexpr int kSecondRowX = 25, kSecondRowY = 199;
+// The Records menu's title, in the menu bar while the database window shows.
+constexpr int kRecordsMenuX = 388;
 // The grouping pop-up of label view, its items "Formats by Type" and "My Labels"; the
 // browser's rows; the mode pop-up's "Labels" and, open on a click, its "Sources".
 constexpr int kGroupingX = 110, kGroupingY = 138;
@@ -413,6 +403,32 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   PixelImage opened;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.png", 8, &opened));
   EXPECT_GE(InkPixels(opened, {270, 100, 730, 600}), 2000);
+
+  // Records > Delete All Records…, the seventh item from the menu's bottom: its question opens
+  // centred on the main window, as every alert does, with no window manager to place it.
+  PixelImage before;
+  ASSERT_TRUE(Screen(&before));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kRecordsMenuX) + " " +
+                   std::to_string(kFileMenuY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(before, {kRecordsMenuX, 30, kRecordsMenuX + 150, 500}, 200))
+      << "the Records menu did not open";
+  ASSERT_EQ(x->Run("xdotool key Up Up Up Up Up Up Up Return"), 0);
+  const std::string question = OtherWindow(window);
+  ASSERT_FALSE(question.empty()) << "no question";
+  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
+  std::map<std::string, int> main = GeometryOf(*x, window), asked = GeometryOf(*x, question);
+  EXPECT_NEAR(asked["X"] + asked["WIDTH"] / 2, main["X"] + main["WIDTH"] / 2, 2);
+  EXPECT_NEAR(asked["Y"] + asked["HEIGHT"] / 2, main["Y"] + main["HEIGHT"] / 2, 2);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + question + " key Escape"), 0);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        std::string shown;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
+        return shown.find(question) == std::string::npos;
+      },
+      kWindowDeadline))
+      << "the question stayed";
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
@@ -528,13 +544,14 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   EXPECT_GT(InkPixels(page, LabelPosition(2, 0)), 100);
   EXPECT_GT(InkPixels(page, LabelPosition(0, 1)), 100) << "the third record did not move on";
   EXPECT_EQ(InkPixels(page, LabelPosition(1, 1)), 0);
-  // The skipped position is kept with the document, which asks before it goes.
-  EXPECT_EQ(QuitWithoutSaving(window), 0);
+  // Printing and skipping positions (which the file does not keep) change nothing to save:
+  // Ctrl+Q asks nothing.
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
 // 3,000 records print through GTK's print dialog with a progress window; its Cancel, clicked
 // while the run goes on, stops the run: an alert says so, no file is left, and the program
-// goes on (Ctrl+Q asks about the label, as after any print of the print view, and quits).
+// goes on (Ctrl+Q quits without a question: printing changed nothing).
 TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
   FreshHome home(dir / "home");
   const std::filesystem::path databases = dir / "home" / "data" / "moravella-labels" / "Databases";
@@ -583,7 +600,7 @@ TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().filename().string().find("long.pdf"), std::string::npos)
         << entry.path() << " was left";
-  EXPECT_EQ(QuitWithoutSaving(window), 0);
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
 TEST_F(ProgramWindow, APrintRequestWritesTheWholeSheetWithoutRecords) {

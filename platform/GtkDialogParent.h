@@ -1,0 +1,9 @@
+// Where GTK's own dialogs (messages, file and colour choosers, print and page setup) open: over
+// the program's main window, as the program places its own windows, and not wherever a window
+// manager, or the lack of one, puts a window without a parent.
+#pragma once
+#include <gtk/gtk.h>
+
+// Makes `dialog` belong to the program's main window (the shown window with the menu bar, else
+// the active one) and centres it there; on the screen when no program window shows.
+void PlaceOverProgramWindow(GtkWidget* dialog);
