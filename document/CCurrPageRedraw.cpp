@@ -35,6 +35,12 @@ bool IsSeeThrough(CFUndef* frame) {
 
 bool IsOpaque(CFUndef* frame) { return !IsSeeThrough(frame) && InfoOf(frame).visible; }
 
+// The merge-type frames show field names; a playlist's story holds none and keeps its layout.
+bool ShowsRecordFields(CFUndef* frame) {
+  const SInt16 kind = frame->GetFrameType();
+  return FrameKindHas(kind, kTraitRecordValues) && !FrameKindHas(kind, kTraitTextBox);
+}
+
 bool ShowsDataValues(CFUndef* frame) {
   return FrameKindHas(frame->GetFrameType(), kTraitRecordValues) &&
          frame->GetPlace().showBaseValues != 0;
@@ -288,18 +294,22 @@ void CCurrPage::Frame2TextLayout(CFUndef* textFrame) {
   itsLayoutFrameNumber = textFrame ? textFrame->GetFrameNumber() : 0;
 }
 
-void CCurrPage::SetInvalidNewFrame() {
+void CCurrPage::SetInvalidNewFrame() { RemeasureFrames(ShowsDataValues); }
+
+void CCurrPage::SetInvalidFieldFrames() { RemeasureFrames(ShowsRecordFields); }
+
+void CCurrPage::RemeasureFrames(bool (*which)(CFUndef*)) {
   bool any = false;
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
-    if (!ShowsDataValues(frame)) continue;
+    if (!which(frame)) continue;
     frame->Invalid(1, 0);
     frame->InvalidText(1);
     if (!FrameKindHas(frame->GetFrameType(), kTraitTextBox)) frame->ScaleFRI(1);
     any = true;
   }
   if (!any) return;
-  // Showing another record is no change of the document.
+  // Showing another record or database is no change of the document.
   const bool modified = itsDocument->IsModified();
   UpdateInvalidFrame(1, 1, 1);
   itsDocument->SetModified(modified);
