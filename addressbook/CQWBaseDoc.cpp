@@ -107,7 +107,7 @@ CQWBaseDoc::~CQWBaseDoc() {
     itsBase->Close(p.indexNotKept != 0, false);
   }
   UActiveBase::DeleteBaseDoc(this);
-  if (UActiveBase::sActiveBase == this) UActiveBase::sActiveBase = nullptr;
+  if (UActiveBase::sActiveBase == this) UActiveBase::SetActiveBaseDoc(nullptr);
   itsBase.reset();
   delete itsView;
   itsView = nullptr;
@@ -289,7 +289,7 @@ bool CQWBaseDoc::NameNewDoc(bool askName) {
   itsSpec = spec;
   SetTitle(askName ? spec.name : AddressBookTitle());
   UActiveBase::AddBaseDoc(this);
-  UActiveBase::sActiveBase = this;
+  UActiveBase::SetActiveBaseDoc(this);
   BaseCfg2Wnd(true, true);
   NewRecord();
   Show();
@@ -362,7 +362,7 @@ void CQWBaseDoc::FinishOpening(const FSSpec& spec) {
   itsBase->SetDateFormat(itsCfg.dateFormat);
   SetTitle(spec.name);
   UActiveBase::AddBaseDoc(this);
-  UActiveBase::sActiveBase = this;
+  UActiveBase::SetActiveBaseDoc(this);
   CPref::ReadQWPref(this);
   BaseCfg2Wnd(true, true);
   Show();
@@ -439,7 +439,7 @@ bool CQWBaseDoc::DoAESave(const FSSpec& target) {
   itsSpec = records;
   DoRefreshBrowser(1);
   SetTitle(records.name);
-  UActiveBase::sActiveBase = this;
+  UActiveBase::SetActiveBaseDoc(this);
   return true;
 }
 

@@ -15,7 +15,7 @@ CQWBaseWnd::CQWBaseWnd(LayoutStream& stream) : View(stream), Commander(GetDefaul
 
 CQWBaseWnd::~CQWBaseWnd() {
   CTools::SetToolTarget(nullptr);
-  if (itsDoc && UActiveBase::sActiveBase == itsDoc) UActiveBase::sActiveBase = nullptr;
+  if (itsDoc && UActiveBase::sActiveBase == itsDoc) UActiveBase::SetActiveBaseDoc(nullptr);
 }
 
 StringPtr CQWBaseWnd::GetDescriptor(Str255 outDescriptor) const {
@@ -48,7 +48,7 @@ void CQWBaseWnd::ActivateSelf() {
   CTools::EnableDIsable(kShowDisabledA, 0);
   CTools::EnableDIsable(kShowDisabledB, 0);
   CTools::EnableDIsable(kShowEnabled, 1);
-  UActiveBase::sActiveBase = itsDoc;
+  UActiveBase::SetActiveBaseDoc(itsDoc);
   UsName2NameBaseFieldID(const_cast<Str31*>(itsDoc->GetUserFieldNames()));
   RebuildMergeFieldMenus();
 }

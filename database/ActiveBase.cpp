@@ -14,6 +14,12 @@ const Str31* ActiveDocumentUserNames() {
 
 }  // namespace
 
+void UActiveBase::SetActiveBaseDoc(QWBaseDocument* doc) {
+  if (sActiveBase == doc) return;
+  sActiveBase = doc;
+  if (itsChangeListener) itsChangeListener();
+}
+
 QWBaseDocument* UActiveBase::GetActiveBaseDoc() { return itsPreview ? nullptr : sActiveBase; }
 
 CQWBase* UActiveBase::GetActiveBase() {

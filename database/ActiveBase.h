@@ -21,6 +21,14 @@ class UActiveBase {
   static inline std::array<QWBaseDocument*, kSlots> itsBaseDoc{};
   static inline QWBaseDocument* sActiveBase = nullptr;
 
+  // What is told when another database (or none) becomes the active one: merge fields show its
+  // field names and values, so the label document measures them again. Start-up installs it.
+  using ChangeListener = void (*)();
+  static void SetChangeListener(ChangeListener listener) { itsChangeListener = listener; }
+  static ChangeListener GetChangeListener() { return itsChangeListener; }
+  // Makes `doc` the active database (null: none), telling the listener when that is a change.
+  static void SetActiveBaseDoc(QWBaseDocument* doc);
+
   static QWBaseDocument* GetActiveBaseDoc();
   static CQWBase* GetActiveBase();
   static SInt32 GetNumRecords();
@@ -32,4 +40,7 @@ class UActiveBase {
   static short DeleteBaseDoc(QWBaseDocument* doc);
   // 0 when no bulk-mail print runs or the records were presorted.
   static short SortBulkMail();
+
+ private:
+  static inline ChangeListener itsChangeListener = nullptr;
 };

@@ -159,7 +159,11 @@ class CCurrPage {
                                                          : nullptr;
   }
   UInt16 GetLayoutFrameNumber() const { return itsLayoutFrameNumber; }
+  // The frames showing record values, measured and redrawn for another record.
   void SetInvalidNewFrame();
+  // The merge-type frames, measured and redrawn for another active database, whose field
+  // names and values they show.
+  void SetInvalidFieldFrames();
   void SetAllCounterFrame(SInt16 copy);
   void FrameSupertTMain();
   bool AlignAllFrame();
@@ -174,6 +178,8 @@ class CCurrPage {
   UInt8 IsRedrawPending() const { return itsRedrawPending; }
 
  private:
+  // Measures and redraws the frames `which` picks, keeping the document's changed state.
+  void RemeasureFrames(bool (*which)(CFUndef*));
   static bool Meets(const Rect& a, const Rect& b);
   // Bounds of a frame's stored geometry, unscaled or on screen.
   static Rect BoundsOf(CFUndef* frame, UInt8 scaled = 0);

@@ -35,6 +35,12 @@ bool IsSeeThrough(CFUndef* frame) {
 
 bool IsOpaque(CFUndef* frame) { return !IsSeeThrough(frame) && InfoOf(frame).visible; }
 
+// The merge-type frames show field names; a playlist's story holds none and keeps its layout.
+bool ShowsRecordFields(CFUndef* frame) {
+  const SInt16 kind = frame->GetFrameType();
+  return FrameKindHas(kind, kTraitRecordValues) && !FrameKindHas(kind, kTraitTextBox);
+}
+
 bool ShowsDataValues(CFUndef* frame) {
   return FrameKindHas(frame->GetFrameType(), kTraitRecordValues) &&
          frame->GetPlace().showBaseValues != 0;
@@ -294,11 +300,15 @@ void CCurrPage::Frame2TextLayout(CFUndef* textFrame) {
   itsLayoutFrameNumber = textFrame ? textFrame->GetFrameNumber() : 0;
 }
 
-void CCurrPage::SetInvalidNewFrame() {
+void CCurrPage::SetInvalidNewFrame() { RemeasureFrames(ShowsDataValues); }
+
+void CCurrPage::SetInvalidFieldFrames() { RemeasureFrames(ShowsRecordFields); }
+
+void CCurrPage::RemeasureFrames(bool (*which)(CFUndef*)) {
   bool any = false;
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
-    if (!ShowsDataValues(frame)) continue;
+    if (!which(frame)) continue;
     frame->Invalid(1, 0);
     frame->InvalidText(1);
     if (!FrameKindHas(frame->GetFrameType(), kTraitTextBox)) frame->ScaleFRI(1);

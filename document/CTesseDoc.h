@@ -46,6 +46,7 @@ class CWBPopup;
 class CWNPopup;
 class CWPPopup;
 class DocumentHost;
+class MusicTrackSource;
 class View;
 struct TBezTextInfo;
 struct TDocHeader;
@@ -494,6 +495,9 @@ class CTesseDoc : public Commander,
 
  private:
   bool ApplyFixedBlocks(const std::vector<uint8_t>& bytes);
+  // The playlist frame's story made again from the playlist, in the current port.
+  void RebuildTrackList(MusicTrackSource& source, CFUndef& frame, const UInt8* columns,
+                        UInt8 resize);
   // Lets the story's overflow from the frame continue into new linked frames.
   void FlowOnFromFrame(CFUndef& frame, UInt16 story);
   // The id of the page after page `pageId`, added when that is the last; -1 when none.

@@ -7,10 +7,11 @@
 #include "document/CClipboard.h"
 #include "document/CTesseView.h"
 #include "foundation/UText.h"
-#include "frames/CFUndef.h"
 #include "frames/CFText.h"
+#include "frames/CFUndef.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
+#include "frames/MeasuringPort.h"
 #include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "text/CLTxtMng.h"
@@ -134,13 +135,20 @@ short CTesseDoc::FrameSuperTMain(UInt16 frame, UInt8 check) {
 void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) {
   MusicTrackSource* source = GetMusicTrackSource();
   if (!source || source->GetTrackCount() == 0) return SysBeep(1);
+  // A closed dialog leaves no port current, and without one the columns would measure nothing.
+  InAPort([&] { RebuildTrackList(*source, frame, columns, resize); });
+  InvalidPage();
+}
+
+void CTesseDoc::RebuildTrackList(MusicTrackSource& source, CFUndef& frame, const UInt8* columns,
+                                 UInt8 resize) {
   FrameInfo info;
   frame.GetFrameInfo(info);
   // The columns are measured in the frame's text.
   UText::Save();
   UText::TextAttr(info.font, info.size, info.face, false);
   SInt16 widths[5] = {};
-  Handle text = source->iTunes2TextHandle(widths, columns);
+  Handle text = source.iTunes2TextHandle(widths, columns);
   auto* host = dynamic_cast<CTextFrameHost*>(&frame);
   const SInt16 story = frame.GetPlace().textNumber;
   if (text && host && story > 0 && itsTexts->ReplaceText(text, UInt16(story)) == 0) {
@@ -164,7 +172,6 @@ void CTesseDoc::MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 
     if (resize && lines.GetITunesTextHeight(height, *host)) frame.SetFrameXYWH(3, height);
   }
   if (text) DisposeHandle(text);
-  InvalidPage();
   UText::Restore();
 }
 

@@ -61,6 +61,7 @@ class CLTxtMng : public CListMng {
   void SetFrameInWork(CTextFrameHost* frame) { itsFrame = frame; }
   CTextFrameHost* GetFrameInWork() const { return itsFrame; }
   void SetToolHost(CTextToolHost* tool) { itsTool = tool; }
+  CTextToolHost* GetToolHost() const { return itsTool; }
   // The buffers every layout shares (the wrap polygon of the frame in work and its crossings).
   LayoutContext& GetLayoutContext() { return itsLayout; }
 

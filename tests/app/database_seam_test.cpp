@@ -37,6 +37,9 @@
 #include "database/FieldCatalogue.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
+#include "document/CTesseDoc.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
 #include "platform/Clock.h"
@@ -245,6 +248,46 @@ TEST_F(DatabaseSeam, EveryWayOfOpeningADatabaseShowsTheRealDatabaseWindow) {
   Start(launch).StartUp();
   ExpectShown("Office.dbl", "the command line", false);
   EXPECT_TRUE(HeadlessAlerts().shown.empty());
+}
+
+// A merge field shows its field's name as the active database calls it: a click on a database
+// in the source browser makes it the active one, and the label's merge field is measured again
+// on its name, as a field placed afresh is; closing it measures the field on the name without
+// a database. (User Field 1 is "[UserField1]" without a database and "[..........]" in a new
+// one.)
+TEST_F(DatabaseSeam, AMergeFieldIsMeasuredAgainWhenTheActiveDatabaseChanges) {
+  Start().StartUp();
+  SourceView();
+  app->ObeyCommand(CTesseApp::kNewCommand, nullptr);  // makes Office.dbl
+  ASSERT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  ASSERT_EQ(app->GetBaseDocument(), nullptr);
+  app->SetViewMode(CTesseAppWnd::kLabelValue);
+  CTesseDoc* label = app->GetLabelDocument();
+  ASSERT_TRUE(label);
+  auto placeField = [&] {
+    CFUndef* field = label->AddFrame(kFrameField);
+    field->SetFieldID(kFieldUser1);
+    return field;
+  };
+  auto width = [](CFUndef* frame) {
+    FrameInfo info;
+    frame->GetFrameInfo(info);
+    return info.geometry.size.h;
+  };
+  CFUndef* field = placeField();
+  const SInt16 withoutDatabase = width(field);
+  label->SetModified(false);
+
+  SourceView();
+  ClickBrowserItem("Office.dbl");
+  ASSERT_TRUE(Doc());
+  EXPECT_FALSE(label->IsModified()) << "another database changes no label";
+  const SInt16 inOffice = width(placeField());
+  EXPECT_LT(inOffice, withoutDatabase) << "ten dots are narrower than UserField1";
+  EXPECT_EQ(width(field), inOffice);
+
+  ASSERT_TRUE(app->ObeyCommand(CTesseApp::kCloseCommand, nullptr));
+  EXPECT_EQ(width(field), withoutDatabase);
 }
 
 TEST_F(DatabaseSeam, ARecordsPictureAndNoteTypedInTheWindowReachTheFilesAndComeBack) {

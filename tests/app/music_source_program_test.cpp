@@ -6,6 +6,7 @@
 // test's own music folder, driven through the window system's event queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,16 +26,19 @@
 #include "frames/CFiTunes.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
-#include "tools/CFrameTool.h"
-#include "tools/CToolPalette4.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
 #include "platform/Printing.h"
+#include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
+#include "tools/CFrameTool.h"
+#include "tools/CToolPalette4.h"
 
 // Named: the folder's tests build together, and their anonymous helpers share names.
 namespace music_source_test {
@@ -185,6 +189,16 @@ class MusicSourceProgram : public MusicLibraryTest {
     RunPosted();
     clock_testing::AdvanceTicks(120);
   }
+  // The desktop point over a page point, from the document's own map the other way round.
+  Point GlobalOfWork(Point work) {
+    const Point a = GlobalMiddle(*document->GetPageView());
+    const Point b{SInt16(a.v + 100), SInt16(a.h + 100)};
+    Point wa, wb;
+    document->GlobalToWorkPoint(a, wa);
+    document->GlobalToWorkPoint(b, wb);
+    return Point{SInt16(a.v + (work.v - wa.v) * 100 / std::max(1, wb.v - wa.v)),
+                 SInt16(a.h + (work.h - wa.h) * 100 / std::max(1, wb.h - wa.h))};
+  }
   static Point Middle(const Pane& pane) {
     Rect frame;
     pane.CalcPortFrameRect(frame);
@@ -268,8 +282,70 @@ TEST_F(MusicSourceProgram, AChosenPlaylistPrintsOneLabelPerTrackWithItsTitle) {
   EXPECT_EQ(text.find("[Song]"), std::string::npos) << "values, not the field names";
 }
 
+// A double click with the arrow on a music-track frame drawn from Object > New Music Track opens
+// the music-track dialog on that frame: "Close up lines" ticked there reaches the frame, and
+// File > Save As keeps it in the file, as the saved label opened again shows.
+TEST_F(MusicSourceProgram, ADoubleClickOnAMusicTrackFrameOpensItsDialogAndTheFileKeepsItsSetting) {
+  ChoosePlaylist();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  DrawMusicFrame(kNewMusicTrackCommand);
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
+  auto* track = dynamic_cast<CFiTunes*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(track);
+  ASSERT_EQ(track->GetITunesInfo().flag[TiTunes::kCloseUpLines], 0);
+
+  // The person at the dialog ticks the box and presses Return; a second dialog is refused.
+  std::string dialogTitle;
+  Headless().inputWanted = [&] {
+    Window* front = Window::FrontWindow();
+    if (!front || front->GetLayer() != kWindowLayerModal) return;
+    if (!dialogTitle.empty()) return Headless().PostKey(kEscapeChar, kVKEscape);
+    dialogTitle = front->GetTitle();
+    if (Pane* box = front->FindPaneByID(6202)) {
+      Rect r;
+      box->CalcPortFrameRect(r);
+      Headless().PostClick(GlobalMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8)));
+    }
+    Headless().PostKey(kReturnChar, kVKReturn);
+  };
+  Rect place;
+  track->GetRect(&place, 0, 0);
+  DoubleClick(GlobalOfWork(Point{SInt16(place.top + 8), SInt16(place.left + 8)}));
+  RunPosted();
+  Headless().inputWanted = nullptr;
+  EXPECT_EQ(dialogTitle, "Music Track");
+  EXPECT_EQ(track->GetITunesInfo().flag[TiTunes::kCloseUpLines], 1);
+
+  const std::filesystem::path saved = dir_ / "Tracks.lbl";
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, saved}});
+  SInt16 saveAs = 0;
+  for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(CTesseApp::kFileMenuID)); ++i)
+    if (MenuItemCommand(CTesseApp::kFileMenuID, i) == cmd_SaveAs) saveAs = i;
+  ASSERT_GT(saveAs, 0);
+  Headless().PostMenuChoice(CTesseApp::kFileMenuID, saveAs);
+  RunPosted();
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  // Taken off in memory, unsaved, so that only the file can give it back.
+  TiTunes cleared = track->GetITunesInfo();
+  cleared.flag[TiTunes::kCloseUpLines] = 0;
+  track->SetITunesInfo(&cleared);
+  document->SetModified(false);
+  FSSpec spec;
+  ASSERT_EQ(FSMakeFSSpecFromPath(saved, &spec), noErr);
+  app->OpenDocument(spec);
+  CTesseDoc* reopened = app->GetLabelDocument();
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened->GetCurrPage()->GetFrameCount(), 1);
+  auto* kept = dynamic_cast<CFiTunes*>(reopened->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->GetITunesInfo().flag[TiTunes::kCloseUpLines], 1);
+}
+
 // A double click on a playlist frame opens the playlist dialog while the track browser shows
-// the chosen playlist: two columns left, the list is made again with them.
+// the chosen playlist: two columns left, the list is made again with them, and fits its text as
+// a list made afresh with those two columns does: one line a track, the same width.
 TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
   ChoosePlaylist();
   ASSERT_TRUE(MainWindow().FindPaneByID(FourCC("Vi21"))->IsVisible()) << "the track browser";
@@ -288,6 +364,35 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
   EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
                                       UInt16(list->GetPlace().textNumber)),
             (std::vector<std::string>{" 1.\tCharlie Song", " 2.\tAlpha Song", " 3.\tBravo Song"}));
+  EXPECT_EQ(list->GetTextData().lines.GetCount(), 3) << "a track's line is broken";
+
+  // The same two columns chosen in Object > New Playlist's dialog, the frame drawn.
+  SInt16 item = 0;
+  for (SInt16 i = 1; i <= CountMenuItems(GetMenuHandle(kObjectMenu)); ++i)
+    if (MenuItemCommand(kObjectMenu, i) == kNewPlaylistCommand) item = i;
+  Headless().PostMenuChoice(kObjectMenu, item);
+  for (PaneIDT box : {102, 103, 104}) Headless().PostClick(BoxPoint(166, box));
+  Headless().PostKey(kReturnChar, kVKReturn);
+  RunPosted();
+  DrawOnLabel();
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 2);
+  auto* fresh = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(1));
+  ASSERT_TRUE(fresh);
+  ASSERT_EQ(std::vector<UInt8>(fresh->GetListRecord(), fresh->GetListRecord() + 5),
+            (std::vector<UInt8>{1, 1, 0, 0, 0}));
+  FrameInfo rebuilt, made;
+  list->GetFrameInfo(rebuilt);
+  fresh->GetFrameInfo(made);
+  EXPECT_EQ(rebuilt.geometry.size.h, made.geometry.size.h) << "width";
+  EXPECT_EQ(rebuilt.geometry.size.v, made.geometry.size.v) << "height";
+  EXPECT_EQ(fresh->GetTextData().lines.GetCount(), 3);
+
+  // A closed dialog may leave no port current on the desktop: the columns still measure their
+  // text, and the list keeps the fresh one's width.
+  SetPort(nullptr);
+  document->MakeITunesListFrame(*list, list->GetListRecord(), 1);
+  list->GetFrameInfo(rebuilt);
+  EXPECT_EQ(rebuilt.geometry.size.h, made.geometry.size.h) << "width with no port";
 }
 
 // The music fields palette of the tool strip knows the chosen playlist: its Song button dragged

@@ -1,11 +1,14 @@
-// Every hook that the label document, its frames and the text engine ask of their hosts, and
-// that the interface answers by default (document/DocumentHost.h, document/PageListDocument.h,
-// frames/FrameDocument.h, text/TextHost.h), called on the program's own objects once
-// `WireProgram` and the start-up have run: the application and the label document. Each answers for itself or reaches its handler; a default left in place would answer
-// "none" and fail its row. (The hooks without a default are the compiler's to check; the text
-// tool's own hooks, text/TextHost.h's CTextToolHost, are not walked here.)
+// Every hook that the label document, its frames, the text engine and the text tool ask of
+// their hosts, and that the interface answers by default (document/DocumentHost.h,
+// document/PageListDocument.h, document/DocumentPalettes.h, frames/FrameDocument.h,
+// text/TextHost.h's CTextDocHost and CTextToolHost), called on the program's own objects once
+// `WireProgram` and the start-up have run: the application, the label document, the palette
+// bar and the text tool the story is bound to. Each answers for itself or reaches its handler;
+// a default left in place would answer "none" and fail its row. (The hooks without a default
+// are the compiler's to check.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,10 +28,12 @@
 #include "document/CPPane.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
 #include "frames/CFText.h"
 #include "frames/CFiTunesList.h"
 #include "frames/FrameKinds.h"
+#include "framework/Pane.h"
 #include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -37,10 +42,15 @@
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
 #include "text/CLTxtMng.h"
 #include "tools/CFrameTool.h"
+#include "tools/CTextCaret.h"
 #include "tools/CTextTool.h"
+#include "tools/CTools.h"
+#include "tools/CUndefTool.h"
+#include "tools/StatusTools.h"
 
 // Named: the folder's tests build together, and their anonymous helpers share names.
 namespace program_hooks_test {
@@ -113,7 +123,23 @@ class ProgramHooks : public MusicLibraryTest {
     doc->SetCurrTool(kArrowTool, 0);
     dynamic_cast<CFrameTool*>(doc->GetCurrentTool())->SetSelected(text, 1);
     doc->SetCurrTool(kTextTool, 0);
-    return dynamic_cast<CTextTool&>(*doc->GetCurrentTool());
+    auto& tool = dynamic_cast<CTextTool&>(*doc->GetCurrentTool());
+    // When the arrow hands no frame over (it held this one already), the tool takes it itself.
+    if (!tool.GetTextFrame()) tool.SelectFrame(text, 1);
+    return tool;
+  }
+  // The desktop point over a page point, from the document's own map the other way round.
+  Point GlobalOfWork(Point work) {
+    Rect frame;
+    doc->GetPageView()->CalcPortFrameRect(frame);
+    Point a{frame.top, frame.left};
+    doc->GetPageView()->GetWindow()->PortToGlobalPoint(a);
+    const Point b{SInt16(a.v + 100), SInt16(a.h + 100)};
+    Point wa, wb;
+    doc->GlobalToWorkPoint(a, wa);
+    doc->GlobalToWorkPoint(b, wb);
+    return Point{SInt16(a.v + (work.v - wa.v) * 100 / std::max(1, wb.v - wa.v)),
+                 SInt16(a.h + (work.h - wa.h) * 100 / std::max(1, wb.h - wa.h))};
   }
 
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir_ / "data"};
@@ -123,6 +149,8 @@ class ProgramHooks : public MusicLibraryTest {
   CFUndef* text = nullptr;
   CFiTunesList* list = nullptr;
 };
+
+constexpr SInt16 kDatabaseBar = 1;
 
 struct HookRow {
   const char* hook;
@@ -349,6 +377,134 @@ TEST_F(ProgramHooks, EveryDefaultedHookIsAnsweredByTheProgramsOwnHosts) {
       {"MakeContinuationFrame",
        [&] { return engine.MakeContinuationFrame(TextHost()) == nullptr; }},
       {"GetSpellCommander", [&] { return engine.GetSpellCommander() == doc; }},
+      // ---- CTextToolHost: the text tool the story is bound to ----
+      {"CTextToolHost installed",
+       [&] {
+         return doc->GetTextBlocks()->GetLTxtMng().GetToolHost() == &EditText().GetEngineHost();
+       }},
+      {"ActivateCursor",
+       [&] {
+         EditText().SelectAll(text, 0, 1);  // the caret shows only without a selection
+         CTextToolHost& tool = EditText().GetEngineHost();
+         tool.DeactivateCaret();
+         const bool stopped = !doc->GetTextCaret()->IsActive();
+         tool.ActivateCursor();
+         return stopped && doc->GetTextCaret()->IsActive();
+       }},
+      {"ForceCaret",
+       [&] {
+         CTextToolHost& tool = EditText().GetEngineHost();
+         tool.ForceCaret(true);
+         const bool forced = doc->GetTextCaret()->IsForced();
+         tool.ForceCaret(false);
+         return forced && !doc->GetTextCaret()->IsForced();
+       }},
+      {"FocusDraw",
+       [&] {
+         CTextToolHost& tool = EditText().GetEngineHost();
+         CTesseView& view = *doc->GetPageView();
+         GrafPtr port = view.GetMacPort();
+         SetPort(port);
+         SetOrigin(0, 0);
+         tool.FocusDraw();
+         Rect bounds;
+         GetPortBounds(port, &bounds);
+         GrafPtr current = nullptr;
+         GetPort(&current);
+         const SPoint32 origin = view.GetImageOriginInPort();
+         return current == port && origin.h != 0 && bounds.left == -origin.h &&
+                bounds.top == -origin.v;
+       }},
+      {"GetClickCount",
+       [&] {
+         // A triple click in the frame being edited selects its paragraph (the playlist frame
+         // moved off it first).
+         Rect away{300, 200, 340, 300};
+         list->SetRect(&away);
+         list->ScaleFRI(1);
+         CTextTool& tool = EditText();
+         EventRecord click{};
+         click.what = mouseDown;
+         click.when = TickCount();
+         click.where = GlobalOfWork(Point{18, 30});
+         Pane::SetClickCount(3);
+         tool.DoClick(click);
+         Pane::SetClickCount(1);
+         TLayPos start, end;
+         const bool selected = doc->GetTextBlocks()->GetLTxtMng().GetSelection(start, end);
+         return tool.GetEngineHost().GetClickCount() == 3 && selected && end.pos == 5;
+       }},
+      {"GetToolValues",
+       [&] {
+         CTextTool& tool = EditText();
+         TSheetStruct values;
+         return tool.GetEngineHost().GetToolValues(values) &&
+                values.chars.size == tool.GetTextAttributes().chars.size && values.chars.size > 0;
+       }},
+      {"SetSheet",
+       [&] {
+         CTextTool& tool = EditText();
+         TSheetStruct sheet = tool.GetTextAttributes();
+         sheet.chars.size = 37;
+         tool.GetEngineHost().SetSheet(sheet, CTextTool::kNoFieldItem);
+         return tool.GetTextAttributes().chars.size == 37 && doc->GetTextStatus().size == 37;
+       }},
+      {"SelectAll",
+       [&] {
+         CTextTool& tool = EditText();
+         tool.GetEngineHost().SelectAll();
+         const bool all = engine.GetSelAll();
+         tool.SelectAll(text, 0, 1);
+         return all;
+       }},
+      {"MakeUndo, ClearUndo",
+       [&] {
+         CTextTool& tool = EditText();
+         tool.GetEngineHost().MakeUndo(kUndoText);
+         const bool made = tool.HasTextUndo();
+         tool.GetEngineHost().ClearUndo();
+         return made && !tool.HasTextUndo();
+       }},
+      {"SetCharValue",
+       [&] {
+         CTextTool& tool = EditText();
+         tool.GetEngineHost().SetCharValue(kRunTracking, 7);
+         tool.GetEngineHost().SetCharValue(kRunKerning, 3);
+         const TSheetStruct& values = tool.GetTextAttributes();
+         return values.chars.tracking == 7 && values.chars.kerning == 3;
+       }},
+      // ---- DocumentPalettes: the palette bar ----
+      {"ChangeStatusTool (text status)",
+       [&] {
+         StatusTool2 status = doc->GetTextStatus();
+         status.size = 41;
+         GetDocumentPalettes()->ChangeStatusTool(status, true);
+         StatusTool2 shown;
+         return CTools::GetStatusTool(kDrawingPalette, &shown) && shown.size == 41;
+       }},
+      {"ChangeStatusTool (frame status)",
+       [&] {
+         // It goes to the database bar, which takes a status while it shows.
+         StatusTool1 status;
+         status.penWidth = 5;
+         GetDocumentPalettes()->ShowHideTool(kDatabaseBar, true);
+         GetDocumentPalettes()->ChangeStatusTool(status, true);
+         GetDocumentPalettes()->ShowHideTool(kDrawingPalette, true);
+         StatusTool1 shown;
+         return CTools::GetStatusTool(kDatabaseBar, &shown) && shown.penWidth == 5;
+       }},
+      {"EnableDIsableItems",
+       [&] {
+         TTools bar;
+         if (!CTools::FindToolFromID(kDrawingPalette, &bar) || !bar.view) return false;
+         const std::vector<TPaletteControl> controls = CTools::ControlsOf(bar);
+         if (controls.empty()) return false;
+         Pane* pane = bar.view->FindPaneByID(controls.front().paneID);
+         GetDocumentPalettes()->EnableDIsableItems(controls.front().command, false);
+         const bool off = pane && !pane->IsEnabled();
+         GetDocumentPalettes()->EnableDIsableItems(controls.front().command, true);
+         return off && pane->IsEnabled();
+       }},
       {"ScrollToShow",
        [&] {
          CTesseView& view = *doc->GetPageView();

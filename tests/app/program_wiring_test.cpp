@@ -11,6 +11,7 @@
 #include "addressbook/DatabaseDialogs.h"
 #include "app/CTesseApp.h"
 #include "app/ProgramWiring.h"
+#include "database/ActiveBase.h"
 #include "database/BaseProgress.h"
 #include "database/MusicTrackSource.h"
 #include "database/PreferenceResources.h"
@@ -67,6 +68,8 @@ const struct {
     {"wheel", [] { return GetWheelHandler() != nullptr; }},
     {"suspend and resume", [] { return GetSuspendResumeHandler() != nullptr; }},
     {"music track source", [] { return GetMusicTrackSource() != nullptr; }},
+    {"active database's change listener",
+     [] { return UActiveBase::GetChangeListener() != nullptr; }},
 };
 
 // The hooks with a default answer in their interface, answered by the application and its

@@ -175,6 +175,26 @@ TEST(Registry, TenSlotsAndTheBulkMailRequest) {
   UActiveBase::itsBulkMail = false;
 }
 
+// The listener hears of each change of the active database, and of nothing else.
+int gActiveBaseChanges = 0;
+
+TEST(Registry, TellsItsListenerWhenAnotherDatabaseBecomesActive) {
+  std::vector<FakeBaseDocument> docs(2);
+  gActiveBaseChanges = 0;
+  UActiveBase::SetChangeListener([] { ++gActiveBaseChanges; });
+  UActiveBase::SetActiveBaseDoc(&docs[0]);
+  UActiveBase::SetActiveBaseDoc(&docs[0]);  // activated again: no change
+  EXPECT_EQ(gActiveBaseChanges, 1);
+  UActiveBase::SetActiveBaseDoc(&docs[1]);
+  UActiveBase::SetActiveBaseDoc(nullptr);
+  EXPECT_EQ(gActiveBaseChanges, 3);
+  EXPECT_EQ(UActiveBase::sActiveBase, nullptr);
+  UActiveBase::SetChangeListener(nullptr);
+  UActiveBase::SetActiveBaseDoc(&docs[0]);  // none installed: the registry alone changes
+  EXPECT_EQ(UActiveBase::sActiveBase, &docs[0]);
+  UActiveBase::SetActiveBaseDoc(nullptr);
+}
+
 TEST(PreviewSample, StoresAndLoadsTheSampleValues) {
   MemoryPreferences prefs;
   SetPreferenceResources(&prefs);
