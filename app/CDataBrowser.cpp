@@ -101,12 +101,12 @@ std::vector<FSSpec> GetMyLabels() {
 CDataBrowser::CDataBrowser(LayoutStream& stream)
     : DataBrowser(stream), valueMessage_(stream.ReadU32()) {
   SetTextStyle(kBrowserFont, kBrowserSize);
-  SetItemDataCallback([this](DataBrowserItemID id, DataBrowserPropertyID, std::string* text) {
-    return ItemText(id, text);
-  });
-  SetCompareCallback([this](DataBrowserItemID a, DataBrowserItemID b, DataBrowserPropertyID) {
+  SetItemDataCallback([this](DataBrowserItemID id, DataBrowserPropertyID property,
+                             std::string* text) { return ItemText(id, property, text); });
+  SetCompareCallback([this](DataBrowserItemID a, DataBrowserItemID b,
+                            DataBrowserPropertyID property) {
     std::string ta, tb;
-    if (!ItemText(a, &ta) || !ItemText(b, &tb)) return a < b;
+    if (!ItemText(a, property, &ta) || !ItemText(b, property, &tb)) return a < b;
     const short order =
         CompareText(ta.data(), long(ta.size()), tb.data(), long(tb.size()), false, false);
     return order < 0 || (order == 0 && a < b);
@@ -134,7 +134,21 @@ void CDataBrowser::ConfigureDataBrowser() {
   RemoveColumns();
   const SInt16 minimum = SInt16(MeasureText(data_.title) * 1.5);
   AddColumn({data_.kind, data_.title, minimum, SInt16(3 * minimum)});
+  if (data_.kind == kLabelFormats) {
+    AddFormatColumn(kFormatSize, "Size");
+    AddFormatColumn(kFormatDescription, "Description");
+  }
   SetSortProperty(data_.kind);
+}
+
+void CDataBrowser::AddFormatColumn(DataBrowserPropertyID property, const std::string& title) {
+  std::vector<std::string> texts{title};
+  const SInt32 items = CountCatalogueItems();
+  for (SInt32 id = CountCategories() + 1; id <= items; ++id)
+    ItemText(DataBrowserItemID(id), property, &texts.emplace_back());
+  // The cell's padding on both sides.
+  const SInt16 widest = SInt16(MeasureWidest(texts) + 8);
+  AddColumn({property, title, widest, SInt16(2 * widest)});
 }
 
 void CDataBrowser::DoubleClicked(DataBrowserItemID id) {
@@ -211,16 +225,20 @@ SInt32 CDataBrowser::GetCount() const {
   return data_.names ? SInt32(data_.names->size()) : 0;
 }
 
-bool CDataBrowser::ItemText(DataBrowserItemID id, std::string* text) const {
+bool CDataBrowser::ItemText(DataBrowserItemID id, DataBrowserPropertyID property,
+                            std::string* text) const {
   if (data_.kind == kLabelFormats) {
     if (!LabelsArray() || id < 1) return false;
     if (SInt32(id) <= CountCategories()) {
+      if (property != kLabelFormats) return false;
       *text = PToStd((*LabelsArray())[id - 1].name);
       return true;
     }
     const TFormatRow* row = FindFormatRow(SInt32(id));
     if (!row) return false;
-    *text = PToStd(row->code);
+    *text = property == kFormatSize          ? RowSizeText(*row)
+            : property == kFormatDescription ? PToStd(row->description)
+                                             : PToStd(row->code);
     return true;
   }
   if (!data_.names || id < 1 || id > data_.names->size()) return false;

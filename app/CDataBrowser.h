@@ -14,7 +14,8 @@
 #include "framework/DataBrowser.h"
 #include "platform/Files.h"
 
-// What the browser shows: one column of a kind, titled, with the names of its items (none for a
+// What the browser shows: one column of a kind, titled (the label formats add their sizes and
+// descriptions), with the names of its items (none for a
 // kind without a list); label formats come from the catalogue instead.
 struct TBorwserData {
   DataBrowserPropertyID kind = 0;
@@ -31,6 +32,9 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   static constexpr DataBrowserPropertyID kPlaylists = FourCC("plst");
   static constexpr DataBrowserPropertyID kLabelFormats = FourCC("lbft");
   static constexpr DataBrowserPropertyID kMyLabels = FourCC("mlbs");
+  // The label formats' further columns: a format's size and its catalogue description.
+  static constexpr DataBrowserPropertyID kFormatSize = FourCC("lbsz");
+  static constexpr DataBrowserPropertyID kFormatDescription = FourCC("lbds");
   static constexpr SInt32 kSeveralItems = -1;
   // Broadcast on a double click on a label format (parameter: its item id).
   static constexpr MessageT msg_FormatOpened = FourCC("FmtO");
@@ -85,7 +89,13 @@ class CDataBrowser : public DataBrowser, public Broadcaster {
   // Asks the new name of a database's files; the open database's files take it, and the list
   // is filled again with the renamed database selected.
   void RenameDatabase(DataBrowserItemID id);
-  bool ItemText(DataBrowserItemID id, std::string* text) const;
+  bool ItemText(DataBrowserItemID id, std::string* text) const {
+    return ItemText(id, data_.kind, text);
+  }
+  // The text of an item in a column; a category has none beside its name.
+  bool ItemText(DataBrowserItemID id, DataBrowserPropertyID property, std::string* text) const;
+  // A label-format column after the codes, wide enough for its widest text.
+  void AddFormatColumn(DataBrowserPropertyID property, const std::string& title);
   void OpenCategory(DataBrowserItemID category);
   // The selected row shown and scrolled back to the left edge.
   void ShowSelected(DataBrowserItemID id);

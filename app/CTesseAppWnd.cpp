@@ -129,12 +129,14 @@ void SetTitleText(Pane* pane, const char* text) {
 }
 
 // Scrolls a view's image vertically, kept within the image.
-void ScrollPinned(View* view, SInt32 dv) {
+void ScrollPinned(View* view, SInt32 dh, SInt32 dv) {
   const SPoint32 at = view->GetScrollPosition();
+  const SInt32 right = std::max<SInt32>(0, view->GetImageSize().width - view->GetFrameSize().width);
   const SInt32 bottom =
       std::max<SInt32>(0, view->GetImageSize().height - view->GetFrameSize().height);
+  const SInt32 left = std::clamp<SInt32>(at.h + dh, 0, right);
   const SInt32 top = std::clamp<SInt32>(at.v + dv, 0, bottom);
-  if (top != at.v) view->ScrollImageTo(at.h, top, true);
+  if (left != at.h || top != at.v) view->ScrollImageTo(left, top, true);
 }
 
 bool Contains(const View* view, const Pane* pane) {
@@ -325,22 +327,29 @@ Pane* CTesseAppWnd::FindPaneHitBy(Point portPt) {
   return pane == this ? nullptr : pane;
 }
 
-void CTesseAppWnd::ScrollWeelProcess(const EventRecord&, Point portPt, SInt32 delta) {
+void CTesseAppWnd::ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta) {
   const SInt32 step = delta * -kWheelStep;
+  // Shift turns the wheel sideways, as desktops do.
+  const bool sideways = (event.modifiers & shiftKey) != 0;
+  const SInt32 dh = sideways ? step : 0, dv = sideways ? 0 : step;
   // A browser's scroll bar is a pane of its own: the first scrollable pane up from the hit one.
   for (Pane* pane = FindPaneHitBy(portPt); pane; pane = pane->GetSuperView()) {
     if (auto* browser = dynamic_cast<DataBrowser*>(pane)) {
-      browser->ScrollBy(0, step);
+      if (sideways)
+        browser->SetScrollPosition(browser->GetScrollTop(), browser->GetScrollLeft() + dh);
+      else
+        browser->ScrollBy(0, dv);
       browser->Refresh();
       return;
     }
     if (auto* view = dynamic_cast<View*>(pane);
-        view && (dynamic_cast<CTesseView*>(view) || view->GetPaneID() == kScrolledPane)) {
-      ScrollPinned(view, step);
+        view && (dynamic_cast<CTesseView*>(view) || dynamic_cast<CDPrintPreview*>(view) ||
+                 view->GetPaneID() == kScrolledPane)) {
+      ScrollPinned(view, dh, dv);
       return;
     }
     if (auto* scroller = dynamic_cast<Scroller*>(pane)) {
-      if (View* scrolling = scroller->GetScrollingView()) ScrollPinned(scrolling, step);
+      if (View* scrolling = scroller->GetScrollingView()) ScrollPinned(scrolling, dh, dv);
       return;
     }
     if (pane == this) return;

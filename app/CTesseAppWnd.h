@@ -101,7 +101,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // tools the strip and the tool buttons show; else null.
   static CTesseDoc* EditedLabel(CTesseApp& app);
   // The mouse wheel over a port point: `delta` steps, positive away from the user, scroll the
-  // browser, the track browser, the label view or the scroller under the point.
+  // browser, the track browser, the label view, the print view's sheet or the scroller under
+  // the point; with Shift they scroll sideways.
   void ScrollWeelProcess(const EventRecord& event, Point portPt, SInt32 delta);
   // The deepest pane under a port point; null for none.
   Pane* FindPaneHitBy(Point portPt);

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "foundation/CDBLabel.h"
+#include "foundation/Numbers.h"
 #include "foundation/TextCompare.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
@@ -216,6 +218,37 @@ TFormatRow TLabelToRow(const TLabel& label) {
   row.isCustom = true;
   row.custom = label;
   return row;
+}
+
+namespace {
+
+std::string UnitNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string number = text;
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.back() == '.') number.pop_back();
+  return number;
+}
+
+const char* UnitSuffix(short unit) {
+  switch (unit) {
+    case kUnitInch: return "in";
+    case kUnitCentimetre: return "cm";
+    case kUnitPica: return "pc";
+    default: return "pt";  // pixels are points, and an unknown unit counts points
+  }
+}
+
+}  // namespace
+
+std::string RowSizeText(const TFormatRow& row) {
+  const short unit = row.isCustom ? row.custom.unit : short(kUnitInch);
+  const double perUnit = row.isCustom ? GetUnitsConst(unit) : 1.0;
+  const double width = row.isCustom ? row.custom.width : row.labelWidth;
+  const double height = row.isCustom ? row.custom.height : row.labelHeight;
+  return UnitNumber(width / perUnit) + " x " + UnitNumber(height / perUnit) + " " +
+         UnitSuffix(unit);
 }
 
 SInt32 CountCategories() { return Catalogue() ? SInt32(Catalogue()->size()) : 0; }

@@ -14,7 +14,7 @@
 struct TFormatRow {
   Str63 code = {0};  // at most 15 characters, or a custom format's whole name
   Str63 category = {0};
-  Str63 description = {0};  // kept, not shown
+  Str63 description = {0};
   Str15 type = {0};
   double labelHeight = 0;
   double labelWidth = 0;
@@ -70,6 +70,9 @@ void DisposeLabelsArray();
 TLabel RowToTLabel(const TFormatRow& row);
 // A custom format as a row of "Custom".
 TFormatRow TLabelToRow(const TLabel& label);
+// The size a row shows, width by height: in inches as the catalogue gives them ("2.625 x 1
+// in"), a custom format in its own unit ("5.08 x 2.54 cm"); at most three decimals.
+std::string RowSizeText(const TFormatRow& row);
 
 // Item ids: the number of categories and of all items; the row of an id (null for a category
 // or an id beyond the catalogue), with its category.

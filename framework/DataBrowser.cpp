@@ -140,6 +140,14 @@ SInt16 DataBrowser::MeasureText(const std::string& text) const {
   return width;
 }
 
+SInt16 DataBrowser::MeasureWidest(const std::vector<std::string>& texts) const {
+  SInt16 width = 0;
+  InFont(font_, size_, [&] {
+    for (const std::string& text : texts) width = std::max(width, Width(text));
+  });
+  return width;
+}
+
 // ---- Items ----
 
 std::vector<DataBrowserItemID>& DataBrowser::ChildrenOf(DataBrowserItemID container) {
@@ -649,16 +657,26 @@ void DataBrowser::DrawRow(SInt32 row, const Rect& list) {
   RGBForeColor(&ink);
   SInt32 left = list.left - left_;
   for (size_t c = 0; c < columns_.size(); ++c) {
-    SInt32 inset = kCellPadding;
-    if (c == 0 && hasContainers_) {
-      inset += r.depth * kIndent + kIndent;
-      if (item.container)
-        DrawTriangle(SInt16(left + r.depth * kIndent + 4), SInt16(rect.top + rowHeight_ / 2 - 4), 8,
-                     item.open ? 'd' : 'r');
-    }
+    if (c == 0 && hasContainers_ && item.container)
+      DrawTriangle(SInt16(left + r.depth * kIndent + 4), SInt16(rect.top + rowHeight_ / 2 - 4), 8,
+                   item.open ? 'd' : 'r');
+    const SInt32 inset = CellInset(r, c);
     const SInt16 room = SInt16(columns_[c].width - inset - kCellPadding);
     DrawTextAt(Fit(ItemText(r.id, columns_[c].spec.property), room), SInt16(left + inset),
                SInt16(rect.top + 2 + ascent_));
     left += columns_[c].width;
   }
+}
+
+SInt32 DataBrowser::CellInset(const Row& row, size_t column) const {
+  return kCellPadding + (column == 0 && hasContainers_ ? row.depth * kIndent + kIndent : 0);
+}
+
+std::string DataBrowser::CellText(SInt32 row, size_t column) const {
+  if (row < 0 || size_t(row) >= rows_.size() || column >= columns_.size()) return {};
+  const Row& r = rows_[size_t(row)];
+  const SInt16 room = SInt16(columns_[column].width - CellInset(r, column) - kCellPadding);
+  std::string text;
+  InFont(font_, size_, [&] { text = Fit(ItemText(r.id, columns_[column].spec.property), room); });
+  return text;
 }

@@ -70,6 +70,8 @@ class DataBrowser : public View, public Commander, public Listener {
   void SetTextStyle(SInt16 font, SInt16 size);
   // The width of a text in that font and size.
   SInt16 MeasureText(const std::string& text) const;
+  // The width of the widest of the texts.
+  SInt16 MeasureWidest(const std::vector<std::string>& texts) const;
   SInt16 GetRowHeight() const { return rowHeight_; }
   SInt16 GetHeaderHeight() const { return headerHeight_; }
 
@@ -125,6 +127,8 @@ class DataBrowser : public View, public Commander, public Listener {
   SInt32 RowAt(Point localPt) const;
   Rect GetRowRect(SInt32 row) const;
   Rect GetHeaderRect(size_t column) const;
+  // The text a row shows in a column, cut with an ellipsis as drawn; empty beyond the rows.
+  std::string CellText(SInt32 row, size_t column) const;
 
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
@@ -170,6 +174,8 @@ class DataBrowser : public View, public Commander, public Listener {
   void DrawHeader(const Rect& frame);
   void DrawRow(SInt32 row, const Rect& list);
   std::string ItemText(DataBrowserItemID id, DataBrowserPropertyID property) const;
+  // Left of a cell's text: the padding, and in the first column the triangle's room.
+  SInt32 CellInset(const Row& row, size_t column) const;
 
   std::vector<Column> columns_;
   std::unordered_map<DataBrowserItemID, Item> items_;

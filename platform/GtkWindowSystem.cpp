@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -448,15 +449,22 @@ class GtkPeer : public WindowPeer {
     return true;
   }
 
+  // A sideways scroll (a tilted wheel, a touchpad) comes as the wheel with Shift held.
   static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, GtkPeer*) {
-    SInt32 lines = e->direction == GDK_SCROLL_UP ? -1 : e->direction == GDK_SCROLL_DOWN ? 1 : 0;
-    if (e->direction == GDK_SCROLL_SMOOTH) lines = SInt32(e->delta_y);
+    SInt32 lines = e->direction == GDK_SCROLL_UP || e->direction == GDK_SCROLL_LEFT      ? -1
+                   : e->direction == GDK_SCROLL_DOWN || e->direction == GDK_SCROLL_RIGHT ? 1
+                                                                                         : 0;
+    bool sideways = e->direction == GDK_SCROLL_LEFT || e->direction == GDK_SCROLL_RIGHT;
+    if (e->direction == GDK_SCROLL_SMOOTH) {
+      sideways = std::abs(e->delta_x) > std::abs(e->delta_y);
+      lines = SInt32(sideways ? e->delta_x : e->delta_y);
+    }
     if (lines == 0) return false;
     gSystem->Post(EventRecord{kWheelEvent,
                               UInt32(lines),
                               TickCount(),
                               {SInt16(e->y_root), SInt16(e->x_root)},
-                              ModifiersOf(e->state)});
+                              UInt16(ModifiersOf(e->state) | (sideways ? shiftKey : 0))});
     return true;
   }
 

@@ -85,8 +85,8 @@ void HeadlessWindowSystem::PostCloseBox(UInt32 windowSerial) {
   Post(kCloseBoxEvent, windowSerial, mouse_, 0, {});
 }
 
-void HeadlessWindowSystem::PostWheel(Point global, SInt32 lines) {
-  Post(kWheelEvent, UInt32(lines), global, 0, {});
+void HeadlessWindowSystem::PostWheel(Point global, SInt32 lines, UInt16 modifiers) {
+  Post(kWheelEvent, UInt32(lines), global, modifiers, {});
 }
 
 void HeadlessWindowSystem::Reset() {

@@ -24,7 +24,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void PostKey(UInt8 charCode, UInt8 keyCode, UInt16 modifiers = 0);  // down and up
   void PostMenuChoice(SInt16 menuID, SInt16 item);
   void PostCloseBox(UInt32 windowSerial);
-  void PostWheel(Point global, SInt32 lines);
+  void PostWheel(Point global, SInt32 lines, UInt16 modifiers = 0);
   size_t PendingInput() const { return input_.size(); }
   // Files another program drags over the window of that serial, and drops there or takes
   // away; only regular files reach the window. False when the window takes none of them.

@@ -107,6 +107,33 @@ TEST(FormatRows, LongTextsAreCutToTheirFields) {
   EXPECT_EQ(Text(row.type), "TYPE-LONGER-THA");
 }
 
+// The browser's size column: the catalogue's own inches, a custom format in its own unit.
+TEST(FormatRows, TheSizeTextIsWidthByHeightInTheRowsUnit) {
+  const auto customOf = [](double width, double height, SInt16 unit) {
+    TLabel label;
+    label.width = width;
+    label.height = height;
+    label.columns = label.rows = 1;
+    label.unit = unit;
+    return TLabelToRow(label);
+  };
+  struct Case {
+    TFormatRow row;
+    const char* text;
+  } cases[] = {
+      // 5160 of the US catalogue: 2.625 in wide, 1 in high.
+      {Parse("5160\tAddress\td\tLaser\t1\t2.625\t0.0625\t3\t10\t0.5\t0.1875\t2.75\t1"),
+       "2.625 x 1 in"},
+      // 0.28386 in shows three decimals.
+      {Parse("X\tA\td\tL\t0.28386\t2.5\t0\t1\t1\t0\t0\t2.5\t1"), "2.5 x 0.284 in"},
+      {customOf(189, 72, kUnitInch), "2.625 x 1 in"},            // 189 / 72
+      {customOf(144, 72, kUnitCentimetre), "5.085 x 2.543 cm"},  // 144 / 28.3168
+      {customOf(144, 72, kUnitPixel), "144 x 72 pt"},
+      {customOf(144, 72, kUnitPica), "12 x 6 pc"},  // 12 points a pica
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowSizeText(c.row), c.text);
+}
+
 TEST(FormatRows, ACustomFormatBecomesARowAndComesBackUnchanged) {
   TLabel custom;
   StdToP("Round badge", custom.name, sizeof custom.name);

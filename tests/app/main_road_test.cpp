@@ -7,11 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CCurrPage.h"
+#include "document/CDPrintPreview.h"
 #include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
@@ -77,6 +79,12 @@ class MainRoad : public testsupport::StartedProgramTest<> {
   void ClickWithArrow(Point at) {
     ChooseTool(kArrowButton);
     Headless().PostClick(OnLabel(at));
+    RunPosted();
+  }
+
+  void ClickInMiddle(Pane& pane) {
+    Headless().PostClick(InPane(pane, Point{SInt16(pane.GetFrameSize().height / 2),
+                                            SInt16(pane.GetFrameSize().width / 2)}));
     RunPosted();
   }
 
@@ -253,6 +261,49 @@ TEST_F(MainRoad, TypedQuotesFollowThePreferences) {
       EXPECT_EQ(UInt8(close), 0xD5);
     }
   }
+}
+
+// The print view's sheet at real size (its "1:1" box ticked) scrolls under the wheel and
+// follows the hand (Alt and a drag), always within the sheet. The A4 sheet (595 points wide)
+// fits across the view, so Shift and the wheel, which scroll sideways, leave it in place.
+TEST_F(MainRoad, ThePrintViewsRealSizeSheetScrollsByWheelAndAltDrag) {
+  Headless().popUpAnswers.push_back(CTesseAppWnd::kPrintValue);
+  ClickInMiddle(*MainWindow().FindPaneByID(FourCC("BtPc")));
+  ClickInMiddle(*MainWindow().FindPaneByID(kPreviewScaleControl));
+  CDPrintPreview* preview = document->GetPrintPreview();
+  ASSERT_TRUE(preview && preview->IsVisible());
+  ASSERT_EQ(preview->GetScaleValue(), kPreviewRealSize);
+  const SInt32 bottom = preview->GetImageSize().height - preview->GetFrameSize().height;
+  ASSERT_GT(bottom, 100) << "842 points high, taller than the view";
+  ASSERT_LE(preview->GetImageSize().width, preview->GetFrameSize().width);
+  const Point over = InPane(*preview, Point{100, 100});
+  const auto at = [&] {
+    const SPoint32 position = preview->GetScrollPosition();
+    return std::pair<SInt32, SInt32>{position.h, position.v};
+  };
+  // Three lines toward the user: 3 x 15 pixels down the sheet.
+  Headless().PostWheel(over, 3);
+  RunPosted();
+  EXPECT_EQ(at(), (std::pair<SInt32, SInt32>{0, 45}));
+  Headless().PostWheel(over, 2, shiftKey);
+  RunPosted();
+  EXPECT_EQ(at(), (std::pair<SInt32, SInt32>{0, 45})) << "no room sideways";
+  // Past either end the sheet stops at its edge.
+  Headless().PostWheel(over, 1000);
+  RunPosted();
+  EXPECT_EQ(at(), (std::pair<SInt32, SInt32>{0, bottom}));
+  Headless().PostWheel(over, -1000);
+  RunPosted();
+  EXPECT_EQ(at(), (std::pair<SInt32, SInt32>{0, 0}));
+  // The hand: the mouse moved 40 pixels up brings the sheet 40 up the view. The button comes
+  // up a little later, as a hand lets go, so the sheet sees where the mouse went.
+  Headless().PostMouseDown(over, optionKey);
+  Headless().PostMouseMove(Point{SInt16(over.v - 20), SInt16(over.h + 10)});
+  Headless().PostMouseMove(Point{SInt16(over.v - 40), SInt16(over.h + 25)});
+  Headless().PostMouseUp(Point{SInt16(over.v - 40), SInt16(over.h + 25)}, optionKey,
+                         TickCount() + 10);
+  RunPosted();
+  EXPECT_EQ(at(), (std::pair<SInt32, SInt32>{0, 40}));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Layout.h"
+#include "framework/Scroller.h"
 #include "inspectors/InspectorClasses.h"
 #include "platform/AppleDouble.h"
 #include "platform/BigEndian.h"
@@ -683,6 +684,63 @@ TEST_F(SourceBrowser, WithoutAStartViewTheFormatJ40065IsSelectedInTheCatalogue) 
   EXPECT_EQ(code, "J40065");
   EXPECT_TRUE(browser->IsItemSelected(selected));
   EXPECT_EQ(browser->SelectItemByName("NO-SUCH-CODE"), -1);
+}
+
+// The shown texts of a row, column by column, as the browser draws them (cut ones end in an
+// ellipsis).
+std::vector<std::string> ShownCells(const CDataBrowser& browser, DataBrowserItemID id) {
+  const std::vector<DataBrowserItemID> rows = browser.GetRows();
+  const SInt32 row = SInt32(std::find(rows.begin(), rows.end(), id) - rows.begin());
+  std::vector<std::string> cells;
+  for (size_t column = 0; column < browser.GetColumnCount(); ++column)
+    cells.push_back(browser.CellText(row, column));
+  return cells;
+}
+
+TEST_F(SourceBrowser, AFormatRowShowsItsSizeAndDescriptionWholeBesideItsCode) {
+  // J40065 of the A4 catalogue: 2.5 x 1.5 in, described "63.5 x 38.1 mm, 21 per sheet".
+  const DataBrowserItemID j40065 = browser->GetLastItem();
+  EXPECT_EQ(ShownCells(*browser, j40065),
+            (std::vector<std::string>{"J40065", "2.5 x 1.5 in", "63.5 x 38.1 mm, 21 per sheet"}));
+  // Its category shows only its name.
+  const TFormatCategory* category = nullptr;
+  ASSERT_TRUE(FindFormatRow(SInt32(j40065), &category));
+  const DataBrowserItemID categoryID = DataBrowserItemID(category - LabelsArray()->data()) + 1;
+  EXPECT_EQ(ShownCells(*browser, categoryID),
+            (std::vector<std::string>{PToStd(category->name), "", ""}));
+  // The next row, chosen with the Down key, shows its own.
+  Headless().PostKey(kDownArrowChar, 0x7D);
+  RunPosted();
+  const DataBrowserItemID next = browser->GetLastItem();
+  ASSERT_NE(next, j40065);
+  const TFormatRow* row = FindFormatRow(SInt32(next));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(
+      ShownCells(*browser, next),
+      (std::vector<std::string>{PToStd(row->code), RowSizeText(*row), PToStd(row->description)}));
+  // The columns do not fit beside each other: the horizontal bar reaches the descriptions.
+  ScrollBar* bar = nullptr;
+  for (Pane* pane : browser->GetSubPanes())
+    if (pane->IsVisible() && pane->GetFrameSize().width > pane->GetFrameSize().height)
+      bar = dynamic_cast<ScrollBar*>(pane);
+  ASSERT_TRUE(bar) << "no horizontal scroll bar";
+  EXPECT_GT(bar->GetMaxValue(), 0);
+  // Shift and the wheel scroll sideways, 15 pixels a line, up to the bar's end.
+  Rect frame;
+  ASSERT_TRUE(browser->CalcPortFrameRect(frame));
+  Point over{SInt16(frame.top + 40), SInt16(frame.left + 30)};
+  MainWindow().PortToGlobalPoint(over);
+  const SInt32 top = browser->GetScrollTop();
+  Headless().PostWheel(over, 2, shiftKey);
+  RunPosted();
+  EXPECT_EQ(browser->GetScrollLeft(), 30);
+  EXPECT_EQ(browser->GetScrollTop(), top);
+  Headless().PostWheel(over, 1000, shiftKey);
+  RunPosted();
+  EXPECT_EQ(browser->GetScrollLeft(), bar->GetMaxValue());
+  // Other kinds keep their one column.
+  browser->SetBrowserData(InitDataBrowser(1, 1));
+  EXPECT_EQ(browser->GetColumnCount(), 1u);
 }
 
 TEST_F(SourceBrowser, RowsOfTheSecondCategoryFollowEveryCategoryAndTheFirstsRows) {

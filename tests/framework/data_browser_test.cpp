@@ -108,6 +108,27 @@ TEST_F(DataBrowserTest, ColumnsShareTheWidthBetweenTheirMinimumsAndMaximums) {
   EXPECT_EQ(list->GetScrollLeft(), 70 - (50 - 0));
 }
 
+// A cell shows its text whole when it fits beside the padding (and in the first column the
+// triangle's room), else cut with an ellipsis (Mac Roman 0xC9); an item with no text shows none.
+TEST_F(DataBrowserTest, ACellShowsItsTextWholeOrCutWithAnEllipsis) {
+  AddNamed({{1, "A"}, {2, std::string(40, 'W')}});
+  texts[{1, kKind}] = "short";
+  // Name is 100 wide: 4 of padding each side leave 92.
+  EXPECT_EQ(list->CellText(0, 0), "A");
+  EXPECT_EQ(list->CellText(0, 1), "99");
+  EXPECT_EQ(list->CellText(0, 2), "short");
+  const std::string cut = list->CellText(1, 0);
+  ASSERT_FALSE(cut.empty());
+  EXPECT_EQ(cut.back(), '\xC9');
+  EXPECT_LE(list->MeasureText(cut), 92);
+  EXPECT_EQ(list->CellText(1, 2), "") << "no text";
+  EXPECT_EQ(list->CellText(2, 0), "") << "beyond the rows";
+  EXPECT_EQ(list->CellText(0, 3), "") << "beyond the columns";
+  // The widest of several texts, as one of them measures.
+  EXPECT_EQ(list->MeasureWidest({"A", std::string(40, 'W'), ""}),
+            list->MeasureText(std::string(40, 'W')));
+}
+
 TEST_F(DataBrowserTest, ItemsKeepTheirOrderUntilAHeaderClickSortsAndReverses) {
   AddNamed({{1, "delta"}, {2, "alpha"}, {3, "charlie"}, {4, "bravo"}});
   EXPECT_EQ(list->GetRows(), (Ids{1, 2, 3, 4}));

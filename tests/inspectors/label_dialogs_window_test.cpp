@@ -104,6 +104,11 @@ TEST_F(LabelDialogsWindow, TypedBarcodeDataReachesTheFrameAndScans) {
   Do("windowfocus --sync " + dialog);
   Do("type NEW42");
   Do("key Return");
+  // edit_page reads its input while the dialog is open too: the dump waits for it to close.
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return x->Run("xdotool search --onlyvisible --name '^Barcode$'") != 0; },
+      testsupport::kWindowDeadline))
+      << Log();
   Send("dump");
   ASSERT_TRUE(Saw("data=\"NEW42\"")) << Log();
   EXPECT_NE(Log().find("sym=8"), std::string::npos);

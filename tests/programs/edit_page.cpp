@@ -13,11 +13,12 @@
 // zoom, again after every change); "command N VALUE" for every palette command; the
 // frame-properties dialog's "window 6112 ...", its panes and its
 // panels' ("pane 6114 ID ..."), and "closed 6112 RESULT"; every other dialog's window once it
-// shows, named by its title ("window Tabs ...", "pane Tabs 8 ..."); "alert ID "TEXT"" as an alert
-// opens (it shows as the desktop's message dialog and waits for its answer); "refreshed" once a
-// "refresh" has redrawn the page view.
-// Standard input, one a line: "command N" (to the document, as palettes send), "dump", "save
-// PATH" (the document as a label file), "refresh" (the whole page view drawn afresh), "quit". A
+// shows, modal ones included, named by its title ("window Tabs ...", "pane Tabs 8 ...",
+// "window Barcode ..."); "alert ID "TEXT"" as an alert opens (it shows as the desktop's message
+// dialog and waits for its answer); "refreshed" once a "refresh" has redrawn the page view.
+// Standard input, one a line, read also while a modal dialog is open: "command N" (to the
+// document, as palettes send), "dump", "save PATH" (the document as a label file), "refresh"
+// (the whole page view drawn afresh), "quit" (once an open modal dialog has closed). A
 // dump is the lines "dump", "tool N", "zoom NUM DEN", "page N of M", "undo "TEXT" ENABLED",
 // "selected N,..." (the arrow tool's frames), a "frame key=value ..." line per frame of the page
 // from the bottom up (tests/support/FrameDumpLine.h; a page description takes every key back,
@@ -35,7 +36,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +55,7 @@
 #include "framework/EventLoop.h"
 #include "framework/LMultiPanelView.h"
 #include "framework/Layout.h"
+#include "framework/Periodical.h"
 #include "framework/Window.h"
 #include "inspectors/CDFramePr.h"
 #include "inspectors/InspectorClasses.h"
@@ -62,6 +63,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Resources.h"
+#include "support/DialogAnnouncer.h"
 #include "support/DocumentPageModel.h"
 #include "support/FrameDumpLine.h"
 #include "support/PageDescription.h"
@@ -90,20 +92,13 @@ void SayPanes(const std::string& layout, View& view) {
 }
 
 void SayWindow(const std::string& layout, Window& window) {
-  const Rect b = window.GetGlobalBounds();
-  Say("window " + layout + " " + std::to_string(b.left) + " " + std::to_string(b.top) + " " +
-      std::to_string(b.right - b.left) + " " + std::to_string(b.bottom - b.top));
+  Say(testsupport::WindowLine(layout, window));
 }
 
-// A modeless dialog once it shows: "window TITLE ..." and its panes under its title.
-void SayNewDialogs(std::set<UInt32>& said) {
-  for (Window* w : Window::GetWindowList()) {
-    if (!dynamic_cast<DialogBox*>(w) || !w->IsVisible() || !said.insert(w->GetSerial()).second)
-      continue;
-    w->UpdatePort();
-    SayWindow(w->GetTitle(), *w);
-    SayPanes(w->GetTitle(), *w);
-  }
+// Dialogs by their titles; the frame-properties dialog says itself under its layout.
+std::string DialogTitle(Window& window) {
+  if (!dynamic_cast<DialogBox*>(&window) || dynamic_cast<CDFramePr*>(&window)) return {};
+  return window.GetTitle();
 }
 
 // The frame-properties dialog as the program runs it, its window said once shown with the panes
@@ -343,6 +338,19 @@ void Obey(CTesseDoc& doc, Application& app, const std::string& line) {
   }
 }
 
+// The input's lines obeyed on every turn of the event loop, a modal dialog's loop included.
+class InputReader : public Periodical {
+ public:
+  InputReader(CTesseDoc& doc, Application& app) : doc_(doc), app_(app) {}
+  void SpendTime(const EventRecord&) override {
+    for (std::string line; testsupport::ReadInputLine(line);) Obey(doc_, app_, line);
+  }
+
+ private:
+  CTesseDoc& doc_;
+  Application& app_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -417,10 +425,12 @@ int main(int argc, char** argv) {
     Say(origin);
     Window* fieldsWindow = nullptr;
     Window* hint = nullptr;
-    std::set<UInt32> said;
+    testsupport::DialogAnnouncer dialogs(DialogTitle);
+    dialogs.StartRepeating();
+    InputReader input(doc, app);
+    input.StartRepeating();
     while (app.GetState() != Application::State::Quitting) {
       ProcessOneEvent(app.GetSleepTime());
-      for (std::string line; testsupport::ReadInputLine(line);) Obey(doc, app, line);
       if (Origin(doc) != origin) Say(origin = Origin(doc));
       if (strip->GetFieldsWindow() && strip->GetFieldsWindow() != fieldsWindow) {
         fieldsWindow = strip->GetFieldsWindow();
@@ -434,7 +444,6 @@ int main(int argc, char** argv) {
           strip->GetHintWindow() ? strip->GetHintWindow() : palette.view->GetHintWindow();
       if (shown && shown != hint) SayWindow("7003", *shown);
       hint = shown;
-      SayNewDialogs(said);
     }
     CTools::SetToolTarget(nullptr);
     SetFieldsPaletteHost(nullptr);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -21,7 +20,6 @@
 #include "framework/AlertPresenter.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
-#include "framework/Periodical.h"
 #include "framework/Window.h"
 #include "inspectors/CLabelList.h"
 #include "inspectors/CLabelType.h"
@@ -29,42 +27,18 @@
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
 #include "platform/Printing.h"
-#include "support/ProgramLines.h"
+#include "support/DialogAnnouncer.h"
 
 namespace {
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
-void SayPanes(const std::string& layout, View& view) {
-  for (const std::string& line : testsupport::PaneLines(layout, view)) Say(line);
+// The label dialogs by their layouts: 163 the editor, 164 the list.
+std::string LabelDialogLayout(Window& window) {
+  if (dynamic_cast<CLabelList*>(&window)) return "164";
+  if (dynamic_cast<CLabelType*>(&window)) return "163";
+  return {};
 }
-
-// Says each dialog once it shows, from the event loop's turns.
-class DialogAnnouncer : public Periodical {
- public:
-  void SpendTime(const EventRecord&) override {
-    for (Window* w : Window::GetWindowList()) {
-      if (!w->IsVisible() || said_.count(w)) continue;
-      const char* layout = dynamic_cast<CLabelList*>(w)   ? "164"
-                           : dynamic_cast<CLabelType*>(w) ? "163"
-                                                          : nullptr;
-      if (!layout) continue;
-      said_.insert(w);
-      const Rect b = w->GetGlobalBounds();
-      Say(std::string("window ") + layout + " " + std::to_string(b.left) + " " +
-          std::to_string(b.top) + " " + std::to_string(b.right - b.left) + " " +
-          std::to_string(b.bottom - b.top));
-      SayPanes(layout, *w);
-    }
-    // A closed dialog's place may be taken by the next one.
-    std::set<Window*> open(Window::GetWindowList().begin(), Window::GetWindowList().end());
-    for (auto it = said_.begin(); it != said_.end();)
-      it = open.count(*it) ? std::next(it) : said_.erase(it);
-  }
-
- private:
-  std::set<Window*> said_;
-};
 
 class LoggingAlerts : public AlertPresenter {
  public:
@@ -119,7 +93,7 @@ int main(int argc, char** argv) {
   Commander::SwitchTarget(&app);
   LoggingAlerts alerts;
   SetAlertPresenter(&alerts);
-  DialogAnnouncer announcer;
+  testsupport::DialogAnnouncer announcer(LabelDialogLayout);
   announcer.StartRepeating();
   TLabel label;
   MessageT result;

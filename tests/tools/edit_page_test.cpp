@@ -57,6 +57,34 @@ TEST_F(EditPage, TypedValuesReachTheDocumentClamped) {
   EXPECT_TRUE(Saw("command 30005 500")) << Log();
 }
 
+// New Barcode and Counter run their dialogs modally: each is said with its panes once shown,
+// a dump asked for meanwhile is answered from inside the dialog's loop, and a click on the
+// said Cancel button ends it.
+TEST_F(EditPage, ModalDialogsAreSaidAndInputIsReadWhileTheyAreOpen) {
+  const std::string window = Start(testsupport::TestData("pages/rectangle.txt"));
+  ASSERT_FALSE(window.empty());
+  const struct {
+    int command;
+    const char* title;
+    int tool;  // the tool the command chooses before its dialog
+  } kDialogs[] = {{13116, "Barcode", 9}, {13117, "Counter", 10}};
+  for (const auto& dialog : kDialogs) {
+    SCOPED_TRACE(dialog.title);
+    const std::string title = dialog.title;
+    input << "command " << dialog.command << std::endl;
+    ASSERT_TRUE(Saw("window " + title + " ")) << Log();
+    const Box cancel = PaneBox(title + " 2");
+    EXPECT_GT(cancel.w, 0) << Log();
+    EXPECT_GT(PaneBox(title + " 1").w, 0) << "its OK button";
+    EXPECT_EQ(Dumped("tool "), std::vector<std::string>{"tool " + std::to_string(dialog.tool)});
+    Do("mousemove " + cancel.Middle() + " click 1");
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return x->Run("xdotool search --onlyvisible --name '^" + title + "$'") != 0; },
+        testsupport::kWindowDeadline))
+        << "the dialog is still open";
+  }
+}
+
 TEST_F(EditPage, RestingOnAToolButtonShowsItsHintWhichThenGoes) {
   ASSERT_FALSE(Start(testsupport::TestData("pages/rectangle.txt")).empty());
   const Box button = PaneBox("strip 51");
