@@ -60,6 +60,12 @@ CQWEditText::CQWEditText(LayoutStream& stream) : C3DEditField(stream) {
   itsEmpty = GetText().empty();
 }
 
+// The commander's own destructor can no longer reach DontBeTarget: the palettes must not keep
+// sending to a field that is gone.
+CQWEditText::~CQWEditText() {
+  if (CTools::GetToolTarget() == this) CTools::SetToolTarget(nullptr);
+}
+
 SInt16 CQWEditText::InputFilter(const EventRecord& keyEvent) {
   const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
   return itsKeyFilter == keyFilter_Integer ? IntegerFilter(ch) : PrintingCharFilter(ch);

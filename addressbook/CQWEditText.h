@@ -54,6 +54,7 @@ class CQWEditText : public C3DEditField {
   static constexpr ClassIDT class_ID = FourCC("QWED");
   // The edit field's data, then the key filter (8 bits).
   explicit CQWEditText(LayoutStream& stream);
+  ~CQWEditText() override;
 
   void SetDocument(QWBaseWindowDocument* doc) { itsDoc = doc; }
   QWBaseWindowDocument* GetDocument() const { return itsDoc; }

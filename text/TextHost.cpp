@@ -1,5 +1,6 @@
 #include "text/TextHost.h"
 
+#include "foundation/Geometry.h"
 #include "platform/Memory.h"
 
 double CTextDocHost::ScaleNum(double value) {
@@ -8,24 +9,26 @@ double CTextDocHost::ScaleNum(double value) {
   return denominator ? value * numerator / denominator : value;
 }
 
+// Saturated at the edges of view coordinates, as the frames' own scaling is: zoomed in, a frame
+// far out on the pasteboard passes 16 bits.
 void CTextDocHost::ScalePoint(Point* point) {
-  point->v = SInt16(ScaleNum(point->v));
-  point->h = SInt16(ScaleNum(point->h));
+  SInt16 n = 1, d = 1;
+  GetScale(&n, &d);
+  *point = Point{ScaleSNum(point->v, n, d), ScaleSNum(point->h, n, d)};
 }
 
 void CTextDocHost::UnscalePoint(Point* point) {
-  SInt16 numerator = 1, denominator = 1;
-  GetScale(&numerator, &denominator);
-  if (numerator == 0) return;
-  point->v = SInt16(point->v * denominator / numerator);
-  point->h = SInt16(point->h * denominator / numerator);
+  SInt16 n = 1, d = 1;
+  GetScale(&n, &d);
+  if (n == 0) return;
+  *point = Point{ScaleSNum(point->v, d, n), ScaleSNum(point->h, d, n)};
 }
 
 void CTextDocHost::ScaleRect(Rect* rect) {
-  rect->top = SInt16(ScaleNum(rect->top));
-  rect->left = SInt16(ScaleNum(rect->left));
-  rect->bottom = SInt16(ScaleNum(rect->bottom));
-  rect->right = SInt16(ScaleNum(rect->right));
+  SInt16 n = 1, d = 1;
+  GetScale(&n, &d);
+  *rect = Rect{ScaleSNum(rect->top, n, d), ScaleSNum(rect->left, n, d),
+               ScaleSNum(rect->bottom, n, d), ScaleSNum(rect->right, n, d)};
 }
 
 TextFrameData::~TextFrameData() {

@@ -1,5 +1,6 @@
 #include "tools/CBezierTask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +25,10 @@ TdPoint At(Point p) { return TdPoint{double(p.h), double(p.v)}; }
 TdPoint Minus(TdPoint a, TdPoint b) { return TdPoint{a.h - b.h, a.v - b.v}; }
 TdPoint Plus(TdPoint a, TdPoint b) { return TdPoint{a.h + b.h, a.v + b.v}; }
 double Length(TdPoint d) { return std::hypot(d.h, d.v); }
+// A coordinate times a zoom ratio; far outside the view it stops at the edge of 16 bits.
+SInt16 ScaledCoord(SInt16 v, double by) {
+  return SInt16(std::clamp(std::trunc(v * by), -32768.0, 32767.0));
+}
 
 // The pen of the feedback: exclusive-or in black, kept from what it was before.
 class XorPen {
@@ -432,7 +437,7 @@ void CBezierTask::ScaleItsBezier() {
   ScaleComplexBezier(itsCurve, by, by);
   if (!itsFrame) {
     for (TdPoint& p : itsPending) p = TdPoint{p.h * by, p.v * by};
-    itsLast = Point{SInt16(std::trunc(itsLast.v * by)), SInt16(std::trunc(itsLast.h * by))};
+    itsLast = Point{ScaledCoord(itsLast.v, by), ScaledCoord(itsLast.h, by)};
   }
   itsScale = s;
 }

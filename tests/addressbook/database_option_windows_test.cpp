@@ -33,6 +33,7 @@
 #include "platform/Pictures.h"
 #include "support/FakeBaseWindow.h"
 #include "support/HeadlessFixture.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -237,6 +238,20 @@ TEST_F(OptionWindows, TabAndShiftTabStepThroughTheDefaultValuesInTheirOwnOrder) 
   Commander::SwitchTarget(dialog->FindPane<CQWEditText>(125));
   Headless().PostKey(kReturnChar, kVKReturn);
   EXPECT_EQ(handler->DoDialog(), msg_OK);
+}
+
+// A default-value editor with the keys is the palettes' target; closing the dialog leaves them
+// none, not the freed editor.
+TEST_F(OptionWindows, ClosingTheDialogLeavesThePalettesNoEditor) {
+  basewindowtest::FakeBaseWindowDocument doc;
+  CDataEntryOptions* dialog = OpenOptions(Config(), &doc);
+  ASSERT_TRUE(dialog);
+  auto* editor = dialog->FindPane<CQWEditText>(CDataEntryOptions::kDateDefault);
+  ASSERT_TRUE(editor);
+  Commander::SwitchTarget(editor);
+  ASSERT_EQ(CTools::GetToolTarget(), editor);
+  handler.reset();
+  EXPECT_EQ(CTools::GetToolTarget(), nullptr);
 }
 
 TEST_F(OptionWindows, TheListFieldMenuAndTheRunnerWriteBackOnOKOnly) {

@@ -24,6 +24,24 @@ class TextFlowTest : public LayoutTest {
   SInt16 moved_ = 0;
 };
 
+// Zoomed in eight times, a frame far out on the pasteboard passes 16 bits of view coordinates:
+// its corners stop at the edge (8 x -14504 = -116032) instead of wrapping to the other side.
+TEST_F(TextFlowTest, ZoomedPointsFarOutStopAtTheEdgeOfTheView) {
+  host.doc.numerator = 8;
+  Rect r{-14504, -200, 100, 5000};
+  host.doc.ScaleRect(&r);
+  EXPECT_EQ(r, (Rect{-32768, -1600, 800, 32767}));
+  Point p{4100, -4100};
+  host.doc.ScalePoint(&p);
+  EXPECT_EQ(p, (Point{32767, -32768}));
+
+  host.doc.numerator = 1;
+  host.doc.denominator = 8;
+  p = Point{4100, -4100};
+  host.doc.UnscalePoint(&p);
+  EXPECT_EQ(p, (Point{32767, -32768}));
+}
+
 TEST_F(TextFlowTest, FreePiecesOfABand) {
   Frame(Rect{0, 0, 200, 200});
   struct Case {

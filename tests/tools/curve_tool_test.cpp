@@ -169,6 +169,18 @@ TEST_F(CurveTool, LeavingEndsAtTheLastClickAndAfterOneClickMakesNothing) {
   EXPECT_EQ(ViewPixels(), FreshRedraw());
 }
 
+// The mouse far outside the view at 25% keeps its place on the side it was when the view
+// zooms to 200%: eight times its coordinate is past a 16-bit point, so it stops at the edge.
+TEST_F(CurveTool, AZoomKeepsAFarMouseOnItsSide) {
+  doc->SetViewScaleMode(kZoom25, false);
+  ClickAt(Visible(40, 40));
+  MoveTo(Visible(-5000, 40));
+  ASSERT_NE(Task(), nullptr);
+  ASSERT_LT(Task()->GetLastMouse().h, -4096);
+  doc->SetViewScaleMode(kZoom200, false);
+  EXPECT_EQ(Task()->GetLastMouse().h, -32768);
+}
+
 // A curve frame of two segments meeting at a joint, selected by the arrow tool, then taken up
 // by the curve tool.
 class CurveEditing : public CurveTool {
