@@ -7,6 +7,7 @@
 #include "platform/GWorlds.h"
 #include "platform/ImageFiles.h"
 #include "platform/ImageToJpeg.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ void FillWorld(GWorldPtr world, const DecodedImage& image) {
   UnlockPixels(pixels);
 }
 
-// Runs `draw` with the world as the current port, then puts the caller's port back.
-template <typename Draw>
-void InWorld(GWorldPtr world, Draw draw) {
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  draw();
-  SetGWorld(savedPort, savedDevice);
-}
-
 }  // namespace
 
 Handle PictureToJPEGImage(PicHandle picture) {
@@ -70,12 +60,7 @@ Handle PictureToJPEGImage(PicHandle picture) {
   const Rect bounds{0, 0, short(image.height), short(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
-  InWorld(world, [&] {
-    ForeColor(blackColor);
-    BackColor(whiteColor);
-    EraseRect(&bounds);
-    DrawPicture(picture, &bounds);
-  });
+  DrawPictureOnWhite(world, picture, bounds);
   ReadWorld(world, &image);
   DisposeGWorld(world);
   std::string jpeg;
@@ -99,9 +84,8 @@ PicHandle JPEGImageToPicture(Handle data) {
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
   FillWorld(world, image);
   PicHandle picture = nullptr;
-  InWorld(world, [&] {
-    ForeColor(blackColor);
-    BackColor(whiteColor);
+  {
+    const WorldDrawing drawing(world);
     PixMapHandle pixels = GetGWorldPixMap(world);
     LockPixels(pixels);
     picture = OpenPicture(&bounds);
@@ -111,7 +95,7 @@ PicHandle JPEGImageToPicture(Handle data) {
       ClosePicture();
     }
     UnlockPixels(pixels);
-  });
+  }
   DisposeGWorld(world);
   return picture;
 }

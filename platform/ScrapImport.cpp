@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/PixMaps.h"
 #include "platform/QuickDraw.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
 
@@ -34,23 +35,18 @@ std::string DecodedToPicture(const DecodedImage& image) {
       q[0] = 0;
       std::copy_n(image.rgb.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 3, 3, q + 1);
     }
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  ForeColor(blackColor);
-  BackColor(whiteColor);
-  PicHandle picture = OpenPicture(&bounds);
   std::string bytes;
-  if (picture) {
-    ClipRect(&bounds);
-    CopyBits(pixels, world, &bounds, &bounds, srcCopy, nullptr);
-    ClosePicture();
-    const std::vector<uint8_t> made = PictureBytes(picture);
-    bytes.assign(made.begin(), made.end());
-    KillPicture(picture);
+  {
+    const WorldDrawing drawing(world);
+    if (PicHandle picture = OpenPicture(&bounds)) {
+      ClipRect(&bounds);
+      CopyBits(pixels, world, &bounds, &bounds, srcCopy, nullptr);
+      ClosePicture();
+      const std::vector<uint8_t> made = PictureBytes(picture);
+      bytes.assign(made.begin(), made.end());
+      KillPicture(picture);
+    }
   }
-  SetGWorld(savedPort, savedDevice);
   DisposeGWorld(world);
   return bytes;
 }
