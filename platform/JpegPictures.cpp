@@ -11,11 +11,6 @@
 
 namespace {
 
-bool RefuseRecordImage(int width, int height) {
-  return width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
-         (long long)width * height > kMaxImportPixels;
-}
-
 // The world's 32-bit pixels (pad, red, green, blue) as RGB rows.
 void ReadWorld(GWorldPtr world, DecodedImage* image) {
   PixMapHandle pixels = GetGWorldPixMap(world);
@@ -56,7 +51,7 @@ Handle PictureToJPEGImage(PicHandle picture) {
   DecodedImage image;
   image.width = frame.right - frame.left;
   image.height = frame.bottom - frame.top;
-  if (RefuseRecordImage(image.width, image.height)) return nullptr;
+  if (RefusePictureImage(image.width, image.height)) return nullptr;
   const Rect bounds{0, 0, short(image.height), short(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
@@ -76,9 +71,17 @@ PicHandle JPEGImageToPicture(Handle data) {
   HLock(data);
   DecodedImage image;
   const ImageDecodeResult decoded = DecodeImageBytes(
-      std::string_view(*data, size_t(GetHandleSize(data))), &RefuseRecordImage, &image);
+      std::string_view(*data, size_t(GetHandleSize(data))), &RefusePictureImage, &image);
   HUnlock(data);
-  if (decoded != ImageDecodeResult::ok) return nullptr;
+  return decoded == ImageDecodeResult::ok ? DecodedImageToPicture(image) : nullptr;
+}
+
+bool RefusePictureImage(int width, int height) {
+  return width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
+         (long long)width * height > kMaxImportPixels;
+}
+
+PicHandle DecodedImageToPicture(const DecodedImage& image) {
   const Rect bounds{0, 0, short(image.height), short(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
