@@ -6,6 +6,7 @@
 #include "platform/ImageFiles.h"
 #include "platform/PixMaps.h"
 #include "platform/QuickDraw.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
 
@@ -103,17 +104,12 @@ OSErr UQTImportPicture(const FSSpec* spec, const Rect*, PicHandle* picture) {
 }
 
 PicHandle UQTGWorld2Pict(GWorldPtr world, short mode, Fixed hRes, Fixed vRes) {
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
+  const WorldDrawing drawing(world);
   PixMapHandle pm = GetGWorldPixMap(world);
   LockPixels(pm);
   Rect bounds;
   GetPixBounds(pm, &bounds);
   SetOrigin(bounds.left, bounds.top);
-  ForeColor(blackColor);
-  BackColor(whiteColor);
   OpenCPicParams params{bounds, hRes, vRes, -2, 0, 0};
   PicHandle picture = OpenCPicture(&params);
   if (picture) {
@@ -122,7 +118,6 @@ PicHandle UQTGWorld2Pict(GWorldPtr world, short mode, Fixed hRes, Fixed vRes) {
     ClosePicture();
   }
   UnlockPixels(pm);
-  SetGWorld(savedPort, savedDevice);
   return picture;
 }
 

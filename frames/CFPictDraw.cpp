@@ -14,6 +14,7 @@
 #include "frames/CFPict.h"
 #include "platform/Events.h"
 #include "platform/PixMaps.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
 
@@ -173,16 +174,7 @@ short CFPict::Pict2Pix(UInt8 disposeAfter) {
   if (PixelCacheMemoryShort(SInt64(r.bottom) * r.right * 4 + 20000)) return 1;
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &r, nullptr, nullptr, 0) != noErr || !world) return 1;
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  PenNormal();
-  ForeColor(blackColor);
-  BackColor(whiteColor);
-  EraseRect(&r);
-  DrawPicture(itsCurrent, &r);
-  SetGWorld(savedPort, savedDevice);
+  DrawPictureOnWhite(world, itsCurrent, r);
   itsPixelCache = world;
   if (disposeAfter) {
     PicHandle& holder = itsCurrent == itsRotated ? itsRotated : itsUnrotated;
@@ -298,15 +290,7 @@ RgnHandle CFPict::PictureRegion() {
     return nullptr;
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &view, nullptr, nullptr, 0) != noErr || !world) return nullptr;
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  ForeColor(blackColor);
-  BackColor(whiteColor);
-  EraseRect(&view);
-  DrawPicture(itsCurrent, &view);
-  SetGWorld(savedPort, savedDevice);
+  DrawPictureOnWhite(world, itsCurrent, view);
   PixMapHandle pixels = GetGWorldPixMap(world);
   LockPixels(pixels);
   const int width = view.right, height = view.bottom;

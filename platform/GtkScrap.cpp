@@ -18,6 +18,7 @@
 #include "platform/QuickDraw.h"
 #include "platform/Scrap.h"
 #include "platform/ScrapImport.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
 
@@ -42,15 +43,7 @@ GdkPixbuf* PictureToPixbuf(const std::string& bytes) {
   GWorldPtr world = nullptr;
   const Rect bounds{0, 0, SInt16(height), SInt16(width)};
   if (width > 0 && height > 0 && NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) == noErr) {
-    CGrafPtr savedPort;
-    GDHandle savedDevice;
-    GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(world, nullptr);
-    ForeColor(blackColor);
-    BackColor(whiteColor);
-    EraseRect(&bounds);
-    DrawPicture(picture, &bounds);
-    SetGWorld(savedPort, savedDevice);
+    DrawPictureOnWhite(world, picture, bounds);
     PixMapHandle pixels = GetGWorldPixMap(world);
     const auto* base = reinterpret_cast<const uint8_t*>(GetPixBaseAddr(pixels));
     const long rowBytes = GetPixRowBytes(pixels);

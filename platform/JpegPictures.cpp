@@ -7,13 +7,9 @@
 #include "platform/GWorlds.h"
 #include "platform/ImageFiles.h"
 #include "platform/ImageToJpeg.h"
+#include "platform/WorldDrawing.h"
 
 namespace {
-
-bool RefuseRecordImage(int width, int height) {
-  return width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
-         (long long)width * height > kMaxImportPixels;
-}
 
 // The world's 32-bit pixels (pad, red, green, blue) as RGB rows.
 void ReadWorld(GWorldPtr world, DecodedImage* image) {
@@ -46,17 +42,6 @@ void FillWorld(GWorldPtr world, const DecodedImage& image) {
   UnlockPixels(pixels);
 }
 
-// Runs `draw` with the world as the current port, then puts the caller's port back.
-template <typename Draw>
-void InWorld(GWorldPtr world, Draw draw) {
-  CGrafPtr savedPort;
-  GDHandle savedDevice;
-  GetGWorld(&savedPort, &savedDevice);
-  SetGWorld(world, nullptr);
-  draw();
-  SetGWorld(savedPort, savedDevice);
-}
-
 }  // namespace
 
 Handle PictureToJPEGImage(PicHandle picture) {
@@ -66,16 +51,11 @@ Handle PictureToJPEGImage(PicHandle picture) {
   DecodedImage image;
   image.width = frame.right - frame.left;
   image.height = frame.bottom - frame.top;
-  if (RefuseRecordImage(image.width, image.height)) return nullptr;
+  if (RefusePictureImage(image.width, image.height)) return nullptr;
   const Rect bounds{0, 0, short(image.height), short(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
-  InWorld(world, [&] {
-    ForeColor(blackColor);
-    BackColor(whiteColor);
-    EraseRect(&bounds);
-    DrawPicture(picture, &bounds);
-  });
+  DrawPictureOnWhite(world, picture, bounds);
   ReadWorld(world, &image);
   DisposeGWorld(world);
   std::string jpeg;
@@ -91,17 +71,24 @@ PicHandle JPEGImageToPicture(Handle data) {
   HLock(data);
   DecodedImage image;
   const ImageDecodeResult decoded = DecodeImageBytes(
-      std::string_view(*data, size_t(GetHandleSize(data))), &RefuseRecordImage, &image);
+      std::string_view(*data, size_t(GetHandleSize(data))), &RefusePictureImage, &image);
   HUnlock(data);
-  if (decoded != ImageDecodeResult::ok) return nullptr;
+  return decoded == ImageDecodeResult::ok ? DecodedImageToPicture(image) : nullptr;
+}
+
+bool RefusePictureImage(int width, int height) {
+  return width <= 0 || height <= 0 || width > 32767 || height > 32767 ||
+         (long long)width * height > kMaxImportPixels;
+}
+
+PicHandle DecodedImageToPicture(const DecodedImage& image) {
   const Rect bounds{0, 0, short(image.height), short(image.width)};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
   FillWorld(world, image);
   PicHandle picture = nullptr;
-  InWorld(world, [&] {
-    ForeColor(blackColor);
-    BackColor(whiteColor);
+  {
+    const WorldDrawing drawing(world);
     PixMapHandle pixels = GetGWorldPixMap(world);
     LockPixels(pixels);
     picture = OpenPicture(&bounds);
@@ -111,7 +98,7 @@ PicHandle JPEGImageToPicture(Handle data) {
       ClosePicture();
     }
     UnlockPixels(pixels);
-  });
+  }
   DisposeGWorld(world);
   return picture;
 }

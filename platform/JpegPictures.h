@@ -5,6 +5,8 @@
 #include "platform/Memory.h"
 #include "platform/Pictures.h"
 
+struct DecodedImage;
+
 // The quality record pictures are written at.
 constexpr int kRecordPictureQuality = 85;
 
@@ -15,3 +17,10 @@ Handle PictureToJPEGImage(PicHandle picture);
 // image the loaders read or an image of more than kMaxImportPixels pixels. The data is the
 // caller's and stays unchanged.
 PicHandle JPEGImageToPicture(Handle data);
+
+// Whether an image is refused as a picture of its pixels: a side of none or of more than
+// 32767 points, or more than kMaxImportPixels pixels.
+bool RefusePictureImage(int width, int height);
+// A new picture of the image's pixels, a pixel a point, with its size as the frame (origin
+// 0, 0); null when it cannot be made.
+PicHandle DecodedImageToPicture(const DecodedImage& image);

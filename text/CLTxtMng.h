@@ -400,6 +400,8 @@ class CLTxtMng : public CListMng {
   // --- Tool-bar status (text/CLTxtMngStatus.cpp) ---
 
   void SetToolBar(UInt16 pos);
+  // Shows the values the selection has in common (SelectionStatus); 1 when one of its
+  // paragraphs cannot be loaded, else what loading the paragraph in work again answers.
   SInt32 SetSelectToolBar();
   SInt16 GetAddStChanges(UInt16 pos, SInt16* values);
   bool GetAddStChanges(UInt16 pos);
@@ -595,6 +597,9 @@ class CLTxtMng : public CListMng {
   bool ResizeFrameInWork(SInt32 right, SInt32 bottom);
   // Whether the frame's lines show the whole story, one line per paragraph at most.
   bool StoryFitsFrame();
+
+  // The menu item of the field the selection covers exactly; -1111 otherwise.
+  SInt16 SelectedFieldItem(const TLayPos& start, const TLayPos& end);
 
   // Find helpers.
   bool FindNext(const TFindText& request);

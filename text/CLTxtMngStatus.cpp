@@ -1,38 +1,16 @@
 // The style the text palettes show: of the character before a caret, or common to a
-// selection with marks for values that differ; and the text tool's values that must go into a
-// run for text inserted at a position.
+// selection with marks for values that differ (gathered by SelectionStatus); and the text
+// tool's values that must go into a run for text inserted at a position.
 #include <array>
 
 #include "database/FieldCatalogue.h"
 #include "text/CLTxtMng.h"
 #include "text/CSheet.h"
+#include "text/SelectionStatus.h"
 
 namespace {
 
 constexpr SInt16 kNoFieldItem = -1111;
-constexpr SInt16 kDiffers = -1;
-constexpr SInt16 kDiffersWide = -1111;
-constexpr SInt16 kUnseen = -200;
-constexpr SInt16 kUnseenTracking = -2000;
-
-// One accumulated attribute of a selection: the first value, or a mark once values differ.
-struct StatusValue {
-  SInt16 value;
-  SInt16 differs;
-  bool seen = false, marked = false;
-
-  void Take(SInt16 v) {
-    if (marked) return;
-    if (!seen) {
-      value = v;
-      seen = true;
-    } else if (v != value) {
-      value = differs;
-      marked = true;
-    }
-  }
-};
-
 SInt16 FieldMenuItem(SInt16 fieldID) { return SInt16(FieldID2MenuItem(fieldID, 0, kViewSort)); }
 
 }  // namespace
@@ -74,103 +52,36 @@ SInt32 CLTxtMng::SetSelectToolBar() {
   if (!itsTool || !GetSelection(start, end)) return 0;
   const SInt32 kept = itsCurrentIndex;
   const UInt16 keptChar = itsCurrChar;
-  SInt16 fieldItem = kNoFieldItem;
-  if (start.parag == end.parag && end.pos > start.pos && !LoadParag(start.parag)) {
-    const SInt16 id = GetFieldID(start.pos);
-    UInt16 s1 = 0, s2 = 0;
-    GetNearestFieldAt(start.pos, s1);
-    GetNearestFieldAt(UInt16(end.pos - 1), s2);
-    if (id >= 0 && s1 == s2 && GetFieldID(UInt16(end.pos - 1)) == id) fieldItem = FieldMenuItem(id);
-  }
-  StatusValue size{kUnseen, kDiffers}, font{kUnseen, kDiffers}, color{kUnseen, kDiffers},
-      shade{kUnseen, kDiffers}, smallCaps{kUnseen, kDiffers}, superSub{kUnseen, -100},
-      tracking{kUnseenTracking, kDiffersWide}, baseline{kUnseen, kDiffersWide};
-  SInt16 face = kUnseen;
-  bool faceSeen = false;
-  SInt16 effect = 0;  // 0 none seen, 1 or 2 held, -1 differing
-  StatusValue sheetNumber{0, -1}, left{0, -1}, right{0, -1}, firstIndent{0, -1}, before{0, -1},
-      after{0, -1}, leading{0, kDiffersWide}, keepWith{0, 255}, keepTogether{0, 255},
-      alignment{0, 0};
+  const SInt16 fieldItem = SelectedFieldItem(start, end);
+  SelectionStatus status;
   TSheetStruct record;
   for (SInt32 i = start.parag; i <= end.parag; ++i) {
     if (SetCurrParagInd(i) != 0) return 1;
     SetSheetStructL(record, 0);
-    sheetNumber.Take(SInt16(SheetNumberInWork()));
-    left.Take(record.parag.leftIndent);
-    right.Take(record.parag.rightIndent);
-    firstIndent.Take(record.parag.firstIndent);
-    before.Take(record.parag.spaceBefore);
-    after.Take(record.parag.spaceAfter);
-    leading.Take(record.parag.leading);
-    keepWith.Take(record.parag.keepWithNext);
-    keepTogether.Take(record.parag.keepTogether);
-    alignment.Take(record.parag.alignment);
+    status.TakeParagraph(SInt16(SheetNumberInWork()), record.parag);
     const int from = i == start.parag ? start.pos : 0;
     const int to = i == end.parag ? (end.pos > 0 ? end.pos - 1 : 0) : GetCharCount() - 1;
-    const TChars& own = record.chars;
     for (int k = from; k <= to; ++k) {
       const bool styled = GetRunOffset() != 0 && GetStyleAt(UInt16(k));
-      const CurrentStyle s = styled ? itsStyle : CurrentStyle{};
-      size.Take(s.size >= 0 ? s.size : own.size);
-      // A font mark from a run becomes the plain mark at a character of the sheet's font.
-      if (s.font == -1 && font.marked && font.value == kDiffersWide) font.value = kDiffers;
-      font.differs = s.font != -1 ? kDiffersWide : kDiffers;
-      font.Take(s.font != -1 ? s.font : own.font);
-      color.Take(s.color >= 0 ? s.color : own.color);
-      shade.Take(s.shade >= 0 ? s.shade : own.shade);
-      smallCaps.Take(s.smallCaps >= 0 ? s.smallCaps : own.smallCaps);
-      superSub.Take(s.superSub != -100 ? s.superSub : own.superSub);
-      tracking.Take(s.tracking >= -500 ? s.tracking : own.tracking);
-      baseline.Take(s.baseline > -100 ? s.baseline : own.baseline);
-      const SInt16 f = s.face >= 0 ? s.face : own.face;
-      if (!faceSeen) {
-        face = f;
-      } else if (face != -1) {
-        face = SInt16(face & f);
-        if (face == 0) face = -1;  // no bit common to the characters
-      }
-      faceSeen = true;
-      if (s.effect == 1 || s.effect == 2) {
-        if (effect == 0)
-          effect = s.effect;
-        else if (effect != s.effect)
-          effect = -1;
-      } else if (effect > 0 && effect != own.effect1 && effect != own.effect2) {
-        effect = -1;
-      } else if (effect >= 0) {
-        if (own.effect2 > 0)
-          effect = 2;
-        else if (own.effect1 > 0)
-          effect = 1;
-      }
+      status.TakeChar(styled ? itsStyle : CurrentStyle{}, record.chars);
     }
   }
-  TChars& c = record.chars;
-  c.size = size.value;
-  c.font = font.value;
-  c.color = color.value;
-  c.shade = shade.value;
-  c.smallCaps = smallCaps.value;
-  c.superSub = superSub.value;
-  c.tracking = tracking.value;
-  c.baseline = baseline.value;
-  c.face = faceSeen ? (face == -1 ? kDiffersWide : face) : kUnseen;
-  if (effect == 1) c.effect1 = 1;
-  if (effect == 2) c.effect2 = 1;
-  record.number = sheetNumber.value;
-  record.parag.leftIndent = left.value;
-  record.parag.rightIndent = right.value;
-  record.parag.firstIndent = firstIndent.value;
-  record.parag.spaceBefore = before.value;
-  record.parag.spaceAfter = after.value;
-  record.parag.leading = leading.value;
-  record.parag.keepWithNext = UInt8(keepWith.value);
-  record.parag.keepTogether = UInt8(keepTogether.value);
-  record.parag.alignment = alignment.value;
+  status.Fill(record);
   itsTool->SetSheet(record, fieldItem);
   const SInt32 result = SetCurrParagInd(kept);
   itsCurrChar = keptChar;
   return result;
+}
+
+SInt16 CLTxtMng::SelectedFieldItem(const TLayPos& start, const TLayPos& end) {
+  if (start.parag != end.parag || end.pos <= start.pos || LoadParag(start.parag))
+    return kNoFieldItem;
+  const SInt16 id = GetFieldID(start.pos);
+  UInt16 s1 = 0, s2 = 0;
+  GetNearestFieldAt(start.pos, s1);
+  GetNearestFieldAt(UInt16(end.pos - 1), s2);
+  const bool whole = id >= 0 && s1 == s2 && GetFieldID(UInt16(end.pos - 1)) == id;
+  return whole ? FieldMenuItem(id) : kNoFieldItem;
 }
 
 SInt16 CLTxtMng::GetAddStChanges(UInt16 pos, SInt16* values) {

@@ -4,6 +4,7 @@
 #include "platform/BigEndian.h"
 #include "platform/GWorlds.h"
 #include "platform/Memory.h"
+#include "platform/WorldDrawing.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -83,6 +84,45 @@ TEST(GWorldTest, DrawingReachesThePixelMapAndWrittenPixelsReachTheImage) {
     EXPECT_EQ(PortPixel(world, 4, 3), kBlack);  // the drawing is still there
     DisposeGWorld(world);
   }
+}
+
+TEST(GWorldTest, APictureIsDrawnOnWhiteInBlackWhateverTheCallersColours) {
+  // The caller draws red on blue, and so did the world before: the world gets the picture's
+  // dot in black on white all the same, and the caller's port and colours come back.
+  GrafPtr caller = NewImagePort(4, 4);
+  SetPort(caller);
+  const Rect frame{0, 0, 8, 8}, dot{2, 2, 4, 4};
+  PicHandle picture = OpenPicture(&frame);
+  PaintRect(&dot);
+  ClosePicture();
+  ForeColor(redColor);
+  BackColor(blueColor);
+  RGBColor fore, back;
+  GetForeColor(&fore);
+  GetBackColor(&back);
+  GWorldPtr world = nullptr;
+  ASSERT_EQ(NewGWorld(&world, 32, &frame, nullptr, nullptr, 0), noErr);
+  {
+    const WorldDrawing drawing(world);
+    ForeColor(redColor);
+    BackColor(blueColor);
+    EraseRect(&frame);
+  }
+  DrawPictureOnWhite(world, picture, frame);
+  EXPECT_EQ(PortPixel(world, 3, 3), kBlack);
+  EXPECT_EQ(PortPixel(world, 6, 6), kWhite);
+  GrafPtr now = nullptr;
+  GetPort(&now);
+  EXPECT_EQ(now, caller);
+  RGBColor foreAfter, backAfter;
+  GetForeColor(&foreAfter);
+  GetBackColor(&backAfter);
+  EXPECT_EQ(foreAfter, fore);
+  EXPECT_EQ(backAfter, back);
+  KillPicture(picture);
+  DisposeGWorld(world);
+  SetPort(nullptr);
+  DisposePort(caller);
 }
 
 TEST(GWorldTest, EightBitWorldsTakeTheNearestColourOfTheirTable) {
