@@ -598,9 +598,6 @@ class CLTxtMng : public CListMng {
   // Whether the frame's lines show the whole story, one line per paragraph at most.
   bool StoryFitsFrame();
 
-  // The menu item of the field the selection covers exactly; -1111 otherwise.
-  SInt16 SelectedFieldItem(const TLayPos& start, const TLayPos& end);
-
   // Find helpers.
   bool FindNext(const TFindText& request);
   // Whether characters [from, to) touch the text of a merge field or a page number.

@@ -13,6 +13,18 @@ namespace {
 constexpr SInt16 kNoFieldItem = -1111;
 SInt16 FieldMenuItem(SInt16 fieldID) { return SInt16(FieldID2MenuItem(fieldID, 0, kViewSort)); }
 
+// The menu item of the field the selection covers exactly; kNoFieldItem otherwise.
+SInt16 SelectedFieldItem(CLTxtMng& story, const TLayPos& start, const TLayPos& end) {
+  if (start.parag != end.parag || end.pos <= start.pos || story.LoadParag(start.parag))
+    return kNoFieldItem;
+  const SInt16 id = story.GetFieldID(start.pos);
+  UInt16 s1 = 0, s2 = 0;
+  story.GetNearestFieldAt(start.pos, s1);
+  story.GetNearestFieldAt(UInt16(end.pos - 1), s2);
+  const bool whole = id >= 0 && s1 == s2 && story.GetFieldID(UInt16(end.pos - 1)) == id;
+  return whole ? FieldMenuItem(id) : kNoFieldItem;
+}
+
 }  // namespace
 
 void CLTxtMng::SetToolBar(UInt16 pos) {
@@ -52,7 +64,7 @@ SInt32 CLTxtMng::SetSelectToolBar() {
   if (!itsTool || !GetSelection(start, end)) return 0;
   const SInt32 kept = itsCurrentIndex;
   const UInt16 keptChar = itsCurrChar;
-  const SInt16 fieldItem = SelectedFieldItem(start, end);
+  const SInt16 fieldItem = SelectedFieldItem(*this, start, end);
   SelectionStatus status;
   TSheetStruct record;
   for (SInt32 i = start.parag; i <= end.parag; ++i) {
@@ -71,17 +83,6 @@ SInt32 CLTxtMng::SetSelectToolBar() {
   const SInt32 result = SetCurrParagInd(kept);
   itsCurrChar = keptChar;
   return result;
-}
-
-SInt16 CLTxtMng::SelectedFieldItem(const TLayPos& start, const TLayPos& end) {
-  if (start.parag != end.parag || end.pos <= start.pos || LoadParag(start.parag))
-    return kNoFieldItem;
-  const SInt16 id = GetFieldID(start.pos);
-  UInt16 s1 = 0, s2 = 0;
-  GetNearestFieldAt(start.pos, s1);
-  GetNearestFieldAt(UInt16(end.pos - 1), s2);
-  const bool whole = id >= 0 && s1 == s2 && GetFieldID(UInt16(end.pos - 1)) == id;
-  return whole ? FieldMenuItem(id) : kNoFieldItem;
 }
 
 SInt16 CLTxtMng::GetAddStChanges(UInt16 pos, SInt16* values) {
