@@ -165,13 +165,15 @@ PrintJobChoice RunGtkPrintJobDialog(PrintSpec& spec) {
 bool RunGtkPageSetupDialog(PrintSpec& spec) {
   GtkPageSetup* current = PageSetupOf(spec.format);
   if (!gSettings) gSettings = gtk_print_settings_new();
-  GtkPageSetup* chosen = gtk_print_run_page_setup_dialog(nullptr, current, gSettings);
+  GtkWidget* dialog = gtk_page_setup_unix_dialog_new("Page Setup", nullptr);
+  PlaceOverProgramWindow(dialog);
+  auto* setupDialog = GTK_PAGE_SETUP_UNIX_DIALOG(dialog);
+  gtk_page_setup_unix_dialog_set_page_setup(setupDialog, current);
+  gtk_page_setup_unix_dialog_set_print_settings(setupDialog, gSettings);
+  const bool changed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK;
+  if (changed) spec.format = FormatOf(gtk_page_setup_unix_dialog_get_page_setup(setupDialog));
+  gtk_widget_destroy(dialog);
   Drain();
-  const bool changed = chosen != nullptr;
-  if (chosen) {
-    spec.format = FormatOf(chosen);
-    g_object_unref(chosen);
-  }
   g_object_unref(current);
   return changed;
 }

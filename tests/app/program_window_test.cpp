@@ -482,6 +482,23 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   // The document printed was one of its own: the start format's stays open.
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  // File > Page Setup…, third from the menu's bottom, opens centred on the main window, and
+  // Escape closes it.
+  PixelImage before;
+  ASSERT_TRUE(Screen(&before));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kFileMenuX) + " " +
+                   std::to_string(kFileMenuY) + " click 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(before, {kFileMenuX, 30, kFileMenuX + 150, 300}, 200))
+      << "the File menu did not open";
+  ASSERT_EQ(x->Run("xdotool key Up Up Up Return"), 0);
+  const std::string setup = x->FindWindow("--name '^Page Setup$'");
+  ASSERT_FALSE(setup.empty()) << "the page setup did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(setup, dir / "setup.png", 8));
+  std::map<std::string, int> main = GeometryOf(*x, window), shown = GeometryOf(*x, setup);
+  EXPECT_NEAR(shown["X"] + shown["WIDTH"] / 2, main["X"] + main["WIDTH"] / 2, 2);
+  EXPECT_NEAR(shown["Y"] + shown["HEIGHT"] / 2, main["Y"] + main["HEIGHT"] / 2, 2);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + setup + " key Escape"), 0);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 

@@ -497,6 +497,13 @@ short Soak::ChooseButton(const AlertRequest& alert) {
   const Step step = replaying_ ? ReplayedAnswer("alert").value_or(Step{"alert", {1}, "", true})
                                : Step{"alert", {1 + Pick(buttons)}, "", true};
   Log(step.Line() + "  # " + alert.text.substr(0, 60));
+  // A file the person is asked to delete may rightly be gone after a kill.
+  if (reportFd_ >= 0 && alert.text.find("delete") != std::string::npos) {
+    std::string line = "asked " + alert.text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    line += '\n';
+    if (write(reportFd_, line.data(), line.size()) < 0) _exit(3);
+  }
   return short(step.n.empty() ? 1 : std::clamp(step.n[0], 1L, buttons));
 }
 
@@ -675,10 +682,13 @@ bool OpensAsLabel(const FSSpec& spec) {
   return doc->OpenFile(spec, true);
 }
 
-// What a killed run left: every label file it saved opens, the last one it reported saved is
-// there, and so is a document kept aside, when there is one.
+// What a killed run left: every label file in "My Labels" opens, the last one it reported saved
+// is there unless the person was asked to delete it since, and so is a document kept aside,
+// when there is one.
 std::string CheckKilledRun(const fs::path& folder, const std::vector<std::string>& saved) {
-  for (const auto& entry : fs::directory_iterator(folder)) {
+  std::error_code ec;
+  const fs::path myLabels = folder / "XDG_DATA_HOME" / "moravella-labels" / "My Labels";
+  for (const auto& entry : fs::directory_iterator(myLabels, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("Soak ", 0) != 0 || entry.path().extension() != ".lbl") continue;
     FSSpec spec;
@@ -715,8 +725,13 @@ std::vector<std::string> RunKilledSoak(unsigned seed, const fs::path& folder,
   waitpid(child, status, 0);
   std::vector<std::string> saved;
   std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
+  for (std::string line; std::getline(lines, line);) {
     if (line.rfind("saved ", 0) == 0) saved.push_back(line.substr(6));
+    if (line.rfind("asked ", 0) == 0)
+      std::erase_if(saved, [&](const std::string& file) {
+        return line.find(fs::path(file).filename().string()) != std::string::npos;
+      });
+  }
   return saved;
 }
 
