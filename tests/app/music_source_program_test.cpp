@@ -37,6 +37,7 @@
 #include "platform/Printing.h"
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
+#include "support/StartedProgramTest.h"
 #include "tools/CFrameTool.h"
 #include "tools/CToolPalette4.h"
 
@@ -191,13 +192,7 @@ class MusicSourceProgram : public MusicLibraryTest {
   }
   // The desktop point over a page point, from the document's own map the other way round.
   Point GlobalOfWork(Point work) {
-    const Point a = GlobalMiddle(*document->GetPageView());
-    const Point b{SInt16(a.v + 100), SInt16(a.h + 100)};
-    Point wa, wb;
-    document->GlobalToWorkPoint(a, wa);
-    document->GlobalToWorkPoint(b, wb);
-    return Point{SInt16(a.v + (work.v - wa.v) * 100 / std::max(1, wb.v - wa.v)),
-                 SInt16(a.h + (work.h - wa.h) * 100 / std::max(1, wb.h - wa.h))};
+    return testsupport::GlobalOfWork(*document, GlobalMiddle(*document->GetPageView()), work);
   }
   static Point Middle(const Pane& pane) {
     Rect frame;

@@ -44,6 +44,7 @@
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
 #include "support/FakeFrameDocument.h"
+#include "support/StartedProgramTest.h"
 #include "text/CLTxtMng.h"
 #include "tools/CFrameTool.h"
 #include "tools/CTextCaret.h"
@@ -134,12 +135,7 @@ class ProgramHooks : public MusicLibraryTest {
     doc->GetPageView()->CalcPortFrameRect(frame);
     Point a{frame.top, frame.left};
     doc->GetPageView()->GetWindow()->PortToGlobalPoint(a);
-    const Point b{SInt16(a.v + 100), SInt16(a.h + 100)};
-    Point wa, wb;
-    doc->GlobalToWorkPoint(a, wa);
-    doc->GlobalToWorkPoint(b, wb);
-    return Point{SInt16(a.v + (work.v - wa.v) * 100 / std::max(1, wb.v - wa.v)),
-                 SInt16(a.h + (work.h - wa.h) * 100 / std::max(1, wb.h - wa.h))};
+    return testsupport::GlobalOfWork(*doc, a, work);
   }
 
   testsupport::ScopedEnvFolder data{"XDG_DATA_HOME", dir_ / "data"};

@@ -142,6 +142,22 @@ class ProgramWindow : public testsupport::RealWindowTest {
               0);
     return file;
   }
+  // The window `id` of the program is no longer shown.
+  bool WaitUntilClosed(const std::string& id) {
+    return testsupport::WaitUntil(
+        [&] {
+          std::string shown;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
+          return shown.find(id) == std::string::npos;
+        },
+        kWindowDeadline);
+  }
+  // `dialog` opened centred on `window`, within two pixels.
+  void ExpectCentredOn(const std::string& window, const std::string& dialog) {
+    std::map<std::string, int> main = GeometryOf(*x, window), shown = GeometryOf(*x, dialog);
+    EXPECT_NEAR(shown["X"] + shown["WIDTH"] / 2, main["X"] + main["WIDTH"] / 2, 2);
+    EXPECT_NEAR(shown["Y"] + shown["HEIGHT"] / 2, main["Y"] + main["HEIGHT"] / 2, 2);
+  }
   // Whether no visible window has this name (a regular expression) any more.
   bool WaitUntilGone(const std::string& name) {
     return testsupport::WaitUntil(
@@ -417,18 +433,9 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   const std::string question = OtherWindow(window);
   ASSERT_FALSE(question.empty()) << "no question";
   ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
-  std::map<std::string, int> main = GeometryOf(*x, window), asked = GeometryOf(*x, question);
-  EXPECT_NEAR(asked["X"] + asked["WIDTH"] / 2, main["X"] + main["WIDTH"] / 2, 2);
-  EXPECT_NEAR(asked["Y"] + asked["HEIGHT"] / 2, main["Y"] + main["HEIGHT"] / 2, 2);
+  ExpectCentredOn(window, question);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + question + " key Escape"), 0);
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] {
-        std::string shown;
-        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
-        return shown.find(question) == std::string::npos;
-      },
-      kWindowDeadline))
-      << "the question stayed";
+  ASSERT_TRUE(WaitUntilClosed(question)) << "the question stayed";
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
@@ -495,9 +502,7 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   const std::string setup = x->FindWindow("--name '^Page Setup$'");
   ASSERT_FALSE(setup.empty()) << "the page setup did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(setup, dir / "setup.png", 8));
-  std::map<std::string, int> main = GeometryOf(*x, window), shown = GeometryOf(*x, setup);
-  EXPECT_NEAR(shown["X"] + shown["WIDTH"] / 2, main["X"] + main["WIDTH"] / 2, 2);
-  EXPECT_NEAR(shown["Y"] + shown["HEIGHT"] / 2, main["Y"] + main["HEIGHT"] / 2, 2);
+  ExpectCentredOn(window, setup);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + setup + " key Escape"), 0);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
@@ -605,14 +610,7 @@ TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
   ASSERT_FALSE(alert.empty()) << "no word of the cancelled run";
   ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] {
-        std::string shown;
-        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
-        return shown.find(alert) == std::string::npos;
-      },
-      kWindowDeadline))
-      << "the alert stayed";
+  ASSERT_TRUE(WaitUntilClosed(alert)) << "the alert stayed";
   EXPECT_FALSE(std::filesystem::exists(out));
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().filename().string().find("long.pdf"), std::string::npos)

@@ -5,12 +5,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "app/ProgramWiring.h"
+#include "document/CTesseDoc.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -73,5 +75,16 @@ class StartedProgramTest : public ::testing::Test {
   ScopedEnvFolder runtime{"XDG_RUNTIME_DIR", dir / "runtime"};
   std::unique_ptr<App> app;
 };
+
+// The desktop point over the page point `work` of `doc`, read from the document's own map the
+// other way round near the desktop point `a`, which lies over its page view.
+inline Point GlobalOfWork(CTesseDoc& doc, Point a, Point work) {
+  const Point b{SInt16(a.v + 100), SInt16(a.h + 100)};
+  Point wa, wb;
+  doc.GlobalToWorkPoint(a, wa);
+  doc.GlobalToWorkPoint(b, wb);
+  return Point{SInt16(a.v + (work.v - wa.v) * 100 / std::max(1, wb.v - wa.v)),
+               SInt16(a.h + (work.h - wa.h) * 100 / std::max(1, wb.h - wa.h))};
+}
 
 }  // namespace testsupport
