@@ -44,6 +44,7 @@
 #include "support/FakeFrameDocument.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
+#include "text/CLTxtMng.h"
 #include "tools/CFrameTool.h"
 #include "text/ParagraphBlock.h"
 
