@@ -13,7 +13,12 @@ bool CTesseApp::CloseDocumentsForQuit() { return CloseLabelDocument() && CloseBa
 
 void CTesseApp::EndSession() {
   if (CanAskUser()) {
+    // The desktop may end the program before the question is answered: till then the changes
+    // wait aside, as they would with nobody to ask.
+    const bool aside =
+        labelDocument_ && labelDocument_->IsModified() && KeepDocumentAside(*labelDocument_);
     AttemptQuit();
+    if (aside) DiscardDocumentAside();
     return;
   }
   // Nobody to ask: the changes wait for the next start, the record being edited is committed.

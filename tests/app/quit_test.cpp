@@ -57,6 +57,15 @@ void ClickAlertButton(UInt32 serial) {
   Headless().PostClick(centre);
 }
 
+// Whether the label document's changes were kept aside when an alert was last drawn.
+bool gAsideWhileAsked = false;
+
+void NoteAsideAndClick(UInt32 serial) {
+  if (dynamic_cast<AlertWindow*>(Window::FindBySerial(serial)))
+    gAsideWhileAsked = FindDocumentAside().has_value();
+  ClickAlertButton(serial);
+}
+
 // How the question is answered: a key, or a click on a button.
 struct Answer {
   const char* name;
@@ -226,6 +235,24 @@ TEST_F(QuitWithChanges, TheDatabaseClosesAfterTheLabelDocumentOrKeepsTheProgram)
   EXPECT_FALSE(app->GetBaseDocument());
   EXPECT_EQ(app->GetState(), Application::State::Quitting);
   AppBaseDocument::sStarter = nullptr;
+}
+
+// The desktop may kill the program while SIGTERM's question waits: till it is answered the
+// changes are kept aside; answered, whether the program goes on or ends, nothing is left aside.
+TEST_F(QuitWithChanges, WhileSigtermsQuestionWaitsTheChangesAreKeptAside) {
+  for (const struct Answer& answer : {kCancel, kDontSave}) {
+    SCOPED_TRACE(answer.name);
+    Start();
+    OpenChanged();
+    SetWindowDrawnHook(NoteAsideAndClick);
+    gAsideWhileAsked = false;
+    std::raise(SIGTERM);
+    Answer(answer);
+    RunPosted();
+    EXPECT_TRUE(gAsideWhileAsked);
+    EXPECT_FALSE(FindDocumentAside().has_value());
+    app.reset();
+  }
 }
 
 // With nobody to ask, SIGTERM keeps the changes aside and ends the program; the next start
