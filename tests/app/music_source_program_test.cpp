@@ -322,7 +322,10 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAMusicTrackFrameOpensItsDialogAndTheFil
   RunPosted();
   ASSERT_TRUE(std::filesystem::exists(saved));
 
-  // Taken off in memory, unsaved, so that only the file can give it back.
+  // Taken off in memory, unsaved, so that only the file can give it back. The save loaded the
+  // page again: the frame is a new one.
+  track = dynamic_cast<CFiTunes*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(track);
   TiTunes cleared = track->GetITunesInfo();
   cleared.flag[TiTunes::kCloseUpLines] = 0;
   track->SetITunesInfo(&cleared);
