@@ -41,6 +41,11 @@ bool CLTxtMng::GetITunesTextHeight(SInt16& height, CTextFrameHost& frame) {
   const TTextLayout& last = lines.Items().back();
   if (last.paragraph != itsCount - 1 || SetCurrParagInd(last.paragraph) != 0) return false;
   if (SInt32(last.first) + last.count < SInt32(GetCharCount()) - 1) return false;
-  height = SInt16(std::clamp<SInt32>(last.leftV + last.descent + 15 - first.leftV, 0, 32767));
+  // Laid out again, a line stays only with a point to spare below its descent: the frame keeps
+  // that point and its inset below the text, so that its last track is not dropped.
+  const Rect box = frame.GetRect(), area = frame.GetFillTextArea();
+  const SInt32 holding = last.leftV + last.descent + 1 + (box.bottom - area.bottom) - box.top;
+  const SInt32 measured = last.leftV + last.descent + 15 - first.leftV;
+  height = SInt16(std::clamp<SInt32>(std::max(measured, holding), 0, 32767));
   return true;
 }

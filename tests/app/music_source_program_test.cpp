@@ -393,6 +393,26 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
   EXPECT_EQ(rebuilt.geometry.size.h, made.geometry.size.h) << "width with no port";
 }
 
+// A playlist frame is as tall as its tracks need: laid out again on coming back from the source
+// view, it still holds its last track.
+TEST_F(MusicSourceProgram, APlaylistFrameKeepsItsLastTrackAfterATripToTheSourceView) {
+  ChoosePlaylist();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  DrawMusicFrame(kNewPlaylistCommand);
+  ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
+  auto* list = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->GetTextData().lines.GetCount(), 3);
+  MainWindow().SetMode(CTesseAppWnd::kSourceValue);
+  RunPosted();
+  MainWindow().SetMode(CTesseAppWnd::kLabelValue);
+  RunPosted();
+  list = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->GetTextData().lines.GetCount(), 3);
+}
+
 // The music fields palette of the tool strip knows the chosen playlist: its Song button dragged
 // onto the page makes a playlist frame of that column, with no "no playlist" alert.
 TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPlaylist) {
