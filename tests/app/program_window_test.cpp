@@ -258,6 +258,17 @@ class ProgramWindow : public testsupport::RealWindowTest {
                            std::to_string((item.top + item.bottom) / 2);
     ASSERT_EQ(x->Run("xdotool mousemove " + at + (held ? " mouseup 1" : " click 1")), 0);
   }
+  // Opens the menu-bar menu titled at `titleX`, `titleY` by a click, waits until it is drawn over
+  // `menu`, and presses `keys` in it.
+  void ChooseFromMenuByKeys(int titleX, int titleY, const DrawnBox& menu, const std::string& keys) {
+    PixelImage before;
+    ASSERT_TRUE(Screen(&before));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(titleX) + " " + std::to_string(titleY) +
+                     " click 1"),
+              0);
+    ASSERT_TRUE(WaitForChange(before, menu, 200)) << "the menu at " << titleX << " did not open";
+    ASSERT_EQ(x->Run("xdotool key " + keys), 0);
+  }
 };
 
 // The File menu's title in the menu bar, its item "Save As..." once it is open; the mode pop-up
@@ -422,14 +433,9 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
 
   // Records > Delete All Records…, the seventh item from the menu's bottom: its question opens
   // centred on the main window, as every alert does, with no window manager to place it.
-  PixelImage before;
-  ASSERT_TRUE(Screen(&before));
-  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kRecordsMenuX) + " " +
-                   std::to_string(kFileMenuY) + " click 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(before, {kRecordsMenuX, 30, kRecordsMenuX + 150, 500}, 200))
-      << "the Records menu did not open";
-  ASSERT_EQ(x->Run("xdotool key Up Up Up Up Up Up Up Return"), 0);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenuByKeys(kRecordsMenuX, kFileMenuY,
+                                               {kRecordsMenuX, 30, kRecordsMenuX + 150, 500},
+                                               "Up Up Up Up Up Up Up Return"));
   const std::string question = OtherWindow(window);
   ASSERT_FALSE(question.empty()) << "no question";
   ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
@@ -491,14 +497,8 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   // File > Page Setup…, third from the menu's bottom, opens centred on the main window, and
   // Escape closes it.
-  PixelImage before;
-  ASSERT_TRUE(Screen(&before));
-  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kFileMenuX) + " " +
-                   std::to_string(kFileMenuY) + " click 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(before, {kFileMenuX, 30, kFileMenuX + 150, 300}, 200))
-      << "the File menu did not open";
-  ASSERT_EQ(x->Run("xdotool key Up Up Up Return"), 0);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenuByKeys(
+      kFileMenuX, kFileMenuY, {kFileMenuX, 30, kFileMenuX + 150, 300}, "Up Up Up Return"));
   const std::string setup = x->FindWindow("--name '^Page Setup$'");
   ASSERT_FALSE(setup.empty()) << "the page setup did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(setup, dir / "setup.png", 8));
@@ -533,13 +533,8 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
 
   // File > Print > Print with Data..., chosen by keys once the File menu is open.
-  PixelImage before;
-  ASSERT_TRUE(Screen(&before));
-  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kFileMenuX) + " " +
-                   std::to_string(kFileMenuY) + " click 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(before, {130, 30, 340, 240}, 200)) << "the File menu did not open";
-  ASSERT_EQ(x->Run("xdotool key Up Right Return"), 0);
+  ASSERT_NO_FATAL_FAILURE(
+      ChooseFromMenuByKeys(kFileMenuX, kFileMenuY, {130, 30, 340, 240}, "Up Right Return"));
   const std::filesystem::path all = dir / "all.pdf";
   PrintToFile(all);
   EXPECT_EQ(WaitForPdfText(all),
