@@ -55,6 +55,7 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/URLs.h"
+#include "support/FakeFrameDocument.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
 
@@ -103,28 +104,21 @@ struct Step {
 // mode and the record each time its paragraph is laid out, so the window's story and the saved
 // one may hold different texts of the same field.
 std::vector<std::string> StoryWithFieldIDs(CGTxtMng& texts, UInt16 text) {
-  std::vector<std::string> out;
-  if (texts.LoadData(text, 0) != 0) return out;
-  CLTxtMng& story = texts.GetLTxtMng();
-  for (SInt32 i = 0; i < story.GetCount(); ++i) {
-    if (story.LoadParag(i)) continue;
-    const char* chars =
-        reinterpret_cast<const char*>(story.GetParagBlock()) + story.GetCharOffset();
-    const UInt16 count = story.GetCharCount() > 0 ? UInt16(story.GetCharCount() - 1) : 0;
-    std::string line;
-    for (UInt16 pos = 0; pos < count;) {
-      UInt16 start = 0;
-      const SInt16 length = story.GetNearestFieldAt(pos, start);
-      if (start != pos || length <= 0) {
-        line += chars[pos++];
-        continue;
-      }
-      line += "{field " + std::to_string(story.GetFieldID(pos)) + "}";
-      pos = UInt16(std::min<int>(count, pos + length));
-    }
-    out.push_back(line);
-  }
-  return out;
+  return testsupport::StoryLinesIn(
+      texts, text, [](CLTxtMng& story, const char* chars, UInt16 count) {
+        std::string line;
+        for (UInt16 pos = 0; pos < count;) {
+          UInt16 start = 0;
+          const SInt16 length = story.GetNearestFieldAt(pos, start);
+          if (start != pos || length <= 0) {
+            line += chars[pos++];
+            continue;
+          }
+          line += "{field " + std::to_string(story.GetFieldID(pos)) + "}";
+          pos = UInt16(std::min<int>(count, pos + length));
+        }
+        return line;
+      });
 }
 
 // The frames of a document's current page and its page count, one line each, for comparing the

@@ -223,7 +223,9 @@ std::vector<std::string> FakeFrameDocument::StoryTexts(UInt16 text) {
   return StoryTextsIn(texts, text);
 }
 
-std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text) {
+std::vector<std::string> StoryLinesIn(
+    CGTxtMng& texts, UInt16 text,
+    const std::function<std::string(CLTxtMng&, const char*, UInt16)>& line) {
   std::vector<std::string> out;
   if (texts.LoadData(text, 0) != 0) return out;
   CLTxtMng& story = texts.GetLTxtMng();
@@ -231,9 +233,16 @@ std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text) {
     if (story.LoadParag(i)) continue;
     const char* chars =
         reinterpret_cast<const char*>(story.GetParagBlock()) + story.GetCharOffset();
-    out.emplace_back(chars, story.GetCharCount() > 0 ? story.GetCharCount() - 1 : 0);
+    out.push_back(
+        line(story, chars, story.GetCharCount() > 0 ? UInt16(story.GetCharCount() - 1) : 0));
   }
   return out;
+}
+
+std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text) {
+  return StoryLinesIn(texts, text, [](CLTxtMng&, const char* chars, UInt16 count) {
+    return std::string(chars, count);
+  });
 }
 
 UInt16 FakeFrameDocument::SetNewText(CFUndef& frame, UInt8 pin) {

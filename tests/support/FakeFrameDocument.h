@@ -3,6 +3,7 @@
 // page, a real swap file, and a real text store whose stories the text engine lays out into
 // text frames. It records redraw requests and invalidated areas.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ class FakeStoryHost : public CTextDocHost {
 // number (0 when it cannot be made).
 UInt16 NewStoryIn(CGTxtMng& texts, const std::vector<std::string>& paragraphs, SInt16 font = 0,
                   SInt16 size = 0);
+// Each paragraph of story `text` as `line` writes it, given the story at that paragraph and the
+// paragraph's characters without its carriage return.
+std::vector<std::string> StoryLinesIn(
+    CGTxtMng& texts, UInt16 text,
+    const std::function<std::string(CLTxtMng&, const char*, UInt16)>& line);
 // The characters of each paragraph of story `text`, without its carriage return.
 std::vector<std::string> StoryTextsIn(CGTxtMng& texts, UInt16 text);
 
