@@ -43,6 +43,7 @@
 #include "document/CTesseView.h"
 #include "frames/CFText.h"
 #include "frames/CFUndef.h"
+#include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
 #include "framework/View.h"
 #include "framework/Window.h"
@@ -133,7 +134,8 @@ std::vector<std::string> DescribeDocument(CTesseDoc& doc) {
     std::string line = "kind " + std::to_string(frame.GetFrameType()) + " rect " +
                        std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                        std::to_string(r.right) + "," + std::to_string(r.bottom);
-    if (dynamic_cast<CFText*>(&frame))
+    // A memo text frame's story is the record's note, made again at each draw: not stored.
+    if (dynamic_cast<CFText*>(&frame) && frame.GetFrameType() != kFrameMemoText)
       for (const std::string& parag :
            StoryWithFieldIDs(*doc.GetTextBlocks(), UInt16(frame.GetPlace().textNumber)))
         line += " |" + parag;
