@@ -118,9 +118,18 @@ std::string StandardPaperName(const PageFormat& format) {
   return name;
 }
 
+PageFormat LocalePageFormat() {
+  GtkPageSetup* setup = gtk_page_setup_new();
+  const PageFormat format = FormatOf(setup);
+  g_object_unref(setup);
+  return format;
+}
+
 bool UseGtkPrintDialogs() {
   if (!gtk_init_check(nullptr, nullptr)) return false;
   gUseGtk = true;
+  // A person's first sheet is the paper of their locale, as in every other GTK program.
+  GetSharedPrintSpec().format = LocalePageFormat();
   return true;
 }
 

@@ -12,3 +12,5 @@ bool RunGtkPageSetupDialog(PrintSpec& spec);
 // GTK's name of the standard paper of the format's size ("na_letter", "iso_a4"), empty for
 // none.
 std::string StandardPaperName(const PageFormat& format);
+// The locale's paper with GTK's margins for it, as a new GTK page setup has them.
+PageFormat LocalePageFormat();

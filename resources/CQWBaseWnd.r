@@ -60,22 +60,22 @@ resource 'Layo' 7002 "Database" {
       CQWEditText { id 2825  frame 96 268 130 20  font 0  size 12  text ""  maxChars 255 }
       C3DCaption { id 2855  frame 240 270 80 18  font 0  size 11  text "" }
       CQWEditText { id 2826  frame 324 268 134 20  font 0  size 12  text ""  maxChars 255 }
-      C3DStdCDEFCheckBox { id 2830  frame 12 304 60 20  message 2830  maximum 1  title "1" }
-      C3DStdCDEFCheckBox { id 2831  frame 76 304 60 20  message 2831  maximum 1  title "2" }
-      C3DStdCDEFCheckBox { id 2832  frame 140 304 60 20  message 2832  maximum 1  title "3" }
-      C3DStdCDEFCheckBox { id 2833  frame 204 304 60 20  message 2833  maximum 1  title "4" }
-      C3DStdCDEFCheckBox { id 2834  frame 268 304 60 20  message 2834  maximum 1  title "5" }
-      C3DStdCDEFCheckBox { id 2835  frame 332 304 60 20  message 2835  maximum 1  title "6" }
-      C3DStdCDEFCheckBox { id 2836  frame 396 304 60 20  message 2836  maximum 1  title "7" }
-      C3DStdCDEFCheckBox { id 2837  frame 12 328 60 20  message 2837  maximum 1  title "8" }
-      C3DStdCDEFCheckBox { id 2838  frame 76 328 60 20  message 2838  maximum 1  title "9" }
-      C3DStdCDEFCheckBox { id 2839  frame 140 328 60 20  message 2839  maximum 1  title "10" }
-      C3DStdCDEFCheckBox { id 2840  frame 204 328 60 20  message 2840  maximum 1  title "11" }
-      C3DStdCDEFCheckBox { id 2841  frame 268 328 60 20  message 2841  maximum 1  title "12" }
-      C3DStdCDEFCheckBox { id 2842  frame 332 328 60 20  message 2842  maximum 1  title "13" }
-      C3DStdCDEFCheckBox { id 2843  frame 396 328 60 20  message 2843  maximum 1  title "14" }
-      CPicture { id 110  frame 12 356 136 106 }
-      CMemoTextView { id 111  frame 160 356 298 106  font 0  size 12  text "" }
+      C3DStdCDEFCheckBox { id 2830  frame 12 300 86 20  message 2830  maximum 1  title "1" }
+      C3DStdCDEFCheckBox { id 2831  frame 102 300 86 20  message 2831  maximum 1  title "2" }
+      C3DStdCDEFCheckBox { id 2832  frame 192 300 86 20  message 2832  maximum 1  title "3" }
+      C3DStdCDEFCheckBox { id 2833  frame 282 300 86 20  message 2833  maximum 1  title "4" }
+      C3DStdCDEFCheckBox { id 2834  frame 372 300 86 20  message 2834  maximum 1  title "5" }
+      C3DStdCDEFCheckBox { id 2835  frame 12 320 86 20  message 2835  maximum 1  title "6" }
+      C3DStdCDEFCheckBox { id 2836  frame 102 320 86 20  message 2836  maximum 1  title "7" }
+      C3DStdCDEFCheckBox { id 2837  frame 192 320 86 20  message 2837  maximum 1  title "8" }
+      C3DStdCDEFCheckBox { id 2838  frame 282 320 86 20  message 2838  maximum 1  title "9" }
+      C3DStdCDEFCheckBox { id 2839  frame 372 320 86 20  message 2839  maximum 1  title "10" }
+      C3DStdCDEFCheckBox { id 2840  frame 12 340 86 20  message 2840  maximum 1  title "11" }
+      C3DStdCDEFCheckBox { id 2841  frame 102 340 86 20  message 2841  maximum 1  title "12" }
+      C3DStdCDEFCheckBox { id 2842  frame 192 340 86 20  message 2842  maximum 1  title "13" }
+      C3DStdCDEFCheckBox { id 2843  frame 282 340 86 20  message 2843  maximum 1  title "14" }
+      CPicture { id 110  frame 12 364 136 98 }
+      CMemoTextView { id 111  frame 160 364 298 98  font 0  size 12  text "" }
       C3DStdCDEFButton { id 13816  frame 12 468 100 24  message 13816  title "New Record" }
       C3DStdCDEFButton { id 13804  frame 118 468 90 24  message 13804  title "Duplicate" }
       C3DStdCDEFButton { id 13805  frame 214 468 70 24  message 13805  title "Clear" }

@@ -26,4 +26,16 @@ TEST(GtkPrintDialogs, AFormatOfAStandardPaperSizeNamesThatPaper) {
   EXPECT_EQ(StandardPaperName(PageFormat{}), "na_letter");
 }
 
+// The tests run in the C locale, whose paper is A4: the first sheet is A4 with a printable page
+// inside it.
+TEST(GtkPrintDialogs, TheCLocalesPaperIsA4WithItsPageInside) {
+  const PageFormat format = LocalePageFormat();
+  EXPECT_EQ(StandardPaperName(format), "iso_a4");
+  EXPECT_LT(format.paper.top, 0);
+  EXPECT_LT(format.paper.left, 0);
+  EXPECT_GT(format.page.bottom, 0);
+  EXPECT_LT(format.page.bottom, format.paper.bottom);
+  EXPECT_LT(format.page.right, format.paper.right);
+}
+
 }  // namespace
