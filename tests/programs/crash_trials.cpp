@@ -451,7 +451,7 @@ std::vector<std::string> RunChild(const Kind& kind, const fs::path& dir,
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
-  fs::copy(from, to);
+  fs::copy(from, to, fs::copy_options::recursive);
 }
 
 }  // namespace
