@@ -6,10 +6,10 @@
 // child, so the running program is untouched) and its frames must be the ones the window has.
 // Every step is one line of the action log, written to standard error as it is taken; a
 // failure ends it with the seed and the reason, and --replay plays a saved copy of it again.
-// --kill-trials runs T such soaks (seeds N+1 to N+T) and kills each with SIGKILL, half at a random
-// moment and half a moment after a save began: every file it saved must open, and the summary tells
-// how many kills fell during a save. Exit status 0, 1 on a failed check or a hang, 2 on bad
-// arguments; a crash or a sanitizer report ends the process as they do.
+// --kill-trials runs T such soaks (seeds N+1 to N+T) and kills each with SIGKILL, one in three at
+// a random moment and the others a moment after a save began: every file it saved must open, and
+// the summary tells how many kills fell during a save. Exit status 0, 1 on a failed check or a
+// hang, 2 on bad arguments; a crash or a sanitizer report ends the process as they do.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -798,16 +798,16 @@ KilledSoak RunKilledSoak(unsigned seed, const fs::path& folder, const KillPlan& 
   return run;
 }
 
-// Half the trials are aimed at the first or second save, killed within about the length of a
-// save step (as measured in the trials before); the others at a random moment.
+// Two trials in three are aimed at the first or second save, killed within the length of a save
+// step (as measured in the trials before); the others at a random moment.
 KillPlan PlanKill(std::mt19937& random, std::chrono::microseconds saveStep) {
   KillPlan plan;
-  if (random() % 2 == 0) {
+  if (random() % 3 == 0) {
     plan.latest = std::chrono::milliseconds(200 + random() % 2800);
     return plan;
   }
   plan.atSave = 1 + int(random() % 2);
-  plan.afterSaving = std::chrono::microseconds(random() % (saveStep.count() * 5 / 4 + 1));
+  plan.afterSaving = std::chrono::microseconds(random() % (saveStep.count() + 1));
   plan.latest = std::chrono::milliseconds(8000);
   return plan;
 }
