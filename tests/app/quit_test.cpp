@@ -346,11 +346,14 @@ TEST_F(QuitWithChanges, ASecondSignalWhileTheQuestionWaitsEndsTheProgramWithTheC
     OpenChanged();
     gQuestions.clear();
     gSecondSignal = second;
+    // A person's Escape waits behind: a question still taking events would be cancelled by it.
+    Answer(kEscape);
     std::raise(SIGTERM);
     RunPosted();
     EXPECT_EQ(gQuestions.size(), 1u);
     EXPECT_EQ(app->GetState(), Application::State::Quitting);
     app.reset();
+    FlushEvents(everyEvent, 0);
     EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
     EXPECT_EQ(NamesAside(), std::vector<std::string>{"Shop.lbl"});
 
