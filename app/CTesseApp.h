@@ -12,6 +12,7 @@
 #include "framework/Application.h"
 
 class AppBaseDocument;
+struct AutosavedDocument;
 class CClipboard;
 class CClipboardView;
 class CTesseAppWnd;
@@ -94,11 +95,12 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   void DetachDocuments();
 
   // ---- Ending the program (CTesseAppQuit.cpp) ----
-  // The desktop ends the program: asked as Quit when a person can answer; otherwise a changed
-  // label document is kept aside (the database's record committed) and the program ends.
+  // The desktop ends the program: asked as Quit when a person can answer; otherwise, or when
+  // the desktop asks again before the questions are answered, a changed label document is kept
+  // aside (the database's record committed) and the program ends.
   void EndSession() override;
-  // A label document kept aside is offered: opened with its changes, kept for later, or thrown
-  // away. Nothing is asked when nobody can answer.
+  // Each label document kept aside is offered in turn: opened with its changes, kept for later,
+  // or thrown away. Nothing is asked when nobody can answer.
   void OfferDocumentAside();
 
   // One turn of the loop; a turn that fails is reported (error alert with its code) and the
@@ -169,6 +171,9 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
  private:
   // True when the modifier state changed since the last poll.
   bool PollModifiers();
+  // A changed label document kept aside; its slot, 0 when none was kept.
+  int KeepChangesAside();
+  void OfferDocumentAside(const AutosavedDocument& aside);
   // Commands 2 and 3 become the database or label command of the mode shown.
   void ObeyFileCommand(CommandT databaseCommand, CommandT labelCommand);
   void ObeyClose();

@@ -7,37 +7,49 @@
 #include "document/AutosavedDocument.h"
 #include "document/CTesseDoc.h"
 #include "framework/AlertPresenter.h"
+#include "framework/EventLoop.h"
 #include "platform/MacRoman.h"
 
 bool CTesseApp::CloseDocumentsForQuit() { return CloseLabelDocument() && CloseBaseDocument(); }
 
 void CTesseApp::EndSession() {
+  // Till the questions are answered the changes wait aside, as they would with nobody to ask:
+  // the desktop may end the program first.
+  const int aside = KeepChangesAside();
   if (CanAskUser()) {
-    // The desktop may end the program before the question is answered: till then the changes
-    // wait aside, as they would with nobody to ask.
-    const bool aside =
-        labelDocument_ && labelDocument_->IsModified() && KeepDocumentAside(*labelDocument_);
     AttemptQuit();
-    if (aside) DiscardDocumentAside();
-    return;
+    // Answered, the changes were saved, thrown away or stay open; when the desktop insisted
+    // before they were answered for, they stay aside.
+    const bool forced = IsSessionEndForced();
+    const bool unanswered = labelDocument_ && labelDocument_->IsModified();
+    if (aside && !(forced && unanswered)) DiscardDocumentAside(aside);
+    if (!forced) return;
   }
-  // Nobody to ask: the changes wait for the next start, the record being edited is committed.
-  if (labelDocument_ && labelDocument_->IsModified() && !KeepDocumentAside(*labelDocument_))
-    std::fprintf(stderr, "moravella-labels: the label document's changes could not be kept\n");
+  // The record being edited is committed.
   CloseBaseDocument();
   DoQuit();
 }
 
+int CTesseApp::KeepChangesAside() {
+  if (!labelDocument_ || !labelDocument_->IsModified()) return 0;
+  const int slot = KeepDocumentAside(*labelDocument_);
+  if (slot == 0)
+    std::fprintf(stderr, "moravella-labels: the label document's changes could not be kept\n");
+  return slot;
+}
+
 void CTesseApp::OfferDocumentAside() {
   if (!CanAskUser()) return;
-  const std::optional<AutosavedDocument> aside = FindDocumentAside();
-  if (!aside) return;
-  ParamText(aside->name, nullptr, nullptr, nullptr);
+  for (const AutosavedDocument& aside : FindDocumentsAside()) OfferDocumentAside(aside);
+}
+
+void CTesseApp::OfferDocumentAside(const AutosavedDocument& aside) {
+  ParamText(aside.name, nullptr, nullptr, nullptr);
   const short answer = ShowAlert(kAutosavedAlert);
-  if (answer == kDiscardItem) DiscardDocumentAside();
+  if (answer == kDiscardItem) DiscardDocumentAside(aside.slot);
   if (answer != kOpenAsideItem || !CloseLabelDocument()) return;
   if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
   auto* document = new CTesseDoc(this);
-  if (!OpenDocumentAside(*document, *aside)) delete document;
+  if (!OpenDocumentAside(*document, aside)) delete document;
   if (mainWindow_) mainWindow_->ListenToMessage(0, nullptr);
 }

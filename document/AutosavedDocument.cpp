@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCopyName = "Document.lbl";
-constexpr const char* kRecordName = "Document.info";
 constexpr size_t kMaxName = 63;
 constexpr size_t kMaxPath = 4096;
 
@@ -31,6 +29,44 @@ bool AutosaveFolder(bool create, fs::path* folder) {
 bool SpecFor(const fs::path& path, FSSpec* spec) {
   const OSErr err = FSMakeFSSpecFromPath(path, spec);
   return err == noErr || err == fnfErr;
+}
+
+// "Document" for the first slot, as the copies kept before there were several are named.
+std::string SlotStem(int slot) {
+  return slot == 1 ? "Document" : "Document-" + std::to_string(slot);
+}
+fs::path CopyPath(const fs::path& folder, int slot) { return folder / (SlotStem(slot) + ".lbl"); }
+fs::path RecordPath(const fs::path& folder, int slot) {
+  return folder / (SlotStem(slot) + ".info");
+}
+
+// A slot is taken by its copy: a record alone is a keeping or a discarding cut short.
+bool SlotTaken(const fs::path& folder, int slot) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(CopyPath(folder, slot), ec));
+}
+
+int FreeSlot(const fs::path& folder) {
+  for (int slot = 1; slot <= kMaxDocumentsAside; ++slot)
+    if (!SlotTaken(folder, slot)) return slot;
+  return 0;
+}
+
+std::optional<AutosavedDocument> FindInSlot(const fs::path& folder, int slot) {
+  std::vector<uint8_t> bytes;
+  AutosavedDocument aside;
+  aside.slot = slot;
+  std::string own;
+  std::error_code ec;
+  if (!fs::is_regular_file(CopyPath(folder, slot), ec) ||
+      fileio::ReadWholeFile(RecordPath(folder, slot), &bytes) != noErr ||
+      !DecodeAsideRecord(bytes, aside.name, &own) ||
+      FSMakeFSSpecFromPath(CopyPath(folder, slot), &aside.copy) != noErr)
+    return std::nullopt;
+  FSSpec ownSpec;
+  // A file whose folder is gone is saved under a new name.
+  if (!own.empty() && SpecFor(own, &ownSpec)) aside.own = ownSpec;
+  return aside;
 }
 
 }  // namespace
@@ -54,52 +90,47 @@ bool DecodeAsideRecord(const std::vector<uint8_t>& bytes, Str63 name, std::strin
   return ownPath->empty() || (*ownPath)[0] == '/';
 }
 
-bool KeepDocumentAside(CTesseDoc& document) {
+int KeepDocumentAside(CTesseDoc& document) {
   fs::path folder;
-  if (!AutosaveFolder(true, &folder)) return false;
+  if (!AutosaveFolder(true, &folder)) return 0;
+  const int slot = FreeSlot(folder);
+  if (slot == 0) return 0;
   Str255 name;
   document.GetDescriptor(name);
   const std::string own = document.HasFile() && document.IsSpecified()
                               ? FSSpecToPath(document.GetFileSpec()).string()
                               : std::string();
   FSSpec copy;
-  // The old copy goes first and the record follows: the copy, written last, makes the pair whole.
-  DiscardDocumentAside();
-  return fileio::WriteWholeFileSafely(folder / kRecordName, EncodeAsideRecord(name, own)) ==
-             noErr &&
-         SpecFor(folder / kCopyName, &copy) && document.WriteCopy(copy);
+  // The record goes first: the copy, written last, makes the pair whole.
+  const bool kept = fileio::WriteWholeFileSafely(RecordPath(folder, slot),
+                                                 EncodeAsideRecord(name, own)) == noErr &&
+                    SpecFor(CopyPath(folder, slot), &copy) && document.WriteCopy(copy);
+  return kept ? slot : 0;
 }
 
-std::optional<AutosavedDocument> FindDocumentAside() {
+std::vector<AutosavedDocument> FindDocumentsAside() {
+  std::vector<AutosavedDocument> found;
   fs::path folder;
-  std::vector<uint8_t> bytes;
-  AutosavedDocument aside;
-  std::string own;
-  std::error_code ec;
-  if (!AutosaveFolder(false, &folder) || !fs::is_regular_file(folder / kCopyName, ec) ||
-      fileio::ReadWholeFile(folder / kRecordName, &bytes) != noErr ||
-      !DecodeAsideRecord(bytes, aside.name, &own) ||
-      FSMakeFSSpecFromPath(folder / kCopyName, &aside.copy) != noErr)
-    return std::nullopt;
-  FSSpec ownSpec;
-  // A file whose folder is gone is saved under a new name.
-  if (!own.empty() && SpecFor(own, &ownSpec)) aside.own = ownSpec;
-  return aside;
+  if (!AutosaveFolder(false, &folder)) return found;
+  for (int slot = 1; slot <= kMaxDocumentsAside; ++slot)
+    if (auto aside = FindInSlot(folder, slot)) found.push_back(*aside);
+  return found;
 }
 
 bool OpenDocumentAside(CTesseDoc& document, const AutosavedDocument& aside) {
   if (!document.OpenFile(aside.copy, true)) return false;
   document.BecomeChangedCopyOf(aside.own ? &*aside.own : nullptr, aside.name);
   document.Show();
-  DiscardDocumentAside();
+  DiscardDocumentAside(aside.slot);
   return true;
 }
 
-void DiscardDocumentAside() {
+void DiscardDocumentAside(int slot) {
   fs::path folder;
   if (!AutosaveFolder(false, &folder)) return;
   std::error_code ec;
-  fs::remove(folder / kCopyName, ec);
-  fs::remove(folder / ("._" + std::string(kCopyName)), ec);
-  fs::remove(folder / kRecordName, ec);
+  // The copy goes first: a record left alone frees the slot.
+  fs::remove(CopyPath(folder, slot), ec);
+  fs::remove(folder / ("._" + SlotStem(slot) + ".lbl"), ec);
+  fs::remove(RecordPath(folder, slot), ec);
 }

@@ -165,7 +165,9 @@ std::vector<std::string> WrapAlertText(const std::string& text, short width) {
 }
 
 AlertWindow::AlertWindow(const AlertRequest& request, Commander* super)
-    : Window(AlertWindowInfo(0), super), lines_(MeasuredLines(request.text)) {
+    : Window(AlertWindowInfo(0), super),
+      lines_(MeasuredLines(request.text)),
+      escapeItem_(request.alert.buttons.size() >= 2 ? 2 : 1) {
   short textHeight = short(std::max<size_t>(lines_.size(), 1) * kLineHeight);
   short bodyHeight = std::max(kIconSide, textHeight);
   short height = short(kMargin + bodyHeight + kMargin + kButtonHeight + kMargin);
@@ -215,7 +217,11 @@ short AlertWindow::Run() {
   Select();
   SwitchTarget(this);
   UpdatePort();
-  while (chosen_ == 0) ProcessModalEvent(this);
+  while (chosen_ == 0) {
+    // The desktop insists on ending the program: the alert goes as Escape would take it.
+    if (IsSessionEndForced()) return escapeItem_;
+    ProcessModalEvent(this);
+  }
   return chosen_;
 }
 

@@ -18,7 +18,8 @@ class AlertWindow : public Window, public Listener {
 
   AlertWindow(const AlertRequest& request, Commander* super);
 
-  // Shows the alert and runs the modal loop until an item is chosen; the item.
+  // Shows the alert and runs the modal loop until an item is chosen; the item (Escape's when
+  // the desktop insists on ending the program).
   short Run();
   const std::vector<std::string>& GetMessageLines() const { return lines_; }
 
@@ -28,6 +29,7 @@ class AlertWindow : public Window, public Listener {
  private:
   std::vector<std::string> lines_;
   short chosen_ = 0;
+  short escapeItem_;
 };
 
 class WindowAlertPresenter : public AlertPresenter {

@@ -8,6 +8,7 @@
 #include "framework/Window.h"
 #include "platform/Cursors.h"
 #include "platform/Menus.h"
+#include "platform/QuitSignals.h"
 #include "platform/Sound.h"
 #include "platform/WindowSystem.h"
 
@@ -24,6 +25,10 @@ UInt32 gLastClickWindow = 0;
 // The desktop asked the program to end while a modal window ran: the request waits for the
 // loop outside it, so no document closes under its dialog.
 bool gQuitRequestWaiting = false;
+// The application ends its session and its questions may wait; a further request while they
+// do ends the session without them.
+bool gEndingSession = false;
+bool gSessionEndForced = false;
 
 void CountClick(const EventRecord& event, const Window* w) {
   const UInt32 serial = w ? w->GetSerial() : 0;
@@ -95,10 +100,30 @@ void CloseBox(const EventRecord& event) {
   }
 }
 
+// The session's end, with a further signal closing the native dialogs of its questions.
+class EndingSession {
+ public:
+  EndingSession() {
+    gEndingSession = true;
+    SetQuitSignalClosesDialogs(true);
+  }
+  ~EndingSession() {
+    SetQuitSignalClosesDialogs(false);
+    gEndingSession = gSessionEndForced = false;
+  }
+};
+
 void QuitRequest() {
+  if (gEndingSession) {
+    gSessionEndForced = true;
+    return;
+  }
   gQuitRequestWaiting = gModal != nullptr;
   if (gQuitRequestWaiting) return;
-  if (auto* app = dynamic_cast<Application*>(Commander::GetTopCommander())) app->EndSession();
+  auto* app = dynamic_cast<Application*>(Commander::GetTopCommander());
+  if (!app) return;
+  const EndingSession ending;
+  app->EndSession();
 }
 
 }  // namespace
@@ -175,6 +200,12 @@ void ProcessOneEvent(UInt32 sleep) {
 }
 
 bool IsModalRunning() { return gModal != nullptr; }
+
+bool IsSessionEndForced() {
+  // A native dialog's own loop woke for the signal and left it to be taken here.
+  if (gEndingSession && !gSessionEndForced && TakeQuitSignal()) gSessionEndForced = true;
+  return gSessionEndForced;
+}
 
 void ProcessModalEvent(Window* modal) {
   Window* saved = gModal;

@@ -18,6 +18,9 @@ void ProcessOneEvent(UInt32 sleep);
 void ProcessModalEvent(Window* modal);
 // A modal window runs: its caller's documents must stay.
 bool IsModalRunning();
+// The desktop asked again to end the program while its first request's questions waited: they
+// give up as Escape answers them, and the application ends without asking more.
+bool IsSessionEndForced();
 
 // The mouse wheel goes to the program's own handler (none: ignored).
 using WheelHandler = void (*)(const EventRecord& event);

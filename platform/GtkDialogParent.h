@@ -7,3 +7,5 @@
 // Makes `dialog` belong to the program's main window (the shown window with the menu bar, else
 // the active one) and centres it there; on the screen when no program window shows.
 void PlaceOverProgramWindow(GtkWidget* dialog);
+// Answers every shown GTK dialog as its close box does, which ends the loop that runs it.
+void CloseGtkDialogs();

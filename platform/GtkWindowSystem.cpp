@@ -677,6 +677,7 @@ void GtkWindowSystem::WatchQuitSignals() {
         while (read(fd, bytes, sizeof bytes) > 0) {
         }
         static_cast<GtkWindowSystem*>(self)->WakeUp();
+        if (QuitSignalClosesDialogs()) CloseGtkDialogs();
         return G_SOURCE_CONTINUE;
       },
       this);
@@ -818,6 +819,14 @@ void PlaceOverProgramWindow(GtkWidget* dialog) {
   // GTK places the dialog itself, so it is centred with or without a window manager.
   gtk_window_set_position(GTK_WINDOW(dialog),
                           parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+}
+
+void CloseGtkDialogs() {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+      gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_DELETE_EVENT);
+  g_list_free(windows);
 }
 
 bool StartGtk() {

@@ -10,6 +10,7 @@ namespace {
 
 volatile std::sig_atomic_t gQuitSignal = 0;
 int gPipe[2] = {-1, -1};
+bool gClosesDialogs = false;
 
 // Only what is safe in a handler: a flag and a write.
 void OnQuitSignal(int) {
@@ -43,3 +44,7 @@ bool TakeQuitSignal() {
     while (read(gPipe[0], bytes, sizeof bytes) > 0) {}
   return true;
 }
+
+void SetQuitSignalClosesDialogs(bool closes) { gClosesDialogs = closes; }
+
+bool QuitSignalClosesDialogs() { return gClosesDialogs; }

@@ -10,3 +10,8 @@ void CatchQuitSignals();
 int QuitSignalFd();
 // Whether a signal came since the last call; the pipe is emptied.
 bool TakeQuitSignal();
+// While the program ends its session, a further signal also closes the native dialogs that run
+// loops of their own, where the request cannot be taken: the desktop insists. The framework
+// turns this on while the session ends.
+void SetQuitSignalClosesDialogs(bool closes);
+bool QuitSignalClosesDialogs();

@@ -3,13 +3,17 @@
 // alert window answered through the headless window system's event queue (keys, and clicks on
 // its buttons once it is drawn). Cancel and Escape keep the program and the document as they
 // were; Save writes the file, which reads back with the change; Don't Save leaves it untouched.
-// With nobody to ask, SIGTERM keeps the changes aside and the next start offers them back.
+// With nobody to ask, SIGTERM keeps the changes aside and the next start offers them back; so
+// does a second SIGTERM or SIGHUP while the first one's question waits. A document kept for
+// later is never written over nor thrown away by a later run.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "addressbook/AppBaseDocument.h"
 #include "app/CTesseApp.h"
@@ -62,7 +66,40 @@ bool gAsideWhileAsked = false;
 
 void NoteAsideAndClick(UInt32 serial) {
   if (dynamic_cast<AlertWindow*>(Window::FindBySerial(serial)))
-    gAsideWhileAsked = FindDocumentAside().has_value();
+    gAsideWhileAsked = !FindDocumentsAside().empty();
+  ClickAlertButton(serial);
+}
+
+// The names of the documents kept aside, by slot.
+std::vector<std::string> NamesAside() {
+  std::vector<std::string> names;
+  for (const AutosavedDocument& aside : FindDocumentsAside()) names.push_back(PToStd(aside.name));
+  return names;
+}
+
+void DiscardAllAside() {
+  for (const AutosavedDocument& aside : FindDocumentsAside()) DiscardDocumentAside(aside.slot);
+}
+
+// The signal the desktop sends again once the question is up (0: none), and the documents kept
+// aside then, as a kill at that moment would leave them.
+int gSecondSignal = 0;
+std::vector<std::string> gAsideWhenAsked;
+// The text of every alert drawn, once each, and the serial of the last one.
+std::vector<std::string> gQuestions;
+UInt32 gLastAlert = 0;
+
+void SignalAgainWhenAsked(UInt32 serial) {
+  auto* alert = dynamic_cast<AlertWindow*>(Window::FindBySerial(serial));
+  if (alert && serial != gLastAlert) {
+    gLastAlert = serial;
+    std::string text;
+    for (const std::string& line : alert->GetMessageLines())
+      text += (text.empty() ? "" : " ") + line;
+    gQuestions.push_back(text);
+    gAsideWhenAsked = NamesAside();
+    if (gSecondSignal) std::raise(std::exchange(gSecondSignal, 0));
+  }
   ClickAlertButton(serial);
 }
 
@@ -94,25 +131,26 @@ class QuitWithChanges : public ::testing::Test {
     clock_testing::UseRealClock();
     Headless().Reset();
   }
-  // The program started; `answer`, when given, is posted for a question at its start.
-  void Start(const struct Answer* answer = nullptr) {
+  // The program started; `answer`, when given, is posted for each of `questions` at its start.
+  void Start(const struct Answer* answer = nullptr, int questions = 1) {
     presenter = WindowAlertPresenter();
     app = std::make_unique<QuittingApp>();
     app->MakeMenuBar();
     app->Initialize();
-    SetWindowDrawnHook(ClickAlertButton);
-    if (answer) Answer(*answer);
+    SetWindowDrawnHook(SignalAgainWhenAsked);
+    for (int i = 0; answer && i < questions; ++i) Answer(*answer);
     app->StartUp();
   }
-  // Shop.lbl, a page with a rectangle, open with a second rectangle added.
-  CTesseDoc& OpenChanged() {
+  // Shop.lbl (or `file`), a page with a rectangle, open with a second rectangle added.
+  CTesseDoc& OpenChanged() { return OpenChanged(saved); }
+  CTesseDoc& OpenChanged(const fs::path& file) {
     EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " save " +
                                       testsupport::TestData("pages/rectangle.txt").string() + " '" +
-                                      saved.string() + "'"),
+                                      file.string() + "'"),
               0);
     FSSpec spec;
-    FSMakeFSSpecFromPath(saved, &spec);
-    before = testsupport::ReadFileBytes(saved);
+    FSMakeFSSpecFromPath(file, &spec);
+    before = testsupport::ReadFileBytes(file);
     app->OpenDocument(spec);
     CTesseDoc& document = *app->GetLabelDocument();
     EXPECT_TRUE(document.AddFrame(kFrameRect));
@@ -250,7 +288,7 @@ TEST_F(QuitWithChanges, WhileSigtermsQuestionWaitsTheChangesAreKeptAside) {
     Answer(answer);
     RunPosted();
     EXPECT_TRUE(gAsideWhileAsked);
-    EXPECT_FALSE(FindDocumentAside().has_value());
+    EXPECT_TRUE(FindDocumentsAside().empty());
     app.reset();
   }
 }
@@ -277,13 +315,13 @@ TEST_F(QuitWithChanges, UnaskedSigtermKeepsTheChangesAsideAndTheNextStartOffersT
     EXPECT_EQ(app->GetState(), Application::State::Quitting);
     app.reset();
     EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
-    ASSERT_TRUE(FindDocumentAside());
+    ASSERT_EQ(NamesAside(), std::vector<std::string>{"Shop.lbl"});
 
     SetAlertPresenter(&presenter);
     Start(&c.answer);
     EXPECT_EQ(LastQuestion().rfind("The label document \xD2Shop.lbl\xD3 had changes", 0), 0u)
         << LastQuestion();
-    EXPECT_EQ(FindDocumentAside().has_value(), c.keptAside);
+    EXPECT_EQ(!FindDocumentsAside().empty(), c.keptAside);
     CTesseDoc* document = app->GetLabelDocument();
     ASSERT_EQ(document && document->IsModified(), c.opened);
     if (c.opened) {
@@ -295,7 +333,81 @@ TEST_F(QuitWithChanges, UnaskedSigtermKeepsTheChangesAsideAndTheNextStartOffersT
     }
     app.reset();
     if (c.opened) EXPECT_EQ(FramesInFile(), "ok 1 4 0");
-    DiscardDocumentAside();
+    DiscardAllAside();
+  }
+}
+
+// The desktop sends SIGTERM, then SIGTERM or SIGHUP again while the save question waits: the
+// program ends at once, its file untouched, the changes kept aside for the next start.
+TEST_F(QuitWithChanges, ASecondSignalWhileTheQuestionWaitsEndsTheProgramWithTheChangesAside) {
+  for (int second : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(second);
+    Start();
+    OpenChanged();
+    gQuestions.clear();
+    gSecondSignal = second;
+    // A person's Escape waits behind: a question still taking events would be cancelled by it.
+    Answer(kEscape);
+    std::raise(SIGTERM);
+    RunPosted();
+    EXPECT_EQ(gQuestions.size(), 1u);
+    EXPECT_EQ(app->GetState(), Application::State::Quitting);
+    app.reset();
+    FlushEvents(everyEvent, 0);
+    EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
+    EXPECT_EQ(NamesAside(), std::vector<std::string>{"Shop.lbl"});
+
+    Start(&kReturn);
+    CTesseDoc* document = app->GetLabelDocument();
+    ASSERT_TRUE(document && document->IsModified());
+    document->Save();
+    app.reset();
+    EXPECT_EQ(FramesInFile(), "ok 1 4 0");
+    EXPECT_TRUE(FindDocumentsAside().empty());
+  }
+}
+
+// Shop.lbl kept aside and left for later ("Not Now") at the next start; Office.lbl changed and
+// the desktop's SIGTERM asks about it. While the question waits both are aside; answered, only
+// Office.lbl's copy goes; ended again by the desktop, both stay and the next start offers both.
+TEST_F(QuitWithChanges, ADocumentKeptForLaterOutlivesTheNextSessionsEnd) {
+  const fs::path office = dir / "labels" / "Office.lbl";
+  for (const bool endedAgain : {false, true}) {
+    SCOPED_TRACE(endedAgain ? "ended again" : "Don't Save answered");
+    SetAlertPresenter(nullptr);
+    Start();
+    OpenChanged();
+    std::raise(SIGTERM);
+    RunPosted();
+    app.reset();
+    const std::vector<AutosavedDocument> older = FindDocumentsAside();
+    ASSERT_EQ(older.size(), 1u);
+    const std::vector<uint8_t> olderCopy = testsupport::ReadFileBytes(FSSpecToPath(older[0].copy));
+
+    SetAlertPresenter(&presenter);
+    Start(&kEscape);
+    OpenChanged(office);
+    gQuestions.clear();
+    gSecondSignal = endedAgain ? SIGTERM : 0;
+    if (!endedAgain) Answer(kDontSave);
+    std::raise(SIGTERM);
+    RunPosted();
+    EXPECT_EQ(app->GetState(), Application::State::Quitting);
+    app.reset();
+    EXPECT_EQ(gAsideWhenAsked, (std::vector<std::string>{"Shop.lbl", "Office.lbl"}));
+    EXPECT_EQ(testsupport::ReadFileBytes(FSSpecToPath(older[0].copy)), olderCopy);
+    EXPECT_EQ(NamesAside(), endedAgain ? (std::vector<std::string>{"Shop.lbl", "Office.lbl"})
+                                       : std::vector<std::string>{"Shop.lbl"});
+
+    // Each is offered in turn; Not Now keeps both.
+    gQuestions.clear();
+    Start(&kEscape, endedAgain ? 2 : 1);
+    ASSERT_EQ(gQuestions.size(), endedAgain ? 2u : 1u);
+    EXPECT_EQ(gQuestions[0].rfind("The label document \xD2Shop.lbl\xD3 had changes", 0), 0u);
+    if (endedAgain)
+      EXPECT_EQ(gQuestions[1].rfind("The label document \xD2Office.lbl\xD3 had changes", 0), 0u);
+    app.reset();
+    DiscardAllAside();
   }
 }
 

@@ -1,9 +1,11 @@
 // Ending the program in a real window under a private X server, with a changed label document:
 // Ctrl+Q, the window's close box (the window manager's WM_DELETE_WINDOW message) and the
 // desktop's SIGTERM each show the save question, and Escape there keeps the program running
-// with its changes: the next route asks again.
+// with its changes: the next route asks again. A second SIGTERM while the question waits ends
+// the program, and the next start offers the changes back.
 #include <signal.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +33,20 @@ class QuitWindow : public testsupport::RealWindowTest {
         },
         kWindowDeadline);
   }
+  // The program started in a fresh home with its label document changed; its main window.
+  std::string StartWithChange() {
+    Launch("moravella-labels", {});
+    const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
+                                             " --name '^Moravella Labels : J40065$'");
+    EXPECT_FALSE(window.empty()) << "the main window did not appear";
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+    // A rectangle drawn with the tool strip's rectangle tool changes the document.
+    EXPECT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
+    EXPECT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                     "mouseup 1"),
+              0);
+    return window;
+  }
   // The question shows over the main window; Escape takes it away and the program stays.
   void ExpectQuestionAndEscape(const std::string& main, const char* route) {
     const std::string question = OtherWindow(main);
@@ -45,16 +61,8 @@ class QuitWindow : public testsupport::RealWindowTest {
 
 TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
   testsupport::FreshHome home(dir / "home");
-  Launch("moravella-labels", {});
-  const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
-                                           " --name '^Moravella Labels : J40065$'");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
-  // A rectangle drawn with the tool strip's rectangle tool changes the document.
-  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
-  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
-                   "mouseup 1"),
-            0);
+  const std::string window = StartWithChange();
+  ASSERT_FALSE(window.empty());
 
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
   ExpectQuestionAndEscape(window, "Ctrl+Q");
@@ -65,6 +73,29 @@ TEST_F(QuitWindow, EveryRouteAsksAboutChangesAndEscapeKeepsTheProgram) {
   ExpectQuestionAndEscape(window, "the close box");
   ASSERT_EQ(kill(program, SIGTERM), 0);
   ExpectQuestionAndEscape(window, "SIGTERM");
+}
+
+TEST_F(QuitWindow, ASecondSigtermWhileTheQuestionWaitsEndsTheProgramWithTheChangesAside) {
+  testsupport::FreshHome home(dir / "home");
+  const std::string window = StartWithChange();
+  ASSERT_FALSE(window.empty());
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  const std::string question = OtherWindow(window);
+  ASSERT_FALSE(question.empty()) << "SIGTERM showed no question";
+  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  EXPECT_EQ(testsupport::WaitFor(program, std::chrono::seconds(10)), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "home" / "state" / "moravella-labels" / "Autosave" /
+                                      "Document.lbl"));
+
+  // The next start offers the changes over its main window.
+  Launch("moravella-labels", {});
+  const std::string again =
+      x->FindWindow("--all --pid " + std::to_string(program) + " --name '^Moravella Labels'");
+  ASSERT_FALSE(again.empty()) << "the main window did not appear again";
+  const std::string offer = OtherWindow(again);
+  ASSERT_FALSE(offer.empty()) << "the changes kept aside were not offered";
+  ASSERT_TRUE(x->WaitUntilDrawn(offer, dir / "offer.png", 4));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SIGTERM reaches the application as one quit request of the loop, never while a modal window
 // runs: a document must not close under its dialog. The request waits for the modal window and
-// comes once.
+// comes once. A second signal while the application's own questions about the first wait forces
+// the end: the questions' loops see it and give up.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -30,6 +31,38 @@ TEST(QuitRequest, ASignalWaitsForTheModalWindowAndReachesTheApplicationOnce) {
   delete modal;
   for (int turn = 0; turn < 2; ++turn) ProcessOneEvent(0);
   EXPECT_EQ(app.endings, 1);
+}
+
+// The application's question runs a modal loop until it is forced to give up (at most 20 turns);
+// a second signal, raised once the question is up, forces it.
+class AskingApp : public Application {
+ public:
+  int second = 0;  // the second signal, 0 for none
+  int turns = 0;
+  bool forced = false;
+  void EndSession() override {
+    WindowInfo info;
+    info.bounds = Rect{100, 100, 200, 300};
+    Window question(info, this);
+    if (second) std::raise(second);
+    for (turns = 0; turns < 20 && !IsSessionEndForced(); ++turns) ProcessModalEvent(&question);
+    forced = IsSessionEndForced();
+  }
+};
+
+TEST(QuitRequest, ASecondSignalWhileTheQuestionWaitsForcesTheEnd) {
+  for (int second : {0, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(second);
+    AskingApp app;
+    app.second = second;
+    CatchQuitSignals();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ProcessOneEvent(0);
+    EXPECT_EQ(app.forced, second != 0);
+    EXPECT_LE(app.turns, second ? 1 : 20);
+    // The next request is a first one again: it asks.
+    EXPECT_FALSE(IsSessionEndForced());
+  }
 }
 
 // Without a document to ask, a quit request ends the loop as Quit does.

@@ -9,9 +9,10 @@
 //       saves it over its file; the file must always be the old or the new version, whole, and
 //       the new one once the save was reported.
 // aside: the child opens that label document, adds a page of frames and keeps the changed
-//       document aside, as the program does when the desktop ends it with nobody to ask; the
-//       document's own file never changes, and a document kept aside is found only whole: it
-//       opens with the added page, and it is found once the keeping was reported.
+//       document aside, as the program does when the desktop ends it with nobody to ask, beside
+//       a copy an earlier run kept aside; the document's own file never changes, the earlier
+//       copy stays as it was, and the new one is found only whole: it opens with the added
+//       page, and it is found once the keeping was reported.
 //
 // The parent kills the child after a random delay within the length of an uninterrupted run,
 // reopens the files as the program would and checks every reported step: what was reported
@@ -376,9 +377,17 @@ void AsideWork(const fs::path& dir) {
   Report("kept");
 }
 
+// The document, and the same document kept aside by an earlier run that the new one must leave
+// as it is ("older.ref" holds that copy's bytes).
 void MakeAsideDocument(const fs::path& dir) {
   MakeDocument(dir);
   fs::remove(dir / "new.ref");
+  const std::string trialState = std::getenv("XDG_STATE_HOME");
+  setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
+  std::unique_ptr<CTesseDoc> doc = OpenLabel(dir / "Label.lbl");
+  if (!doc || KeepDocumentAside(*doc) != 1) std::exit(1);
+  fs::copy_file(FSSpecToPath(FindDocumentsAside().at(0).copy), dir / "older.ref");
+  setenv("XDG_STATE_HOME", trialState.c_str(), 1);
 }
 
 std::string CheckAside(const fs::path& dir, const std::vector<std::string>& steps) {
@@ -387,12 +396,18 @@ std::string CheckAside(const fs::path& dir, const std::vector<std::string>& step
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   if (bytes(dir / "Label.lbl") != bytes(dir / "old.ref")) return "the document's file changed";
-  const std::optional<AutosavedDocument> aside = FindDocumentAside();
+  const std::vector<AutosavedDocument> asides = FindDocumentsAside();
+  if (asides.empty() || asides[0].slot != 1 ||
+      bytes(FSSpecToPath(asides[0].copy)) != bytes(dir / "older.ref"))
+    return "the document kept aside before is gone or changed";
   const bool kept = std::find(steps.begin(), steps.end(), "kept") != steps.end();
-  if (!aside) return kept ? "the document kept aside is not found" : "";
-  if (PToStd(aside->name) != "Label.lbl") return "kept aside as " + PToStd(aside->name);
+  if (asides.size() == 1) return kept ? "the document kept aside is not found" : "";
+  const AutosavedDocument& aside = asides[1];
+  if (asides.size() > 2 || aside.slot != 2)
+    return "kept aside in slot " + std::to_string(aside.slot);
+  if (PToStd(aside.name) != "Label.lbl") return "kept aside as " + PToStd(aside.name);
   auto copy = std::make_unique<CTesseDoc>(nullptr);
-  if (!copy->OpenFile(aside->copy, true)) return "the document kept aside does not open";
+  if (!copy->OpenFile(aside.copy, true)) return "the document kept aside does not open";
   if (copy->GetCountPage() != kDocPages + 1) return "the document kept aside lacks the new page";
   return "";
 }
@@ -436,7 +451,7 @@ std::vector<std::string> RunChild(const Kind& kind, const fs::path& dir,
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
-  fs::copy(from, to);
+  fs::copy(from, to, fs::copy_options::recursive);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // alert and pop-up that comes up. After each save a copy of the file is opened (in a forked
 // child, so the running program is untouched) and its frames must be the ones the window has.
 // Every step is one line of the action log, written to standard error as it is taken; a
-// failure ends it with the seed and the reason, and --replay plays a saved copy of it again. --kill-trials runs T such soaks (seeds
-// N+1 to N+T) and kills each with SIGKILL at a random moment: every file it saved must open.
-// Exit status 0, 1 on a failed check or a hang, 2 on bad arguments; a crash or a sanitizer
-// report ends the process as they do.
+// failure ends it with the seed and the reason, and --replay plays a saved copy of it again.
+// --kill-trials runs T such soaks (seeds N+1 to N+T) and kills each with SIGKILL, one in three at
+// a random moment and the others a moment after a save began: every file it saved must open, and
+// the summary tells how many kills fell during a save. Exit status 0, 1 on a failed check or a
+// hang, 2 on bad arguments; a crash or a sanitizer report ends the process as they do.
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,7 +213,9 @@ class Soak {
       : rng_(seed), seed_(seed), actions_(actions), replaying_(!replay.empty()),
         replay_(std::move(replay)), folder_(std::move(folder)) {}
   int Run();
-  // Each checked save is reported on this descriptor as "saved PATH".
+  // Reported on this descriptor: "saving PATH" as a Save As step begins and "save ended" once
+  // the program has taken it, "saved PATH" for each checked save, "asked TEXT" for a question
+  // about deleting a file.
   void ReportSavesTo(int fd) { reportFd_ = fd; }
 
  private:
@@ -240,6 +244,7 @@ class Soak {
   void SaveAs(long n);
   void Reopen(long row);
   void CheckSaved(const fs::path& file);
+  void Report(std::string line);
   bool CheckAlive();
   // Each step goes to standard error as it is taken, so that a crash leaves the log behind.
   void Log(const std::string& line);
@@ -494,12 +499,7 @@ short Soak::ChooseButton(const AlertRequest& alert) {
                                : Step{"alert", {1 + Pick(buttons)}, "", true};
   Log(step.Line() + "  # " + alert.text.substr(0, 60));
   // A file the person is asked to delete may rightly be gone after a kill.
-  if (reportFd_ >= 0 && alert.text.find("delete") != std::string::npos) {
-    std::string line = "asked " + alert.text;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    line += '\n';
-    if (write(reportFd_, line.data(), line.size()) < 0) _exit(3);
-  }
+  if (alert.text.find("delete") != std::string::npos) Report("asked " + alert.text);
   return short(step.n.empty() ? 1 : std::clamp(step.n[0], 1L, buttons));
 }
 
@@ -529,10 +529,12 @@ void Soak::SaveAs(long n) {
   for (MenuHandle menu : GetMenuBarMenus())
     for (SInt16 i = 1; i <= CountMenuItems(menu) && !chosen; ++i)
       if (MenuItemCommand(menu->id, i) == cmd_SaveAs && IsMenuItemEnabled(menu, i)) {
+        Report("saving " + file.string());
         Headless().PostMenuChoice(menu->id, i);
         chosen = true;
       }
   Settle();
+  if (chosen) Report("save ended");
   HeadlessDialogs().fileDialogAnswers.clear();
   CheckSaved(file);
 }
@@ -587,11 +589,15 @@ void Soak::CheckSaved(const fs::path& file) {
   if (PToStd(doc->GetFileSpec().name) != PToStd(spec.name)) return;
   const std::string problem = CompareWithFile(*doc, file);
   if (!problem.empty()) Fail("the saved file differs from the window: " + problem);
-  if (reportFd_ >= 0) {
-    const std::string line = "saved " + file.string() + "\n";
-    if (write(reportFd_, line.data(), line.size()) < 0) _exit(3);
-  }
+  Report("saved " + file.string());
   ++saves_;
+}
+
+void Soak::Report(std::string line) {
+  if (reportFd_ < 0) return;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  line += '\n';
+  if (write(reportFd_, line.data(), line.size()) < 0) _exit(3);
 }
 
 bool Soak::CheckAlive() {
@@ -692,17 +698,80 @@ std::string CheckKilledRun(const fs::path& folder, const std::vector<std::string
     if (!OpensAsLabel(spec)) return name + " does not open";
   }
   if (!saved.empty() && !fs::exists(saved.back())) return saved.back() + " is gone";
-  if (const std::optional<AutosavedDocument> aside = FindDocumentAside())
-    if (!OpensAsLabel(aside->copy)) return "the document kept aside does not open";
+  for (const AutosavedDocument& aside : FindDocumentsAside())
+    if (!OpensAsLabel(aside.copy)) return "a document kept aside does not open";
   return "";
 }
 
-// Runs a soak of `seed` in `folder` and kills it after `delay`; the files it reported saved.
-// *status is its wait status.
-std::vector<std::string> RunKilledSoak(unsigned seed, const fs::path& folder,
-                                       std::chrono::milliseconds delay, int* status) {
+// When a trial kills its soak: at a random moment, or a random short time after the soak began
+// its `atSave`th save (0: not at a save), and at `latest` when that save did not come by then.
+struct KillPlan {
+  int atSave = 0;
+  std::chrono::microseconds afterSaving{0};
+  std::chrono::milliseconds latest{0};
+};
+
+// What a killed soak reported.
+struct KilledSoak {
+  std::vector<std::string> saved;         // the files it saved and still has
+  bool inSaveStep = false;                // it began a save and had not ended it
+  bool inSaveWrite = false;               // a label file's save had its temporary file open
+  std::chrono::microseconds saveStep{0};  // how long a whole save step took, 0 when none was seen
+  std::chrono::milliseconds after{0};     // when it was killed
+  int status = 0;                         // its wait status
+};
+
+size_t CountLines(const std::string& text, const std::string& start) {
+  size_t count = text.rfind(start, 0) == 0 ? 1 : 0;
+  for (size_t at = text.find("\n" + start); at != std::string::npos;
+       at = text.find("\n" + start, at + 1))
+    ++count;
+  return count;
+}
+
+// Reads the child's reports till the plan's moment; what was read.
+std::string WaitForKillMoment(int fd, const KillPlan& plan, KilledSoak* run) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point began = Clock::now(), deadline = began + plan.latest;
+  std::optional<Clock::time_point> saving;
+  std::string text;
+  char buffer[4096];
+  for (Clock::time_point now = began; now < deadline; now = Clock::now()) {
+    pollfd ready{fd, POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+    if (poll(&ready, 1, int(left.count()) + 1) <= 0) continue;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;  // the soak ended by itself
+    const size_t savings = CountLines(text, "saving "), ended = CountLines(text, "save ended");
+    text.append(buffer, size_t(n));
+    if (CountLines(text, "saving ") > savings) saving = Clock::now();
+    if (saving && CountLines(text, "save ended") > ended && run->saveStep.count() == 0)
+      run->saveStep = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *saving);
+    if (plan.atSave > 0 && CountLines(text, "saving ") >= size_t(plan.atSave)) {
+      std::this_thread::sleep_for(plan.afterSaving);
+      break;
+    }
+  }
+  run->after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+  return text;
+}
+
+// A label file's save whose temporary was still open: its record is left in the private folder.
+bool SaveTemporaryLeft(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path records = folder / "XDG_RUNTIME_DIR" / "moravella-labels";
+  for (const auto& entry : fs::directory_iterator(records, ec))
+    if (entry.path().filename().string().rfind("save-", 0) == 0 &&
+        fs::read_symlink(entry.path(), ec).string().find("/My Labels/") != std::string::npos)
+      return true;
+  return false;
+}
+
+// Runs a soak of `seed` in `folder` and kills it as `plan` says.
+KilledSoak RunKilledSoak(unsigned seed, const fs::path& folder, const KillPlan& plan) {
+  KilledSoak run;
   int fds[2];
-  if (pipe(fds) != 0) return {};
+  if (pipe(fds) != 0) return run;
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
@@ -712,62 +781,85 @@ std::vector<std::string> RunKilledSoak(unsigned seed, const fs::path& folder,
     _exit(soak.Run());
   }
   close(fds[1]);
-  std::this_thread::sleep_for(delay);
+  std::string text = WaitForKillMoment(fds[0], plan, &run);
   kill(child, SIGKILL);
-  std::string text;
   char buffer[4096];
   for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
   close(fds[0]);
-  waitpid(child, status, 0);
-  std::vector<std::string> saved;
+  waitpid(child, &run.status, 0);
+  run.inSaveStep = CountLines(text, "saving ") > CountLines(text, "save ended");
+  run.inSaveWrite = SaveTemporaryLeft(folder);
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("saved ", 0) == 0) saved.push_back(line.substr(6));
+    if (line.rfind("saved ", 0) == 0) run.saved.push_back(line.substr(6));
     if (line.rfind("asked ", 0) == 0)
-      std::erase_if(saved, [&](const std::string& file) {
+      std::erase_if(run.saved, [&](const std::string& file) {
         return line.find(fs::path(file).filename().string()) != std::string::npos;
       });
   }
-  return saved;
+  return run;
 }
 
-// `trials` soaks killed at random moments, each in a fresh folder; exit status 1 when any left
-// a file that does not open.
+// Two trials in three are aimed at the first or second save, killed within the length of a save
+// step (as measured in the trials before); the others at a random moment.
+KillPlan PlanKill(std::mt19937& random, std::chrono::microseconds saveStep) {
+  KillPlan plan;
+  if (random() % 3 == 0) {
+    plan.latest = std::chrono::milliseconds(200 + random() % 2800);
+    return plan;
+  }
+  plan.atSave = 1 + int(random() % 2);
+  plan.afterSaving = std::chrono::microseconds(random() % (saveStep.count() + 1));
+  plan.latest = std::chrono::milliseconds(8000);
+  return plan;
+}
+
+// Prints the last lines of a faulty trial's log.
+void PrintLogTail(const fs::path& folder) {
+  std::ifstream log(folder / "soak.log");
+  std::deque<std::string> last;
+  for (std::string line; std::getline(log, line); last.push_back(line))
+    if (last.size() == 5) last.pop_front();
+  for (const std::string& line : last) std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
+// `trials` soaks killed at random moments and during saves, each in a fresh folder; exit
+// status 1 when any left a file that does not open.
 int RunKillTrials(unsigned seed, long trials, const fs::path& root) {
   std::mt19937 random(seed);
-  long faulty = 0, saves = 0, ended = 0;
+  long faulty = 0, saves = 0, ended = 0, inSave = 0, inWrite = 0;
+  std::chrono::microseconds saveStep(30000);  // till one is measured
   for (long t = 1; t <= trials; ++t) {
     const fs::path folder = root / "trial";
     fs::remove_all(folder);
     fs::create_directories(folder);
     UseFoldersIn(folder);
-    const std::chrono::milliseconds delay(200 + random() % 2800);
-    int status = 0;
-    const std::vector<std::string> saved = RunKilledSoak(seed + unsigned(t), folder, delay, &status);
-    saves += long(saved.size());
+    const KilledSoak run = RunKilledSoak(seed + unsigned(t), folder, PlanKill(random, saveStep));
+    if (run.saveStep.count() > 0) saveStep = (saveStep + run.saveStep) / 2;
+    saves += long(run.saved.size());
+    inSave += run.inSaveStep;
+    inWrite += run.inSaveWrite;
     // A soak that failed or crashed before the kill is a finding of the soak's own (the
     // program ended there, as if killed): it is told, and its files are checked all the same.
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL) {
       ++ended;
       std::fprintf(stderr, "kill trial %ld (seed %u): the soak ended before the kill (status %d)\n",
-                   t, seed + unsigned(t), status);
+                   t, seed + unsigned(t), run.status);
     }
-    const std::string problem = CheckKilledRun(folder, saved);
+    const std::string problem = CheckKilledRun(folder, run.saved);
     if (!problem.empty()) {
       ++faulty;
-      std::fprintf(stderr, "kill trial %ld (seed %u, killed after %ld ms): %s\n", t,
-                   seed + unsigned(t), long(delay.count()), problem.c_str());
-      std::ifstream log(folder / "soak.log");
-      std::deque<std::string> last;
-      for (std::string line; std::getline(log, line); last.push_back(line))
-        if (last.size() == 5) last.pop_front();
-      for (const std::string& line : last) std::fprintf(stderr, "  %s\n", line.c_str());
+      std::fprintf(stderr, "kill trial %ld (seed %u, killed after %ld ms%s): %s\n", t,
+                   seed + unsigned(t), long(run.after.count()),
+                   run.inSaveStep ? ", during a save" : "", problem.c_str());
+      PrintLogTail(folder);
     }
   }
   std::printf(
-      "soak_main_window: %ld kill trials, %ld left a file that does not open, %ld saves "
-      "reported, %ld soaks ended before their kill (seed %u)\n",
-      trials, faulty, saves, ended, seed);
+      "soak_main_window: %ld kill trials, %ld left a file that does not open, %ld killed during "
+      "a save (%ld with the label file being written), %ld saves reported, %ld soaks ended "
+      "before their kill (seed %u)\n",
+      trials, faulty, inSave, inWrite, saves, ended, seed);
   return faulty ? 1 : 0;
 }
 
