@@ -66,6 +66,9 @@ void CFCounter::ResetFrameForCopyPrint(SInt16 index) {
 void CFCounter::ScaleFRI(UInt8 withClip) {
   const UInt8 counting = itsCounter.counting;
   itsCounter.counting = 0;
+  // A symbol is measured from its data: the line shown now, not the last one drawn (after
+  // printing, that is a printed number).
+  RefreshBarData();
   CFBarCode::ScaleFRI(withClip);
   itsCounter.counting = counting;
 }

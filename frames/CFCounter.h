@@ -23,7 +23,7 @@ class CFCounter : public CFBarCode {
   SInt32 FrameDialog(void* unused) override;
   void Invalid(UInt8 mark, UInt8 keepClip) override;
   void Undo() override;
-  // Sizing produces the line, which must not advance the counter.
+  // Sizing produces the line shown now, which must not advance the counter.
   void ScaleFRI(UInt8 withClip) override;
   short CopyFrame(CFUndef* other) override;
 

@@ -151,6 +151,33 @@ TEST_F(CounterFrame, PrintedDrawsAdvanceOncePerLabelInEitherForm) {
   }
 }
 
+// A barcoded counter's size follows the line it shows: the print view draws printed labels and
+// then shows the design again, and a save in between stores the frame's size.
+TEST_F(CounterFrame, BarcodedSizeFollowsThePrintStateBothWays) {
+  auto frame = Make(Counter(30, 1, 1));
+  frame->SetBarFlag(1);
+  auto width = [&] {
+    Rect r;
+    frame->GetRect(&r, 0, 0);
+    return r.right - r.left;
+  };
+  const int design = width();
+  frame->SetBasePreview(1);
+  const int number = width();  // "30" as the preview measures it
+  frame->SetBasePreview(0);
+  ASSERT_LT(number, design);
+  ASSERT_EQ(width(), design);
+
+  frame->SetPrinter(1, 1, Point{});
+  frame->ResetFrameForCopyPrint(0);
+  frame->ScaleFRI(1);  // as the print view measures the counters before its labels
+  EXPECT_EQ(width(), number) << "printing, the frame is the printed number's size";
+  frame->Draw(0);
+  frame->SetPrinter(0, 0, Point{});
+  EXPECT_EQ(width(), design) << "after printing, the placeholder's size again";
+  EXPECT_EQ(PToStd(frame->GetBarInfo().data), "[Counter]");
+}
+
 TEST_F(CounterFrame, CopyPrintResetKeepsTheCountdown) {
   auto frame = Make(Counter(1, 1, 3));
   Printed(*frame, 2);

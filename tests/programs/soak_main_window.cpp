@@ -518,7 +518,8 @@ void Soak::ClickPopUp(PaneIDT id, SInt32 item) {
 }
 
 // File > Save As into "My Labels" as "Soak N.lbl"; when it went through, the file must hold
-// what the window shows.
+// what the window shows. With Save As disabled (a dialog in front takes every command but
+// Close) nothing is saved, and the file is the one of an earlier save.
 void Soak::SaveAs(long n) {
   const fs::path folder = fs::path(std::getenv("XDG_DATA_HOME")) / "moravella-labels" / "My Labels";
   fs::create_directories(folder);
@@ -536,7 +537,7 @@ void Soak::SaveAs(long n) {
   Settle();
   if (chosen) Report("save ended");
   HeadlessDialogs().fileDialogAnswers.clear();
-  CheckSaved(file);
+  if (chosen) CheckSaved(file);
 }
 
 // A saved label opened again as a person does: the label view, "My Labels" from the grouping
