@@ -39,7 +39,7 @@ void PurgeableBlock(Handle block) {
 CClipboard* GetClipboard() { return gClipboard; }
 void SetClipboard(CClipboard* clipboard) { gClipboard = clipboard; }
 
-CClipboard::CClipboard(CTFileMng* swap) : CLTxtMng(swap), itsSwap(swap) { ImportSelf(); }
+CClipboard::CClipboard(CTFileMng* swap) : CLTxtMng(swap), itsSwap(swap) {}
 
 CClipboard::~CClipboard() {
   DisposeHandle(itsPict);
@@ -54,6 +54,7 @@ void CClipboard::SetPos() {
 }
 
 void CClipboard::EmptyClipboard(bool system) {
+  itsImportDue = false;  // nothing of the system clipboard would stay
   ++itsChanges;
   if (itsContent == kTextContent || (itsScrapFlags & kScrapText)) DeleteAllData();
   itsFrames.clear();
@@ -67,13 +68,15 @@ void CClipboard::EmptyClipboard(bool system) {
   if (system) ClearCurrentScrap();
 }
 
-bool CClipboard::IsClipbord(short kind) const {
+bool CClipboard::IsClipbord(short kind) {
+  ImportIfDue();
   if (kind == 1) return itsContent == kTextContent || (itsScrapFlags & kScrapText);
   if (kind == 0) return itsContent == kFrameContent || itsScrapFlags != 0;
   return itsContent != kNoContent || itsScrapFlags != 0;
 }
 
 PicHandle CClipboard::CopyPicture() {
+  ImportIfDue();
   if (LoadItsHandle(kScrapPicture) != 0) return nullptr;
   Handle copy = itsPict;
   const bool made = HandToHand(&copy) == noErr;
@@ -151,6 +154,7 @@ short CClipboard::CopyFrame(CFUndef* const* frames, short n, CTesseDoc* document
 }
 
 short CClipboard::CopyText(CTesseDoc* document) {
+  ImportIfDue();
   SetAutoWatchCursor();
   SetDocument(document);
   CLTxtMng& story = document->GetTextBlocks()->GetLTxtMng();
@@ -221,7 +225,12 @@ void CClipboard::ImportText2LOCAL() {
   CLTxtMng::ImportText(itsText, 1);
 }
 
+void CClipboard::ImportIfDue() {
+  if (itsImportDue) ImportSelf();
+}
+
 void CClipboard::ImportSelf() {
+  itsImportDue = false;
   SInt32 size = 0;
   const SInt32 found = (GetScrapFlavorSize(kScrapFlavorTypePicture, &size) == noErr ? 1 : 0) |
                        (GetScrapFlavorSize(kScrapFlavorTypeText, &size) == noErr ? 2 : 0);
@@ -260,6 +269,7 @@ void CClipboard::Resume() {
 // --- Showing ---
 
 void CClipboard::DrawSelf() {
+  ImportIfDue();
   SInt16 y = kClipFirstBaseline;
   Handle text = nullptr;
   if (itsContent == kTextContent) {
@@ -333,6 +343,7 @@ CFUndef* CClipboard::NewFrameAtTop(CTesseDoc* document, SInt16 kind, Rect r) {
 }
 
 short CClipboard::PasteFrame(CTesseDoc* document) {
+  ImportIfDue();
   DocumentTool* arrow = document->GetCurrentTool();
   if (document->GetCurrentToolNumber() != kArrowTool || !arrow || !itsSwap || !itsSwap->IsActive())
     return 1;
@@ -357,6 +368,7 @@ short CClipboard::PasteFrame(CTesseDoc* document) {
 }
 
 short CClipboard::PastePict(CTesseDoc* document) {
+  ImportIfDue();
   if (LoadItsHandle(kScrapPicture) != 0) return 1;
   DocumentTool* arrow = document->GetCurrentTool();
   if (document->GetCurrentToolNumber() != kArrowTool || !arrow) {
@@ -389,6 +401,7 @@ short CClipboard::PastePict(CTesseDoc* document) {
 }
 
 short CClipboard::PasteText(CTesseDoc* document) {
+  ImportIfDue();
   const SInt16 tool = document->GetCurrentToolNumber();
   SInt32 size = 0;
   const bool systemText = GetScrapFlavorSize(kScrapFlavorTypeText, &size) == noErr;
@@ -429,6 +442,7 @@ short CClipboard::PasteText(CTesseDoc* document) {
 }
 
 void CClipboard::PasteData(CTesseDoc* document) {
+  ImportIfDue();
   if (itsScrapFlags != 0) {
     if (itsScrapFlags & kScrapText) PasteText(document);
     if (itsScrapFlags & kScrapPicture) PastePict(document);

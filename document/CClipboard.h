@@ -20,7 +20,8 @@ class CClipboard : public CLTxtMng {
   enum : SInt16 { kNoContent = 0, kFrameContent = 1, kTextContent = 2 };
   enum : SInt32 { kScrapPicture = 1, kScrapText = 2 };
 
-  // Takes in what the system clipboard holds.
+  // Takes in what the system clipboard holds when it is first used or the program is resumed,
+  // not at once: a read of the system clipboard waits on its owner, and the start should not.
   explicit CClipboard(CTFileMng* swap);
   ~CClipboard() override;
   CClipboard(const CClipboard&) = delete;
@@ -38,11 +39,13 @@ class CClipboard : public CLTxtMng {
   short PastePict(CTesseDoc* document);
   short PasteText(CTesseDoc* document);
   // Can the clipboard paste this kind: 1 text, 0 frames, else anything.
-  bool IsClipbord(short kind) const;
+  bool IsClipbord(short kind);
   // Forgets the content; with `system` the system clipboard is cleared too.
   void EmptyClipboard(bool system);
 
   void ImportSelf();
+  // The system clipboard taken in unless that was done since the start.
+  void ImportIfDue();
   void ExportSelf();
   // The program loses and gains the focus: the own content goes to the system clipboard, and
   // comes back only from a system clipboard that changed since.
@@ -104,6 +107,7 @@ class CClipboard : public CLTxtMng {
   // The system clipboard's change count after the own export; 0 before any.
   UInt32 itsExportedChange = 0;
   bool itsExported = false;
+  bool itsImportDue = true;
   UInt32 itsChanges = 0;
 };
 

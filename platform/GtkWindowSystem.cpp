@@ -318,8 +318,10 @@ class GtkPeer : public WindowPeer {
     gtk_widget_queue_draw_area(area_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
 
+  // The whole image again when anything may have drawn into it, inside an update or not.
   void ShowAll() {
-    if (gtk_widget_get_visible(top_)) gtk_widget_queue_draw(area_);
+    if (gtk_widget_get_visible(top_) && window_.port && TakePortReached(window_.port))
+      gtk_widget_queue_draw(area_);
   }
   void ApplyCursor() {
     if (GdkWindow* w = gtk_widget_get_window(area_)) gdk_window_set_cursor(w, gSystem->Cursor());
@@ -421,7 +423,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
-    if (cairo_surface_t* surface = PortSurface(self->window_.port)) {
+    if (cairo_surface_t* surface = PortSurfaceToShow(self->window_.port)) {
       cairo_surface_flush(surface);
       cairo_set_source_surface(cr, surface, 0, 0);
       cairo_paint(cr);

@@ -120,12 +120,23 @@ void DisposePort(GrafPtr port) {
 }
 
 cairo_surface_t* PortSurface(GrafPtr port) {
+  port->reached_ = true;
   SettleInkPlane(port);
   return port->surface_;
 }
 cairo_t* PortCairo(GrafPtr port) {
+  port->reached_ = true;
   SettleInkPlane(port);
   return port->cr_;
+}
+bool TakePortReached(GrafPtr port) {
+  const bool reached = port->reached_ || (port->plane && port->plane->active);
+  port->reached_ = false;
+  return reached;
+}
+cairo_surface_t* PortSurfaceToShow(GrafPtr port) {
+  SettleInkPlane(port);
+  return port->surface_;
 }
 void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(PortSurface(port)); }
 

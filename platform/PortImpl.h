@@ -36,6 +36,8 @@ struct OpaqueGrafPtr {
   // plane into the image; the fields themselves serve only what draws nothing (clip, matrix).
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  // Set by every way into the image (PortSurface, PortCairo); the screen asks and clears it.
+  bool reached_ = true;
   bool isImage = false;
   int width = 0;  // image ports: the image's size in pixels
   int height = 0;

@@ -19,6 +19,10 @@ using GWorldPtr = OpaqueGrafPtr*;
 GrafPtr NewImagePort(short width, short height);
 // Disposes a port made here or over a surface; the current port becomes null if it was this one.
 void DisposePort(GrafPtr port);
+// Whether anything may have drawn into the port since the last call (every drawing call reaches
+// its image; setting the pen, colours or clip does not). A window's screen is copied again only
+// then: a full copy of a large image costs the X server.
+bool TakePortReached(GrafPtr port);
 
 void GetPort(GrafPtr* port);
 void SetPort(GrafPtr port);  // drawing calls do nothing while no port is current

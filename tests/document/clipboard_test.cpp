@@ -3,6 +3,9 @@
 // a switch to another program and back.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "DocumentObjectFixture.h"
@@ -281,6 +284,55 @@ TEST_F(ClipboardTest, WhatItCanPasteFollowsItsContent) {
   EXPECT_FALSE(clipboard->IsClipbord(2));
   SInt32 size = 0;
   EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypeText, &size), noScrapFlavorErr);
+}
+
+// Another program's text on a clipboard that counts how often the program reads it.
+class CountingScrap : public ScrapBackend {
+ public:
+  explicit CountingScrap(int* reads) : reads_(reads) {}
+  void Clear() override { held_.clear(); }
+  void Put(OSType type, std::string bytes) override { held_[type] = std::move(bytes); }
+  std::optional<std::string> Get(OSType type) override {
+    ++*reads_;
+    auto it = held_.find(type);
+    return it == held_.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  SInt16 Count() override { return SInt16(held_.size()); }
+  UInt32 ChangeCount() override { return 0; }
+
+ private:
+  std::map<OSType, std::string> held_{{kScrapFlavorTypeText, "Elsewhere"}};
+  int* reads_;
+};
+
+// A read of the system clipboard can wait on its owner, so the start does not read it: the
+// first use does, once, and a copy made before it is not replaced by what was there.
+TEST_F(ClipboardTest, TheSystemClipboardIsReadAtTheFirstUseNotWhenMade) {
+  int reads = 0;
+  UseScrapBackend(std::make_unique<CountingScrap>(&reads));
+  struct Row {
+    const char* firstUse;
+    bool copyFirst, canPasteText;
+  } const rows[] = {{"paste status", false, true}, {"copy of a frame", true, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.firstUse);
+    reads = 0;
+    clipboard = std::make_unique<CClipboard>(&swap);
+    SetClipboard(clipboard.get());
+    EXPECT_EQ(reads, 0) << "read when made";
+    if (r.copyFirst) {
+      CFUndef* box = Shape(kFrameRect, Rect{10, 10, 40, 60});
+      clipboard->CopyFrame(&box, 1, doc.get());
+    }
+    EXPECT_EQ(clipboard->IsClipbord(1), r.canPasteText);
+    EXPECT_EQ(clipboard->GetContent(),
+              r.copyFirst ? CClipboard::kFrameContent : CClipboard::kNoContent);
+    const int afterFirstUse = reads;
+    clipboard->IsClipbord(0);
+    EXPECT_EQ(reads, afterFirstUse) << "read again without a resume";
+  }
+  clipboard.reset();
+  UseScrapBackend(nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,57 @@ Rect R(int left, int top, int right, int bottom) {
 
 }  // namespace
 
+// A window's screen is copied again only when its port was reached since the last copy: every
+// drawing call must say so, and calls that only set the pen, colours or clip must not.
+TEST_F(PortTest, DrawingCallsMarkThePortReachedAndStateCallsDoNot) {
+  const Rect box{4, 4, 20, 30};
+  struct Row {
+    const char* call;
+    std::function<void()> run;
+    bool reached;
+  } const rows[] = {
+      {"PaintRect", [&] { PaintRect(&box); }, true},
+      {"EraseRect", [&] { EraseRect(&box); }, true},
+      {"InvertRect (exclusive or)", [&] { InvertRect(&box); }, true},
+      {"LineTo",
+       [] {
+         MoveTo(2, 2);
+         LineTo(40, 30);
+       },
+       true},
+      {"DrawString",
+       [] {
+         const unsigned char text[] = {2, 'A', 'b'};
+         MoveTo(2, 20);
+         DrawString(text);
+       },
+       true},
+      {"SetCPixel",
+       [] {
+         const RGBColor red{0xFFFF, 0, 0};
+         SetCPixel(3, 3, &red);
+       },
+       true},
+      {"GetCPixel (reads)", [] { Pixel(3, 3); }, true},
+      {"PenSize, ForeColor, MoveTo",
+       [] {
+         PenSize(2, 2);
+         ForeColor(redColor);
+         MoveTo(5, 5);
+       },
+       false},
+      {"ClipRect", [&] { ClipRect(&box); }, false},
+  };
+  EXPECT_TRUE(TakePortReached(port_)) << "a new port is shown once";
+  EXPECT_FALSE(TakePortReached(port_)) << "taking clears it";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.call);
+    r.run();
+    EXPECT_EQ(TakePortReached(port_), r.reached);
+    EXPECT_FALSE(TakePortReached(port_));
+  }
+}
+
 TEST_F(PortTest, PenLinesCoverThePenRectangleAtEveryStep) {
   const std::vector<LineCase> cases = {
       {"horizontal 1", {3, 2}, {3, 6}, 1, {R(2, 3, 7, 4)}},
