@@ -404,8 +404,9 @@ TEST_F(QuitWithChanges, ADocumentKeptForLaterOutlivesTheNextSessionsEnd) {
     Start(&kEscape, endedAgain ? 2 : 1);
     ASSERT_EQ(gQuestions.size(), endedAgain ? 2u : 1u);
     EXPECT_EQ(gQuestions[0].rfind("The label document \xD2Shop.lbl\xD3 had changes", 0), 0u);
-    if (endedAgain)
+    if (endedAgain) {
       EXPECT_EQ(gQuestions[1].rfind("The label document \xD2Office.lbl\xD3 had changes", 0), 0u);
+    }
     app.reset();
     DiscardAllAside();
   }

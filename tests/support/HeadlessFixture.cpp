@@ -2,6 +2,7 @@
 
 #include "addressbook/AddressBookClasses.h"
 #include "app/AllClasses.h"
+#include "framework/AlertPresenter.h"
 #include "platform/Events.h"
 
 namespace testsupport {
@@ -20,6 +21,9 @@ void HeadlessTest::SetUp() {
   RegisterAllClasses({&RegisterAllQWClasses});
   clock_testing::UseVirtualClock(1000);
   Headless().Reset();
+  // Alerts an earlier test in the same process left behind are not this test's.
+  HeadlessAlerts().shown.clear();
+  HeadlessAlerts().answers.clear();
   app = std::make_unique<Application>();
   Commander::SwitchTarget(app.get());
 }

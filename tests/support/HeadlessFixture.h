@@ -1,6 +1,7 @@
 // A headless window system for one test: a layout file of tests/data compiled and opened in front
 // of the application's resources, every layout class registered, a virtual clock, an
-// application as the top commander and a clean input script; all undone after the test.
+// application as the top commander, a clean input script and no alerts shown or answers
+// waiting; all undone after the test.
 #pragma once
 #include <gtest/gtest.h>
 
