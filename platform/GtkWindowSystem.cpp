@@ -831,9 +831,19 @@ void CloseGtkDialogs() {
   g_list_free(windows);
 }
 
+// The program never draws with OpenGL, and GDK's probe of the driver at display open is a good
+// part of the start. A person's own setting stays; programs started later do not inherit ours.
+static bool InitGtkWithoutOpenGl() {
+  const bool ours = g_getenv("GDK_GL") == nullptr;
+  if (ours) g_setenv("GDK_GL", "disable", TRUE);
+  const bool started = gtk_init_check(nullptr, nullptr);
+  if (ours) g_unsetenv("GDK_GL");
+  return started;
+}
+
 bool StartGtk() {
   if (gSystem) return true;
-  if (!gtk_init_check(nullptr, nullptr)) return false;
+  if (!InitGtkWithoutOpenGl()) return false;
   auto system = std::make_unique<GtkWindowSystem>();
   gSystem = system.get();
   UseWindowSystem(std::move(system));
