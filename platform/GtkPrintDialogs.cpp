@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/GtkDialogParent.h"
+#include "platform/GtkWindowSystem.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ PageFormat LocalePageFormat() {
 }
 
 bool UseGtkPrintDialogs() {
-  if (!gtk_init_check(nullptr, nullptr)) return false;
+  if (!InitGtk()) return false;
   gUseGtk = true;
   // A person's first sheet is the paper of their locale, as in every other GTK program.
   GetSharedPrintSpec().format = LocalePageFormat();

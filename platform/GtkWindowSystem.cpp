@@ -831,9 +831,8 @@ void CloseGtkDialogs() {
   g_list_free(windows);
 }
 
-// The program never draws with OpenGL, and GDK's probe of the driver at display open is a good
-// part of the start. A person's own setting stays; programs started later do not inherit ours.
-static bool InitGtkWithoutOpenGl() {
+// A person's own setting stays; programs started later do not inherit ours.
+bool InitGtk() {
   const bool ours = g_getenv("GDK_GL") == nullptr;
   if (ours) g_setenv("GDK_GL", "disable", TRUE);
   const bool started = gtk_init_check(nullptr, nullptr);
@@ -843,7 +842,7 @@ static bool InitGtkWithoutOpenGl() {
 
 bool StartGtk() {
   if (gSystem) return true;
-  if (!InitGtkWithoutOpenGl()) return false;
+  if (!InitGtk()) return false;
   auto system = std::make_unique<GtkWindowSystem>();
   gSystem = system.get();
   UseWindowSystem(std::move(system));

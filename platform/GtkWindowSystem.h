@@ -7,6 +7,9 @@
 // Opens the display and installs the GTK window system and native dialogs; false (and the
 // headless ones stay) when there is no display.
 bool StartGtk();
+// Initialises GTK (a later call does nothing) without GDK's probe of the OpenGL driver (nothing
+// draws with it, and the probe is a good part of a start); false when there is no display.
+bool InitGtk();
 
 // The GTK native dialogs; StartGtk installs them.
 void InstallGtkDialogs();

@@ -121,8 +121,7 @@ void DisposePort(GrafPtr port) {
 
 cairo_surface_t* PortSurface(GrafPtr port) {
   port->reached_ = true;
-  SettleInkPlane(port);
-  return port->surface_;
+  return PortSurfaceToShow(port);
 }
 cairo_t* PortCairo(GrafPtr port) {
   port->reached_ = true;
