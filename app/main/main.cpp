@@ -5,8 +5,9 @@
 #include "app/LaunchOptions.h"
 #include "app/ProgramWiring.h"
 
-// Runs the program on the screen, or headless when there is no display. Files named on the
-// command line are opened, those after --print printed.
+// Runs the program on the screen. Files named on the command line are opened, those after
+// --print printed. Without a display it ends at once, unless it was started to quit after its
+// first draw: a window nobody can see would keep the program running unseen.
 int main(int argc, char** argv) {
   LaunchOptions launch = ParseLaunchOptions(argc, argv);
   if (!launch.error.empty()) {
@@ -16,7 +17,14 @@ int main(int argc, char** argv) {
                  launch.error.c_str());
     return 2;
   }
-  WireProgram(StartScreen());
+  const bool screen = StartScreen();
+  if (!screen && !launch.quitAfterFirstDraw) {
+    std::fprintf(stderr,
+                 "moravella-labels: cannot open the display; set DISPLAY or WAYLAND_DISPLAY to "
+                 "the display to show the window on\n");
+    return 1;
+  }
+  WireProgram(screen);
   CTesseApp app({&RegisterAllQWClasses}, std::move(launch));
   app.Run();
   return 0;

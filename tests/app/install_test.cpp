@@ -2,7 +2,8 @@
 // program with its resources and seed data, a desktop entry that desktop-file-validate accepts
 // (files as open requests, a Print action), and MIME types that update-mime-database turns into
 // the globs of ".lbl" and ".dbl". The installed program then starts headless on a fresh home,
-// finding its resources and seeding the application folder.
+// finding its resources and seeding the application folder, when it was asked to quit after its
+// first draw; otherwise it needs a display.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,6 +92,24 @@ TEST_F(Installed, TheInstalledProgramStartsOnAFreshHomeAndSeedsItsFolder) {
   EXPECT_NE(prefs.find("RECT"), std::string::npos);
   EXPECT_EQ(testsupport::RunCommand("'" + program + "' --print", &output), 2);
   EXPECT_NE(output.find("--print needs a file"), std::string::npos) << output;
+}
+
+// Without a display to show its window on, the program says so and ends, where it would
+// otherwise run on unseen; "timeout" tells a program that kept running (124).
+TEST_F(Installed, WithoutADisplayTheProgramSaysSoAndEnds) {
+  const fs::path home = dir / "home";
+  testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", home / "config"},
+      data{"XDG_DATA_HOME", home / "data"}, runtime{"XDG_RUNTIME_DIR", home / "runtime"};
+  const std::string program = testsupport::ShellQuote((prefix / "bin" / "moravella-labels").string());
+  for (const char* display : {"-u DISPLAY", "DISPLAY=:12345"}) {
+    std::string output;
+    EXPECT_EQ(testsupport::RunCommand("timeout 60 env -u WAYLAND_DISPLAY " + std::string(display) +
+                                          " " + program,
+                                      &output),
+              1)
+        << display;
+    EXPECT_NE(output.find("cannot open the display"), std::string::npos) << display << output;
+  }
 }
 
 }  // namespace
