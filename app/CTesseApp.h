@@ -99,6 +99,7 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // the desktop asks again before the questions are answered, a changed label document is kept
   // aside (the database's record committed) and the program ends.
   void EndSession() override;
+  void EndSessionWaits() override;
   // Each label document kept aside is offered in turn: opened with its changes, kept for later,
   // or thrown away. Nothing is asked when nobody can answer.
   void OfferDocumentAside();
@@ -197,4 +198,5 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   CClipboardView* clipboardView_ = nullptr;  // the main window's
   std::unique_ptr<DocumentFieldsHost> fieldsHost_;
   bool modifierDown_ = false;
+  int asideWhileModal_ = 0;  // the slot kept aside when the desktop asked under a dialog
 };

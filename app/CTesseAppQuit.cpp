@@ -1,6 +1,7 @@
 // Ending the program: every route (the Quit command, Ctrl+Q, the main window's close box, the
 // desktop's SIGTERM or SIGHUP) comes to the application's AttemptQuit or EndSession.
 #include <cstdio>
+#include <utility>
 
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -14,8 +15,10 @@ bool CTesseApp::CloseDocumentsForQuit() { return CloseLabelDocument() && CloseBa
 
 void CTesseApp::EndSession() {
   // Till the questions are answered the changes wait aside, as they would with nobody to ask:
-  // the desktop may end the program first.
+  // the desktop may end the program first. The copy kept under a dialog makes way for this one,
+  // which holds what the dialog changed.
   const int aside = KeepChangesAside();
+  if (asideWhileModal_) DiscardDocumentAside(std::exchange(asideWhileModal_, 0));
   if (CanAskUser()) {
     AttemptQuit();
     // Answered, the changes were saved, thrown away or stay open; when the desktop insisted
@@ -28,6 +31,11 @@ void CTesseApp::EndSession() {
   // The record being edited is committed.
   CloseBaseDocument();
   DoQuit();
+}
+
+// The session's end waits for the dialog, so the changes wait aside meanwhile.
+void CTesseApp::EndSessionWaits() {
+  if (!asideWhileModal_) asideWhileModal_ = KeepChangesAside();
 }
 
 int CTesseApp::KeepChangesAside() {

@@ -23,6 +23,9 @@ class Application : public Commander {
   void AttemptQuit();
   // The desktop asks the program to end (a quit request event): as Quit by default.
   virtual void EndSession() { AttemptQuit(); }
+  // The desktop asked while a modal window runs: EndSession follows once it has closed, and
+  // the desktop may end the program before.
+  virtual void EndSessionWaits() {}
 
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,

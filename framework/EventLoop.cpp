@@ -118,9 +118,12 @@ void QuitRequest() {
     gSessionEndForced = true;
     return;
   }
-  gQuitRequestWaiting = gModal != nullptr;
-  if (gQuitRequestWaiting) return;
   auto* app = dynamic_cast<Application*>(Commander::GetTopCommander());
+  gQuitRequestWaiting = gModal != nullptr;
+  if (gQuitRequestWaiting) {
+    if (app) app->EndSessionWaits();
+    return;
+  }
   if (!app) return;
   const EndingSession ending;
   app->EndSession();

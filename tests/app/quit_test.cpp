@@ -5,7 +5,8 @@
 // were; Save writes the file, which reads back with the change; Don't Save leaves it untouched.
 // With nobody to ask, SIGTERM keeps the changes aside and the next start offers them back; so
 // does a second SIGTERM or SIGHUP while the first one's question waits. A document kept for
-// later is never written over nor thrown away by a later run.
+// later is never written over nor thrown away by a later run. A signal under a dialog keeps the
+// changes aside until the dialog closes and the question comes.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,11 +19,13 @@
 #include "addressbook/AppBaseDocument.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/ProgramWiring.h"
 #include "document/AutosavedDocument.h"
 #include "document/CTesseDoc.h"
 #include "foundation/AlertWindows.h"
 #include "frames/FrameKinds.h"
 #include "framework/AlertPresenter.h"
+#include "framework/EventLoop.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -365,6 +368,39 @@ TEST_F(QuitWithChanges, ASecondSignalWhileTheQuestionWaitsEndsTheProgramWithTheC
     EXPECT_EQ(FramesInFile(), "ok 1 4 0");
     EXPECT_TRUE(FindDocumentsAside().empty());
   }
+}
+
+// The desktop's SIGTERM while a dialog is up: the changes go aside at once, since the desktop
+// may end the program before the dialog closes; once it closes the save question comes, and
+// Don't Save ends the program with nothing left aside and the file untouched.
+TEST_F(QuitWithChanges, ASignalUnderADialogKeepsTheChangesAsideTillItClosesThenAsks) {
+  WireProgram(false);  // the preferences dialog's starter
+  Start();
+  OpenChanged();
+  gQuestions.clear();
+  std::vector<std::string> asideUnderTheDialog;
+  int step = 0;
+  // The person at the machine, while the preferences dialog waits: the desktop's signal, then
+  // Escape.
+  Headless().inputWanted = [&] {
+    if (!IsModalRunning() || !gQuestions.empty()) return;
+    if (step == 0) std::raise(SIGTERM);
+    if (step == 1) {
+      asideUnderTheDialog = NamesAside();
+      Answer(kEscape);
+    }
+    ++step;
+  };
+  Answer(kDontSave);
+  Headless().PostMenuChoice(128, 3);  // Preferences…
+  RunPosted();
+  Headless().inputWanted = nullptr;
+  EXPECT_EQ(asideUnderTheDialog, std::vector<std::string>{"Shop.lbl"});
+  EXPECT_EQ(gQuestions.size(), 1u);
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  app.reset();
+  EXPECT_EQ(testsupport::ReadFileBytes(saved), before);
+  EXPECT_TRUE(FindDocumentsAside().empty());
 }
 
 // Shop.lbl kept aside and left for later ("Not Now") at the next start; Office.lbl changed and

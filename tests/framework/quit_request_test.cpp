@@ -1,7 +1,8 @@
 // SIGTERM reaches the application as one quit request of the loop, never while a modal window
 // runs: a document must not close under its dialog. The request waits for the modal window and
-// comes once. A second signal while the application's own questions about the first wait forces
-// the end: the questions' loops see it and give up.
+// comes once; the application is told at once that it waits. A second signal while the
+// application's own questions about the first wait forces the end: the questions' loops see it and
+// give up.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,7 +17,9 @@ namespace {
 class EndingApp : public Application {
  public:
   int endings = 0;
+  int waits = 0;  // requests that came while a modal window ran
   void EndSession() override { ++endings; }
+  void EndSessionWaits() override { ++waits; }
 };
 
 TEST(QuitRequest, ASignalWaitsForTheModalWindowAndReachesTheApplicationOnce) {
@@ -28,9 +31,11 @@ TEST(QuitRequest, ASignalWaitsForTheModalWindowAndReachesTheApplicationOnce) {
   ASSERT_EQ(std::raise(SIGTERM), 0);
   for (int turn = 0; turn < 2; ++turn) ProcessModalEvent(modal);
   EXPECT_EQ(app.endings, 0);
+  EXPECT_EQ(app.waits, 1) << "told at once that the end waits";
   delete modal;
   for (int turn = 0; turn < 2; ++turn) ProcessOneEvent(0);
   EXPECT_EQ(app.endings, 1);
+  EXPECT_EQ(app.waits, 1);
 }
 
 // The application's question runs a modal loop until it is forced to give up (at most 20 turns);
