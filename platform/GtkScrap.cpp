@@ -65,9 +65,16 @@ class GtkScrap : public ScrapBackend {
     g_signal_connect(clipboard_, "owner-change", G_CALLBACK(OwnerChanged), this);
   }
 
+  ~GtkScrap() override {
+    if (clearing_) g_source_remove(clearing_);
+  }
+
   void Clear() override {
     own_.clear();
-    if (owner_) gtk_clipboard_clear(clipboard_);
+    // The selection is given up at the next idle moment, unless a flavour comes first: an
+    // export clears and puts at once, and a program that asks in between must still find the
+    // selection owned.
+    if (owner_ && !clearing_) clearing_ = g_idle_add(ClearIfEmpty, this);
     ++changes_;
   }
 
@@ -161,6 +168,13 @@ class GtkScrap : public ScrapBackend {
     }
   }
 
+  static gboolean ClearIfEmpty(gpointer self) {
+    auto* scrap = static_cast<GtkScrap*>(self);
+    scrap->clearing_ = 0;
+    if (scrap->owner_ && scrap->own_.empty()) gtk_clipboard_clear(scrap->clipboard_);
+    return G_SOURCE_REMOVE;
+  }
+
   // Another owner took the selection (our own re-offer does not count).
   static void Lost(GtkClipboard*, gpointer self) {
     auto* scrap = static_cast<GtkScrap*>(self);
@@ -179,6 +193,7 @@ class GtkScrap : public ScrapBackend {
   std::map<OSType, std::string> own_;
   bool owner_ = false;
   bool offering_ = false;
+  guint clearing_ = 0;  // the idle source that gives the selection up
   UInt32 changes_ = 0;
 };
 
