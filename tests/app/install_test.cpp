@@ -100,13 +100,14 @@ TEST_F(Installed, WithoutADisplayTheProgramSaysSoAndEnds) {
   const fs::path home = dir / "home";
   testsupport::ScopedEnvFolder config{"XDG_CONFIG_HOME", home / "config"},
       data{"XDG_DATA_HOME", home / "data"}, runtime{"XDG_RUNTIME_DIR", home / "runtime"};
-  const std::string program = testsupport::ShellQuote((prefix / "bin" / "moravella-labels").string());
+  const std::string program =
+      testsupport::ShellQuote((prefix / "bin" / "moravella-labels").string());
   for (const char* display : {"-u DISPLAY", "DISPLAY=:12345"}) {
     std::string output;
-    EXPECT_EQ(testsupport::RunCommand("timeout 60 env -u WAYLAND_DISPLAY " + std::string(display) +
-                                          " " + program,
-                                      &output),
-              1)
+    EXPECT_EQ(
+        testsupport::RunCommand(
+            "timeout 60 env -u WAYLAND_DISPLAY " + std::string(display) + " " + program, &output),
+        1)
         << display;
     EXPECT_NE(output.find("cannot open the display"), std::string::npos) << display << output;
   }

@@ -44,26 +44,15 @@ class QuitWindow : public testsupport::RealWindowTest {
     // A rectangle drawn with the tool strip's rectangle tool changes the document. Each step
     // waits till the window shows it: a loaded program takes a while over each.
     EXPECT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
-    EXPECT_TRUE(WaitForChange(window, &shown)) << "the rectangle tool was not chosen";
+    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "chosen.png", shown, &shown))
+        << "the rectangle tool was not chosen";
     EXPECT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 sleep 0.2 mousemove 650 365 sleep 0.2 "
                      "mousemove 685 385 sleep 0.2 mouseup 1"),
               0);
-    EXPECT_TRUE(WaitForChange(window, &shown)) << "no rectangle was drawn";
+    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "drawn.png", shown, &shown))
+        << "no rectangle was drawn";
     EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "drawn.png", 4));
     return window;
-  }
-  // Until the window shows something other than `shown`, which it then becomes.
-  bool WaitForChange(const std::string& window, PixelImage* shown) {
-    const std::string png = (dir / "changed.png").string();
-    PixelImage now;
-    const bool changed = testsupport::WaitUntil(
-        [&] {
-          return x->Run("import -window " + window + " " + png) == 0 &&
-                 ReadPng(png, &now) == noErr && now.pixels != shown->pixels;
-        },
-        kWindowDeadline);
-    if (changed) *shown = now;
-    return changed;
   }
   // The question shows over the main window; Escape takes it away and the program stays.
   void ExpectQuestionAndEscape(const std::string& main, const char* route) {

@@ -44,13 +44,7 @@ class FileDialogWindow : public testsupport::RealWindowTest {
     ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.png", 8, &before));
     Keys(window, actions);
     const fs::path shot = dir / "after.png";
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] {
-          return x->Run("import -window " + window + " '" + shot.string() + "'") == 0 &&
-                 ReadPng(shot.string(), &now) == noErr && now.pixels != before.pixels;
-        },
-        kWindowDeadline))
-        << actions << " changed nothing";
+    ASSERT_TRUE(x->WaitUntilChanged(window, shot, before, &now)) << actions << " changed nothing";
     ASSERT_TRUE(x->WaitUntilDrawn(window, shot, 8));
   }
   fs::path home() const { return dir / "home"; }

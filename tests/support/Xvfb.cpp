@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <unordered_set>
 
 namespace testsupport {
@@ -106,6 +107,19 @@ std::string XServer::FindWindow(const std::string& query) const {
       [&] { return Run("xdotool search --onlyvisible " + query, &window) == 0 && !window.empty(); },
       kWindowDeadline);
   return window.substr(0, window.find('\n'));
+}
+
+bool XServer::WaitUntilChanged(const std::string& window, const std::filesystem::path& png,
+                               const PixelImage& before, PixelImage* now) const {
+  PixelImage shot;
+  const bool changed = WaitUntil(
+      [&] {
+        return Run("import -window " + window + " " + ShellQuote(png.string())) == 0 &&
+               ReadPng(png.string(), &shot) == noErr && shot.pixels != before.pixels;
+      },
+      kWindowDeadline);
+  if (changed) *now = std::move(shot);  // `now` may be `before`
+  return changed;
 }
 
 testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,

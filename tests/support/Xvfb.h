@@ -66,6 +66,10 @@ class XServer {
   testing::AssertionResult WaitUntilDrawn(const std::string& window,
                                           const std::filesystem::path& png, size_t minColours,
                                           PixelImage* image = nullptr) const;
+  // Screenshots of `window` into `png` until one differs from `before`; true with that image in
+  // `now` (which may be `before`), false at the deadline.
+  bool WaitUntilChanged(const std::string& window, const std::filesystem::path& png,
+                        const PixelImage& before, PixelImage* now) const;
 
  private:
   pid_t pid_ = -1;
