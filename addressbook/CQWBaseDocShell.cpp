@@ -17,8 +17,13 @@ SInt32 CQWBaseDoc::CountLiveRecords() {
   return itsBase ? itsBase->GetAllRecords() - itsBase->GetNumDelRecords() : 0;
 }
 
-// The print request writes the report only: the program goes on.
-void CQWBaseDoc::DoPrint() { ReportDataBase(1); }
+// A print request for a database writes its report, then ends the program as a print
+// request for a label does not: the database was opened for that alone.
+void CQWBaseDoc::DoPrint() {
+  SysBeep(1);
+  ReportDataBase(1);
+  ProcessCommand(cmd_Quit);
+}
 
 short CQWBaseDoc::ImportAddressBook() {
   if (Presorted()) {

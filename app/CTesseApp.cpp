@@ -442,11 +442,15 @@ void CTesseApp::OpenDocument(const FSSpec& spec) {
     }
   } else if (type == kBaseFileType || type == kOldBaseFileType ||
              BaseFileSet::IsDatabaseName(PToStd(spec.name))) {
-    if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
-    if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
-    if (CloseBaseDocument()) NewBaseDocument(&spec, true);
+    OpenDatabase(spec);
   }
   if (mainWindow_) mainWindow_->ListenToMessage(0, nullptr);
+}
+
+bool CTesseApp::OpenDatabase(const FSSpec& spec) {
+  if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
+  if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
+  return CloseBaseDocument() && NewBaseDocument(&spec, true);
 }
 
 void CTesseApp::PrintDocument(const FSSpec& spec) {
@@ -457,7 +461,10 @@ void CTesseApp::PrintDocument(const FSSpec& spec) {
   }
   const OSType type = GetFSpFileType(&spec);
   if (type == kBaseFileType || type == kOldBaseFileType) {
-    OpenDocument(spec);
+    // The database prints its report; a database that stayed closed prints nothing.
+    const bool opened = OpenDatabase(spec);
+    if (mainWindow_) mainWindow_->ListenToMessage(0, nullptr);
+    if (opened) baseDocument_->DoPrint();
     return;
   }
   if (type != kLabelDocMagic && type != kLabelTemplateType) return;

@@ -61,7 +61,8 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // document of that kind stays. Other files are ignored.
   void OpenDocument(const FSSpec& spec);
   // A print request: a label document is printed in a document of its own, deleted afterwards,
-  // the open one kept; a database is opened.
+  // the open one kept; a database is opened in source view, writes its report and ends the
+  // program.
   void PrintDocument(const FSSpec& spec);
   // A new label document on a format chosen from the list, once the open one has closed.
   SInt32 MakeNewDocument();
@@ -86,6 +87,9 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // A new database document, on a file or new (its name asked unless askName is false);
   // false when it could not be set up.
   bool NewBaseDocument(const FSSpec* file, bool askName);
+  // The database file in source view in place of the open database; false when the open one
+  // stayed or the file could not be opened.
+  bool OpenDatabase(const FSSpec& spec);
   AppBaseDocument* GetBaseDocument() const { return baseDocument_; }
   // The current document as a commander: the shown one; null for none.
   Commander* GetCurrentDocument() const;

@@ -1075,7 +1075,7 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
   testsupport::WriteFileBytes(dir / "Home.dbl", {0});
   ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Office.dbl", &office), noErr);
   ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Home.dbl", &home), noErr);
-  // A print request for a database opens it, printing nothing.
+  // A print request for a database opens it and prints its report.
   started.PrintDocument(office);
   EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kSourceValue);
   ASSERT_TRUE(started.GetBaseDocument());
@@ -1093,7 +1093,7 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
   EXPECT_TRUE(started.ObeyCommand(CTesseApp::kCloseCommand, nullptr));
   EXPECT_FALSE(started.GetBaseDocument());
   EXPECT_EQ(MainWindow().GetSuperCommander(), &started);
-  const std::vector<std::string> expected{"open Office.dbl", "close refused", "close",
+  const std::vector<std::string> expected{"open Office.dbl", "print", "close refused", "close",
                                           "open Home.dbl", "close"};
   EXPECT_EQ(testsupport::StandInBaseDocument::log, expected);
   AppBaseDocument::sStarter = nullptr;

@@ -634,6 +634,38 @@ TEST_F(ProgramWindow, APrintRequestWritesTheWholeSheetWithoutRecords) {
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
+// A print request for a database: its window in source view, the report dialog and the
+// report's file chooser; the report written, the program ends by itself.
+TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
+  FreshHome home(dir / "home");
+  std::ofstream(dir / "records.tsv") << "3\t4\n"
+                                        "Anna\tAbbot\n"
+                                        "Bert\tBaker\n";
+  const std::filesystem::path office = dir / "Office.dbl";
+  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
+                                    office.string() + "' < '" + (dir / "records.tsv").string() +
+                                    "'"),
+            0);
+  Launch("moravella-labels", {"--print", office.string()});
+  const std::string report = x->FindWindow("--name '^Report$'");
+  ASSERT_FALSE(report.empty()) << "the report dialog did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(report, dir / "report.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + report + " key Return"), 0);
+  const std::string chooser = x->FindWindow("--name '^Save the report as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the report's chooser did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  const std::filesystem::path out = dir / "office report.txt";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" +
+                   out.string() + "'"),
+            0);
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0) << "the program did not end";
+  std::ifstream written(out, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(written), {}};
+  EXPECT_NE(text.find("Anna"), std::string::npos) << text;
+  EXPECT_NE(text.find("Baker"), std::string::npos) << text;
+}
+
 TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   FreshHome home(dir / "home");
   const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
