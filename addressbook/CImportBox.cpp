@@ -1,6 +1,7 @@
 #include "addressbook/CImportBox.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "database/FieldCatalogue.h"
@@ -54,7 +55,8 @@ void CImportBox::DrawContents(const char* values, SInt32 count, SInt32 itemSize,
   for (SInt32 r = 1; first && r <= std::min(itsRows, fields) && itsFieldIDs; ++r) {
     TFieldCell field;
     Str255 name;
-    BaseFieldID2Name(short(itsFieldIDs[r - 1]), name, false, false);
+    // A field switched off (negative) still shows its name.
+    BaseFieldID2Name(short(std::abs(itsFieldIDs[r - 1])), name, false, false);
     name[0] = std::min<UInt8>(name[0], 31);
     std::memcpy(field.name, name, size_t(name[0]) + 1);
     field.id = SInt16(itsFieldIDs[r - 1]);
@@ -77,7 +79,8 @@ void CImportBox::DrawContents(const char* values, SInt32 count, SInt32 itemSize,
 void CImportBox::GetOrder(SInt32* mapping) const {
   std::fill(mapping, mapping + kBaseFieldCount, 0);
   for (SInt32 r = 1; r <= itsRows; ++r) {
-    const SInt16 field = GetFieldCell({TableIndexT(r), 2}).id;
+    // Column 1 says whether the column is imported; a field's id may come switched off.
+    const SInt16 field = SInt16(std::abs(GetFieldCell({TableIndexT(r), 2}).id));
     const SInt32 index = fieldID2Index(field, kViewCatalogue);
     if (field != 0 && index > 0 && GetFieldCell({TableIndexT(r), 1}).id > 0)
       mapping[index - 1] = r;

@@ -5,6 +5,7 @@
 
 #include "addressbook/CImportBox.h"
 #include "addressbook/DatabaseDialogPanes.h"
+#include "addressbook/exchange/CImportText.h"
 #include "addressbook/exchange/UFileRecord.h"
 #include "foundation/EditFields.h"
 #include "foundation/NumericFields.h"
@@ -53,14 +54,16 @@ void CImportDB::ShowRecord(SInt32 n, bool first) {
     count = std::min(itsReader->GetCountItem(), CImportBox::kMostRows);
     values.assign(size_t(count) * kItemSize, 0);
     for (SInt32 i = 0; i < count; ++i) {
-      const std::string_view item = itsReader->Item(i);
+      const std::string item = CImportText::ItemText(*itsReader, i);
       std::copy_n(item.data(), std::min<size_t>(item.size(), kItemSize - 1),
                   values.begin() + i * kItemSize);
     }
   }
   table->DrawContents(values.data(), count, kItemSize, first);
-  if (first) table->Refresh();
-  else table->RefreshCol(1);
+  if (first)
+    table->Refresh();
+  else
+    table->RefreshCol(1);
 }
 
 Boolean CImportDB::HandleKeyPress(const EventRecord& keyEvent) {
@@ -77,7 +80,8 @@ void CImportDB::ListenToMessage(MessageT message, void* param) {
     itsRecord = std::max<SInt32>(1, itsRecord + (down ? -1 : 1));
     ShowNumber();
     ShowRecord(itsRecord, false);
-  } else if (message == msg_EditChanged && param && *static_cast<PaneIDT*>(param) == kRecordNumber) {
+  } else if (message == msg_EditChanged && param &&
+             *static_cast<PaneIDT*>(param) == kRecordNumber) {
     Pane* field = FindPaneByID(kRecordNumber);
     const SInt32 n = field ? field->GetValue() : 0;
     if (n <= 0) return;

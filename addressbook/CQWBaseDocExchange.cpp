@@ -7,6 +7,7 @@
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/DatabaseDialogs.h"
+#include "addressbook/exchange/CImportText.h"
 #include "addressbook/exchange/QWBaseDocExchange.h"
 #include "addressbook/exchange/UFileRecord.h"
 #include "database/BaseFileSet.h"
@@ -18,8 +19,6 @@
 #include "platform/Sound.h"
 
 namespace {
-
-enum : ResIDT { kImportNotReadable = 1033, kImportPassedOver = 1034 };
 
 enum : short {
   kNoRecordsToWrite = 23,
@@ -35,18 +34,38 @@ std::vector<SInt32> SignedList(FieldOrder order, ETypeFields view) {
   return list;
 }
 
-// Says what an import could not read: the whole file (also when a file with bytes gave
-// nothing), or some of its entries.
-void ReportUnreadImport(ConstStr255Param fileName, SInt32 fileBytes, short result, SInt32 imported,
-                        SInt32 passedOver) {
-  const bool unreadable = result == kImportNotUsable ||
-                          (result == noErr && imported == 0 && passedOver == 0 && fileBytes > 0);
-  if (!unreadable && passedOver == 0) return;
-  Str255 left, taken;
-  StdToP(std::to_string(passedOver), left);
-  StdToP(std::to_string(imported), taken);
-  ParamText(fileName, left, taken, nullptr);
-  ShowAlert(unreadable ? kImportNotReadable : kImportPassedOver);
+// The import dialog's field list for a file whose first row names the columns: the field named
+// by column c in row c, switched on; the other fields after, switched off.
+std::vector<SInt32> HeaderList(const std::vector<SInt32>& order, const TextColumns& columns) {
+  std::vector<SInt32> list(order.size(), 0);
+  std::vector<bool> placed(kBaseFieldCount + 1, false);
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) {
+    const SInt16 column = columns[size_t(id)];
+    if (column >= 1 && size_t(column) <= list.size()) {
+      list[size_t(column - 1)] = id;
+      placed[size_t(id)] = true;
+    }
+  }
+  size_t next = 0;
+  for (SInt32 entry : order) {
+    const SInt32 id = entry < 0 ? -entry : entry;
+    if (id <= 0 || id > kBaseFieldCount || placed[size_t(id)]) continue;
+    while (next < list.size() && list[next] != 0) ++next;
+    if (next < list.size()) list[next] = -id;
+  }
+  return list;
+}
+
+// Says "^0 cannot be imported" with the line and problem of the first record of a text file
+// when that record is no text: true when it did.
+bool RefusedAsNoText(UFileRecord& reader, ConstStr255Param fileName) {
+  if (!reader.ReadRecord(1) || !reader.NotText()) return false;
+  Str255 line, problem;
+  StdToP(std::to_string(reader.GetLine()), line);
+  GetIndString(problem, kImportProblems, short(EReadProblem::notText));
+  ParamText(fileName, line, problem, nullptr);
+  ShowAlert(kImportNothingGood);
+  return true;
 }
 
 // The title with its extension (from the last '.') replaced.
@@ -72,6 +91,14 @@ short CQWBaseDoc::ImportDataBase() {
     DoError(2061, GetSTRIndexIO(err), err);
     return 1;
   }
+  SInt32 fileBytes = 0;
+  GetEOF(ref, &fileBytes);
+  if (fileBytes == 0) {
+    FSClose(ref);
+    ParamText(spec.name, nullptr, nullptr, nullptr);
+    ShowAlert(kImportNoRecords);
+    return 1;
+  }
   Str255 title;
   GetDescriptor(title);
   const TExchangeFormat* format = ImportFormatOf(spec.name, ref);
@@ -79,12 +106,30 @@ short CQWBaseDoc::ImportDataBase() {
   if (format->exportFormat == kExportText) {
     FileSource bytes(ref);
     UFileRecord reader(bytes);
+    if (RefusedAsNoText(reader, spec.name)) {
+      FSClose(ref);
+      return 1;
+    }
     reader.SetDelemiter(reader.TestDelemiter());
+    std::vector<SInt32> list = SignedList(itsCfg.importOrder, kViewImport);
+    // A header of field names also says the separator ("First Name,Last Name" has as many
+    // spaces as commas).
+    const short guessed = reader.GetDelemiterNum();
+    TextColumns named{};
+    for (short separator : {guessed, short(1), short(4), short(2), short(3), short(0)}) {
+      reader.SetDelemiter(separator);
+      if (reader.ReadRecord(1) && CImportText::MatchHeader(reader, context, named)) {
+        list = HeaderList(list, named);
+        context.textHeaderRows = 1;
+        reader.SetSkippedRecords(1);
+        break;
+      }
+      reader.SetDelemiter(guessed);
+    }
     SInt32 separator = reader.GetDelemiterNum();
     ImportMapping mapping{};
-    if (dialogs->DialogImportDB(*this, spec.name, title,
-                                SignedList(itsCfg.importOrder, kViewImport), reader, mapping,
-                                separator) != kDialogOK) {
+    if (dialogs->DialogImportDB(*this, spec.name, title, list, reader, mapping, separator) !=
+        kDialogOK) {
       FSClose(ref);
       return 1;
     }
@@ -95,18 +140,21 @@ short CQWBaseDoc::ImportDataBase() {
   }
   StoreRecord(false);
   itsBase->Save_cache();
-  SInt32 imported = 0, passedOver = 0, fileBytes = 0;
-  GetEOF(ref, &fileBytes);
-  const short result =
-      ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported, &passedOver);
+  SInt32 imported = 0, passedOver = 0;
+  const short result = ImportExchangeFile(*itsBase, itsCfg, *format, context, ref, title, &imported,
+                                          &passedOver, spec.name);
   FSClose(ref);
-  ReportUnreadImport(spec.name, fileBytes, result, imported, passedOver);
-  if (itsList) {
-    itsList->AddRecord(imported);
-    itsList->Refresh();
+  if (result == kImportNotUsable) {
+    ParamText(spec.name, nullptr, nullptr, nullptr);
+    ShowAlert(kImportNotReadable);
   }
   BaseCfg2Wnd(false, false);  // a card's groups may have named categories
-  RefreshShowRecord(true, true);
+  // The list is built again: the blank record may hold the first person, and a Cancel may have
+  // taken records out.
+  if (imported > 0 || result == userCanceledErr)
+    DoRefreshBrowser(1);
+  else
+    RefreshShowRecord(true, true);
   return result == noErr ? 0 : 1;
 }
 

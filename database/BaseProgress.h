@@ -54,6 +54,8 @@ class CQWBaseProgress {
   CQWBaseProgress& operator=(const CQWBaseProgress&) = delete;
 
   void Show();
+  // Counts a step without drawing it: a loop of many quick steps shows every so many.
+  void Skip() { ++count_; }
   SInt32 Count() const { return count_; }
   bool IsShown() const { return shown_; }
 

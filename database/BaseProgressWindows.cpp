@@ -20,7 +20,13 @@ namespace {
 constexpr ResIDT kProgressLayout = 555;
 constexpr ResIDT kBusyLayout = 556;
 constexpr SInt16 kBaseTextsList = 950;
-enum : PaneIDT { kItemTitle = 2, kItemMessage = 4, kItemTotal = 6, kItemCount = 8, kItemCancel = 9 };
+enum : PaneIDT {
+  kItemTitle = 2,
+  kItemMessage = 4,
+  kItemTotal = 6,
+  kItemCount = 8,
+  kItemCancel = 9
+};
 
 Window* OpenWindow(ResIDT layoutID) {
   Window* window = Window::CreateWindow(layoutID, Commander::GetTarget());
@@ -32,11 +38,17 @@ Window* OpenWindow(ResIDT layoutID) {
 }
 
 // The loops draw without giving the window system time, so it gets some here to show the
-// drawing; at most once a tick, because a window system with nothing to do waits a little.
-void LetWindowSystemShow(bool always) {
+// drawing: a window just opened is pumped; a count, at most once a tick, only has what waits
+// handled, never waiting, as Pump does when there is nothing.
+void LetWindowSystemShow(bool opened) {
   static UInt32 lastTick = 0;
-  if (!always && TickCount() == lastTick) return;
-  CurrentWindowSystem().Pump();
+  if (!opened && TickCount() == lastTick) return;
+  if (opened)
+    CurrentWindowSystem().Pump();
+  else {
+    EventRecord event;
+    CurrentWindowSystem().PeekEvent(0, &event);
+  }
   lastTick = TickCount();
 }
 

@@ -142,7 +142,7 @@ class GtkWindowSystem : public WindowSystem {
   void DiscardInput() override;
   bool MouseUpWaiting() override;
   Point MouseLocation() override {
-    Pump();
+    Dispatch();
     return input_.Mouse();
   }
   bool MouseButtonDown() override { return input_.Button(); }
@@ -190,6 +190,8 @@ class GtkWindowSystem : public WindowSystem {
 
  private:
   void ShowPointer();
+  // Shows what was drawn and handles what GTK has waiting; whether there was any.
+  bool Dispatch();
   // A quit signal's byte on its pipe ends the wait; the loop then takes the request.
   void WatchQuitSignals();
 
@@ -553,8 +555,8 @@ class GtkPeer : public WindowPeer {
     gtk_drag_get_data(widget, context, gdk_atom_intern_static_string("text/uri-list"), time);
   }
 
-  static gboolean OnDragMotion(GtkWidget* widget, GdkDragContext* context, gint, gint,
-                               guint time, GtkPeer* self) {
+  static gboolean OnDragMotion(GtkWidget* widget, GdkDragContext* context, gint, gint, guint time,
+                               GtkPeer* self) {
     if (self->dragContext_ != context) {
       self->dragContext_ = context;
       self->dragAccepted_ = false;
@@ -580,8 +582,7 @@ class GtkPeer : public WindowPeer {
   // Local regular files only: other addresses are not fetched.
   static std::vector<std::string> DraggedFiles(GtkSelectionData* data) {
     const gint length = gtk_selection_data_get_length(data);
-    if (gtk_selection_data_get_data_type(data) !=
-            gdk_atom_intern_static_string("text/uri-list") ||
+    if (gtk_selection_data_get_data_type(data) != gdk_atom_intern_static_string("text/uri-list") ||
         length <= 0)
       return {};
     const auto* bytes = reinterpret_cast<const char*>(gtk_selection_data_get_data(data));
@@ -646,20 +647,25 @@ void GtkWindowSystem::FocusChanged() {
   if (focusCheckPending_) return;
   focusCheckPending_ = true;
   // Judged once GTK has moved the focus: between two of our windows none is active for a moment.
-  g_idle_add(+[](gpointer) -> gboolean {
-    gSystem->focusCheckPending_ = false;
-    const bool active = std::any_of(gSystem->peers_.begin(), gSystem->peers_.end(),
-                                    [](const GtkPeer* peer) { return peer->IsActive(); });
-    if (active != gSystem->active_) {
-      gSystem->active_ = active;
-      gSystem->Post(EventRecord{osEvt, kSuspendResumeMessage | (active ? UInt32(kResumeFlag) : 0u),
-                                TickCount(), {}, 0});
-    }
-    return G_SOURCE_REMOVE;
-  }, nullptr);
+  g_idle_add(
+      +[](gpointer) -> gboolean {
+        gSystem->focusCheckPending_ = false;
+        const bool active = std::any_of(gSystem->peers_.begin(), gSystem->peers_.end(),
+                                        [](const GtkPeer* peer) { return peer->IsActive(); });
+        if (active != gSystem->active_) {
+          gSystem->active_ = active;
+          gSystem->Post(EventRecord{osEvt,
+                                    kSuspendResumeMessage | (active ? UInt32(kResumeFlag) : 0u),
+                                    TickCount(),
+                                    {},
+                                    0});
+        }
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
 }
 
-void GtkWindowSystem::Pump() {
+bool GtkWindowSystem::Dispatch() {
   for (GtkPeer* p : peers_) p->ShowAll();
   bool any = false;
   while (gtk_events_pending()) {
@@ -667,7 +673,11 @@ void GtkWindowSystem::Pump() {
     any = true;
   }
   input_.Advance();
-  if (!any) g_usleep(2000);
+  return any;
+}
+
+void GtkWindowSystem::Pump() {
+  if (!Dispatch()) g_usleep(2000);
 }
 
 void GtkWindowSystem::WatchQuitSignals() {
@@ -676,8 +686,7 @@ void GtkWindowSystem::WatchQuitSignals() {
       QuitSignalFd(), G_IO_IN,
       [](gint fd, GIOCondition, gpointer self) -> gboolean {
         char bytes[64];
-        while (read(fd, bytes, sizeof bytes) > 0) {
-        }
+        while (read(fd, bytes, sizeof bytes) > 0) {}
         static_cast<GtkWindowSystem*>(self)->WakeUp();
         if (QuitSignalClosesDialogs()) CloseGtkDialogs();
         return G_SOURCE_CONTINUE;
@@ -712,7 +721,7 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
 }
 
 bool GtkWindowSystem::PeekEvent(EventMask mask, EventRecord* event) {
-  while (gtk_events_pending()) gtk_main_iteration_do(false);
+  Dispatch();
   return input_.Peek(mask, event);
 }
 
@@ -733,9 +742,7 @@ void GtkWindowSystem::DiscardInput() {
   input_.Discard();
 }
 
-bool GtkWindowSystem::MouseUpWaiting() {
-  return input_.MouseUpWaiting();
-}
+bool GtkWindowSystem::MouseUpWaiting() { return input_.MouseUpWaiting(); }
 
 void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
   if (!cursor && cursorIsArrow_) return;

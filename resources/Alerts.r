@@ -100,17 +100,44 @@ resource 'ALRT' 1032 "Delete record" {
   button "Cancel"
 }
 
-# What an import could not read: ^0 the file's name, ^1 the entries left out, ^2 the records
-# imported.
+# What an import did and could not do: ^0 is the file's name in each. The problems (^2) are
+# items of STR# 960.
 resource 'ALRT' 1033 "Import not readable" {
   kind stop
   message "“^0” is not a vCard, LDIF or delimited text file that can be imported. Nothing was imported."
   button "OK"
 }
-resource 'ALRT' 1034 "Import entries left out" {
-  kind caution
-  message "^1 entries of “^0” could not be read and were left out; ^2 records were imported."
+resource 'ALRT' 1034 "Import rows skipped" {
+  kind note
+  message "^2 records of “^0” were imported; ^1 that could not be read were skipped."
   button "OK"
+}
+resource 'ALRT' 1035 "Import bad rows" {
+  kind caution
+  message "Line ^1 of “^0”: ^2. ^3 records of the file cannot be imported. Skip them and import the others, or stop without importing anything?"
+  button "Skip Bad Records"
+  button "Stop"
+}
+resource 'ALRT' 1036 "Import nothing readable" {
+  kind stop
+  message "“^0” cannot be imported. Line ^1: ^2. Nothing was imported."
+  button "OK"
+}
+resource 'ALRT' 1037 "Import no records" {
+  kind stop
+  message "“^0” is empty or holds no records. Nothing was imported."
+  button "OK"
+}
+resource 'ALRT' 1038 "Import database full" {
+  kind caution
+  message "The database is full: it holds at most 32,000 records. ^1 records of “^0” were imported; the rest of the file was left out."
+  button "OK"
+}
+resource 'ALRT' 1039 "Import cancelled" {
+  kind caution
+  message "The import of “^0” was stopped. ^1 records of it are already in the database."
+  button "Keep Them"
+  button "Take Them Out"
 }
 
 # The address database engine's question and message; 128 also reports a failed PostScript

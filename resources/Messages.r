@@ -38,6 +38,14 @@ resource 'STR#' 900 "Database" {
   "The address book is not available."                                   # 38
 }
 
+resource 'STR#' 960 "Import problems" {
+  "a quote opens a value and is never closed"                          #  1
+  "the row has more fields than the first row"                         #  2
+  "the bytes are not text"                                             #  3
+  "the entry is too big to store"                                      #  4
+  "the entry is cut short or cannot be read"                           #  5
+}
+
 resource 'STR#' 2060 "File notes" {
   ""                                                                     #  1
   "The file is already open."                                            #  2

@@ -10,13 +10,18 @@ bool IsDNLine(std::string_view line) { return StartsWithNoCase(line, "dn:"); }
 }  // namespace
 
 bool CImportLDIF::NextLine(std::string& line) {
-  if (!haveAhead_ && !lines_.Next(ahead_)) return false;
+  if (!haveAhead_) {
+    if (!lines_.Next(ahead_)) return false;
+    aheadLine_ = lines_.Line();
+  }
   line.swap(ahead_);
+  lineNumber_ = aheadLine_;
   overlong_ = lines_.Overlong();
   haveAhead_ = false;
   while (lines_.Next(ahead_)) {
     if (ahead_.empty() || ahead_[0] != ' ') {
       haveAhead_ = true;
+      aheadLine_ = lines_.Line();
       break;
     }
     overlong_ = overlong_ || lines_.Overlong() || line.size() + ahead_.size() > kMaxExchangeLine;
@@ -47,18 +52,25 @@ EReadResult CImportLDIF::ReadRecord(TExchangeRecord& record) {
   if (!ReadHeader()) return EReadResult::end;
   std::string line;
   entry_.clear();
-  if (!nextDN_.empty()) entry_.push_back(std::move(nextDN_));
+  if (!nextDN_.empty()) {
+    entry_.push_back(std::move(nextDN_));
+    entryLine_ = nextDNLine_;
+  }
   nextDN_.clear();
   bool damaged = false;
   while (NextContent(line)) {
     if (entry_.empty()) {
-      if (IsDNLine(line)) entry_.push_back(line);  // lines before an entry's "dn" are not taken
+      if (IsDNLine(line)) {  // lines before an entry's "dn" are not taken
+        entry_.push_back(line);
+        entryLine_ = lineNumber_;
+      }
       damaged = overlong_;
       continue;
     }
     if (line.empty()) break;
     if (IsDNLine(line)) {  // a second entry without the blank line before it
       nextDN_.swap(line);
+      nextDNLine_ = lineNumber_;
       break;
     }
     damaged = damaged || overlong_;
@@ -66,6 +78,7 @@ EReadResult CImportLDIF::ReadRecord(TExchangeRecord& record) {
   }
   if (Error() != noErr) return EReadResult::failed;  // the entry read so far is not taken
   if (entry_.empty()) return EReadResult::end;
+  problem_ = damaged ? EReadProblem::tooBig : EReadProblem::damaged;
   if (damaged || !CLDIF::ParseEntry(entry_, context_, record)) return EReadResult::badRecord;
   return EReadResult::record;
 }

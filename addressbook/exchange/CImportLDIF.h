@@ -17,6 +17,8 @@ class CImportLDIF : public ExchangeReader {
   bool ReadHeader() override;
   EReadResult ReadRecord(TExchangeRecord& record) override;
   OSErr Error() const override { return lines_.Error(); }
+  EReadProblem Problem() const override { return problem_; }
+  SInt32 ProblemLine() const override { return entryLine_; }
 
  private:
   // The next line with its continuations; false at the end.
@@ -28,6 +30,11 @@ class CImportLDIF : public ExchangeReader {
   TExchangeContext context_;
   std::string ahead_;  // a line read ahead
   bool haveAhead_ = false;
+  SInt32 aheadLine_ = 0;   // its line number
+  SInt32 lineNumber_ = 0;  // of the line NextLine gave last
+  SInt32 entryLine_ = 0;   // of the entry's "dn" line
+  SInt32 nextDNLine_ = 0;
+  EReadProblem problem_ = EReadProblem::none;
   bool overlong_ = false;
   bool headerRead_ = false;
   bool header_ = false;

@@ -15,6 +15,8 @@ class CImportVCard : public ExchangeReader {
 
   EReadResult ReadRecord(TExchangeRecord& record) override;
   OSErr Error() const override { return itsLines.Error(); }
+  EReadProblem Problem() const override { return itsProblem; }
+  SInt32 ProblemLine() const override { return itsCardLine; }
 
  private:
   // The lines of the next card; false when the file holds no more cards. A card the file ends
@@ -25,4 +27,6 @@ class CImportVCard : public ExchangeReader {
   TExchangeContext itsContext;
   std::vector<std::string> itsCard;
   std::string itsLine;
+  SInt32 itsCardLine = 0;  // the line of the card's BEGIN
+  EReadProblem itsProblem = EReadProblem::none;
 };

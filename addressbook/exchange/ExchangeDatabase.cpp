@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kWriteChunk = 256 << 10;
 constexpr SInt32 kExchangeProgressThreshold = 100;
+constexpr SInt32 kLookEvery = 32;
 constexpr OSType kJpegType = FourCC("JPEG");
 
 std::string SlotText(const PSlot<32>& slot) { return PToStd(slot.data()); }
@@ -80,6 +81,15 @@ std::string IndexText(short index) {
   Str255 text;
   GetIndString(text, 950, index);
   return PToStd(text);
+}
+
+// Marks the record image at `pos` deleted or live again in the file; the selection is built
+// again afterwards.
+void MarkImage(CQWBase& base, SInt32 pos, bool deleted) {
+  std::vector<UInt8> image(size_t(base.Work().GetBufferSize()));
+  if (base.Read_if(pos, image.data(), -1) == -1) return;
+  image[1] = deleted ? UInt8(image[1] | kRecordDeleted) : UInt8(image[1] & ~kRecordDeleted);
+  base.Write_if(pos, image.data(), -1);
 }
 
 }  // namespace
@@ -185,6 +195,12 @@ void RecordToDatabase(const TExchangeRecord& in, CQWRecord& record, TBaseData& c
   if (bits) record.SetProp(bits);
 }
 
+// The position of the database's only record when it is the blank starting one, else -1.
+static SInt32 BlankStartingRecord(CQWBase& base, const TBaseData& cfg) {
+  if (base.GetNumRecords() != 1 || base.Go(0, false) == -1) return -1;
+  return IsBlankRecord(base.Current(), cfg) ? base.CurrentPosition() : -1;
+}
+
 TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& reader,
                                ConstStr255Param title) {
   TExchangeImport result;
@@ -197,8 +213,16 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
   CQWBaseProgress progress(title, message, 0, kExchangeProgressThreshold);
   CategoryClaims claims{};
   TExchangeRecord record;
+  SInt32 blank = BlankStartingRecord(base, cfg);
   base.BeginAppends();
-  while (!BaseCommandPeriod()) {
+  for (SInt32 step = 0;; ++step) {
+    // Every so many records the count is drawn and Cancel looked for, through the window
+    // system; each record would cost more than storing it.
+    const bool look = step % kLookEvery == 0;
+    if (look && BaseCommandPeriod()) {
+      result.cancelled = true;
+      break;
+    }
     EReadResult read = reader.ReadRecord(record);
     if (read == EReadResult::badRecord) {
       ++result.passedOver;
@@ -208,19 +232,61 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
       if (read == EReadResult::failed) result.error = reader.Error();
       break;
     }
+    if (base.GetNumRecords() >= kMaxLiveRecords) {
+      result.full = true;
+      break;
+    }
     CQWRecord& current = base.Current();
     RecordToDatabase(record, current, cfg, claims);
     current.SetFlags(UInt8(current.GetFlags() & ~(kRecordGrown | kRecordChanged | kRecordEmpty)));
-    if (base.Append(false, false) == -1) {
+    SInt32 pos = base.Append(false, false);
+    if (pos == -1) {
       result.error = ResError() != noErr ? ResError() : OSErr(ioErr);
       break;
     }
+    result.appended.push_back(pos);
     ++result.imported;
-    progress.Show();
+    look ? progress.Show() : progress.Skip();
   }
   OSErr flushed = base.EndAppends();
   if (result.error == noErr) result.error = flushed;
+  if (blank != -1 && result.imported > 0) {
+    // The first person takes the blank starting record's place.
+    base.Save_cache();
+    MarkImage(base, blank, true);
+    result.filledBlank = blank;
+  }
   return result;
+}
+
+TExchangeScan ScanExchange(ExchangeReader& reader, SInt32 most) {
+  TExchangeScan scan;
+  if (!reader.ReadHeader()) {
+    scan.usable = false;
+    return scan;
+  }
+  TExchangeRecord record;
+  while (scan.records <= most) {
+    EReadResult read = reader.ReadRecord(record);
+    if (read == EReadResult::record) {
+      ++scan.records;
+    } else if (read == EReadResult::badRecord) {
+      if (scan.passedOver++ == 0) {
+        scan.problem = reader.Problem();
+        scan.problemLine = reader.ProblemLine();
+      }
+    } else {
+      if (read == EReadResult::failed) scan.error = reader.Error();
+      break;
+    }
+  }
+  return scan;
+}
+
+void TakeOutImport(CQWBase& base, const TExchangeImport& import) {
+  base.Save_cache();
+  for (SInt32 pos : import.appended) MarkImage(base, pos, true);
+  if (import.filledBlank != -1) MarkImage(base, import.filledBlank, false);
 }
 
 OSErr ExportExchange(CQWBase& base, const TBaseData& cfg, const TExchangeFormat& format,

@@ -41,17 +41,40 @@ void RecordToDatabase(const TExchangeRecord& in, CQWRecord& record, TBaseData& c
                       CategoryClaims& claims);
 
 struct TExchangeImport {
-  bool usable = true;     // false: the file is not of the reader's format; nothing changed
-  SInt32 imported = 0;    // records appended
-  SInt32 passedOver = 0;  // damaged records left out
-  OSErr error = noErr;    // the read or append failure that ended the import
+  bool usable = true;            // false: the file is not of the reader's format; nothing changed
+  SInt32 imported = 0;           // records appended (the blank record filled among them)
+  SInt32 passedOver = 0;         // damaged records left out
+  bool full = false;             // stopped at the database's limit with records left
+  bool cancelled = false;        // stopped by Command-period or the progress window's Cancel
+  OSErr error = noErr;           // the read or append failure that ended the import
+  std::vector<SInt32> appended;  // file positions of the records appended
+  SInt32 filledBlank = -1;       // position of the blank record taken out for them, -1 none
 };
 
 // Appends every record the reader gives as a new record, showing progress titled `title`, until
-// the end, a failure or Command-period. The configuration's category names may change: the
-// caller stores the block.
+// the end, a failure, the database's limit or Command-period. When the database held only its
+// blank starting record, that record is taken out once one came in, so that the people are the
+// records; the caller builds the selection again (CQWBase::Setup). The configuration's category
+// names may change: the caller stores the block.
 TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& reader,
                                ConstStr255Param title);
+
+// What a reader gives before anything is imported: the records, and the records it passes
+// over with the first one's problem and line. Reading stops once more than `most` records came.
+struct TExchangeScan {
+  bool usable = true;
+  SInt32 records = 0;
+  SInt32 passedOver = 0;
+  EReadProblem problem = EReadProblem::none;
+  SInt32 problemLine = 0;
+  OSErr error = noErr;
+};
+TExchangeScan ScanExchange(ExchangeReader& reader, SInt32 most);
+
+// Marks every record an import stored deleted and brings back the blank record it took out; the
+// caller builds the selection again (CQWBase::Setup).
+void TakeOutImport(CQWBase& base, const TExchangeImport& import);
+
 // Writes the records of the current list, in list order, to the open file in the format,
 // showing progress titled `title`, until the end, a write failure or Command-period
 // (userCanceledErr). A record with no value to write is left out.

@@ -15,7 +15,8 @@ struct TExchangeContext {
   std::array<std::string, kUserFieldCount> userFieldNames;  // Mac Roman; empty when unnamed
   short textSeparator = 3;  // UFileRecord's separator number (menu item - 1)
   std::array<SInt16, kBaseFieldCount + 1> textColumns{};  // by field id: column from 1, 0 none
-  std::vector<SInt32> textFields;                          // field ids in export order
+  std::vector<SInt32> textFields;                         // field ids in export order
+  SInt32 textHeaderRows = 0;  // leading records that name the columns, not people
 };
 
 enum class EReadResult {
@@ -25,9 +26,23 @@ enum class EReadResult {
   failed,     // the file could not be read on; Error() says why
 };
 
+// Why a record was passed over; the numbers are the items of STR# 960 that say it.
+enum class EReadProblem : short {
+  none = 0,
+  unterminatedQuote = 1,  // a quote opened and never closed on its line
+  extraFields = 2,        // more fields than the first row has
+  notText = 3,            // bytes no text file holds
+  tooBig = 4,             // longer than a record can hold
+  damaged = 5,            // an entry cut short or not of the format
+};
+
 class ExchangeReader {
  public:
   virtual ~ExchangeReader() = default;
+  // Of the record last passed over (badRecord): why, and the file's line it starts on (0 when
+  // the reader does not count lines).
+  virtual EReadProblem Problem() const { return EReadProblem::damaged; }
+  virtual SInt32 ProblemLine() const { return 0; }
   // Whether the file is of the reader's format at all; nothing is imported from one that is not.
   virtual bool ReadHeader() { return true; }
   virtual EReadResult ReadRecord(TExchangeRecord& record) = 0;

@@ -93,7 +93,10 @@ bool LineReader::Next(std::string& line) {
   overlong_ = false;
   bool any = false;
   for (;;) {
-    if (pos_ >= buffer_.size() && !Fill()) return any;
+    if (pos_ >= buffer_.size() && !Fill()) {
+      if (any) ++line_;
+      return any;
+    }
     if (afterCR_) {
       afterCR_ = false;
       if (buffer_[pos_] == '\n' && ++pos_ >= buffer_.size()) continue;
@@ -108,6 +111,7 @@ bool LineReader::Next(std::string& line) {
     Take(line, pos_, end);
     afterCR_ = buffer_[end] == '\r';
     pos_ = end + 1;
+    ++line_;
     return true;
   }
 }

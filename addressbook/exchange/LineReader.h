@@ -18,6 +18,8 @@ class LineReader {
   bool Next(std::string& line);
   // Whether the line last read was cut at the limit.
   bool Overlong() const { return overlong_; }
+  // The number of the line last read, from 1.
+  SInt32 Line() const { return line_; }
   OSErr Error() const { return source_.Error(); }
 
  private:
@@ -36,4 +38,5 @@ class LineReader {
   bool ended_ = false;
   bool afterCR_ = false;  // the last line ended in a CR: a LF next belongs to it
   bool overlong_ = false;
+  SInt32 line_ = 0;
 };

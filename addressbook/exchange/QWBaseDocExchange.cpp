@@ -6,6 +6,7 @@
 #include "foundation/Alerts.h"
 #include "foundation/ExchangeContent.h"
 #include "foundation/FileUtils.h"
+#include "framework/AlertPresenter.h"
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
 #include "platform/Resources.h"
@@ -50,6 +51,14 @@ OSErr EachRecord(CQWBase& base, ConstStr255Param title, short message, Step step
   return noErr;
 }
 
+const unsigned char* PNumber(SInt32 n) {
+  static Str255 texts[4];
+  static int next = 0;
+  unsigned char* text = texts[next++ % 4];
+  StdToP(std::to_string(n), text);
+  return text;
+}
+
 void ShowFileError(OSErr err) {
   if (err != userCanceledErr) DoError(2061, GetSTRIndexIO(err), err);
 }
@@ -69,20 +78,74 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
 
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          const TExchangeContext& context, SInt16 refNum, ConstStr255Param title,
-                         SInt32* imported, SInt32* passedOver) {
+                         SInt32* imported, SInt32* passedOver, ConstStr255Param fileName) {
   *imported = 0;
+  if (passedOver) *passedOver = 0;
+  if (!fileName) fileName = title;
+  // The scan: every record read once, nothing stored.
+  TExchangeScan scan;
+  {
+    if (OSErr err = SetFPos(refNum, fsFromStart, 0)) {
+      ShowFileError(err);
+      return err;
+    }
+    FileSource bytes(refNum);
+    std::unique_ptr<ExchangeReader> scanner = format.makeReader(bytes, context);
+    scan = ScanExchange(*scanner, kMaxLiveRecords - base.GetNumRecords() + 1);
+  }
+  if (!scan.usable) return kImportNotUsable;
+  if (scan.error != noErr) {
+    ShowFileError(scan.error);
+    return scan.error;
+  }
+  if (scan.records == 0 && scan.passedOver == 0) {
+    SInt32 bytes = 0;
+    GetEOF(refNum, &bytes);
+    if (format.exportFormat != kExportText && bytes > 0) return kImportNotUsable;
+    ParamText(fileName, nullptr, nullptr, nullptr);
+    ShowAlert(kImportNoRecords);
+    return kImportRefused;
+  }
+  if (scan.passedOver > 0) {
+    Str255 problem;
+    GetIndString(problem, kImportProblems, short(scan.problem));
+    ParamText(fileName, PNumber(scan.problemLine), problem, PNumber(scan.passedOver));
+    if (scan.records == 0) {
+      ShowAlert(kImportNothingGood);
+      return kImportRefused;
+    }
+    if (ShowAlert(kImportBadRows) != 1) return kImportRefused;
+  }
   if (OSErr err = SetFPos(refNum, fsFromStart, 0)) {
     ShowFileError(err);
     return err;
   }
   FileSource bytes(refNum);
-  std::unique_ptr<ExchangeReader> reader = format.makeReader(bytes, context);
-  TExchangeImport result = ImportExchange(base, cfg, *reader, title);
+  std::unique_ptr<ExchangeReader> importer = format.makeReader(bytes, context);
+  TExchangeImport result = ImportExchange(base, cfg, *importer, title);
   *imported = result.imported;
   if (passedOver) *passedOver = result.passedOver;
   if (!result.usable) return kImportNotUsable;
-  if (result.error != noErr) ShowFileError(result.error);
-  return result.error;
+  if (result.error != noErr) {
+    ShowFileError(result.error);
+    return result.error;
+  }
+  if (result.cancelled) {
+    ParamText(fileName, PNumber(result.imported), nullptr, nullptr);
+    if (ShowAlert(kImportCancelled) == 2) {
+      TakeOutImport(base, result);
+      *imported = 0;
+    }
+    return userCanceledErr;
+  }
+  if (result.full) {
+    ParamText(fileName, PNumber(result.imported), PNumber(result.passedOver), nullptr);
+    ShowAlert(kImportFull);
+  } else if (result.passedOver > 0) {
+    ParamText(fileName, PNumber(result.passedOver), PNumber(result.imported), nullptr);
+    ShowAlert(kImportSkipped);
+  }
+  return noErr;
 }
 
 short ImportVCard(CQWBase& base, TBaseData& cfg, SInt16 refNum, ConstStr255Param title,

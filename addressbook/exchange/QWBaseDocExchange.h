@@ -12,19 +12,40 @@
 // else by its first bytes; else delimited text.
 const TExchangeFormat* ImportFormatOf(ConstStr255Param fileName, SInt16 refNum);
 
-enum : short { kImportNotUsable = 1 };
+enum : short {
+  kImportNotUsable = 1,  // the file is not of the format, or holds nothing to import
+  kImportRefused = 2,    // a bad file the person chose not to import, or could not
+};
+
+// Alerts an import shows: ^0 the file's name throughout.
+enum : SInt16 {
+  kImportNotReadable = 1033,  // no file of the formats
+  kImportSkipped = 1034,      // ^1 records skipped, ^2 imported
+  kImportBadRows = 1035,      // ^1 line, ^2 problem, ^3 bad rows: Skip (1) or Stop (2)
+  kImportNothingGood = 1036,  // ^1 line, ^2 problem: nothing can be imported
+  kImportNoRecords = 1037,    // the file is empty, or holds no records
+  kImportFull = 1038,         // ^1 records imported, the limit reached
+  kImportCancelled = 1039,    // ^1 records in: Keep (1) or Take Out (2)
+};
+// STR# of the problems a reader finds, by EReadProblem.
+constexpr short kImportProblems = 960;
 
 // Appends every record of the open file in the format: 0; kImportNotUsable when the file is not
 // of the format (nothing changed); else the error that stopped it, shown with the file error
 // alert. *imported counts the records appended, which stay after an error.
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          SInt16 refNum, ConstStr255Param title, SInt32* imported);
-// The same with the import dialog's choices for delimited text in `context` (separator and
-// columns); the other formats read only its date order and user-field names. *passedOver, when
-// given, counts the records that could not be read and were left out.
+// The same with the import dialog's choices for delimited text in `context` (separator, columns,
+// header rows); the other formats read only its date order and user-field names. The file is
+// read once before anything is imported: records it cannot read are named by line and problem,
+// and the person skips them or stops with the database as it was. The end says how many came
+// in and how many were skipped; at the database's limit it says so; after a Cancel it offers to
+// take out what came in (the caller then builds the selection again). Alerts name the file `fileName` (the title when null).
+// *passedOver, when given, counts the records skipped.
 short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& format,
                          const TExchangeContext& context, SInt16 refNum, ConstStr255Param title,
-                         SInt32* imported, SInt32* passedOver = nullptr);
+                         SInt32* imported, SInt32* passedOver = nullptr,
+                         ConstStr255Param fileName = nullptr);
 short ImportVCard(CQWBase& base, TBaseData& cfg, SInt16 refNum, ConstStr255Param title,
                   SInt32* imported);
 short ImportLDIF(CQWBase& base, TBaseData& cfg, SInt16 refNum, ConstStr255Param title,

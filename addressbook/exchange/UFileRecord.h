@@ -1,14 +1,17 @@
 // The delimited-text reader: the records of a text file one at a time, each split into its items
 // as RFC 4180 reads them with any of the six separators. An item opening with '"' runs to its
 // closing quote, "" inside it is one quote, and separators and line ends inside belong to it.
-// Lines end at CR, LF or CR LF; empty lines are passed over; a UTF-8 byte-order mark is dropped.
+// Lines end at CR, LF or CR LF; empty lines are passed over. The bytes come through TextSource
+// (UTF-16 decoded, a byte-order mark dropped). A quote never closed, or closed by another
+// record's quote (text right after it), ends at its line's end: the record of that one line is
+// marked, and reading goes on with the next line instead of taking the people below into it.
 // Memory grows with the longest record only: the items of one record share one buffer.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "addressbook/exchange/ByteSource.h"
+#include "addressbook/exchange/TextSource.h"
 
 class UFileRecord {
  public:
@@ -35,8 +38,10 @@ class UFileRecord {
   void SetFirstRecord();
   // The next record; false at the end of the file.
   bool ReadNextRecord();
-  // Record n, counted from 1; false when the file has fewer.
+  // Record n, counted from 1 after the skipped ones; false when the file has fewer.
   bool ReadRecord(SInt32 n);
+  // Leading records ReadRecord passes over (a header row).
+  void SetSkippedRecords(SInt32 count) { itsSkipped = count; }
   SInt32 GetCurrRecord() const { return itsCurrRecord; }
 
   SInt32 GetCountItem() const { return SInt32(itsStarts.size()); }
@@ -45,25 +50,43 @@ class UFileRecord {
   std::string_view Item(SInt32 n) const;
   // Whether the last record was longer than kMaxExchangeLine (its items are cut there).
   bool Overlong() const { return itsOverlong; }
-  OSErr Error() const { return itsSource.Error(); }
+  // Whether the last record held a quote that was never closed on its line.
+  bool Unterminated() const { return itsUnterminated; }
+  // Whether the last record held control characters no text has (a zero byte, say).
+  bool NotText() const { return itsNotText; }
+  // Whether the last record's items are all UTF-8.
+  bool Utf8() const;
+  // The file's line on which the last record starts, from 1.
+  SInt32 GetLine() const { return itsRecordLine; }
+  TextSource::Encoding Encoding() const { return itsText.Detected(); }
+  OSErr Error() const { return itsText.Error(); }
 
  private:
   bool Fill();
   bool NextByte(char& c);
-  void SkipByteOrderMark();
   void Append(char c);
   void EndItem();
+  void StartRecord();
+  // Splits the record from the byte in c on; with lineOnly a line end inside quotes ends it.
+  // False when a quote crossed a line and the record must be read again line-only.
+  bool Split(char c, bool lineOnly);
 
-  ByteSource& itsSource;
-  std::string itsBuff;  // bytes read and not yet split
+  TextSource itsText;
+  std::string itsBuff;  // bytes read; the current record's from itsMark
   size_t itsPos = 0;
+  size_t itsMark = 0;
   bool itsEnded = false;
-  bool itsAtStart = true;          // a byte-order mark may come next
-  std::string itsItems;            // the record's items, each followed by a zero byte
-  std::vector<size_t> itsStarts;   // where each item starts in itsItems
-  size_t itsRecordSize = 0;        // bytes of the record's items, counted to the limit
+  bool itsAfterCR = false;  // the last line end was a CR: an LF next belongs to it
+  SInt32 itsLineEnds = 0;   // line ends read since the start
+  SInt32 itsRecordLine = 0;
+  bool itsUnterminated = false;
+  bool itsNotText = false;
+  std::string itsItems;           // the record's items, each followed by a zero byte
+  std::vector<size_t> itsStarts;  // where each item starts in itsItems
+  size_t itsRecordSize = 0;       // bytes of the record's items, counted to the limit
   bool itsOverlong = false;
   SInt32 itsCurrRecord = 0;
+  SInt32 itsSkipped = 0;
   short itsDelemiterIndex = 1;
   bool itsDelLastSpace = false;
 };

@@ -302,7 +302,8 @@ with open(sys.argv[1] + "/in.csv", "w", newline="", encoding="utf-8") as f:
   for (const auto& row : rows)
     names.push_back(row[kFieldFirstName - 1] + " " + row[kFieldLastName - 1]);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{" ", "Ann Lee; Jr", "Zo\xC3\xAB \xC3\x98rsted"}));
+  // The new database's blank record gave its place to the first person.
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann Lee; Jr", "Zo\xC3\xAB \xC3\x98rsted"}));
   // The exports propose the title with ".exp" for its ending, the report its own name.
   EXPECT_NE(out.find("proposed Addresses.exp\nproposed Addresses.exp\n"
                      "proposed Addresses.dbl Report.txt\n"),

@@ -1,11 +1,12 @@
 // The database document's vCard and LDIF operations on files: which format an import reads, an
-// import that refuses a file of another format, and an export that replaces the old file only
-// once the new one is complete.
+// import that refuses a file of another format, an import cancelled or stopped by the
+// database's limit, and an export that replaces the old file only once the new one is complete.
 #include <gtest/gtest.h>
 
 #include "ExchangeTestSupport.h"
 
 #include "addressbook/exchange/QWBaseDocExchange.h"
+#include "database/BaseProgress.h"
 #include "database/BaseTestSupport.h"
 #include "foundation/FileUtils.h"
 
@@ -86,6 +87,99 @@ TEST_F(ExchangeDocument, ImportAppendsEveryRecordAndRefusesAnotherFormatUnchange
   EXPECT_EQ(imported, 2);
   base.Rebuild();
   EXPECT_EQ(base.base->GetNumRecords(), 3);
+}
+
+// Command-period once the import asked `stopAfter` times.
+class StoppingWindows : public BaseWindows {
+ public:
+  void OpenProgress(ConstStr255Param, ConstStr255Param, SInt32) override {}
+  void ShowProgressCount(SInt32) override {}
+  void CloseProgress() override {}
+  void OpenBusy(short) override {}
+  void CloseBusy() override {}
+  bool CommandPeriod() override { return ++polls > stopAfter; }
+  int polls = 0;
+  int stopAfter = 0;
+};
+
+TExchangeContext TwoNameColumns() {
+  TExchangeContext context;
+  context.textSeparator = 1;
+  context.textColumns[kFieldFirstName] = 1;
+  context.textColumns[kFieldLastName] = 2;
+  return context;
+}
+
+std::string People(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "P" + std::to_string(i) + ",Person\n";
+  return text;
+}
+
+// Cancel says how many records are in; taking them out leaves the database as it was, keeping
+// them keeps them.
+TEST_F(ExchangeDocument, ACancelledImportOffersToTakeOutWhatCameIn) {
+  basetest::AppendRecord(*base.base, {"Zora", "Mercer", "", "", "", "", "", 0}, false);
+  base.Rebuild();
+  StoppingWindows windows;
+  SetBaseWindows(&windows);
+  for (short answer : {2, 1}) {
+    SCOPED_TRACE(answer == 2 ? "take them out" : "keep them");
+    windows.polls = 0;
+    windows.stopAfter = 3;
+    HeadlessAlerts().answers = {answer};
+    SInt16 ref = OpenWith("people.csv", People(500));
+    SInt32 imported = -1;
+    const short result =
+        ImportExchangeFile(*base.base, base.cfg, *ExchangeFormatNumbered(kExportText),
+                           TwoNameColumns(), ref, DocTitle(), &imported);
+    CloseFile(ref);
+    EXPECT_EQ(result, userCanceledErr);
+    std::vector<std::string> alerts = basetest::TakeAlerts();
+    ASSERT_EQ(alerts.size(), 1u) << alerts[0] << " / " << alerts[1];
+    EXPECT_NE(alerts[0].find("already in the database"), std::string::npos) << alerts[0];
+    base.Rebuild();
+    if (answer == 2) {
+      EXPECT_EQ(imported, 0);
+      EXPECT_EQ(base.base->GetNumRecords(), 1);
+      ASSERT_NE(base.base->Go(0, false), -1);
+      EXPECT_EQ(basetest::Field(base.base->Current(), kFieldLastName), "Mercer");
+    } else {
+      EXPECT_GT(imported, 0);
+      EXPECT_NE(alerts[0].find(std::to_string(imported) + " records"), std::string::npos)
+          << alerts[0];
+      EXPECT_EQ(base.base->GetNumRecords(), 1 + imported);
+    }
+  }
+  SetBaseWindows(nullptr);
+  HeadlessAlerts().answers.clear();
+}
+
+// A file with more records than the database can hold fills it and says so once, with the
+// count that came in, and no error after it.
+TEST_F(ExchangeDocument, AnImportStopsAtTheDatabasesLimitWithOneMessage) {
+  const SInt32 room = 40;
+  base.base->BeginAppends();
+  for (SInt32 i = 0; i < kMaxLiveRecords - room; ++i) {
+    base.base->Read(-1, -1, false, false);
+    basetest::SetField(base.base->Current(), kFieldLastName, "Old" + std::to_string(i));
+    base.base->Append(false, false);
+  }
+  ASSERT_EQ(base.base->EndAppends(), noErr);
+  SInt16 ref = OpenWith("many.csv", People(100));
+  SInt32 imported = -1;
+  const short result =
+      ImportExchangeFile(*base.base, base.cfg, *ExchangeFormatNumbered(kExportText),
+                         TwoNameColumns(), ref, DocTitle(), &imported);
+  CloseFile(ref);
+  EXPECT_EQ(result, noErr);
+  EXPECT_EQ(imported, room);
+  std::vector<std::string> alerts = basetest::TakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("full"), std::string::npos) << alerts[0];
+  EXPECT_NE(alerts[0].find(std::to_string(room) + " records"), std::string::npos) << alerts[0];
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), kMaxLiveRecords);
 }
 
 TEST_F(ExchangeDocument, ExportReplacesTheOldFileOnlyWhenTheNewOneIsComplete) {

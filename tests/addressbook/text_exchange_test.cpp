@@ -40,13 +40,15 @@ TEST(UFileRecord, GuessesTheSeparatorOfTheFirstLine) {
     const char* text;
     char expected;
   } cases[] = {
-      {"a;b;c\n", ';'},             // two semicolons, nothing else of the table
-      {"a b,c,d\n", ','},           // one space, two commas
-      {"a:b;c\n", ':'},             // a tie goes to the earlier symbol
-      {"abc\n", ','},               // none of them
+      {"a;b;c\n", ';'},                // two semicolons, nothing else of the table
+      {"a b,c,d\n", ','},              // one space, two commas
+      {"a:b;c\n", ':'},                // a tie goes to the earlier symbol
+      {"abc\n", ','},                  // none of them
       {"a\tb\tc\rx,y,z,w,v\r", '\t'},  // the first line only
-      {"\"a;b;c\",d\n", ','},       // separators inside quotes do not count
-      {"\xEF\xBB\xBF" "a\tb\n", '\t'},
+      {"\"a;b;c\",d\n", ','},          // separators inside quotes do not count
+      {"\xEF\xBB\xBF"
+       "a\tb\n",
+       '\t'},
   };
   for (const Case& c : cases) {
     StringSource bytes(c.text);
@@ -76,14 +78,203 @@ TEST(UFileRecord, SplitsRecordsAsRfc4180ReadsThem) {
       {"a last line without end", "a,b\nc,d", 1, {{"a", "b"}, {"c", "d"}}},
       {"empty lines are no records", "\r\n\na\n\r\n\r\rb\r\n\r\n", 1, {{"a"}, {"b"}}},
       {"empty items", ",\n\"\",x\n", 1, {{"", ""}, {"", "x"}}},
-      {"a byte-order mark", "\xEF\xBB\xBF" "a;b\n", 4, {{"a", "b"}}},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "a;b\n",
+       4,
+       {{"a", "b"}}},
       {"tab", "\"a\tb\"\tc\n", 2, {{"a\tb", "c"}}},
       {"space", "Ann \"New York\"  x\n", 0, {{"Ann", "New York", "", "x"}}},
       {"colon", "a:\"b:c\"\n", 3, {{"a", "b:c"}}},
-      {"a quote left open runs to the end", "a,\"b\nc", 1, {{"a", "b\nc"}}},
+      {"a quote left open ends with its line", "a,\"b\nc", 1, {{"a", "b"}, {"c"}}},
       {"an empty file", "", 1, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitAll(c.text, c.separator), c.expected) << c.why;
+}
+
+// A quote that never closes, or that "closes" on the quote of a record further down, takes no
+// one below it into its value: its record is its own line, marked, and the records after it
+// keep their lines. A value over two lines that does close stays one value.
+TEST(UFileRecord, AQuoteLeftOpenTakesOnlyItsOwnLine) {
+  struct Row {
+    std::vector<std::string> items;
+    SInt32 line;
+    bool unterminated;
+  };
+  struct Case {
+    const char* why;
+    std::string text;
+    std::vector<Row> expected;
+  } cases[] = {
+      {"open to the end",
+       "Ann,\"Adams\nBo,Baker\nCy,Cole\n",
+       {{{"Ann", "Adams"}, 1, true}, {{"Bo", "Baker"}, 2, false}, {{"Cy", "Cole"}, 3, false}}},
+      {"closed by a quote three lines down",
+       "Ann,\"Adams\r\nBo,Baker\r\n\"Cy\",Cole\r\n",
+       {{{"Ann", "Adams"}, 1, true}, {{"Bo", "Baker"}, 2, false}, {{"Cy", "Cole"}, 3, false}}},
+      {"a value over two lines",
+       "\"two\r\nlines\",z\r\n\r\nnext,\"x\"\n",
+       {{{"two\r\nlines", "z"}, 1, false}, {{"next", "x"}, 4, false}}},
+      {"open on the last line", "a,b\nc,\"d", {{{"a", "b"}, 1, false}, {{"c", "d"}, 2, true}}},
+  };
+  for (const Case& c : cases) {
+    StringSource bytes(c.text);
+    UFileRecord reader(bytes);
+    reader.SetDelemiter(',');
+    std::vector<Row> rows;
+    while (reader.ReadNextRecord()) {
+      Row row{{}, reader.GetLine(), reader.Unterminated()};
+      for (SInt32 k = 0; k < reader.GetCountItem(); ++k) row.items.emplace_back(reader.Item(k));
+      rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), c.expected.size()) << c.why;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].items, c.expected[i].items) << c.why << " record " << i + 1;
+      EXPECT_EQ(rows[i].line, c.expected[i].line) << c.why << " record " << i + 1;
+      EXPECT_EQ(rows[i].unterminated, c.expected[i].unterminated) << c.why << " record " << i + 1;
+    }
+  }
+}
+
+std::string Utf16(std::u16string_view text, bool little, bool mark) {
+  std::string out;
+  if (mark) out += little ? "\xFF\xFE" : "\xFE\xFF";
+  for (char16_t u : text) {
+    char lo = char(u & 0xFF), hi = char(u >> 8);
+    out += little ? std::string{lo, hi} : std::string{hi, lo};
+  }
+  return out;
+}
+
+// The reader's items come as UTF-8 from UTF-16 files, with or without their mark, and the
+// import's text is the program's: UTF-8 read as UTF-8, anything else as Latin-1. Bytes no text
+// holds mark their record.
+TEST(CImportText, ReadsEachEncodingAsItsText) {
+  struct Case {
+    const char* why;
+    std::string text;
+    std::string firstName;  // Mac Roman
+    bool noText;
+  } cases[] = {
+      {"UTF-8",
+       "S\xC3\xBC\xC3\x9F"
+       "ebier,x\n",
+       "S\x9F\xA7"
+       "ebier",
+       false},
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "S\xC3\xBC\xC3\x9F"
+       "ebier,x\n",
+       "S\x9F\xA7"
+       "ebier",
+       false},
+      {"Latin-1",
+       "S\xFC\xDF"
+       "ebier,x\n",
+       "S\x9F\xA7"
+       "ebier",
+       false},
+      {"UTF-16 little-endian, marked",
+       Utf16(u"S\u00FC\u00DF"
+             "ebier,x\r\n",
+             true, true),
+       "S\x9F\xA7"
+       "ebier",
+       false},
+      {"UTF-16 big-endian, marked",
+       Utf16(u"S\u00FC\u00DF"
+             "ebier,x\r\n",
+             false, true),
+       "S\x9F\xA7"
+       "ebier",
+       false},
+      {"UTF-16 without its mark", Utf16(u"Sue,x\n", true, false), "Sue", false},
+      {"a zero byte", std::string("Su\0e,x\n", 7), "", true},
+      {"random bytes", "\x8B\x03\xF1\x10\x99\x01,\x02\n", "", true},
+  };
+  for (const Case& c : cases) {
+    StringSource bytes(c.text);
+    UFileRecord reader(bytes);
+    reader.SetDelemiter(',');
+    ASSERT_TRUE(reader.ReadNextRecord()) << c.why;
+    EXPECT_EQ(reader.NotText(), c.noText) << c.why;
+    if (!c.noText) {
+      EXPECT_EQ(reader.GetCountItem(), 2) << c.why;
+      EXPECT_EQ(CImportText::ItemText(reader, 0), c.firstName) << c.why;
+    }
+    EXPECT_FALSE(reader.ReadNextRecord()) << c.why;  // no junk records after it
+  }
+}
+
+// A first row of field names (case and spaces aside) pairs the columns by name; a row of
+// people does not.
+TEST(CImportText, TakesAFirstRowOfFieldNamesAsTheHeader) {
+  struct Case {
+    const char* row;
+    bool header;
+    std::vector<std::pair<SInt32, SInt16>> columns;  // field id, column
+  } cases[] = {
+      {"First Name,last name,EMAIL,Shoe size\n",
+       true,
+       {{kFieldFirstName, 1}, {kFieldLastName, 2}, {kFieldEMail, 3}}},
+      {"Name,City\n", true, {{kFieldCity, 2}}},  // one of two names is enough
+      {"Ann,Adams,ann@example.com\n", false, {}},
+      {"Ann,Adams,City\n", false, {}},  // one name among three values is no header
+      {"Birthday,Note\n", true, {{kFieldUser1, 1}, {kFieldNote, 2}}},  // a user field's own name
+  };
+  TExchangeContext context;
+  context.userFieldNames[0] = "Birthday";
+  for (const Case& c : cases) {
+    StringSource bytes(c.row);
+    UFileRecord reader(bytes);
+    reader.SetDelemiter(',');
+    ASSERT_TRUE(reader.ReadNextRecord());
+    TextColumns columns{};
+    EXPECT_EQ(CImportText::MatchHeader(reader, context, columns), c.header) << c.row;
+    if (!c.header) continue;
+    TextColumns expected{};
+    for (auto [id, column] : c.columns) expected[size_t(id)] = column;
+    EXPECT_EQ(columns, expected) << c.row;
+  }
+}
+
+// The reader passes the header row over, and passes over, with its line and problem, a row
+// with more fields than the first row, a quote left open and bytes that are no text.
+TEST(CImportText, PassesOverBadRowsNamingLineAndProblem) {
+  const std::string text =
+      "FirstName,LastName\n"
+      "Ann,Adams\n"
+      "Bo,Baker,extra\n"
+      "Cy,\"Cole\n"
+      "Di,Dunn\n"
+      "E\x01,Eads\n"
+      "Flo,Fox\n";
+  StringSource bytes(text);
+  TExchangeContext context;
+  context.textSeparator = 1;
+  context.textHeaderRows = 1;
+  context.textColumns[kFieldFirstName] = 1;
+  context.textColumns[kFieldLastName] = 2;
+  CImportText reader(bytes, context);
+  std::vector<std::string> names;
+  std::vector<std::pair<SInt32, EReadProblem>> problems;
+  TExchangeRecord record;
+  for (;;) {
+    EReadResult read = reader.ReadRecord(record);
+    if (read == EReadResult::badRecord) {
+      problems.emplace_back(reader.ProblemLine(), reader.Problem());
+    } else if (read == EReadResult::record) {
+      names.push_back(record[kFieldLastName]);
+    } else {
+      break;
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Adams", "Dunn", "Fox"}));
+  EXPECT_EQ(problems,
+            (std::vector<std::pair<SInt32, EReadProblem>>{{3, EReadProblem::extraFields},
+                                                          {4, EReadProblem::unterminatedQuote},
+                                                          {6, EReadProblem::notText}}));
 }
 
 TEST(UFileRecord, ReadsRecordsByNumberAndChoosesSeparators) {
@@ -171,8 +362,8 @@ std::string TextOfFile(const fs::path& p) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-const std::vector<SInt32> kTextFields = {kFieldDate,  kFieldFirstName, kFieldLastName,
-                                         kFieldCompany, kFieldCity,    kFieldNote,
+const std::vector<SInt32> kTextFields = {kFieldDate,      kFieldFirstName, kFieldLastName,
+                                         kFieldCompany,   kFieldCity,      kFieldNote,
                                          kFieldCategories};
 
 class TextExchange : public ::testing::Test {
@@ -290,10 +481,10 @@ TEST_F(TextExchange, ANoteStoredWithItsZeroIsExportedWithout) {
   EXPECT_NE(text.find(",old note,"), std::string::npos) << text;
 }
 
-TEST_F(TextExchange, ImportReadsUtf8ElseMacRomanAndSkipsEmptyLines) {
+TEST_F(TextExchange, ImportReadsUtf8ElseLatin1AndSkipsEmptyLines) {
   fs::path in = target.dir / "in.txt";
-  // Line 2 is no UTF-8: its bytes are Mac Roman (0x8E e acute).
-  exchangetest::WriteText(in, "\xEF\xBB\xBFRen\xC3\xA9;Able\r\n\r\nRen\x8E;Baker\r\n;\r\n");
+  // Line 2 is no UTF-8: its bytes are Latin-1 (0xE9 e acute).
+  exchangetest::WriteText(in, "\xEF\xBB\xBFRen\xC3\xA9;Able\r\n\r\nRen\xE9;Baker\r\n;\r\n");
   TExchangeContext context = ExchangeContextOf(target.cfg);
   context.textSeparator = 4;
   context.textColumns = {};
@@ -335,8 +526,8 @@ TEST_F(TextExchange, AnAbandonedOrFailedExportLeavesTheTargetByteForByte) {
   std::vector<std::string> before = listing();
   HeldCommandPeriod held;
   SetBaseWindows(&held);
-  OSErr err = ExportExchangeFile(*source.base, source.cfg, kExportText, Context(1), spec,
-                                 TextTitle());
+  OSErr err =
+      ExportExchangeFile(*source.base, source.cfg, kExportText, Context(1), spec, TextTitle());
   SetBaseWindows(nullptr);
   EXPECT_EQ(err, userCanceledErr);
   EXPECT_TRUE(basetest::TakeAlerts().empty());
@@ -348,8 +539,7 @@ TEST_F(TextExchange, AnAbandonedOrFailedExportLeavesTheTargetByteForByte) {
   FSSpec folder = basetest::SpecFor(source.dir / "folder.exp");
   for (short format : {kExportText, kExportVCard, kExportLDIF}) {
     SCOPED_TRACE(format);
-    EXPECT_NE(ExportExchangeFile(*source.base, source.cfg, format, Context(1), folder,
-                                 TextTitle()),
+    EXPECT_NE(ExportExchangeFile(*source.base, source.cfg, format, Context(1), folder, TextTitle()),
               noErr);
     EXPECT_EQ(basetest::TakeAlerts().size(), 1u);  // the file error alert
     EXPECT_EQ(listing(), before);
@@ -364,8 +554,7 @@ TEST_F(TextExchange, EveryFormatLeavesTheBlankRecordOut) {
   for (const Case& c : cases) {
     fs::path out = source.dir / ("all" + std::to_string(c.format));
     FSSpec spec = basetest::SpecFor(out);
-    ASSERT_EQ(ExportExchangeFile(*source.base, source.cfg, c.format, Context(1), spec,
-                                 TextTitle()),
+    ASSERT_EQ(ExportExchangeFile(*source.base, source.cfg, c.format, Context(1), spec, TextTitle()),
               noErr);
     std::string text = TextOfFile(out);
     size_t count = 0;
@@ -405,9 +594,10 @@ TEST(TextImportMemory, AFiveMegabyteLineCostsLessThanFortyMegabytes) {
   std::string rows;
   for (int i = 0; i < 20000; ++i) rows += "Name" + std::to_string(i) + ",a short note\n";
   exchangetest::WriteText(dir / "short.txt", rows);
-  exchangetest::WriteText(dir / "long.txt",
-                          rows.substr(0, rows.size() / 2) + "Long," + std::string(5 << 20, 'x') +
-                              "\n" + rows.substr(rows.size() / 2));
+  const size_t half = rows.find('\n', rows.size() / 2) + 1;  // between two rows
+  exchangetest::WriteText(
+      dir / "long.txt",
+      rows.substr(0, half) + "Long," + std::string(5 << 20, 'x') + "\n" + rows.substr(half));
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   pid_t child = fork();

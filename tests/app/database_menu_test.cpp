@@ -23,6 +23,7 @@
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CReportDB.h"
 #include "addressbook/CSortCrit.h"
+#include "addressbook/exchange/LineReader.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "app/DatabaseMenu.h"
@@ -403,21 +404,21 @@ TEST_F(DatabaseMenu, ImportsFromTheMenusReadEachFormatAndSayWhatTheyCouldNotRead
       {"broken.ldif", "dn: cn=Ed Eads\nsn: Eads\n", "Import…", false, {}, {1033}},
       // A .vcf file of no card at all.
       {"notes.vcf", "just some notes\r\n", "Import…", false, {}, {1033}},
-      // The second card is cut short by the file's end: left out, and counted.
+      // The second card is cut short by the file's end: named, skipped, and counted.
       {"cut.vcf",
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Fox;Flo;;;\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:Gray;Gus;;;"
        "\r\n",
        "Import…",
        false,
        {"Fox"},
-       {1034}},
+       {1035, 1034}},
       // The file ends on a card's first line.
       {"begun.vcf",
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Hale;Hu;;;\r\nEND:VCARD\r\nBEGIN:VCARD\r\n",
        "Import…",
        false,
        {"Hale"},
-       {1034}},
+       {1035, 1034}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -439,6 +440,137 @@ TEST_F(DatabaseMenu, ImportsFromTheMenusReadEachFormatAndSayWhatTheyCouldNotRead
     }
     Choose(kFileMenu, "Close");
   }
+}
+
+std::string Utf16WithMark(std::u16string_view text) {
+  std::string out = "\xFF\xFE";
+  for (char16_t u : text) out += std::string{char(u & 0xFF), char(u >> 8)};
+  return out;
+}
+
+// Each import into a new database: the people it brings (the blank starting record filled by
+// the first), and what it says, naming the line and problem of a bad file. A person answers
+// the first question with `answer`.
+TEST_F(DatabaseMenu, ImportsSayWhatTheyDidAndLoseNothing) {
+  std::string noise(4096, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+  const std::string bigPhoto =
+      "version: 1\n\ndn: cn=Al Ames\ncn: Al Ames\nsn: Ames\n\n"
+      "dn: cn=Big Bee\ncn: Big Bee\nsn: Bee\njpegPhoto:: " +
+      std::string(kMaxExchangeLine + 16, 'A') + "\n\ndn: cn=Cy Cole\ncn: Cy Cole\nsn: Cole\n";
+  const struct {
+    const char* file;
+    std::string content;
+    short answer;
+    std::vector<std::string> people;  // "First Last" of every record, sorted
+    std::vector<SInt16> alerts;
+    const char* said;  // in the first alert's text
+  } cases[] = {
+      {"header.csv",
+       "First Name,Last Name,City\r\nAnn,Adams,Avon\r\nBo,Baker,Bath\r\n",
+       1,
+       {"Ann Adams", "Bo Baker"},
+       {},
+       ""},
+      {"open-quote.csv",
+       "FirstName,LastName\nAnn,\"Adams\nBo,Baker\nCy,Cole\n",
+       1,
+       {"Bo Baker", "Cy Cole"},
+       {1035, 1034},
+       "Line 2 of"},
+      {"open-quote-stopped.csv",
+       "FirstName,LastName\nAnn,\"Adams\nBo,Baker\nCy,Cole\n",
+       2,
+       {" "},
+       {1035},
+       "never closed"},
+      {"extra.txt",
+       "FirstName;LastName\nAnn;Adams\nBo;Baker;Bath\n",
+       1,
+       {"Ann Adams"},
+       {1035, 1034},
+       "Line 3 of"},
+      {"empty.csv", "", 1, {" "}, {1037}, "empty.csv"},
+      {"noise.csv", noise, 1, {" "}, {1036}, "not text"},
+      {"utf16.csv",
+       Utf16WithMark(u"FirstName,LastName\r\nZo\u00EB,S\u00FC\u00DF"
+                     "ebier\r\n"),
+       1,
+       {"Zoë Süßebier"},
+       {},
+       ""},
+      {"latin1.csv",
+       "FirstName,LastName\nZo\xEB,S\xFC\xDF"
+       "ebier\n",
+       1,
+       {"Zoë Süßebier"},
+       {},
+       ""},
+      {"card.vcf",
+       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cole;Cy;;;\r\nFN:Cy Cole\r\nEND:VCARD\r\n",
+       1,
+       {"Cy Cole"},
+       {},
+       ""},
+      {"photo.ldif", bigPhoto, 1, {"Al Ames", "Cy Cole"}, {1035, 1034}, "too big"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    NewDatabase(std::string("Into ") + c.file);
+    const fs::path file = dir / c.file;
+    std::ofstream(file, std::ios::binary) << c.content;
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers = {c.answer};
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+    MenuDialogAnswer<CImportDB> columns([](Window&) { MenuType("\r"); });
+    Choose(kDatabaseMenuID, "Import…");
+    CQWBase& base = *Doc()->GetBase();
+    std::vector<std::string> people;
+    base.Curr2Browser(false);
+    for (SInt32 row = 0; row < base.GetNumRecords(); ++row) {
+      base.Read_n(row, false, false);
+      Str255 first, last;
+      base.Current().GetField(kFieldFirstName, first);
+      base.Current().GetField(kFieldLastName, last);
+      people.push_back(MacRomanToUtf8(PToStd(first)) + " " + MacRomanToUtf8(PToStd(last)));
+    }
+    base.Curr2Browser(true);
+    std::sort(people.begin(), people.end());
+    EXPECT_EQ(people, c.people);
+    EXPECT_EQ(AlertsShown(), c.alerts);
+    if (!c.alerts.empty()) {
+      const std::string& text = HeadlessAlerts().shown.front().text;
+      EXPECT_NE(text.find(c.said), std::string::npos) << text;
+    }
+    HeadlessAlerts().answers.clear();
+    Choose(kFileMenu, "Close");
+  }
+}
+
+// A refused import leaves the database as it was: a bad file stopped at its question, and a
+// file of no text.
+TEST_F(DatabaseMenu, ARefusedImportChangesNothing) {
+  NewDatabase("Kept");
+  MenuType("Zora\tMercer");
+  RunPosted();
+  ClickViewPane(13816);  // the New Record button stores her
+  const fs::path bad = dir / "bad.csv";
+  std::ofstream(bad, std::ios::binary) << "FirstName,LastName\nAnn,Adams,x\nBo,Baker\n";
+  const fs::path noise = dir / "noise.txt";
+  std::ofstream(noise, std::ios::binary) << std::string("\x01\x02\x00\x9F\x10", 5);
+  const SInt32 before = Doc()->GetBase()->GetNumRecords();
+  for (const fs::path& file : {bad, noise}) {
+    SCOPED_TRACE(file.filename().string());
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers = {2};  // Stop
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+    MenuDialogAnswer<CImportDB> columns([](Window&) { MenuType("\r"); });
+    Choose(kDatabaseMenuID, "Import…");
+    EXPECT_EQ(AlertsShown().size(), 1u);
+    EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), before);
+    EXPECT_EQ(ListedLastNames(), std::vector<std::string>{"Mercer"});
+  }
+  HeadlessAlerts().answers.clear();
 }
 
 // The database bar's find field: Return searches on from the current record for the next one
