@@ -7,9 +7,9 @@
 #include "foundation/Alerts.h"
 #include "foundation/AppCursors.h"
 #include "foundation/RectUtils.h"
-#include "framework/Pane.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "framework/Pane.h"
 #include "platform/Events.h"
 #include "tools/CFrameTool.h"
 #include "tools/CFrameToolMoveTask.h"
@@ -156,7 +156,8 @@ bool CFrameTool::RunTracker(CUndefTask* made, Point local) {
     if (movement != 0) MakeUndo(kind);
   }
   task.reset();
-  ChangeStatusTool1();
+  // A click may have chosen other frames: the format bar shows their font and size too.
+  PublishStatus();
   return true;
 }
 
