@@ -410,6 +410,7 @@ TEST_F(MainRoad, TheFormatBarShowsAndSetsAChosenAddressBlocksFontAndSize) {
   EXPECT_EQ(InfoOf(0).size, before.size);
   EXPECT_EQ(PlaceOf(0).bottom, placed.bottom) << "the block is measured again";
   EXPECT_EQ(PlaceOf(0).right, placed.right);
+  EXPECT_EQ(FormatBarText(kSizeField), std::to_string(before.size));
   document->ObeyCommand(cmd_Undo, nullptr);  // Redo
   EXPECT_EQ(InfoOf(0).size, 24);
   EXPECT_EQ(PlaceOf(0).bottom, grown.bottom);
