@@ -9,6 +9,7 @@
 #include "foundation/UText.h"
 #include "frames/FieldBlock.h"
 #include "frames/FrameKinds.h"
+#include "frames/MeasuringPort.h"
 #include "platform/Events.h"
 #include "platform/MacRoman.h"
 
@@ -108,6 +109,35 @@ void CFQuickAddress::CalcFrameRect(Rect& rect) {
   const SInt16 pen = itsFrameInfo.geometry.penWidth;
   rect = Rect{0, 0, size.v, size.h};
   InsetRect(&rect, SInt16(-pen), SInt16(-pen));
+}
+
+Point CFQuickAddress::MeasuredSize() {
+  Rect rect;
+  InAPort([&] { CalcFrameRect(rect); });
+  return Point{SInt16(rect.bottom - rect.top + 1), SInt16(rect.right - rect.left + 1)};
+}
+
+// The block grows with its size, so the largest size that fits is found by halving.
+SInt16 CFQuickAddress::LargestSizeWithin(Point room, SInt16 smallest, SInt16 largest) {
+  const SInt16 kept = itsFrameInfo.size;
+  auto fits = [&](SInt16 size) {
+    itsFrameInfo.size = size;
+    const Point need = MeasuredSize();
+    return need.v <= room.v && need.h <= room.h;
+  };
+  SInt16 found = smallest;
+  SInt16 low = SInt16(smallest + 1), high = largest;
+  while (low <= high) {
+    const SInt16 middle = SInt16(low + (high - low) / 2);
+    if (fits(middle)) {
+      found = middle;
+      low = SInt16(middle + 1);
+    } else {
+      high = SInt16(middle - 1);
+    }
+  }
+  itsFrameInfo.size = kept;
+  return found;
 }
 
 void CFQuickAddress::DrawContents() {

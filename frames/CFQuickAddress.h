@@ -27,6 +27,9 @@ class CFQuickAddress : public CFBarCode {
   void CalcFrameRect(Rect& rect) override;
 
   const TQuickAddress& GetQuickAddress() const { return itsQuickAddress; }
+  // The largest point size from `smallest` to `largest` at which the block needs no more than
+  // `room` (page units, height and width); `smallest` when none fits. The frame keeps its size.
+  SInt16 LargestSizeWithin(Point room, SInt16 smallest, SInt16 largest);
 
  protected:
   void WriteTail(std::vector<uint8_t>& out) override;
@@ -40,6 +43,8 @@ class CFQuickAddress : public CFBarCode {
   bool HasSymbol();
   // The symbol's rectangle at `resolution` dots per inch.
   Rect SymbolRectAt(short resolution);
+  // The room the block needs at the frame's present size, as ScaleFRI gives it.
+  Point MeasuredSize();
 
   TQuickAddress itsQuickAddress;
   TQuickAddress itsUndoQuickAddress;

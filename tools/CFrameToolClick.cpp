@@ -156,7 +156,8 @@ bool CFrameTool::RunTracker(CUndefTask* made, Point local) {
     if (movement != 0) MakeUndo(kind);
   }
   task.reset();
-  ChangeStatusTool1();
+  // A click may have chosen other frames: the format bar shows their font and size too.
+  PublishStatus();
   return true;
 }
 

@@ -265,7 +265,8 @@ void CFrameTool::DoUndo() {
     DrawSelected(0);
   }
   itsRedo = itsRedo ? 0 : 1;
-  ChangeStatusTool1();
+  // An undone font or size shows in the format bar as well.
+  PublishStatus();
 }
 
 void CFrameTool::UndoDeletion(CFUndef* frame) {

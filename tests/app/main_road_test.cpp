@@ -1,10 +1,12 @@
 // A new user's first label, through the main window's event queue: frames drawn with the tool
 // strip, chosen with the arrow and deleted with either delete key, the deletion undone; a
 // word in a text frame formatted from the format bar, and a whole text frame chosen by a click
-// in its text.
+// in its text; an address block dragged into a box or clicked onto a label, and its font and
+// size shown, typed, undone and saved through the format bar.
 // Headless, with preferences, data and temporary folders of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "app/LabelCatalogue.h"
 #include "document/CCurrPage.h"
 #include "document/CDPrintPreview.h"
 #include "document/CGTxtMng.h"
@@ -24,6 +27,8 @@
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
@@ -119,6 +124,67 @@ class MainRoad : public testsupport::StartedProgramTest<> {
     }
     Type("30\r");
     ClickOnFormatBar(kCentreButton);
+  }
+  // The label document made anew on the catalogue's format `code`.
+  void UseFormat(const std::string& code) {
+    if (!LabelsArray()) InitCatalogue(kGroupByCategory);
+    const auto& rows = LabelsData();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const TFormatRow& r) { return PToStd(r.code) == code; });
+    ASSERT_NE(row, rows.end()) << code;
+    ASSERT_TRUE(app->CloseLabelDocument());
+    ASSERT_TRUE(app->NewLabelDocument(RowToTLabel(*row)));
+    document = app->GetLabelDocument();
+    ASSERT_TRUE(document && document->GetPageView());
+    RunPosted();
+  }
+  // The page rectangle (work points) of the label, and of frame `index`.
+  Rect Label() { return document->GetState().pageSlot[0]; }
+  Rect PlaceOf(SInt16 index) {
+    Rect r;
+    document->GetCurrPage()->GetFrame(index)->GetRect(&r, 0, 0);
+    return r;
+  }
+  FrameInfo InfoOf(SInt16 index) {
+    FrameInfo info;
+    document->GetCurrPage()->GetFrame(index)->GetFrameInfo(info);
+    return info;
+  }
+  // The desktop point over the work point `work`.
+  Point GlobalOf(Point work) {
+    return testsupport::GlobalOfWork(*document, OnLabel(Point{0, 0}), work);
+  }
+  // A drag between desktop points by way of a point between them.
+  void Drag(Point from, Point to) {
+    Headless().PostMouseDown(from);
+    Headless().PostMouseMove(Point{SInt16((from.v + to.v) / 2), SInt16((from.h + to.h) / 2)});
+    Headless().PostMouseMove(to);
+    Headless().PostMouseUp(to);
+    RunPosted();
+  }
+  Point WorkOf(Point global) {
+    Point work;
+    EXPECT_TRUE(document->GlobalToWorkPoint(global, work));
+    return work;
+  }
+  // The text of pane `id` of the format bar.
+  std::string FormatBarText(PaneIDT id) {
+    TTools bar;
+    if (!CTools::FindToolFromID(kFormatBar, &bar)) return "(no bar)";
+    Pane* pane = bar.view->FindPaneByID(id);
+    if (!pane) return "(no pane)";
+    Str255 text;
+    pane->GetDescriptor(text);
+    return PToStd(text);
+  }
+  // `text` typed with Return into the emptied field `id` of the format bar.
+  void TypeIntoFormatBar(PaneIDT id, const std::string& text) {
+    ClickOnFormatBar(id);
+    for (int i = 0; i < 64; ++i) {
+      Headless().PostKey(kBackspaceChar, kVKDelete);
+      Headless().PostKey(kDeleteChar, kVKForwardDelete);
+    }
+    Type(text + "\r");
   }
   CLTxtMng& Story() { return document->GetTextBlocks()->GetLTxtMng(); }
   // The style of the character at `pos` of the first paragraph.
@@ -226,6 +292,140 @@ TEST_F(MainRoad, AClickInsideAnAddressBlockChoosesIt) {
   ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 0);
   ClickWithArrow(Point{-30, -65});
   EXPECT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// A dragged address block takes the box: it lies inside it, from its top-left corner, at the
+// largest size that fits, so it reaches close to the box's edge across or down, larger than
+// the tool's 12 points in a large box and smaller in a small one.
+TEST_F(MainRoad, ADraggedAddressBlockFillsItsBox) {
+  // Corners in points from the label's centre, within the view at its first zoom. The postal
+  // bars are some 170 points wide at any size, so the small box is a little wider.
+  const struct {
+    const char* what;
+    Point from, to;
+    bool larger;
+  } kBoxes[] = {
+      {"large", Point{-100, -160}, Point{100, 160}, true},
+      {"small", Point{-40, -95}, Point{40, 95}, false},
+  };
+  const Rect label = Label();
+  const Point centre{SInt16((label.top + label.bottom) / 2),
+                     SInt16((label.left + label.right) / 2)};
+  for (const auto& box : kBoxes) {
+    SCOPED_TRACE(box.what);
+    const SInt16 index = FrameCount();
+    const Point from =
+        GlobalOf(Point{SInt16(centre.v + box.from.v), SInt16(centre.h + box.from.h)});
+    const Point to = GlobalOf(Point{SInt16(centre.v + box.to.v), SInt16(centre.h + box.to.h)});
+    ChooseTool(kAddressButton);
+    Drag(from, to);
+    ASSERT_EQ(FrameCount(), index + 1);
+    ASSERT_EQ(document->GetCurrPage()->GetFrame(index)->GetFrameType(), kFrameQuickAddress);
+    const Point a = WorkOf(from), b = WorkOf(to);
+    const Rect dragged{a.v, a.h, b.v, b.h}, placed = PlaceOf(index);
+    EXPECT_TRUE(Within(placed, dragged))
+        << placed.left << "," << placed.top << " " << placed.right << "," << placed.bottom;
+    EXPECT_EQ(placed.left, dragged.left);
+    EXPECT_EQ(placed.top, dragged.top);
+    const double across = double(placed.right - placed.left) / (dragged.right - dragged.left);
+    const double down = double(placed.bottom - placed.top) / (dragged.bottom - dragged.top);
+    EXPECT_GT(std::max(across, down), 0.85) << across << " " << down;
+    EXPECT_EQ(InfoOf(index).size > 12, box.larger) << InfoOf(index).size;
+  }
+}
+
+// A click with the address tool gives the tool's 12 points where the label has room for them,
+// else the largest size the label holds, and the block lies inside the label even when the
+// click was near its far corner. US 5160 is 2.625 x 1 in, A4 J40065 2.5 x 1.5 in (catalogue),
+// both too small for the 12-point block of seven lines under its postal bars; US 5164 is
+// 4 x 3-1/3 in.
+TEST_F(MainRoad, AClickedAddressBlockFitsInsideTheLabel) {
+  const struct {
+    const char* format;
+    bool defaultSize;
+  } kFormats[] = {{"5160", false}, {"J40065", false}, {"5164", true}};
+  for (const auto& format : kFormats) {
+    for (const Point corner : {Point{-1, -1}, Point{1, 1}}) {
+      SCOPED_TRACE(std::string(format.format) + (corner.h < 0 ? " top-left" : " bottom-right"));
+      UseFormat(format.format);
+      const Rect label = Label();
+      // A few points in from the corner, as a person aims at it.
+      const Point at{SInt16(corner.v < 0 ? label.top + 3 : label.bottom - 3),
+                     SInt16(corner.h < 0 ? label.left + 3 : label.right - 3)};
+      ChooseTool(kAddressButton);
+      Headless().PostClick(GlobalOf(at));
+      RunPosted();
+      ASSERT_EQ(FrameCount(), 1);
+      const Rect placed = PlaceOf(0);
+      EXPECT_TRUE(Within(placed, label))
+          << placed.left << "," << placed.top << " " << placed.right << "," << placed.bottom
+          << " in " << label.left << "," << label.top << " " << label.right << "," << label.bottom;
+      const SInt16 size = InfoOf(0).size;
+      if (format.defaultSize)
+        EXPECT_EQ(size, 12);
+      else
+        EXPECT_LT(size, 12);
+      // Moved no further than it must from where it was clicked.
+      EXPECT_EQ(placed.left, std::min<int>(at.h, label.right - (placed.right - placed.left)));
+      EXPECT_EQ(placed.top, std::min<int>(at.v, label.bottom - (placed.bottom - placed.top)));
+      document->SetModified(false);
+    }
+  }
+}
+
+// A chosen address block shows its font and size in the format bar; a size typed there sets
+// the block's, which grows with it, Undo and Redo swap it back and forth as for any frame
+// attribute, and the size is in the saved file.
+TEST_F(MainRoad, TheFormatBarShowsAndSetsAChosenAddressBlocksFontAndSize) {
+  DrawFrame(kAddressButton, Point{-50, -90}, Point{50, 90});
+  ASSERT_EQ(FrameCount(), 1);
+  const FrameInfo before = InfoOf(0);
+  ClickWithArrow(Point{80, 0});  // below the label: nothing chosen
+  const Rect placed = PlaceOf(0);
+  const Point inside{SInt16((placed.top + placed.bottom) / 2),
+                     SInt16((placed.left + placed.right) / 2)};
+  ChooseTool(kArrowButton);
+  Headless().PostClick(GlobalOf(inside));
+  RunPosted();
+  ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
+  Str255 name;
+  GetFontName(before.font, name);
+  ASSERT_FALSE(PToStd(name).empty());
+  EXPECT_EQ(FormatBarText(kFontField), PToStd(name));
+  EXPECT_EQ(FormatBarText(kSizeField), std::to_string(before.size));
+
+  TypeIntoFormatBar(kSizeField, "24");
+  EXPECT_EQ(InfoOf(0).size, 24);
+  EXPECT_EQ(FormatBarText(kSizeField), "24");
+  const Rect grown = PlaceOf(0);
+  EXPECT_GT(grown.bottom - grown.top, placed.bottom - placed.top);
+  EXPECT_GT(grown.right - grown.left, placed.right - placed.left);
+
+  document->ObeyCommand(cmd_Undo, nullptr);
+  EXPECT_EQ(InfoOf(0).size, before.size);
+  EXPECT_EQ(PlaceOf(0).bottom, placed.bottom) << "the block is measured again";
+  EXPECT_EQ(PlaceOf(0).right, placed.right);
+  EXPECT_EQ(FormatBarText(kSizeField), std::to_string(before.size));
+  document->ObeyCommand(cmd_Undo, nullptr);  // Redo
+  EXPECT_EQ(InfoOf(0).size, 24);
+  EXPECT_EQ(PlaceOf(0).bottom, grown.bottom);
+
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Block.lbl", &saved), fnfErr);
+  document->DoAESave(saved, FourCC("MVld"));
+  document->SetModified(false);
+  ASSERT_TRUE(app->CloseLabelDocument());
+  app->OpenDocument(saved);
+  document = app->GetLabelDocument();
+  ASSERT_TRUE(document);
+  ASSERT_EQ(FrameCount(), 1);
+  EXPECT_EQ(InfoOf(0).size, 24);
+  EXPECT_EQ(InfoOf(0).font, before.font);
 }
 
 // The quotes the text engine types are the typographic ones (Mac Roman 0xD2 and 0xD3 double,
