@@ -12,6 +12,7 @@
 #include "app/AllClasses.h"
 #include "app/CTesseApp.h"
 #include "document/CCurrPage.h"
+#include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "frames/CFUndef.h"
@@ -112,7 +113,8 @@ class UndoSession : public testsupport::StartedProgramTest<> {
       }
     return "(no Undo item)";
   }
-  // Ctrl+S, then the first frame of the saved file as edit_page dumps it.
+  // Ctrl+S, then the first frame of the saved file as edit_page dumps it, and the count of
+  // stories the file holds as "stories=N".
   std::string SaveAndReadBack() {
     Key('s', cmdKey);
     // A copy, as the program keeps its own file open.
@@ -123,7 +125,8 @@ class UndoSession : public testsupport::StartedProgramTest<> {
     if (!saved) return "the saved file does not open: " + error;
     CCurrPage& page = *saved->GetCurrPage();
     if (page.GetFrameCount() != 1) return "frames saved: " + std::to_string(page.GetFrameCount());
-    return testsupport::DumpedFrameLine(*page.GetFrame(0), saved->GetState().pageSlot[0]);
+    return testsupport::DumpedFrameLine(*page.GetFrame(0), saved->GetState().pageSlot[0]) +
+           " stories=" + std::to_string(saved->GetTextBlocks()->GetCount());
   }
   // A key of a dumped frame line, "v=12" for "v".
   static std::string Field(const std::string& line, const std::string& key) {
@@ -175,6 +178,7 @@ TEST_F(UndoSession, AFormatIsAStepOfItsOwnThatEitherRedoKeyBringsBack) {
     const std::string line = SaveAndReadBack();
     EXPECT_EQ(Field(line, "text"), "text=\"Bio-Honig\"");
     EXPECT_EQ(Field(line, "runs"), step.runs);
+    EXPECT_EQ(Field(line, "stories"), "stories=1") << "the copy kept for undo is no story";
     EXPECT_EQ(UndoItemText(), step.item) << "after the save";
   }
 }
