@@ -45,6 +45,9 @@ bool StorePreview(const FSSpec& spec, OSType fileType, PicHandle picture) {
 }  // namespace
 
 void CTesseDoc::PrepareForPrint(SInt16 mode, SInt16 page) {
+  // The tools let go of the page the print run unloads, and keep their undo record through it,
+  // as through a save.
+  if (!itsPrinting) ForEachTool(&DocumentTool::DeactivatePage);
   itsPrinting = 1;
   UnloadPage(0);
   LoadPage(page, 1, 1);

@@ -1,11 +1,12 @@
 // Undo takes back the last thing a person did, through the main window's event queue: a format
 // from the format bar is a step of its own that keeps the typed text, either desktop redo key
-// brings it back, and a save between a step and its Undo changes nothing of either. What counts
-// is what the saved file holds.
-// Headless, with preferences, data and temporary folders of the test's own.
+// brings it back, and a save or a print between a step and its Undo changes nothing of either. What
+// counts is what the saved file holds. Headless, with preferences, data and temporary folders of
+// the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
 #include "support/DocumentPageModel.h"
 #include "support/FrameDumpLine.h"
 #include "support/StartedProgramTest.h"
@@ -128,6 +130,23 @@ class UndoSession : public testsupport::StartedProgramTest<> {
     return testsupport::DumpedFrameLine(*page.GetFrame(0), saved->GetState().pageSlot[0]) +
            " stories=" + std::to_string(saved->GetTextBlocks()->GetCount());
   }
+  // The first frame of the window's page as edit_page dumps it.
+  std::string LiveLine() {
+    CCurrPage& page = *document->GetCurrPage();
+    if (page.GetFrameCount() < 1) return "no frame";
+    return testsupport::DumpedFrameLine(*page.GetFrame(0), document->GetState().pageSlot[0]);
+  }
+  // The menu item of a command, chosen as a person does.
+  void ChooseMenuCommand(CommandT command) {
+    for (MenuHandle menu : GetMenuBarMenus())
+      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
+        if (MenuItemCommand(GetMenuID(menu), item) == command) {
+          Headless().PostMenuChoice(GetMenuID(menu), item);
+          RunPosted();
+          return;
+        }
+    ADD_FAILURE() << "no menu item sends " << command;
+  }
   // A key of a dumped frame line, "v=12" for "v".
   static std::string Field(const std::string& line, const std::string& key) {
     const size_t at = line.find(" " + key + "=");
@@ -200,32 +219,63 @@ TEST_F(UndoSession, TypingAfterAFormatIsUndoneWithoutTheFormat) {
   EXPECT_EQ(Field(line, "runs"), "runs=0:4:-1:-1:1");
 }
 
-// A frame moved with the arrow, then saved: Undo still puts it back where it was, and Redo
-// moves it again, in the window and in the file saved after each.
-TEST_F(UndoSession, AMoveBeforeASaveIsStillUndone) {
+// A frame moved with the arrow, then saved, or saved as PostScript, which prints every page:
+// Undo still puts it back where it was and Redo moves it again, in the window and, after a
+// save, in the file saved next. Each row ends undone, with the frame where it was drawn.
+TEST_F(UndoSession, AMoveBeforeASaveOrAPrintIsStillUndone) {
   ChooseTool(kRectButton);
   Drag(Point{-30, -60}, Point{30, 60});
   ChooseTool(kArrowButton);
-  Headless().PostClick(OnLabel(Point{-30, 0}));  // on its top side
-  RunPosted();
-  clock_testing::AdvanceTicks(100);
-  ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
-  const std::string drawn = SaveAndReadBack();
-  Drag(Point{-30, 0}, Point{10, 50});  // the top side taken 40 down and 50 right
-  const std::string moved = SaveAndReadBack();
-  ASSERT_NE(Field(moved, "v"), Field(drawn, "v"));
-  ASSERT_NE(Field(moved, "h"), Field(drawn, "h"));
-  ASSERT_EQ(UndoItemText(), "Undo Move");
+  const std::string drawn = LiveLine();
+  const struct {
+    const char* between;
+    std::function<void()> act;
+    bool fileSaved;
+  } kRows[] = {
+      {"nothing", [] {}, false},
+      {"Ctrl+S", [&] { Key('s', cmdKey); }, true},
+      {"Save As PostScript",
+       [&] {
+         HeadlessDialogs().fileDialogAnswers.push_back({{2}, {true, dir / "Sheet.ps"}});
+         ChooseMenuCommand(cmd_SaveAs);
+         ASSERT_TRUE(fs::exists(dir / "Sheet.ps"));
+       },
+       false},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.between);
+    Headless().PostClick(OnLabel(Point{-30, -30}));  // on its top side, between two handles
+    RunPosted();
+    clock_testing::AdvanceTicks(100);
+    ASSERT_EQ(document->GetCurrentTool()->GetSelectedCount(), 1);
+    Drag(Point{-30, -30}, Point{10, 20});  // the top side taken 40 down and 50 right
+    const std::string moved = LiveLine();
+    ASSERT_NE(Field(moved, "v"), Field(drawn, "v"));
+    ASSERT_NE(Field(moved, "h"), Field(drawn, "h"));
+    ASSERT_EQ(Field(moved, "height"), Field(drawn, "height")) << "moved, not resized";
+    row.act();
+    ASSERT_EQ(UndoItemText(), "Undo Move");
 
-  Key('z', cmdKey);
-  std::string line = SaveAndReadBack();
-  EXPECT_EQ(Field(line, "v"), Field(drawn, "v"));
-  EXPECT_EQ(Field(line, "h"), Field(drawn, "h"));
-  EXPECT_EQ(UndoItemText(), "Redo Move");
-  Key('y', cmdKey);
-  line = SaveAndReadBack();
-  EXPECT_EQ(Field(line, "v"), Field(moved, "v"));
-  EXPECT_EQ(Field(line, "h"), Field(moved, "h"));
+    Key('z', cmdKey);
+    EXPECT_EQ(Field(LiveLine(), "v"), Field(drawn, "v"));
+    EXPECT_EQ(Field(LiveLine(), "h"), Field(drawn, "h"));
+    EXPECT_EQ(UndoItemText(), "Redo Move");
+    if (row.fileSaved) {
+      const std::string saved = SaveAndReadBack();
+      EXPECT_EQ(Field(saved, "v"), Field(drawn, "v"));
+      EXPECT_EQ(Field(saved, "h"), Field(drawn, "h"));
+    }
+    Key('y', cmdKey);
+    EXPECT_EQ(Field(LiveLine(), "v"), Field(moved, "v"));
+    EXPECT_EQ(Field(LiveLine(), "h"), Field(moved, "h"));
+    if (row.fileSaved) {
+      const std::string saved = SaveAndReadBack();
+      EXPECT_EQ(Field(saved, "v"), Field(moved, "v"));
+      EXPECT_EQ(Field(saved, "h"), Field(moved, "h"));
+    }
+    Key('z', cmdKey);
+    ASSERT_EQ(Field(LiveLine(), "v"), Field(drawn, "v"));
+  }
 }
 
 }  // namespace
