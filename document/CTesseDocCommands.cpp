@@ -195,6 +195,17 @@ bool CTesseDoc::IsDataKindSelected() const {
   return HasSelection() && KindListed(kCmdDataKinds, SelectedKind());
 }
 
+namespace {
+
+bool IsRedoKey(const EventRecord& key) {
+  if (!(key.modifiers & cmdKey) || (key.modifiers & (optionKey | controlKey))) return false;
+  const UInt8 c = UInt8(key.message & charCodeMask);
+  const bool shift = key.modifiers & shiftKey;
+  return ((c == 'z' || c == 'Z') && shift) || ((c == 'y' || c == 'Y') && !shift);
+}
+
+}  // namespace
+
 // --- The current tool ---
 
 void CTesseDoc::SetCurrTool(SInt16 tool, SInt32 parameter) {
@@ -210,6 +221,12 @@ void CTesseDoc::SetCurrTool(SInt16 tool, SInt32 parameter) {
 Boolean CTesseDoc::HandleKeyPress(const EventRecord& keyEvent) {
   const bool commandW = (keyEvent.modifiers & cmdKey) && (keyEvent.message & charCodeMask) == 'w';
   if (commandW) return Commander::HandleKeyPress(keyEvent);
+  // Shift+Ctrl+Z and Ctrl+Y redo, as on the desktop: the Undo command once the record is undone.
+  if (IsRedoKey(keyEvent)) {
+    if (itsUndoOwner && itsUndoOwner->CanRedo() && !IsPrintViewShown())
+      ObeyCommand(cmd_Undo, nullptr);
+    return true;
+  }
   // Without a tool in its slot nothing here takes the key.
   DocumentTool* tool = GetCurrentTool();
   if (IsLabelViewShown() && tool) {

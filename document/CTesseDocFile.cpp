@@ -185,7 +185,10 @@ SInt32 CTesseDoc::WriteDocFile(SInt16 refNum, OSType fileType) {
   h.pageOffset = MarkOf(refNum);
   sum += itsPages->Write(refNum, -1);
   h.pageLength = MarkOf(refNum) - h.pageOffset;
-  const std::set<UInt16> leftOutTexts = itsFrames->StoriesOfDeletedFrames();
+  std::set<UInt16> leftOutTexts = itsFrames->StoriesOfDeletedFrames();
+  // The text tool's copy for undo is no story of the document.
+  if (const UInt16 copy = itsUndoOwner ? itsUndoOwner->GetUndoTextCopy() : 0)
+    leftOutTexts.insert(copy);
   sum += itsFrames->Write(refNum, -1);
   h.frameArrayOffset = itsFrames->GetSaved().offset;
   h.frameArraySize = itsFrames->GetSaved().size;

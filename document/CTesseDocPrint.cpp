@@ -45,6 +45,9 @@ bool StorePreview(const FSSpec& spec, OSType fileType, PicHandle picture) {
 }  // namespace
 
 void CTesseDoc::PrepareForPrint(SInt16 mode, SInt16 page) {
+  // The tools let go of the page the print run unloads, and keep their undo record through it,
+  // as through a save.
+  if (!itsPrinting) ForEachTool(&DocumentTool::DeactivatePage);
   itsPrinting = 1;
   UnloadPage(0);
   LoadPage(page, 1, 1);
@@ -76,9 +79,14 @@ short CTesseDoc::SavePict() {
   if (!itsPref.storePreview) return 0;
   const SInt16 page = GetCurrPage(0);
   UnloadPage();
+  // The tools see their page leave and come back, not the first page drawn in between: their
+  // undo record lives on through a save.
+  itsPrinting = 1;
   LoadPage(itsState.firstPageNumber, 1, 1);
   Rect bounds;
   if (itsCurrPage->GetSlotPageId(0) == -1 || GetBoundPG(&bounds, 0) != 0) {
+    UnloadPage();
+    itsPrinting = 0;
     LoadPage(page, 1, 1);
     return 0;
   }
@@ -98,6 +106,7 @@ short CTesseDoc::SavePict() {
     UZorGWorld::DeleteGWorld(world);
   }
   UnloadPage();
+  itsPrinting = 0;
   LoadPage(page, 1, 1);
   itsCurrPage->SetRedrawAllFrame(1);
   if (!picture) return 1;

@@ -71,6 +71,11 @@ class DocumentTool {
   // On the undo owner: whether Undo is enabled, naming the item.
   virtual bool GetMenuStatus(Str255) { return false; }
   virtual void DoUndo() {}
+  // On the undo owner: whether its record has been undone, so that Undo now redoes.
+  virtual bool CanRedo() { return false; }
+  // On the undo owner: the text block it keeps as its copy of a story, which a save leaves
+  // out (0 none).
+  virtual UInt16 GetUndoTextCopy() { return 0; }
   // The arrow tool's records of the document's own frame edits: the frames a replication made
   // (undo removes them) and the display order, as frame numbers, before a restacking (undo
   // and redo swap it with the page's).

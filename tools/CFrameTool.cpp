@@ -111,11 +111,13 @@ void CFrameTool::Deactivate() {
 void CFrameTool::DeactivatePage() {
   Deactivate();
   itsSaved.clear();
-  // The page's frames come back from the swap (after a save or a print run too) without their
-  // undo copies: a record that swaps frames with them goes before it could undo into nothing.
   const bool keptOffPage =
       itsUndoKind == kUndoCreate || itsUndoKind == kUndoDelete || itsUndoKind == kUndoOrder;
-  if (HasUndoRecord() && !keptOffPage) itsDoc->Notify(nullptr);
+  if (HasUndoRecord() && !keptOffPage) KeepUndoFrames();
+}
+
+void CFrameTool::ActivatePage() {
+  if (!ReleaseUndoFrames()) itsDoc->Notify(nullptr);
 }
 
 // --- Selecting ---

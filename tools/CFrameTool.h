@@ -25,6 +25,7 @@ class CFrameTool : public CUndefTool {
   void Activate(DocumentTool* previous, SInt32 parameter) override;
   void Deactivate() override;
   void DeactivatePage() override;
+  void ActivatePage() override;
   void DoClick(const EventRecord& event) override;
   void DoKeyDown(const EventRecord& event) override;
   CFUndef* NewFrame(Rect* viewRect) override;

@@ -164,27 +164,40 @@ void CTextTool::Activate(DocumentTool* previous, SInt32 parameter) {
   CUndefTool::Activate(previous, parameter);
 }
 
-void CTextTool::Deactivate() {
+void CTextTool::Deactivate() { EndEditing(false); }
+
+void CTextTool::EndEditing(bool keepUndo) {
   DeactivateCursor();
   if (itsFrame) {
     itsRemembered = itsFrame->GetFrameNumber();
     FocusDraw(0);
-    ClearUndo();
+    if (!keepUndo) ClearUndo();
     UnselectFrame(0);
   }
   EnableFormatBar(0);
 }
 
 void CTextTool::DeactivatePage() {
-  Deactivate();
-  itsRemembered = 0;
+  // Going to another page gives the undo record up first; a record still held here sees a
+  // save, a print run or an autosave reload the page, after which the frame is edited again
+  // and the record goes on.
+  if (!itsFrame && HasUndoRecord()) return;  // unloaded once more within the same reload
+  const bool keepUndo = itsFrame && HasUndoRecord();
+  if (keepUndo && itsUndoKind == kUndoResize) KeepUndoFrames();
+  EndEditing(keepUndo);
+  if (!keepUndo) itsRemembered = 0;
 }
 
 void CTextTool::ActivatePage() {
-  if (itsDoc->GetCurrentToolNumber() != kTextTool) return;
+  const UInt16 edited = itsRemembered;
+  const bool samePage = ReleaseUndoFrames();
+  // A page loaded again over itself leaves the frame being edited as it is.
+  if (itsDoc->GetCurrentToolNumber() != kTextTool || itsFrame) return;
   CFUndef* frame = itsDoc->GetFrames()->GetFirstCurrTextLinkFrame(itsRemembered);
   SelectFrame(frame, 1);
   if (!frame || frame->GetFrameNumber() != itsRemembered) SetNewIndexPos();
+  if (HasUndoRecord() && (!samePage || !itsFrame || itsFrame->GetFrameNumber() != edited))
+    itsDoc->Notify(nullptr);
   if (itsFrame && itsDoc->GetSelAll()) SelectAll(itsFrame, 1, 0);
   EnableFormatBar(1);
 }

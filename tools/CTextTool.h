@@ -103,10 +103,12 @@ class CTextTool : public CUndefTool {
   bool MakeUndo(SInt16 kind) override;
   void ClearUndo() override;
   bool HasTextUndo() const { return itsTextUndo.inUse != 0; }
+  UInt16 GetUndoTextCopy() override { return HasTextUndo() ? itsTextUndo.copy : 0; }
 
  private:
   class EngineHost;
-  // The undo record of kind 4: the text block in use, its copy and the remembered caret.
+  // The undo record of typing (kind 4) or of a format (kind 6): the text block in use, its
+  // copy and the remembered caret.
   struct TextUndo {
     UInt16 inUse = 0;
     UInt16 copy = 0;
@@ -115,6 +117,8 @@ class CTextTool : public CUndefTool {
   };
 
   CLTxtMng& Story() const;
+  // Editing of the frame ends, its undo record given up unless `keepUndo`.
+  void EndEditing(bool keepUndo);
   CTextCaret* Caret() const;
   // The frame the previous tool hands over on activation.
   CFUndef* HandedOverFrame(DocumentTool* previous);
@@ -141,7 +145,10 @@ class CTextTool : public CUndefTool {
   void CaretAfter(UInt16 at, UInt16 length);
   void LayOutFrame();
   void InsertFieldText(SInt16 fieldID, const unsigned char* text, bool music);
-  bool MakeTextUndo();
+  // A format command's own undo step: a snapshot of the text before it.
+  void StartFormatStep();
+  // A snapshot of the text block, recorded as `kind` (typing, or a format's change).
+  bool MakeTextUndo(SInt16 kind);
   void UndoText();
 
   EngineHost* itsEngineHost;

@@ -62,6 +62,7 @@ EventRecord TextToolKeyEvent(char c) {
 
 void CTextTool::SetColor(SInt16 value, SInt16 part) {
   if (itsFrame) {
+    if (part == 3) StartFormatStep();
     RestoreSTextFrame();
     Story().SetTextColor(value, UInt8(part));
   }
@@ -72,6 +73,7 @@ void CTextTool::SetColor(SInt16 value, SInt16 part) {
 
 void CTextTool::SetShade(SInt16 value, SInt16 part) {
   if (itsFrame) {
+    if (part == 3) StartFormatStep();
     RestoreSTextFrame();
     Story().SetShade(value, UInt8(part));
   }
@@ -82,6 +84,7 @@ void CTextTool::SetShade(SInt16 value, SInt16 part) {
 
 void CTextTool::SetFont(SInt16 font) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetFont(font);
   }
@@ -91,6 +94,7 @@ void CTextTool::SetFont(SInt16 font) {
 
 void CTextTool::SetSize(SInt16 size) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetSize(size);
   }
@@ -100,6 +104,7 @@ void CTextTool::SetSize(SInt16 size) {
 
 void CTextTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16 command) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetFontStyle(command, plain);
   }
@@ -109,6 +114,7 @@ void CTextTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16 command) {
 
 void CTextTool::SetAligment(SInt16 alignment) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetAligment(alignment);
   }
@@ -117,6 +123,7 @@ void CTextTool::SetAligment(SInt16 alignment) {
 }
 
 void CTextTool::SetLeading(SInt16 leading) {
+  StartFormatStep();
   if (leading < 0 && itsFrame) {
     RestoreSTextFrame();
     CLTxtMng& story = Story();
@@ -136,6 +143,7 @@ void CTextTool::SetLeading(SInt16 leading) {
 void CTextTool::SetTracking(SInt16 value) {
   bool selection = false;
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     selection = Story().HasSelection();
     Story().SetTracking(value);
@@ -146,6 +154,7 @@ void CTextTool::SetTracking(SInt16 value) {
 
 void CTextTool::SetStepLeading(SInt16 mode) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetStepLeading(mode);
   }
@@ -155,6 +164,7 @@ void CTextTool::SetStepLeading(SInt16 mode) {
 
 void CTextTool::SetSmallCaps(SInt16 value) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetSmallCaps(value);
   }
@@ -164,6 +174,7 @@ void CTextTool::SetSmallCaps(SInt16 value) {
 
 void CTextTool::SetSubscript(SInt16 value) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetSubscript(value);
   }
@@ -173,6 +184,7 @@ void CTextTool::SetSubscript(SInt16 value) {
 
 void CTextTool::SetBaseLine(SInt16 value) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetBaseLine(value);
   }
@@ -182,6 +194,7 @@ void CTextTool::SetBaseLine(SInt16 value) {
 
 void CTextTool::SetSheet(SInt32 sheet) {
   if (itsFrame) {
+    StartFormatStep();
     RestoreSTextFrame();
     Story().SetSheet(sheet);
   }
@@ -197,12 +210,14 @@ void CTextTool::SetSheet(const TSheetStruct& sheet) {
 
 void CTextTool::SetParagInfo() {
   if (!itsFrame) return;
+  StartFormatStep();
   RestoreSTextFrame();
   Story().SetParagInfo(1);
 }
 
 void CTextTool::SetCharInfo(SInt16 mask, SInt16 face) {
   if (!itsFrame) return;
+  if (mask != 0) StartFormatStep();
   RestoreSTextFrame();
   Story().SetCharInfo(mask, face);
   ChangeStatusTool2();
@@ -470,6 +485,14 @@ void CTextTool::InsertFieldITunes(SInt16 item) {
 
 // --- Text undo ---
 
+// Formatting is a step of its own: it ends a run of typing, and each format command takes a
+// fresh snapshot, so Undo takes back the last format and keeps what was typed before it.
+void CTextTool::StartFormatStep() {
+  if (!itsFrame) return;
+  ClearUndo();
+  MakeUndo(kUndoChange);
+}
+
 bool CTextTool::MakeUndo(SInt16 kind) {
   // A run of edits keeps the snapshot taken before its first edit; an edit after an Undo
   // ends the redo and starts a run of its own.
@@ -480,14 +503,17 @@ bool CTextTool::MakeUndo(SInt16 kind) {
     itsUndoKind = kind;
     itsUndoFrames.assign(1, itsFrame->GetFrameNumber());
     made = true;
-  } else if (kind == kUndoText && itsFrame) {
-    made = MakeTextUndo();
+  } else if ((kind == kUndoText || kind == kUndoChange) && itsFrame) {
+    made = MakeTextUndo(kind);
   }
-  if (made) itsDoc->Notify(this);
+  if (made) {
+    itsDoc->Notify(this);
+    Commander::SetUpdateCommandStatus(true);
+  }
   return made;
 }
 
-bool CTextTool::MakeTextUndo() {
+bool CTextTool::MakeTextUndo(SInt16 kind) {
   RestoreSTextFrame();
   if (Story().GetCount() > kMaxUndoParagraphs) return false;
   const UInt16 inUse = UInt16(GetTextFrame()->GetPlace().textNumber);
@@ -501,7 +527,7 @@ bool CTextTool::MakeTextUndo() {
     return false;
   }
   itsTextUndo = TextUndo{inUse, copy, remembered.parag, remembered.pos};
-  itsUndoKind = kUndoText;
+  itsUndoKind = kind;
   itsUndoFrames.assign(1, itsFrame->GetFrameNumber());
   itsCopyFlag = 1;
   return true;
@@ -512,7 +538,7 @@ void CTextTool::DoUndo() {
   if (itsUndoKind == kUndoResize) {
     itsFrame->Select(0);
     itsFrame->Undo();
-  } else if (itsUndoKind == kUndoText && HasTextUndo()) {
+  } else if ((itsUndoKind == kUndoText || itsUndoKind == kUndoChange) && HasTextUndo()) {
     UndoText();
   } else {
     return;
@@ -541,11 +567,13 @@ void CTextTool::UndoText() {
   itsDoc->GetFrames()->SetAllTextInvalid(1, r.inUse);
   itsDoc->GetFrames()->FrameSuperTMain(itsFrame->GetFrameNumber(), 1);
   RestoreSTextFrame();
+  // The format bar shows the text at the caret as it is again, not the format taken back.
+  story.SetToolBar(0xFFFF);
   ActivateCursor();
 }
 
 void CTextTool::ClearUndo() {
-  if (itsUndoKind == kUndoText && HasTextUndo()) {
+  if (HasTextUndo()) {
     CGTxtMng* texts = itsDoc->GetTextBlocks();
     if (texts) {
       texts->DeleteData(itsTextUndo.copy);

@@ -6,6 +6,7 @@
 #include "database/FieldCatalogue.h"
 #include "database/MusicFields.h"
 #include "document/CCurrPage.h"
+#include "document/CFrames.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
 #include "foundation/AppCursors.h"
@@ -314,7 +315,42 @@ bool CUndefTool::MakeUndo(SInt16 kind) {
   return true;
 }
 
+void CUndefTool::KeepUndoFrames() {
+  if (!itsKeptForUndo.empty()) return;
+  CCurrPage* page = itsDoc->GetCurrPage();
+  CFrames* frames = itsDoc->GetFrames();
+  for (UInt16 number : itsUndoFrames) {
+    const SInt16 place = page && frames ? page->FindFrame(number) : SInt16(-1);
+    if (place < 0) continue;
+    frames->LockFrame(page->GetFrame(place), 1);
+    itsKeptForUndo.push_back(number);
+  }
+  if (itsKeptForUndo.empty()) {
+    itsDoc->Notify(nullptr);
+    return;
+  }
+  for (SInt16 slot = 0; slot < 2; ++slot) {
+    itsKeptPageIds[size_t(slot)] = page->GetSlotPageId(slot);
+    itsKeptOrigins[size_t(slot)] = page->GetPageOrigin(slot);
+  }
+}
+
+bool CUndefTool::ReleaseUndoFrames() {
+  if (itsKeptForUndo.empty()) return true;
+  CCurrPage* page = itsDoc->GetCurrPage();
+  bool samePage = page != nullptr;
+  for (SInt16 slot = 0; slot < 2 && samePage; ++slot)
+    samePage = itsKeptPageIds[size_t(slot)] == page->GetSlotPageId(slot) &&
+               itsKeptOrigins[size_t(slot)] == page->GetPageOrigin(slot);
+  if (CFrames* frames = itsDoc->GetFrames())
+    for (UInt16 number : itsKeptForUndo)
+      if (CFUndef* frame = frames->GetCFUndef(number)) frames->LockFrame(frame, 0);
+  itsKeptForUndo.clear();
+  return samePage;
+}
+
 void CUndefTool::ClearUndo() {
+  ReleaseUndoFrames();
   itsUndoFrames.clear();
   itsUndoKind = kUndoNone;
   itsRedo = 0;

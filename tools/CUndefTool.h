@@ -3,6 +3,7 @@
 // gives it the defaults, records undo and hands back to the arrow tool. Every setter ends by
 // publishing the tool's status to the palettes and menus.
 #pragma once
+#include <array>
 #include <vector>
 
 #include "document/DocumentTool.h"
@@ -101,6 +102,7 @@ class CUndefTool : public DocumentTool {
 
   bool GetMenuStatus(Str255 text) override;
   void DoUndo() override;
+  bool CanRedo() override { return HasUndoRecord() && itsRedo; }
   virtual bool MakeUndo(SInt16 kind);
   void ClearUndo() override;
   SInt16 GetUndoKind() const { return itsUndoKind; }
@@ -109,6 +111,13 @@ class CUndefTool : public DocumentTool {
  protected:
   // Whether there is an undo step to offer.
   virtual bool HasUndoRecord() const { return !itsUndoFrames.empty(); }
+  // A save, a print run or an autosave reloads the page, whose frames come back from the swap
+  // without their undo copies: the recorded frames on it stay in memory through the reload
+  // instead. Without one on the page the record is given up.
+  void KeepUndoFrames();
+  // After the reload the kept frames go back to the swap's care; false when the page that came
+  // back is not the one they lay on, or lies elsewhere, where the copies would undo wrongly.
+  bool ReleaseUndoFrames();
   // The click's point in the view's local (image) coordinates; false without a view.
   bool LocalPoint(const EventRecord& event, Point& local);
   void GetScale(SInt16* numerator, SInt16* denominator);
@@ -125,6 +134,10 @@ class CUndefTool : public DocumentTool {
   std::vector<UInt16> itsUndoFrames;  // empty: no record
   SInt16 itsUndoKind = kUndoNone;
   UInt8 itsRedo = 0;
+  // The frames KeepUndoFrames keeps, and the page ids and origins of the two slots then.
+  std::vector<UInt16> itsKeptForUndo;
+  std::array<SInt32, 2> itsKeptPageIds{-1, -1};
+  std::array<Point, 2> itsKeptOrigins{};
 
  protected:
   // The created frames go again; the record is given up (no Redo).

@@ -692,14 +692,13 @@ TEST_F(MenuBarProgram, EachArrangeCommandIsUndoneAndRedoneAsOneStepInTheSavedFil
     SInt16 chosen;
     std::vector<SInt16> after;  // the rectangles after the command, bottom first
     const char* undoName;
-    bool undoneAfterSave;
   } rows[] = {
-      {"Bring to Front", 13109, kA, {kB, kC, kA}, "Arrange", true},
-      {"Bring Forward", 13112, kA, {kB, kA, kC}, "Arrange", true},
-      {"Send Backward", 13111, kC, {kA, kC, kB}, "Arrange", true},
-      {"Send to Back", 13110, kC, {kC, kA, kB}, "Arrange", true},
+      {"Bring to Front", 13109, kA, {kB, kC, kA}, "Arrange"},
+      {"Bring Forward", 13112, kA, {kB, kA, kC}, "Arrange"},
+      {"Send Backward", 13111, kC, {kA, kC, kB}, "Arrange"},
+      {"Send to Back", 13110, kC, {kC, kA, kB}, "Arrange"},
       // Left edges to the leftmost frame's, A's: the order stays, B and C move left.
-      {"Align…", 13114, kAll, {kA, kB, kC}, "Move", false},
+      {"Align…", 13114, kAll, {kA, kB, kC}, "Move"},
   };
   const Point corners[] = {{-40, -100}, {-10, -30}, {20, 40}};
   for (const Point& corner : corners) {
@@ -743,9 +742,9 @@ TEST_F(MenuBarProgram, EachArrangeCommandIsUndoneAndRedoneAsOneStepInTheSavedFil
     Key('z', 0x06);
     EXPECT_EQ(Places(*doc), expected);
     EXPECT_EQ(Places(*SavedAndOpened("row " + std::to_string(&row - rows) + ".lbl")), expected);
-    // The save reloads the page: an order record outlives it, a record of frame copies goes.
+    // The save reloads the page; the record outlives it, an order's and a move's alike.
     Key('z', 0x06);
-    EXPECT_EQ(Places(*doc), row.undoneAfterSave ? drawn : expected);
+    EXPECT_EQ(Places(*doc), drawn);
   }
 }
 
