@@ -45,15 +45,16 @@ class MenuBarWindow : public testsupport::RealWindowTest {
     return x->FindWindow("--all --pid " + std::to_string(program) + " --name '" + title + "'");
   }
   bool Running() { return testsupport::WaitFor(program, std::chrono::milliseconds(0)) == -1; }
-  // Every walk twenty times over the shown window; the program still runs after each.
+  // Every walk twenty times over the shown window; the program still runs after each. A round
+  // is cut short when the window went with the program (xdotool would wait for its focus).
   void WalkEveryWay(const std::string& window) {
     for (const MenuWalk& walk : Walks()) {
       for (int round = 0; round < 20 && Running(); ++round)
-        x->Run("xdotool windowfocus --sync " + window + " " + walk.round);
+        x->Run("timeout 20 xdotool windowfocus " + window + " " + walk.round);
+      ASSERT_TRUE(Running()) << "the program ended during " << walk.name;
       // The last keys are taken: the window is drawn again after them.
       PixelImage shown;
       EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "walked.png", 4, &shown)) << walk.name;
-      ASSERT_TRUE(Running()) << "the program ended during " << walk.name;
     }
     EXPECT_EQ(x->Run("xdotool key Escape Escape"), 0);
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
