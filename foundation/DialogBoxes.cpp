@@ -78,7 +78,7 @@ Boolean CDialogBox::HandleKeyPress(const EventRecord& keyEvent) {
     if (IsDefaultKey(keyEvent) && ClickButton(GetDefaultButton())) return true;
     if (IsCancelKey(keyEvent) && ClickButton(GetCancelButton())) return true;
   }
-  return Window::HandleKeyPress(keyEvent);
+  return DialogBox::HandleKeyPress(keyEvent);
 }
 
 Boolean CDialogBox::ObeyCommand(CommandT command, void*) {

@@ -1,5 +1,6 @@
 // A dialog box: a window with a default and a cancel button. Return and Enter click the
-// default button; Escape and Command-period click the cancel button.
+// default button; Escape and Command-period click the cancel button. It keeps its keys (see
+// Window::KeepsKeys), modal or not.
 #pragma once
 #include "framework/Broadcaster.h"
 #include "framework/Window.h"
@@ -18,6 +19,7 @@ class DialogBox : public Window, public Listener {
   virtual void SetDefaultButton(PaneIDT buttonID);
   virtual void SetCancelButton(PaneIDT buttonID);
 
+  Boolean KeepsKeys() const override { return true; }
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   void ListenToMessage(MessageT message, void* param) override;
 

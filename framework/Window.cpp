@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/DropArea.h"
+#include "framework/EditableText.h"
 #include "framework/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/WindowSystem.h"
@@ -31,6 +32,15 @@ int LayerRank(UInt8 layer) {
 }
 
 UInt32 SerialOf(const Window* w) { return w ? w->GetSerial() : 0; }
+
+// The fields a person can type into, in the order of the layout.
+void CollectFields(const View& view, std::vector<EditableText*>& fields) {
+  for (Pane* pane : view.GetSubPanes()) {
+    if (!pane->IsVisible() || !pane->IsEnabled()) continue;
+    if (auto* field = dynamic_cast<EditableText*>(pane)) fields.push_back(field);
+    if (auto* sub = dynamic_cast<View*>(pane)) CollectFields(*sub, fields);
+  }
+}
 
 // What the platform asks of the windows: update events, pop-up menus and the mouse in a port.
 void InstallWindowHooks() {
@@ -269,6 +279,29 @@ void Window::ClickInContent(const EventRecord& event) {
   down.wherePort = event.where;
   GlobalToPortPoint(down.wherePort);
   Click(down);
+}
+
+Boolean Window::HandleKeyPress(const EventRecord& keyEvent) {
+  if (!KeepsKeys()) return Commander::HandleKeyPress(keyEvent);
+  if (UInt8(keyEvent.message & charCodeMask) == kTabChar &&
+      !(keyEvent.modifiers & (cmdKey | optionKey | controlKey))) {
+    MoveToNextField((keyEvent.modifiers & shiftKey) != 0);
+    return true;
+  }
+  return false;
+}
+
+Boolean Window::MoveToNextField(bool back) {
+  std::vector<EditableText*> fields;
+  CollectFields(*this, fields);
+  if (fields.empty()) return false;
+  const auto at = std::find(fields.begin(), fields.end(), GetTarget());
+  const size_t count = fields.size();
+  size_t next = back ? count - 1 : 0;
+  if (at != fields.end()) next = (size_t(at - fields.begin()) + (back ? count - 1 : 1)) % count;
+  if (!SwitchTarget(fields[next])) return false;
+  fields[next]->SelectAll();
+  return true;
 }
 
 Boolean Window::ObeyCommand(CommandT command, void* param) {

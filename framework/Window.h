@@ -56,6 +56,14 @@ class Window : public View, public Commander {
 
   // ---- Events ----
   virtual void ClickInContent(const EventRecord& event);
+  // A dialog keeps its keys: what its own panes do not take goes no further, so a key typed
+  // there never reaches the window or document behind it (menu keys still find their items).
+  // In such a window Tab and Shift+Tab move the typing to the next or previous field.
+  virtual Boolean KeepsKeys() const { return layer_ == kWindowLayerModal; }
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
+  // The next (or previous) shown, enabled field after the target, in the order of the layout,
+  // becomes the target with its text selected; false when the window has no field.
+  Boolean MoveToNextField(bool back);
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                          UInt16& outMark, Str255 outName) override;

@@ -184,6 +184,8 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* Cursor() const { return obscured_ ? blank_ : cursor_; }
   bool InMenuUpdate() const { return inMenuUpdate_; }
   void UpdateMenusNow();
+  // Once GTK's signal has returned, before anything is drawn.
+  void UpdateMenusSoon();
   // After a window's focus changed: an os event when the program as a whole lost or got the
   // focus (one window's focus passing to another of ours is no change).
   void FocusChanged();
@@ -207,6 +209,7 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* cursor_ = nullptr;
   bool cursorIsArrow_ = true;
   bool inMenuUpdate_ = false;
+  guint menuUpdate_ = 0;  // a menu's update waiting for its signal to return
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
@@ -254,11 +257,15 @@ class GtkPeer : public WindowPeer {
     if (window.drop.entered) AcceptFileDrops();
     SetTitle(window.title);
     BoundsChanged(window.bounds, window.port);
-    RebuildMenuBar();
+    if (menuBar_) {
+      RebuildMenuBar();
+      g_signal_connect(menuBar_, "deactivate", G_CALLBACK(OnMenuBarClosed), this);
+    }
     gSystem->AddPeer(this);
   }
 
   ~GtkPeer() override {
+    if (rebuildSource_) g_source_remove(rebuildSource_);
     gSystem->RemovePeer(this);
     gtk_widget_destroy(top_);
     g_object_unref(top_);
@@ -334,8 +341,21 @@ class GtkPeer : public WindowPeer {
     return {SInt16(global.v - window_.bounds.top), SInt16(global.h - window_.bounds.left)};
   }
 
+  // Brings the menus up to date: texts, enabling and marks in place, so an open menu stays
+  // open. A change of the titles or of the items waits until no title is selected and no menu
+  // signal runs, and is made at idle: GTK holds the selected title and its menus until then.
+  void MenuBarChanged() {
+    if (!menuBar_) return;
+    if (MenuShape() != shape_ && (rebuildSource_ || MenuBarInUse())) {
+      RebuildLater();
+      SyncItems(items_);
+      return;
+    }
+    RebuildMenuBar();
+  }
+
   // Rebuilds the menus when the bar's structure changed; otherwise brings texts, enabling and
-  // marks up to date in place, so an open menu stays open.
+  // marks up to date in place. Only where GTK holds none of the bar's items.
   void RebuildMenuBar() {
     if (!menuBar_) return;
     std::string shape = MenuShape();
@@ -400,6 +420,7 @@ class GtkPeer : public WindowPeer {
   // Texts, enabling and key equivalents, which the commands' status may change.
   static void SyncItems(const std::vector<ItemWidget>& items) {
     for (const ItemWidget& w : items) {
+      if (w.item > CountMenuItems(w.menu)) continue;  // the menu shrank; its rebuild waits
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
       gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info).c_str());
       ShowKey(w.widget, info);
@@ -605,8 +626,32 @@ class GtkPeer : public WindowPeer {
     gdk_drag_status(context, self->dragAccepted_ ? GDK_ACTION_COPY : GdkDragAction(0), time);
   }
 
-  static void OnMenuOpening(GtkMenuItem*, gpointer) {
-    if (!gSystem->InMenuUpdate()) gSystem->UpdateMenusNow();
+  // The items ask for their status just after the signal, before the menu is drawn: a status
+  // may wait on the clipboard, whose nested main loop can close the menu under GTK's feet.
+  static void OnMenuOpening(GtkMenuItem*, gpointer) { gSystem->UpdateMenusSoon(); }
+
+  // A title is selected (a menu is open or F10 chose a title), or the menus are being updated.
+  bool MenuBarInUse() const {
+    return gSystem->InMenuUpdate() ||
+           gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(menuBar_)) != nullptr;
+  }
+
+  void RebuildLater() {
+    if (rebuildSource_) return;
+    rebuildSource_ = g_timeout_add(20, RebuildWhenFree, this);
+  }
+
+  // Tried again until the bar is free.
+  static gboolean RebuildWhenFree(gpointer data) {
+    auto* self = static_cast<GtkPeer*>(data);
+    if (self->MenuBarInUse()) return G_SOURCE_CONTINUE;
+    self->rebuildSource_ = 0;
+    self->RebuildMenuBar();
+    return G_SOURCE_REMOVE;
+  }
+
+  static void OnMenuBarClosed(GtkMenuShell*, GtkPeer* self) {
+    if (self->MenuShape() != self->shape_) self->RebuildLater();
   }
 
   static void OnItemChosen(GtkMenuItem* item, gpointer) {
@@ -627,6 +672,7 @@ class GtkPeer : public WindowPeer {
   bool dropping_ = false;
   std::string shape_;
   std::vector<ItemWidget> items_;
+  guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
 };
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
@@ -776,13 +822,25 @@ Rect GtkWindowSystem::DesktopBounds() {
 }
 
 void GtkWindowSystem::MenuBarChanged() {
-  for (GtkPeer* p : peers_) p->RebuildMenuBar();
+  for (GtkPeer* p : peers_) p->MenuBarChanged();
 }
 
 void GtkWindowSystem::UpdateMenusNow() {
   inMenuUpdate_ = true;
   UpdateMenus();
   inMenuUpdate_ = false;
+}
+
+void GtkWindowSystem::UpdateMenusSoon() {
+  if (menuUpdate_) return;
+  menuUpdate_ = g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE,
+      [](gpointer) -> gboolean {
+        gSystem->menuUpdate_ = 0;
+        if (!gSystem->InMenuUpdate()) gSystem->UpdateMenusNow();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr, nullptr);
 }
 
 SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) {

@@ -99,6 +99,8 @@ void HeadlessWindowSystem::Reset() {
   popUps.clear();
   popUpChooser = nullptr;
   inputWanted = nullptr;
+  openTitle_ = -1;
+  eatMouseUp_ = false;
 }
 
 std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription& window) {
@@ -166,11 +168,74 @@ bool HeadlessWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     input_.pop_front();
     Apply(in.event);
     if (in.event.what == nullEvent) continue;  // a move only changes where the mouse is
+    if (TakenByMenuBar(in.event)) continue;
     *event = in.event;
     event->when = TickCount();
     event->modifiers = UInt16(event->modifiers | Modifiers());
     return true;
   }
+}
+
+void HeadlessWindowSystem::OpenTitle(int title) {
+  openTitle_ = title;
+  openItem_ = 0;
+  UpdateMenus();
+}
+
+void HeadlessWindowSystem::StepItem(int step) {
+  const std::vector<MenuHandle>& bar = GetMenuBarMenus();
+  if (openTitle_ >= int(bar.size())) return;
+  const MenuHandle menu = bar[size_t(openTitle_)];
+  const int count = CountMenuItems(menu);
+  SInt16 at = openItem_;
+  for (int tried = 0; tried < count; ++tried) {
+    at = SInt16(at + step < 1 ? count : at + step > count ? 1 : at + step);
+    const MenuItemInfo& item = menu->items[size_t(at - 1)];
+    if (!item.IsSeparator() && !item.submenu && item.enabled && menu->enabled) {
+      openItem_ = at;
+      return;
+    }
+  }
+}
+
+bool HeadlessWindowSystem::TakenByMenuBar(const EventRecord& e) {
+  const bool key = e.what == keyDown || e.what == autoKey;
+  const UInt8 code = UInt8((e.message & keyCodeMask) >> 8);
+  const int titles = int(GetMenuBarMenus().size());
+  if (e.what == mouseUp && eatMouseUp_) {
+    eatMouseUp_ = false;
+    return true;
+  }
+  if (openTitle_ < 0) {
+    if (!key || code != kVKF10 || titles == 0) return false;
+    OpenTitle(0);
+    return true;
+  }
+  if (titles == 0 || e.what == mouseDown) {
+    eatMouseUp_ = e.what == mouseDown;
+    openTitle_ = -1;
+    return true;
+  }
+  if (!key) return e.what == keyUp;
+  switch (code) {
+    case kVKLeftArrow: OpenTitle((openTitle_ + titles - 1) % titles); break;
+    case kVKRightArrow: OpenTitle((openTitle_ + 1) % titles); break;
+    case kVKUpArrow: StepItem(-1); break;
+    case kVKDownArrow: StepItem(1); break;
+    case kVKEscape: openTitle_ = -1; break;
+    case kVKReturn:
+    case kVKEnter:
+      if (openItem_ > 0 && openTitle_ < titles) {
+        const SInt16 id = GetMenuBarMenus()[size_t(openTitle_)]->id;
+        input_.push_front({EventRecord{kMenuChoiceEvent,
+                                       UInt32(UInt16(id)) << 16 | UInt16(openItem_), 0, mouse_, 0},
+                           {}});
+      }
+      openTitle_ = -1;
+      break;
+    default: break;
+  }
+  return true;
 }
 
 bool HeadlessWindowSystem::PeekEvent(EventMask mask, EventRecord* event) {

@@ -31,8 +31,14 @@ class HeadlessWindowSystem : public WindowSystem {
   bool DragFilesOver(UInt32 windowSerial, const std::vector<std::string>& paths);
   void DragFilesAway(UInt32 windowSerial);
   void DropFiles(UInt32 windowSerial, const std::vector<std::string>& paths);
-  // Forgets the script, the held keys and button, and the person below.
+  // Forgets the script, the held keys and button, the open menu, and the person below.
   void Reset();
+  // The menu bar takes its keys as GTK's does: F10 selects the first title and opens its menu,
+  // whose items are brought up to date then (from inside the wait for input, as a menu's opening
+  // signal does); Left and Right open the next title, Down and Up walk its enabled items,
+  // Return chooses the item (a menu choice event) and Escape or a click closes the menu. While a
+  // title is selected no key or click reaches the program. The title open (from 0), or -1.
+  int OpenMenuTitle() const { return openTitle_; }
   // A person at the machine: called when the program waits for input and none is posted (a
   // modal dialog's loop, the event loop), so that what the person does next can be posted.
   std::function<void()> inputWanted;
@@ -81,6 +87,10 @@ class HeadlessWindowSystem : public WindowSystem {
   void Post(UInt16 what, UInt32 message, Point where, UInt16 modifiers,
             std::optional<UInt32> atTick);
   bool FrontIsDue() const;
+  // Whether the menu bar took the input (see OpenMenuTitle).
+  bool TakenByMenuBar(const EventRecord& e);
+  void OpenTitle(int title);
+  void StepItem(int step);
   void Apply(const EventRecord& e);
   // Moves the clock toward the next timed input by at most `ticks` (at least one).
   void Wait(UInt32 ticks);
@@ -94,6 +104,9 @@ class HeadlessWindowSystem : public WindowSystem {
   bool obscured_ = false;
   long beeps_ = 0;
   long menuBarChanges_ = 0;
+  int openTitle_ = -1;
+  SInt16 openItem_ = 0;  // the item chosen in the open menu, 0 for none
+  bool eatMouseUp_ = false;
 };
 
 // The headless window system, in force until another is installed.

@@ -62,4 +62,21 @@ resource 'Layo' 303 "Fields and controls" {
   }
 }
 
+# A modeless dialog and a modal window, each with two fields and no buttons.
+resource 'Layo' 304 "Modeless dialog with two fields" {
+  CDialogBox {
+    title "Two"  frame 100 100 300 120  closebox
+    C3DEditField { id 4  frame 20 20 200 28  font 0  size 12  text "one"  maxChars 63 }
+    C3DEditField { id 5  frame 20 60 200 28  font 0  size 12  text "two"  maxChars 63 }
+  }
+}
+
+resource 'Layo' 305 "Modal window with two fields" {
+  C3DWindow {
+    title "Two"  frame 100 100 300 120  layer modal
+    C3DEditField { id 4  frame 20 20 200 28  font 0  size 12  text "one"  maxChars 63 }
+    C3DEditField { id 5  frame 20 60 200 28  font 0  size 12  text "two"  maxChars 63 }
+  }
+}
+
 resource 'MENU' 140 { title "Empty" }

@@ -218,6 +218,55 @@ TEST_F(DialogKeys, CommandStatusTravelsTheChainAndStopsAtTheDialog) {
   EXPECT_TRUE(Window::GetWindowList().empty());
 }
 
+// What stands behind a dialog (the label document with its text tool): it takes every key.
+class KeyTaker : public Commander {
+ public:
+  explicit KeyTaker(Commander* super) : Commander(super) {}
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override {
+    keys.push_back(UInt8(keyEvent.message & charCodeMask));
+    return true;
+  }
+  std::vector<UInt8> keys;
+};
+
+// A modeless dialog box and a modal plain window, each over a commander that takes every key:
+// no key typed in them reaches it, whether they take the key or not; in the dialog box Tab and
+// Shift+Tab go round their fields, selecting the text, so what is typed next replaces it.
+TEST_F(DialogKeys, KeysTypedInADialogNeverReachWhatIsBehindIt) {
+  for (const ResIDT layout : {304, 305}) {
+    SCOPED_TRACE(layout);
+    KeyTaker behind(app.get());
+    Window* dialog = Open(layout, &behind);
+    ASSERT_TRUE(dialog);
+    auto* one = dialog->FindPane<C3DEditField>(4);
+    auto* two = dialog->FindPane<C3DEditField>(5);
+    ASSERT_TRUE(one && two);
+    Commander::SwitchTarget(one);
+    one->SetSelection(0, 0);
+    auto post = [](UInt8 ch, UInt8 code, UInt16 modifiers = 0) {
+      Headless().PostKey(ch, code, modifiers);
+      RunScript();
+    };
+    post(kTabChar, kVKTab);
+    EXPECT_EQ(Commander::GetTarget(), two);
+    post('x', 7);
+    post(kTabChar, kVKTab);
+    EXPECT_EQ(Commander::GetTarget(), one) << "Tab goes round";
+    post(kTabChar, kVKTab, shiftKey);
+    EXPECT_EQ(Commander::GetTarget(), two);
+    post(kTabChar, kVKTab, shiftKey);
+    post('y', 16);
+    post(kDeleteChar, kVKForwardDelete);
+    post(kReturnChar, kVKReturn);
+    post(kEscapeChar, kVKEscape);
+    post(kUpArrowChar, kVKUpArrow);
+    EXPECT_TRUE(behind.keys.empty()) << behind.keys.size() << " keys reached the commander behind";
+    EXPECT_EQ(one->GetText(), "y");
+    EXPECT_EQ(two->GetText(), "x");
+    dialog->DoClose();
+  }
+}
+
 TEST_F(DialogKeys, ANewDefaultButtonTakesTheDefaultLook) {
   auto* dialog = dynamic_cast<CDialogBox*>(Open(301));
   ASSERT_TRUE(dialog);

@@ -382,6 +382,52 @@ TEST_F(MenuStatus, PlainKeysReachTheTargetBeforeTheirMenuItems) {
   ClearMenuBar();
 }
 
+// F10 opens the menu bar, which then has the keys and clicks: its items are brought up to date
+// as it opens, Down walks the enabled items (past the disabled Close and the submenu), Return
+// chooses one; Escape and a click close it. Nothing reaches the target while it is open.
+TEST_F(MenuStatus, F10OpensTheMenuBarWhichKeepsTheKeysUntilItCloses) {
+  ASSERT_TRUE(SetMenuBarFromResource(128));
+  auto* doc = new Document(app.get());
+  doc->takesKeys = true;
+  Commander::SwitchTarget(doc);
+  HeadlessWindowSystem& h = Headless();
+  auto press = [&](UInt8 ch, UInt8 code, UInt16 modifiers = 0) {
+    h.PostKey(ch, code, modifiers);
+    for (int i = 0; i < 3; ++i) ProcessOneEvent(0);
+  };
+  const long changes = h.MenuBarChanges();
+  press(kFunctionKeyCharCode, kVKF10);
+  EXPECT_EQ(h.OpenMenuTitle(), 0);
+  EXPECT_GT(h.MenuBarChanges(), changes) << "the opening menu's items were brought up to date";
+  Str255 text;
+  GetMenuItemText(GetMenuHandle(128), 1, text);
+  EXPECT_EQ(PToStd(text), "New Label");
+  press('x', 7);
+  press('n', 0x2D, cmdKey);
+  press(kRightArrowChar, kVKRightArrow);  // the only title again
+  press(kDownArrowChar, kVKDownArrow);
+  press(kDownArrowChar, kVKDownArrow);
+  press(kReturnChar, kVKReturn);
+  EXPECT_EQ(h.OpenMenuTitle(), -1);
+  EXPECT_TRUE(doc->keys.empty()) << "a key reached the target while the menu was open";
+  EXPECT_EQ(doc->obeyed, std::vector<CommandT>{30}) << "Guides, the second enabled item";
+
+  for (bool byClick : {false, true}) {
+    press(kFunctionKeyCharCode, kVKF10);
+    if (byClick) {
+      h.PostClick({5, 5});
+      for (int i = 0; i < 3; ++i) ProcessOneEvent(0);
+    } else {
+      press(kEscapeChar, kVKEscape);
+    }
+    EXPECT_EQ(h.OpenMenuTitle(), -1);
+  }
+  press('x', 7);
+  EXPECT_EQ(doc->keys, std::vector<UInt8>{'x'}) << "closed, the menu bar lets keys through";
+  EXPECT_EQ(doc->obeyed, std::vector<CommandT>{30});
+  ClearMenuBar();
+}
+
 TEST_F(MenuStatus, PopUpMenusAnswerThroughTheWindowSystem) {
   MenuHandle file = GetMenu(128);
   ASSERT_TRUE(file);

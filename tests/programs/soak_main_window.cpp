@@ -1,8 +1,8 @@
 // soak_main_window [--seed N] [--actions M] [--replay LOG] [--kill-trials T]: starts the program
 // headless in folders of its own and plays a person at it: clicks and drags on the page, the
 // tool strip and the palettes, keys (Ctrl shortcuts, Delete, Escape, Return, typed text), the
-// enabled menu items, the view modes, Undo, Save As and Open, and random answers to every dialog,
-// alert and pop-up that comes up. After each save a copy of the file is opened (in a forked
+// menu bar walked by F10 and the arrows, the enabled menu items, the view modes, Undo, Save As
+// and Open, and random answers to every dialog, alert and pop-up that comes up. After each save a copy of the file is opened (in a forked
 // child, so the running program is untouched) and its frames must be the ones the window has.
 // Every step is one line of the action log, written to standard error as it is taken; a
 // failure ends it with the seed and the reason, and --replay plays a saved copy of it again.
@@ -65,6 +65,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The keys that walk an open menu bar: across the titles and along the items.
+const UInt8 kWalkKeys[][2] = {{kLeftArrowChar, kVKLeftArrow},
+                              {kRightArrowChar, kVKRightArrow},
+                              {kUpArrowChar, kVKUpArrow},
+                              {kDownArrowChar, kVKDownArrow}};
 
 class SoakApp : public CTesseApp {
  public:
@@ -231,6 +237,7 @@ class Soak {
   const Pane* RandomLeafPane(const View& view);
   Step RandomMenuItem();
   Step RandomKey();
+  Step RandomMenuWalk();
 
   // ---- Doing ----
   void Do(const Step& step);
@@ -353,6 +360,14 @@ Step Soak::RandomKey() {
   return Step{"key", {key[0], key[1], kModifiers[Pick(std::size(kModifiers))]}, ""};
 }
 
+// The menu bar walked by keys: F10, a few arrows across the titles and their items, Escape.
+// Each title that opens brings its items up to date, as in the real menu bar.
+Step Soak::RandomMenuWalk() {
+  std::vector<long> n;
+  for (long arrows = Pick(7); arrows > 0; --arrows) n.push_back(Pick(long(std::size(kWalkKeys))));
+  return Step{"menukeys", n, ""};
+}
+
 Step Soak::RandomAction() {
   CTesseDoc* doc = app_->GetLabelDocument();
   const bool page = doc && doc->GetPageView() && doc->GetPageView()->IsVisible();
@@ -394,7 +409,8 @@ Step Soak::RandomAction() {
                                    "x y z", "Lorem ipsum dolor sit amet"};
     return Step{"type", {}, kWords[Pick(std::size(kWords))]};
   }
-  if (roll < 66) return RandomKey();
+  if (roll < 63) return RandomKey();
+  if (roll < 66) return RandomMenuWalk();
   if (roll < 74) {
     static const char kShortcuts[] = "abcdefgiknopstuvwxz=-";
     const char key = kShortcuts[Pick(std::strlen(kShortcuts))];
@@ -452,6 +468,10 @@ void Soak::PostStep(const Step& step) {
     for (char c : step.text) h.PostKey(UInt8(c), c == ' ' ? kVKSpace : 0);
   } else if (step.verb == "menu") {
     h.PostMenuChoice(SInt16(step.n[0]), SInt16(step.n[1]));
+  } else if (step.verb == "menukeys") {
+    h.PostKey(kFunctionKeyCharCode, kVKF10);
+    for (long k : step.n) h.PostKey(kWalkKeys[size_t(k)][0], kWalkKeys[size_t(k)][1]);
+    h.PostKey(kEscapeChar, kVKEscape);
   } else if (step.verb == "wheel") {
     h.PostWheel(at(0), step.n[2]);
   }
@@ -648,8 +668,8 @@ int Soak::Run() {
 }
 
 bool IsLoggedLine(const std::string& line) {
-  static const char* kVerbs[] = {"click", "drag", "key", "type", "menu", "wheel", "mode",
-                                 "save", "reopen", "closefront", "idle", "popup", "alert"};
+  static const char* kVerbs[] = {"click", "drag", "key", "type", "menu", "menukeys", "wheel",
+                                 "mode", "save", "reopen", "closefront", "idle", "popup", "alert"};
   std::istringstream words(line);
   std::string verb;
   words >> verb;
