@@ -22,12 +22,14 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "support/DocumentPageModel.h"
 #include "support/FrameDumpLine.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
+#include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
 
 namespace fs = std::filesystem;
