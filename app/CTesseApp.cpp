@@ -506,6 +506,8 @@ void CTesseApp::PrintDocument(const FSSpec& spec) {
   labelDocument_ = open;
   currentDocument_ = current;
   if (open && mainWindow_ && !IsBaseDocumentCurrent()) mainWindow_->SetSuperCommander(open);
+  // The printed sheet's paper gives way to the open document's.
+  if (open) open->FollowSheetPaper();
 }
 
 SInt32 CTesseApp::MakeNewDocument() {
