@@ -432,14 +432,7 @@ void CTesseApp::OpenDocument(const FSSpec& spec) {
     return;
   }
   if (type == kLabelDocMagic || type == kLabelTemplateType) {
-    if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
-    if (labelDocument_ && currentDocument_ == labelDocument_ && mainWindow_)
-      mainWindow_->RemoveDataBrowserSelection();
-    // The open document that stays keeps its place: nothing opens in its stead.
-    if (CloseLabelDocument()) {
-      auto* document = new CTesseDoc(this);
-      if (!document->OpenFile(spec, false)) delete document;
-    }
+    if (!OpenLabelDocument(spec)) return;
   } else if (type == kBaseFileType || type == kOldBaseFileType ||
              BaseFileSet::IsDatabaseName(PToStd(spec.name))) {
     OpenDatabase(spec);
@@ -451,6 +444,48 @@ bool CTesseApp::OpenDatabase(const FSSpec& spec) {
   if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kSourceValue);
   if (IsBaseDocumentCurrent() && mainWindow_) mainWindow_->RemoveDataBrowserSelection();
   return CloseBaseDocument() && NewBaseDocument(&spec, true);
+}
+
+bool CTesseApp::OpenLabelDocument(const FSSpec& spec) {
+  CTesseDoc* open = labelDocument_;
+  CTesseDoc* current = currentDocument_;
+  Commander* windowSuper = mainWindow_ ? mainWindow_->GetSuperCommander() : nullptr;
+  const auto putBack = [&] {
+    labelDocument_ = open;
+    currentDocument_ = current;
+    if (mainWindow_ && windowSuper) mainWindow_->SetSuperCommander(windowSuper);
+  };
+  // The open document's own file is read again from the disk once it has closed.
+  const bool reopen = open && open->HasFile() && IsEqualFSSpec(&open->GetFileSpec(), &spec);
+  // The new document is read beside the open one, which stays as it was when the file is
+  // missing, unreadable, damaged or of another kind.
+  auto* document = reopen ? nullptr : new CTesseDoc(this);
+  if (document && !document->OpenFile(spec, true)) {
+    delete document;
+    putBack();
+    return false;
+  }
+  putBack();
+  if (mainWindow_) mainWindow_->SetMode(CTesseAppWnd::kLabelValue);
+  if (labelDocument_ && currentDocument_ == labelDocument_ && mainWindow_)
+    mainWindow_->RemoveDataBrowserSelection();
+  // The open document that stays keeps its place: nothing opens in its stead.
+  if (!CloseLabelDocument()) {
+    if (document) {
+      delete document;
+      putBack();
+    }
+    return true;
+  }
+  if (!document) {
+    document = new CTesseDoc(this);
+    if (!document->OpenFile(spec, false)) delete document;
+    return true;
+  }
+  labelDocument_ = currentDocument_ = document;
+  if (mainWindow_) mainWindow_->SetSuperCommander(document);
+  document->Show();
+  return true;
 }
 
 void CTesseApp::PrintDocument(const FSSpec& spec) {
@@ -478,6 +513,8 @@ void CTesseApp::PrintDocument(const FSSpec& spec) {
   labelDocument_ = open;
   currentDocument_ = current;
   if (open && mainWindow_ && !IsBaseDocumentCurrent()) mainWindow_->SetSuperCommander(open);
+  // The printed sheet's paper gives way to the open document's.
+  if (open) open->FollowSheetPaper();
 }
 
 SInt32 CTesseApp::MakeNewDocument() {

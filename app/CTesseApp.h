@@ -31,10 +31,9 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   static constexpr ResIDT kMenuBarID = 128;
   static constexpr CommandT kAboutCommand = 1, kPreferencesCommand = 27;
   static constexpr CommandT kNewCommand = 2, kOpenCommand = 3, kShowClipboardCommand = 19,
-                            kPrintCommand = 9, kPageSetupCommand = 12907,
-                            kCloseCommand = 12909, kPassedOnCommand = 13006,
-                            kNoActionCommand = 13017, kHelpCommand = 13601,
-                            kWebPageCommand = 13602, kFeedbackCommand = 13603,
+                            kPrintCommand = 9, kPageSetupCommand = 12907, kCloseCommand = 12909,
+                            kPassedOnCommand = 13006, kNoActionCommand = 13017,
+                            kHelpCommand = 13601, kWebPageCommand = 13602, kFeedbackCommand = 13603,
                             kHelpTopicsCommand = 13604, kNewDatabaseCommand = 23001,
                             kNewFormatCommand = 23002, kOpenDatabaseCommand = 23101,
                             kOpenLabelCommand = 23102;
@@ -182,6 +181,10 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // Commands 2 and 3 become the database or label command of the mode shown.
   void ObeyFileCommand(CommandT databaseCommand, CommandT labelCommand);
   void ObeyClose();
+  // The label document of the file in place of the open one, read before that one closes: a
+  // file that cannot be read leaves it as it was. False then; true once the request was taken
+  // (the open document may have stayed at the person's word).
+  bool OpenLabelDocument(const FSSpec& spec);
   // The clipboard's view in the main window's pane 'Vie6', when there is that pane.
   void InitClipboardView();
   void OpenHelp();

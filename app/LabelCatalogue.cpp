@@ -12,12 +12,17 @@
 #include "foundation/TextCompare.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/Printing.h"
 #include "platform/Resources.h"
 
 namespace {
 
 constexpr ResType kTextResType = FourCC("TEXT");
 constexpr const char* kCatalogueResources[] = {"AveryA4.txt", "AveryUS.txt"};
+
+const char* PaperOfResource(const char* resourceName) {
+  return std::string_view(resourceName) == kCatalogueResources[0] ? kA4Paper : kLetterPaper;
+}
 constexpr unsigned char kCustomName[] = {6, 'C', 'u', 's', 't', 'o', 'm'};
 constexpr double kPointsPerInch = 72;
 
@@ -118,6 +123,7 @@ size_t ReadFile(const char* resourceName) {
     size_t end = cr == std::string_view::npos ? text.size() : cr;
     TFormatRow row;
     if (ParseString(text.data() + start, end - start, &row)) {
+      row.paper = PaperOfResource(resourceName);
       LabelsData().push_back(row);
       ++added;
     }
@@ -305,4 +311,12 @@ OSErr AddCatalogueCopy(ConstStr255Param code, std::string* problem) {
   formats.reset();
   AddCustom();
   return err;
+}
+
+std::string CataloguePaperOf(ConstStr255Param code) {
+  if (LabelsData().empty())
+    for (const char* name : kCatalogueResources) ReadFile(name);
+  for (const TFormatRow& row : LabelsData())
+    if (!row.isCustom && std::memcmp(row.code, code, size_t(code[0]) + 1) == 0) return row.paper;
+  return {};
 }

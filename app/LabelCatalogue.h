@@ -25,6 +25,9 @@ struct TFormatRow {
   double leftMargin = 0;
   double horizontalPitch = 0;  // one label's left edge to the next one's
   double verticalPitch = 0;
+  // GTK's name of the paper the sheet is made for: the A4 resource's rows are on A4, the
+  // other's on US Letter; empty for a custom row.
+  const char* paper = "";
   // A custom row gives back the stored format itself, not one derived from its inches.
   bool isCustom = false;
   TLabel custom;
@@ -64,6 +67,9 @@ void MakeCategories(TFormatCategories& list, UInt8 grouping);
 // Nothing without a catalogue.
 OSErr AddCustom(std::string* problem = nullptr);
 void DisposeLabelsArray();
+// The paper of the catalogue format of that code (GTK's name), read from the resources when the
+// catalogue has not been; empty when no catalogue row has that code.
+std::string CataloguePaperOf(ConstStr255Param code);
 
 // The format of a row: inches become points, the unit is pixels, the shape a rounded rectangle
 // unless the corner radius reaches half the larger side (whole points), then an oval.

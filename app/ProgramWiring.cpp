@@ -2,11 +2,13 @@
 
 #include "addressbook/QWBaseDocStarter.h"
 #include "app/AppRegistration.h"
+#include "app/LabelCatalogue.h"
 #include "database/ActiveBase.h"
 #include "database/BaseProgressWindows.h"
 #include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentHost.h"
+#include "document/SheetPaper.h"
 #include "frames/EPSPreview.h"
 #include "platform/Printing.h"
 #include "tools/CTools.h"
@@ -34,4 +36,5 @@ void WireProgram(bool onScreen) {
   ToolFactory::Install();
   CTools::InstallForDocuments();
   UActiveBase::SetChangeListener(&MeasureFieldsForActiveDatabase);
+  SetCataloguePaperLookup(&CataloguePaperOf);
 }

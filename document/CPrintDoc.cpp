@@ -19,6 +19,7 @@ constexpr SInt16 kPrintingStrings = 4010;
 constexpr SInt16 kNoPrintablePosition = 7;
 constexpr SInt16 kUnknownPaper = 8;
 constexpr SInt16 kPrintCancelled = 11;
+constexpr SInt16 kSheetOffPaper = 12;
 // A run of more labels than a sheet holds shows its progress and can be cancelled.
 constexpr SInt32 kProgressFromLabels = 31;
 constexpr short kErrorAlert = 2062;
@@ -106,6 +107,13 @@ UInt8 CPrintDoc::PrintGo(PrintSession* session) {
   UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   in.from = itsFrom;
   in.to = itsTo;
+  // A sheet the paper would cut is said before the dialog; a label larger than the paper is
+  // printed in tiles instead.
+  SetPrintParameters();
+  if (itsTileWidth > 0 && itsTileHeight > 0 && !IsTiled() && !SheetOnPaper()) {
+    NothingToPrint(kSheetOffPaper);
+    return 1;
+  }
   const PrintJobChoice choice = RunPrintJobDialog(itsDocument->GetPrintSpec());
   if (!choice.confirmed) return 1;
   in.dialog = PrDataDlog{choice.firstPage, choice.lastPage, choice.copies};
@@ -182,6 +190,23 @@ void CPrintDoc::SetPrintParameters() {
   itsTileRows = SInt16(itsLabelHeight / itsTileHeight + 1);
 }
 
+bool CPrintDoc::SheetOnPaper() const {
+  const TDocState& state = itsDocument->GetState();
+  const UInt8* mask = itsDocument->GetNotPrintedMask();
+  const size_t masked = itsDocument->GetNotPrintedMaskSize();
+  for (SInt32 row = 0; row < state.rows; ++row)
+    for (SInt32 column = 0; column < state.columns; ++column) {
+      const size_t at = size_t(row) * size_t(state.columns) + size_t(column);
+      if (mask && at < masked && mask[at]) continue;
+      Rect label;
+      itsDocument->OffsetLabelRect(&label, SInt16(column), SInt16(row));
+      if (label.left < 0 || label.top < 0 || label.right > itsTileWidth ||
+          label.bottom > itsTileHeight)
+        return false;
+    }
+  return true;
+}
+
 bool CPrintDoc::IsTiled() const {
   return itsTileWidth < itsLabelWidth || itsTileHeight < itsLabelHeight;
 }
@@ -201,10 +226,12 @@ void CPrintDoc::PrintPageRange(SInt32 first, SInt32 last, SInt32 from, SInt32 to
   }
   itsOverlap = SInt16(itsDocument->GetPrintSettings().overlap);
   const SInt16 mode = IncludePostScriptInSpoolFile(*itsSession) == noErr ? kPrintPostScript : 1;
-  itsRun = std::make_unique<EPSPrintRun>(itsDocument->GetFolder(), itsDocument->GetMyLabelsFolder());
+  itsRun =
+      std::make_unique<EPSPrintRun>(itsDocument->GetFolder(), itsDocument->GetMyLabelsFolder());
   GrafPtr saved;
   GetPort(&saved);
-  if (itsExpected >= kProgressFromLabels) itsProgress = std::make_unique<CPrintProgress>(itsExpected);
+  if (itsExpected >= kProgressFromLabels)
+    itsProgress = std::make_unique<CPrintProgress>(itsExpected);
   if (itsSession->BeginDocument() == noErr) {
     for (SInt32 copy = 0; copy < itsCopies && RunError() == noErr; ++copy) {
       itsDocument->GetFrames()->ResetFrameForCopyPrint(0);

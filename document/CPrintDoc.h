@@ -27,9 +27,9 @@ struct PrDataDlog {
 // What the sheet count of a run starts from.
 struct SheetCountInput {
   SInt32 source = kSourceNone;
-  SInt32 cells = 0;    // columns x rows
-  SInt32 masked = 0;   // positions not printed
-  SInt32 from = 0;     // the label range asked for, 0 for none
+  SInt32 cells = 0;   // columns x rows
+  SInt32 masked = 0;  // positions not printed
+  SInt32 from = 0;    // the label range asked for, 0 for none
   SInt32 to = 0;
   SInt32 records = 0;  // of the database (source 1) or the track list (source 3)
   bool trackListLoaded = false;
@@ -69,6 +69,8 @@ class CPrintDoc {
 
   void SetPrintParameters();
   bool IsTiled() const;
+  // Whether every position to print lies on the paper (after SetPrintParameters).
+  bool SheetOnPaper() const;
   static SInt32 GetPrintCopies() { return 1; }
 
   // Set by the print view: the record source and the label range (0, 0 for all).

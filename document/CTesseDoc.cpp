@@ -81,7 +81,7 @@ CTesseDoc::~CTesseDoc() {
   SetPostScriptPrinter(nullptr);
   for (auto& tool : itsTools) tool.reset();
   delete itsPrintView;  // with the preview inside it
-  delete itsPane;  // with the page view inside it
+  delete itsPane;       // with the page view inside it
   if (itsHost) {
     itsHost->SetCurrentDocument(nullptr);
     itsHost->SetLabelDocument(nullptr);
@@ -190,6 +190,7 @@ bool CTesseDoc::DocSetup(const TLabel* label, bool relay) {
     LoadPage(page, 1, 1);
     CenterPage(false);
     InvalidPage();
+    FollowSheetPaper();
     MakeDeadZone();
     SetModified(true);
   }

@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -148,8 +149,12 @@ class CTesseDoc : public Commander,
 
   // The application's one print specification.
   PrintSpec& GetPrintSpec() { return GetSharedPrintSpec(); }
-  // The page-setup dialog on the print specification; a new paper gives a new dead zone.
+  // The page-setup dialog on the print specification; a new paper gives a new dead zone. The
+  // paper confirmed there stays this document's.
   void HandlePageSetup();
+  // The print specification takes this document's paper: the one chosen in its Page Setup,
+  // else its sheet's (SheetPaper.h); a new paper gives a new dead zone and format preview.
+  void FollowSheetPaper();
   void HandlePrint() { DoPrint(); }
   // One print run: 0 when the dialog was confirmed, else 1.
   UInt8 DoPrint();
@@ -595,6 +600,7 @@ class CTesseDoc : public Commander,
   TPref itsPref;
   TLabel itsLabel;
   TPrintSettings itsPrintSettings;
+  std::optional<PageFormat> itsChosenPaper;  // confirmed in this document's Page Setup
   FSSpec itsFileSpec;
   std::unique_ptr<DocumentPrinter> itsPrinter;
   std::unique_ptr<CPrintDoc> itsPrintDoc;

@@ -83,6 +83,7 @@ void CTesseDoc::FillSuperView() {
 }
 
 void CTesseDoc::Show() {
+  FollowSheetPaper();
   HidePrintPreview();
   if (itsPane) itsPane->Show();
   FillSheetMenu();

@@ -56,6 +56,8 @@ bool CTesseDoc::IsPrintViewShown() const {
 }
 
 void CTesseDoc::PrintPreview() {
+  // The sheet shows on the paper it prints on.
+  FollowSheetPaper();
   // The preview reloads the pages and their frames: the tool in work lets go of its frame, and
   // the arrow keeps no selection.
   SetCurrTool(kArrowTool, 0);

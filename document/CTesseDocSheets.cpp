@@ -7,17 +7,31 @@
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentHost.h"
+#include "document/SheetPaper.h"
 #include "frames/EPSPrintRun.h"
 #include "platform/MacRoman.h"
 
 void CTesseDoc::HandlePageSetup() {
+  // The dialog shows the paper this document prints on.
+  FollowSheetPaper();
   if (!RunPageSetupDialog(GetPrintSpec())) return;
+  itsChosenPaper = GetPrintSpec().format;
   // The label grid now meets another printable area.
   MakeDeadZone();
   InvalidPage();
 }
 
+void CTesseDoc::FollowSheetPaper() {
+  PageFormat& format = GetPrintSpec().format;
+  const PageFormat paper = itsChosenPaper ? *itsChosenPaper : SheetPaper(itsLabel, format);
+  if (SamePageFormat(paper, format)) return;
+  format = paper;
+  MakeDeadZone();
+  if (itsHost) itsHost->ShowFormatPreview(itsLabel);
+}
+
 UInt8 CTesseDoc::DoPrint() {
+  FollowSheetPaper();
   PrintSession session(GetPrintSpec().format);
   Str255 name;
   GetDescriptor(name);
@@ -63,7 +77,9 @@ SInt32 CTesseDoc::countNonPrintedLabels(SInt32 n) const {
   return count;
 }
 
-SInt32 CTesseDoc::countNonPrintedLabels() const { return countNonPrintedLabels(SInt32(itsMaskSize)); }
+SInt32 CTesseDoc::countNonPrintedLabels() const {
+  return countNonPrintedLabels(SInt32(itsMaskSize));
+}
 
 SInt32 CTesseDoc::countPrintedLabels() const {
   return SInt32(itsMaskSize) - countNonPrintedLabels();

@@ -40,9 +40,10 @@ GtkPageSetup* PageSetupOf(const PageFormat& format) {
   return setup;
 }
 
-// The paper runs from minus the top and left margins; the page is the printable area.
+// The paper runs from minus the top and left margins; the page is the printable area. Whole
+// points are the nearest: A4's 841.89 points are 842.
 PageFormat FormatOf(GtkPageSetup* setup) {
-  auto points = [](double v) { return SInt16(std::trunc(v)); };
+  auto points = [](double v) { return SInt16(std::lround(v)); };
   const SInt16 top = points(gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS));
   const SInt16 left = points(gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS));
   const SInt16 width = points(gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS));
@@ -103,7 +104,7 @@ void SendToPrinter(GtkPrinter* printer, GtkPrintSettings* settings, GtkPageSetup
 
 }  // namespace
 
-// Sizes are kept in whole points, cut down: a standard paper matches within a point and a half.
+// Sizes are kept in whole points: a standard paper matches within a point and a half.
 std::string StandardPaperName(const PageFormat& format) {
   const double width = format.paper.right - format.paper.left;
   const double height = format.paper.bottom - format.paper.top;
@@ -117,6 +118,18 @@ std::string StandardPaperName(const PageFormat& format) {
   }
   g_list_free_full(sizes, reinterpret_cast<GDestroyNotify>(gtk_paper_size_free));
   return name;
+}
+
+PageFormat StandardPageFormat(const std::string& name) {
+  GtkPaperSize* size = gtk_paper_size_new(name.c_str());
+  if (!size) return PageFormat{};
+  GtkPageSetup* setup = gtk_page_setup_new();
+  // Setting the paper gives the page setup GTK's margins for it.
+  gtk_page_setup_set_paper_size_and_default_margins(setup, size);
+  const PageFormat format = FormatOf(setup);
+  g_object_unref(setup);
+  gtk_paper_size_free(size);
+  return format;
 }
 
 PageFormat LocalePageFormat() {
@@ -141,11 +154,13 @@ PrintJobChoice RunGtkPrintJobDialog(PrintSpec& spec) {
   PlaceOverProgramWindow(dialog);
   auto* printDialog = GTK_PRINT_UNIX_DIALOG(dialog);
   GtkPageSetup* setup = PageSetupOf(spec.format);
-  gtk_print_unix_dialog_set_page_setup(printDialog, setup);
+  // The former run's settings first: the paper proposed is the sheet's, not theirs.
   if (gSettings) gtk_print_unix_dialog_set_settings(printDialog, gSettings);
+  gtk_print_unix_dialog_set_page_setup(printDialog, setup);
   gtk_print_unix_dialog_set_manual_capabilities(
-      printDialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_COPIES | GTK_PRINT_CAPABILITY_GENERATE_PDF |
-                                 GTK_PRINT_CAPABILITY_GENERATE_PS));
+      printDialog,
+      GtkPrintCapabilities(GTK_PRINT_CAPABILITY_COPIES | GTK_PRINT_CAPABILITY_GENERATE_PDF |
+                           GTK_PRINT_CAPABILITY_GENERATE_PS));
   PrintJobChoice choice;
   if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK) {
     GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(printDialog);

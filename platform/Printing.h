@@ -18,6 +18,12 @@ struct PageFormat {
   Rect page{0, 0, 730, 552};
 };
 
+// GTK's names of the two papers label sheets are made for.
+inline constexpr const char* kLetterPaper = "na_letter";
+inline constexpr const char* kA4Paper = "iso_a4";
+// A standard paper by GTK's name, with the margins GTK gives it.
+PageFormat StandardPageFormat(const std::string& name);
+
 // The application's one print specification.
 struct PrintSpec {
   PageFormat format;

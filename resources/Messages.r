@@ -74,6 +74,7 @@ resource 'STR#' 4010 "Printing" {
   "Printing label"                                                       #  9
   "of"                                                                   # 10
   "Printing was cancelled. Nothing of this run was printed and no file was written."  # 11
+  "Nothing was printed: the sheet does not fit on the paper. Choose the paper it is made for in Page Setup."  # 12
 }
 
 resource 'STR#' 4011 "Pages" {

@@ -190,6 +190,31 @@ TEST_F(Catalogue, AMissingCustomFileIsMadeAndGivesAnEmptyLastCustom) {
   EXPECT_EQ(std::filesystem::file_size(dir / "Custom Label Formats.lbf"), 0u);
 }
 
+// Each catalogue sheet names the paper it is made for, also before the catalogue is built; a
+// custom format and a code the catalogue lacks name none.
+TEST_F(Catalogue, EachFormatNamesThePaperOfItsSheet) {
+  const struct {
+    const char* code;
+    const char* paper;
+  } cases[] = {{"J40065", "iso_a4"},
+               {"L7160", "iso_a4"},
+               {"5160", "na_letter"},
+               {"5160_custom", ""},
+               {"", ""}};
+  for (int built = 0; built < 2; ++built) {
+    if (built) InitCatalogue(kGroupByCategory);
+    for (const auto& c : cases) {
+      Str255 code;
+      StdToP(c.code, code);
+      EXPECT_EQ(CataloguePaperOf(code), c.paper) << c.code << (built ? " built" : "");
+    }
+  }
+  // Every row of the two resources has one.
+  for (const TFormatRow& row : LabelsData())
+    EXPECT_TRUE(std::string(row.paper) == "iso_a4" || std::string(row.paper) == "na_letter")
+        << Text(row.code);
+}
+
 TEST_F(Catalogue, GroupingGathersEqualKeysAndSwitchingKeepsEveryRowOnce) {
   InitCatalogue(kGroupByCategory);
   const std::string byCategory = Listing();

@@ -166,14 +166,13 @@ class ProgramStart : public testsupport::StartedProgramTest<RecordingApp> {
     ASSERT_EQ(SetResourceToPref(block, FourCC("stup"), 128, name), noErr);
     DisposeHandle(block);
   }
-
 };
 
 TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
   RecordingApp& started = Start();
   const std::vector<std::string> expected{
-      "folder",     "splash",     "classes",    "window menu",   "cursors",     "menus",     "main window",
-      "start mode", "swap file", "sample record", "merge menus", "dictionary"};
+      "folder",      "splash",     "classes",   "window menu",   "cursors",     "menus",
+      "main window", "start mode", "swap file", "sample record", "merge menus", "dictionary"};
   EXPECT_EQ(started.steps, expected);
   ASSERT_TRUE(started.GetMainWindow());
   ASSERT_TRUE(started.GetSwapFile());
@@ -273,8 +272,8 @@ TEST_F(ProgramStart, TheToolsAndTheLeftColumnFollowTheModeAndTheDocumentsTool) {
   RecordingApp& started = Start();
   CTesseDoc* document = started.GetLabelDocument();
   ASSERT_TRUE(document);
-  auto pane = [&](const char (&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
-  auto left = [&](const char (&id)[5]) { return pane(id)->GetFrameLocation().h; };
+  auto pane = [&](const char(&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
+  auto left = [&](const char(&id)[5]) { return pane(id)->GetFrameLocation().h; };
   auto staleTurn = [&] {  // a modifier's press and release mark command status stale
     Headless().PostKeyDown(0, CTesseApp::kShiftKey, shiftKey);
     Headless().PostKeyUp(0, CTesseApp::kShiftKey);
@@ -653,7 +652,8 @@ class SourceBrowser : public ProgramStart {
       TFormatCategory category;
       StdToP("Category " + std::to_string(k + 1), category.name);
       for (size_t r = 0; r < rowsPerCategory[k]; ++r)
-        category.rows.push_back(RowCoded("C" + std::to_string(k + 1) + "R" + std::to_string(r + 1)));
+        category.rows.push_back(
+            RowCoded("C" + std::to_string(k + 1) + "R" + std::to_string(r + 1)));
       list->push_back(category);
     }
     SetLabelsArray(list);
@@ -1049,6 +1049,82 @@ TEST_F(ProgramStart, OpenRequestsRouteByFileTypeAndAPrintRequestKeepsTheOpenDocu
   EXPECT_EQ(HeadlessAlerts().shown.size(), 2u);
 }
 
+// The File menu's item of a command as the running program shows it; 0 when it has none.
+SInt16 FileItemOf(CommandT command) {
+  MenuHandle file = GetMenuHandle(CTesseApp::kFileMenuID);
+  for (SInt16 i = 1; file && i <= CountMenuItems(file); ++i)
+    if (MenuItemCommand(CTesseApp::kFileMenuID, i) == command) return i;
+  return 0;
+}
+
+// File > Open… on a file that is no label document the program can read: the open document,
+// with its changes, stays as it was, and no question about those changes comes first.
+TEST_F(ProgramStart, AFailedOpenLeavesTheOpenDocumentAsItWas) {
+  app = std::make_unique<RecordingApp>(UpperClassRegistrars{}, LaunchOptions{});
+  app->MakeMenuBar();
+  app->Initialize();
+  app->StartUp();
+  RunPosted();
+  RecordingApp& started = *app;
+  UpdateMenus();
+  const SInt16 openItem = FileItemOf(CTesseApp::kOpenCommand);
+  ASSERT_GT(openItem, 0);
+  CTesseDoc* open = started.GetLabelDocument();
+  ASSERT_TRUE(open);
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Kept.lbl", &saved), fnfErr);
+  open->DoAESave(saved, FourCC("MVld"));
+  const std::vector<uint8_t> good = testsupport::ReadFileBytes(dir / "Kept.lbl");
+  ASSERT_GT(good.size(), 86u);
+  open->SetModified(true);
+  // The title names the open document's file.
+  const std::string title = "Moravella Labels : Kept.lbl";
+  const SInt16 pages = open->GetCountPage();
+  std::vector<uint8_t> cut(good.begin(), good.begin() + good.size() / 2);
+  std::vector<uint8_t> otherKind(good);
+  otherKind[3] = 't';  // the header's kind: "MVlt", a document this program does not read
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;  // none: the file is missing
+    bool alert;
+  };
+  const Case cases[] = {
+      {"Cut.lbl", cut, true},        {"Noise.lbl", std::vector<uint8_t>(4000, 0xA5), true},
+      {"Kind.lbl", otherKind, true}, {"Empty.lbl", std::vector<uint8_t>{}, true},
+      {"Gone.lbl", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir / c.name;
+    if (c.alert) testsupport::WriteFileBytes(file, c.bytes);
+    HeadlessAlerts().shown.clear();
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+    Headless().PostMenuChoice(CTesseApp::kFileMenuID, openItem);
+    RunPosted();
+    EXPECT_TRUE(HeadlessDialogs().fileDialogAnswers.empty()) << "Open asked for no file";
+    EXPECT_EQ(started.GetLabelDocument(), open);
+    EXPECT_EQ(started.GetCurrentDocument(), open);
+    EXPECT_EQ(MainWindow().GetSuperCommander(), open);
+    EXPECT_TRUE(open->IsModified());
+    EXPECT_EQ(open->GetCountPage(), pages);
+    EXPECT_EQ(MainWindow().GetTitle(), title);
+    EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
+    for (const AlertRequest& alert : HeadlessAlerts().shown)
+      EXPECT_NE(alert.alertId, CTesseApp::kSaveChangesAlert) << "the changes were asked about";
+    if (c.alert) EXPECT_FALSE(HeadlessAlerts().shown.empty()) << "nothing said why";
+  }
+  // A sound file then opens in its place, once the changes are let go.
+  testsupport::WriteFileBytes(dir / "Sound.lbl", good);
+  HeadlessAlerts().answers = {CTesseApp::kDontSaveItem};
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Sound.lbl"}});
+  Headless().PostMenuChoice(CTesseApp::kFileMenuID, openItem);
+  RunPosted();
+  ASSERT_TRUE(started.GetLabelDocument());
+  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Sound.lbl");
+  EXPECT_EQ(MainWindow().GetSuperCommander(), started.GetLabelDocument());
+  EXPECT_FALSE(started.GetLabelDocument()->IsModified());
+}
+
 TEST_F(ProgramStart, ANewLabelDocumentWaitsForTheOpenOneToClose) {
   RecordingApp& started = Start();
   CTesseDoc* first = started.GetLabelDocument();
@@ -1383,7 +1459,6 @@ TEST_F(SourceBrowser, ModesSourceButtonsAndGroupingChooseWhatTheBrowserLists) {
   EXPECT_EQ(code, "J40065");
 }
 
-
 // Delete in the browser deletes a document's files only once the document has closed: a close
 // that is refused (the open database staying, the changed label's save question cancelled)
 // keeps the files and the document.
@@ -1521,7 +1596,8 @@ TEST_F(SourceBrowser, ADoubleClickRenamesOnlyTheOpenDatabase) {
 // The return address source shows the sample-record editor, filled from the sample record;
 // leaving it stores what was typed there as the sample record.
 TEST_F(ProgramStart, TheReturnAddressSourceEditsTheSampleRecord) {
-  app = std::make_unique<RecordingApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
+  app =
+      std::make_unique<RecordingApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
   app->Initialize();
   Str255 value;
   StdToP("Springfield", value);
@@ -1583,34 +1659,35 @@ TEST_F(SourceBrowser, NewAndOpenMakeWhatTheModeShownMakes) {
       // The list of custom formats (written by tests/data/label_formats.py): its first one.
       {CTesseAppWnd::kLabelValue, CTesseApp::kNewCommand,
        [&] {
-         ASSERT_EQ(testsupport::RunCommand(
-                       "python3 '" + testsupport::TestData("label_formats.py").string() +
-                       "' write '" + (dir / "custom.lbf").string() +
-                       "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
+         ASSERT_EQ(testsupport::RunCommand("python3 '" +
+                                           testsupport::TestData("label_formats.py").string() +
+                                           "' write '" + (dir / "custom.lbf").string() +
+                                           "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
                    0);
          Headless().PostKey(kReturnChar, kVKReturn);
        },
        [&] { EXPECT_EQ(LabelDocumentFormat(), "Mine"); }},
       {CTesseAppWnd::kLabelValue, CTesseApp::kOpenCommand,
        [&] {
-         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "My Labels" / "Shop.lbl"}});
+         HeadlessDialogs().fileDialogAnswers.push_back(
+             {{}, {true, appFolder / "My Labels" / "Shop.lbl"}});
        },
        [&] { EXPECT_EQ(label(), "Shop.lbl"); }},
       {CTesseAppWnd::kSourceValue, CTesseApp::kNewCommand, [] {},
-       [&] {
-         EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open New Database 1.dbl");
-       }},
+       [&] { EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open New Database 1.dbl"); }},
       {CTesseAppWnd::kSourceValue, CTesseApp::kOpenCommand,
        [&] {
-         HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, appFolder / "Databases" / "Depot.dbl"}});
+         HeadlessDialogs().fileDialogAnswers.push_back(
+             {{}, {true, appFolder / "Databases" / "Depot.dbl"}});
        },
        [&] { EXPECT_EQ(testsupport::StandInBaseDocument::log.back(), "open Depot.dbl"); }},
       {CTesseAppWnd::kPrintValue, CTesseApp::kNewCommand, [] {},
        [&] {
          const auto& log = testsupport::StandInBaseDocument::log;
-         EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                                 [](const std::string& line) { return line.rfind("open", 0) == 0; }),
-                   2);
+         EXPECT_EQ(
+             std::count_if(log.begin(), log.end(),
+                           [](const std::string& line) { return line.rfind("open", 0) == 0; }),
+             2);
          EXPECT_EQ(label(), "Shop.lbl");
        }},
   };

@@ -19,9 +19,11 @@
 // no file.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,9 +204,8 @@ class ProgramWindow : public testsupport::RealWindowTest {
   // names a symbol found more than once only once).
   std::string Barcodes(const std::filesystem::path& pdf) {
     const std::string png = (dir / "barcodes").string();
-    EXPECT_EQ(testsupport::RunCommand("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf.string() + "' " +
-                                      png),
-              0);
+    EXPECT_EQ(
+        testsupport::RunCommand("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf.string() + "' " + png), 0);
     std::string read;
     testsupport::RunCommand("zbarimg -q --raw " + png + "-1.png 2>/dev/null", &read);
     // zbarimg may say first that it found no message bus.
@@ -217,8 +218,8 @@ class ProgramWindow : public testsupport::RealWindowTest {
   // The PDF's first page at 72 dots per inch: one pixel a point.
   PixelImage PdfPage(const std::filesystem::path& pdf) {
     const std::string png = (dir / "page").string();
-    EXPECT_EQ(testsupport::RunCommand("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf.string() + "' " + png),
-              0);
+    EXPECT_EQ(
+        testsupport::RunCommand("pdftoppm -r 72 -png -f 1 -l 1 '" + pdf.string() + "' " + png), 0);
     PixelImage image;
     EXPECT_EQ(ReadPng(png + "-1.png", &image), noErr);
     return image;
@@ -311,7 +312,6 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   PixelImage image;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &image));
 
-
   // The server's screen is 1024 x 768 and has no window manager: the whole screen is desktop.
   // The window's menu bar is part of it.
   std::map<std::string, int> geometry = GeometryOf(*x, window);
@@ -359,7 +359,8 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   ASSERT_FALSE(saved.empty()) << "the save dialog did not appear";
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
-        return std::filesystem::exists(saved) && NameOf(*x, window) == "Moravella Labels : Shop.lbl";
+        return std::filesystem::exists(saved) &&
+               NameOf(*x, window) == "Moravella Labels : Shop.lbl";
       },
       kWindowDeadline))
       << "the label was not saved as " << saved << "; the title reads " << NameOf(*x, window);
@@ -367,9 +368,9 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
   // The file holds the page and the rectangle, no text.
   std::string check;
-  EXPECT_EQ(testsupport::RunCommand(testsupport::ProgramPath("label_file").string() + " check '" +
-                                        saved.string() + "'",
-                                    &check),
+  EXPECT_EQ(testsupport::RunCommand(
+                testsupport::ProgramPath("label_file").string() + " check '" + saved.string() + "'",
+                &check),
             0);
   EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 1 0");
 
@@ -666,6 +667,90 @@ TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
   EXPECT_NE(text.find("Baker"), std::string::npos) << text;
 }
 
+// The paper follows the sheet, whatever the locale's paper: printed from the window (Ctrl+P to
+// the print view, Ctrl+P again to GTK's dialog), US Letter's 5160 comes on Letter whole, and
+// the start format J40065 on A4, under the C locale (A4) and English (US) (Letter).
+struct PaperCase {
+  const char* locale;
+  const char* format;  // "J40065": the start document; else a saved label of that format
+  const char* pageSize;
+};
+
+class ProgramWindowPaper : public ProgramWindow, public ::testing::WithParamInterface<PaperCase> {
+ protected:
+  void SetUp() override {
+    ProgramWindow::SetUp();
+    const char* old = std::getenv("LC_ALL");
+    if (old) oldLocale_ = old;
+    setenv("LC_ALL", GetParam().locale, 1);
+  }
+  void TearDown() override {
+    ProgramWindow::TearDown();
+    if (oldLocale_)
+      setenv("LC_ALL", oldLocale_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+
+ private:
+  std::optional<std::string> oldLocale_;
+};
+
+TEST_P(ProgramWindowPaper, PrintingFromTheWindowPutsTheSheetOnItsOwnPaper) {
+  const PaperCase& c = GetParam();
+  FreshHome home(dir / "home");
+  std::string title = "J40065";
+  if (std::string(c.format) != "J40065") {
+    title = "Sheet.lbl";
+    const std::string sheet = kAddressSheet;
+    Launch("moravella-labels",
+           {DescribedLabel(title, "format " + std::string(c.format) +
+                                      sheet.substr(sheet.find(' ', sheet.find(' ') + 1)))
+                .string()});
+  } else {
+    Launch("moravella-labels", {});
+  }
+  const std::string window = MainWindow("^Moravella Labels : " + title + "$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage labelView;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  const std::filesystem::path out = dir / "paper.pdf";
+  PrintToFile(out);
+  std::string size;
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return testsupport::RunCommand("pdfinfo '" + out.string() + "' | grep '^Page size:'",
+                                       &size) == 0;
+      },
+      kWindowDeadline))
+      << "no PDF";
+  // "Page size:  W x H pts", the gap before the size as pdfinfo aligns it.
+  const size_t from = size.find_first_not_of(' ', size.find(':') + 1);
+  EXPECT_EQ(size.substr(from, size.find(" pts") - from), c.pageSize);
+  if (title == "Sheet.lbl") {
+    // Every position holds its label, the third column's and the last row's too.
+    const PixelImage page = PdfPage(out);
+    for (int r = 0; r < 10; ++r)
+      for (int col = 0; col < 3; ++col)
+        EXPECT_GT(InkPixels(page, LabelPosition(col, r)), 100) << "column " << col << " row " << r;
+  }
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProgramWindowPaper,
+                         ::testing::Values(PaperCase{"C", "5160", "612 x 792"},
+                                           PaperCase{"C", "J40065", "595 x 842"},
+                                           PaperCase{"en_US.UTF-8", "5160", "612 x 792"},
+                                           PaperCase{"en_US.UTF-8", "J40065", "595 x 842"}),
+                         [](const ::testing::TestParamInfo<PaperCase>& info) {
+                           return std::string(info.param.locale[0] == 'C' ? "C" : "EnUs") + "_" +
+                                  info.param.format;
+                         });
+
 TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   FreshHome home(dir / "home");
   const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
@@ -687,7 +772,8 @@ TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   ASSERT_TRUE(WaitUntilGone("^Save the label as:$"));
   const std::string png = (dir / "ps.png").string();
   ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 "
-                                    "-sOutputFile=" + png + " '" + ps.string() + "'"),
+                                    "-sOutputFile=" +
+                                    png + " '" + ps.string() + "'"),
             0);
   PixelImage rendered;
   ASSERT_EQ(ReadPng(png, &rendered), noErr);
@@ -736,8 +822,9 @@ std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
   for (std::string line; std::getline(lines, line);) {
     PdfWord w;
     char text[256] = {0};
-    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]",
-                    &w.left, &w.top, &w.right, &w.bottom, text) == 5) {
+    if (std::sscanf(line.c_str(),
+                    " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]", &w.left,
+                    &w.top, &w.right, &w.bottom, text) == 5) {
       w.text = text;
       words.push_back(w);
     }
@@ -767,8 +854,8 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
   // released), takes the frame over with its handles; a click beside the label drops it, and a
   // click in the middle of the text chooses it again.
   ASSERT_TRUE(Screen(&shot));
-  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kArrowX) + " " +
-                   std::to_string(kArrowY) + " click 1"),
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kArrowX) + " " + std::to_string(kArrowY) +
+                   " click 1"),
             0);
   ASSERT_TRUE(WaitForChange(shot, {232, 100, 256, 122}, 20)) << "the arrow was not chosen";
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "arrow.png", 4, &shot));
@@ -839,7 +926,8 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
                                     saved.string() + "' '" + ps.string() + "'"),
             0);
   ASSERT_EQ(testsupport::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite "
-                                    "-sOutputFile='" + pdf.string() + "' '" + ps.string() + "'"),
+                                    "-sOutputFile='" +
+                                    pdf.string() + "' '" + ps.string() + "'"),
             0);
   std::string fonts;
   ASSERT_EQ(testsupport::RunCommand("pdffonts '" + pdf.string() + "'", &fonts), 0);

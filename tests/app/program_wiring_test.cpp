@@ -20,6 +20,7 @@
 #include "document/DocumentDialogs.h"
 #include "document/DocumentPalettes.h"
 #include "document/DocumentTool.h"
+#include "document/SheetPaper.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/PictureImport.h"
 #include "frames/PictureImport.h"
@@ -70,6 +71,7 @@ const struct {
     {"music track source", [] { return GetMusicTrackSource() != nullptr; }},
     {"active database's change listener",
      [] { return UActiveBase::GetChangeListener() != nullptr; }},
+    {"catalogue formats' papers", [] { return GetCataloguePaperLookup() != nullptr; }},
 };
 
 // The hooks with a default answer in their interface, answered by the application and its

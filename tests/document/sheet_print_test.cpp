@@ -8,13 +8,15 @@
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/DeadZone.h"
+#include "document/SheetPaper.h"
+#include "foundation/DrawingCanvas.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/Printing.h"
 #include "support/DocumentPageModel.h"
-#include "foundation/DrawingCanvas.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -49,8 +51,8 @@ TEST(SheetCount, FollowsSourceMaskRangeAndDialog) {
   const SheetCase cases[] = {
       {"no source, all labels: one sheet of the 30 cells", Input(kSourceNone, 30, 0, 0, 0, 0),
        Out(1, 0, 1, 1, 1, 30)},
-      {"no source, all labels, two pages: one sheet per page", Input(kSourceNone, 30, 0, 0, 0, 0, 2),
-       Out(1, 0, 1, 2, 1, 30)},
+      {"no source, all labels, two pages: one sheet per page",
+       Input(kSourceNone, 30, 0, 0, 0, 0, 2), Out(1, 0, 1, 2, 1, 30)},
       {"no source, range 1-45: 45 div 30 = 1, plus one for the 15 left",
        Input(kSourceNone, 30, 0, 1, 45, 0), Out(2, 0, 1, 2, 1, 45)},
       {"no source, range 5-45 counts 41 labels from 1", Input(kSourceNone, 30, 0, 5, 45, 0),
@@ -64,8 +66,8 @@ TEST(SheetCount, FollowsSourceMaskRangeAndDialog) {
       {"range 5-12", Input(kSourceDatabase, 30, 0, 5, 12, 100), Out(1, 0, 1, 1, 5, 12)},
       {"from above to is ignored: the whole source", Input(kSourceDatabase, 30, 0, 12, 5, 100),
        Out(4, 0, 1, 4, 1, 100)},
-      {"to above 32761 with from 1 means all labels",
-       Input(kSourceDatabase, 30, 0, 1, 40000, 100), Out(4, 0, 1, 4, 1, 100)},
+      {"to above 32761 with from 1 means all labels", Input(kSourceDatabase, 30, 0, 1, 40000, 100),
+       Out(4, 0, 1, 4, 1, 100)},
       {"to above 32761 from 3 runs to the last record",
        Input(kSourceDatabase, 30, 0, 3, 40000, 100), Out(4, 0, 1, 4, 3, 100)},
       {"a range past the last record stops there", Input(kSourceDatabase, 30, 0, 90, 120, 100),
@@ -76,9 +78,8 @@ TEST(SheetCount, FollowsSourceMaskRangeAndDialog) {
        Out(4, 0, 2, 3, 1, 100)},
       {"dialog pages 5 to 3 are ignored", Input(kSourceDatabase, 30, 0, 0, 0, 100, 1, {5, 3, 1}),
        Out(4, 0, 1, 4, 1, 100)},
-      {"copies repeat the range, not the count", Input(kSourceDatabase, 30, 0, 0, 0, 100, 1,
-                                                       {1, kAllPages, 3}),
-       Out(4, 0, 1, 4, 1, 100)},
+      {"copies repeat the range, not the count",
+       Input(kSourceDatabase, 30, 0, 0, 0, 100, 1, {1, kAllPages, 3}), Out(4, 0, 1, 4, 1, 100)},
       {"45 tracks: 2 sheets", Input(kSourceMusic, 30, 0, 0, 0, 45), Out(2, 0, 1, 2, 1, 45)},
       {"no track list: one blank sheet", Input(kSourceMusic, 30, 0, 0, 0, 0),
        Out(1, 0, 1, 1, 1, 0)},
@@ -188,12 +189,81 @@ TEST_F(SheetPrint, NoPrintablePositionOrPaperSaysWhyAndPrintsNothing) {
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("marked not to print"), std::string::npos);
   std::fill(mask, mask + doc->GetNotPrintedMaskSize(), 0);
-  GetSharedPrintSpec().format.paper = Rect{};
+  // A paper of no size, as a page setup might give it.
+  ScriptedPageSetups().push_back(PageFormat{Rect{}, Rect{}});
+  doc->HandlePageSetup();
   ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "nopaper.ps", {}});
   EXPECT_EQ(doc->DoPrint(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "nopaper.ps"));
   ASSERT_EQ(HeadlessAlerts().shown.size(), 2u);
   EXPECT_NE(HeadlessAlerts().shown[1].text.find("paper size"), std::string::npos);
+}
+
+// Sheets as the catalogue has them: US Letter's 5160 (its third column ends at 598.5 points,
+// past A4's 595) and A4's J40065 (its seventh row ends at 798.9, past Letter's 792).
+constexpr const char* k5160 = "format 5160 189 72 36 13.5 0 9 3 10 1 0\n";
+constexpr const char* kJ40065 = "format J40065 180 108 42.945 20.438 0 7.2 3 7 1 0\n";
+
+std::string PaperName(const PageFormat& format) {
+  const int width = format.paper.right - format.paper.left;
+  const int height = format.paper.bottom - format.paper.top;
+  if (width == 612 && height == 792) return "letter";
+  if (width == 595 && height == 842) return "a4";
+  return "other";
+}
+
+// The paper follows the sheet whatever the paper before: a catalogue format's own, else the one
+// before when the sheet fits it, else the standard paper it fits.
+TEST_F(SheetPrint, TheSheetTakesThePaperItIsMadeFor) {
+  SetCataloguePaperLookup([](ConstStr255Param name) -> std::string {
+    const std::string code = PToStd(name);
+    return code == "5160" ? kLetterPaper : code == "J40065" ? kA4Paper : "";
+  });
+  const PageFormat legal = StandardPageFormat("na_legal");
+  const struct {
+    const char* description;
+    PageFormat before;
+    const char* paper;
+  } cases[] = {
+      {k5160, StandardPageFormat(kA4Paper), "letter"},
+      {kJ40065, StandardPageFormat(kLetterPaper), "a4"},
+      // A catalogue format takes its own paper even where it would fit another.
+      {kJ40065, legal, "a4"},
+      // The same sheets under names of their own: the papers they fit.
+      {"format Mine 189 72 36 13.5 0 9 3 10 1 0\n", StandardPageFormat(kA4Paper), "letter"},
+      {"format Mine 180 108 42.945 20.438 0 7.2 3 7 1 0\n", StandardPageFormat(kLetterPaper), "a4"},
+      // A small sheet keeps the paper it had; one fitting no standard paper too.
+      {"format Small 100 50 10 10 0 0 2 2 1 0\n", StandardPageFormat(kA4Paper), "a4"},
+      {"format Small 100 50 10 10 0 0 2 2 1 0\n", StandardPageFormat(kLetterPaper), "letter"},
+      {"format Huge 400 400 0 0 0 0 3 3 1 0\n", legal, "other"},
+  };
+  for (const auto& c : cases) {
+    GetSharedPrintSpec().format = c.before;
+    Build(c.description);
+    EXPECT_EQ(PaperName(GetSharedPrintSpec().format), c.paper) << c.description;
+  }
+  SetCataloguePaperLookup(nullptr);
+}
+
+// A paper chosen in Page Setup stays the document's; a sheet it would cut is said before the
+// print dialog and nothing prints, unless the positions off the paper are marked not to print.
+TEST_F(SheetPrint, APaperChosenInPageSetupStaysAndASheetItCutsIsSaidBeforePrinting) {
+  Build(k5160);
+  EXPECT_EQ(PaperName(GetSharedPrintSpec().format), "letter");
+  ScriptedPageSetups().push_back(StandardPageFormat(kA4Paper));
+  doc->HandlePageSetup();
+  doc->FollowSheetPaper();
+  EXPECT_EQ(PaperName(GetSharedPrintSpec().format), "a4");
+  ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "cut.pdf", {}});
+  EXPECT_EQ(doc->DoPrint(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "cut.pdf"));
+  EXPECT_EQ(ScriptedPrintJobs().size(), 1u) << "the print dialog came first";
+  ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+  EXPECT_NE(HeadlessAlerts().shown[0].text.find("does not fit on the paper"), std::string::npos);
+  // The third column left out, the sheet fits.
+  for (SInt32 row = 0; row < 10; ++row) doc->GetNotPrintedMask()[row * 3 + 2] = 1;
+  EXPECT_EQ(doc->DoPrint(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "cut.pdf"));
 }
 
 // A run of more labels than a sheet holds shows its progress window; its Cancel (here Escape,
@@ -247,19 +317,22 @@ TEST_F(SheetPrint, EachRunHasItsOwnEPSRunThatReportsAMissingFileOnce) {
   const std::filesystem::path eps = dir / "mark.eps";
   std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n"
                         "newpath 0 0 moveto 50 50 lineto stroke\n%%EOF\n";
-  const std::string sheet = "format Grid 200 100 36 36 18 18 2 2 1 0\n"
-                            "frame 7 10 10 60 60 embed=0 file=" + eps.string() + "\n";
+  const std::string sheet =
+      "format Grid 200 100 36 36 18 18 2 2 1 0\n"
+      "frame 7 10 10 60 60 embed=0 file=" +
+      eps.string() + "\n";
   // Embedded, in a child: cairo keeps a few bytes of every EPS it embeds, which the sanitizer
   // builds are told.
   std::ofstream(dir / "sheet.txt") << sheet;
   std::string out;
-  ASSERT_EQ(testsupport::RunCommand(
-                "LSAN_OPTIONS=suppressions=" + testsupport::TestData("cairo_eps_leak.supp").string() +
-                    " " + testsupport::ProgramPath("print_labels").string() + " " +
-                    testsupport::ShellQuote((dir / "sheet.txt").string()) + " " +
-                    testsupport::ShellQuote((dir / "eps.ps").string()) + " 2>&1",
-                &out),
-            0)
+  ASSERT_EQ(
+      testsupport::RunCommand(
+          "LSAN_OPTIONS=suppressions=" + testsupport::TestData("cairo_eps_leak.supp").string() +
+              " " + testsupport::ProgramPath("print_labels").string() + " " +
+              testsupport::ShellQuote((dir / "sheet.txt").string()) + " " +
+              testsupport::ShellQuote((dir / "eps.ps").string()) + " 2>&1",
+          &out),
+      0)
       << out;
   EXPECT_EQ(CountOf(FileText(dir / "eps.ps"), "%%BeginDocument"), 4)
       << "the file goes into each of the 4 labels";
@@ -283,8 +356,10 @@ TEST_F(SheetPrint, APrintErrorStopsTheRunAndIsReported) {
     for (int i = 0; i < 400; ++i) out << "% padding the file past one piece of its sending\n";
     out << "newpath 0 0 moveto 50 50 lineto stroke\n%%EOF\n";
   }
-  Build("format Grid 200 100 36 36 18 18 2 2 1 0\n"
-        "frame 7 10 10 60 60 embed=0 file=" + eps.string() + "\n");
+  Build(
+      "format Grid 200 100 36 36 18 18 2 2 1 0\n"
+      "frame 7 10 10 60 60 embed=0 file=" +
+      eps.string() + "\n");
   doc->GetPrintDoc().SetLabelRange(1, 8);  // two sheets
   ScriptedPrintJobs().push_back({true, 1, 1, kAllPages, dir / "stopped.ps", {}});
   UInt8 result = 0;
