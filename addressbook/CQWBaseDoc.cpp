@@ -14,6 +14,7 @@
 #include "addressbook/DatabaseDialogs.h"
 #include "database/ActiveBase.h"
 #include "database/BaseFileSet.h"
+#include "database/BaseFilesCheck.h"
 #include "database/BaseProgress.h"
 #include "database/RecoverDataBase.h"
 #include "document/CPref.h"
@@ -61,6 +62,13 @@ bool HideFile(const FSSpec& spec) {
   return FSpSetFInfo(&spec, &info) == noErr;
 }
 
+// The length of a database's memo file; -1 when it has none.
+SInt32 MemoLength(const FSSpec& records) {
+  std::error_code ec;
+  const auto length = fs::file_size(FSSpecToPath(BaseFileSet(records).Memo()), ec);
+  return ec ? -1 : SInt32(std::min<std::uintmax_t>(length, INT32_MAX));
+}
+
 // The mirror's window is named after what the user picked, not after its hidden files.
 const UInt8* AddressBookTitle() {
   static Str255 title;
@@ -92,19 +100,23 @@ std::unique_ptr<CQWBaseDoc> CQWBaseDoc::Make(DocumentHost& host, const FSSpec* s
 
 CQWBaseDoc::~CQWBaseDoc() {
   if (itsView && !itsNotOpened) CPref::WriteQWPref(this);
+  TBasePrefix& p = itsCfg.prefix;
   if (!itsNotOpened && itsBase->IsOpen()) {
     UpdateRecord(0);
-    itsBase->BasePrefix(0, itsCfg.prefix);
-    itsCfg.prefix.currentRecord = itsBase->WorkNumber();
-    SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
-  }
-  TBasePrefix& p = itsCfg.prefix;
-  if (itsNotOpened || p.damaged != 0 || p.indexRebuild != 0 || itsBase->NeedsIndexRebuild())
-    p.indexNotKept = 1;
-  if (itsBase->IsOpen()) {
+    // The records reach the file before the counts that describe them. When a write failed
+    // the file may not hold what the counts say: the block stays as it was, and the next
+    // opening compares it with the file.
+    const bool written =
+        itsBase->Save_cache() == noErr && itsBase->EndAppends() == noErr && !itsBase->WriteFailed();
+    itsBase->BasePrefix(0, p);
+    p.currentRecord = itsBase->WorkNumber();
     // The rebuild word reaches the file too, so the next opening makes the index afresh.
-    if (!itsNotOpened) SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
+    if (p.damaged != 0 || p.indexRebuild != 0 || itsBase->NeedsIndexRebuild()) p.indexNotKept = 1;
+    if (written && itsBase->IsWritable()) SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
     itsBase->Close(p.indexNotKept != 0, false);
+  } else if (itsBase->IsOpen()) {
+    // A database that was refused at opening keeps its files as they were.
+    itsBase->CloseUntouched();
   }
   UActiveBase::DeleteBaseDoc(this);
   if (UActiveBase::sActiveBase == this) UActiveBase::SetActiveBaseDoc(nullptr);
@@ -308,6 +320,8 @@ bool CQWBaseDoc::OpenFile(const FSSpec& spec) {
     DoMsg(kMessageList, 2);
     return false;
   }
+  const FilesCheck check = CheckFiles(spec);
+  if (check == FilesCheck::refused) return false;
   if (itsBase->Open(spec, fsRdWrPerm, 0) != noErr) {
     DocOpenAlert("Erorr open database.");
     return false;
@@ -329,16 +343,19 @@ bool CQWBaseDoc::OpenFile(const FSSpec& spec) {
   if (loaded == -1) return false;
   itsBase->SetFirstPosition(kBaseCfgAreaSize);
   switch (TestBaseCfg(itsCfg, true)) {
-    case 0: break;
+    case 0:
+      if (check == FilesCheck::repair) {
+        if (!Salvage(spec)) return false;
+        created = true;
+      }
+      break;
     case 3:
       DefaultBaseCfg(itsCfg, false);
       DefaultFFindCfg();
       created = true;
       break;
     case 2:
-      if (RecoverDataBase(itsBase->GetRefNum(), spec, kBaseCfgAreaSize) != 0) return false;
-      itsCfg.find.operation = 0;
-      itsCfg.viewCategories = CategorySelection{1};
+      if (!Salvage(spec)) return false;
       created = true;
       break;
     default: return false;
@@ -351,6 +368,46 @@ bool CQWBaseDoc::OpenFile(const FSSpec& spec) {
   ActivateEdit(false);
   GoOn(itsCfg.prefix.currentRecord, false, true);
   ChangeStatusTool(1);
+  return true;
+}
+
+CQWBaseDoc::FilesCheck CQWBaseDoc::CheckFiles(const FSSpec& spec) {
+  SInt16 ref = 0;
+  // What cannot be read here is reported by the opening that follows.
+  if (FSpOpenDF(&spec, fsRdPerm, &ref) != noErr) return FilesCheck::sound;
+  TBaseData cfg;
+  DefaultBaseCfg(cfg, false);
+  bool measured = false, room = true;
+  BaseFilesCheck files;
+  SInt64 need = 0;
+  if (::LoadBaseCfg(ref, cfg, false) != -1 && CheckBaseCfg(cfg) == BaseCfgCheck::usable) {
+    files = BaseFilesCheck::Measure(ref, kBaseCfgAreaSize, MemoLength(spec));
+    measured = true;
+    // Reading needs no room, but the sort index is written beside the records.
+    need = CQWBase::IndexRoom(cfg.sort, files.images);
+    VolumeInfo volume;
+    room = GetForkVolumeInfo(ref, &volume) != noErr || volume.freeBytes >= UInt64(need);
+  }
+  FSClose(ref);
+  Str255 name, detail;
+  std::memcpy(name, spec.name, size_t(spec.name[0]) + 1);
+  if (!room) {
+    StdToP(std::to_string((need + 1023) / 1024) + " KB", detail);
+    DoAlrtMessage(kNoIndexRoomAlert, name, detail, nullptr, nullptr);
+    return FilesCheck::refused;
+  }
+  if (!measured || files.Matches(cfg.prefix)) return FilesCheck::sound;
+  StdToP(files.Describe(cfg.prefix), detail);
+  return DoAlrtMessage(kDamagedFilesAlert, name, detail, nullptr, nullptr) == 1
+             ? FilesCheck::repair
+             : FilesCheck::refused;
+}
+
+bool CQWBaseDoc::Salvage(const FSSpec& spec) {
+  if (RecoverDataBase(itsBase->GetRefNum(), spec, kBaseCfgAreaSize, MemoLength(spec)) != 0)
+    return false;
+  itsCfg.find.operation = 0;
+  itsCfg.viewCategories = CategorySelection{1};
   return true;
 }
 
@@ -412,6 +469,9 @@ bool CQWBaseDoc::DoAESave(const FSSpec& target) {
     // Records waiting in the engine's cache or its batched appends reach the file first.
     OSErr err = itsBase->Save_cache();
     if (err == noErr) err = itsBase->EndAppends();
+    // The copy's block counts what the copy holds.
+    itsBase->BasePrefix(0, itsCfg.prefix);
+    itsCfg.prefix.currentRecord = itsBase->WorkNumber();
     if (err == noErr && SaveBaseCfg(itsBase->GetRefNum(), itsCfg) == -1) err = ioErr;
     if (err == noErr) {
       SInt16 memoRef = 0;

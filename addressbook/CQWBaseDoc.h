@@ -50,6 +50,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   static constexpr short kMessageList = 900, kUndoTexts = 952, kProgressTexts = 950;
   static constexpr short kNameList = 300, kSaveAsPrompt = 200;
   static constexpr short kURLAlert = 128, kDeleteAlert = 1032;
+  static constexpr short kDamagedFilesAlert = 1035, kNoIndexRoomAlert = 1036;
   static constexpr ResIDT kViewLayout = 7002, kControlList = 333;
   static constexpr SInt16 kListFieldMenu = 234;
   static constexpr SInt32 kDatabaseBar = 1, kTextBar = 2;  // the palettes' ids
@@ -250,6 +251,12 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   bool CreateWindow();
   bool NameNewDoc(bool askName);
   bool OpenFile(const FSSpec& spec);
+  // What opening may do with a records file, measured before anything is written: open it,
+  // repair it first (the person agreed), or leave it (the person declined, or the disk lacks
+  // the room for its index; the message said so).
+  enum class FilesCheck { sound, repair, refused };
+  FilesCheck CheckFiles(const FSSpec& spec);
+  bool Salvage(const FSSpec& spec);
   void FinishOpening(const FSSpec& spec);
   void SetTitle(ConstStr255Param name);
   bool Presorted() const { return itsCfg.sort.mailSort != 0; }

@@ -162,6 +162,12 @@ bool CQWBaseDoc::SplitInto(const FSSpec& spec, ConstStr255Param name) {
   itsBase->Curr2Browser(true);
   const OSErr flushed = other.EndAppends();
   if (err == noErr) err = flushed;
+  // The block counts what the new file holds, as the next opening measures.
+  if (err == noErr) {
+    other.BasePrefix(0, block.prefix);
+    block.prefix.currentRecord = 0;
+    if (SaveBaseCfg(other.GetRefNum(), block) == -1) err = ioErr;
+  }
   const OSErr closed = other.Close(true, false);
   if (err == noErr) err = closed;
   if (err != noErr) ShowMergeFileError(err);

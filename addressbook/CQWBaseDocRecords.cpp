@@ -70,7 +70,13 @@ void CQWBaseDoc::AddRecord(bool duplicate) {
   }
   if (!IsEmpty_1_Record()) {
     SetDefaultFields();
-    if (itsBase->Append(true, true) == -1) return;
+    if (itsBase->Append(true, true) == -1) {
+      // No new record (a full disk): the record shown before is shown again, so what is
+      // typed next goes to it and never over it as a blank one.
+      itsBase->Work2Curr(true);
+      BeginSetData();
+      return;
+    }
     if (itsList) itsList->AddRecord(1);
   } else {
     // The empty record already there becomes the one shown.

@@ -34,8 +34,12 @@ short CQWBaseDoc::ImportAddressBook() {
   const CImportAddressBook book;
   SInt32 imported = 0;
   const short result = ::ImportAddressBook(*itsBase, itsCfg, book, &imported);
-  // The groups named the categories: the block keeps them.
-  SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
+  // The groups named the categories: the block keeps them, with the counts of the records.
+  if (itsBase->EndAppends() == noErr && itsBase->Save_cache() == noErr) {
+    itsBase->BasePrefix(0, itsCfg.prefix);
+    itsCfg.prefix.currentRecord = itsBase->WorkNumber();
+    SaveBaseCfg(itsBase->GetRefNum(), itsCfg);
+  }
   if (imported > 0) DoRefreshBrowser(2);
   BaseCfg2Wnd(true, false);
   return result;

@@ -223,14 +223,20 @@ SInt32 LoadBaseCfg(SInt16 refNum, TBaseData& cfg, bool create) {
 }
 
 OSErr SaveBaseCfg(SInt16 refNum, const TBaseData& cfg) {
+  std::vector<UInt8> area = cfg.Bytes();
+  area.resize(kBaseCfgAreaSize, 0);
+  // A block the file already holds is not written again: closing a database that was only
+  // read needs no room on the disk and changes nothing.
+  std::vector<UInt8> held(kBaseCfgAreaSize);
+  SInt32 have = kBaseCfgAreaSize;
+  if (FSReadAt(refNum, 0, &have, held.data()) == noErr && have == kBaseCfgAreaSize && held == area)
+    return noErr;
   VolumeInfo volume;
   if (GetForkVolumeInfo(refNum, &volume) == noErr && volume.freeBytes < UInt64(kBaseCfgAreaSize))
     return dskFulErr;
   SInt32 mark = 0;
   OSErr err = GetFPos(refNum, &mark);
   if (err != noErr) return err;
-  std::vector<UInt8> area = cfg.Bytes();
-  area.resize(kBaseCfgAreaSize, 0);
   SInt32 n = kBaseCfgAreaSize;
   err = SetFPos(refNum, fsFromStart, 0);
   if (err == noErr) err = FSWrite(refNum, &n, area.data());

@@ -113,8 +113,9 @@ TBaseData NewBaseCfg();
 // not 100 gets the defaults over all but its counts, values and names. Returns the first
 // record position, or -1 when the file is too short or cannot be read (cfg then unchanged).
 SInt32 LoadBaseCfg(SInt16 refNum, TBaseData& cfg, bool create);
-// Writes the block and its zero padding from 0 in one piece, keeping the file position.
-// dskFulErr, with nothing written, when the volume lacks the room.
+// Writes the block and its zero padding from 0 in one piece, keeping the file position; a
+// block the file already holds is left unwritten. dskFulErr, with nothing written, when the
+// volume lacks the room.
 OSErr SaveBaseCfg(SInt16 refNum, const TBaseData& cfg);
 
 // What a block says about opening its file.

@@ -15,6 +15,7 @@
 #include "foundation/Alerts.h"
 #include "foundation/FileUtils.h"
 #include "platform/AppleDouble.h"
+#include "platform/BigEndian.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -31,6 +32,8 @@ constexpr unsigned char kPackingText[] = "\x0APacking...";
 constexpr const char* kPackedMemoEnding = ".pkm";
 constexpr const char* kPackedRecordsEnding = ".pkd";
 constexpr const char* kPackingRecordsEnding = ".pkw";
+// Where the block keeps its counts: images, live, deleted and empty records.
+constexpr SInt32 kPrefixCountsOffset = 20;
 
 SInt32 ImageBufferSize() {
   SInt32 size = kRecordMinSize;
@@ -127,6 +130,7 @@ void CQWBase::Title(Str255 title) const {
 
 OSErr CQWBase::New(const FSSpec& spec) {
   Close(true, false);
+  itsWriteFailed = false;
   FSpDelete(&spec);
   ForgetFile();
   FSpCreateResFile(&spec, kBaseCreator, kBaseFileType, 0);
@@ -143,6 +147,7 @@ OSErr CQWBase::New(const FSSpec& spec) {
 OSErr CQWBase::Open(const FSSpec& spec, SInt8 permission, short indexMode) {
   Close(true, false);
   ForgetFile();
+  itsWriteFailed = false;
   OSErr err = FinishPack(spec);
   if (err == noErr) err = FSpOpenDF(&spec, permission, &itsRefNum);
   if (err != noErr) return err;
@@ -178,6 +183,7 @@ void CQWBase::CloseFiles() {
 OSErr CQWBase::Close(bool removeIndex, bool busy) {
   if (!itsOpen) return noErr;
   OSErr err = EndAppends();
+  if (err == noErr && itsWriteFailed) err = ioErr;
   {
     std::unique_ptr<CQWBaseWorking> working;
     if (busy && itsDoc) working = std::make_unique<CQWBaseWorking>(kBaseTextClosing, true);
@@ -189,6 +195,7 @@ OSErr CQWBase::Close(bool removeIndex, bool busy) {
       if (err == noErr) err = packed;
     }
   }
+  if (err != noErr) itsWriteFailed = true;
   itsCache.Del_cache(-2);
   CloseFiles();
   // After a pack or a failed index operation the index no longer matches the records.
@@ -250,9 +257,11 @@ void CQWBase::BasePrefix(short direction, TBasePrefix& prefix) {
 
 SInt32 CQWBase::FileLength() { return itsFileCache.Length(); }
 
-// The volume is asked again only when the free bytes it reported last are used up.
+// Inside a batch of appends the volume is asked again only when the free bytes it reported
+// last are used up; a single store asks it each time, as other programs fill the disk too.
 short CQWBase::IsFreeDisk(SInt64 bytes) {
   UInt64 need = UInt64(std::max<SInt64>(bytes, 0));
+  if (!itsFileCache.Batching()) itsFreeBytes = 0;
   if (need > itsFreeBytes) {
     VolumeInfo volume;
     itsFreeBytes = GetForkVolumeInfo(itsRefNum, &volume) == noErr ? volume.freeBytes : 0;
@@ -270,12 +279,32 @@ void CQWBase::ForgetFile() {
   itsFreeBytes = 0;
 }
 
-OSErr CQWBase::EndAppends() { return itsFileCache.EndBatch(); }
+OSErr CQWBase::EndAppends() {
+  const OSErr err = itsFileCache.EndBatch();
+  if (err != noErr) itsWriteFailed = true;
+  return err;
+}
+
+SInt64 CQWBase::IndexRoom(const TBaseSort& sort, SInt32 records) {
+  SInt32 sum = 0;
+  for (SInt32 id : sort.fields)
+    if (id > 0) sum += BaseFieldID2Len(id);
+  return SInt64(std::max<SInt32>(records, 0)) * (2 * (sum + 14)) + kIndexSpareRoom;
+}
+
+void CQWBase::CloseUntouched() {
+  if (!itsOpen) return;
+  itsCache.Del_cache(-2);
+  CloseFiles();
+  CloseIndex(true);
+  CloseMemo();
+  itsCurrPos = itsCurrNum = itsWorkPos = itsWorkNum = itsBrowserPos = itsBrowserNum = -1;
+}
 
 // ---- Packing ----
 
 bool CQWBase::NeedsPacking() {
-  if (itsDamaged) return false;
+  if (itsDamaged || itsWriteFailed) return false;
   bool memoNeeds = itsMemo.IsOpen() && (itsMemo.getFreeMemoAllSize() > kPackMemoThreshold ||
                                         itsMemoGarbage > kPackMemoThreshold);
   return itsDeletedRecords >= kPackDeletedThreshold || memoNeeds;
@@ -316,6 +345,17 @@ OSErr CQWBase::WritePackedRecords(Z_CFileMemo& packedMemo, const FSSpec& target,
   }
   if (err == noErr) err = scan.Error();
   if (err == noErr && scan.IsBad()) err = ioErr;
+  // The block was copied with the counts of the old file; the packed file holds only the
+  // records written, none deleted or empty.
+  if (err == noErr) {
+    UInt8 counts[16];
+    be::PutU32(counts, UInt32(*written));
+    be::PutU32(counts + 4, UInt32(*written));
+    be::PutU32(counts + 8, 0);
+    be::PutU32(counts + 12, 0);
+    SInt32 n = sizeof counts;
+    err = FSWriteAt(out, kPrefixCountsOffset, &n, counts);
+  }
   if (err == noErr) {
     packedMemo.packUnused();
     err = packedMemo.PackUnusedError();

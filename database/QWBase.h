@@ -18,6 +18,7 @@ class QWBaseDocument;
 
 constexpr SInt32 kMaxLiveRecords = 32000;
 constexpr SInt32 kMaxKeyLength = kIndexKeySize - 1;
+constexpr SInt32 kIndexSpareRoom = 50000;
 
 // STR# 900 items the engine shows.
 enum : short {
@@ -66,6 +67,15 @@ class CQWBase : private RecordCacheHost {
   // stay whole whatever fails.
   OSErr Close(bool removeIndex, bool busy);
   bool IsOpen() const { return itsOpen; }
+  bool IsWritable() const { return itsOpen && itsPermission != fsRdPerm; }
+  // A write to the records file failed since it was opened (and was not undone): what the
+  // file holds may differ from the counts, so its block is left as it was at closing.
+  bool WriteFailed() const { return itsWriteFailed; }
+  // The room the sort index of `records` records sorted by `sort` takes on the disk, with
+  // some to spare.
+  static SInt64 IndexRoom(const TBaseSort& sort, SInt32 records);
+  // Closes the files without writing anything: a database refused at opening.
+  void CloseUntouched();
   short CreateIndex(const FSSpec& spec);
   short OpenIndex(const FSSpec& spec);
   void CloseIndex(bool remove);
@@ -204,6 +214,7 @@ class CQWBase : private RecordCacheHost {
   void OverRecord(SInt32 pos);
   short Updated();
   short IndexFailure(short message);
+  void WriteError(OSErr err);
   bool IsLastInFile(SInt32 pos, SInt32 size);
 
   // Selection
@@ -233,6 +244,7 @@ class CQWBase : private RecordCacheHost {
 
   bool itsDamaged = false;
   bool itsIndexRebuild = false;
+  bool itsWriteFailed = false;
   TBaseSort itsSort;
 
   CBplus itsIndex;

@@ -10,8 +10,14 @@
 #include "database/MergeValues.h"
 #include "database/QWBaseDocument.h"
 #include "database/RecordsScan.h"
+#include "foundation/Alerts.h"
 #include "foundation/FileUtils.h"
 #include "platform/Memory.h"
+
+namespace {
+constexpr short kDiskFullAlert = 2065;
+constexpr short kFileErrorList = 2061;
+}  // namespace
 
 // ---- Raw images ----
 
@@ -93,6 +99,7 @@ SInt32 CQWBase::NextIndexPosition() {
 OSErr CQWBase::Save_cache() {
   const OSErr err = itsCache.Save_cache();
   itsCache.Correct_n_cache(-1, true);
+  if (err != noErr) itsWriteFailed = true;
   return err;
 }
 
@@ -297,16 +304,41 @@ SInt32 CQWBase::AppendRecord(bool number, bool copy, bool fillPoint) {
   SInt32 pos = FileLength();
   if (fillPoint) SetDPoint();
   if (!AddKeys(pos)) return -1;
+  const UInt8 flags = itsCurrent.GetFlags();
+  const SInt32 oldPos = itsCurrPos, oldNum = itsCurrNum;
   itsCurrPos = pos;
-  itsCurrent.SetFlags(UInt8(itsCurrent.GetFlags() & ~(kRecordGrown | kRecordChanged)));
+  itsCurrent.SetFlags(UInt8(flags & ~(kRecordGrown | kRecordChanged)));
   if (IsEmpty()) ++itsEmptyRecords;
   ++itsLiveRecords;
   ++itsAllRecords;
   itsCurrNum = number ? Pos2Num(false) : -1;
   itsCache.Correct_n_cache(itsCurrNum, true);
-  Write(pos, itsCurrNum, true);
+  if (OSErr err = Write(pos, itsCurrNum, true); err != noErr) {
+    // The file kept its length: the record, its key and its counts go again.
+    WriteError(err);
+    itsCache.Del_cache(pos);
+    itsCache.Correct_n_cache(itsCurrNum, false);
+    itsIndex.SetIgnoreSequence(true);
+    MakeIndexEntry(true);
+    if (itsIndex.find_exact(&itsEntry) == 1) itsIndex.delete_key(&itsEntry);
+    itsIndex.SetIgnoreSequence(false);
+    if (IsEmpty()) --itsEmptyRecords;
+    --itsLiveRecords;
+    --itsAllRecords;
+    itsCurrent.SetFlags(flags);
+    itsCurrPos = oldPos;
+    itsCurrNum = oldNum;
+    return -1;
+  }
   if (copy) Curr2Work();
   return pos;
+}
+
+void CQWBase::WriteError(OSErr err) {
+  if (err == dskFulErr)
+    DoAlrt(kDiskFullAlert);
+  else
+    DoError(kFileErrorList, GetSTRIndexIO(err), err);
 }
 
 short CQWBase::Updated() {
@@ -344,9 +376,16 @@ short CQWBase::Update(bool number, bool copy) {
     // The delivery point was filled above.
     return AppendRecord(number, copy, false) == -1 ? kUpdateNone : kUpdateAppended;
   }
+  const UInt8 flags = itsCurrent.GetFlags();
   short result = Updated();
   if (result == kUpdateNone) return result;
   bool grown = result >= kUpdateGrown;
+  // A grown record is written anew behind the others: without the room for it the old one
+  // stays as it is, deleted neither in the file nor in the index.
+  if (grown && IsFreeDisk(GetKeyLen() + itsImageSize)) {
+    itsCurrent.SetFlags(flags);
+    return kUpdateNone;
+  }
   bool sortChanged = result == kUpdateSortField || result == kUpdateGrownSort;
   if (sortChanged) itsCache.Correct_n_cache(itsCurrNum, false);
   if (grown && !IsLastInFile(itsWorkPos, itsWork.GetBCSize())) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr SInt32 kSetupSpare = 50000;
 constexpr SInt32 kPrefixProgressThreshold = 63000;
 constexpr short kFinderMessages = 950;
 constexpr SInt32 kCategoryMask = (1 << kCategoryBits) - 1;
@@ -280,7 +279,7 @@ void CQWBase::Setup(const CategorySelection& selection, const TFindData& find) {
   itsDeletedRecords = itsLiveRecords = itsEmptyRecords = 0;
   // The stored count may be damaged: no more records than the file can hold need keys.
   SInt64 records = std::clamp<SInt64>(itsAllRecords, 0, FileLength() / kRecordMinSize);
-  if (IsFreeDisk(records * GetKeyLen() + kSetupSpare)) return;
+  if (IsFreeDisk(IndexRoom(itsSort, SInt32(records)))) return;
 
   bool countGarbage = itsMemoGarbage < 0;
   SInt32 garbage = 0;

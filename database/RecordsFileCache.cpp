@@ -103,20 +103,30 @@ OSErr RecordsFileCache::Write(SInt32 pos, const UInt8* data, SInt32 count) {
     end_ = pos + count;
     return noErr;
   }
+  const SInt32 before = Length();
   SInt32 n = count;
   OSErr err = FSWriteAt(refNum_, pos, &n, data);
   if (err == noErr && end_ >= 0) end_ = std::max(end_, pos + count);
-  if (err != noErr) end_ = -1;
+  if (err != noErr) Undo(before);
   return err;
+}
+
+// A write that failed part-way (a full disk) may have lengthened the file: it gets its old
+// length back, so no piece of an image is left behind the last one.
+void RecordsFileCache::Undo(SInt32 length) {
+  end_ = -1;
+  if (length > 0 && Length() > length) SetEOF(refNum_, length);
+  end_ = -1;
 }
 
 OSErr RecordsFileCache::Flush() {
   if (appends_.empty()) return noErr;
   SInt32 count = SInt32(appends_.size());
-  OSErr err = FSWriteAt(refNum_, end_ - count, &count, appends_.data());
+  const SInt32 before = end_ - count;
+  OSErr err = FSWriteAt(refNum_, before, &count, appends_.data());
   appends_.clear();
   if (err != noErr) {
-    end_ = -1;
+    Undo(before);
     if (appendsError_ == noErr) appendsError_ = err;
   }
   return err;

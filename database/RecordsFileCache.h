@@ -29,6 +29,7 @@ class RecordsFileCache {
   void Prefetch(SInt32 pos) const;
 
   void BeginBatch() { batching_ = true; }
+  bool Batching() const { return batching_; }
   // Ends the batch; the first error of its writes.
   OSErr EndBatch();
   // Writes what is held back, drops every page and asks the file for its length again.
@@ -40,6 +41,7 @@ class RecordsFileCache {
     SInt32 size = 0;
   };
   OSErr Flush();
+  void Undo(SInt32 length);
   const Page* PageAt(SInt32 index, OSErr* err);
   void Drop(SInt32 index);
 

@@ -32,19 +32,20 @@ SInt32 StoredSize(const UInt8* image) {
 
 }  // namespace
 
-short RecoverDataBase(SInt16 refNum, const FSSpec& spec, SInt32 start) {
+short RecoverDataBase(SInt16 refNum, const FSSpec& spec, SInt32 start, SInt32 memoLength) {
   if (refNum <= 0) return 1;
-  CRecoverDataBase salvage(refNum, start);
+  CRecoverDataBase salvage(refNum, start, memoLength);
   return salvage.Recover(spec.name);
 }
 
-CRecoverDataBase::CRecoverDataBase(SInt16 refNum, SInt32 start)
+CRecoverDataBase::CRecoverDataBase(SInt16 refNum, SInt32 start, SInt32 memoLength)
     : itsRefNum(refNum),
       itsBufferSize(BufferSize()),
       itsWindowSize(kWindowRecords * BufferSize()),
       itsStart(start),
       itsScan(start),
-      itsWritePos(start) {
+      itsWritePos(start),
+      itsMemoLength(memoLength) {
   itsImage.resize(size_t(itsBufferSize));
   itsWindow.resize(size_t(itsWindowSize));
 }
@@ -62,7 +63,10 @@ short CRecoverDataBase::Recover(ConstStr255Param name) {
   CQWBaseProgress progress(name, kFixingText, 0, 0);
   itsCandidateStart = itsScan = itsWritePos = itsStart;
   while (!itsEnd && !itsError) {
-    if (ReadRecord() && TestRecord()) WriteRecord();
+    if (ReadRecord() && TestRecord()) {
+      ClearLostMemos();
+      WriteRecord();
+    }
     progress.Show();
   }
   OSErr err = SetEOF(itsRefNum, itsWritePos);
@@ -123,6 +127,29 @@ bool CRecoverDataBase::TestRecord() {
       --image[8 + id - 1];
   }
   return true;
+}
+
+void CRecoverDataBase::ClearLostMemos() {
+  if (itsMemoLength < 0) return;
+  CQWRecord record;
+  if (!record.LoadImage(itsImage.data(), itsImage.size())) return;
+  const UInt8 flags = record.GetFlags();
+  bool cleared = false;
+  for (SInt32 id : {kFieldImage, kFieldNote}) {
+    const SInt32 link = record.getMemoFPos(id);
+    if (link == 0 || (link > 0 && link < itsMemoLength)) continue;
+    const Str255 empty = {0};
+    record.SetField(id, empty);
+    cleared = true;
+  }
+  if (!cleared) return;
+  record.SetFlags(flags);
+  record.SetSlack(0);  // the kept image is written without slack
+  std::vector<UInt8> stored;
+  record.StoreImage(&stored);
+  std::fill(itsImage.begin(), itsImage.end(), UInt8(' '));
+  std::copy(stored.begin(), stored.begin() + std::min(stored.size(), itsImage.size()),
+            itsImage.begin());
 }
 
 void CRecoverDataBase::WriteRecord() {

@@ -9,12 +9,13 @@
 #include "platform/MacTypes.h"
 
 // 1 without doing anything for a reference that is not positive; otherwise the salvage of the
-// open file: 0, or 1 when a write failed.
-short RecoverDataBase(SInt16 refNum, const FSSpec& spec, SInt32 start);
+// open file: 0, or 1 when a write failed. With `memoLength` not negative, a note or picture
+// link at or past it (a memo file cut short) is cleared from the kept record.
+short RecoverDataBase(SInt16 refNum, const FSSpec& spec, SInt32 start, SInt32 memoLength = -1);
 
 class CRecoverDataBase {
  public:
-  CRecoverDataBase(SInt16 refNum, SInt32 start);
+  CRecoverDataBase(SInt16 refNum, SInt32 start, SInt32 memoLength = -1);
 
   // The whole pass; 0, or 1 when a write failed.
   short Recover(ConstStr255Param name);
@@ -22,6 +23,7 @@ class CRecoverDataBase {
  private:
   bool ReadRecord();
   bool TestRecord();
+  void ClearLostMemos();
   void WriteRecord();
   void ErrorIO(OSErr err);
   OSErr ReadAt(SInt32 pos, UInt8* buffer, SInt32* count);
@@ -35,6 +37,7 @@ class CRecoverDataBase {
   SInt32 itsCandidateLength = 0;
   SInt32 itsWritePos;
   SInt32 itsEOF = 0;
+  SInt32 itsMemoLength;
   std::vector<UInt8> itsImage;  // the candidate, blanks behind it
   std::vector<UInt8> itsWindow;
   bool itsError = false;

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWEditText.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "addressbook/QWBaseDialogs.h"
+#include "database/BaseFileSet.h"
 #include "database/BaseTestSupport.h"
 #include "document/DatabaseHost.h"
 #include "framework/AlertPresenter.h"
@@ -125,6 +127,12 @@ class DatabaseDocument : public testsupport::HeadlessTest {
       names.push_back(basetest::Field(base.Current(), kFieldLastName));
     }
     base.Curr2Browser(true);
+    return names;
+  }
+  // The same without blank records.
+  std::vector<std::string> Named() {
+    std::vector<std::string> names = Rows();
+    std::erase(names, std::string());
     return names;
   }
   std::string Shown() {
@@ -301,6 +309,204 @@ TEST_F(DatabaseDocument, ADamagedFileIsRepairedWithEveryRecord) {
   ASSERT_FALSE(HeadlessAlerts().shown.empty());
   EXPECT_NE(HeadlessAlerts().shown.back().text.find("damaged"), std::string::npos);
   EXPECT_EQ(Rows(), (LastNames{"Adams", "Baker", "Clark"}));
+}
+
+// ---- Damage found at opening ----
+
+// Every file of a folder and its bytes, the preferences folder left out.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// A database "Addresses" in `folder` made by the engine as a closed database leaves it:
+// `count` records named "Name 0" on, every third with a note.
+void MakeFilled(const fs::path& folder, int count) {
+  CQWBase base;
+  ASSERT_EQ(base.New(basetest::SpecFor(folder / "Addresses.dbl")), noErr);
+  TBaseData cfg = NewBaseCfg();
+  ASSERT_EQ(SaveBaseCfg(base.GetRefNum(), cfg), noErr);
+  base.SetFirstPosition(kBaseCfgAreaSize);
+  for (int i = 0; i < count; ++i)
+    basetest::AppendRecord(base,
+                           {"Ann", "Name " + std::to_string(i), "1 High Street", "Springfield",
+                            "IL", "62701", i % 3 == 0 ? "a note" : ""},
+                           false);
+  base.BasePrefix(0, cfg.prefix);
+  ASSERT_EQ(SaveBaseCfg(base.GetRefNum(), cfg), noErr);
+  base.Close(true, false);
+}
+
+// Where the image after the first `n` ends in a records file.
+std::uintmax_t ImagesEnd(const fs::path& records, int n) {
+  std::ifstream in(records, std::ios::binary);
+  std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::uintmax_t at = kBaseCfgAreaSize;
+  for (int i = 0; i < n; ++i) {
+    const auto* p = reinterpret_cast<const UInt8*>(b.data() + at);
+    std::uintmax_t size = kRecordMinSize + std::uintmax_t(be::GetS32(p + 4));
+    for (int f = 0; f < kBaseFieldCount; ++f) size += p[8 + f];
+    at += size;
+  }
+  return at;
+}
+
+struct DamageCase {
+  const char* name;
+  void (*damage)(const fs::path& folder);
+  const char* said;  // part of the message
+};
+
+// Each damaged set gives the message before anything is written: declined, every file stays
+// as it was; agreed, the salvage keeps what can be read and the next opening finds the
+// header and the files agree.
+TEST_F(DatabaseDocument, ADatabaseThatDisagreesWithItsHeaderSaysSoAndWaitsForConsent) {
+  const DamageCase cases[] = {
+      {"cut inside a record",
+       [](const fs::path& f) {
+         fs::resize_file(f / "Addresses.dbl", ImagesEnd(f / "Addresses.dbl", 20) + 30);
+       },
+       "its header counts 40 records, but the file holds 20 readable records"},
+      {"cut between two records",
+       [](const fs::path& f) {
+         fs::resize_file(f / "Addresses.dbl", ImagesEnd(f / "Addresses.dbl", 20));
+       },
+       "its header counts 40 records, but the file holds 20 readable records"},
+      {"header counts overwritten",
+       [](const fs::path& f) {
+         std::fstream file(f / "Addresses.dbl", std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(20);
+         file.write("\x00\x00\x30\x39", 4);
+       },
+       "its header counts 12,345 records, but the file holds 40 readable records"},
+      {"memo file cut", [](const fs::path& f) { fs::resize_file(f / "Addresses.mbl", 64); },
+       "to a note or picture past the end of the memo file"},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.reset();
+    BaseFileSet(basetest::SpecFor(dir / "Addresses.dbl")).Delete();
+    MakeFilled(dir.path(), 40);
+    c.damage(dir.path());
+    const auto before = FolderBytes(dir.path());
+
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers = {2};  // Cancel
+    EXPECT_FALSE(OpenAt(dir / "Addresses.dbl"));
+    ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
+    EXPECT_EQ(HeadlessAlerts().shown[0].alertId, CQWBaseDoc::kDamagedFilesAlert);
+    EXPECT_NE(HeadlessAlerts().shown[0].text.find(c.said), std::string::npos)
+        << HeadlessAlerts().shown[0].text;
+    EXPECT_NE(HeadlessAlerts().shown[0].text.find("Addresses.dbl"), std::string::npos);
+    EXPECT_EQ(host->database, nullptr);
+    EXPECT_TRUE(FolderBytes(dir.path()) == before) << "declined: the files stay as they were";
+
+    HeadlessAlerts().shown.clear();
+    HeadlessAlerts().answers = {1};  // Repair
+    ASSERT_TRUE(OpenAt(dir / "Addresses.dbl"));
+    const LastNames rows = Named();
+    ASSERT_GE(rows.size(), 20u);
+    EXPECT_EQ(rows.front(), "Name 0");
+    doc.reset();
+    HeadlessAlerts().shown.clear();
+    ASSERT_TRUE(OpenAt(dir / "Addresses.dbl"));
+    EXPECT_TRUE(HeadlessAlerts().shown.empty()) << HeadlessAlerts().shown[0].text;
+    EXPECT_EQ(Named(), rows);
+  }
+}
+
+// Deleting enough records packs the files at closing; the packed file's header counts what
+// it holds, so it opens without a word, as does a database closed after a session.
+TEST_F(DatabaseDocument, APackedDatabaseOpensWithoutAMessage) {
+  MakeFilled(dir.path(), 130);
+  ASSERT_TRUE(OpenAt(dir / "Addresses.dbl"));
+  for (int i = 0; i < 110; ++i) {
+    doc->GoOn(0, true, true);
+    doc->DeleteRecord(false, false);
+  }
+  doc.reset();
+  ASSERT_LT(fs::file_size(dir / "Addresses.dbl"), ImagesEnd(dir / "Addresses.dbl", 0) + 30 * 200);
+  HeadlessAlerts().shown.clear();
+  ASSERT_TRUE(OpenAt(dir / "Addresses.dbl"));
+  EXPECT_TRUE(HeadlessAlerts().shown.empty()) << HeadlessAlerts().shown[0].text;
+  EXPECT_EQ(Named().size(), 20u);
+}
+
+// A small file system of its own that a test fills up; skipped where none can be mounted.
+class FullDisk : public DatabaseDocument {
+ protected:
+  void SetUp() override {
+    DatabaseDocument::SetUp();
+    disk = dir / "disk";
+    fs::create_directory(disk);
+    if (std::system(
+            ("mount -t tmpfs -o size=2m tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) != 0)
+      GTEST_SKIP() << "no tmpfs can be mounted here";
+    mounted = true;
+  }
+  void TearDown() override {
+    DatabaseDocument::TearDown();
+    if (mounted) std::system(("umount '" + disk.string() + "'").c_str());
+  }
+  // Writes a filler file until the disk refuses another byte.
+  void Fill() {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {}
+    filler.clear();
+    for (int i = 0; i < 4096 && filler.put('x') && filler.flush(); ++i) {}
+  }
+  fs::path disk;
+  bool mounted = false;
+};
+
+// On a full disk a new record is refused and the files stay as they were, through the closing
+// too; opening there shows the records or says why it cannot.
+TEST_F(FullDisk, ARefusedNewRecordAndTheClosingLeaveEveryFileAsItWas) {
+  MakeFilled(disk, 200);
+  ASSERT_TRUE(OpenAt(disk / "Addresses.dbl"));
+  ASSERT_EQ(Named().size(), 200u);
+  Fill();
+  auto before = FolderBytes(disk);
+  before.erase("filler");
+  before.erase("Addresses.idx");  // the index is made afresh at every opening
+  auto Now = [&] {
+    auto files = FolderBytes(disk);
+    files.erase("filler");
+    files.erase("Addresses.idx");
+    return files;
+  };
+  const std::string shown = Shown();
+  HeadlessAlerts().shown.clear();
+  Key(kReturnChar, true);  // New Record: its blank record finds no room
+  EXPECT_FALSE(HeadlessAlerts().shown.empty()) << "the full disk is reported";
+  EXPECT_EQ(Shown(), shown) << "the record shown before is shown again, not blanked";
+  EXPECT_TRUE(Now() == before) << "the refused new record changed a file";
+  doc.reset();
+  EXPECT_TRUE(Now() == before) << "the closing changed a file";
+
+  // Opening on the full disk shows the records or says why it cannot; never an empty list.
+  HeadlessAlerts().shown.clear();
+  if (OpenAt(disk / "Addresses.dbl")) {
+    EXPECT_EQ(Named().size(), 200u);
+    doc.reset();
+  } else {
+    ASSERT_FALSE(HeadlessAlerts().shown.empty());
+    EXPECT_EQ(HeadlessAlerts().shown.back().alertId, CQWBaseDoc::kNoIndexRoomAlert);
+  }
+  EXPECT_TRUE(Now() == before) << "opening on the full disk changed a file";
+
+  fs::remove(disk / "filler");
+  HeadlessAlerts().shown.clear();
+  ASSERT_TRUE(OpenAt(disk / "Addresses.dbl"));
+  EXPECT_TRUE(HeadlessAlerts().shown.empty()) << HeadlessAlerts().shown[0].text;
+  EXPECT_EQ(Named().size(), 200u);
 }
 
 // ---- Save As ----

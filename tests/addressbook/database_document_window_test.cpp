@@ -1,6 +1,8 @@
 // End to end under a private X server: show_database on a new database takes two records typed
 // into its editors (Tab, Return, Shift-Return), a delete and its undo; its dump and, after it
-// quit, Python reading the records file find both; the window is not blank.
+// quit, Python reading the records file find both; the window is not blank. A records file cut
+// short says so when it opens, and its repair shows the records that could be read.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -98,6 +100,55 @@ print('|'.join(sorted(names)))
       0)
       << out;
   EXPECT_EQ(out, "Ann Adams|Bo Baker\n");
+}
+
+// A records file cut inside its third record, opened as the program opens a database: the
+// damage is said (item 1, Repair, answers it) before the list shows the two records read.
+class CutDatabaseWindow : public DatabaseDocumentWindow {
+ protected:
+  void SetUp() override { EditPageWindow::SetUp(); }  // the program starts on the cut file
+};
+
+TEST_F(CutDatabaseWindow, ACutRecordsFileSaysSoAndItsRepairShowsWhatWasRead) {
+  if (IsSkipped()) return;
+  const std::filesystem::path base = dir / "People.dbl";
+  std::string script = "new " + base.string() + "\n";
+  for (const char* last : {"Adams", "Baker", "Clark", "Dunn"})
+    script += std::string("type 4 ") + last + "\nkey Return\nkey Shift-Return\n";
+  script += "close\n";
+  std::ofstream(dir / "make.txt") << script;
+  std::string out;
+  ASSERT_EQ(testsupport::RunCommand("XDG_CONFIG_HOME='" + (dir / "config").string() + "' " +
+                                        testsupport::ProgramPath("db_script").string() + " < '" +
+                                        (dir / "make.txt").string() + "'",
+                                    &out),
+            0)
+      << out;
+  // Where the third image starts: each is 36 bytes of header, its fields and slack + 1.
+  std::ifstream in(base, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t at = 8000;
+  for (int i = 0; i < 2 && at + 36 <= b.size(); ++i) {
+    size_t size = 37 + ((size_t(uint8_t(b[at + 6])) << 8) | uint8_t(b[at + 7]));
+    for (size_t f = 0; f < 28; ++f) size += uint8_t(b[at + 8 + f]);
+    at += size;
+  }
+  ASSERT_LT(at + 20, b.size());
+  std::filesystem::resize_file(base, at + 20);  // too little of the third to be kept
+
+  window_ = StartProgram("show_database", "'" + base.string() + "'", "pane 7002 2805 ");
+  ASSERT_FALSE(window_.empty()) << Log();
+  ASSERT_EQ(Lines("alert ").size(), 1u) << Log();
+  EXPECT_EQ(Lines("alert ")[0].rfind("alert 1035 ", 0), 0u) << Log();
+  EXPECT_NE(Lines("alert ")[0].find("the file holds 2 readable records"), std::string::npos)
+      << Log();
+  std::vector<std::string> names;
+  for (const std::string& row : Dump()) names.push_back(Names(row));
+  EXPECT_EQ(names, (std::vector<std::string>{" Adams", " Baker"})) << Log();
+  input << "quit" << std::endl;
+  input.close();
+  EXPECT_EQ(testsupport::WaitFor(program, testsupport::kWindowDeadline), 0) << Log();
+  program = -1;
 }
 
 }  // namespace

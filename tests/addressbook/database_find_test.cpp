@@ -871,18 +871,22 @@ TEST_F(DatabaseFind, SplitCopiesTheListedRecordsIntoANewDatabaseWithTheirMemos) 
     TBaseData block;
     ASSERT_NE(::LoadBaseCfg(ref, block, false), -1);
     FSClose(ref);
-    EXPECT_EQ(block.prefix.allRecords, 0) << "the new block starts with no counts";
-    EXPECT_EQ(block.prefix.liveRecords, 0);
+    // The block counts what the new file holds, so that opening it finds them agree.
+    EXPECT_EQ(block.prefix.allRecords, SInt32(expected.size()));
+    EXPECT_EQ(block.prefix.liveRecords, SInt32(expected.size()));
     EXPECT_EQ(block.prefix.currentRecord, 0);
     EXPECT_EQ(block.prefix.indexNotKept, 1) << "its index is built when it opens";
   }
   SInt32 counted = -1;
   EXPECT_EQ(FileRecords(target, &counted), expected);
 
-  // Opened as a database it lists exactly those records, and its counts then match its file.
+  // Opened as a database it lists exactly those records without a word of damage, and its
+  // counts then match its file.
   FSSpec spec = basetest::SpecFor(target);
+  alerts.shown.clear();
   doc = CQWBaseDoc::Make(*host, &spec);
   ASSERT_TRUE(doc);
+  EXPECT_TRUE(alerts.shown.empty());
   EXPECT_EQ(doc->GetBase()->GetNumRecords(), SInt32(expected.size()));
   doc.reset();
   EXPECT_EQ(FileRecords(target, &counted), expected);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTestSupport.h"
+#include "database/BaseFilesCheck.h"
 #include "database/QWBaseDocument.h"
 #include "foundation/TextCompare.h"
 #include "platform/FileFaults.h"
@@ -657,6 +659,47 @@ TEST_F(Engine, RefusesTheRecordAfterTheLimit) {
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0], "The database is full: it cannot hold more than 32,000 records.");
   EXPECT_EQ(db.base->FileLength(), kBaseCfgAreaSize);
+}
+
+// A store whose write fails (a full disk) leaves the records file, the counts and the index as
+// they were, and says so; the next store goes on, and the counts saved at closing are what the
+// file holds, as the next opening measures.
+TEST_F(Engine, AFailedAppendLeavesFileCountsAndIndexAsTheyWere) {
+  for (const char* name : {"Adams", "Baker"}) Add(name, "x");
+  auto bytes = [&] {
+    std::ifstream in(db.dir / "Addresses.dbl", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  filefaults::Reset();
+  Add("Clark", "x");
+  const long writes = filefaults::Calls(filefaults::Op::write);  // the image's is the last
+  ASSERT_GT(writes, 0);
+  const std::string before = bytes();
+  TakeAlerts();
+
+  filefaults::Reset();
+  filefaults::FailCall(filefaults::Op::write, writes, dskFulErr);
+  db.base->Read(-1, -1, false, false);
+  SetField(db.base->Current(), kFieldLastName, "Dunn");
+  EXPECT_EQ(db.base->Update(true, true), kUpdateNone);
+  filefaults::Reset();
+  EXPECT_EQ(TakeAlerts().size(), 1u) << "the full disk is reported";
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(db.base->GetAllRecords(), 3);
+  EXPECT_EQ(db.base->GetNumRecords(), 3);
+  EXPECT_EQ(Walk(*db.base, kFieldLastName), (std::vector<std::string>{"Adams", "Baker", "Clark"}));
+  EXPECT_FALSE(db.base->WriteFailed()) << "undone: nothing differs from the counts";
+
+  Add("Evans", "x");
+  db.Close();
+  SInt16 ref = 0;
+  ASSERT_EQ(FSpOpenDF(&db.spec, fsRdPerm, &ref), noErr);
+  TBaseData cfg;
+  ASSERT_EQ(LoadBaseCfg(ref, cfg, false), kBaseCfgAreaSize);
+  const BaseFilesCheck check = BaseFilesCheck::Measure(ref, kBaseCfgAreaSize, -1);
+  FSClose(ref);
+  EXPECT_EQ(check.images, 4);
+  EXPECT_TRUE(check.Matches(cfg.prefix)) << check.Describe(cfg.prefix);
 }
 
 // Bad images in the records area: each damages the database at once, and every walk over the
