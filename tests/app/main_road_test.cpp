@@ -25,9 +25,11 @@
 #include "platform/Commands.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
+#include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
 
 namespace {
