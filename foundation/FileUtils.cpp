@@ -31,7 +31,10 @@ std::map<SInt16, PendingReplacement>& Pending() {
 OSErr ResetForks(const FSSpec* spec, OSType creator, OSType type) {
   const std::filesystem::path companion = CompanionPath(FSSpecToPath(*spec));
   AppleDouble old;
-  if (ReadAppleDouble(FSSpecToPath(*spec), &old) == noErr) std::filesystem::remove(companion);
+  const OSErr read = ReadAppleDouble(FSSpecToPath(*spec), &old);
+  if (read == noErr) std::filesystem::remove(companion);
+  // None, or a person's own file of that name: left alone.
+  if (read != noErr && read != fnfErr && read != mapReadErr) return read;
   FInfo info;
   if (OSErr err = FSpGetFInfo(spec, &info)) return err;
   info.fdCreator = creator;
