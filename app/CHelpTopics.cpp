@@ -6,6 +6,7 @@
 #include "app/HelpResources.h"
 #include "foundation/Processes.h"
 #include "framework/Layout.h"
+#include "platform/Events.h"
 #include "platform/Memory.h"
 
 CHelpTopics* CHelpTopics::sHelpDialog = nullptr;
@@ -176,6 +177,14 @@ void CHelpTopics::ListenToMessage(MessageT message, void* param) {
     default: return CDialogBox::ListenToMessage(message, param);
   }
   FindControlsStatus();
+}
+
+Boolean CHelpTopics::HandleKeyPress(const EventRecord& keyEvent) {
+  if (keyEvent.what == keyDown && IsCancelKey(keyEvent)) {
+    DoClose();
+    return true;
+  }
+  return CDialogBox::HandleKeyPress(keyEvent);
 }
 
 Boolean CHelpTopics::ObeyCommand(CommandT command, void* param) {

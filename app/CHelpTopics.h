@@ -55,6 +55,8 @@ class CHelpTopics : public CDialogBox {
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                          UInt16& outMark, Str255 outName) override;
   void ListenToMessage(MessageT message, void* param) override;
+  // Escape and Ctrl+. close the window, as they close every dialog (it has no Cancel button).
+  Boolean HandleKeyPress(const EventRecord& keyEvent) override;
   // Shows topic `row` (from 1; clamped to the topics) at the character `offset`, recorded in
   // the history unless told not to.
   void FillText(SInt16 row, bool dontRecord, SInt16 offset);

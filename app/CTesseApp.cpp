@@ -400,11 +400,18 @@ void CTesseApp::ObeyClose() {
 
 void CTesseApp::OpenHelp() {
   std::filesystem::path help;
-  if (!FindHelpFolder(&help)) return;
+  const bool found = FindHelpFolder(&help);
   const std::filesystem::path index = help / "index.htm";
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(index, ec)) return;
-  Z_OpenURL(FileURL(index.string()).c_str());
+  // The person is told where the pages are (or should be), so they can open them by hand.
+  Str255 path;
+  StdToP(Utf8ToMacRoman(index.string()), path);
+  ParamText(path, nullptr, nullptr, nullptr);
+  if (!found || !std::filesystem::is_regular_file(index, ec)) {
+    ShowAlert(kHelpMissingAlert);
+    return;
+  }
+  if (Z_OpenURL(FileURL(index.string()).c_str()) != noErr) ShowAlert(kNoBrowserAlert);
 }
 
 void CTesseApp::OpenWebPage(ResIDT page) {

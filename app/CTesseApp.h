@@ -47,6 +47,8 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // The offer of a label document kept aside when the program was last ended without asking.
   static constexpr ResIDT kAutosavedAlert = 208;
   static constexpr short kOpenAsideItem = 1, kLaterItem = 2, kDiscardItem = 3;
+  // Help that cannot be shown: the help pages missing, or no browser that opens them.
+  static constexpr ResIDT kHelpMissingAlert = 211, kNoBrowserAlert = 212;
 
   explicit CTesseApp(const UpperClassRegistrars& upper = {}, LaunchOptions launch = {});
   ~CTesseApp() override;

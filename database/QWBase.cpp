@@ -133,8 +133,8 @@ OSErr CQWBase::New(const FSSpec& spec) {
   itsWriteFailed = false;
   FSpDelete(&spec);
   ForgetFile();
-  FSpCreateResFile(&spec, kBaseCreator, kBaseFileType, 0);
-  OSErr err = ResError();
+  // The records file has no resources: its data fork alone, its kind told by its name.
+  OSErr err = FSpCreate(&spec, kBaseCreator, kBaseFileType, 0);
   if (err == noErr) err = FSpOpenDF(&spec, fsRdWrPerm, &itsRefNum);
   if (err != noErr) return err;
   itsSpec = spec;

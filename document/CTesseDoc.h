@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "document/CColor.h"
@@ -119,9 +120,12 @@ class CTesseDoc : public Commander,
   void DoAESave(const FSSpec& spec, OSType type);
   // The current page as PostScript into the file, at 72 dots per inch.
   OSErr DoSavePostscript(const FSSpec& spec);
-  // The story of the text tool's text frame into a text file the user names; nothing without
-  // one.
+  // The story of the text tool's text frame into a text file the user names, proposed as the
+  // document's name ending in ".txt" beside its file (in "My Labels" while it has none);
+  // nothing without a text frame.
   void ExportDocument();
+  // "Sheet.lbl" and "Sheet" both give "Sheet.txt".
+  static std::string TextFileName(const std::string& documentName);
   // A text file the user chooses into the story of the text tool's text frame at its caret,
   // flowing on into new linked frames on the following pages; 1 when there is no such frame,
   // else the dialog's result.

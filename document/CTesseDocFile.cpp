@@ -1,4 +1,5 @@
 // The label document's file: opening, reading, writing, saving and Save As.
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -116,8 +117,8 @@ short CTesseDoc::ReadDocFile(SInt16 refNum) {
   if (h.version != kLabelDocVersion) return Refused(kDocFileErrors, kOtherVersion, itsFileSpec);
   if (h.magic != kLabelDocMagic) return Refused(kDocFileErrors, kNotLabelDoc, itsFileSpec);
   const auto fits = [length](SInt32 size) { return size >= 0 && size <= length; };
-  if (h.length != length || h.complete != 1 || !fits(h.frameArraySize) ||
-      !fits(h.textArraySize) || !fits(h.pageLength))
+  if (h.length != length || h.complete != 1 || !fits(h.frameArraySize) || !fits(h.textArraySize) ||
+      !fits(h.pageLength))
     return Refused(kDocFileErrors, kDamaged, itsFileSpec);
   if (!itsSwap->IsFreeDisk(length)) return Refused(kDocumentErrors, kNoDiskRoom, itsFileSpec);
   const int64_t needed = int64_t(h.frameArraySize) + h.textArraySize + h.pageLength + kReadSlack;
@@ -338,6 +339,17 @@ bool CTesseDoc::MyLabelsFolder(FSSpec* folder, bool create) {
 
 // --- Text export and import ---
 
+std::string CTesseDoc::TextFileName(const std::string& documentName) {
+  std::string base = documentName;
+  const std::string ending = ".lbl";
+  if (base.size() > ending.size()) {
+    std::string tail = base.substr(base.size() - ending.size());
+    for (char& c : tail) c = char(std::tolower(uint8_t(c)));
+    if (tail == ending) base.resize(base.size() - ending.size());
+  }
+  return base + ".txt";
+}
+
 UInt16 CTesseDoc::TextToolStory() {
   CFUndef* frame = GetTextToolFrame();
   TFrameAtr entry;
@@ -351,16 +363,25 @@ void CTesseDoc::ExportDocument() {
   Str255 prompt, name;
   GetIndString(prompt, kFileNameStrings, kExportPrompt);
   GetDescriptor(name);
+  StdToP(TextFileName(PToStd(name)), name);
+  // Beside the document's own file; an unsaved document's text goes where it would be saved.
+  FSSpec folder;
+  bool hasFolder = false;
+  if (itsHasFile) {
+    folder = itsFileSpec;
+    hasFolder = true;
+  } else {
+    hasFolder = MyLabelsFolder(&folder, true);
+  }
   StandardFileReply reply;
-  DoSaveAsDocument(nullptr, prompt, name, FourCC("TEXT"), &reply);
+  DoSaveAsDocument(hasFolder ? &folder : nullptr, prompt, name, FourCC("TEXT"), &reply);
   const FSSpec& spec = reply.sfFile;
   if (!reply.sfGood || IsFileOpened(&spec, true) != noErr ||
       IsDriveLocked(spec.vRefNum, true) != noErr)
     return;
   // The text file chosen is replaced only by a whole new one.
   ReplaceFile file(spec);
-  const bool written = file.Open() == noErr &&
-                       itsTexts->ExportText(story, file.refNum()) == 0 &&
+  const bool written = file.Open() == noErr && itsTexts->ExportText(story, file.refNum()) == 0 &&
                        FSFlushFork(file.refNum()) == noErr &&
                        file.Commit(FourCC("EDIT"), FourCC("TEXT")) == noErr;
   if (!written) FileAlert(kDocumentErrors, kCannotExport, spec);

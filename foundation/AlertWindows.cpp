@@ -110,12 +110,8 @@ PaneInfo InfoAt(PaneIDT id, short left, short top, short width, short height, Vi
 }
 
 WindowInfo AlertWindowInfo(short height) {
-  Rect screen;
-  GetScreenRect(&screen);
-  short left = short(screen.left + (screen.right - screen.left - kWidth) / 2);
-  short top = short(screen.top + (screen.bottom - screen.top - height) / 3);
   WindowInfo info;
-  info.bounds = Rect{top, left, short(top + height), short(left + kWidth)};
+  info.bounds = Window::CentredOverMainWindow(kWidth, height);
   info.layer = kWindowLayerModal;
   info.attributes = 0;
   return info;

@@ -26,11 +26,15 @@ std::map<SInt16, PendingReplacement>& Pending() {
   return pending;
 }
 
-// Gives a file an empty resource fork and its type and creator, dropping its old fork.
+// Gives a file its type and creator and drops its old resource fork. An empty fork is no fork
+// here: a companion file stays only where the name cannot tell the type and creator.
 OSErr ResetForks(const FSSpec* spec, OSType creator, OSType type) {
-  std::filesystem::remove(CompanionPath(FSSpecToPath(*spec)));
-  FSpCreateResFile(spec, creator, type, 0);
-  if (OSErr err = ResError()) return err;
+  const std::filesystem::path companion = CompanionPath(FSSpecToPath(*spec));
+  AppleDouble old;
+  const OSErr read = ReadAppleDouble(FSSpecToPath(*spec), &old);
+  if (read == noErr) std::filesystem::remove(companion);
+  // None, or a person's own file of that name: left alone.
+  if (read != noErr && read != fnfErr && read != mapReadErr) return read;
   FInfo info;
   if (OSErr err = FSpGetFInfo(spec, &info)) return err;
   info.fdCreator = creator;

@@ -43,7 +43,8 @@ OSErr GetListFile(const FSSpec* folder, Handle block, SInt32* count);
 OSErr CopyFiles(SInt16 srcRefNum, SInt32 count, SInt16 dstRefNum, SInt16 kilobytes,
                 Boolean watchCursor);
 
-// Creates the file (both forks, type and creator set) and opens its data fork. An existing
+// Creates the file (its data fork, type and creator set; no resources, so no companion file
+// where the name tells the type and creator) and opens its data fork. An existing
 // file of that name is replaced only when the new one is closed with CloseFile: until then the
 // new file is written beside it, so the old file survives any failure.
 OSErr CreateOpenFile(const FSSpec* spec, OSType creator, OSType type, SInt8 permission,

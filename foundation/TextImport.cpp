@@ -74,11 +74,17 @@ std::string Latin1ToUtf8(std::string_view s) {
   return out;
 }
 
+// Lines ended by carriage returns alone: a classic Mac's text, which is Mac Roman.
+bool HasMacLineEnds(std::string_view bytes) {
+  return bytes.find('\r') != std::string_view::npos && bytes.find('\n') == std::string_view::npos;
+}
+
 std::string ToUtf8(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Mark)) return std::string(bytes.substr(kUtf8Mark.size()));
   if (bytes.starts_with(kUtf16LEMark)) return Utf16ToUtf8(bytes.substr(2), false);
   if (bytes.starts_with(kUtf16BEMark)) return Utf16ToUtf8(bytes.substr(2), true);
   if (IsWellFormedUtf8(bytes)) return std::string(bytes);
+  if (HasMacLineEnds(bytes)) return MacRomanToUtf8(bytes);
   return Latin1ToUtf8(bytes);
 }
 

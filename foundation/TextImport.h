@@ -20,7 +20,8 @@ OSErr Z_IsMacLinkPresent();
 // no control characters but tab, line feed, form feed and carriage return.
 bool IsPlainTextContent(std::string_view bytes);
 // Mac Roman from a text file's bytes: UTF-8 with or without its mark, UTF-16 with its mark,
-// else Latin-1; characters Mac Roman lacks become "?", and LF and CR LF become CR.
+// else Mac Roman when the lines end in CR alone (a classic Mac's text), else Latin-1;
+// characters Mac Roman lacks become "?", and LF and CR LF become CR.
 std::string DesktopTextToMacRoman(std::string_view bytes);
 
 // Reads a text file (type 'TEXT', or plain text by content) into a new block of Mac Roman text

@@ -23,6 +23,9 @@ DialogBox::DialogBox(LayoutStream& stream) : Window(stream) {
   DialogInfo dialog = stream.ReadDialogInfo();
   defaultID_ = dialog.defaultButton;
   cancelID_ = dialog.cancelButton;
+  // A layout gives the dialog its size; where it opens follows the main window.
+  const Rect b = GetGlobalBounds();
+  Window::DoSetBounds(CentredOverMainWindow(SInt16(b.right - b.left), SInt16(b.bottom - b.top)));
 }
 
 void DialogBox::FinishCreateSelf() {

@@ -124,6 +124,21 @@ Window* Window::CreateWindow(ResIDT layoutID, Commander* super) {
   return BuildWindowLayout(layoutID, super);
 }
 
+Rect Window::CentredOverMainWindow(SInt16 width, SInt16 height) {
+  const Rect desktop = CurrentWindowSystem().DesktopBounds();
+  Rect over = desktop;
+  for (Window* w : WindowList())
+    if (w->IsVisible() && w->HasAttribute(kWindowAttrMenuBar)) {
+      over = w->bounds_;
+      break;
+    }
+  const int left = std::clamp(over.left + (Width(over) - width) / 2, int(desktop.left),
+                              std::max(int(desktop.left), desktop.right - width));
+  const int top = std::clamp(over.top + (Height(over) - height) / 2, int(desktop.top),
+                             std::max(int(desktop.top), desktop.bottom - height));
+  return Rect{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+}
+
 StringPtr Window::GetDescriptor(Str255 outDescriptor) const {
   StdToP(title_, outDescriptor);
   return outDescriptor;

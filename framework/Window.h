@@ -39,6 +39,11 @@ class Window : public View, public Commander {
   void GlobalToPortPoint(Point& pt) const;
   void PortToGlobalPoint(Point& pt) const;
 
+  // Where a dialog of the program's own opens: centred over the main window (the visible one
+  // with the menu bar), as the desktop places alerts and its own dialogs over it; centred on the
+  // desktop while there is none. It stays on the desktop.
+  static Rect CentredOverMainWindow(SInt16 width, SInt16 height);
+
   // Brings the window to the front of its layer and makes it the active window.
   virtual void Select();
   virtual void AttemptClose();

@@ -43,6 +43,16 @@ std::filesystem::path CompanionPath(const std::filesystem::path& file) {
   return file.parent_path() / ("._" + file.filename().string());
 }
 
+bool HasCompanionFile(const std::filesystem::path& file) {
+  const int fd = open(CompanionPath(file).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  uint8_t head[8];
+  const bool read = ::read(fd, head, sizeof head) == ssize_t(sizeof head);
+  close(fd);
+  be::Reader r(std::span<const uint8_t>(head, read ? sizeof head : 0));
+  return read && r.U32() == kMagic && r.U32() == kVersion;
+}
+
 std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad) {
   // Only the Finder information held is written: an entry of zeros would read back as a file
   // of no type and creator instead of the ones its name gives.

@@ -22,6 +22,9 @@ struct AppleDouble {
 };
 
 std::filesystem::path CompanionPath(const std::filesystem::path& file);
+// Whether the file's "._NAME" is a companion of ours (it opens as AppleDouble does); a person's
+// own file of that name is never removed or moved with the file.
+bool HasCompanionFile(const std::filesystem::path& file);
 
 std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad);
 // False for bytes that are not a sound AppleDouble file (every entry must lie inside them).

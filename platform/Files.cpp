@@ -476,7 +476,8 @@ OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, SInt16) {
   int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) return ErrnoToOSErr(errno);
   close(fd);
-  unlink(CompanionPath(path).c_str());  // a stale fork of an earlier file of this name
+  // A stale fork of an earlier file of this name.
+  if (HasCompanionFile(path)) unlink(CompanionPath(path).c_str());
   FInfo info;
   info.fdType = fileType;
   info.fdCreator = creator;
@@ -508,8 +509,9 @@ OSErr FSpDelete(const FSSpec* spec) {
     return rmdir(path.c_str()) == 0 ? OSErr(noErr)
                                     : ErrnoToOSErr(errno == EEXIST ? ENOTEMPTY : errno);
   if (IsOpen(path)) return fBsyErr;
+  const bool companion = HasCompanionFile(path);
   if (unlink(path.c_str()) != 0) return ErrnoToOSErr(errno);
-  unlink(CompanionPath(path).c_str());
+  if (companion) unlink(CompanionPath(path).c_str());
   return noErr;
 }
 
@@ -529,7 +531,7 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
     RenameInTables(NormalPath(path), NormalPath(target));
   } else {
     RenameInTables(path.string(), target.string());
-    rename(CompanionPath(path).c_str(), CompanionPath(target).c_str());
+    if (HasCompanionFile(path)) rename(CompanionPath(path).c_str(), CompanionPath(target).c_str());
   }
   return noErr;
 }

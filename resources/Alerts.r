@@ -72,6 +72,19 @@ resource 'ALRT' 206 "Autosave" {
   button "Always Save"
 }
 
+# Help > Moravella Labels Help when the help cannot be shown (CTesseApp::OpenHelp); ^0 is the
+# help pages' index file.
+resource 'ALRT' 211 "Help missing" {
+  kind stop
+  message "The help pages are missing: “^0” was not found. Install the program again to restore them."
+  button "OK"
+}
+resource 'ALRT' 212 "No browser" {
+  kind stop
+  message "The help could not be shown: no web browser could be started. The help pages are in “^0”; open that file in a browser."
+  button "OK"
+}
+
 resource 'ALRT' 210 "Delete format" {
   kind caution
   message "Delete the selected label format? This cannot be undone."

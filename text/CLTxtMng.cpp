@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/Alerts.h"
 #include "foundation/AnimCursor.h"
 #include "platform/Files.h"
+#include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
 namespace {
@@ -350,9 +352,12 @@ short CLTxtMng::ExportText(SInt16 refNum) {
       ++result;
       continue;
     }
-    const SInt32 count = GetCharCount();
+    std::string line = MacRomanToUtf8(
+        std::string_view(reinterpret_cast<const char*>(Chars()), size_t(GetCharCount())));
+    std::replace(line.begin(), line.end(), '\r', '\n');
+    const SInt32 count = SInt32(line.size());
     SInt32 written = count;
-    if (FSWrite(refNum, &written, Chars()) != noErr || written != count)
+    if (FSWrite(refNum, &written, line.data()) != noErr || written != count)
       result += kStreamWriteFailed;
     ParkCurrent();
   }

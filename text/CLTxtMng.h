@@ -113,8 +113,8 @@ class CLTxtMng : public CListMng {
   // (a line feed directly followed by a carriage return is one end); a line over 65,000
   // characters is cut into pieces. Returns the first failing park's code, 0 on success.
   short ImportText(Handle text, UInt8 replace);
-  // Writes the characters of every paragraph, carriage returns included. Returns the count of
-  // paragraphs that cannot be loaded plus the write codes.
+  // Writes the story as a desktop text file: UTF-8, each paragraph ending in a line feed.
+  // Returns the count of paragraphs that cannot be loaded plus the write codes.
   short ExportText(SInt16 refNum);
   // Joins the characters of the story into a new block, without the last carriage return;
   // 1 (and no block) when memory runs out.

@@ -288,6 +288,28 @@ TEST_F(DatabaseMenu, EveryCommandTheDocumentObeysIsSentByAMenuItemOrAControl) {
   EXPECT_TRUE(sent.count(30027));
 }
 
+// A database holds no resources and its files' names tell their kinds, so making one, filling
+// it and closing it leaves no "._" companion beside its files; a person's own file that merely
+// looks like one is left as it was.
+TEST_F(DatabaseMenu, ANewDatabaseLeavesNoCompanionFilesBesideItsOwn) {
+  fs::create_directories(Databases());
+  testsupport::WriteFileBytes(Databases() / "._Office.dbl", {'m', 'i', 'n', 'e'});
+  NewDatabase("Office");
+  MenuType("Zora\tMercer");
+  RunPosted();
+  Choose(kDatabaseMenuID, "New Record");
+  RunPosted();
+  app.reset();
+  std::set<std::string> companions;
+  for (const auto& entry : fs::directory_iterator(Databases()))
+    if (entry.path().filename().string().starts_with("._"))
+      companions.insert(entry.path().filename().string());
+  EXPECT_TRUE(fs::exists(Databases() / "Office.dbl"));
+  EXPECT_TRUE(fs::exists(Databases() / "Office.mbl"));
+  EXPECT_EQ(companions, std::set<std::string>{"._Office.dbl"}) << "the person's own file alone";
+  EXPECT_EQ(MenuFileText(Databases() / "._Office.dbl"), "mine");
+}
+
 TEST_F(DatabaseMenu, RecordsMadeByMenuAndButtonsAreFoundSortedExportedAndReported) {
   NewDatabase("Office");
   MenuType("Zora\tMercer");

@@ -30,9 +30,11 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/MacRoman.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
+#include "tools/CSimplePalette.h"
 #include "tools/CTools.h"
 
 namespace {

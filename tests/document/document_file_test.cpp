@@ -402,4 +402,19 @@ TEST_F(DocumentFile, FilesCutAtRandomPointsAreRefused) {
   }
 }
 
+// The name Export Text proposes: the label document's ending gives way to ".txt", whatever its
+// case; any other name keeps its points.
+TEST(TextFileName, TheDocumentsNameEndsInTxt) {
+  const struct {
+    const char* document;
+    const char* text;
+  } kCases[] = {{"Sheet.lbl", "Sheet.txt"},
+                {"Sheet.LBL", "Sheet.txt"},
+                {"Untitled", "Untitled.txt"},
+                {"Mr. Smith", "Mr. Smith.txt"},
+                {".lbl", ".lbl.txt"}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(CTesseDoc::TextFileName(c.document), c.text) << c.document;
+}
+
 }  // namespace

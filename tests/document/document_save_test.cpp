@@ -342,8 +342,8 @@ class TextExport : public DocumentSave {
 TEST_F(TextExport, TheStoryReplacesTheChosenFileWhole) {
   Choose("Story.txt");
   doc->ExportDocument();
-  // Every paragraph of the story, each with its return; the old text is gone.
-  EXPECT_NE(Story().find("First line\rSecond line\r"), std::string::npos) << Story();
+  // Every paragraph of the story, each ending in a line feed; the old text is gone.
+  EXPECT_NE(Story().find("First line\nSecond line\n"), std::string::npos) << Story();
   EXPECT_EQ(Story().find("old"), std::string::npos) << Story();
   EXPECT_EQ(FolderNames(), std::vector<std::string>{"Story.txt"});
   EXPECT_EQ(HeadlessDialogs().fileDialogs.back().message, "Export the text as:");
@@ -367,8 +367,8 @@ TEST_F(TextExport, ImportedTextJoinsTheStory) {
   EXPECT_TRUE(doc->IsModified());
   Choose("Story.txt");
   doc->ExportDocument();
-  EXPECT_NE(Story().find("New words\r"), std::string::npos) << Story();
-  EXPECT_NE(Story().find("First line\rSecond line\r"), std::string::npos) << Story();
+  EXPECT_NE(Story().find("New words\n"), std::string::npos) << Story();
+  EXPECT_NE(Story().find("First line\nSecond line\n"), std::string::npos) << Story();
   // A cancelled chooser changes nothing.
   doc->SetModified(false);
   EXPECT_NE(doc->ImportText(), noErr);

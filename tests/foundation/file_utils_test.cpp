@@ -140,9 +140,8 @@ TEST_F(FileUtilsTest, CreateOpenFileNeverLosesTheOldFile) {
   ASSERT_EQ(GetFileCreatorType(&spec, &creator, &type), noErr);
   EXPECT_EQ(type, FourCC("TEXT"));
   EXPECT_EQ(creator, FourCC("EDIT"));
-  SInt16 res = FSpOpenResFile(&spec, fsRdPerm);  // made with both forks
-  EXPECT_NE(res, kResFileNotOpened);
-  CloseResFile(res);
+  // The name tells the type and creator, and the file has no resources: no companion.
+  EXPECT_FALSE(std::filesystem::exists(dir / "._Report.txt"));
 
   // When the new file cannot be made, the old one stays as it was.
   chmod(dir.path().c_str(), 0500);
@@ -158,6 +157,12 @@ TEST_F(FileUtilsTest, CreateOpenFileNeverLosesTheOldFile) {
   EXPECT_EQ(WriteSome(ref, "x", 1), noErr);
   EXPECT_EQ(CloseFile(ref), noErr);
   EXPECT_EQ(GetFSpFileType(&fresh), FourCC("MVld"));
+  // A type the name cannot tell is kept in a companion.
+  FSSpec plain = Spec("plain");
+  ASSERT_EQ(CreateOpenFile(&plain, FourCC("DU_2"), FourCC("MVld"), fsRdWrPerm, &ref), noErr);
+  EXPECT_EQ(CloseFile(ref), noErr);
+  EXPECT_EQ(GetFSpFileType(&plain), FourCC("MVld"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "._plain"));
 
   SInt16 other;
   ASSERT_EQ(OpenFile(&fresh, fsRdWrPerm, &ref), noErr);

@@ -23,8 +23,10 @@ TEST(TextImport, EncodingsAndLineEnds) {
       {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D", "caf\x8E \xD2ok\xD3"},  // UTF-8, no mark
       {"\xEF\xBB\xBF\xC3\xBC", "\x9F"},                                  // UTF-8 with its mark
       {"caf\xE9 \xA9", "caf\x8E \xA9"},                                  // not UTF-8: Latin-1
-      {"\xC0\xAF", "\xCB\xF8"},       // an overlong form is not UTF-8 either
-      {"\xED\xA0\x80", "\x92\xCA?"},  // nor an encoded surrogate
+      {"caf\x8E\r\xA5 \x9F\r", "caf\x8E\r\xA5 \x9F\r"},  // CR alone: a Mac's, Mac Roman
+      {"caf\xE9\r\n", "caf\x8E\r"},                      // CR LF: Latin-1 still
+      {"\xC0\xAF", "\xCB\xF8"},                          // an overlong form is not UTF-8 either
+      {"\xED\xA0\x80", "\x92\xCA?"},                     // nor an encoded surrogate
       {"\xC5\x99 \xE2\x82\xAC\xF0\x9F\x98\x80", "? \xDB?"},
       {std::string_view("\xFF\xFEh\0\xE9\0\n\0", 8), "h\x8E\r"},       // UTF-16 LE
       {std::string_view("\xFE\xFF\0h\0\xE9\0\r\0\n", 10), "h\x8E\r"},  // UTF-16 BE

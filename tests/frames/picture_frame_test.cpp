@@ -14,9 +14,9 @@
 #include "framework/AlertPresenter.h"
 #include "platform/AppleDouble.h"
 #include "platform/Clock.h"
-#include "platform/Pictures.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
+#include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 #include "platform/ResourceFork.h"
 
@@ -119,6 +119,31 @@ TEST_F(PictureFrame, ScaleDeltaNeverBelowTenAndComputedWide) {
   EXPECT_FALSE(Pict(frame).IsViewChanged()) << "the turned copy is up to date";
   Pict(frame).SetScaleHVDelta(0, 10);
   EXPECT_TRUE(Pict(frame).IsViewChanged()) << "a vertical change alone marks the view";
+}
+
+// Where the 40 x 30 picture is drawn in the 100 x 80 frame at (20, 20), borderless: a new
+// picture at its own size in the frame's top-left corner; scaled about that corner and moved
+// by its pan; fitted, stretched over the whole frame (80 / 30 down, 100 / 40 across: its own
+// proportions are not kept), scale and pan left aside.
+TEST_F(PictureFrame, ANewPictureSitsAtItsSizeInTheCornerAndFitStretchesItOverTheFrame) {
+  const struct {
+    const char* what;
+    const char* settings;
+    Rect view;  // top, left, bottom, right
+  } kCases[] = {
+      {"new", "", Rect{20, 20, 50, 60}},
+      // 50 % of 41 less 1 = 19 across, 200 % of 31 less 1 = 61 down; the pan is (h 5, v 6).
+      {"scaled and panned", "scale=50,200 pan=5,6", Rect{26, 25, 87, 44}},
+      {"fitted", "fit=1 scale=50,200 pan=5,6", Rect{20, 20, 100, 120}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    auto frame = Picture(std::string("pen=0 ") + c.settings);
+    Rect view;
+    ERect corners;
+    Pict(frame).MakeViewRect(view, corners, 0);
+    EXPECT_EQ(view, c.view);
+  }
 }
 
 TEST_F(PictureFrame, PositionAndFit) {

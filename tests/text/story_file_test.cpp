@@ -103,8 +103,8 @@ TEST_F(StoryFileTest, AnIndependentReaderFindsEveryBlockAtItsEntry) {
   StreamFile exported(dir / "read-back.txt");
   EXPECT_EQ(story().ExportText(exported.refNum()), 0);
   EXPECT_EQ(testsupport::ReadFileBytes(exported.path()),
-            Bytes({'H', 'e', 'l', 'l', 'o', ' ',  'w', 'o', 'r', 'l', 'd', 13,
-                   13,  't', 'a', 'b', 's', '\t', 'h', 'e', 'r', 'e', 13}));
+            Bytes({'H',  'e', 'l', 'l', 'o', ' ',  'w', 'o', 'r', 'l', 'd', '\n',
+                   '\n', 't', 'a', 'b', 's', '\t', 'h', 'e', 'r', 'e', '\n'}));
 }
 
 TEST_F(StoryFileTest, AParagraphThatCannotBeLoadedIsWrittenEmptyAndCounted) {

@@ -186,7 +186,9 @@ TEST_F(StoryTest, ImportMakesParagraphsOfLines) {
   EXPECT_EQ(host.Texts(), (Texts{"ab\r", "X\r", "Y\r", "cd\r"}));
 }
 
-TEST_F(StoryTest, ExportWritesEveryCarriageReturnAndJoiningDropsTheLast) {
+// Export writes a desktop text file: every paragraph's end as a line feed. Joining keeps the
+// carriage returns and drops the last.
+TEST_F(StoryTest, ExportEndsEveryParagraphWithALineFeedAndJoiningDropsTheLast) {
   PutStory(host, {{"a"}, {"b"}});
   testsupport::TempDir dir;
   {
@@ -198,7 +200,8 @@ TEST_F(StoryTest, ExportWritesEveryCarriageReturnAndJoiningDropsTheLast) {
     EXPECT_EQ(story().ExportText(ref), 0);
     FSClose(ref);
   }
-  EXPECT_EQ(testsupport::ReadFileBytes(dir / "out.txt"), (std::vector<uint8_t>{'a', 13, 'b', 13}));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "out.txt"),
+            (std::vector<uint8_t>{'a', '\n', 'b', '\n'}));
 
   Handle joined = nullptr;
   ASSERT_EQ(story().Text2Handle(joined), 0);

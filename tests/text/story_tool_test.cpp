@@ -59,8 +59,8 @@ TEST_F(StoryToolTest, AScriptBuildsWritesAndReadsBackAStory) {
   // The imported lines, the new story's empty paragraph, then the added one: the page field
   // shows page 1 and the music field its name.
   EXPECT_EQ(testsupport::ReadFileBytes(dir / "out.txt"),
-            Bytes({'o', 'n', 'e', '!', 13,  'w', 'o', 13,  13,  'P', 'a', 'g', 'e',
-                   ' ', '1', ' ', 'o', 'f', ' ', '[', 'S', 'o', 'n', 'g', ']', 13}));
+            Bytes({'o', 'n', 'e', '!', '\n', 'w', 'o', '\n', '\n', 'P', 'a', 'g', 'e',
+                   ' ', '1', ' ', 'o', 'f',  ' ', '[', 'S',  'o',  'n', 'g', ']', '\n'}));
   for (const char* line : {"\n0 field -1 -1 page 0 chars -100 -1 -1 -1 1 -1 -1 -1000 -1000 -100 "
                            "effect 0 run 0 4\n",
                            "\n4 none\n", "\n5 field -1 -1 page 1 ", "\n10 field 200 6 page 0 "})

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,20 @@ TEST_F(UserDictionary, SuggestionsShareTheLongestBeginning) {
   ChangeList(Word("HELLO"), 0);
   ChangeList(Word("help"), 0);
   EXPECT_EQ(Suggestions(), (std::vector<std::string>{"Hero"}));
+}
+
+// Its pages are resources and its name tells no type, so the dictionary keeps one companion,
+// "._Dictionary"; saving words leaves nothing else beside it.
+TEST_F(UserDictionary, SavingWordsLeavesOnlyTheDictionaryAndItsCompanion) {
+  Open();
+  Add({"apple", "zebra"});
+  EXPECT_EQ(SaveDictPages(), noErr);
+  CloseDictFile(1);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"Dictionary", "._Dictionary"}));
+  EXPECT_EQ(PageWords(143), (std::vector<std::string>{"apple"}));
 }
 
 TEST_F(UserDictionary, DeleteLeavesOtherPagesAsTheyWere) {
