@@ -50,7 +50,7 @@ class CQWBaseDoc : public Commander, public Listener, public QWBaseWindowDocumen
   static constexpr short kMessageList = 900, kUndoTexts = 952, kProgressTexts = 950;
   static constexpr short kNameList = 300, kSaveAsPrompt = 200;
   static constexpr short kURLAlert = 128, kDeleteAlert = 1032;
-  static constexpr short kDamagedFilesAlert = 1035, kNoIndexRoomAlert = 1036;
+  static constexpr short kDamagedFilesAlert = 1040, kNoIndexRoomAlert = 1041;
   static constexpr ResIDT kViewLayout = 7002, kControlList = 333;
   static constexpr SInt16 kListFieldMenu = 234;
   static constexpr SInt32 kDatabaseBar = 1, kTextBar = 2;  // the palettes' ids

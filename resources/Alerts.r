@@ -156,7 +156,7 @@ resource 'ALRT' 1039 "Import cancelled" {
 # A database whose files do not match the counts of its header, found at opening before
 # anything is written: ^0 the file's name, ^1 what does not match. Repair runs the salvage;
 # Cancel leaves the files as they are.
-resource 'ALRT' 1035 "Database does not match its header" {
+resource 'ALRT' 1040 "Database does not match its header" {
   kind caution
   message "The database “^0” is damaged: ^1 Repair it now? Every record that can be read is kept. Cancel leaves its files as they are."
   button "Repair"
@@ -165,7 +165,7 @@ resource 'ALRT' 1035 "Database does not match its header" {
 
 # A database that cannot be opened for want of room for its sort index: ^0 the file's name,
 # ^1 the room it needs.
-resource 'ALRT' 1036 "No room to open a database" {
+resource 'ALRT' 1041 "No room to open a database" {
   kind stop
   message "The database “^0” cannot be opened: its sort index needs ^1 on the disk, which is full. Make room on the disk, then open it again. Its files are unchanged."
   button "OK"

@@ -139,7 +139,7 @@ TEST_F(CutDatabaseWindow, ACutRecordsFileSaysSoAndItsRepairShowsWhatWasRead) {
   window_ = StartProgram("show_database", "'" + base.string() + "'", "pane 7002 2805 ");
   ASSERT_FALSE(window_.empty()) << Log();
   ASSERT_EQ(Lines("alert ").size(), 1u) << Log();
-  EXPECT_EQ(Lines("alert ")[0].rfind("alert 1035 ", 0), 0u) << Log();
+  EXPECT_EQ(Lines("alert ")[0].rfind("alert 1040 ", 0), 0u) << Log();
   EXPECT_NE(Lines("alert ")[0].find("the file holds 2 readable records"), std::string::npos)
       << Log();
   std::vector<std::string> names;

@@ -13,6 +13,7 @@
 #include "app/CTesseAppWnd.h"
 #include "document/CGTxtMng.h"
 #include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
 #include "platform/Events.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Memory.h"
