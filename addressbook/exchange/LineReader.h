@@ -1,10 +1,10 @@
-// The lines of an exchange file, one at a time, whatever their ends (CR, LF or CR LF). A file
-// in UTF-16 (with a byte-order mark, or ASCII text with zero bytes between) comes out as UTF-8;
-// a UTF-8 byte-order mark is dropped; any other bytes come out as they are.
+// The lines of an exchange file, one at a time, whatever their ends (CR, LF or CR LF). The bytes
+// come through a TextSource: UTF-16 comes out as UTF-8, a UTF-8 byte-order mark is dropped, any
+// other bytes come out as they are.
 #pragma once
 #include <string>
 
-#include "addressbook/exchange/ByteSource.h"
+#include "addressbook/exchange/TextSource.h"
 
 // No line of an exchange file is kept longer than this (a picture of 48 MB in Base64).
 constexpr size_t kMaxExchangeLine = 64 << 20;
@@ -12,7 +12,7 @@ constexpr size_t kMaxExchangeLine = 64 << 20;
 class LineReader {
  public:
   explicit LineReader(ByteSource& source, size_t maxLine = kMaxExchangeLine)
-      : source_(source), maxLine_(maxLine) {}
+      : source_(source), text_(source), maxLine_(maxLine) {}
 
   // The next line without its end; false when the bytes are used up.
   bool Next(std::string& line);
@@ -23,16 +23,12 @@ class LineReader {
   OSErr Error() const { return source_.Error(); }
 
  private:
-  enum class Encoding { unknown, bytes, utf16le, utf16be };
   bool Fill();
-  void DetectEncoding();
-  void DecodeUtf16();
   void Take(std::string& line, size_t from, size_t to);
 
   ByteSource& source_;
+  TextSource text_;
   size_t maxLine_;
-  Encoding encoding_ = Encoding::unknown;
-  std::string raw_;     // bytes read and not yet decoded
   std::string buffer_;  // decoded text
   size_t pos_ = 0;
   bool ended_ = false;

@@ -115,7 +115,6 @@ void SeamTypeRecord(CQWBaseDoc& doc, const char* first, const char* last) {
   doc.NewRecord();
 }
 
-
 // The application with its start-up steps open to the test.
 // The routes of the table below use the fixture's helpers.
 class DatabaseSeam : public testsupport::StartedProgramTest<> {
@@ -417,7 +416,20 @@ TEST_F(DatabaseSeam, TheDatabaseBarsFindFieldNamesTheQueryWhileItIsTheLatestMode
   EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), all);
 }
 
-TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
+// A print request for a database writes its report, or nothing when the report dialog or its
+// file dialog is cancelled, and then ends the program: the database was opened for it alone.
+struct ReportCase {
+  const char* name;
+  bool fileChosen;
+  MessageT reportAnswer;
+  bool written;
+};
+
+class DatabasePrintRequest : public DatabaseSeam,
+                             public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(DatabasePrintRequest, WritesTheReportAndEndsTheProgram) {
+  const ReportCase& c = GetParam();
   Start();
   SourceView();
   app->ObeyCommand(CTesseApp::kNewCommand, nullptr);
@@ -425,32 +437,36 @@ TEST_F(DatabaseSeam, APrintRequestWritesTheReportAndTheProgramGoesOn) {
   SeamTypeRecord(*Doc(), "Zora", "Mercer");
   SeamTypeRecord(*Doc(), "Quill", "Abbott");
   const fs::path report = dir / "Office report.txt";
-  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
+  if (c.fileChosen) HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, report}});
+  names.reportAnswer = c.reportAnswer;
   Doc()->DoPrint();
-  // The report dialog was asked, then the save dialog proposed the title with the ending.
   EXPECT_EQ(names.reportDialogs, 1);
-  ASSERT_FALSE(HeadlessDialogs().fileDialogs.empty());
-  EXPECT_EQ(HeadlessDialogs().fileDialogs.back().defaultName, "Office.dbl Report.txt");
-  const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(report);
-  const std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find("Abbott"), std::string::npos) << text;
-  EXPECT_NE(text.find("Mercer"), std::string::npos) << text;
-  // Only the field the dialog kept is written.
-  EXPECT_EQ(text.find("Zora"), std::string::npos) << text;
-  EXPECT_NE(app->GetState(), Application::State::Quitting);
-  ASSERT_TRUE(Doc());
-  // Cancelled at the file or at the report dialog, nothing is written.
-  fs::remove(report);
-  const size_t fileDialogs = HeadlessDialogs().fileDialogs.size();
-  Doc()->DoPrint();
-  EXPECT_FALSE(fs::exists(report));
-  names.reportAnswer = kDialogCancel;
-  Doc()->DoPrint();
-  EXPECT_FALSE(fs::exists(report));
-  EXPECT_EQ(names.reportDialogs, 3);
-  EXPECT_EQ(HeadlessDialogs().fileDialogs.size(), fileDialogs + 1);
+  // The save dialog comes only after the report dialog's OK, proposing the title and ending.
+  if (c.reportAnswer == kDialogOK) {
+    ASSERT_FALSE(HeadlessDialogs().fileDialogs.empty());
+    EXPECT_EQ(HeadlessDialogs().fileDialogs.back().defaultName, "Office.dbl Report.txt");
+  } else {
+    EXPECT_TRUE(HeadlessDialogs().fileDialogs.empty());
+  }
+  ASSERT_EQ(fs::exists(report), c.written);
+  if (c.written) {
+    const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(report);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("Abbott"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mercer"), std::string::npos) << text;
+    // Only the field the dialog kept is written.
+    EXPECT_EQ(text.find("Zora"), std::string::npos) << text;
+  }
+  EXPECT_EQ(app->GetState(), Application::State::Quitting);
+  EXPECT_FALSE(Doc()) << "the database stayed open";
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatabasePrintRequest,
+    ::testing::Values(ReportCase{"Written", true, kDialogOK, true},
+                      ReportCase{"CancelledAtTheFile", false, kDialogOK, false},
+                      ReportCase{"CancelledAtTheReport", true, kDialogCancel, false}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // The source browser's address book row: the mirror database is made afresh, hidden from the
 // lists of databases, and filled from the desktop's contacts service.
@@ -495,8 +511,10 @@ TEST_F(AddressBookPick, WithoutASessionBusANoteSaysSoAndTheMirrorIsEmpty) {
   const std::string kept = old ? old : "";
   setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir / "no-bus").string()).c_str(), 1);
   PickAddressBook();
-  if (old) setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
-  else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (old)
+    setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("The address book is not available."),
             std::string::npos);
@@ -567,7 +585,8 @@ TEST_F(DatabaseSeam, ADoubleClickRenamesTheOpenDatabasesFilesAndItsTitleFollows)
   ASSERT_TRUE(Doc());
   EXPECT_EQ(PToStd(Doc()->GetSpec().name), "Home.dbl");
   for (const char* name : {"Home.dbl", "Home.mbl"}) EXPECT_TRUE(fs::exists(Databases() / name));
-  for (const char* name : {"Office.dbl", "Office.mbl"}) EXPECT_FALSE(fs::exists(Databases() / name));
+  for (const char* name : {"Office.dbl", "Office.mbl"})
+    EXPECT_FALSE(fs::exists(Databases() / name));
   ExpectShown("Home.dbl", "renamed", true);
   Str255 title;
   Doc()->GetDescriptor(title);

@@ -77,17 +77,6 @@ class EditingSession : public testsupport::StartedProgramTest<> {
   void Type(const std::string& keys) {
     for (char c : keys) Headless().PostKey(UInt8(c), 0);
   }
-  // The File menu's item of a command, chosen as a person does.
-  void ChooseMenuCommand(CommandT command) {
-    for (MenuHandle menu : GetMenuBarMenus())
-      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
-        if (MenuItemCommand(GetMenuID(menu), item) == command) {
-          Headless().PostMenuChoice(GetMenuID(menu), item);
-          RunPosted();
-          return;
-        }
-    ADD_FAILURE() << "no menu item sends " << command;
-  }
 };
 
 TEST_F(EditingSession, TypingIntoAFrameMarksTheDocumentChangedWithTheKey) {

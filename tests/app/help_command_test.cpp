@@ -33,16 +33,6 @@ class HelpCommand : public testsupport::StartedProgramTest<> {
     urls_testing::SetOpener({});
     StartedProgramTest::TearDown();
   }
-  void ChooseMenuCommand(CommandT command) {
-    for (MenuHandle menu : GetMenuBarMenus())
-      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
-        if (MenuItemCommand(GetMenuID(menu), item) == command) {
-          Headless().PostMenuChoice(GetMenuID(menu), item);
-          RunPosted();
-          return;
-        }
-    ADD_FAILURE() << "no menu item sends " << command;
-  }
   fs::path HelpIndex() const { return dir / "data" / "moravella-labels" / "Help" / "index.htm"; }
 };
 

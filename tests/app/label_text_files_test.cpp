@@ -62,17 +62,6 @@ class LabelTextFiles : public testsupport::StartedProgramTest<> {
     for (char c : macRoman) Headless().PostKey(UInt8(c), c == '\r' ? kVKReturn : 0);
     RunPosted();
   }
-  // The menu item of a command, chosen as a person does.
-  void ChooseMenuCommand(CommandT command) {
-    for (MenuHandle menu : GetMenuBarMenus())
-      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
-        if (MenuItemCommand(GetMenuID(menu), item) == command) {
-          Headless().PostMenuChoice(GetMenuID(menu), item);
-          RunPosted();
-          return;
-        }
-    ADD_FAILURE() << "no menu item sends " << command;
-  }
   // File > Export Text, confirmed with the name proposed in `expectedFolder` (the caller checks
   // that the chooser proposed that folder); the file written.
   fs::path ExportText() {

@@ -228,6 +228,16 @@ class ProgramWindow : public testsupport::RealWindowTest {
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
     return testsupport::WaitFor(program, kWindowDeadline);
   }
+  // In the drawn main window `window`, Ctrl+P twice: the print view, then GTK's print dialog.
+  void OpenPrintDialogThroughThePrintView(const std::string& window) {
+    ASSERT_FALSE(window.empty()) << "the main window did not appear";
+    PixelImage labelView;
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+    ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  }
   // The screen now.
   bool Screen(PixelImage* image) {
     const std::string png = (dir / "screen.png").string();
@@ -587,13 +597,7 @@ TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
   const std::filesystem::path label = DescribedLabel("Sheet.lbl", kAddressSheet);
   Launch("moravella-labels", {(databases / "Office.dbl").string(), label.string()});
   const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  PixelImage labelView;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
-  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenPrintDialogThroughThePrintView(window));
   const std::filesystem::path out = dir / "long.pdf";
   PrintToFile(out);
   // The progress window counts the labels; its Cancel button sits at (258, 78) in it. It is
@@ -711,13 +715,7 @@ TEST_P(ProgramWindowPaper, PrintingFromTheWindowPutsTheSheetOnItsOwnPaper) {
     Launch("moravella-labels", {});
   }
   const std::string window = MainWindow("^Moravella Labels : " + title + "$");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  PixelImage labelView;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
-  ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenPrintDialogThroughThePrintView(window));
   const std::filesystem::path out = dir / "paper.pdf";
   PrintToFile(out);
   std::string size;

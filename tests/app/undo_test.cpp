@@ -138,17 +138,6 @@ class UndoSession : public testsupport::StartedProgramTest<> {
     if (page.GetFrameCount() < 1) return "no frame";
     return testsupport::DumpedFrameLine(*page.GetFrame(0), document->GetState().pageSlot[0]);
   }
-  // The menu item of a command, chosen as a person does.
-  void ChooseMenuCommand(CommandT command) {
-    for (MenuHandle menu : GetMenuBarMenus())
-      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
-        if (MenuItemCommand(GetMenuID(menu), item) == command) {
-          Headless().PostMenuChoice(GetMenuID(menu), item);
-          RunPosted();
-          return;
-        }
-    ADD_FAILURE() << "no menu item sends " << command;
-  }
   // A key of a dumped frame line, "v=12" for "v".
   static std::string Field(const std::string& line, const std::string& key) {
     const size_t at = line.find(" " + key + "=");

@@ -16,6 +16,7 @@
 #include "framework/AlertPresenter.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/Menus.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -68,6 +69,17 @@ class StartedProgramTest : public ::testing::Test {
     for (int turn = 0; turn < idleTurns; ++turn) app->ProcessNextEvent();
   }
   CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  // The menu item of a command in the bar, chosen as a person does.
+  void ChooseMenuCommand(CommandT command) {
+    for (MenuHandle menu : GetMenuBarMenus())
+      for (SInt16 item = 1; item <= CountMenuItems(menu); ++item)
+        if (MenuItemCommand(GetMenuID(menu), item) == command) {
+          Headless().PostMenuChoice(GetMenuID(menu), item);
+          RunPosted();
+          return;
+        }
+    ADD_FAILURE() << "no menu item sends " << command;
+  }
 
   TempDir dir;
   ScopedEnvFolder config{"XDG_CONFIG_HOME", dir / "config"};
