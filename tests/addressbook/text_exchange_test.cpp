@@ -590,6 +590,11 @@ long ImportPeak(const fs::path& file) {
 }
 
 TEST(TextImportMemory, AFiveMegabyteLineCostsLessThanFortyMegabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps freed blocks aside, so the peak would count every block the scan and
+  // the import ever took, not what they hold at once: the normal build measures it.
+  GTEST_SKIP() << "the peak is not what the import holds under AddressSanitizer";
+#endif
   testsupport::TempDir dir;
   std::string rows;
   for (int i = 0; i < 20000; ++i) rows += "Name" + std::to_string(i) + ",a short note\n";
