@@ -45,14 +45,6 @@ class EditingSession : public testsupport::StartedProgramTest<> {
     StartedProgramTest::TearDown();
   }
   CTesseDoc& Document() { return *app->GetLabelDocument(); }
-  Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv),
-                 SInt16((frame.left + frame.right) / 2 + dh)};
-    pane.GetWindow()->PortToGlobalPoint(middle);
-    return middle;
-  }
   // A button of the tool strip clicked: 51 the arrow, 52 text, 54 rectangle.
   void ChooseTool(PaneIDT button) {
     Headless().PostClick(

@@ -35,14 +35,6 @@ class LabelTextFiles : public testsupport::StartedProgramTest<> {
     HeadlessDialogs().fileDialogs.clear();
   }
   CTesseDoc& Document() { return *app->GetLabelDocument(); }
-  Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv),
-                 SInt16((frame.left + frame.right) / 2 + dh)};
-    pane.GetWindow()->PortToGlobalPoint(middle);
-    return middle;
-  }
   // A new text frame dragged out with the text tool, `dv` points below the page's middle; the
   // text tool stays on it.
   void DrawTextFrame(SInt16 dv) {

@@ -14,6 +14,8 @@
 #include "app/ProgramWiring.h"
 #include "document/CTesseDoc.h"
 #include "framework/AlertPresenter.h"
+#include "framework/Pane.h"
+#include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
@@ -69,6 +71,15 @@ class StartedProgramTest : public ::testing::Test {
     for (int turn = 0; turn < idleTurns; ++turn) app->ProcessNextEvent();
   }
   CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
+  // The desktop point at the middle of `pane`, moved by `dh` and `dv`.
+  static Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv),
+                 SInt16((frame.left + frame.right) / 2 + dh)};
+    pane.GetWindow()->PortToGlobalPoint(middle);
+    return middle;
+  }
   // The menu item of a command in the bar, chosen as a person does.
   void ChooseMenuCommand(CommandT command) {
     for (MenuHandle menu : GetMenuBarMenus())
