@@ -37,16 +37,6 @@ const TextDialog kTextDialogs[] = {
 
 class DialogKeysWindow : public testsupport::RealWindowTest {
  protected:
-  // Until the program's window `id` no longer shows.
-  bool WaitUntilClosed(const std::string& id) {
-    return testsupport::WaitUntil(
-        [&] {
-          std::string shown;
-          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
-          return shown.find(id) == std::string::npos;
-        },
-        kWindowDeadline);
-  }
   // The text of the saved label's text frame, as edit_page dumps it.
   std::string SavedText(const std::filesystem::path& label) {
     std::string dump;

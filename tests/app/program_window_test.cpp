@@ -144,16 +144,6 @@ class ProgramWindow : public testsupport::RealWindowTest {
               0);
     return file;
   }
-  // The window `id` of the program is no longer shown.
-  bool WaitUntilClosed(const std::string& id) {
-    return testsupport::WaitUntil(
-        [&] {
-          std::string shown;
-          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
-          return shown.find(id) == std::string::npos;
-        },
-        kWindowDeadline);
-  }
   // `dialog` opened centred on `window`, within two pixels.
   void ExpectCentredOn(const std::string& window, const std::string& dialog) {
     std::map<std::string, int> main = GeometryOf(*x, window), shown = GeometryOf(*x, dialog);

@@ -186,4 +186,14 @@ std::string RealWindowTest::OtherWindow(const std::string& main) {
   return found;
 }
 
+bool RealWindowTest::WaitUntilClosed(const std::string& id) {
+  return WaitUntil(
+      [&] {
+        std::string shown;
+        x->Run("xdotool search --onlyvisible --pid " + std::to_string(program), &shown);
+        return shown.find(id) == std::string::npos;
+      },
+      kWindowDeadline);
+}
+
 }  // namespace testsupport

@@ -109,6 +109,9 @@ class RealWindowTest : public ::testing::Test {
   // shows by the deadline.
   std::string OtherWindow(const std::string& main);
 
+  // Waits until the program's window `id` no longer shows; false at the deadline.
+  bool WaitUntilClosed(const std::string& id);
+
   std::unique_ptr<XServer> x;
   pid_t program = -1;
   TempDir dir;
