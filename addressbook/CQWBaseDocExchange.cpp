@@ -127,11 +127,19 @@ short CQWBaseDoc::ImportDataBase() {
       reader.SetDelemiter(guessed);
     }
     SInt32 separator = reader.GetDelemiterNum();
+    const SInt32 headerSeparator = separator;
     ImportMapping mapping{};
     if (dialogs->DialogImportDB(*this, spec.name, title, list, reader, mapping, separator) !=
         kDialogOK) {
       FSClose(ref);
       return 1;
+    }
+    if (separator != headerSeparator) {
+      // Another separator splits the first row otherwise: it names the columns or not anew.
+      reader.SetDelemiter(short(separator));
+      TextColumns unused{};
+      const bool header = reader.ReadRecord(1) && CImportText::MatchHeader(reader, context, unused);
+      context.textHeaderRows = header ? 1 : 0;
     }
     context.textSeparator = short(separator);
     context.textColumns.fill(0);

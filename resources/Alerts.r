@@ -122,12 +122,12 @@ resource 'ALRT' 1033 "Import not readable" {
 }
 resource 'ALRT' 1034 "Import rows skipped" {
   kind note
-  message "^2 records of “^0” were imported; ^1 that could not be read were skipped."
+  message "From “^0”: ^2 imported; ^1 that could not be read skipped."
   button "OK"
 }
 resource 'ALRT' 1035 "Import bad rows" {
   kind caution
-  message "Line ^1 of “^0”: ^2. ^3 records of the file cannot be imported. Skip them and import the others, or stop without importing anything?"
+  message "Line ^1 of “^0”: ^2. ^3 of the file cannot be imported. Skip them and import the others, or stop without importing anything?"
   button "Skip Bad Records"
   button "Stop"
 }
@@ -143,12 +143,12 @@ resource 'ALRT' 1037 "Import no records" {
 }
 resource 'ALRT' 1038 "Import database full" {
   kind caution
-  message "The database is full: it holds at most 32,000 records. ^1 records of “^0” were imported; the rest of the file was left out."
+  message "The database is full: it holds at most 32,000 records. From “^0”: ^1 imported; the rest of the file was left out."
   button "OK"
 }
 resource 'ALRT' 1039 "Import cancelled" {
   kind caution
-  message "The import of “^0” was stopped. ^1 records of it are already in the database."
+  message "The import of “^0” was stopped. What is already in the database from it: ^1."
   button "Keep Them"
   button "Take Them Out"
 }

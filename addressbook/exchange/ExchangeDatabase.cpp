@@ -232,6 +232,14 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
       if (read == EReadResult::failed) result.error = reader.Error();
       break;
     }
+    if (blank != -1) {
+      // The first person takes the blank starting record's place before anything is added,
+      // so that a new database holds as many people as any other.
+      base.EndAppends();
+      if (base.Go(0, false) != -1 && base.Delete(false)) result.filledBlank = blank;
+      blank = -1;
+      base.BeginAppends();
+    }
     if (base.GetNumRecords() >= kMaxLiveRecords) {
       result.full = true;
       break;
@@ -250,11 +258,9 @@ TExchangeImport ImportExchange(CQWBase& base, TBaseData& cfg, ExchangeReader& re
   }
   OSErr flushed = base.EndAppends();
   if (result.error == noErr) result.error = flushed;
-  if (blank != -1 && result.imported > 0) {
-    // The first person takes the blank starting record's place.
-    base.Save_cache();
-    MarkImage(base, blank, true);
-    result.filledBlank = blank;
+  if (result.filledBlank != -1 && result.imported == 0) {
+    base.UnDelete(result.filledBlank);  // no one came in after all
+    result.filledBlank = -1;
   }
   return result;
 }

@@ -51,12 +51,20 @@ OSErr EachRecord(CQWBase& base, ConstStr255Param title, short message, Step step
   return noErr;
 }
 
-const unsigned char* PNumber(SInt32 n) {
+// The alerts' parameters, kept until the alert that takes them is shown.
+const unsigned char* PText(const std::string& text) {
   static Str255 texts[4];
   static int next = 0;
-  unsigned char* text = texts[next++ % 4];
-  StdToP(std::to_string(n), text);
-  return text;
+  unsigned char* param = texts[next++ % 4];
+  StdToP(text, param);
+  return param;
+}
+
+const unsigned char* PNumber(SInt32 n) { return PText(std::to_string(n)); }
+
+// "1 record", "2 records": the counts the import alerts give.
+const unsigned char* PRecords(SInt32 n) {
+  return PText(std::to_string(n) + (n == 1 ? " record" : " records"));
 }
 
 void ShowFileError(OSErr err) {
@@ -109,7 +117,7 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
   if (scan.passedOver > 0) {
     Str255 problem;
     GetIndString(problem, kImportProblems, short(scan.problem));
-    ParamText(fileName, PNumber(scan.problemLine), problem, PNumber(scan.passedOver));
+    ParamText(fileName, PNumber(scan.problemLine), problem, PRecords(scan.passedOver));
     if (scan.records == 0) {
       ShowAlert(kImportNothingGood);
       return kImportRefused;
@@ -131,7 +139,7 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
     return result.error;
   }
   if (result.cancelled) {
-    ParamText(fileName, PNumber(result.imported), nullptr, nullptr);
+    ParamText(fileName, PRecords(result.imported), nullptr, nullptr);
     if (ShowAlert(kImportCancelled) == 2) {
       TakeOutImport(base, result);
       *imported = 0;
@@ -139,10 +147,10 @@ short ImportExchangeFile(CQWBase& base, TBaseData& cfg, const TExchangeFormat& f
     return userCanceledErr;
   }
   if (result.full) {
-    ParamText(fileName, PNumber(result.imported), PNumber(result.passedOver), nullptr);
+    ParamText(fileName, PRecords(result.imported), PNumber(result.passedOver), nullptr);
     ShowAlert(kImportFull);
   } else if (result.passedOver > 0) {
-    ParamText(fileName, PNumber(result.passedOver), PNumber(result.imported), nullptr);
+    ParamText(fileName, PRecords(result.passedOver), PRecords(result.imported), nullptr);
     ShowAlert(kImportSkipped);
   }
   return noErr;

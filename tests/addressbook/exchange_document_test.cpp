@@ -182,6 +182,27 @@ TEST_F(ExchangeDocument, AnImportStopsAtTheDatabasesLimitWithOneMessage) {
   EXPECT_EQ(base.base->GetNumRecords(), kMaxLiveRecords);
 }
 
+// A new database's blank starting record makes room for the first person: a new database holds
+// as many people as any other.
+TEST_F(ExchangeDocument, ANewDatabaseFillsToTheLimitPastItsBlankRecord) {
+  basetest::AppendRecord(*base.base, {"", "", "", "", "", "", "", 0}, false);
+  base.Rebuild();
+  ASSERT_EQ(base.base->GetNumRecords(), 1);
+  SInt16 ref = OpenWith("many.csv", People(kMaxLiveRecords + 5));
+  SInt32 imported = -1;
+  ImportExchangeFile(*base.base, base.cfg, *ExchangeFormatNumbered(kExportText), TwoNameColumns(),
+                     ref, DocTitle(), &imported);
+  CloseFile(ref);
+  EXPECT_EQ(imported, kMaxLiveRecords);
+  std::vector<std::string> alerts = basetest::TakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].find("full"), std::string::npos) << alerts[0];
+  base.Rebuild();
+  EXPECT_EQ(base.base->GetNumRecords(), kMaxLiveRecords);
+  ASSERT_NE(base.base->Go(0, false), -1);
+  EXPECT_EQ(basetest::Field(base.base->Current(), kFieldLastName), "Person");
+}
+
 TEST_F(ExchangeDocument, ExportReplacesTheOldFileOnlyWhenTheNewOneIsComplete) {
   basetest::AppendRecord(*base.base, {"Ann", "Able", "", "", "", "", "", 0}, false);
   base.Rebuild();

@@ -486,7 +486,8 @@ TEST_F(DatabaseMenu, ImportsSayWhatTheyDidAndLoseNothing) {
     short answer;
     std::vector<std::string> people;  // "First Last" of every record, sorted
     std::vector<SInt16> alerts;
-    const char* said;  // in the first alert's text
+    const char* said;       // in the first alert's text
+    const char* last = "";  // in the last one's
   } cases[] = {
       {"header.csv",
        "First Name,Last Name,City\r\nAnn,Adams,Avon\r\nBo,Baker,Bath\r\n",
@@ -499,7 +500,8 @@ TEST_F(DatabaseMenu, ImportsSayWhatTheyDidAndLoseNothing) {
        1,
        {"Bo Baker", "Cy Cole"},
        {1035, 1034},
-       "Line 2 of"},
+       "Line 2 of",
+       ": 2 records imported; 1 record that could not"},
       {"open-quote-stopped.csv",
        "FirstName,LastName\nAnn,\"Adams\nBo,Baker\nCy,Cole\n",
        2,
@@ -563,10 +565,29 @@ TEST_F(DatabaseMenu, ImportsSayWhatTheyDidAndLoseNothing) {
     if (!c.alerts.empty()) {
       const std::string& text = HeadlessAlerts().shown.front().text;
       EXPECT_NE(text.find(c.said), std::string::npos) << text;
+      const std::string& last = HeadlessAlerts().shown.back().text;
+      EXPECT_NE(last.find(c.last), std::string::npos) << last;
     }
     HeadlessAlerts().answers.clear();
     Choose(kFileMenu, "Close");
   }
+}
+
+// The header row is recognised again under the separator the person picks in the import
+// dialog: split by tabs, "FirstName;LastName" names no field, so it comes in as a record.
+TEST_F(DatabaseMenu, ASeparatorChosenInTheDialogDecidesTheHeaderAnew) {
+  NewDatabase("Tabs");
+  const fs::path file = dir / "semicolons.txt";
+  std::ofstream(file, std::ios::binary) << "FirstName;LastName\nAnn;Adams\n";
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+  MenuDialogAnswer<CImportDB> tabs([](Window& dialog) {
+    Headless().popUpAnswers.push_back(SInt32(4100) << 16 | 3);  // Tab
+    Headless().PostClick(MenuMiddleOf(*dialog.FindPaneByID(CImportDB::kDelimiter)));
+    MenuType("\r");
+  });
+  Choose(kDatabaseMenuID, "Import…");
+  EXPECT_EQ(tabs.answered, 1);
+  EXPECT_EQ(Doc()->GetBase()->GetNumRecords(), 2);
 }
 
 // A refused import leaves the database as it was: a bad file stopped at its question, and a
