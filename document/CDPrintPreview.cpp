@@ -29,15 +29,11 @@ constexpr short kNoStepBeep = 10;
 
 SInt16 TruncTo16(double v) { return SInt16(std::clamp(std::trunc(v), -32768.0, 32767.0)); }
 
-// Sets the itsReturnDataInfo switch on again however the drawing ends.
-struct ReturnDataInfoAfterDrawing {
-  ~ReturnDataInfoAfterDrawing() { UActiveBase::itsReturnDataInfo = true; }
-};
-
 // The paper and page of the print specification with their own top-left at the origin.
 void PaperAndPage(CTesseDoc& document, Rect& paper, Rect& page) {
   const PageFormat& format = document.GetPrintSpec().format;
-  const bool known = format.paper.right > format.paper.left && format.paper.bottom > format.paper.top;
+  const bool known =
+      format.paper.right > format.paper.left && format.paper.bottom > format.paper.top;
   paper = known ? format.paper : kDefaultPaperRect;
   page = known ? format.page : kDefaultPageRect;
   OffsetRect(&paper, SInt16(-paper.left), SInt16(-paper.top));
@@ -124,7 +120,7 @@ void CDPrintPreview::SetData() {
   itsPageCount = itsDocument->GetCountPage();
   itsCurrentPage = itsFirstPage;
   CalcViewRect();
-  itsDocument->PrepareForPrint(1, itsCurrentPage);
+  itsDocument->PrepareForPrint(1, itsCurrentPage, SourceMergeContext(itsSource));
   CalcScaleAndRect();
   itsDocument->RestoreFromPrint(itsCurrentPage);
   itsFirstRecord = 1;
@@ -178,7 +174,8 @@ SInt16 CDPrintPreview::FitScale(const Rect& paper) const {
 void CDPrintPreview::CalcScaleAndRect() {
   if (!itsDocument) return;
   // A scale that a caller passed unchecked is kept inside the preview's range.
-  if (itsScale != kPreviewFit) itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
+  if (itsScale != kPreviewFit)
+    itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
   Rect paper, page;
   PaperAndPage(*itsDocument, paper, page);
   const double viewWidth = itsViewRect.right - itsViewRect.left;
@@ -188,8 +185,10 @@ void CDPrintPreview::CalcScaleAndRect() {
   itsZoomDenominator = 100;
   const double f = 100.0 / scale;
   Rect& sheet = itsSheetRect;
-  sheet.left = std::max<SInt16>(0, TruncTo16((viewWidth - paper.right / f) * 0.5 + itsViewRect.left));
-  sheet.top = std::max<SInt16>(0, TruncTo16((viewHeight - paper.bottom / f) * 0.5 + itsViewRect.top));
+  sheet.left =
+      std::max<SInt16>(0, TruncTo16((viewWidth - paper.right / f) * 0.5 + itsViewRect.left));
+  sheet.top =
+      std::max<SInt16>(0, TruncTo16((viewHeight - paper.bottom / f) * 0.5 + itsViewRect.top));
   sheet.right = TruncTo16(sheet.left + paper.right / f);
   sheet.bottom = TruncTo16(sheet.top + paper.bottom / f);
   itsPrintableRect = sheet;
@@ -267,8 +266,7 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
       ShowWholeRange();
       Refresh();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -289,8 +287,7 @@ bool CDPrintPreview::FindCommandStatus(CommandT command) const {
   if (!HasSource()) return itsCurrentLabel < cells - Masked(itsCurrentLabel - 1);
   if (per <= 0) return true;
   if (itsFirstRecord + per - 1 > records)
-    return itsCurrentLabel <
-           records - itsFirstRecord + itsDocument->countFirstPrintedLabels();
+    return itsCurrentLabel < records - itsFirstRecord + itsDocument->countFirstPrintedLabels();
   return itsCurrentLabel < cells;
 }
 
@@ -521,7 +518,7 @@ void CDPrintPreview::DrawSample() {
   EraseRect(&frame);
   PenSize(1, 1);
   if (itsDocument && itsDocument->GetCountPage() > 0) {
-    itsDocument->PrepareForPrint(1, itsCurrentPage);
+    itsDocument->PrepareForPrint(1, itsCurrentPage, SourceMergeContext(itsSource));
     itsDocument->GetCurrPage()->SetScale(itsZoomNumerator, itsZoomDenominator, kZoomOther, 1);
     if (IsOneLabel()) {
       DrawCurrentLabel();
@@ -537,10 +534,10 @@ void CDPrintPreview::DrawSample() {
 void CDPrintPreview::DrawPage() {
   ForeColor(blackColor);
   FrameRect(&itsSheetRect);
-  const Rect bottom{itsSheetRect.bottom, SInt16(itsSheetRect.left + 2), SInt16(itsSheetRect.bottom + 2),
-                    SInt16(itsSheetRect.right + 2)};
-  const Rect right{SInt16(itsSheetRect.top + 2), itsSheetRect.right, SInt16(itsSheetRect.bottom + 2),
-                   SInt16(itsSheetRect.right + 2)};
+  const Rect bottom{itsSheetRect.bottom, SInt16(itsSheetRect.left + 2),
+                    SInt16(itsSheetRect.bottom + 2), SInt16(itsSheetRect.right + 2)};
+  const Rect right{SInt16(itsSheetRect.top + 2), itsSheetRect.right,
+                   SInt16(itsSheetRect.bottom + 2), SInt16(itsSheetRect.right + 2)};
   PaintRect(&bottom);
   PaintRect(&right);
   DrawDeadZone();
@@ -577,9 +574,7 @@ void CDPrintPreview::DrawFramesAt(Point at) {
 }
 
 void CDPrintPreview::DrawPageLabels() {
-  ReturnDataInfoAfterDrawing restore;
   SetCounter(true);
-  UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   const TDocState& state = itsDocument->GetState();
   RgnHandle kept = NewRgn(), clip = NewRgn();
   GetClip(kept);
@@ -610,7 +605,6 @@ void CDPrintPreview::DrawPageLabels() {
 }
 
 void CDPrintPreview::DrawCurrentLabel() {
-  ReturnDataInfoAfterDrawing restore;
   Rect r = itsLabelRect;
   r.bottom = ScaleSNum(r.bottom, itsZoomNumerator, itsZoomDenominator);
   r.right = ScaleSNum(r.right, itsZoomNumerator, itsZoomDenominator);
@@ -618,7 +612,6 @@ void CDPrintPreview::DrawCurrentLabel() {
              SInt16(itsViewRect.top + (itsViewRect.bottom - itsViewRect.top - r.bottom) / 2));
   Rect shown;
   SectRect(&r, &itsViewRect, &shown);
-  UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   const SInt32 position = itsCurrentLabel - 1;
   const SInt32 record = itsFirstRecord + itsCurrentLabel - Masked(position) - 1;
   const bool open = !IsMasked(position);

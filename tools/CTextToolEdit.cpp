@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "database/MusicFields.h"
-#include "document/CCurrPage.h"
 #include "document/CClipboard.h"
+#include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "document/TMem.h"
 #include "foundation/Alerts.h"
@@ -235,8 +235,8 @@ void CTextTool::SetFrameXYWH(SInt16 which, SInt16 value, UInt8, UInt8 update) {
     FrameInfo info;
     itsFrame->GetFrameInfo(info);
     const Point origin = info.geometry.origin;
-    Point offset = which == 0 ? Point{0, SInt16(value - origin.h)}
-                              : Point{SInt16(value - origin.v), 0};
+    Point offset =
+        which == 0 ? Point{0, SInt16(value - origin.h)} : Point{SInt16(value - origin.v), 0};
     Rect limits;
     itsDoc->GetPanoramaBound(&limits);
     itsFrame->CorrectMove(offset, limits, 0, 1);
@@ -453,7 +453,7 @@ void CTextTool::InsertField(SInt16 item) {
   const SInt16 id = SInt16(MenuItem2FieldID(item, 0, kViewMerge));
   unsigned char text[256] = {};
   if (frame->ShowsDataValues()) {
-    GetBaseOrPreviewField(id, text, 0);
+    frame->GetMergeContext().GetField(id, text);
   } else {
     // In brackets, as the story shows a field's name: the field covers what it shows.
     BaseFieldID2Name(id, text, true, true);
@@ -476,7 +476,7 @@ void CTextTool::InsertFieldITunes(SInt16 item) {
   const SInt16 id = iMenuItem2FieldID(item, 0);
   unsigned char text[256] = {};
   if (frame->ShowsDataValues()) {
-    iGetBaseOrPreviewField(id, text, 0);
+    frame->GetMergeContext().GetTrackField(id, text);
   } else {
     iBaseFieldID2Name(id, text, 0, 1);
   }
