@@ -438,7 +438,8 @@ void CTesseAppWnd::ModeChanged() {
     ShowControl(kNewDatabase, false);
     ShowControl(kGrouping, true);
   }
-  if (old != mode_ && app) app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
+  if (old != mode_ && app)
+    app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
   // Other commands and tools apply now: the turn's end brings menus and tools in step.
   SetUpdateCommandStatus(true);
 }
@@ -568,9 +569,9 @@ void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
   Pane* button2 = FindPaneByID(kButton2);
   const bool labelCurrent = app->GetLabelDocument() && !app->IsBaseDocumentCurrent() &&
                             app->GetCurrentDocument() == app->GetLabelDocument();
-  for (auto [pane, on] :
-       {std::pair{button1, mode_ != kPrintView},
-        std::pair{button2, mode_ == kSourceView || (mode_ == kLabelView && labelCurrent)}}) {
+  for (auto [pane, on] : {std::pair{button1, mode_ != kPrintView},
+                          std::pair{button2, mode_ == kSourceView ||
+                                                 (mode_ == kLabelView && labelCurrent)}}) {
     if (pane && on) pane->Enable();
     if (pane && !on) pane->Disable();
   }
@@ -632,8 +633,7 @@ void CTesseAppWnd::SetInfoField(PaneIDT id, const std::string& text) {
 
 void CTesseAppWnd::FillFileDates(const FSSpec* spec) {
   if (!spec) {
-    for (PaneIDT id : {kNameField, kCountField, kCreatedField, kModifiedField})
-      SetInfoField(id, "");
+    for (PaneIDT id : {kNameField, kCountField, kCreatedField, kModifiedField}) SetInfoField(id, "");
     return;
   }
   CatInfo info;
@@ -949,6 +949,7 @@ void CTesseAppWnd::UpdateToolsStatus() {
     if (auto* palette = dynamic_cast<CSimplePalette*>(pane); palette && palette->IsVisible())
       palette->UpdateControlsStatus();
 }
+
 
 void CTesseAppWnd::ShowLeftColumn(bool shown) {
   Pane* divider = FindPaneByID(kVerticalDivider);

@@ -32,8 +32,7 @@ SInt16 TruncTo16(double v) { return SInt16(std::clamp(std::trunc(v), -32768.0, 3
 // The paper and page of the print specification with their own top-left at the origin.
 void PaperAndPage(CTesseDoc& document, Rect& paper, Rect& page) {
   const PageFormat& format = document.GetPrintSpec().format;
-  const bool known =
-      format.paper.right > format.paper.left && format.paper.bottom > format.paper.top;
+  const bool known = format.paper.right > format.paper.left && format.paper.bottom > format.paper.top;
   paper = known ? format.paper : kDefaultPaperRect;
   page = known ? format.page : kDefaultPageRect;
   OffsetRect(&paper, SInt16(-paper.left), SInt16(-paper.top));
@@ -174,8 +173,7 @@ SInt16 CDPrintPreview::FitScale(const Rect& paper) const {
 void CDPrintPreview::CalcScaleAndRect() {
   if (!itsDocument) return;
   // A scale that a caller passed unchecked is kept inside the preview's range.
-  if (itsScale != kPreviewFit)
-    itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
+  if (itsScale != kPreviewFit) itsScale = std::clamp<SInt16>(itsScale, kPreviewMinScale, kPreviewOneLabel);
   Rect paper, page;
   PaperAndPage(*itsDocument, paper, page);
   const double viewWidth = itsViewRect.right - itsViewRect.left;
@@ -185,10 +183,8 @@ void CDPrintPreview::CalcScaleAndRect() {
   itsZoomDenominator = 100;
   const double f = 100.0 / scale;
   Rect& sheet = itsSheetRect;
-  sheet.left =
-      std::max<SInt16>(0, TruncTo16((viewWidth - paper.right / f) * 0.5 + itsViewRect.left));
-  sheet.top =
-      std::max<SInt16>(0, TruncTo16((viewHeight - paper.bottom / f) * 0.5 + itsViewRect.top));
+  sheet.left = std::max<SInt16>(0, TruncTo16((viewWidth - paper.right / f) * 0.5 + itsViewRect.left));
+  sheet.top = std::max<SInt16>(0, TruncTo16((viewHeight - paper.bottom / f) * 0.5 + itsViewRect.top));
   sheet.right = TruncTo16(sheet.left + paper.right / f);
   sheet.bottom = TruncTo16(sheet.top + paper.bottom / f);
   itsPrintableRect = sheet;
@@ -266,7 +262,8 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
       ShowWholeRange();
       Refresh();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -287,7 +284,8 @@ bool CDPrintPreview::FindCommandStatus(CommandT command) const {
   if (!HasSource()) return itsCurrentLabel < cells - Masked(itsCurrentLabel - 1);
   if (per <= 0) return true;
   if (itsFirstRecord + per - 1 > records)
-    return itsCurrentLabel < records - itsFirstRecord + itsDocument->countFirstPrintedLabels();
+    return itsCurrentLabel <
+           records - itsFirstRecord + itsDocument->countFirstPrintedLabels();
   return itsCurrentLabel < cells;
 }
 
@@ -534,10 +532,10 @@ void CDPrintPreview::DrawSample() {
 void CDPrintPreview::DrawPage() {
   ForeColor(blackColor);
   FrameRect(&itsSheetRect);
-  const Rect bottom{itsSheetRect.bottom, SInt16(itsSheetRect.left + 2),
-                    SInt16(itsSheetRect.bottom + 2), SInt16(itsSheetRect.right + 2)};
-  const Rect right{SInt16(itsSheetRect.top + 2), itsSheetRect.right,
-                   SInt16(itsSheetRect.bottom + 2), SInt16(itsSheetRect.right + 2)};
+  const Rect bottom{itsSheetRect.bottom, SInt16(itsSheetRect.left + 2), SInt16(itsSheetRect.bottom + 2),
+                    SInt16(itsSheetRect.right + 2)};
+  const Rect right{SInt16(itsSheetRect.top + 2), itsSheetRect.right, SInt16(itsSheetRect.bottom + 2),
+                   SInt16(itsSheetRect.right + 2)};
   PaintRect(&bottom);
   PaintRect(&right);
   DrawDeadZone();

@@ -6,8 +6,8 @@
 #include "database/FieldCatalogue.h"
 #include "database/MergeContext.h"
 #include "database/MusicFields.h"
-#include "document/CClipboard.h"
 #include "document/CCurrPage.h"
+#include "document/CClipboard.h"
 #include "document/CTesseDoc.h"
 #include "document/TMem.h"
 #include "foundation/Alerts.h"
@@ -235,8 +235,8 @@ void CTextTool::SetFrameXYWH(SInt16 which, SInt16 value, UInt8, UInt8 update) {
     FrameInfo info;
     itsFrame->GetFrameInfo(info);
     const Point origin = info.geometry.origin;
-    Point offset =
-        which == 0 ? Point{0, SInt16(value - origin.h)} : Point{SInt16(value - origin.v), 0};
+    Point offset = which == 0 ? Point{0, SInt16(value - origin.h)}
+                              : Point{SInt16(value - origin.v), 0};
     Rect limits;
     itsDoc->GetPanoramaBound(&limits);
     itsFrame->CorrectMove(offset, limits, 0, 1);

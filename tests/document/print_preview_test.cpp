@@ -147,48 +147,18 @@ TEST_F(PrintPreviewView, SheetIsCentredAtTheScale) {
   } rows[] = {
       {"40 %: f = 2.5, the sheet 244.8 x 316.8; its top would be -11, so 0; printable inset "
        "trunc(60 / 5) = 12 and trunc(62 / 5) = 12; the sheet then moves by -1",
-       444,
-       294,
-       40,
-       {-1, 98, 315, 342},
-       {12, 111, 304, 331},
-       244,
-       316},
+       444, 294, 40, {-1, 98, 315, 342}, {12, 111, 304, 331}, 244, 316},
       {"10 %: f = 10, 61.2 x 79.2 centred in 438 x 288: left trunc(188.4 + 3), top "
        "trunc(104.4 + 3); inset trunc(60 / 20) = 3 and trunc(62 / 20) = 3",
-       444,
-       294,
-       10,
-       {106, 190, 185, 251},
-       {110, 194, 183, 249},
-       61,
-       79},
+       444, 294, 10, {106, 190, 185, 251}, {110, 194, 183, 249}, 61, 79},
       {"100 % in a 700 x 900 frame: 612 x 792 in 694 x 894 at (44, 54); inset 30 and 31",
-       700,
-       900,
-       100,
-       {53, 43, 845, 655},
-       {85, 74, 815, 626},
-       612,
-       792},
+       700, 900, 100, {53, 43, 845, 655}, {85, 74, 815, 626}, 612, 792},
       {"fitted: min(438 x 100 / 612, 288 x 100 / 792) = 36 %, 220.32 x 285.12 at "
        "(trunc(111.84), trunc(4.44)); inset trunc(60 x 0.18) = 10 and trunc(62 x 0.18) = 11",
-       444,
-       294,
-       kPreviewFit,
-       {3, 110, 288, 330},
-       {15, 121, 278, 321},
-       220,
-       285},
+       444, 294, kPreviewFit, {3, 110, 288, 330}, {15, 121, 278, 321}, 220, 285},
       {"fitted in a 700 x 900 frame: min(694 x 100 / 612, 894 x 100 / 792) = 112 %, "
        "685.44 x 887.04 at (7, 6); inset trunc(60 x 0.56) = 33 and trunc(62 x 0.56) = 34",
-       700,
-       900,
-       kPreviewFit,
-       {5, 6, 892, 691},
-       {40, 40, 859, 659},
-       685,
-       887},
+       700, 900, kPreviewFit, {5, 6, 892, 691}, {40, 40, 859, 659}, 685, 887},
   };
   for (const Row& row : rows) {
     preview->ResizeFrameTo(row.width, row.height, false);
@@ -224,9 +194,9 @@ TEST_F(PrintPreviewView, LabelRectanglesFollowTheGridAtTheZoom) {
     SInt16 column, row;
     Rect r;
   } rows[] = {
-      {0, 0, {13, 112, 53, 192}},    // trunc(-1 + 14.4), trunc(98 + 14.4)
-      {1, 0, {13, 199, 53, 279}},    // trunc(87.2 + 98 + 14.4) = 199
-      {0, 4, {202, 112, 242, 192}},  // trunc(4 x 47.2 - 1 + 14.4) = 202
+      {0, 0, {13, 112, 53, 192}},   // trunc(-1 + 14.4), trunc(98 + 14.4)
+      {1, 0, {13, 199, 53, 279}},   // trunc(87.2 + 98 + 14.4) = 199
+      {0, 4, {202, 112, 242, 192}}, // trunc(4 x 47.2 - 1 + 14.4) = 202
   };
   for (const Row& row : rows) {
     Rect r;
@@ -301,8 +271,7 @@ TEST_F(PrintPreviewView, NextStepsTheFirstRecordBySheetsAndThenBeeps) {
   EXPECT_EQ(preview->GetFirstRecord(), 25);
   // And back: 17, 9, 1, then no step.
   std::vector<SInt32> back;
-  while (previewHost->SendPreviewCommand(kPreviewPrevious))
-    back.push_back(preview->GetFirstRecord());
+  while (previewHost->SendPreviewCommand(kPreviewPrevious)) back.push_back(preview->GetFirstRecord());
   EXPECT_EQ(back, (std::vector<SInt32>{17, 9, 1}));
 }
 
@@ -353,13 +322,13 @@ TEST_F(PrintPreviewView, CountersStartAfterTheRecordsBeforeTheShownLabels) {
     SInt32 labelSteps;
     SInt32 sheet, label;
   } rows[] = {
-      {"no source: 1 on the sheet, the label's position alone", kSourceNone, "0000000000", 0, 3, 1,
-       4},
+      {"no source: 1 on the sheet, the label's position alone", kSourceNone, "0000000000", 0, 3,
+       1, 4},
       {"database, first sheet", kSourceDatabase, "0000000000", 0, 0, 1, 1},
-      {"database, third sheet of 8: (ceil(17 / 8) - 1) x 8 + 1", kSourceDatabase, "1100000000", 2,
-       0, 17, 16 + 1 - 0},
-      {"database, 2 masked, label 5 of the first sheet: 0 + 5 - 2", kSourceDatabase, "1100000000",
-       0, 4, 1, 3},
+      {"database, third sheet of 8: (ceil(17 / 8) - 1) x 8 + 1", kSourceDatabase, "1100000000",
+       2, 0, 17, 16 + 1 - 0},
+      {"database, 2 masked, label 5 of the first sheet: 0 + 5 - 2", kSourceDatabase,
+       "1100000000", 0, 4, 1, 3},
       {"every position masked: no records, as without a source", kSourceDatabase, "1111111111", 0,
        2, 1, 3},
   };
@@ -421,8 +390,7 @@ TEST_F(PrintPreviewView, ArrowsPushThePreviousAndNextButtons) {
 
 TEST_F(PrintPreviewView, MusicListPreviewsOneTrackPerPosition) {
   testsupport::StandInPlaylist playlist;
-  for (int i = 1; i <= 12; ++i)
-    playlist.tracks.push_back({"Song " + std::to_string(i), "", "", ""});
+  for (int i = 1; i <= 12; ++i) playlist.tracks.push_back({"Song " + std::to_string(i), "", "", ""});
   SetMusicTrackSource(&playlist);
   EXPECT_TRUE(preview->IsSourceOffered(kSourceMusic));
   EXPECT_FALSE(preview->IsSourceOffered(kSourceDatabase));
@@ -430,7 +398,8 @@ TEST_F(PrintPreviewView, MusicListPreviewsOneTrackPerPosition) {
   previewHost->tracksVisited.clear();
   Draw();
   // The counters' track first, then one track per position in row order.
-  EXPECT_EQ(previewHost->tracksVisited, (std::vector<SInt32>{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(previewHost->tracksVisited,
+            (std::vector<SInt32>{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   doc->Show();
   EXPECT_EQ(previewHost->tracksVisited.back(), 1) << "hiding makes track 1 current";
 }

@@ -199,9 +199,10 @@ TEST_F(FieldsTest, PageNumberFieldsAreAnchoredOnlyWhereTheyMayBe) {
   const long beeps = SysBeepCount();
   story().SetInsertPage(0, 7);  // inside the field's text
   EXPECT_EQ(SysBeepCount(), beeps + 1);
-  EXPECT_EQ(RunsInWork(story()), (std::vector<StoredRun>{{0, 1, 0x400, {}, -1, -1, 5},
-                                                         {3, 4, 0x400, {}, -1, -1, 4},
-                                                         {5, 6, 0x800, {}, 4, 6}}));
+  EXPECT_EQ(RunsInWork(story()),
+            (std::vector<StoredRun>{{0, 1, 0x400, {}, -1, -1, 5},
+                                    {3, 4, 0x400, {}, -1, -1, 4},
+                                    {5, 6, 0x800, {}, 4, 6}}));
 }
 
 }  // namespace
