@@ -420,7 +420,6 @@ void CTesseAppWnd::ModeChanged() {
     ShowControl(kGrouping, false);
     ShowControl(kNewDatabase, true);
   } else if (value == kLabelValue || value == kPrintValue) {
-    UActiveBase::itsReturnDataInfo = value == kPrintValue;
     CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
     if (value == kLabelValue) {
       StartLabelView();

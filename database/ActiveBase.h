@@ -1,5 +1,6 @@
-// The registry of open database documents and the active one, with the three flags by which
-// printing and the print preview steer where merge fields take their values from.
+// The registry of open database documents and the active one, with the two flags by which the
+// print commands steer a print run. Where merge fields take their values from is the
+// `MergeContext` the drawing is given.
 #pragma once
 #include <array>
 
@@ -12,11 +13,9 @@ class UActiveBase {
  public:
   static constexpr int kSlots = 10;
 
-  // Merge lookups answer from the preview sample.
-  static inline bool itsReturnDataInfo = false;
   // The print run in progress presorts the records for bulk mail first.
   static inline bool itsBulkMail = false;
-  // The general getters report no active database; merge lookups still read it.
+  // The general getters report no active database; `MergeContext::OfActiveBase` still reads it.
   static inline bool itsPreview = false;
   static inline std::array<QWBaseDocument*, kSlots> itsBaseDoc{};
   static inline QWBaseDocument* sActiveBase = nullptr;

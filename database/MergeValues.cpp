@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "database/ActiveBase.h"
 #include "database/FieldCatalogue.h"
 #include "database/PreferenceResources.h"
 #include "database/QWBase.h"
@@ -46,14 +45,6 @@ bool WordAt(const unsigned char* text, short from, short* start, short* end) {
 
 }  // namespace
 
-CQWBase* GetMergeSource() {
-  bool preview = UActiveBase::itsPreview;
-  UActiveBase::itsPreview = false;
-  CQWBase* base = UActiveBase::GetActiveBase();
-  UActiveBase::itsPreview = preview;
-  return UActiveBase::itsReturnDataInfo ? nullptr : base;
-}
-
 void FindLast2Num(const unsigned char* street, const unsigned char* city, unsigned char* out) {
   SetText(out, "99");
   if (SeekStr(city,
@@ -95,18 +86,19 @@ void FindLast2Num(const unsigned char* street, const unsigned char* city, unsign
   if (taken == 1) out[1] = '0';
 }
 
-void GetDeliveryPoint(CQWBase* base, unsigned char* out) {
-  if (base) {
-    GetBaseField(base, kFieldDeliveryPoint, 0, out);
+void GetDeliveryPoint(const CQWRecord* work, unsigned char* out) {
+  if (work) {
+    work->GetField(kFieldDeliveryPoint, out);
+    DeleteLastSpace(out);
     return;
   }
   FindLast2Num(Sample(kFieldStreet), Sample(kFieldCity), out);
 }
 
-void GetPostnet(CQWBase* base, unsigned char* out) {
+void GetPostnet(const CQWRecord* work, unsigned char* out) {
   Str255 zip, digits;
-  if (base)
-    base->Work().GetField(kFieldZipCode, zip);
+  if (work)
+    work->GetField(kFieldZipCode, zip);
   else
     CopyPString(zip, Sample(kFieldZipCode));
   GetOnlyNumeric(zip, digits, 11);
@@ -118,39 +110,43 @@ void GetPostnet(CQWBase* base, unsigned char* out) {
   out[0] = 0;
   if (digits[0] != 9) return;
   Str255 point;
-  GetDeliveryPoint(base, point);
+  GetDeliveryPoint(work, point);
   CopyPString(out, digits);
   ConcatPString(out, point);
 }
 
-bool GetBaseField(CQWBase* base, short fieldID, unsigned char skipEmpty, unsigned char* out) {
+bool GetRecordField(CQWRecord& work, short fieldID, unsigned char skipEmpty, unsigned char* out) {
   out[0] = 0;
-  if (!base) return false;
-  CQWRecord& work = base->Work();
   if (skipEmpty && (work.GetFlags() & kRecordEmpty)) return false;
   if (IsCatalogueField(fieldID)) work.GetField(fieldID, out);
-  if (fieldID == kFieldPostnet) GetPostnet(base, out);
+  if (fieldID == kFieldPostnet) GetPostnet(&work, out);
   if (fieldID == kFieldDate && out[0]) {
     Str255 shown;
-    if (PDateToStringDate(out, shown, SInt8(base->GetDateFormat()))) CopyPString(out, shown);
+    if (PDateToStringDate(out, shown, SInt8(work.GetDateFormat()))) CopyPString(out, shown);
   }
   DeleteLastSpace(out);
   return IsCatalogueField(fieldID) || fieldID == kFieldPostnet;
 }
 
-Handle GetBaseHandleField(CQWBase* base, long fieldID, unsigned char skipEmpty) {
-  if (!base) return nullptr;
-  CQWRecord& work = base->Work();
+bool GetBaseField(CQWBase* base, short fieldID, unsigned char skipEmpty, unsigned char* out) {
+  out[0] = 0;
+  return base && GetRecordField(base->Work(), fieldID, skipEmpty, out);
+}
+
+Handle GetRecordHandleField(CQWRecord& work, long fieldID, unsigned char skipEmpty) {
   if (skipEmpty && (work.GetFlags() & kRecordEmpty)) return nullptr;
   if (fieldID == kFieldPostnet) {
     Str255 digits;
-    GetPostnet(base, digits);
+    GetPostnet(&work, digits);
     return BlockOf(digits);
   }
   if (!IsCatalogueField(fieldID)) return nullptr;
-  work.SetDateFormat(base->GetDateFormat());
   SInt32 length = 0;
   return work.getFieldValue(SInt32(fieldID), &length, false);
+}
+
+Handle GetBaseHandleField(CQWBase* base, long fieldID, unsigned char skipEmpty) {
+  return base ? GetRecordHandleField(base->Work(), fieldID, skipEmpty) : nullptr;
 }
 
 void BaseFieldID2Preview(long fieldID, long store, unsigned char* text) {
@@ -165,14 +161,7 @@ void BaseFieldID2Preview(long fieldID, long store, unsigned char* text) {
   DeleteLastSpace(text);
 }
 
-bool GetBaseOrPreviewField(short fieldID, unsigned char* out, unsigned char) {
-  if (CQWBase* base = GetMergeSource()) return GetBaseField(base, fieldID, 0, out);
-  BaseFieldID2Preview(fieldID, 0, out);
-  return true;
-}
-
-Handle GetBaseOrPreviewHandleField(long fieldID) {
-  if (CQWBase* base = GetMergeSource()) return GetBaseHandleField(base, fieldID, 1);
+Handle GetPreviewHandleField(long fieldID) {
   Str255 value;
   BaseFieldID2Preview(fieldID, 0, value);
   return value[0] ? BlockOf(value) : nullptr;

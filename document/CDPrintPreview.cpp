@@ -29,11 +29,6 @@ constexpr short kNoStepBeep = 10;
 
 SInt16 TruncTo16(double v) { return SInt16(std::clamp(std::trunc(v), -32768.0, 32767.0)); }
 
-// Sets the itsReturnDataInfo switch on again however the drawing ends.
-struct ReturnDataInfoAfterDrawing {
-  ~ReturnDataInfoAfterDrawing() { UActiveBase::itsReturnDataInfo = true; }
-};
-
 // The paper and page of the print specification with their own top-left at the origin.
 void PaperAndPage(CTesseDoc& document, Rect& paper, Rect& page) {
   const PageFormat& format = document.GetPrintSpec().format;
@@ -124,7 +119,7 @@ void CDPrintPreview::SetData() {
   itsPageCount = itsDocument->GetCountPage();
   itsCurrentPage = itsFirstPage;
   CalcViewRect();
-  itsDocument->PrepareForPrint(1, itsCurrentPage);
+  itsDocument->PrepareForPrint(1, itsCurrentPage, SourceMergeContext(itsSource));
   CalcScaleAndRect();
   itsDocument->RestoreFromPrint(itsCurrentPage);
   itsFirstRecord = 1;
@@ -521,7 +516,7 @@ void CDPrintPreview::DrawSample() {
   EraseRect(&frame);
   PenSize(1, 1);
   if (itsDocument && itsDocument->GetCountPage() > 0) {
-    itsDocument->PrepareForPrint(1, itsCurrentPage);
+    itsDocument->PrepareForPrint(1, itsCurrentPage, SourceMergeContext(itsSource));
     itsDocument->GetCurrPage()->SetScale(itsZoomNumerator, itsZoomDenominator, kZoomOther, 1);
     if (IsOneLabel()) {
       DrawCurrentLabel();
@@ -577,9 +572,7 @@ void CDPrintPreview::DrawFramesAt(Point at) {
 }
 
 void CDPrintPreview::DrawPageLabels() {
-  ReturnDataInfoAfterDrawing restore;
   SetCounter(true);
-  UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   const TDocState& state = itsDocument->GetState();
   RgnHandle kept = NewRgn(), clip = NewRgn();
   GetClip(kept);
@@ -610,7 +603,6 @@ void CDPrintPreview::DrawPageLabels() {
 }
 
 void CDPrintPreview::DrawCurrentLabel() {
-  ReturnDataInfoAfterDrawing restore;
   Rect r = itsLabelRect;
   r.bottom = ScaleSNum(r.bottom, itsZoomNumerator, itsZoomDenominator);
   r.right = ScaleSNum(r.right, itsZoomNumerator, itsZoomDenominator);
@@ -618,7 +610,6 @@ void CDPrintPreview::DrawCurrentLabel() {
              SInt16(itsViewRect.top + (itsViewRect.bottom - itsViewRect.top - r.bottom) / 2));
   Rect shown;
   SectRect(&r, &itsViewRect, &shown);
-  UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   const SInt32 position = itsCurrentLabel - 1;
   const SInt32 record = itsFirstRecord + itsCurrentLabel - Masked(position) - 1;
   const bool open = !IsMasked(position);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "database/ActiveBase.h"
+#include "database/MusicTrackSource.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentHost.h"
 #include "foundation/Alerts.h"
@@ -25,11 +26,6 @@ constexpr SInt32 kProgressFromLabels = 31;
 constexpr short kErrorAlert = 2062;
 constexpr short kFileErrorList = 2061;
 constexpr short kMemoryLowAlert = 204;
-
-// Sets the itsReturnDataInfo switch on again however the run ends.
-struct ReturnDataInfoOnExit {
-  ~ReturnDataInfoOnExit() { UActiveBase::itsReturnDataInfo = true; }
-};
 
 // Whether the extra sheet is needed that the masked positions push the last labels onto.
 SInt32 ExtraSheet(SInt32 masked, SInt32 count, SInt32 cells) {
@@ -92,6 +88,12 @@ SheetCount CountSheets(const SheetCountInput& in) {
   return out;
 }
 
+MergeContext SourceMergeContext(SInt32 source) {
+  MusicTrackSource* music = GetMusicTrackSource();
+  return source == kSourceNone ? MergeContext(nullptr, music, true)
+                               : MergeContext::OfActiveBase(music, true);
+}
+
 void CPrintDoc::NothingToPrint(SInt16 index) {
   Str255 text;
   GetIndString(text, kPrintingStrings, index);
@@ -99,12 +101,10 @@ void CPrintDoc::NothingToPrint(SInt16 index) {
 }
 
 UInt8 CPrintDoc::PrintGo(PrintSession* session) {
-  ReturnDataInfoOnExit restore;
   const TDocState& state = itsDocument->GetState();
   SheetCountInput in;
   in.source = itsSource;
   in.cells = SInt32(state.columns) * SInt32(state.rows);
-  UActiveBase::itsReturnDataInfo = itsSource == kSourceNone;
   in.from = itsFrom;
   in.to = itsTo;
   // A sheet the paper would cut is said before the dialog; a label larger than the paper is
@@ -266,7 +266,7 @@ bool CPrintDoc::Paginate(SInt32 sheet, SInt32 from, SInt32 to, SInt16 mode) {
       if (!itsSession->BeginPage()) return false;
       SetOrigin(SInt16(h + itsPaper.left), SInt16(v + itsPaper.top));
       ClipRect(&itsLabelClip);
-      itsDocument->PrintLabels(sheet, mode, 0, from, to);
+      itsDocument->PrintLabels(sheet, mode, 0, from, to, SourceMergeContext(itsSource));
       SetOrigin(0, 0);
       itsSession->EndPage();
       ++itsPages;

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 
+#include "database/MergeContext.h"
 #include "document/CPrintProgress.h"
 #include "frames/EPSPrintRun.h"
 #include "platform/MacTypes.h"
@@ -52,6 +53,11 @@ struct SheetCount {
 // The sheet arithmetic of a run. A sheet without a printable position (every position masked,
 // or no positions) is not printable.
 SheetCount CountSheets(const SheetCountInput& in);
+
+// Where a run's or the print view's labels take their merge values from: the preview sample
+// for source none, else the active database's work record, which the loop moves to each
+// label's record; the music library's current track.
+MergeContext SourceMergeContext(SInt32 source);
 
 class CPrintDoc {
  public:

@@ -144,7 +144,9 @@ class CTesseDoc : public Commander,
 
   // --- Print state: a page loaded at 1:1 and drawn as for a printer ---
 
-  void PrepareForPrint(SInt16 mode, SInt16 page);
+  // With `merge`, the page's frames and stories take their merge values from it until
+  // RestoreFromPrint; without, from the screen's context.
+  void PrepareForPrint(SInt16 mode, SInt16 page, std::optional<MergeContext> merge = {});
   void PrintPage(SInt16 page);
   void RestoreFromPrint(SInt16 page);
   bool IsPrinting() const { return itsPrinting != 0; }
@@ -164,9 +166,15 @@ class CTesseDoc : public Commander,
   UInt8 DoPrint();
   CPrintDoc& GetPrintDoc() { return *itsPrintDoc; }
   EPSPrintRun* GetPrintRun() override;
+  // What the frames and stories draw and measure merge fields with: the print run's or the
+  // print view's context while they print, else the screen's (the active database's current
+  // record or the sample, the music library's current track).
+  MergeContext GetMergeContext() override;
   // Draws sheet `sheet` (from 1 over the whole job, the pages in turn) into the current port,
-  // each printed position filled from the next record of the print job's source.
-  void PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to);
+  // each printed position filled from the next record of the print job's source, which
+  // `merge` reads.
+  void PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to,
+                   const MergeContext& merge);
   // The rectangle of a label position on the sheet, points from the paper's corner.
   void OffsetLabelRect(Rect* rect, SInt16 column, SInt16 row) const;
   // Mask bytes that are 0, that are not, not among the first n; the 1-based position of the
@@ -599,6 +607,7 @@ class CTesseDoc : public Commander,
   UInt8 itsPageViewByte = 0;
   UInt8 itsMarginsShown = 1;
   UInt8 itsPrinting = 0;
+  std::optional<MergeContext> itsPrintMerge;  // the labels' while the page prints
   bool itsModified = false;
   TDocState itsState;
   TPref itsPref;

@@ -422,9 +422,9 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
       UActiveBase::itsPreview = false;
       return true;
     case kCmdPrintNoData:
-      UActiveBase::itsPreview = UActiveBase::itsReturnDataInfo = true;
+      UActiveBase::itsPreview = true;
       DoPrint();
-      UActiveBase::itsPreview = UActiveBase::itsReturnDataInfo = false;
+      UActiveBase::itsPreview = false;
       return true;
     case kCmdPrintBulkMail:
       UActiveBase::itsBulkMail = true;

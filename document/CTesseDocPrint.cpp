@@ -44,11 +44,12 @@ bool StorePreview(const FSSpec& spec, OSType fileType, PicHandle picture) {
 
 }  // namespace
 
-void CTesseDoc::PrepareForPrint(SInt16 mode, SInt16 page) {
+void CTesseDoc::PrepareForPrint(SInt16 mode, SInt16 page, std::optional<MergeContext> merge) {
   // The tools let go of the page the print run unloads, and keep their undo record through it,
   // as through a save.
   if (!itsPrinting) ForEachTool(&DocumentTool::DeactivatePage);
   itsPrinting = 1;
+  itsPrintMerge = merge;
   UnloadPage(0);
   LoadPage(page, 1, 1);
   itsCurrPage->PrepareForPrint(mode, page);
@@ -58,6 +59,7 @@ void CTesseDoc::PrintPage(SInt16) { itsCurrPage->PrintPage(); }
 
 void CTesseDoc::RestoreFromPrint(SInt16 page) {
   itsCurrPage->RestoreFromPrint(page);
+  itsPrintMerge.reset();
   itsPrinting = 0;
 }
 

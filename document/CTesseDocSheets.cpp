@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/ActiveBase.h"
+#include "database/MusicTrackSource.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
@@ -61,6 +62,11 @@ UInt8 CTesseDoc::DoPrint() {
 }
 
 EPSPrintRun* CTesseDoc::GetPrintRun() { return itsPrintDoc ? itsPrintDoc->GetPrintRun() : nullptr; }
+
+MergeContext CTesseDoc::GetMergeContext() {
+  if (itsPrintMerge) return *itsPrintMerge;
+  return MergeContext::OfActiveBase(GetMusicTrackSource(), itsPrinting != 0);
+}
 
 std::filesystem::path CTesseDoc::GetFolder() const {
   return itsHasFile ? FSSpecToPath(itsFileSpec).parent_path() : std::filesystem::path();
@@ -126,7 +132,8 @@ void CTesseDoc::SetLabelClip(const Rect& label) {
   DisposeRgn(shape);
 }
 
-void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to) {
+void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 from, SInt32 to,
+                            const MergeContext& merge) {
   const SInt32 pages = GetCountPage();
   if (pages <= 0 || sheet < 1) return;
   // Sheet s prints page (s - 1) mod pages with the records (s - 1) div pages sheets on.
@@ -134,7 +141,7 @@ void CTesseDoc::PrintLabels(SInt32 sheet, SInt16 mode, SInt16 offset, SInt32 fro
   const SInt16 page = SInt16(itsState.firstPageNumber + (sheet - 1) % pages);
   SInt32 record = cycle == 0 ? from : from + countPrintedLabels() * cycle - offset;
   if (itsPrintDoc->GetRecordSource() != kSourceNone && record > to) return;
-  PrepareForPrint(mode, page);
+  PrepareForPrint(mode, page, merge);
   bool stop = false;
   for (SInt16 row = 0; row < itsState.rows && !stop; ++row) {
     for (SInt16 column = 0; column < itsState.columns; ++column) {

@@ -1,10 +1,7 @@
 #include "frames/CFField.h"
 
-#include "database/ActiveBase.h"
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
 #include "database/MusicFields.h"
-#include "database/QWBase.h"
 #include "foundation/ColorPenState.h"
 #include "foundation/Numbers.h"
 #include "frames/FrameKinds.h"
@@ -13,16 +10,6 @@
 namespace {
 
 constexpr SInt16 kFirstMusicField = 200;
-
-// ZipCodes print as digits only for an active database whose dates are in format 0.
-bool ZipDigitsOnly() {
-  if (UActiveBase::itsReturnDataInfo) return false;
-  const bool preview = UActiveBase::itsPreview;
-  UActiveBase::itsPreview = false;
-  CQWBase* base = UActiveBase::GetActiveBase();
-  UActiveBase::itsPreview = preview;
-  return base && base->GetDateFormat() == 0;
-}
 
 SInt32 SoundAlignment(SInt32 alignment) {
   return alignment >= CFField::kGrowRight && alignment <= CFField::kKeepRight ? alignment
@@ -44,11 +31,12 @@ short CFField::GetTextString(UInt8* out) {
   const SInt16 id = itsFrameInfo.fieldID;
   out[0] = 0;
   if (itsPrinting || itsPlace.showBaseValues) {
+    const MergeContext merge = GetMergeContext();
     if (id < kFirstMusicField)
-      GetBaseOrPreviewField(id, out, itsPrinting);
+      merge.GetField(id, out);
     else
-      iGetBaseOrPreviewField(id, out, itsPrinting);
-    if (id == kFieldZipCode && ZipDigitsOnly()) {
+      merge.GetTrackField(id, out);
+    if (id == kFieldZipCode && merge.ZipDigitsOnly()) {
       Str255 digits;
       GetOnlyNumeric(out, digits, -1);
       std::copy_n(digits, digits[0] + 1, out);

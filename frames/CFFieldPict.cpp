@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "foundation/FileUtils.h"
 #include "foundation/UText.h"
 #include "frames/FrameKinds.h"
@@ -43,7 +43,7 @@ void CFFieldPict::SetBasePreview(UInt8 show) {
 
 void CFFieldPict::GetTextString(UInt8* out) {
   if (ShowsValues())
-    GetBaseOrPreviewField(itsFrameInfo.fieldID, out, itsPrinting);
+    GetMergeContext().GetField(itsFrameInfo.fieldID, out);
   else
     BaseFieldID2Name(itsFrameInfo.fieldID, out, true, true);
 }

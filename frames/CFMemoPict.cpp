@@ -1,9 +1,9 @@
 #include "frames/CFMemoPict.h"
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "database/PreferenceResources.h"
-#include "database/QWBase.h"
+#include "database/QWRecord.h"
 #include "foundation/Geometry.h"
 #include "foundation/UText.h"
 #include "frames/FrameKinds.h"
@@ -92,12 +92,12 @@ PicHandle CFMemoPict::MakeNamePict() {
 }
 
 PicHandle CFMemoPict::RecordPicture() {
-  CQWBase* base = GetMergeSource();
-  if (!base) {
+  CQWRecord* record = GetMergeContext().GetRecord();
+  if (!record) {
     PicHandle sample = SamplePicture();
     return sample ? sample : ApplicationPicture();
   }
-  Handle memo = base->Work().getMemo(itsFrameInfo.fieldID, nullptr, nullptr);
+  Handle memo = record->getMemo(itsFrameInfo.fieldID, nullptr, nullptr);
   if (!memo) return nullptr;
   PicHandle picture = JPEGImageToPicture(memo);
   DisposeHandle(memo);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "database/PreferenceResources.h"
 #include "foundation/Geometry.h"
 #include "frames/FrameKinds.h"
@@ -37,7 +37,7 @@ void CFMemoText::SetFieldID(SInt16) { CFField::SetFieldID(kFieldNote); }
 short CFMemoText::GetTextString(UInt8* out) {
   if (!ShowsValues()) return CFField::GetTextString(out);
   out[0] = 0;
-  Handle value = GetBaseOrPreviewHandleField(itsFrameInfo.fieldID);
+  Handle value = GetMergeContext().GetFieldBlock(itsFrameInfo.fieldID);
   if (!value) return 0;
   const char* chars = *value;
   const Size size = std::min<Size>(GetHandleSize(value), kMaxLine);
@@ -50,11 +50,12 @@ short CFMemoText::GetTextString(UInt8* out) {
 }
 
 Handle CFMemoText::Note() {
-  if (!GetMergeSource()) {
+  const MergeContext merge = GetMergeContext();
+  if (!merge.HasRecord()) {
     PreferenceResources* prefs = GetPreferenceResources();
     return prefs ? prefs->GetResourceFromPref(FourCC("TEXT"), kSampleNote) : nullptr;
   }
-  return GetBaseOrPreviewHandleField(itsFrameInfo.fieldID);
+  return merge.GetFieldBlock(itsFrameInfo.fieldID);
 }
 
 std::string CFMemoText::ShownText() {

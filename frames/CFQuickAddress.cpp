@@ -4,7 +4,7 @@
 
 #include "barcode/BarRenderer.h"
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "document/DocumentDialogs.h"
 #include "foundation/UText.h"
 #include "frames/FieldBlock.h"
@@ -47,10 +47,11 @@ short CFQuickAddress::GetTextString(UInt8* out) {
     StdToP(kDesignPostalData, out);
     return 0;
   }
-  GetBaseOrPreviewField(kFieldPostnet, out, itsPrinting);
+  const MergeContext merge = GetMergeContext();
+  merge.GetField(kFieldPostnet, out);
   if (out[0] == 9) {
     Str255 point;
-    GetBaseOrPreviewField(kFieldDeliveryPoint, point, itsPrinting);
+    merge.GetField(kFieldDeliveryPoint, point);
     const UInt8 taken = UInt8(std::min<int>(point[0], 255 - out[0]));
     std::copy_n(point + 1, taken, out + 1 + out[0]);
     out[0] = UInt8(out[0] + taken);
@@ -66,10 +67,11 @@ bool CFQuickAddress::HasSymbol() {
 
 std::vector<std::string> CFQuickAddress::FieldTexts() {
   std::vector<std::string> texts;
+  const MergeContext merge = GetMergeContext();
   for (short i = 0; i < kQuickAddressFields; ++i) {
     Str255 value;
     if (ShowsValues())
-      GetBaseOrPreviewField(QuickAddressFieldID(i), value, itsPrinting);
+      merge.GetField(QuickAddressFieldID(i), value);
     else
       BaseFieldID2Name(QuickAddressFieldID(i), value, true, false);
     texts.push_back(FieldBlockText(value));

@@ -221,6 +221,11 @@ class CFUndef {
   // Set by the frame directory when it registers the frame.
   void SetDocument(FrameDocument* document) { itsDocument = document; }
   FrameDocument* GetDocument() const { return itsDocument; }
+  // Where the frame's merge values come from: what its document draws with; without a
+  // document, the preview sample.
+  MergeContext GetMergeContext() const {
+    return itsDocument ? itsDocument->GetMergeContext() : MergeContext();
+  }
   UInt16 GetFrameNumber() const { return itsPlace.frameNumber; }
   void SetFrameNumber(UInt16 number) { itsPlace.frameNumber = number; }
   // The placement block, whose option bytes the inspectors set after marking the frame.

@@ -37,10 +37,11 @@ SInt16 CFiTunes::GetFrameType() { return kFrameiTunes; }
 
 std::vector<std::string> CFiTunes::FieldTexts() {
   std::vector<std::string> texts;
+  const MergeContext merge = GetMergeContext();
   for (short id = kMusicFieldSong; id < kMusicFieldSong + kMusicFieldCount; ++id) {
     Str255 value;
     if (itsPrinting || itsPlace.showBaseValues)
-      iGetBaseOrPreviewField(id, value, itsPrinting);
+      merge.GetTrackField(id, value);
     else
       iBaseFieldID2Name(id, value, 0, 1);
     texts.push_back(FieldBlockText(value));

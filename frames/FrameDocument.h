@@ -1,8 +1,9 @@
 // What a frame asks of its document: the zoom of the page being edited and the conversions
 // between page points and view pixels, the document's colours, the current page's clipping,
-// group bounds, alignment and redraw, the view, and the swap file. The label document
-// implements it; the frame tests use a fake.
+// group bounds, alignment and redraw, the view, the swap file, and the merge values. The label
+// document implements it; the frame tests use a fake.
 #pragma once
+#include "database/MergeContext.h"
 #include "platform/MacTypes.h"
 #include "platform/QuickDraw.h"
 #include "platform/Regions.h"
@@ -123,6 +124,9 @@ class FrameDocument {
 
   // What the playlist dialog asks of the document; null where there is none.
   virtual MusicDialogHost* GetMusicDialogHost() { return nullptr; }
+  // Where merge fields take their values from in the drawing or measuring under way: the
+  // print run's or the print view's label, else the screen's; the base gives the sample.
+  virtual MergeContext GetMergeContext() { return MergeContext(); }
   // Whether frames print their placeholders (a record's missing picture).
   virtual bool PrintsPlaceholders() { return false; }
 

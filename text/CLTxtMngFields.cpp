@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "database/MusicFields.h"
 #include "foundation/Numbers.h"
 #include "platform/MacRoman.h"
@@ -84,15 +84,15 @@ void CLTxtMng::SetNewFieldLen(UInt16 pos, SInt16 length) {
 
 void CLTxtMng::FieldText(SInt16 fieldID, StringPtr text) {
   text[0] = 0;
-  const bool printing = itsFrame->IsPrinting();
-  const bool values = printing || itsFrame->ShowsDataValues();
+  const bool values = itsFrame->IsPrinting() || itsFrame->ShowsDataValues();
+  const MergeContext merge = itsDoc ? itsDoc->GetMergeContext() : MergeContext();
   if (fieldID < kMusicFieldSong) {
     if (values)
-      GetBaseOrPreviewField(fieldID, text, printing);
+      merge.GetField(fieldID, text);
     else
       BaseFieldID2Name(fieldID, text, true, true);
   } else if (values) {
-    iGetBaseOrPreviewField(fieldID, text, printing);
+    merge.GetTrackField(fieldID, text);
   } else {
     iBaseFieldID2Name(fieldID, text, 0, 1);
   }

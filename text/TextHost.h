@@ -2,6 +2,7 @@
 // document, the frames and the tools, so it reaches them through these small interfaces; the
 // document, frame and tool classes implement them, and the tests use one in-memory host.
 #pragma once
+#include "database/MergeContext.h"
 #include "frames/POLY.h"
 #include "platform/MacTypes.h"
 #include "platform/Regions.h"
@@ -55,6 +56,10 @@ class CTextDocHost {
   virtual SInt32 GetIndexPageFromRect(const Rect& r, UInt8& place) = 0;
   // The displayed number of a loaded page.
   virtual SInt16 GetPageNumber(SInt32 pageIndex) = 0;
+
+  // Where merge-field runs take their values from in the layout or drawing under way; the
+  // base gives the preview sample.
+  virtual MergeContext GetMergeContext() { return MergeContext(); }
 
   // The document's style sheets and defaults.
   virtual const CSheet& GetSheets() = 0;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "database/MusicFields.h"
 #include "document/CCurrPage.h"
 #include "document/CClipboard.h"
@@ -453,7 +453,7 @@ void CTextTool::InsertField(SInt16 item) {
   const SInt16 id = SInt16(MenuItem2FieldID(item, 0, kViewMerge));
   unsigned char text[256] = {};
   if (frame->ShowsDataValues()) {
-    GetBaseOrPreviewField(id, text, 0);
+    frame->GetMergeContext().GetField(id, text);
   } else {
     // In brackets, as the story shows a field's name: the field covers what it shows.
     BaseFieldID2Name(id, text, true, true);
@@ -476,7 +476,7 @@ void CTextTool::InsertFieldITunes(SInt16 item) {
   const SInt16 id = iMenuItem2FieldID(item, 0);
   unsigned char text[256] = {};
   if (frame->ShowsDataValues()) {
-    iGetBaseOrPreviewField(id, text, 0);
+    frame->GetMergeContext().GetTrackField(id, text);
   } else {
     iBaseFieldID2Name(id, text, 0, 1);
   }

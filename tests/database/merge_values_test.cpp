@@ -6,9 +6,11 @@
 
 #include "BaseTestSupport.h"
 #include "database/ActiveBase.h"
+#include "database/MergeContext.h"
 #include "database/MergeValues.h"
 #include "database/PreferenceResources.h"
 #include "database/QWBaseDocument.h"
+#include "database/QWRecord.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 
@@ -94,7 +96,7 @@ class MergeSources : public ::testing::Test {
   }
   void TearDown() override {
     UActiveBase::sActiveBase = nullptr;
-    UActiveBase::itsReturnDataInfo = UActiveBase::itsPreview = UActiveBase::itsBulkMail = false;
+    UActiveBase::itsPreview = UActiveBase::itsBulkMail = false;
   }
   void Add(const char* last, const char* zip, const char* street, const char* date) {
     db.base->Read(-1, -1, false, false);
@@ -104,10 +106,21 @@ class MergeSources : public ::testing::Test {
     SetField(db.base->Current(), kFieldDate, date);
     ASSERT_EQ(db.base->Update(false, false), kUpdateAppended);
   }
-  std::string Merge(short id) {
+  // The value from the active database's work record, or the sample without one.
+  static std::string Merge(short id) {
+    return Merge(MergeContext::OfActiveBase(nullptr, false), id);
+  }
+  static std::string Merge(const MergeContext& merge, short id) {
     Str255 out;
-    GetBaseOrPreviewField(id, out, 0);
+    merge.GetField(id, out);
     return PToStd(out);
+  }
+  static std::string Block(const MergeContext& merge, short id) {
+    Handle block = merge.GetFieldBlock(id);
+    if (!block) return "(none)";
+    std::string text(*block, size_t(GetHandleSize(block)));
+    DisposeHandle(block);
+    return text;
   }
   TestBase db;
   FakeBaseDocument doc;
@@ -120,11 +133,11 @@ TEST_F(MergeSources, DatabaseSampleAndUnknownFields) {
   EXPECT_EQ(Merge(kFieldDate), "01/31/2024");  // packed date in the database's order
   EXPECT_EQ(Merge(150), "");                   // neither a catalogue field nor 100
 
-  UActiveBase::itsReturnDataInfo = true;
-  EXPECT_EQ(Merge(kFieldLastName), "Sample");
-  EXPECT_EQ(Merge(kFieldPostnet), "99999");
-  EXPECT_EQ(Merge(150), "[???]");
-  UActiveBase::itsReturnDataInfo = false;
+  // A context without a record answers from the sample, an active database or not.
+  const MergeContext sample;
+  EXPECT_EQ(Merge(sample, kFieldLastName), "Sample");
+  EXPECT_EQ(Merge(sample, kFieldPostnet), "99999");
+  EXPECT_EQ(Merge(sample, 150), "[???]");
 
   // The preview flag hides the database from everybody but the merge lookups.
   UActiveBase::itsPreview = true;
@@ -134,12 +147,38 @@ TEST_F(MergeSources, DatabaseSampleAndUnknownFields) {
 
   UActiveBase::sActiveBase = nullptr;
   EXPECT_EQ(Merge(kFieldLastName), "Sample");
-  Handle block = GetBaseOrPreviewHandleField(kFieldLastName);
-  ASSERT_NE(block, nullptr);
-  EXPECT_EQ(std::string(*block, size_t(GetHandleSize(block))), "Sample");
-  DisposeHandle(block);
+  EXPECT_EQ(Block(MergeContext::OfActiveBase(nullptr, false), kFieldLastName), "Sample");
   SetSample(kFieldCompany, "");
-  EXPECT_EQ(GetBaseOrPreviewHandleField(kFieldCompany), nullptr);
+  EXPECT_EQ(Block(sample, kFieldCompany), "(none)");
+}
+
+// A record on its own, as a frame test gives one: no database, dates in the record's format.
+TEST(MergeContextOfARecord, ReadsTheRecordInItsDateFormat) {
+  CQWRecord record;
+  SetField(record, kFieldLastName, "Lee  ");
+  SetField(record, kFieldZipCode, "54321");
+  SetField(record, kFieldDate, "20240131");
+  const MergeContext merge(&record, nullptr, true);
+  EXPECT_TRUE(merge.IsPrinting());
+  Str255 out;
+  EXPECT_TRUE(merge.GetField(kFieldLastName, out));
+  EXPECT_EQ(PToStd(out), "Lee");  // trailing spaces go
+  EXPECT_TRUE(merge.GetField(kFieldPostnet, out));
+  EXPECT_EQ(PToStd(out), "54321");
+  EXPECT_FALSE(merge.GetField(150, out));
+  EXPECT_EQ(PToStd(out), "");
+  const struct {
+    SInt32 format;
+    const char* date;
+    bool zipDigitsOnly;
+  } cases[] = {{0, "01/31/2024", true}, {1, "31/01/2024", false}};
+  for (const auto& c : cases) {
+    record.SetDateFormat(c.format);
+    merge.GetField(kFieldDate, out);
+    EXPECT_EQ(PToStd(out), c.date) << c.format;
+    EXPECT_EQ(merge.ZipDigitsOnly(), c.zipDigitsOnly) << c.format;
+  }
+  EXPECT_FALSE(MergeContext().ZipDigitsOnly()) << "the sample keeps its ZIP code as typed";
 }
 
 TEST_F(MergeSources, GoToRecordMovesTheWorkRecordWithinTheRows) {
@@ -150,10 +189,7 @@ TEST_F(MergeSources, GoToRecordMovesTheWorkRecordWithinTheRows) {
   EXPECT_EQ(UActiveBase::GoToRecord(2), 0);
   EXPECT_EQ(Merge(kFieldLastName), "Roe");
   EXPECT_EQ(UActiveBase::GetNumRecords(), 2);
-  Handle postnet = GetBaseOrPreviewHandleField(kFieldPostnet);
-  ASSERT_NE(postnet, nullptr);
-  EXPECT_EQ(std::string(*postnet, size_t(GetHandleSize(postnet))), "54321");
-  DisposeHandle(postnet);
+  EXPECT_EQ(Block(MergeContext::OfActiveBase(nullptr, false), kFieldPostnet), "54321");
 }
 
 TEST(Registry, TenSlotsAndTheBulkMailRequest) {

@@ -6,6 +6,8 @@
 #include "HostedDocumentFixture.h"
 #include "database/ActiveBase.h"
 #include "database/BaseTestSupport.h"
+#include "database/MergeContext.h"
+#include "database/QWBase.h"
 #include "document/CDPrintPreview.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseWnd.h"
@@ -455,6 +457,28 @@ TEST_F(PrintPreviewView, PrintingTakesThePreviewsSource) {
   EXPECT_EQ(doc->DoPrint(), 0);
   EXPECT_EQ(doc->GetPrintDoc().GetRecordSource(), kSourceDatabase);
   EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 5);
+}
+
+// Without a source the labels print the sample, an active database or not; with one, the
+// database's work record that the loop moves. The screen shows the active record again after.
+TEST_F(PrintPreviewView, LabelsPrintTheirSourcesMergeValuesAndTheScreenItsOwn) {
+  UseDatabase(2);
+  CQWRecord* work = &database.base->Work();
+  const struct {
+    SInt32 source;
+    CQWRecord* record;
+  } cases[] = {{kSourceNone, nullptr}, {kSourceDatabase, work}, {kSourceMusic, work}};
+  const SInt16 page = doc->GetFirstPageNumber();
+  for (const auto& c : cases) {
+    const MergeContext merge = SourceMergeContext(c.source);
+    EXPECT_EQ(merge.GetRecord(), c.record) << c.source;
+    EXPECT_TRUE(merge.IsPrinting()) << c.source;
+    doc->PrepareForPrint(1, page, merge);
+    EXPECT_EQ(doc->GetMergeContext().GetRecord(), c.record) << c.source;
+    doc->RestoreFromPrint(page);
+    EXPECT_EQ(doc->GetMergeContext().GetRecord(), work) << c.source;
+    EXPECT_FALSE(doc->GetMergeContext().IsPrinting()) << c.source;
+  }
 }
 
 }  // namespace

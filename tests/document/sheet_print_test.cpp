@@ -303,9 +303,9 @@ TEST_F(SheetPrint, SheetNumbersPastSixteenBitsKeepTheirRecords) {
   // One label, two pages: sheet 39,999 prints page 1 with record 20,000.
   Build("format One 100 50 0 0 0 0 1 1 1 0\npages 2\n");
   DrawingCanvas canvas(612, 792);
-  doc->PrintLabels(39999, 1, 0, 1, 20000);
+  doc->PrintLabels(39999, 1, 0, 1, 20000, MergeContext());
   EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 1);
-  doc->PrintLabels(40001, 1, 0, 1, 20000);
+  doc->PrintLabels(40001, 1, 0, 1, 20000, MergeContext());
   EXPECT_EQ(doc->GetPrintDoc().GetLabelsPrinted(), 1) << "record 20,001 is past the range";
 }
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "database/ActiveBase.h"
 #include "database/BaseTestSupport.h"
 #include "database/FieldCatalogue.h"
 #include "database/MemoFile.h"
+#include "database/MergeContext.h"
 #include "database/PreferenceResources.h"
 #include "database/QWBaseDocument.h"
 #include "foundation/DrawingCanvas.h"
@@ -81,10 +81,7 @@ std::vector<uint8_t> ApplicationPictureBytes() {
 class MemoFrames : public ::testing::Test {
  protected:
   void SetUp() override { SetPreferenceResources(&prefs); }
-  void TearDown() override {
-    SetPreferenceResources(nullptr);
-    UActiveBase::sActiveBase = nullptr;
-  }
+  void TearDown() override { SetPreferenceResources(nullptr); }
   template <class Frame>
   std::unique_ptr<Frame> Make(const std::string& description) {
     auto frame = frametest::Frame(description, document);
@@ -102,8 +99,9 @@ class MemoFrames : public ::testing::Test {
     frame.GetTextString(line);
     return PToStd(line);
   }
-  // An active database of one record with this note and picture memo.
-  void ActiveBaseWith(const std::string& note, const std::string& jpeg) {
+  // A database of one record with this note and picture memo, whose work record the document
+  // gives the frames.
+  void RecordWith(const std::string& note, const std::string& jpeg) {
     db.Create();
     db.base->Read(-1, -1, false, false);
     CQWRecord& r = db.base->Current();
@@ -118,15 +116,13 @@ class MemoFrames : public ::testing::Test {
     ASSERT_EQ(db.base->Update(false, false), kUpdateAppended);
     db.base->SetSortField(TBaseSort{});
     db.Rebuild();
-    baseDocument.base = db.base.get();
-    UActiveBase::sActiveBase = &baseDocument;
+    document.merge = MergeContext::OfBase(db.base.get(), nullptr, false);
   }
 
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
   basetest::MemoryPreferences prefs;
   basetest::TestBase db;
-  basetest::FakeBaseDocument baseDocument;
   frametest::PreviewSamples samples;
 };
 
@@ -204,7 +200,7 @@ TEST_F(MemoFrames, PictureFromTheRecordIsDecodedUpToThePixelBound) {
   };
   for (const auto& c : cases) {
     basetest::TestBase base;
-    ActiveBaseWith("", c.memo);
+    RecordWith("", c.memo);
     auto frame = Make<CFMemoPict>("19 x=0 y=0 w=160 h=100");
     frame->SetBasePreview(1);
     const std::vector<uint8_t> bytes = Shown(*frame);
@@ -218,7 +214,7 @@ TEST_F(MemoFrames, PictureFromTheRecordIsDecodedUpToThePixelBound) {
       EXPECT_EQ(bounds.right - bounds.left, c.width) << c.what;
       KillPicture(shown);
     }
-    UActiveBase::sActiveBase = nullptr;
+    document.merge = MergeContext();
     db.Close();
   }
 }
@@ -305,13 +301,13 @@ TEST_F(MemoFrames, BarcodedTextEncodesTheNotesFirstLine) {
   };
   for (const auto& c : cases) {
     basetest::TestBase base;
-    ActiveBaseWith(c.note, "");
+    RecordWith(c.note, "");
     auto frame = Make<CFMemoText>("20 x=10 y=10 w=120 h=90 barcoded=1 sym=8");
     frame->SetBasePreview(1);
     EXPECT_EQ(Line(*frame), c.line) << c.note.substr(0, 20);
     frame->Draw(0);
     EXPECT_EQ(PToStd(frame->GetBarInfo().data), c.line);
-    UActiveBase::sActiveBase = nullptr;
+    document.merge = MergeContext();
     db.Close();
   }
 }

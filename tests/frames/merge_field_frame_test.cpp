@@ -1,16 +1,16 @@
-// The merge-field frame: its design name, its values from the active database, the preview
-// sample and the music library, its alignment on paper, and its stored record.
+// The merge-field frame: its design name, its values from the record, the preview sample and
+// the music track its document gives it, its alignment on paper, and its stored record.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "database/ActiveBase.h"
 #include "database/BaseTestSupport.h"
 #include "database/FieldCatalogue.h"
+#include "database/MergeContext.h"
 #include "database/MergeValues.h"
 #include "database/MusicFields.h"
 #include "database/MusicTrackSource.h"
-#include "database/QWBaseDocument.h"
+#include "database/QWRecord.h"
 #include "foundation/DrawingCanvas.h"
 #include "frames/CFField.h"
 #include "frames/FrameTestSupport.h"
@@ -55,11 +55,6 @@ class WatchedField : public CFField {
 
 class MergeFieldFrame : public ::testing::Test {
  protected:
-  void TearDown() override {
-    UActiveBase::sActiveBase = nullptr;
-    UActiveBase::itsReturnDataInfo = UActiveBase::itsPreview = false;
-    SetMusicTrackSource(nullptr);
-  }
   std::unique_ptr<CFField> Make(short id, const std::string& keys = "") {
     auto frame = frametest::Frame("14 x=100 y=30" + keys, document);
     auto* field = static_cast<CFField*>(frame.release());
@@ -72,22 +67,9 @@ class MergeFieldFrame : public ::testing::Test {
     field.GetTextString(line);
     return PToStd(line);
   }
-  // An active database whose one record has this ZipCode.
-  void ActiveBaseWithZip(const char* zip) {
-    db.Create();
-    db.base->Read(-1, -1, false, false);
-    basetest::SetField(db.base->Current(), kFieldZipCode, zip);
-    ASSERT_EQ(db.base->Update(false, false), kUpdateAppended);
-    db.base->SetSortField(TBaseSort{});
-    db.Rebuild();
-    doc.base = db.base.get();
-    UActiveBase::sActiveBase = &doc;
-  }
 
   DrawingCanvas canvas{600, 400};
   FakeFrameDocument document;
-  basetest::TestBase db;
-  basetest::FakeBaseDocument doc;
 };
 
 TEST_F(MergeFieldFrame, DesignShowsTheBracketedName) {
@@ -105,22 +87,43 @@ TEST_F(MergeFieldFrame, DesignShowsTheBracketedName) {
   }
 }
 
-TEST_F(MergeFieldFrame, ZipCodeKeepsOnlyDigitsForDateFormatZero) {
-  ActiveBaseWithZip("12345-6789");
+// A record given to the document, with no database behind it.
+TEST_F(MergeFieldFrame, ShowsAndPrintsTheRecordItIsGiven) {
+  CQWRecord record;
+  basetest::SetField(record, kFieldLastName, "Lee");
+  basetest::SetField(record, kFieldZipCode, "12345-6789");
+  document.merge = MergeContext(&record, nullptr, true);
+  auto last = Make(kFieldLastName);
+  EXPECT_EQ(Shown(*last), Name(kFieldLastName)) << "in design the name, whatever the record";
+  last->SetPrinter(1, 1, Point{});
+  EXPECT_EQ(Shown(*last), "Lee");
+  // The ink is the record's value: a longer name draws wider.
+  auto printedWidth = [&] {
+    DrawingCanvas paper{600, 400};
+    last->Draw(0);
+    const Rect ink = paper.InkBounds();
+    return ink.right - ink.left;
+  };
+  const int narrow = printedWidth();
+  basetest::SetField(record, kFieldLastName, "Montgomery-Lee");
+  EXPECT_GT(printedWidth(), 2 * narrow);
+  last->SetPrinter(0, 0, Point{});
+
   auto zip = Make(kFieldZipCode);
   zip->SetBasePreview(1);
   for (SInt32 format : {0, 1, 2}) {
-    db.base->SetDateFormat(format);
+    record.SetDateFormat(format);
     EXPECT_EQ(Shown(*zip), format == 0 ? "123456789" : "12345-6789") << format;
   }
-  db.base->SetDateFormat(0);
-  UActiveBase::itsPreview = true;  // the registry's switch does not hide the database here
-  EXPECT_EQ(Shown(*zip), "123456789");
+  document.merge = MergeContext();  // the sample keeps its hyphen
+  Str255 sample;
+  BaseFieldID2Preview(kFieldZipCode, 0, sample);
+  EXPECT_EQ(Shown(*zip), PToStd(sample));
 }
 
 TEST_F(MergeFieldFrame, MusicFieldsPrintTheCurrentTrack) {
   OneTrack track;
-  SetMusicTrackSource(&track);
+  document.merge = MergeContext(nullptr, &track, true);
   auto song = Make(kMusicFieldSong);
   song->SetPrinter(1, 1, Point{});
   EXPECT_EQ(Shown(*song), "Blue Moon");

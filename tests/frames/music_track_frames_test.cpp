@@ -60,6 +60,7 @@ class MusicTrackFrames : public ::testing::Test {
   void SetUp() override {
     playlist.tracks = {{"Blue Moon", "Ella", "", "3:05"}, {"Summertime", "Louis", "Porgy", "4:58"}};
     SetMusicTrackSource(&playlist);
+    document.merge = MergeContext(nullptr, &playlist, false);
   }
   void TearDown() override {
     SetMusicTrackSource(nullptr);

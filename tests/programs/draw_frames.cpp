@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
   SetPort(port);
   if (!o.playlist.tracks.empty()) SetMusicTrackSource(&o.playlist);
   testsupport::FakeFrameDocument document;
+  document.merge = MergeContext(nullptr, &o.playlist, false);
   document.SetScale(o.numerator, o.denominator);
   std::vector<std::unique_ptr<CFUndef>> frames;
   for (const std::string& description : o.frames) {

@@ -122,6 +122,9 @@ class Sheet {
     ForeColor(blackColor);
   }
 
+  // What the sheet's frames take merge values from.
+  void SetMergeContext(const MergeContext& merge) { document_.merge = merge; }
+
   bool Save(const std::filesystem::path& path) {
     const bool written = WritePortPNG(port_, path.string()) == noErr;
     if (!written) std::fprintf(stderr, "render_frames: cannot write %s\n", path.c_str());
@@ -409,6 +412,7 @@ bool RecordSheet(const std::filesystem::path& dir) {
   playlist.tracks = {{"Blue Moon", "Ella", "", "3:05"}, {"Summertime", "Louis", "Porgy", "4:58"}};
   SetMusicTrackSource(&playlist);
   Sheet sheet(SInt16(kMargin + 2 * kColumn), SInt16(kMargin + 7 * kRow), kZooms[1]);
+  sheet.SetMergeContext(MergeContext(nullptr, &playlist, false));
   bool ok = sheet.ok();
   for (int column = 0; ok && column < 2; ++column)
     sheet.Caption(SInt16(kMargin + column * kColumn + 4), 12, column ? "preview" : "design");

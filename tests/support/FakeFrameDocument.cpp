@@ -118,6 +118,8 @@ void FakeStoryHost::GetScale(SInt16* numerator, SInt16* denominator) {
 
 void FakeStoryHost::SetColor(SInt16 index, SInt16 shade) { document_.SetColor(index, shade, 0); }
 
+MergeContext FakeStoryHost::GetMergeContext() { return document_.merge; }
+
 short FakeFrameDocument::LoadStory(SInt16 text, UInt8 pinMask) {
   return text > 0 ? texts.LoadData(UInt16(text), pinMask) : short(1);
 }

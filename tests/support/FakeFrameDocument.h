@@ -26,6 +26,7 @@ class FakeStoryHost : public CTextDocHost {
   bool GetSelAll() override { return false; }
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& place) override;
   SInt16 GetPageNumber(SInt32) override { return 1; }
+  MergeContext GetMergeContext() override;
   const CSheet& GetSheets() override { return sheets; }
   TTextPrefs GetTextPrefs() override { return TTextPrefs(); }
   void GetScale(SInt16* numerator, SInt16* denominator) override;
@@ -115,6 +116,7 @@ class FakeFrameDocument : public FrameDocument {
   // that grows with the text. Without a loaded playlist a beep, nothing else.
   void MakeITunesListFrame(CFUndef& frame, const UInt8* columns, UInt8 resize) override;
   bool PrintsPlaceholders() override { return printsPlaceholders; }
+  MergeContext GetMergeContext() override { return merge; }
   MusicDialogHost* GetMusicDialogHost() override { return musicHost; }
   void SetSelectToolBar() override { ++toolBarRefreshes; }
 
@@ -153,6 +155,8 @@ class FakeFrameDocument : public FrameDocument {
   CGTxtMng texts{&storyHost, &swap};
   EPSPrintRun* printRun = nullptr;  // not owned
   bool printsPlaceholders = false;
+  // What the frames and stories take merge values from; the sample until a test gives more.
+  MergeContext merge;
   MusicDialogHost* musicHost = nullptr;  // not owned
   // Every playlist rebuild asked for: the frame's number and the resize byte.
   std::vector<std::pair<UInt16, UInt8>> listRebuilds;

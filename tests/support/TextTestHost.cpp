@@ -114,6 +114,7 @@ bool TestTrackSource::GetTrackInfo(short fieldID, unsigned char* out) {
 
 TextTestHost::TextTestHost(const Rect& frameRect)
     : frame(frameRect), story_(&swap_), clip_(&clipSwap_), undo_(&undoSwap_) {
+  doc.merge = MergeContext(nullptr, &tracks, false);
   swap_.CreateTFile(reinterpret_cast<const unsigned char*>("\x05story"));
   clipSwap_.CreateTFile(
       reinterpret_cast<const unsigned char*>("\x04"

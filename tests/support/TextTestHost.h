@@ -37,6 +37,8 @@ class TestTextDoc : public CTextDocHost {
   Commander* commander = nullptr;  // what the spelling dialog runs under
   int clipboardChanges = 0;
   int modifications = 0;
+  // What merge-field runs show: the sample, and the host's track source.
+  MergeContext merge;
 
   bool GetSelAll() override { return selAll; }
   void SetSelAll(bool on) override { selAll = on; }
@@ -50,6 +52,7 @@ class TestTextDoc : public CTextDocHost {
   SInt32 GetIndexPageFromRect(const Rect&, UInt8& outPlace) override;
   SInt16 GetPageNumber(SInt32 index) override { return index == pageIndex ? pageNumber : 0; }
   Commander* GetSpellCommander() override { return commander; }
+  MergeContext GetMergeContext() override { return merge; }
   const CSheet& GetSheets() override { return sheets; }
   TTextPrefs GetTextPrefs() override { return prefs; }
   void GetScale(SInt16* n, SInt16* d) override;

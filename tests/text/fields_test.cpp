@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/FieldCatalogue.h"
-#include "database/MergeValues.h"
+#include "database/MergeContext.h"
 #include "platform/MacRoman.h"
 #include "platform/Sound.h"
 #include "text/ParagraphBlocks.h"
@@ -52,7 +52,7 @@ TEST_F(FieldsTest, PositionsInsideAndAroundAField) {
 
 TEST_F(FieldsTest, AFieldShowsItsNameItsValueOrOneSpace) {
   Str255 sample;
-  GetBaseOrPreviewField(4, sample, 0);
+  MergeContext().GetField(4, sample);
   const std::string value = PToStd(sample).empty() ? " " : PToStd(sample);
   host.tracks.values[2] = "Blue";
   struct Case {
