@@ -38,6 +38,7 @@ class ScreenAfterAction : public testsupport::StartedProgramTest<> {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
+    HeadlessDialogs().fileDialogAnswers.clear();
     doc = Start(kMenuBar | kStartUp, UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{})
               .GetLabelDocument();
     ASSERT_TRUE(doc && doc->GetPageView());
@@ -113,6 +114,16 @@ class ScreenAfterAction : public testsupport::StartedProgramTest<> {
     ASSERT_EQ(control->GetValue(), value);
   }
 
+  // The new document saved as "Named.lbl" with File > Save or Ctrl+S; the window's title then.
+  std::string TitleAfterFirstSave(bool byKey) {
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Named.lbl"}});
+    if (byKey)
+      Key('s', 0x01);
+    else
+      ChooseMenuCommand(5);
+    if (!std::filesystem::exists(dir / "Named.lbl")) return "(not saved)";
+    return MainWindow().GetTitle();
+  }
   static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54,
                            kPictureButton = 57, kRotateButton = 68;
   CTesseDoc* doc = nullptr;
@@ -210,12 +221,52 @@ TEST_F(ScreenAfterAction, ACutPictureLeavesNoCopyInAnyView) {
   EXPECT_TRUE(ScreenIsFullRedraw("the label view again"));
 }
 
-// File > Save of a new document names the window after the file it chose.
-TEST_F(ScreenAfterAction, TheFirstSaveNamesTheWindow) {
-  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Named.lbl"}});
-  ChooseMenuCommand(5);
-  ASSERT_TRUE(std::filesystem::exists(dir / "Named.lbl"));
-  EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels : Named.lbl");
+// The first save of a new document, from the File menu or by key, names the window after the
+// file it chose.
+TEST_F(ScreenAfterAction, TheFirstSaveFromTheMenuNamesTheWindow) {
+  EXPECT_EQ(TitleAfterFirstSave(false), "Moravella Labels : Named.lbl");
+}
+TEST_F(ScreenAfterAction, TheFirstSaveByKeyNamesTheWindow) {
+  EXPECT_EQ(TitleAfterFirstSave(true), "Moravella Labels : Named.lbl");
+}
+
+// A centred text whose frame was narrowed, saved and opened again is drawn on the frame's new
+// width; the left column's caption takes the file's name and keeps nothing of the name before
+// (a glyph of which reached past the caption's frame).
+TEST_F(ScreenAfterAction, ANarrowedCentredTextOpensOnItsNewWidth) {
+  ToolButton(kTextButton);
+  Drag(-150, -30, 300, 40);
+  Type("Centred words");
+  Choose(261, 2);  // Text > Alignment > Center
+  ToolButton(kArrowButton);
+  Click(0, -10);
+  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  ASSERT_TRUE(frame);
+  Rect r;
+  frame->GetRect(&r, 0, 0);
+  // The right edge's handle dragged 150 pixels to the left.
+  const Point near = MiddleOf(*doc->GetPageView());
+  const Point handle =
+      testsupport::GlobalOfWork(*doc, near, Point{SInt16((r.top + r.bottom) / 2), r.right});
+  Headless().PostMouseDown(handle);
+  Headless().PostMouseMove(Point{handle.v, SInt16(handle.h - 75)});
+  Headless().PostMouseUp(Point{handle.v, SInt16(handle.h - 150)});
+  RunPosted();
+  Rect narrowed;
+  frame->GetRect(&narrowed, 0, 0);
+  ASSERT_LT(narrowed.right - narrowed.left, (r.right - r.left) * 3 / 4)
+      << "the frame was not narrowed";
+  EXPECT_TRUE(ScreenIsFullRedraw("narrowing the frame"));
+
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Centred.lbl"}});
+  Key('s', 0x01);
+  ASSERT_TRUE(std::filesystem::exists(dir / "Centred.lbl"));
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Centred.lbl"}});
+  UpdateMenus();
+  ChooseMenuCommand(CTesseApp::kOpenCommand);
+  doc = app->GetLabelDocument();
+  ASSERT_TRUE(doc && doc->HasFile()) << "the document did not open";
+  EXPECT_TRUE(ScreenIsFullRedraw("opening the saved document"));
 }
 
 // "1:1" ticked in the print view, then the label view and the print view again: the box shows
