@@ -13,6 +13,7 @@
 #include "frames/CFPict.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "frames/MeasuringPort.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
 #include "text/CLTxtMng.h"
@@ -704,7 +705,8 @@ short CFrames::FrameSuperTMain(UInt16 number, UInt8 check) {
     Rect area;
     GetBoundAndLayoutPOLY(host, area, story.GetLayoutContext());
     story.SetTextRect(area);
-    story.SuperTmain(start, end, host);
+    // The lines are measured in the current port's fonts: a closed dialog leaves none.
+    InAPort([&] { story.SuperTmain(start, end, host); });
   }
   if (!wasLoaded && FindItem(number) >= 0) {
     UnloadData();

@@ -54,6 +54,8 @@ bool CPPane::DrawPage() {
   if (width <= kSheetBorder || height <= kSheetBorder) return false;
   PenState pen;
   GetPenState(&pen);
+  // The pane before it in a redraw may leave a patterned pen behind.
+  PenNormal();
   itsScale = std::max(paperWidth / (width - kSheetBorder), paperHeight / (height - kSheetBorder));
   Rect& sheet = itsSheetRect;
   sheet.left = Trunc(frame.left + (width - paperWidth / itsScale) * 0.5);

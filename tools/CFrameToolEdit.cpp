@@ -7,16 +7,16 @@
 #include "document/CFrames.h"
 #include "document/CTesseDoc.h"
 #include "foundation/InputMenus.h"
-#include "framework/Commander.h"
 #include "frames/CFGroup.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "framework/Commander.h"
 #include "tools/CFrameTool.h"
 
 namespace {
 
-constexpr SInt16 kGuideGrip = 3;           // points
-constexpr UInt32 kGuideHoldTicks = 30;     // a still press this long takes a guide
+constexpr SInt16 kGuideGrip = 3;        // points
+constexpr UInt32 kGuideHoldTicks = 30;  // a still press this long takes a guide
 constexpr SInt16 kAxisHorizontal = 1;
 
 // The frame's directory place, set to `place`; the old one.
@@ -100,7 +100,8 @@ void CFrameTool::AlignmentFrame(SInt16 horizontal, SInt16 vertical, UInt8 toFirs
 
 void CFrameTool::GetRectFrame(CFUndef* frame, Rect& rect) {
   CFUndef* group = Page().GetGroupFrame(frame->GetGroup(-1));
-  const bool asGroup = group && std::find(itsGroups.begin(), itsGroups.end(), group) != itsGroups.end();
+  const bool asGroup =
+      group && std::find(itsGroups.begin(), itsGroups.end(), group) != itsGroups.end();
   (asGroup ? group : frame)->GetRect(&rect, 0, 0);
 }
 
@@ -143,6 +144,8 @@ void CFrameTool::MoveAligmentFrame(SInt16 reference, SInt16 index, SInt16 axis, 
   }
   Point move = h ? Point{0, SInt16(offset)} : Point{SInt16(offset), 0};
   frame->Move(move, 0, 0);
+  // Its place on the screen follows, or the view draws it where it was.
+  frame->ScaleFRI(1);
 }
 
 SInt16 CFrameTool::GetFirstSelectedFrame() {
@@ -186,8 +189,9 @@ bool CFrameTool::MakeUndo(SInt16 kind) {
     CFUndef* frame = itsFrames.front();
     TFrameAtr entry;
     itsDoc->GetFrames()->GetFrameAtr(frame->GetFrameNumber(), entry);
-    itsDeletion = Deletion{frame->GetFrameNumber(), FrameIndex(frame), frame->GetFrameType(),
-                           entry.place, entry.previous, entry.next};
+    itsDeletion =
+        Deletion{frame->GetFrameNumber(), FrameIndex(frame), frame->GetFrameType(), entry.place,
+                 entry.previous,          entry.next};
     itsUndoFrames.assign(1, itsDeletion.frame);
   } else {
     for (CFUndef* frame : itsFrames) itsUndoFrames.push_back(frame->GetFrameNumber());

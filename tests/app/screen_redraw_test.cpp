@@ -1,0 +1,318 @@
+// What the main window shows after a person's action equals a full redraw of the same state
+// (tests/support/ScreenRedraw.h): dialogs that close over a zoomed text, frames aligned, a
+// picture cut, a turned text that does not fit, the print view's scale; and the window's title
+// after the first save. Everything is done through the headless window system's event queue:
+// menu items, keys, clicks and drags.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "addressbook/AddressBookClasses.h"
+#include "app/AppRegistration.h"
+#include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "document/CCurrPage.h"
+#include "document/CDPrintPreview.h"
+#include "document/CTesseDoc.h"
+#include "document/CTesseView.h"
+#include "frames/CFUndef.h"
+#include "frames/FrameInfo.h"
+#include "framework/Control.h"
+#include "framework/Window.h"
+#include "platform/Events.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/Menus.h"
+#include "platform/NativeDialogs.h"
+#include "platform/PngIO.h"
+#include "support/ScreenRedraw.h"
+#include "support/StartedProgramTest.h"
+
+namespace {
+
+using testsupport::ScreenEqualsFullRedraw;
+
+class ScreenAfterAction : public testsupport::StartedProgramTest<> {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    HeadlessDialogs().fileDialogAnswers.clear();
+    doc = Start(kMenuBar | kStartUp, UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{})
+              .GetLabelDocument();
+    ASSERT_TRUE(doc && doc->GetPageView());
+    Headless().inputWanted = [this] { AnswerDialog(); };
+  }
+  void TearDown() override {
+    Headless().inputWanted = nullptr;
+    StartedProgramTest::TearDown();
+  }
+  void RunPosted() {
+    StartedProgramTest::RunPosted(5);
+    clock_testing::AdvanceTicks(120);  // the next click is no double click
+  }
+  // A modal dialog waiting for the person is closed with Escape, or with the answer given.
+  void AnswerDialog() {
+    Window* front = Window::FrontWindow();
+    if (!front || front->GetLayer() != kWindowLayerModal) return;
+    ++dialogsSeen;
+    if (dialogAnswer) {
+      auto answer = std::move(dialogAnswer);
+      dialogAnswer = nullptr;
+      answer(*front);
+    } else {
+      Headless().PostKey(kEscapeChar, kVKEscape);
+    }
+  }
+  void ToolButton(PaneIDT id) {
+    Headless().PostClick(MiddleOf(*MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(id)));
+    RunPosted();
+  }
+  // A drag over the page from (h, v) points right of and below its middle, by (width, height).
+  void Drag(SInt16 h, SInt16 v, SInt16 width, SInt16 height, UInt16 modifiers = 0) {
+    const Point from = MiddleOf(*doc->GetPageView(), h, v);
+    Headless().PostMouseDown(from, modifiers);
+    Headless().PostMouseMove(Point{SInt16(from.v + height / 2), SInt16(from.h + width / 2)});
+    Headless().PostMouseUp(Point{SInt16(from.v + height), SInt16(from.h + width)}, modifiers);
+    RunPosted();
+  }
+  void Click(SInt16 h, SInt16 v, UInt16 modifiers = 0) {
+    Headless().PostClick(MiddleOf(*doc->GetPageView(), h, v), modifiers);
+    RunPosted();
+  }
+  void Key(UInt8 ch, UInt8 code, UInt16 modifiers = cmdKey) {
+    Headless().PostKey(ch, code, modifiers);
+    RunPosted();
+  }
+  void Type(const std::string& text) {
+    for (char c : text) Headless().PostKey(UInt8(c), 0);
+    RunPosted();
+  }
+  void Choose(SInt16 menu, SInt16 item) {
+    Headless().PostMenuChoice(menu, item);
+    RunPosted();
+  }
+  static SInt16 ItemNamed(SInt16 menuID, const std::string& text) {
+    MenuHandle menu = GetMenuHandle(menuID);
+    for (SInt16 i = 1; i <= CountMenuItems(menu); ++i)
+      if (menu->items[size_t(i - 1)].text == text) return i;
+    return 0;
+  }
+  void Zoom(const std::string& item) { Choose(217, ItemNamed(217, item)); }
+  testing::AssertionResult ScreenIsFullRedraw(const std::string& action) {
+    return ScreenEqualsFullRedraw(MainWindow(), doc, action);
+  }
+
+  // The main window's mode control set to a view (source, label, print) from its pop-up menu.
+  void ChooseMode(SInt32 value) {
+    Pane* control = MainWindow().FindPaneByID(FourCC("BtPc"));
+    ASSERT_TRUE(control);
+    Headless().popUpAnswers.push_back(value);
+    Headless().PostClick(MiddleOf(*control));
+    RunPosted();
+    ASSERT_EQ(control->GetValue(), value);
+  }
+
+  // The new document saved as "Named.lbl" with File > Save or Ctrl+S; the window's title then.
+  std::string TitleAfterFirstSave(bool byKey) {
+    HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Named.lbl"}});
+    if (byKey)
+      Key('s', 0x01);
+    else
+      ChooseMenuCommand(5);
+    if (!std::filesystem::exists(dir / "Named.lbl")) return "(not saved)";
+    return MainWindow().GetTitle();
+  }
+  static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54,
+                           kPictureButton = 57, kRotateButton = 68;
+  CTesseDoc* doc = nullptr;
+  int dialogsSeen = 0;
+  std::function<void(Window&)> dialogAnswer;
+};
+
+// A text frame of two lines at 200 %, the text tool in it: a dialog that opens over it and is
+// closed leaves it drawn whole.
+TEST_F(ScreenAfterAction, ADialogClosedOverAZoomedTextLeavesItWhole) {
+  ToolButton(kTextButton);
+  Drag(-100, -40, 200, 80);
+  Type("First line\rSecond line");
+  Zoom("200%");
+  // The frame chosen with the arrow: the caret's blink is no part of the state drawn.
+  ToolButton(kArrowButton);
+  Click(0, 0);
+  ASSERT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 1);
+  ASSERT_TRUE(ScreenIsFullRedraw("the zoom to 200 %"));
+  // Other… asks modally (Escape closes it); Insert Pages and Help Topics are windows of their
+  // own, closed with their close boxes.
+  const struct {
+    const char* item;
+    SInt16 menu;
+    CommandT command;
+  } kDialogs[] = {
+      {"Text > Size > Other…", 251, 0},
+      {"View > Insert Pages…", 133, 13406},
+      {"Help > Help Topics…", 137, 13604},
+  };
+  for (const auto& dialog : kDialogs) {
+    SCOPED_TRACE(dialog.item);
+    const int seen = dialogsSeen;
+    if (dialog.command)
+      ChooseMenuCommand(dialog.command);
+    else
+      Choose(dialog.menu, ItemNamed(dialog.menu, "Other…"));
+    Window* front = Window::FrontWindow();
+    const bool window = front && front != &MainWindow();
+    if (window) {
+      Headless().PostCloseBox(front->GetSerial());
+      RunPosted();
+    }
+    ASSERT_TRUE(window || dialogsSeen == seen + 1) << "no dialog opened";
+    ASSERT_EQ(Window::FrontWindow(), &MainWindow()) << "the dialog stayed open";
+    EXPECT_TRUE(ScreenIsFullRedraw(std::string("closing ") + dialog.item));
+  }
+}
+
+// Two rectangles aligned by their left edges from Object > Align…: nothing of their old places
+// stays on the screen.
+TEST_F(ScreenAfterAction, AlignedFramesLeaveNothingOfTheirOldPlaces) {
+  ToolButton(kRectButton);
+  Drag(-120, -60, 60, 40);
+  ToolButton(kRectButton);
+  Drag(20, 20, 80, 30);
+  ToolButton(kArrowButton);
+  Key('a', 0x00);
+  ASSERT_EQ(doc->GetCurrentTool()->GetSelectedCount(), 2);
+  ChooseMenuCommand(13114);
+  Window* align = Window::FrontWindow();
+  ASSERT_TRUE(align && align->GetTitle() == "Align") << "no Align dialog";
+  Headless().PostClick(MiddleOf(*align->FindPaneByID(4)));  // Left Edges
+  Headless().PostClick(MiddleOf(*align->FindPaneByID(1)));  // OK
+  RunPosted();
+  ASSERT_NE(Window::FrontWindow(), align) << "the Align dialog stayed open";
+  Rect first, second;
+  doc->GetCurrPage()->GetFrame(0)->GetRect(&first, 0, 0);
+  doc->GetCurrPage()->GetFrame(1)->GetRect(&second, 0, 0);
+  ASSERT_EQ(first.left, second.left) << "the frames were not aligned";
+  EXPECT_TRUE(ScreenIsFullRedraw("Align"));
+}
+
+// A picture frame cut with Ctrl+X leaves no copy of it anywhere in the window, in any of the
+// three views; the sheet preview of the left column is drawn with a plain pen whatever pane was
+// drawn before it.
+TEST_F(ScreenAfterAction, ACutPictureLeavesNoCopyInAnyView) {
+  PixelImage image{40, 30, std::vector<uint32_t>(1200, 0xFF2060C0u)};
+  ASSERT_EQ(WritePng((dir / "Blue.png").string(), image), noErr);
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Blue.png"}});
+  ToolButton(kPictureButton);
+  Drag(-60, -40, 120, 90);
+  ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 1) << "no picture frame";
+  EXPECT_TRUE(ScreenIsFullRedraw("drawing the picture frame"));
+  ToolButton(kArrowButton);
+  Click(0, 5);
+  Key('x', 0x07);
+  ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 0) << "the picture was not cut";
+  EXPECT_TRUE(ScreenIsFullRedraw("cutting the picture in label view"));
+  ChooseMode(CTesseAppWnd::kPrintValue);
+  EXPECT_TRUE(ScreenIsFullRedraw("the print view"));
+  ChooseMode(CTesseAppWnd::kSourceValue);
+  EXPECT_TRUE(ScreenIsFullRedraw("the source view"));
+  ChooseMode(CTesseAppWnd::kLabelValue);
+  EXPECT_TRUE(ScreenIsFullRedraw("the label view again"));
+}
+
+// The first save of a new document, from the File menu or by key, names the window after the
+// file it chose.
+TEST_F(ScreenAfterAction, TheFirstSaveFromTheMenuNamesTheWindow) {
+  EXPECT_EQ(TitleAfterFirstSave(false), "Moravella Labels : Named.lbl");
+}
+TEST_F(ScreenAfterAction, TheFirstSaveByKeyNamesTheWindow) {
+  EXPECT_EQ(TitleAfterFirstSave(true), "Moravella Labels : Named.lbl");
+}
+
+// A centred text whose frame was narrowed, saved and opened again is drawn on the frame's new
+// width; the left column's caption takes the file's name and keeps nothing of the name before
+// (a glyph of which reached past the caption's frame).
+TEST_F(ScreenAfterAction, ANarrowedCentredTextOpensOnItsNewWidth) {
+  ToolButton(kTextButton);
+  Drag(-150, -30, 300, 40);
+  Type("Centred words");
+  Choose(261, 2);  // Text > Alignment > Center
+  ToolButton(kArrowButton);
+  Click(0, -10);
+  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  ASSERT_TRUE(frame);
+  Rect r;
+  frame->GetRect(&r, 0, 0);
+  // The right edge's handle dragged 150 pixels to the left.
+  const Point near = MiddleOf(*doc->GetPageView());
+  const Point handle =
+      testsupport::GlobalOfWork(*doc, near, Point{SInt16((r.top + r.bottom) / 2), r.right});
+  Headless().PostMouseDown(handle);
+  Headless().PostMouseMove(Point{handle.v, SInt16(handle.h - 75)});
+  Headless().PostMouseUp(Point{handle.v, SInt16(handle.h - 150)});
+  RunPosted();
+  Rect narrowed;
+  frame->GetRect(&narrowed, 0, 0);
+  ASSERT_LT(narrowed.right - narrowed.left, (r.right - r.left) * 3 / 4)
+      << "the frame was not narrowed";
+  EXPECT_TRUE(ScreenIsFullRedraw("narrowing the frame"));
+
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Centred.lbl"}});
+  Key('s', 0x01);
+  ASSERT_TRUE(std::filesystem::exists(dir / "Centred.lbl"));
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Centred.lbl"}});
+  UpdateMenus();
+  ChooseMenuCommand(CTesseApp::kOpenCommand);
+  doc = app->GetLabelDocument();
+  ASSERT_TRUE(doc && doc->HasFile()) << "the document did not open";
+  EXPECT_TRUE(ScreenIsFullRedraw("opening the saved document"));
+}
+
+// "1:1" ticked in the print view, then the label view and the print view again: the box shows
+// the scale the sheet is drawn at, and the screen is a full redraw.
+TEST_F(ScreenAfterAction, TheRealSizeBoxFollowsTheSheetBackInThePrintView) {
+  ChooseMode(CTesseAppWnd::kPrintValue);
+  auto* realSize = dynamic_cast<Control*>(MainWindow().FindPaneByID(306));
+  ASSERT_TRUE(realSize && realSize->IsVisible());
+  Headless().PostClick(MiddleOf(*realSize));
+  RunPosted();
+  ASSERT_EQ(realSize->GetValue(), 1);
+  CDPrintPreview* preview = doc->GetPrintPreview();
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->GetScaleValue(), kPreviewRealSize);
+  ChooseMode(CTesseAppWnd::kLabelValue);
+  ChooseMode(CTesseAppWnd::kPrintValue);
+  EXPECT_EQ(realSize->GetValue(), preview->GetScaleValue() == kPreviewRealSize ? 1 : 0);
+  EXPECT_TRUE(ScreenIsFullRedraw("entering the print view again"));
+}
+
+// A text frame too short for its line, then turned: each step leaves the screen as a full
+// redraw draws it.
+TEST_F(ScreenAfterAction, ATextTooShortForItsLineIsDrawnAsARedrawWhenTurned) {
+  ToolButton(kTextButton);
+  Drag(-100, -30, 200, 40);
+  Type("Overflowing words");
+  ToolButton(kArrowButton);
+  Click(0, -20);
+  // Pulled up to less than a line.
+  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  ASSERT_TRUE(frame);
+  Rect r;
+  frame->GetRect(&r, 0, 0);
+  const Point near = MiddleOf(*doc->GetPageView());
+  const Point handle =
+      testsupport::GlobalOfWork(*doc, near, Point{r.bottom, SInt16((r.left + r.right) / 2)});
+  Headless().PostMouseDown(handle);
+  Headless().PostMouseUp(Point{SInt16(handle.v - (r.bottom - r.top) + 6), handle.h});
+  RunPosted();
+  ASSERT_TRUE(ScreenIsFullRedraw("shortening the frame"));
+  ToolButton(kRotateButton);
+  Drag(80, 0, 0, 60);
+  FrameInfo info;
+  frame->GetFrameInfo(info);
+  ASSERT_NE(info.geometry.angle, 0) << "the frame was not turned";
+  EXPECT_TRUE(ScreenIsFullRedraw("turning the frame"));
+}
+
+}  // namespace
