@@ -99,7 +99,10 @@ void CLTxtMng::GetSpecCaretPos(Point& point, UInt8 setCaret) {
   SInt16 fineLeft = itsAlign.fine ? SInt16(perSpace + perChar) : 0;
   SInt16 remainderLeft = itsAlign.remainder;
   const char* chars = reinterpret_cast<const char*>(Chars());
-  const UInt16 upTo = std::min<int>(std::max<int>(c, line.first), line.first + line.count);
+  // Line records may still describe the text as it was before the last edit until the next
+  // layout: nothing past the paragraph's own characters is measured.
+  const UInt16 upTo = std::min<int>(
+      {std::max<int>(c, line.first), line.first + line.count, int(GetCharCount())});
   double sum = 0;
   for (UInt16 i = line.first; line.paragraph == parag && i < upTo; ++i) {
     double width = 0, spacing = 0;
