@@ -198,10 +198,11 @@ void CTesseApp::MakeMainWindow() {
   }
   Rect stored;
   const bool hasStored = GetAppRectPref(&stored) == noErr;
-  // The window's menu bar lies above its content, as a title bar would.
-  Rect desktop = CurrentWindowSystem().DesktopBounds();
-  if (WindowPeer* peer = mainWindow_->GetPeer()) desktop.top += peer->MenuBarHeight();
-  mainWindow_->DoSetBounds(CTesseAppWnd::ChooseBounds(hasStored ? &stored : nullptr, desktop));
+  // The window manager's title bar and the window's menu bar lie above the content.
+  Rect frame{};
+  if (WindowPeer* peer = mainWindow_->GetPeer()) frame = peer->FrameInsets();
+  mainWindow_->DoSetBounds(CTesseAppWnd::ChooseBounds(
+      hasStored ? &stored : nullptr, CurrentWindowSystem().DesktopBounds(), frame));
   mainWindow_->Show();
   mainWindow_->Select();
   // The palette bar's three palettes, in this order; one of them shows at a time.

@@ -173,15 +173,16 @@ CTesseAppWnd::~CTesseAppWnd() {
   StoreStartView();
 }
 
-Rect CTesseAppWnd::DefaultBounds(const Rect& desktop) {
-  return Rect{desktop.top, desktop.left, SInt16(desktop.bottom - kBottomGap), desktop.right};
+Rect CTesseAppWnd::DefaultBounds(const Rect& desktop, const Rect& frame) {
+  return Rect{SInt16(desktop.top + frame.top), SInt16(desktop.left + frame.left),
+              SInt16(desktop.bottom - kBottomGap), SInt16(desktop.right - frame.right)};
 }
 
-Rect CTesseAppWnd::ChooseBounds(const Rect* stored, const Rect& desktop) {
+Rect CTesseAppWnd::ChooseBounds(const Rect* stored, const Rect& desktop, const Rect& frame) {
   if (stored && stored->right > stored->left && stored->bottom > stored->top &&
       Intersect(*stored, desktop))
     return *stored;
-  return DefaultBounds(desktop);
+  return DefaultBounds(desktop, frame);
 }
 
 void CTesseAppWnd::FinishCreateSelf() {
@@ -356,8 +357,15 @@ void CTesseAppWnd::ScrollWeelProcess(const EventRecord& event, Point portPt, SIn
   }
 }
 
+// Only the source view is stored: a stored label view would start on no document, where the
+// first start's label view opens one on the start format, and so does every start that finds
+// none.
 void CTesseAppWnd::StoreStartView() const {
-  const SInt32 view = mode_ == kSourceView ? kSourceValue : kLabelValue;
+  if (mode_ != kSourceView) {
+    RemoveResourceFromPref(kStartViewType, kStartViewID);
+    return;
+  }
+  const SInt32 view = kSourceValue;
   Handle block = NewHandle(8);
   if (!block) return;
   auto* bytes = reinterpret_cast<uint8_t*>(*block);

@@ -45,12 +45,14 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   explicit CTesseAppWnd(LayoutStream& stream);
   ~CTesseAppWnd() override;
 
-  // The rectangle a new window gets on this desktop: its full width, ending kBottomGap above
-  // its bottom.
-  static Rect DefaultBounds(const Rect& desktop);
+  // The content rectangle a new window gets on this desktop, given what its frame adds around
+  // the content (`frame`: top, left, bottom and right; the title bar and menu bar on top): the
+  // frame from the desktop's top across its width, the content ending kBottomGap above the
+  // desktop's bottom.
+  static Rect DefaultBounds(const Rect& desktop, const Rect& frame);
   // The stored rectangle when it is sound: not empty or inverted and not wholly off the
   // desktop; else the default.
-  static Rect ChooseBounds(const Rect* stored, const Rect& desktop);
+  static Rect ChooseBounds(const Rect* stored, const Rect& desktop, const Rect& frame);
 
   // The start mode: the start view stored in the preferences, else the label view.
   void InitWindow();

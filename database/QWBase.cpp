@@ -53,15 +53,18 @@ bool Exists(const FSSpec& spec) {
 void RemoveFile(const FSSpec& spec) {
   std::error_code ec;
   std::filesystem::path path = FSSpecToPath(spec);
+  // A person's own file of the companion's name is not ours to remove.
+  const bool companion = HasCompanionFile(path);
   std::filesystem::remove(path, ec);
-  std::filesystem::remove(CompanionPath(path), ec);
+  if (companion) std::filesystem::remove(CompanionPath(path), ec);
 }
 
 // Puts `from` in the place of `to`; the old file's companion stays, the new one's goes.
 OSErr MoveOver(const FSSpec& from, const FSSpec& to) {
   if (OSErr err = FSpMoveOver(&from, &to)) return err;
   std::error_code ec;
-  std::filesystem::remove(CompanionPath(FSSpecToPath(from)), ec);
+  if (HasCompanionFile(FSSpecToPath(from)))
+    std::filesystem::remove(CompanionPath(FSSpecToPath(from)), ec);
   return noErr;
 }
 

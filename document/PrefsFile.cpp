@@ -229,6 +229,22 @@ Handle GetResourceFromPref(ResType type, SInt16 id) {
   return copy;
 }
 
+OSErr RemoveResourceFromPref(ResType type, SInt16 id) {
+  {
+    // Nothing to take out makes no file.
+    PrefsSession reading(false);
+    if (reading.Error() || !Get1Resource(type, id)) return noErr;
+  }
+  PrefsSession session(true);
+  if (session.Error()) return session.Error();
+  Handle h = Get1Resource(type, id);
+  if (!h) return noErr;
+  RemoveResource(h);
+  if (OSErr err = ResError()) return err;
+  DisposeHandle(h);
+  return session.Update();
+}
+
 OSErr SetResourceToPref(Handle block, ResType type, SInt16 id, ConstStr255Param name) {
   PrefsSession session(true);
   if (session.Error()) return session.Error();

@@ -45,3 +45,5 @@ OSErr SetAppRectPref(const Rect& rect);
 Handle GetResourceFromPref(ResType type, SInt16 id);
 // Replaces the resource's contents by a copy of the block, or adds a copy under the name.
 OSErr SetResourceToPref(Handle block, ResType type, SInt16 id, ConstStr255Param name);
+// Takes the resource out of the file; noErr too when there is none or no file.
+OSErr RemoveResourceFromPref(ResType type, SInt16 id);

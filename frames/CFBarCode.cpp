@@ -16,6 +16,7 @@
 #include "frames/MeasuringPort.h"
 #include "platform/Events.h"
 #include "platform/Memory.h"
+#include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 
 namespace {
@@ -398,6 +399,7 @@ void CFBarCode::DrawBar() {
 }
 
 void CFBarCode::DrawOffscreen(RectInfo& geometry, SInt32 mode) {
+  if (PrintsOnPage()) return DrawBarOnPage(geometry, mode);
   for (const auto& scale : kPrintScales) {
     // The frame unturned at the scale, its top-left at (0, 0) so that the world fits it.
     RectInfo large = itsFrameInfo.geometry;
@@ -442,6 +444,33 @@ void CFBarCode::DrawOffscreen(RectInfo& geometry, SInt32 mode) {
     DisposeRgn(clip);
     return;
   }
+}
+
+// The symbol is drawn as into the world, at 288 dots per inch from the frame's top-left, and
+// the page reduces it four times and turns it about that corner: its bars stay shapes and its
+// text stays text that can be found and copied.
+void CFBarCode::DrawBarOnPage(RectInfo& geometry, SInt32 mode) {
+  constexpr short kFine = 4;  // 288 dots per inch on a page of 72
+  RectInfo large = itsFrameInfo.geometry;
+  large.angle = 0;
+  RI2ScaleRI(large, kFine, 1);
+  large.origin = geometry.origin;
+  RgnHandle saved = NewRgn();
+  GetClip(saved);
+  RgnHandle clip = GetRgn(1);
+  SectRgn(clip, saved, clip);
+  SetClip(clip);
+  TColorPenState state;
+  GetColorAndPenState(&state);
+  _SetForeColor(itsFrameInfo.borderColor, itsFrameInfo.borderShade);
+  _SetPattern(itsFrameInfo.textPattern);
+  SetRotationScale(1.0 / kFine);
+  DrawInRotationComments(SInt16(-1), [&] { DrawOffscreenBorder(large, mode); });
+  SetRotationScale(1);
+  SetColorAndPenState(&state, true);
+  SetClip(saved);
+  DisposeRgn(saved);
+  DisposeRgn(clip);
 }
 
 void CFBarCode::DrawOffscreenBorder(RectInfo& geometry, SInt32) {

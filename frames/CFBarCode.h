@@ -49,8 +49,10 @@ class CFBarCode : public CFText {
   void InvalidText(UInt8 reflow) override;
   // The base move: no text rectangle is handed to the text engine.
   void MoveRI2FRI(UInt8 mark) override;
-  // On paper: the symbol drawn at 288 dots per inch (falling back to 3/2 and 1/1 of the
-  // page's scale when no world can be had), turned and copied transparently.
+  // On paper: the symbol drawn at 288 dots per inch. A PostScript or PDF page takes it as it is
+  // drawn, bars and text, reduced and turned by the page; any other port gets it through a
+  // world (falling back to 3/2 and 1/1 of the page's scale when none can be had), turned and
+  // copied transparently.
   void DrawOffscreen(RectInfo& geometry, SInt32 mode) override;
   void DrawOffscreenBorder(RectInfo& geometry, SInt32 mode) override;
 
@@ -80,6 +82,8 @@ class CFBarCode : public CFText {
 
   // The symbol on screen through the cached picture, rebuilt when the record or angle changed.
   void DrawBar();
+  // The symbol onto a PostScript or PDF page (DrawOffscreen).
+  void DrawBarOnPage(RectInfo& geometry, SInt32 mode);
   // The line as text through the text frame's ways; a turned line's picture is made again
   // when the line changed since it was drawn.
   void DrawLine();

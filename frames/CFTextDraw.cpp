@@ -248,7 +248,8 @@ void CFText::DrawPrintText() {
       MyFlushPostScriptState();
     }
     DrawText();
-  } else if (postScript) {
+  } else if (postScript || PrintsOnPage()) {
+    // A page keeps the turned text as text; only a port of pixels gets it as an image.
     PrintTextLaser();
   } else {
     PrintTextQD();

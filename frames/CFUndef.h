@@ -257,10 +257,13 @@ class CFUndef {
   // Erases or paints a polygon and kills it; nothing for null.
   static void FillPolygon(PolyHandle area, UInt8 erase);
   bool PrintsPostScript() const { return itsPrinting && itsPrintMode == 3; }
+  // Printing onto a PostScript or PDF page, which keeps turned text and symbols as text and
+  // shapes instead of pixels.
+  bool PrintsOnPage() const;
   static bool IsRightAngle(float angle) {
     return angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f;
   }
-  // For PostScript printers: `draw` draws the shape unrotated and the printer turns it about
+  // For PostScript printers and pages: `draw` draws the shape unrotated and the page turns it about
   // the screen origin by the stored angle, between the rotation picture comments; a border
   // is drawn in pen mode 23. Nothing is drawn when the comments' records cannot be had.
   void DrawInRotationComments(bool border, const std::function<void()>& draw);

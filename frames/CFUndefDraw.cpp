@@ -424,6 +424,12 @@ SInt16 CFUndef::ScaledPenWidth() {
   return stored == 0 ? SInt16(0) : std::max<SInt16>(1, ScaleNum(stored));
 }
 
+bool CFUndef::PrintsOnPage() const {
+  GrafPtr port;
+  GetPort(&port);
+  return itsPrinting && IsPagePort(port);
+}
+
 void CFUndef::DrawInRotationComments(bool border, const std::function<void()>& draw) {
   DrawInRotationComments(border ? kTurnedBorderPenMode : SInt16(-1), draw);
 }

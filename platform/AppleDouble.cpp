@@ -113,5 +113,11 @@ OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad) {
 }
 
 OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad) {
+  // A person's own file of the companion's name is never written over.
+  std::error_code ec;
+  if (std::filesystem::symlink_status(CompanionPath(file), ec).type() !=
+          std::filesystem::file_type::not_found &&
+      !ec && !HasCompanionFile(file))
+    return dupFNErr;
   return fileio::WriteWholeFileSafely(CompanionPath(file), EncodeAppleDouble(ad));
 }

@@ -32,5 +32,6 @@ bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad);
 
 // fnfErr when there is no companion; mapReadErr when it is damaged.
 OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad);
-// Replaces the companion as a whole (written beside it, then renamed over it).
+// Replaces the companion as a whole (written beside it, then renamed over it); dupFNErr, and
+// nothing written, when a file of that name stands there that is not a companion.
 OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad);

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
 #include "platform/GtkDialogParent.h"
+#include "platform/GtkFrameExtents.h"
 #include "platform/GtkScrap.h"
 #include "platform/InputQueue.h"
 #include "platform/MacRoman.h"
@@ -298,6 +299,17 @@ class GtkPeer : public WindowPeer {
     gtk_widget_get_preferred_height(menuBar_, &minimum, &natural);
     return SInt16(natural);
   }
+  Rect FrameInsets() override {
+    if (!framed_ && !askedFrame_) AskFrameExtents();
+    return Rect{SInt16(MenuBarHeight() + frame_.top), frame_.left, frame_.bottom, frame_.right};
+  }
+  // The frame is asked of the window manager before the window first shows, so that the window
+  // is placed and sized with it counted; popups have none.
+  void AskFrameExtents() {
+    askedFrame_ = true;
+    if (window_.attributes & kWindowAttrPopup) return;
+    if (::AskFrameExtents(top_, &frame_)) decoration_ = Point{frame_.top, frame_.left};
+  }
   // The bounds are the content's: the menu bar, and the window manager's frame once it is
   // known, lie above and beside them. The frame's top left stays on the desktop.
   void MoveFrame() {
@@ -317,6 +329,9 @@ class GtkPeer : public WindowPeer {
     int x = 0, y = 0;
     gdk_window_get_origin(top, &x, &y);
     const Point seen{SInt16(y - frame.y), SInt16(x - frame.x)};
+    framed_ = true;
+    frame_ = Rect{seen.v, seen.h, SInt16(frame.y + frame.height - y - gdk_window_get_height(top)),
+                  SInt16(frame.x + frame.width - x - gdk_window_get_width(top))};
     if (seen == decoration_) return;
     decoration_ = seen;
     OffsetRect(&window_.bounds, SInt16(wanted_.h - window_.bounds.left),
@@ -665,8 +680,11 @@ class GtkPeer : public WindowPeer {
   GtkWidget* menuBar_ = nullptr;
   GtkWidget* area_ = nullptr;
   std::pair<int, int> allocated_;
-  Point wanted_{};      // where the program last placed the content
-  Point decoration_{};  // the content's offset in the window manager's frame, title bar included
+  Point wanted_{};       // where the program last placed the content
+  Point decoration_{};   // the content's offset in the window manager's frame, title bar included
+  Rect frame_{};         // the window manager's frame around the window: top, left, bottom, right
+  bool framed_ = false;  // the frame as seen on the shown window
+  bool askedFrame_ = false;                // the window manager was asked for it
   GdkDragContext* dragContext_ = nullptr;  // the drag hovering now, whose files were asked for
   bool dragAccepted_ = false;
   bool dropping_ = false;

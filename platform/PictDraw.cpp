@@ -32,6 +32,7 @@ class SavedPortState {
     txFont_ = port->txFont, txSize_ = port->txSize, txFace_ = port->txFace, txMode_ = port->txMode;
     penFraction_ = port->penFraction;
     turnCentre_ = port->turnCentre, turnDegrees_ = port->turnDegrees, turned_ = port->turned;
+    turnScale_ = port->turnScale;
     CopyRgn(port->clip, clip_);
   }
   ~SavedPortState() {
@@ -41,6 +42,7 @@ class SavedPortState {
     port_->penFraction = penFraction_;
     // A picture's rotation comments turn only its own drawing, even when it never ends a turn.
     port_->turnCentre = turnCentre_, port_->turnDegrees = turnDegrees_, port_->turned = turned_;
+    port_->turnScale = turnScale_;
     CopyRgn(clip_, port_->clip);
     ApplyPortClip(port_);
     DisposeRgn(clip_);
@@ -58,6 +60,7 @@ class SavedPortState {
   double penFraction_;
   Point turnCentre_;
   short turnDegrees_;
+  double turnScale_;
   bool turned_;
 };
 

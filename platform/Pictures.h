@@ -44,6 +44,10 @@ void KillPicture(PicHandle picture);  // null is ignored
 // text) take effect too (platform/PortImpl.h). Other comments do nothing.
 void PicComment(short kind, short dataSize, Handle data);
 enum : short { picRotationBegin = 200, picRotationEnd = 201, picRotationCenter = 202 };
+// The next turn (rotation begin to rotation end) also magnifies what it draws by `scale` about
+// the rotation centre, on a port that is not recording a picture: a drawing made at a finer
+// resolution reaches a page as lines and text, not pixels. The rotation end puts 1 back.
+void SetRotationScale(double scale);
 
 // Draws the picture scaled from its frame to dstRect in the current port, inside the port's
 // clip; the port's pen, colours and text settings are kept. A damaged picture draws nothing.

@@ -183,6 +183,7 @@ void ApplyPortTurn(GrafPtr port, cairo_t* cr) {
   if (!port->turned) return;
   cairo_translate(cr, port->turnCentre.h, port->turnCentre.v);
   cairo_rotate(cr, port->turnDegrees * M_PI / 180.0);
+  if (port->turnScale != 1) cairo_scale(cr, port->turnScale, port->turnScale);
   cairo_translate(cr, -port->turnCentre.h, -port->turnCentre.v);
 }
 
@@ -200,6 +201,7 @@ void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) 
       break;
     case picRotationEnd:
       port->turned = false;
+      port->turnScale = 1;
       DisposeRgn(port->turnClip);
       port->turnClip = nullptr;
       ApplyPortClip(port);
@@ -207,6 +209,15 @@ void ObeyPicComment(GrafPtr port, short kind, const uint8_t* data, size_t size) 
     default: ObeyPostScriptComment(port, kind, data, size); break;
   }
 }
+
+void SetRotationScale(double scale) {
+  GrafPtr port = CurrentPort();
+  if (!port || !(scale > 0)) return;
+  port->turnScale = scale;
+  if (port->turned) ApplyPortClip(port);
+}
+
+Boolean IsPagePort(GrafPtr port) { return port && !port->isImage && !port->openPicture; }
 
 Boolean IsPostScriptPort(GrafPtr port) {
   return port && cairo_surface_get_type(port->surface_) == CAIRO_SURFACE_TYPE_PS;

@@ -68,6 +68,7 @@ struct OpaqueGrafPtr {
   // as a printer turns everything the page sends between the comments.
   Point turnCentre;
   short turnDegrees = 0;
+  double turnScale = 1;  // the drawing's magnification about the centre while turned
   bool turned = false;
   RgnHandle turnClip = nullptr;
 

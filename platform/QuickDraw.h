@@ -46,6 +46,9 @@ enum class PageFileKind { PostScript, PDF };
 GrafPtr NewPageFilePort(const std::string& path, PageFileKind kind, short width, short height);
 // True for a port drawing a PostScript page.
 Boolean IsPostScriptPort(GrafPtr port);
+// True for a port drawing a PostScript or PDF page (a print job's or a file's), which has no
+// pixels: what it is given stays lines, shapes and text at any magnification.
+Boolean IsPagePort(GrafPtr port);
 // Ends the page, completes the file and disposes the port; ioErr when the file could not be
 // written whole.
 OSErr ClosePageFilePort(GrafPtr port);

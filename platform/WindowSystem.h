@@ -59,6 +59,10 @@ class WindowPeer {
   virtual void Present(const Rect& portRect) = 0;
   // Pixels the window's menu bar takes above its content (0 without one).
   virtual SInt16 MenuBarHeight() { return 0; }
+  // What the window adds around its content, in pixels (top, left, bottom, right): the window
+  // manager's frame with its title bar, asked of it before the window first shows, and the
+  // menu bar on top. Nothing is known of a window manager that does not answer.
+  virtual Rect FrameInsets() { return Rect{MenuBarHeight(), 0, 0, 0}; }
 };
 
 // What the platform asks of the program's windows, which live above it; the framework installs

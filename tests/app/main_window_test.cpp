@@ -487,8 +487,11 @@ TEST_F(ProgramStart, AModifierMarksCommandStatusStaleOnPressAndOnReleaseOnly) {
 
 TEST(MainWindowBounds, AStoredRectangleIsUsedOnlyWhenItIsSound) {
   const Rect desktop{24, 0, 768, 1024};
-  const Rect byDefault{24, 0, 728, 1024};
-  EXPECT_EQ(CTesseAppWnd::DefaultBounds(desktop), byDefault);
+  // Around the content: a title bar of 20 and a menu bar of 24, side borders of 1, a bottom
+  // border of 5. The frame starts at the desktop's top, the content ends 768 - 40 = 728.
+  const Rect frame{44, 1, 5, 1};
+  const Rect byDefault{68, 1, 728, 1023};
+  EXPECT_EQ(CTesseAppWnd::DefaultBounds(desktop, frame), byDefault);
   struct Case {
     const char* what;
     Rect stored;
@@ -504,9 +507,9 @@ TEST(MainWindowBounds, AStoredRectangleIsUsedOnlyWhenItIsSound) {
       {"above the desktop", {-200, 0, 24, 400}, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CTesseAppWnd::ChooseBounds(&c.stored, desktop), c.kept ? c.stored : byDefault)
+    EXPECT_EQ(CTesseAppWnd::ChooseBounds(&c.stored, desktop, frame), c.kept ? c.stored : byDefault)
         << c.what;
-  EXPECT_EQ(CTesseAppWnd::ChooseBounds(nullptr, desktop), byDefault);
+  EXPECT_EQ(CTesseAppWnd::ChooseBounds(nullptr, desktop, frame), byDefault);
 }
 
 TEST_F(ProgramStart, FreshPreferencesGiveTheDefaultRectangleAndQuittingStoresItsOwn) {
@@ -529,14 +532,19 @@ TEST_F(ProgramStart, FreshPreferencesGiveTheDefaultRectangleAndQuittingStoresIts
 }
 
 TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
-  Start();
-  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
-  EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kLabelValue);
-  EXPECT_EQ(MainWindow().GetSourceKind(), 1);
-  Str255 title;
-  MainWindow().FindPaneByID(FourCC("Btn1"))->GetDescriptor(title);
-  EXPECT_EQ(PToStd(title), "New Format");
-  app.reset();
+  // The first start, and every start after the label view, opens a label document on the start
+  // format.
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView) << start;
+    EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kLabelValue) << start;
+    EXPECT_EQ(MainWindow().GetSourceKind(), 1) << start;
+    EXPECT_EQ(LabelDocumentFormat(), "J40065") << start;
+    Str255 title;
+    MainWindow().FindPaneByID(FourCC("Btn1"))->GetDescriptor(title);
+    EXPECT_EQ(PToStd(title), "New Format") << start;
+    app.reset();
+  }
 
   StoreStartView(1, 2);
   Start();
@@ -551,10 +559,16 @@ TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
   EXPECT_EQ(MainWindow().GetSourceKind(), 2);
   app.reset();
 
+  // A stored label view (older runs wrote one) starts on no document; leaving it stores none.
   StoreStartView(2, 3);
   Start();
   EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
   EXPECT_EQ(MainWindow().GetSourceKind(), 3);
+  EXPECT_EQ(LabelDocumentFormat(), "");
+  app.reset();
+  Start();
+  EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView);
+  EXPECT_EQ(LabelDocumentFormat(), "J40065");
 }
 
 TEST_F(ProgramStart, TheDividersStopAtTheirLimitsAndADoubleClickDragsNothing) {

@@ -53,6 +53,35 @@ std::map<std::string, int> GeometryOf(const testsupport::XServer& x, const std::
   return values;
 }
 
+// A window's place on the screen as the window manager shows it: the window's own area (the
+// menu bar and the content) from xwininfo, and the frame around it (_NET_FRAME_EXTENTS).
+struct FramedPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+FramedPlace FramedPlaceOf(const testsupport::XServer& x, const std::string& window) {
+  FramedPlace place;
+  std::string info, extents;
+  x.Run("xwininfo -id " + window, &info);
+  x.Run("xprop -id " + window + " _NET_FRAME_EXTENTS", &extents);
+  std::istringstream lines(info);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const size_t start = line.find_first_not_of(' ');
+    const std::string key = line.substr(start, colon - start);
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (key == "Absolute upper-left X") place.x = value;
+    if (key == "Absolute upper-left Y") place.y = value;
+    if (key == "Width") place.width = value;
+    if (key == "Height") place.height = value;
+  }
+  std::sscanf(extents.c_str() + std::min(extents.find('='), extents.size()), "= %d, %d, %d, %d",
+              &place.left, &place.right, &place.top, &place.bottom);
+  return place;
+}
+
 // Where the test draws its rectangle: about the middle of the label view.
 struct DrawnBox {
   int left, top, right, bottom;
@@ -981,8 +1010,9 @@ TEST_F(ProgramWindow, APlainClickOpensEachPopUpAndAClickOnAnItemChoosesIt) {
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
-// Under a window manager, which frames the window with a title bar, the program started three
-// times comes back each time where it was left, on the screen.
+// Under a window manager, which frames the window with a title bar, the program's first start
+// fills the screen below the title bar down to 40 pixels above its bottom, and started three
+// times it comes back each time where it was left, on the screen.
 TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
   if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
   FreshHome home(dir / "home");
@@ -1011,6 +1041,14 @@ TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
         << "the main window did not appear";
     ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
     places.push_back(GeometryOf(*x, window));
+    const FramedPlace framed = FramedPlaceOf(*x, window);
+    EXPECT_GT(framed.top, 0) << "start " << start << ": the window manager gave a title bar";
+    // The frame's top-left at the screen's, its right edge at the screen's; the window (menu
+    // bar and content) ends 40 pixels above the screen's bottom.
+    EXPECT_EQ(framed.y - framed.top, 0) << "start " << start;
+    EXPECT_EQ(framed.x - framed.left, 0) << "start " << start;
+    EXPECT_EQ(framed.x + framed.width + framed.right, 1024) << "start " << start;
+    EXPECT_EQ(framed.y + framed.height, 768 - 40) << "start " << start;
     EXPECT_LE(places.back()["Y"] + places.back()["HEIGHT"], 768) << "start " << start;
     EXPECT_EQ(QuitWithCtrlQ(window), 0);
   }

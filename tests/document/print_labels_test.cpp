@@ -2,7 +2,9 @@
 // Ghostscript and poppler: the records in order, page by page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "support/TestSupport.h"
@@ -120,6 +122,39 @@ TEST_F(PrintLabelsProgram, AddressBlocksAndBarcodesPrintTheirRecords) {
   EXPECT_EQ(RunCommand("zbarimg -q --raw " + Path("code-1.png") + " 2>/dev/null", &read), 0);
   // zbarimg may say first that it found no message bus.
   EXPECT_TRUE(read.ends_with("\nABC123\n") || read == "ABC123\n") << read;
+}
+
+// A print job's page keeps turned text and barcodes as text and shapes, in a PDF and in
+// PostScript alike: poppler finds the turned words, a scanner reads both symbols (one turned)
+// from the page rasterised at 200 dots per inch, and the file holds no image.
+TEST_F(PrintLabelsProgram, TurnedTextAndBarcodesPrintAsTextAndShapes) {
+  std::ofstream(dir / "sheet.txt") << "format Big 400 300 36 36 0 0 1 1 1 0\n"
+                                      "frame 5 150 20 190 220 angle=30 text=\"Turned words\"\n"
+                                      "frame 11 20 40 140 300 barcode=8:ABC123\n"
+                                      "frame 11 260 250 380 390 barcode=8:XYZ789 angle=90\n";
+  for (const std::string out : {"turned.pdf", "turned.ps"}) {
+    std::string line;
+    ASSERT_EQ(
+        RunCommand(LABELS_BIN_DIR "/print_labels " + Path("sheet.txt") + " " + Path(out), &line), 0)
+        << out << line;
+    // PostScript is read through ps2pdf, into OUT.pdf.
+    const std::vector<std::string> pages = Pages(out);
+    ASSERT_EQ(pages.size(), 1u) << out;
+    EXPECT_EQ(pages[0].rfind("Turned words", 0), 0u) << out << ": " << pages[0];
+    const std::string pdf = out.ends_with(".ps") ? out + ".pdf" : out;
+    std::string images;
+    ASSERT_EQ(RunCommand("pdfimages -list " + Path(pdf), &images), 0) << out;
+    // The list's two heading lines and nothing else.
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << out << images;
+    ASSERT_EQ(RunCommand("pdftoppm -r 200 -png " + Path(pdf) + " " + Path("page")), 0) << out;
+    std::string read;
+    RunCommand("zbarimg -q --raw " + Path("page-1.png") + " 2>/dev/null", &read);
+    std::istringstream lines(read);
+    std::set<std::string> decoded;
+    for (std::string symbol; std::getline(lines, symbol);) decoded.insert(symbol);
+    EXPECT_TRUE(decoded.count("ABC123")) << out << read;
+    EXPECT_TRUE(decoded.count("XYZ789")) << out << read;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Barcode-type frames drawn and printed by draw_frames: the symbols read back by a real scanner
 // (zbarimg) from the screen at 4/1 and from the PostScript page rendered by Ghostscript at 288
-// dots per inch, at the four right angles; the symbol reaches PostScript as a one-bit image
-// mask; a line shown as text prints turned and stays text; and the labels of a print run.
+// dots per inch, at the four right angles; the symbol reaches PostScript as shapes and text,
+// no image, where the screen shows it at any angle; a line shown as text prints turned and
+// stays text; and the labels of a print run.
 #include <gtest/gtest.h>
 
 #include "frames/FrameTestSupport.h"
@@ -51,10 +52,20 @@ TEST(BarCodePrinting, ScannersReadTheScreenAndThePaperAtEveryRightAngle) {
       EXPECT_EQ(Scan(paper), symbol.decoded) << what << " on paper";
       const std::vector<uint8_t> bytes = testsupport::ReadFileBytes(ps);
       const std::string text(bytes.begin(), bytes.end());
-      EXPECT_NE(text.find("\ncairo_imagemask\n"), std::string::npos) << what << ": a mask";
+      EXPECT_EQ(text.find("\ncairo_imagemask\n"), std::string::npos) << what << ": no mask";
       EXPECT_EQ(text.find("\ncairo_image\n"), std::string::npos) << what << ": no image";
     }
   }
+}
+
+// Drawn onto the page as shapes, reduced and turned by it, a symbol lies where the screen shows
+// it, by either printer route and at an angle that is not a right one.
+TEST(BarCodePrinting, ATurnedSymbolPrintsWhereTheScreenShowsIt) {
+  if (!HaveCommand("gs")) GTEST_SKIP() << "Ghostscript is missing";
+  for (const char* frame :
+       {"11 x=40 y=30 sym=8 data=AB12", "11 x=60 y=120 sym=8 data=AB12 angle=30",
+        "11 x=150 y=150 sym=11 data=590123412345 angle=200"})
+    for (const char* mode : {"1", "3"}) frametest::ExpectPrintedLikeTheScreen(frame, mode);
 }
 
 // A line shown as text is printed turned where the screen shows it, by either printer route,

@@ -7,6 +7,7 @@
 #include "platform/AppleDouble.h"
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
+#include "platform/Resources.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -314,6 +315,28 @@ TEST_F(FilesTest, TypeAndCreatorFromEndingOrCompanion) {
   FSSpec words = Spec("Words");
   ASSERT_EQ(FSpDelete(&words), noErr);
   EXPECT_FALSE(fs::exists(dir / "._Words"));
+}
+
+// A person's own file that only has a companion's name is never written over: a file whose
+// type needs a companion is not made beside it, and neither Finder information nor a resource
+// fork is stored into it.
+TEST_F(FilesTest, APersonsOwnFileOfACompanionsNameIsNeverWrittenOver) {
+  const std::vector<uint8_t> mine{'m', 'i', 'n', 'e'};
+  testsupport::WriteFileBytes(dir / "._Dictionary", mine);
+  FSSpec dict = Spec("Dictionary");
+  EXPECT_EQ(FSpCreate(&dict, FourCC("DU_2"), FourCC("Dict"), 0), dupFNErr);
+  EXPECT_FALSE(fs::exists(dir / "Dictionary"));
+  testsupport::WriteFileBytes(dir / "Dictionary", {});
+  FInfo info;
+  info.fdType = FourCC("Dict");
+  info.fdCreator = FourCC("DU_2");
+  EXPECT_NE(FSpSetFInfo(&dict, &info), noErr);
+  FSpCreateResFile(&dict, FourCC("DU_2"), FourCC("Dict"), 0);
+  EXPECT_NE(ResError(), noErr);
+  AppleDouble ad;
+  ad.resourceFork = {1, 2, 3};
+  EXPECT_EQ(WriteAppleDouble(dir / "Dictionary", ad), dupFNErr);
+  EXPECT_EQ(testsupport::ReadFileBytes(dir / "._Dictionary"), mine);
 }
 
 TEST_F(FilesTest, DamagedCompanionIsRefused) {
