@@ -1,22 +1,17 @@
 #include "platform/Events.h"
 
-#include <utility>
-
 #include "platform/Clock.h"
 #include "platform/QuitSignals.h"
 #include "platform/WindowSystem.h"
 
 namespace {
 
-// Set by every event taken: the next wait with nothing to take does not sleep.
-bool gIdleOwed = false;
-
 // A quit signal noted since the last look, as its event.
 bool QuitRequest(EventRecord* event) {
   if (!TakeQuitSignal()) return false;
   WindowSystem& system = CurrentWindowSystem();
-  *event =
-      EventRecord{kQuitRequestEvent, 0, TickCount(), system.MouseLocation(), system.Modifiers()};
+  *event = EventRecord{kQuitRequestEvent, 0, TickCount(), system.MouseLocation(),
+                       system.Modifiers()};
   return true;
 }
 
@@ -25,23 +20,14 @@ bool QuitRequest(EventRecord* event) {
 Boolean WaitNextEvent(EventMask, EventRecord* event, UInt32 sleep, RgnHandle) {
   WindowSystem& system = CurrentWindowSystem();
   if (QuitRequest(event)) return true;
-  if (system.NextEvent(event, 0)) {
-    gIdleOwed = true;
-    return true;
-  }
+  if (system.NextEvent(event, 0)) return true;
   auto needingUpdate = GetWindowHooks().needingUpdate;
   if (UInt32 serial = needingUpdate ? needingUpdate() : 0) {
-    gIdleOwed = true;
     *event =
         EventRecord{updateEvt, serial, TickCount(), system.MouseLocation(), system.Modifiers()};
     return true;
   }
-  // The idle turn after the last event and its drawing comes at once: what the idlers draw
-  // then (the clipboard's view, a hint) shows with the rest, not a sleep later.
-  if (!std::exchange(gIdleOwed, false) && system.NextEvent(event, sleep)) {
-    gIdleOwed = true;
-    return true;
-  }
+  if (system.NextEvent(event, sleep)) return true;
   if (QuitRequest(event)) return true;
   *event = EventRecord{nullEvent, 0, TickCount(), system.MouseLocation(), system.Modifiers()};
   return false;

@@ -683,7 +683,7 @@ class GtkPeer : public WindowPeer {
   std::string shape_;
   std::vector<ItemWidget> items_;
   guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
-  bool standIn_ = true;      // the bar holds the stand-in title of a window not yet shown
+  bool standIn_ = true;      // the bar holds its stand-in title: the window was never drawn
 };
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {

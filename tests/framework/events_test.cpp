@@ -3,9 +3,7 @@
 #include "FrameworkFixture.h"
 #include "framework/DialogHandler.h"
 #include "framework/EventLoop.h"
-#include "framework/Periodical.h"
 #include "framework/StdControls.h"
-#include "platform/Clock.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/Sound.h"
@@ -145,33 +143,6 @@ Tracker* NewTracker(Window* w) {
   info.top = 20;
   info.superView = w;
   return new Tracker(info);
-}
-
-// An idler that counts its turns.
-class CountingIdler : public Periodical {
- public:
-  CountingIdler() { StartIdling(); }
-  void SpendTime(const EventRecord&) override { ++turns; }
-  int turns = 0;
-};
-
-using IdleTurns = FrameworkTest;
-
-// The idle turn after an event comes without the loop's sleep (6 ticks here), so what the
-// idlers draw shows with the event's own drawing; with nothing new since, the loop sleeps.
-TEST_F(IdleTurns, TheIdleTurnAfterAnEventComesAtOnceAndTheNextOneSleeps) {
-  CountingIdler idler;
-  Headless().PostKeyDown('a', 0);
-  ProcessOneEvent(6);
-  ASSERT_EQ(idler.turns, 0) << "the key's turn";
-  const UInt32 afterKey = TickCount();
-  ProcessOneEvent(6);
-  EXPECT_EQ(idler.turns, 1);
-  EXPECT_LT(TickCount() - afterKey, 6u) << "the idle turn waited for the sleep";
-  const UInt32 afterIdle = TickCount();
-  ProcessOneEvent(6);
-  EXPECT_EQ(idler.turns, 2);
-  EXPECT_GE(TickCount() - afterIdle, 6u) << "nothing new, yet the loop did not sleep";
 }
 
 using Mouse = FrameworkTest;
