@@ -22,7 +22,6 @@ constexpr SInt16 kHandCursor = 203;
 constexpr SInt16 kAboutFont = kFontLiberationSerif;
 constexpr SInt16 kAboutSize = 12;
 constexpr SInt16 kVersionLeft = 270 + 4;  // a short lead-in after the picture's mark
-bool gAboutWaits = true;
 constexpr SInt16 kVersionDrop = 25;
 constexpr UInt32 kFirstWait = 10, kSecondWait = 150;
 const RGBColor kAboutWhite{0xFFFF, 0xFFFF, 0xFFFF};
@@ -194,19 +193,14 @@ void CAboutBox::AboutFilter(UInt32 ticks) {
   }
 }
 
-void SetAboutWaits(bool waits) { gAboutWaits = waits; }
-
 bool About(UInt8) {
   CAboutBox* box = CAboutBox::Make();
   if (!box) return false;
   if (!box->ShowPicture()) return true;  // stays until the main window or a document closes it
-  if (auto* app = dynamic_cast<Application*>(Commander::GetTopCommander()))
-    app->ProcessNextEvent();
+  if (auto* app = dynamic_cast<Application*>(Commander::GetTopCommander())) app->ProcessNextEvent();
   FlushEvents(everyEvent, 0);
-  if (gAboutWaits) {
-    box->AboutFilter(kFirstWait);
-    box->AboutFilter(kSecondWait);
-  }
+  box->AboutFilter(kFirstWait);
+  box->AboutFilter(kSecondWait);
   delete box;
   return true;
 }

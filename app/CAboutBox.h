@@ -46,8 +46,6 @@ class CAboutBox : public Window {
 // "Version " followed by the version of a 'vers' resource's first two bytes (5 and 0x21 give
 // 5.2.1); "Version " alone for fewer bytes.
 std::string AboutVersionText(const UInt8* bytes, Size size);
-// Whether the box waits before it closes (the default); a start-up being timed only draws it.
-void SetAboutWaits(bool waits);
 // Shows the box, gives the loop one turn, waits 10 then 150 ticks and closes it; the box stays
 // open only when its picture is missing. False when the box could not be made.
 bool About(UInt8 splash);

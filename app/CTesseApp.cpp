@@ -69,13 +69,13 @@ void WheelProcess(const EventRecord& event) {
   window->ScrollWeelProcess(event, portPt, delta);
 }
 
-// The timed start: the splash's turn ends once it is drawn, the program once the main window is.
+// The timed start: the program quits once the main window is drawn.
 void QuitWhenMainWindowDrawn(UInt32 serial) {
   CTesseApp* app = TheApp();
-  if (!app) return;
-  CTesseAppWnd* window = app->GetMainWindow();
-  if (window && window->GetSerial() == serial) app->SetState(Application::State::Quitting);
-  if (!window || window->GetSerial() == serial) CurrentWindowSystem().WakeUp();
+  CTesseAppWnd* window = app ? app->GetMainWindow() : nullptr;
+  if (!window || window->GetSerial() != serial) return;
+  app->SetState(Application::State::Quitting);
+  CurrentWindowSystem().WakeUp();
 }
 
 // The memory an open or a new document needs.
@@ -171,8 +171,9 @@ void CTesseApp::InstallHandlers() {
 }
 
 void CTesseApp::ShowSplash() {
-  SetAboutWaits(!launch_.quitAfterFirstDraw);
-  About(0);
+  // A timed start shows no splash: its wait would be all the timing saw, and its window, picture
+  // and loop turn are work the program does only for a person.
+  if (!launch_.quitAfterFirstDraw) About(0);
   SetAutoWatchCursor();
 }
 

@@ -1,13 +1,17 @@
 // The program's start against a bare GTK window's: moravella-labels --quit-after-first-draw
-// (splash drawn but not waited for, main window up to its first drawn frame, then quit) and
-// bare_gtk_window (one window of the same size with the same menu titles, quitting after its
-// first frame) start alternately, 15 times each, on an X server of their own unless DISPLAY is
-// set, with a fresh XDG home made for the run (one untimed start of each first seeds it). Each
-// start is timed from the spawn to the end of the process. Ends with the two medians and
-// "ratio startup OURS_OVER_BARE_GTK": what our start-up adds to the toolkit's own.
+// (no splash, main window up to its first drawn frame, then quit) and bare_gtk_window (one window
+// of the same size with the same menu titles, GTK started with the same settings, quitting after
+// its first frame) start alternately, 15 times each, with the same environment, on an X server
+// of their own unless DISPLAY is set, with a fresh XDG home made for the run (one untimed start
+// of each first seeds it). Each start is timed from the spawn to the end of the process, and its
+// processor time (user and system, from the child's resource usage) is taken too: on a loaded
+// machine the elapsed time mostly measures the wait for a core. Ends with the medians and
+// "ratio startup OURS_OVER_BARE_GTK" (elapsed) and "ratio startup_cpu" (processor time): what
+// our start-up adds to the toolkit's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +31,16 @@ constexpr int kStarts = 15;
 
 fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs a program with its output dropped; its seconds from spawn to exit, or -1 when it could
-// not run or did not exit with 0.
-double TimedRun(const std::vector<std::string>& args) {
+struct RunTime {
+  double elapsed = -1;  // seconds from spawn to exit; -1 when it failed
+  double cpu = 0;       // user and system seconds of the child
+};
+
+double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
+
+// Runs a program with its output dropped; its times, elapsed -1 when it could not run or did not
+// exit with 0.
+RunTime TimedRun(const std::vector<std::string>& args) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -43,9 +54,11 @@ double TimedRun(const std::vector<std::string>& args) {
     _exit(127);
   }
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
-    return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
+    return {};
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 // Xvfb on a display it picks itself (it writes the number to the pipe given); stopped at the end.
@@ -82,7 +95,7 @@ class OwnXServer {
 };
 
 struct StartTimes {
-  std::vector<double> ours, bare;
+  std::vector<double> ours, bare, oursCpu, bareCpu;
 };
 
 StartTimes& Times() {
@@ -97,15 +110,17 @@ std::vector<std::string> BareStart() { return {(BinFolder() / "bare_gtk_window")
 
 void BM_StartAlternately(benchmark::State& state) {
   for (auto _ : state) {
-    const double bare = TimedRun(BareStart());
-    const double ours = TimedRun(OurStart());
-    if (bare < 0 || ours < 0) {
+    const RunTime bare = TimedRun(BareStart());
+    const RunTime ours = TimedRun(OurStart());
+    if (bare.elapsed < 0 || ours.elapsed < 0) {
       state.SkipWithError("a start failed");
       return;
     }
-    state.SetIterationTime(ours);
-    Times().bare.push_back(bare);
-    Times().ours.push_back(ours);
+    state.SetIterationTime(ours.elapsed);
+    Times().bare.push_back(bare.elapsed);
+    Times().ours.push_back(ours.elapsed);
+    Times().bareCpu.push_back(bare.cpu);
+    Times().oursCpu.push_back(ours.cpu);
   }
 }
 BENCHMARK(BM_StartAlternately)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -156,7 +171,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The first start seeds the application folder and the preferences: not timed.
-  if (TimedRun(BareStart()) < 0 || TimedRun(OurStart()) < 0) {
+  if (TimedRun(BareStart()).elapsed < 0 || TimedRun(OurStart()).elapsed < 0) {
     std::fprintf(stderr, "startup_bench: a program does not start\n");
     return 1;
   }
@@ -164,7 +179,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (Times().ours.empty() || Times().bare.empty()) return 1;
   const double ours = Median(Times().ours), bare = Median(Times().bare);
-  std::printf("median moravella-labels %.3f s\nmedian bare_gtk_window %.3f s\n", ours, bare);
-  std::printf("ratio startup %.2f\n", ours / bare);
+  const double oursCpu = Median(Times().oursCpu), bareCpu = Median(Times().bareCpu);
+  std::printf("median moravella-labels %.3f s (processor %.3f s)\n", ours, oursCpu);
+  std::printf("median bare_gtk_window %.3f s (processor %.3f s)\n", bare, bareCpu);
+  std::printf("ratio startup %.2f\nratio startup_cpu %.2f\n", ours / bare,
+              bareCpu > 0 ? oursCpu / bareCpu : 0.0);
   return 0;
 }

@@ -29,6 +29,8 @@ bool gQuitRequestWaiting = false;
 // do ends the session without them.
 bool gEndingSession = false;
 bool gSessionEndForced = false;
+// Set by a turn that took an event: the next turn with nothing to take does not sleep.
+bool gIdleOwed = false;
 
 void CountClick(const EventRecord& event, const Window* w) {
   const UInt32 serial = w ? w->GetSerial() : 0;
@@ -188,7 +190,10 @@ void ProcessOneEvent(UInt32 sleep) {
   AdjustCursor(now);
   Commander::SetUpdateCommandStatus(false);
   EventRecord event;
-  bool got = WaitNextEvent(everyEvent, &event, sleep, nullptr);
+  // The idle turn after the last event and its drawing comes at once: what the idlers draw
+  // then (the clipboard's view, a hint) shows with the rest, not a sleep later.
+  bool got = WaitNextEvent(everyEvent, &event, gIdleOwed ? 0 : sleep, nullptr);
+  gIdleOwed = got;
   Commander* top = Commander::GetTopCommander();
   if (!top || top->ExecuteAttachments(msg_Event, &event)) {
     if (got) {

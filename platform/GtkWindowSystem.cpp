@@ -259,7 +259,10 @@ class GtkPeer : public WindowPeer {
     SetTitle(window.title);
     BoundsChanged(window.bounds, window.port);
     if (menuBar_) {
-      RebuildMenuBar();
+      // One title stands in, giving the bar its height, until GTK may first draw the window
+      // (ShowAll): the menus are built once, not at each change while the program starts.
+      gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), gtk_menu_item_new_with_label("File"));
+      gtk_widget_show_all(menuBar_);
       g_signal_connect(menuBar_, "deactivate", G_CALLBACK(OnMenuBarClosed), this);
     }
     gSystem->AddPeer(this);
@@ -344,6 +347,7 @@ class GtkPeer : public WindowPeer {
 
   // The whole image again when anything may have drawn into it, inside an update or not.
   void ShowAll() {
+    if (menuBar_ && standIn_ && gtk_widget_get_visible(top_)) RebuildMenuBar();
     if (gtk_widget_get_visible(top_) && window_.port && TakePortReached(window_.port))
       gtk_widget_queue_draw(area_);
   }
@@ -360,7 +364,7 @@ class GtkPeer : public WindowPeer {
   // open. A change of the titles or of the items waits until no title is selected and no menu
   // signal runs, and is made at idle: GTK holds the selected title and its menus until then.
   void MenuBarChanged() {
-    if (!menuBar_) return;
+    if (!menuBar_ || standIn_) return;
     if (MenuShape() != shape_ && (rebuildSource_ || MenuBarInUse())) {
       RebuildLater();
       SyncItems(items_);
@@ -374,7 +378,8 @@ class GtkPeer : public WindowPeer {
   void RebuildMenuBar() {
     if (!menuBar_) return;
     std::string shape = MenuShape();
-    if (shape != shape_) {
+    if (shape != shape_ || standIn_) {
+      standIn_ = false;
       shape_ = shape;
       items_.clear();
       GList* children = gtk_container_get_children(GTK_CONTAINER(menuBar_));
@@ -463,6 +468,11 @@ class GtkPeer : public WindowPeer {
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
     if (cairo_surface_t* surface = PortSurfaceToShow(self->window_.port)) {
       cairo_surface_flush(surface);
+      // The image is opaque: copied, not blended, and only where it reaches.
+      cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_height(surface));
+      cairo_clip(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
       cairo_set_source_surface(cr, surface, 0, 0);
       cairo_paint(cr);
     }
@@ -691,6 +701,7 @@ class GtkPeer : public WindowPeer {
   std::string shape_;
   std::vector<ItemWidget> items_;
   guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
+  bool standIn_ = true;      // the bar holds its stand-in title: the window was never drawn
 };
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
@@ -762,11 +773,14 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   WatchQuitSignals();
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
+  auto needingUpdate = GetWindowHooks().needingUpdate;
   while (!input_.Waiting() && !woken_) {
     if (gtk_events_pending()) {
       gtk_main_iteration_do(false);
       continue;
     }
+    // A window that GTK's handling made stale (sized, moved) is drawn now, not after the sleep.
+    if (sleep > 0 && needingUpdate && needingUpdate()) break;
     gint64 left = deadline - g_get_monotonic_time();
     if (left <= 0) break;
     bool fired = false;

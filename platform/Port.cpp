@@ -72,12 +72,9 @@ GrafPtr NewImagePort(short width, short height) {
     cairo_surface_destroy(surface);
     return nullptr;
   }
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
   GrafPtr port = MakePort(surface);
   cairo_surface_destroy(surface);
+  port->unwhitened = true;
   return port;
 }
 
@@ -119,13 +116,30 @@ void DisposePort(GrafPtr port) {
   delete port;
 }
 
+namespace {
+
+// Whatever draws or reads first finds the image white. An active ink plane writes every pixel
+// as it settles, so the image need not be whitened under it.
+void SettleImage(GrafPtr port) {
+  if (port->plane && port->plane->active) port->unwhitened = false;
+  SettleInkPlane(port);
+  if (!port->unwhitened) return;
+  port->unwhitened = false;
+  cairo_t* cr = cairo_create(port->surface_);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
+}  // namespace
+
 cairo_surface_t* PortSurface(GrafPtr port) {
   port->reached_ = true;
   return PortSurfaceToShow(port);
 }
 cairo_t* PortCairo(GrafPtr port) {
   port->reached_ = true;
-  SettleInkPlane(port);
+  SettleImage(port);
   return port->cr_;
 }
 bool TakePortReached(GrafPtr port) {
@@ -134,7 +148,7 @@ bool TakePortReached(GrafPtr port) {
   return reached;
 }
 cairo_surface_t* PortSurfaceToShow(GrafPtr port) {
-  SettleInkPlane(port);
+  SettleImage(port);
   return port->surface_;
 }
 void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(PortSurface(port)); }
@@ -229,8 +243,9 @@ Boolean GetPortAntialias(GrafPtr port) { return port->antialias; }
 OSErr WritePortPNG(GrafPtr port, const std::string& path) {
   if (!port || !port->isImage) return paramErr;
   cairo_surface_flush(PortSurface(port));
-  return cairo_surface_write_to_png(PortSurface(port), path.c_str()) == CAIRO_STATUS_SUCCESS ? noErr
-                                                                                         : ioErr;
+  return cairo_surface_write_to_png(PortSurface(port), path.c_str()) == CAIRO_STATUS_SUCCESS
+             ? noErr
+             : ioErr;
 }
 
 // ---- Colours -------------------------------------------------------------------------------

@@ -39,6 +39,9 @@ struct OpaqueGrafPtr {
   // Set by every way into the image (PortSurface, PortCairo); the screen asks and clears it.
   bool reached_ = true;
   bool isImage = false;
+  // A new image port is white, painted only when the image is first drawn into or read: one
+  // replaced before then (a window sized again while it is built) costs nothing.
+  bool unwhitened = false;
   int width = 0;  // image ports: the image's size in pixels
   int height = 0;
 

@@ -1,8 +1,11 @@
 // bare_gtk_window: the smallest GTK 3 program that looks like the main window at start: one
 // window 1024 pixels wide holding a menu bar with the program's menu titles over a drawing
 // area, 728 pixels high in all. It quits once the area's first frame is drawn, so its run
-// costs what the toolkit's own start costs (startup_bench compares the program with it).
+// costs what the toolkit's own start costs (startup_bench compares the program with it). GTK
+// starts as the program starts it: without GDK's OpenGL probe unless GDK_GL is set.
 #include <gtk/gtk.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -18,7 +21,11 @@ gboolean QuitAfterDraw(GtkWidget*, cairo_t* cr, gpointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) return 1;
+  const bool ours = g_getenv("GDK_GL") == nullptr;
+  if (ours) g_setenv("GDK_GL", "disable", TRUE);
+  const bool started = gtk_init_check(&argc, &argv);
+  if (ours) g_unsetenv("GDK_GL");
+  if (!started) return 1;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "Moravella Labels");
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);

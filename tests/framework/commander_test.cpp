@@ -195,9 +195,10 @@ TEST_F(Periodicals, IdlersWaitForQuietTurnsRepeatersGetEveryTurn) {
   repeater.stopAfter = 3;
   Headless().PostKeyDown('a', 0);  // one turn with an event
   for (int i = 0; i < 4; ++i) ProcessOneEvent(6);
-  // The first turn has the key; each later turn sleeps 6 ticks on the virtual clock.
-  EXPECT_EQ(idler.ticks, (std::vector<UInt32>{1006, 1012, 1018}));
-  EXPECT_EQ(repeater.ticks, (std::vector<UInt32>{1000, 1006, 1012}));
+  // The first turn has the key; the idle turn after it comes at once, so that what the idlers
+  // draw shows with the key's own drawing; each later turn sleeps 6 ticks on the virtual clock.
+  EXPECT_EQ(idler.ticks, (std::vector<UInt32>{1000, 1006, 1012}));
+  EXPECT_EQ(repeater.ticks, (std::vector<UInt32>{1000, 1000, 1006}));
   EXPECT_FALSE(repeater.IsRepeating());
   EXPECT_TRUE(idler.IsIdling());
 }
