@@ -343,14 +343,19 @@ void CTesseAppWnd::ScrollWeelProcess(const EventRecord& event, Point portPt, SIn
       browser->Refresh();
       return;
     }
+    // A scroller (the record list's, pane 3861, among them) scrolls the view it holds and
+    // moves its bars with it.
+    if (auto* scroller = dynamic_cast<Scroller*>(pane)) {
+      if (View* scrolling = scroller->GetScrollingView()) {
+        ScrollPinned(scrolling, dh, dv);
+        scroller->AdjustScrollBars();
+      }
+      return;
+    }
     if (auto* view = dynamic_cast<View*>(pane);
         view && (dynamic_cast<CTesseView*>(view) || dynamic_cast<CDPrintPreview*>(view) ||
                  view->GetPaneID() == kScrolledPane)) {
       ScrollPinned(view, dh, dv);
-      return;
-    }
-    if (auto* scroller = dynamic_cast<Scroller*>(pane)) {
-      if (View* scrolling = scroller->GetScrollingView()) ScrollPinned(scrolling, dh, dv);
       return;
     }
     if (pane == this) return;
@@ -446,8 +451,7 @@ void CTesseAppWnd::ModeChanged() {
     ShowControl(kNewDatabase, false);
     ShowControl(kGrouping, true);
   }
-  if (old != mode_ && app)
-    app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
+  if (old != mode_ && app) app->ChangeMenus(old == kSourceView || mode_ == kSourceView ? 1 : 2);
   // Other commands and tools apply now: the turn's end brings menus and tools in step.
   SetUpdateCommandStatus(true);
 }
@@ -577,9 +581,9 @@ void CTesseAppWnd::UpdateControlsStatus(MessageT message) {
   Pane* button2 = FindPaneByID(kButton2);
   const bool labelCurrent = app->GetLabelDocument() && !app->IsBaseDocumentCurrent() &&
                             app->GetCurrentDocument() == app->GetLabelDocument();
-  for (auto [pane, on] : {std::pair{button1, mode_ != kPrintView},
-                          std::pair{button2, mode_ == kSourceView ||
-                                                 (mode_ == kLabelView && labelCurrent)}}) {
+  for (auto [pane, on] :
+       {std::pair{button1, mode_ != kPrintView},
+        std::pair{button2, mode_ == kSourceView || (mode_ == kLabelView && labelCurrent)}}) {
     if (pane && on) pane->Enable();
     if (pane && !on) pane->Disable();
   }
@@ -641,7 +645,8 @@ void CTesseAppWnd::SetInfoField(PaneIDT id, const std::string& text) {
 
 void CTesseAppWnd::FillFileDates(const FSSpec* spec) {
   if (!spec) {
-    for (PaneIDT id : {kNameField, kCountField, kCreatedField, kModifiedField}) SetInfoField(id, "");
+    for (PaneIDT id : {kNameField, kCountField, kCreatedField, kModifiedField})
+      SetInfoField(id, "");
     return;
   }
   CatInfo info;
@@ -957,7 +962,6 @@ void CTesseAppWnd::UpdateToolsStatus() {
     if (auto* palette = dynamic_cast<CSimplePalette*>(pane); palette && palette->IsVisible())
       palette->UpdateControlsStatus();
 }
-
 
 void CTesseAppWnd::ShowLeftColumn(bool shown) {
   Pane* divider = FindPaneByID(kVerticalDivider);

@@ -179,7 +179,7 @@ void CBplus::GoToEnd() {
   }
 }
 
-int CBplus::next_key(ENTRY* e) {
+const BLOCK* CBplus::StepForward() {
   Cursor& c = cursor_;
   const BLOCK* b = &Load(c.level);
   SInt32 off = c.path[c.level].offset;
@@ -197,17 +197,30 @@ int CBplus::next_key(ENTRY* e) {
   while (c.path[c.level].offset >= b->used) {
     if (c.level == 0) {
       GoToEnd();
-      return -2;
+      return nullptr;
     }
     --c.level;
     b = &Load(c.level);
     c.path[c.level].offset = b->NextOffset(c.path[c.level].offset);
   }
-  *e = b->EntryAt(c.path[c.level].offset);
+  return b;
+}
+
+int CBplus::next_key(ENTRY* e) {
+  const BLOCK* b = StepForward();
+  if (!b) return -2;
+  *e = b->EntryAt(cursor_.path[cursor_.level].offset);
   return 1;
 }
 
-int CBplus::prev_key(ENTRY* e) {
+int CBplus::next_position(SInt32* recordPos) {
+  const BLOCK* b = StepForward();
+  if (!b) return -2;
+  *recordPos = b->RecordAt(cursor_.path[cursor_.level].offset);
+  return 1;
+}
+
+bool CBplus::StepBackward() {
   Cursor& c = cursor_;
   const BLOCK* b = &Load(c.level);
   SInt32 off = b->PrevOffset(c.path[c.level].offset);
@@ -226,11 +239,22 @@ int CBplus::prev_key(ENTRY* e) {
   while (c.path[c.level].offset == -1) {
     if (c.level == 0) {
       first_key();
-      return -2;
+      return false;
     }
     --c.level;
   }
+  return true;
+}
+
+int CBplus::prev_key(ENTRY* e) {
+  if (!StepBackward()) return -2;
   *e = CursorEntry();
+  return 1;
+}
+
+int CBplus::prev_position(SInt32* recordPos) {
+  if (!StepBackward()) return -2;
+  *recordPos = Load(cursor_.level).RecordAt(cursor_.path[cursor_.level].offset);
   return 1;
 }
 

@@ -28,6 +28,12 @@ class CBplus {
   int first_key();
   int next_key(ENTRY* e);
   int prev_key(ENTRY* e);
+  // The same steps giving only the entry's record position: a walk that tests records copies
+  // the entry (current_entry) only for the one it stops at.
+  int next_position(SInt32* recordPos);
+  int prev_position(SInt32* recordPos);
+  // The entry under the cursor, after a step that gave 1.
+  ENTRY current_entry() { return CursorEntry(); }
 
   // The record positions of the entries after the cursor in its block, at most `count`, when
   // that block is a leaf: where a forward walk goes next, for reading ahead. How many.
@@ -69,6 +75,9 @@ class CBplus {
   SInt32 Scan(const BLOCK& b, const ENTRY& e, bool* equal) const;
   bool Search(const ENTRY& e, bool stopAtEqual);
   void GoToEnd();
+  // A step of the cursor; the block it is in (null), or false, past the end.
+  const BLOCK* StepForward();
+  bool StepBackward();
   ENTRY CursorEntry();
   bool FindRecordAmongEqualKeys(ENTRY* e, bool forward);
 

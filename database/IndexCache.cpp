@@ -1,6 +1,8 @@
 #include "database/IndexCache.h"
 
 IndexCache::Slot* IndexCache::Find(SInt32 pos) {
+  // A walk asks for the same leaf many times in a row.
+  if (recent_ < slots_.size() && slots_[recent_].pos == pos) return &slots_[recent_];
   auto it = where_.find(pos);
   if (it == where_.end()) return nullptr;
   recent_ = it->second;

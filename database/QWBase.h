@@ -224,6 +224,9 @@ class CQWBase : private RecordCacheHost {
   static bool HasFindTests(const TFindData& find);  // a digit 1, 2 or 3 among the operations
   bool PassesFindDigits(const TFindData& find);
   bool RecordTest(short kind, const TFindData& find);
+  // The sound image at pos where it lies in a page of the records file, without a copy; null
+  // when it is not sound or runs into the next page (Read_if reads it then).
+  const UInt8* ImageInPage(SInt32 pos);
   void Presort();
   bool MarkNext(short n, const std::string& group, char mark);
   void RewriteCategories(SInt32 pos, SInt32 bits);

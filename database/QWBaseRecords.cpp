@@ -64,6 +64,12 @@ SInt32 CQWBase::Read_if(SInt32 pos, UInt8* buffer, SInt32 size) {
   return pos + stored;
 }
 
+const UInt8* CQWBase::ImageInPage(SInt32 pos) {
+  SInt32 count = std::clamp<SInt32>(FileLength() - pos, 0, itsImageSize);
+  const UInt8* bytes = itsFileCache.PeekUpTo(pos, &count);
+  return bytes && SoundImageSize(bytes, count, itsImageSize) >= 0 ? bytes : nullptr;
+}
+
 OSErr CQWBase::Write_if(SInt32 pos, const UInt8* buffer, SInt32 size) {
   if (pos == -1) return noErr;
   if (size == -1) size = SInt32(BCSize(buffer));

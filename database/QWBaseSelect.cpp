@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "database/BaseProgress.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr SInt32 kPrefixProgressThreshold = 63000;
 constexpr short kFinderMessages = 950;
 constexpr SInt32 kCategoryMask = (1 << kCategoryBits) - 1;
+// A search walks this many records one by one before it reads the whole file instead, when
+// the records left to walk are at least the file's records over the factor: an image met in
+// file order costs a few times less than one met in index order.
+constexpr SInt32 kSearchStepsAlone = 64;
+constexpr SInt32 kSearchScanFactor = 4;
 
 bool Contains(const unsigned char* value, const unsigned char* t, const TextFold& fold) {
   return FindFolded(value + 1, value[0], t + 1, t[0], fold) >= 0;
@@ -64,8 +70,7 @@ bool SearchImage(const UInt8* image, const unsigned char* text) {
   const auto& entry = IsEntryField();
   const UInt8* lengths = image + 8;
   const UInt8* fields = image + kRecordHeaderSize;
-  long total = 0;
-  for (SInt32 id = 1; id <= kBaseFieldCount; ++id) total += lengths[id - 1];
+  const long total = FieldBytesTotal(image);
   SInt32 id = 1;
   long fieldEnd = lengths[0];
   for (long from = 0;;) {
@@ -102,6 +107,54 @@ class ReadAhead {
   const RecordsFileCache& file_;
   std::array<SInt32, kIndexSplitSize / kIndexEntryFixedSize> next_;  // a leaf's entries at most
   int have_ = 0, used_ = 0;
+};
+
+// The search's results for every record of the records file, found by reading the file once
+// in file order. A long walk through the index meets the records all over the file and would
+// wait on memory for nearly every one; read in order, the same images take a fraction of
+// that. Each record start is kept in a byte per 32 bytes of the file (records are longer than
+// that, so no two share one): its place in those 32 bytes, and whether its image holds the
+// text. A position the reading did not meet as a sound, live image is not known here.
+class SearchedFile {
+ public:
+  enum Result { kUnknown, kFails, kPasses };
+
+  SearchedFile(RecordsFileCache& file, SInt32 first, SInt32 end, SInt32 imageSize,
+               const unsigned char* text)
+      : first_(first), marks_(size_t(std::max<SInt32>(end - first, 0) / 32 + 1)) {
+    auto buffer = std::vector<UInt8>(size_t(imageSize));
+    for (SInt32 pos = first; end - pos >= kRecordMinSize;) {
+      SInt32 count = std::min(end - pos, imageSize);
+      const UInt8* image = file.PeekUpTo(pos, &count);
+      SInt32 stored = image ? SoundImageSize(image, count, imageSize) : -1;
+      if (stored < 0) {
+        // Across the end of a page, or damaged: then the reading stops there.
+        count = std::min(end - pos, imageSize);
+        if (file.Read(pos, buffer.data(), &count) != noErr) break;
+        image = buffer.data();
+        stored = SoundImageSize(image, count, imageSize);
+        if (stored < 0) break;
+      }
+      if (!(image[1] & kRecordDeleted)) {
+        const SInt32 at = pos - first;
+        marks_[size_t(at / 32)] = UInt8((at % 32 + 1) | (SearchImage(image, text) ? kPassMark : 0));
+      }
+      pos += stored;
+    }
+  }
+
+  Result At(SInt32 pos) const {
+    const SInt32 at = pos - first_;
+    if (at < 0 || size_t(at / 32) >= marks_.size()) return kUnknown;
+    const UInt8 mark = marks_[size_t(at / 32)];
+    if ((mark & ~kPassMark) != at % 32 + 1) return kUnknown;
+    return mark & kPassMark ? kPasses : kFails;
+  }
+
+ private:
+  static constexpr UInt8 kPassMark = 0x80;
+  SInt32 first_;
+  std::vector<UInt8> marks_;
 };
 
 bool OnlyBlanks(const unsigned char* value) {
@@ -379,13 +432,22 @@ SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& f
   }
   auto image = std::vector<UInt8>(size_t(itsImageSize));
   ReadAhead ahead(itsIndex, itsFileCache);
+  // A search that goes on past its first steps reads the whole file once, when the records
+  // left to walk are a good part of it.
+  std::optional<SearchedFile> searched;
+  SInt32 steps = 0;
   while (!BaseCommandPeriod()) {
-    int step = direction == 2 ? itsIndex.prev_key(&itsEntry) : itsIndex.next_key(&itsEntry);
+    // The walk steps by record positions; the entry is copied for the record it stops at.
+    SInt32 pos = -1;
+    int step = 0;
+    if (kind == kWalkKeyPrefix)
+      step = direction == 2 ? itsIndex.prev_key(&itsEntry) : itsIndex.next_key(&itsEntry);
+    else
+      step = direction == 2 ? itsIndex.prev_position(&pos) : itsIndex.next_position(&pos);
     if (step != 1) break;
     if (direction != 2 && kind != kWalkKeyPrefix) ahead.Step();
     progress.Show();
     number += direction == 2 ? -1 : 1;
-    SInt32 pos = itsEntry.recordPos;
     if (kind == kWalkKeyPrefix) {
       ENTRY wanted;
       CopyText(wanted.key, find.prefixText.data());
@@ -393,13 +455,31 @@ SInt32 CQWBase::Find_Seach_Query(short direction, short kind, const TFindData& f
       if (itsIndex.locate_key(&wanted) == -2) break;
       pos = wanted.recordPos;
       number = Pos2Num(false);
+    } else if (kind == kWalkSearch) {
+      if (!searched && ++steps == kSearchStepsAlone &&
+          (total - steps) * kSearchScanFactor >= itsAllRecords)
+        searched.emplace(itsFileCache, itsFirstPos, FileLength(), itsImageSize,
+                         find.searchText.data());
+      const SearchedFile::Result known = searched ? searched->At(pos) : SearchedFile::kUnknown;
+      if (known == SearchedFile::kFails) continue;
+      if (known == SearchedFile::kPasses) {
+        itsEntry = itsIndex.current_entry();
+        Read(pos, number, false, true);
+        return number;
+      }
+      // The search looks at the image as it lies in the file's pages, or as read.
+      const UInt8* bytes = ImageInPage(pos);
+      if (!bytes) {
+        Read_if(pos, image.data(), -1);
+        bytes = image.data();
+      }
+      if (!SearchImage(bytes, find.searchText.data())) continue;
+      itsEntry = itsIndex.current_entry();
     } else {
+      // The other tests look at the current record.
       Read_if(pos, image.data(), -1);
-      // The search looks at the image as read; the other tests at the current record.
-      bool pass = kind == kWalkSearch
-                      ? SearchImage(image.data(), find.searchText.data())
-                      : itsCurrent.LoadImage(image.data(), image.size()) && RecordTest(kind, find);
-      if (!pass) continue;
+      if (!itsCurrent.LoadImage(image.data(), image.size()) || !RecordTest(kind, find)) continue;
+      itsEntry = itsIndex.current_entry();
     }
     Read(pos, number, false, true);
     return number;

@@ -115,6 +115,8 @@ SInt32 SoundFieldBytes(const UInt8* image, size_t size) {
 
 bool IsSoundImage(const UInt8* image, size_t size) { return SoundFieldBytes(image, size) >= 0; }
 
+SInt32 FieldBytesTotal(const UInt8* image) { return SumLengths(image); }
+
 const UInt8* FieldBytes(const UInt8* image, SInt32 fieldID, SInt32* length) {
   // The lengths of the fields before it: lane i holds field i + 1 in the first vector and
   // field i + 1 + (count - 16) in the last.

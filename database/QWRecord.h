@@ -56,6 +56,8 @@ void Erase(UInt8* image);
 // slack not negative, no length over its field's maximum) and the whole image it announces
 // (field bytes, slack and trailing byte); -1 otherwise.
 SInt32 SoundFieldBytes(const UInt8* image, size_t size);
+// The sum of an image's field lengths.
+SInt32 FieldBytesTotal(const UInt8* image);
 // A field's bytes in an image (fieldID 1 to 28), and their count.
 const UInt8* FieldBytes(const UInt8* image, SInt32 fieldID, SInt32* length);
 bool IsSoundImage(const UInt8* image, size_t size);

@@ -56,12 +56,19 @@ const RecordsFileCache::Page* RecordsFileCache::PageAt(SInt32 index, OSErr* err)
 }
 
 const UInt8* RecordsFileCache::Peek(SInt32 pos, SInt32 count) {
-  if (Flush() != noErr || pos < 0 || count < 0 || pos > Length() - count) return nullptr;
+  SInt32 n = count;
+  const UInt8* bytes = count < 0 ? nullptr : PeekUpTo(pos, &n);
+  return bytes && n == count ? bytes : nullptr;
+}
+
+const UInt8* RecordsFileCache::PeekUpTo(SInt32 pos, SInt32* count) {
+  if (Flush() != noErr || pos < 0 || pos >= Length()) return nullptr;
   SInt32 index = pos / kPageSize, offset = pos - index * kPageSize;
-  if (offset + count > kPageSize) return nullptr;
   OSErr err = noErr;
   const Page* page = PageAt(index, &err);
-  return page && offset + count <= page->size ? page->bytes.get() + offset : nullptr;
+  if (!page || offset >= page->size) return nullptr;
+  *count = std::clamp<SInt32>(page->size - offset, 0, *count);
+  return page->bytes.get() + offset;
 }
 
 void RecordsFileCache::Prefetch(SInt32 pos) const {
@@ -119,8 +126,7 @@ void RecordsFileCache::Undo(SInt32 length) {
   end_ = -1;
 }
 
-OSErr RecordsFileCache::Flush() {
-  if (appends_.empty()) return noErr;
+OSErr RecordsFileCache::WriteAppends() {
   SInt32 count = SInt32(appends_.size());
   const SInt32 before = end_ - count;
   OSErr err = FSWriteAt(refNum_, before, &count, appends_.data());

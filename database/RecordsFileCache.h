@@ -23,6 +23,9 @@ class RecordsFileCache {
   // The count bytes at pos when they lie in the file and in one page, else null (the caller
   // reads them with Read). Valid until the cache is next used.
   const UInt8* Peek(SInt32 pos, SInt32 count);
+  // The bytes from pos to the end of its page, at most *count of them (*count becomes how
+  // many); null when pos lies outside the file. Valid until the cache is next used.
+  const UInt8* PeekUpTo(SInt32 pos, SInt32* count);
   OSErr Write(SInt32 pos, const UInt8* data, SInt32 count);
   // Asks memory early for the image at pos when its page is held: a walk that knows where it
   // goes next need not wait for each image in turn.
@@ -40,7 +43,8 @@ class RecordsFileCache {
     std::unique_ptr<UInt8[]> bytes;
     SInt32 size = 0;
   };
-  OSErr Flush();
+  OSErr Flush() { return appends_.empty() ? OSErr(noErr) : WriteAppends(); }
+  OSErr WriteAppends();
   void Undo(SInt32 length);
   const Page* PageAt(SInt32 index, OSErr* err);
   void Drop(SInt32 index);

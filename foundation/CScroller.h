@@ -1,6 +1,6 @@
 // A scroller whose left edge is a splitter: dragging the 10-pixel strip right of the database
 // window's pane 101 widens that pane (and pane 221) and narrows the record list beside it. In
-// any other window it is a plain scroller.
+// any other window it is a plain scroller. Its image follows the thumb while it is dragged.
 #pragma once
 #include "framework/Periodical.h"
 #include "framework/Scroller.h"
@@ -31,6 +31,7 @@ class CScroller : public Scroller, public Periodical {
   void ClickSelf(const MouseDownEvent& event) override;
   void DrawSelf() override;
   void DrawSplitter();
+  bool ScrollsLive() const override { return true; }
 
  private:
   Pane* SplitPane(PaneIDT id) const;

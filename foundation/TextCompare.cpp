@@ -91,7 +91,7 @@ int FirstLane(uint64_t word) {
 long FindFolded(const uint8_t* text, long length, const uint8_t* needle, long n,
                 const TextFold& fold) {
   if (n <= 0) return 0;
-  long last = length - n;  // the last place the needle can start
+  const long last = length - n;  // the last place the needle can start
   const uint8_t first = fold.to[needle[0]];
   auto at = [&](long i) {
     return fold.to[text[i]] == first && EqualFolded(text + i + 1, needle + 1, n - 1, fold);
@@ -102,15 +102,27 @@ long FindFolded(const uint8_t* text, long length, const uint8_t* needle, long n,
       if (at(i)) return i;
     return -1;
   }
-  // Only bytes equal to the folded first byte but for the case bit, or beyond ASCII, can
-  // start a match: those are found 16 at a time and tested one by one.
+  // Only a byte equal to the folded first byte but for the case bit, or one beyond ASCII, can
+  // start a match, and only where the byte after it is one such for the second: those places
+  // are found 16 at a time and tested one by one. Most texts hold few of them.
   const uint8_t key = first | 0x20;
+  const uint8_t next = (n > 1 ? fold.to[needle[1]] : first) | 0x20;
+  auto maybe = [](Lanes v, uint8_t k) -> Lanes { return ((v | 0x20) == k) | (v >= 0x80); };
   for (long chunk = 0; chunk <= last; chunk += 16) {
-    Lanes v = {};
-    std::memcpy(&v, text + chunk, size_t(std::min(16L, length - chunk)));
-    Lanes maybe = ((v | 0x20) == key) | (v >= 0x80);
+    Lanes here, after;
+    if (chunk + 17 <= length) {
+      std::memcpy(&here, text + chunk, 16);
+      std::memcpy(&after, text + chunk + 1, 16);
+    } else {
+      // The lanes past the end stay 0; places there lie beyond `last`.
+      here = after = Lanes{};
+      std::memcpy(&here, text + chunk, size_t(std::min(16L, length - chunk)));
+      std::memcpy(&after, text + chunk + 1, size_t(std::min(16L, length - chunk - 1)));
+    }
+    Lanes places = maybe(here, key);
+    if (n > 1) places &= maybe(after, next);
     uint64_t words[2];
-    std::memcpy(words, &maybe, sizeof words);
+    std::memcpy(words, &places, sizeof words);
     for (int w = 0; w < 2; ++w) {
       for (uint64_t word = words[w]; word != 0;) {
         int lane = FirstLane(word);

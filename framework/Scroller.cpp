@@ -64,8 +64,12 @@ Boolean ScrollBar::TrackHotSpot(SInt16 part, Point localPt, SInt16) {
     TrackThumb(localPt);
     return false;
   }
-  // The track shrinks under the thumb as it moves: only the part first hit repeats.
-  TrackRepeatingPart(part, localPt, kRepeatTicks, [&] { Step(part); });
+  // The track shrinks under the thumb as it moves: only the part first hit repeats. The window
+  // shows each step while the button is held.
+  TrackRepeatingPart(part, localPt, kRepeatTicks, [&] {
+    Step(part);
+    UpdatePort();
+  });
   return false;
 }
 
@@ -92,7 +96,11 @@ void ScrollBar::TrackThumb(Point localPt) {
     Point pt;
     GetMouse(&pt);
     value = valueAt(pt);
-    if (live_) SetValue(value);
+    // A live bar moves the image with the thumb, and the window shows it at once.
+    if (live_ && value != GetValue()) {
+      SetValue(value);
+      UpdatePort();
+    }
   }
   HiliteControl(kControlNoPart);
   SetValue(value);

@@ -3,13 +3,16 @@
 // engine's record cache shows it, the counters' numbers, and what the view asks of its document.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "addressbook/CQWBaseWnd.h"
 #include "addressbook/CQWBrowser.h"
 #include "addressbook/CQWShowCR.h"
 #include "database/ActiveBase.h"
 #include "foundation/CScroller.h"
+#include "framework/ThemeParts.h"
 #include "platform/Clock.h"
 #include "support/FakeBaseWindow.h"
 #include "support/HeadlessFixture.h"
@@ -100,7 +103,8 @@ TEST_F(RecordList, DraggingOverRowsSelectsAndReportsEachNewRow) {
   FakeBaseWindowDocument doc(8);
   OpenWith(doc);
   Headless().PostMouseDown(GlobalCenter(list, 0, -80 + 8));
-  for (int row = 2; row <= 4; ++row) Headless().PostMouseMove(GlobalCenter(list, 0, -80 + row * 16 - 8));
+  for (int row = 2; row <= 4; ++row)
+    Headless().PostMouseMove(GlobalCenter(list, 0, -80 + row * 16 - 8));
   Headless().PostMouseUp(GlobalCenter(list, 0, -80 + 4 * 16 - 8));
   RunScript();
   // Rows 2, 3 and 4 by the drag, then the click itself.
@@ -220,6 +224,61 @@ TEST_F(RecordList, TheListsSplitterScrollerFindsTheViewAsItsHost) {
   view->CalcLocalFrameRect(bounds);
   EXPECT_TRUE(view->CalcStandardBounds(bounds));
   EXPECT_EQ(view->GetFrameSize().width, 600);
+}
+
+// Dragging the scroll bar's thumb scrolls the list while the button is held, and the window
+// shows each place as the mouse reaches it, not only once the button is let go.
+TEST_F(RecordList, TheListFollowsTheThumbWhileItIsDragged) {
+  FakeBaseWindowDocument doc(100);
+  OpenWith(doc);
+  window->UpdatePort();
+  ScrollBar* bar = FindPane<CScroller>(window, 3861)->GetVerticalBar();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetMaxValue(), 100 * 16 - 160);  // the rows less the shown ten
+  // The list's pixels as the window shows them: the left part of every row, text included.
+  auto shown = [&] {
+    std::vector<UInt16> pixels;
+    for (SInt16 v = 0; v < 160; ++v)
+      for (SInt16 h = 2; h < 70; h += 2) pixels.push_back(PixelAt(window, list, h, v).red);
+    return pixels;
+  };
+  // At each change of the bar: where the list is scrolled to, and what the window shows then.
+  struct Watch : Listener {
+    std::function<void()> seen;
+    void ListenToMessage(MessageT, void*) override { seen(); }
+  } watch;
+  std::vector<SInt32> tops;
+  std::vector<std::vector<UInt16>> pictures;
+  watch.seen = [&] {
+    tops.push_back(list->GetScrollPosition().v);
+    pictures.push_back(shown());
+  };
+  bar->AddListener(&watch);
+
+  Rect frame;
+  bar->CalcLocalFrameRect(frame);
+  const Rect thumb = ScrollBarThumbRect(frame, 0, 0, bar->GetMaxValue());
+  Point grab{SInt16((thumb.top + thumb.bottom) / 2), SInt16((thumb.left + thumb.right) / 2)};
+  bar->LocalToPortPoint(grab);
+  window->PortToGlobalPoint(grab);
+  Headless().PostMouseDown(grab);
+  for (SInt16 dv : {10, 20, 30}) Headless().PostMouseMove({SInt16(grab.v + dv), grab.h});
+  Headless().PostMouseUp({SInt16(grab.v + 30), grab.h});
+  RunScript();
+
+  ASSERT_EQ(tops.size(), 3u);  // one place for each move, none more at the release
+  EXPECT_LT(0, tops[0]);
+  EXPECT_LT(tops[0], tops[1]);
+  EXPECT_LT(tops[1], tops[2]);
+  EXPECT_EQ(bar->GetValue(), tops[2]);
+  // While the button was still down the window showed the list at the first places: what a
+  // full redraw at those places shows.
+  for (size_t i : {0u, 1u}) {
+    list->ScrollImageTo(0, tops[i], true);
+    window->UpdatePort();
+    EXPECT_EQ(pictures[i + 1], shown()) << "place " << i;
+    EXPECT_NE(pictures[i + 1], pictures[i]) << "place " << i;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "addressbook/CImportDB.h"
 #include "addressbook/CQWBaseDoc.h"
 #include "addressbook/CQWBaseWnd.h"
+#include "addressbook/CQWBrowser.h"
 #include "addressbook/CReportDB.h"
 #include "addressbook/CSortCrit.h"
 #include "addressbook/exchange/LineReader.h"
@@ -31,6 +32,7 @@
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
 #include "framework/Periodical.h"
+#include "framework/Scroller.h"
 #include "framework/Window.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -38,6 +40,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "platform/QuickDraw.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
@@ -620,6 +623,76 @@ TEST_F(DatabaseMenu, ARefusedImportChangesNothing) {
 // holding the typed text anywhere (30023), where typing alone finds by the list field.
 // The keys come at once, as from a fast typist: the find each key starts leaves the keys after
 // it waiting.
+// The mouse wheel over the record list scrolls it, 15 pixels a line toward the person, within
+// its rows, redraws it and moves its scroll bar with it; Shift turns the wheel sideways, only
+// where the list is wider than its pane.
+TEST_F(DatabaseMenu, TheWheelScrollsTheRecordList) {
+  NewDatabase("Wheel");
+  const fs::path file = dir / "many.csv";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 80; ++i) out << ",,F" << i << ",Name" << 100 + i << "\r\n";
+  }
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, file}});
+  MenuDialogAnswer<CImportDB> columns([](Window&) { MenuType("\r"); });
+  Choose(kFileMenu, "Import Database...");
+  ASSERT_EQ(Doc()->GetBase()->GetNumRecords(), 80);
+  auto* list = dynamic_cast<CQWBrowser*>(Doc()->GetView()->FindPaneByID(CQWBaseDoc::kListID));
+  ASSERT_TRUE(list);
+  ScrollBar* bar = dynamic_cast<Scroller*>(list->GetSuperView())->GetVerticalBar();
+  ASSERT_TRUE(bar);
+  // The list as the window shows it: the left part of its first rows, text included.
+  auto shown = [&] {
+    Rect frame;
+    list->CalcPortFrameRect(frame);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(MainWindow().GetWindowPort());
+    SetOrigin(0, 0);
+    std::vector<UInt16> pixels;
+    for (SInt16 v = 0; v < 64; ++v)
+      for (SInt16 h = 2; h < 60; h += 2) {
+        RGBColor c;
+        GetCPixel(SInt16(frame.left + h), SInt16(frame.top + v), &c);
+        pixels.push_back(c.red);
+      }
+    SetPort(saved);
+    return pixels;
+  };
+  const std::vector<UInt16> top = shown();
+  const Point over = MenuMiddleOf(*list);
+  Headless().PostWheel(over, 3);
+  RunPosted();
+  EXPECT_EQ(list->GetScrollPosition().v, 45);  // its fourth row shows first
+  EXPECT_EQ(bar->GetValue(), 45);
+  const std::vector<UInt16> scrolled = shown();
+  EXPECT_NE(scrolled, top);
+  MainWindow().Refresh();
+  MainWindow().UpdatePort();
+  EXPECT_EQ(shown(), scrolled);  // what a full redraw shows
+  // Never past the last rows nor above the first.
+  const SInt32 last = 80 * list->GetRowHeight() - list->GetFrameSize().height;
+  Headless().PostWheel(over, 1000);
+  RunPosted();
+  EXPECT_EQ(list->GetScrollPosition().v, last);
+  EXPECT_EQ(bar->GetValue(), last);
+  Headless().PostWheel(over, -1000);
+  RunPosted();
+  EXPECT_EQ(list->GetScrollPosition().v, 0);
+  EXPECT_EQ(shown(), top);
+  // Sideways: nothing while the rows fit the pane; 30 pixels once it is 40 narrower than them,
+  // as the splitter makes it.
+  Headless().PostWheel(over, 2, shiftKey);
+  RunPosted();
+  EXPECT_EQ(list->GetScrollPosition().h, 0);
+  list->ResizeFrameBy(SInt16(list->GetImageSize().width - 40 - list->GetFrameSize().width), 0,
+                      true);
+  Headless().PostWheel(over, 2, shiftKey);
+  RunPosted();
+  EXPECT_EQ(list->GetScrollPosition().h, 30);
+  EXPECT_EQ(list->GetScrollPosition().v, 0);
+}
+
 TEST_F(DatabaseMenu, ReturnInTheFindFieldSearchesOnForTheTypedText) {
   NewDatabase("Office");
   MenuType("Zora\tMercer");

@@ -648,6 +648,90 @@ TEST_F(Engine, SearchCountsATextOnlyInsideOneShownField) {
   EXPECT_EQ(found, std::vector<std::string>{"D"});
 }
 
+// A long search reads the records file once in file order instead of each record where the
+// index leads. Forward from the first record, from one in the middle and backward from the
+// last, it stops at exactly the records that reading each one in sort order finds: none of
+// those deleted with the text in them, the one that grew and moved behind the others, the one
+// that runs across the end of the file's first 64 KB page, and matches among the first steps
+// (looked at one by one) as far from them.
+TEST_F(Engine, ALongSearchStopsWhereReadingEachRecordFindsTheText) {
+  constexpr int kCount = 1500;
+  const std::string match = "12 ZQ-Unique Road", nearMiss = "12 ZQ-Uniqux Road";
+  std::vector<SInt32> positions;
+  for (int i = 0; i < kCount; ++i) {
+    db.base->Read(-1, -1, false, false);
+    CQWRecord& r = db.base->Current();
+    // Names that sort far from the order of the file; lengths that vary.
+    SetField(r, kFieldLastName, "Name" + std::to_string((i * 7919) % kCount));
+    SetField(r, kFieldFirstName, "F" + std::to_string(i));
+    SetField(r, kFieldStreet, i % 97 == 5 ? match : nearMiss);
+    SetField(r, kFieldCity, std::string(size_t(i % 23), 'c'));
+    ASSERT_EQ(db.base->Update(true, true), kUpdateAppended);
+    positions.push_back(db.base->CurrentPosition());
+  }
+  ASSERT_GT(db.base->FileLength(), 65536);
+  // Makes record i (in file order) the one in work.
+  auto workOn = [&](int i) {
+    db.base->Go(0, true);
+    while (db.base->CurrentPosition() != positions[size_t(i)])
+      ASSERT_NE(db.base->Skip(true, 1, true, true), -1);
+  };
+  auto setStreet = [&](int i, const std::string& street, SInt32 cityLength) {
+    workOn(i);
+    SetField(db.base->Current(), kFieldStreet, street);
+    SetField(db.base->Current(), kFieldCity, std::string(size_t(cityLength), 'c'));
+    db.base->Update(true, true);
+  };
+  const int across =
+      int(std::upper_bound(positions.begin(), positions.end(), 65536) - positions.begin()) - 1;
+  setStreet(across, match, across % 23);  // in place: as long as before
+  EXPECT_EQ(db.base->CurrentPosition(), positions[size_t(across)]);
+  setStreet(5, match, 60);  // grows: moves to the end of the file
+  EXPECT_EQ(db.base->CurrentPosition() + db.base->Current().GetBCSize(), db.base->FileLength());
+  for (int i : {5 + 97 * 3, 5 + 97 * 7}) {
+    workOn(i);
+    ASSERT_EQ(db.base->Delete(true), 1);
+  }
+
+  // What reading each record in sort order finds, by FirstName.
+  std::vector<std::string> expected;
+  db.base->Go(0, false);
+  do {
+    if (Field(db.base->Current(), kFieldStreet) == match)
+      expected.push_back(Field(db.base->Current(), kFieldFirstName));
+  } while (db.base->Skip(false, 1, true, false) != -1);
+  ASSERT_GE(expected.size(), 12u);
+  EXPECT_NE(std::find(expected.begin(), expected.end(), "F" + std::to_string(across)),
+            expected.end());
+
+  TFindData find = db.cfg.find;
+  SetText(find.searchText.data(), "zq-unique");
+  auto walk = [&](short direction) {
+    std::vector<std::string> found;
+    while (db.base->Find_Seach_Query(direction, kWalkSearch, find) != -1) {
+      found.push_back(Field(db.base->Current(), kFieldFirstName));
+      if (direction == 0) direction = 1;
+    }
+    return found;
+  };
+  EXPECT_EQ(walk(0), expected);
+  const SInt32 last = db.base->GetNumRecords() - 1;
+  db.base->Go(last, true);
+  std::vector<std::string> backward(expected.rbegin(), expected.rend());
+  if (Field(db.base->Current(), kFieldStreet) == match) backward.erase(backward.begin());
+  EXPECT_EQ(walk(2), backward);
+  // From the middle on, the matches behind it.
+  db.base->Go(last / 2, true);
+  std::vector<std::string> behind;
+  for (SInt32 n = last / 2 + 1; n <= last; ++n) {
+    db.base->Go(n, false);
+    if (Field(db.base->Current(), kFieldStreet) == match)
+      behind.push_back(Field(db.base->Current(), kFieldFirstName));
+  }
+  db.base->Go(last / 2, true);
+  EXPECT_EQ(walk(1), behind);
+}
+
 TEST_F(Engine, RefusesTheRecordAfterTheLimit) {
   TBasePrefix prefix;
   prefix.liveRecords = kMaxLiveRecords;

@@ -167,6 +167,8 @@ TEST(TextCompare, FindFoldedFindsTheFirstPlaceThatComparesEqual) {
       // Longer texts are scanned 16 bytes at a time: across a step, in the last partial one.
       {std::string(47, 'x') + "Zq", "zq", 47, 47},
       {std::string(63, 'x') + "zQ" + std::string(20, 'x'), "ZQ", 63, 63},
+      // '-' and CR differ in the case bit only: the vector steps let both by, the test does not.
+      {std::string(40, 'x') + "z-z\rzq" + std::string(20, 'x'), "z\rz", 42, 42},
       {std::string(70, 'x') + "z", "z", 70, 70},
       {std::string(40, 'x') + "\x8E" + std::string(40, 'e'), "\x83\x83", 40, -1},
       {"M\x9Fller", "MULLER", 0, -1},      // u-umlaut is u only when accents go
