@@ -43,6 +43,7 @@ std::span<const uint8_t> HandleBytes(Handle h) {
 }
 
 CommandStatusQuery gStatusQuery = nullptr;
+bool gStatusStale = false;
 
 bool InMenuBar(MenuHandle menu) {
   const std::vector<MenuHandle>& bar = Menus().bar;
@@ -62,7 +63,10 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
     Str255 name = {0};
     if (gStatusQuery) gStatusQuery(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
     item.enabled = enabled;
-    if (usesMark) item.mark = UInt8(mark);
+    if (usesMark) {
+      item.mark = UInt8(mark);
+      item.checkable = true;
+    }
     if (name[0]) item.text = PToStd(name);
   }
 }
@@ -351,7 +355,16 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
 
 void SetCommandStatusQuery(CommandStatusQuery query) { gStatusQuery = query; }
 
+void InvalMenuStatus() {
+  const bool wasStale = gStatusStale;
+  gStatusStale = true;
+  if (!wasStale) CurrentWindowSystem().MenuStatusChanged();
+}
+
+bool IsMenuStatusStale() { return gStatusStale; }
+
 void UpdateMenus() {
+  gStatusStale = false;
   std::set<SInt16> seen;
   for (MenuHandle menu : GetMenuBarMenus()) UpdateMenuItems(menu, seen);
   DrawMenuBar();
