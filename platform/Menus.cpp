@@ -56,8 +56,15 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
     MenuItemInfo& item = menu->items[size_t(i - 1)];
     if (item.IsSeparator()) continue;
     if (item.submenu) UpdateMenuItems(GetMenuHandle(item.submenu), seen);
-    // A submenu's item asks only when it carries a command of its own.
-    if (item.submenu && item.command == cmd_Nothing) continue;
+    // A submenu's item asks only when it carries a command of its own; without one it is
+    // greyed with the last of its submenu's items.
+    if (item.submenu && item.command == cmd_Nothing) {
+      const MenuHandle sub = GetMenuHandle(item.submenu);
+      item.enabled =
+          sub && std::any_of(sub->items.begin(), sub->items.end(),
+                             [](const MenuItemInfo& i) { return i.enabled && !i.IsSeparator(); });
+      continue;
+    }
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
     Str255 name = {0};

@@ -228,6 +228,7 @@ TEST_F(AccessibleMenus, TheItemsReadTheirStatesBeforeAnyMenuOpens) {
       {"Edit\tCut", "greyed"},
       {"Edit\tCopy", "greyed"},
       {"Text\tCharacter…", "greyed"},
+      {"Text\tAlignment", "greyed"},
       {"Object\tGroup", "greyed"},
       {"Object\tAlign…", "greyed"},
       {"View\tRulers", "enabled check checked"},

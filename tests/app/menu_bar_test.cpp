@@ -410,8 +410,11 @@ TEST_F(MenuBarProgram, EveryEnabledItemIsTakenOnTheTargetsChainInEveryWindow) {
   std::set<CommandT> database;
   for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands())
     database.insert(entry.command);
-  // The Text, Object and View menus are the label document's: greyed here.
+  // The Text, Object and View menus are the label document's: greyed here, the items that only
+  // open a submenu with the submenu's items.
   ExpectEnabledItemsTaken("database window", database, {CQWBaseDoc::kListFieldMenu});
+  for (const char* parent : {"Alignment", "Insert Field", "Insert Music Field"})
+    EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(131), ItemNamed(131, parent))) << parent;
 }
 
 TEST_F(MenuBarProgram, TheDocumentsTableIsInOrderSoThatEveryCommandFindsItsRow) {
