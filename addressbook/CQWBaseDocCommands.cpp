@@ -315,6 +315,11 @@ void CQWBaseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolea
     outMark = SInt32((-command) & 0xFFFF) == itsCfg.listFieldItem ? checkMark : noMark;
     return;
   }
+  // The document's own commands are enabled as they stand; any other (the label document's
+  // Text, Object and View menus among them) only by a commander above that takes it.
+  for (const CommandEntry& entry : kCommandTable)
+    if (entry.command == command) return;
+  outEnabled = false;
   Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 

@@ -193,6 +193,9 @@ class CTesseDoc : public Commander,
   void PrintPreview();
   // Hides the print view and gives the page back to the page view; nothing when it is hidden.
   void HidePrintPreview();
+  // In the print view, shows its palette or hides it, as the preview-palette byte says
+  // (View > Print View Palette toggles it, Close Print View Palette clears it).
+  void ShowPreviewPalette();
   // Back from the print view to the label view: the page view shown and enabled with the
   // drawing palette, and every frame, drawn with record values there, rescaled and redrawn.
   // Leaving the print view is no change to the document.
@@ -560,7 +563,7 @@ class CTesseDoc : public Commander,
   bool NextPrintRecord(SInt32 record, SInt32 to);
   // The command tables (CTesseDocCommands.cpp, CTesseDocMenus.cpp).
   bool ObeyMenuItem(SInt16 menu, SInt16 item);
-  bool MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt16& mark);
+  bool MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, Boolean& usesMark, UInt16& mark);
   bool ObeyDocumentCommand(CommandT command, void* param);
   bool DocumentCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
                              Str255 name);

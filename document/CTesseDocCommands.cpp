@@ -46,7 +46,7 @@ struct CmdStatusRow {
 
 // Edition services do not exist here: 20101 and 20102 stay disabled.
 constexpr CmdStatusRow kCmdStatusRows[] = {
-    {5, 6, CmdWhen::kFrameworkUnlessPrint},
+    {5, 6, CmdWhen::kPrintHidden},
     {8, 9, CmdWhen::kAlways},
     {27, 27, CmdWhen::kPrintHidden},
     {303, 303, CmdWhen::kAlways},
@@ -296,10 +296,7 @@ void CTesseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
   if (IsSyntheticCommand(command)) {
     const CommandT menu = (-command) >> 16;
     const CommandT item = (-command) & 0xFFFF;
-    if (MenuItemStatus(SInt16(menu), SInt16(item), outEnabled, outMark)) {
-      outUsesMark = true;
-      return;
-    }
+    if (MenuItemStatus(SInt16(menu), SInt16(item), outEnabled, outUsesMark, outMark)) return;
     Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
     return;
   }
@@ -338,8 +335,10 @@ void CTesseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
       ToolCommandStatus(command, outEnabled, outUsesMark, outMark) ||
       TextCommandStatus(command, outEnabled, outUsesMark, outMark))
     return;
-  // A command the document does not take is enabled only by a commander above that does.
-  if (!CmdRouteOf(command)) outEnabled = false;
+  // The document's own commands are enabled as they stand; any other only by a commander above
+  // that takes it.
+  if (const CommandRow* row = CmdRouteOf(command); row && row->route != Route::kPassOn) return;
+  outEnabled = false;
   Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
@@ -438,10 +437,16 @@ bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
       itsMarginsShown = !itsMarginsShown;
       MakeDeadZone();
       return true;
-    case 20205: itsPreviewPalette = 0; return true;
+    case 20205:
+      itsPreviewPalette = 0;
+      ShowPreviewPalette();
+      return true;
     case 12915: PrintPreview(); return true;
     case 13409: ShowLabel(); return true;
-    case 20203: itsPreviewPalette = !itsPreviewPalette; [[fallthrough]];
+    case 20203:
+      itsPreviewPalette = !itsPreviewPalette;
+      ShowPreviewPalette();
+      [[fallthrough]];
     case 50410:
     case 50411:
     case 50412:
@@ -491,6 +496,12 @@ bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolea
     case 301: enabled = itsStatus2.size < 400; return true;
     case 302: enabled = itsStatus2.size == kUnsetStatus || itsStatus2.size >= 7; return true;
     case 12916: enabled = IsPrintViewShown() && countPrintedLabels() > 0; return true;
+    case 20203:
+      enabled = IsPrintViewShown();
+      usesMark = true;
+      mark = itsPreviewPalette ? checkMark : noMark;
+      return true;
+    case 20205: enabled = IsPrintViewShown() && itsPreviewPalette; return true;
     case 50410:
     case 50411:
     case 50412:

@@ -31,10 +31,15 @@ enum : SInt16 {
   kMenuMusicColumns = 239,
   kMenuFieldFrame = 240,
   kMenuFonts = 250,
+  kMenuMusicFields = 267,
   kMenuSizes = 251,
 };
 
 constexpr CommandT kOtherSizeCommand = 20715;
+// The field menus' items send the commands that insert the field of the item.
+constexpr CommandT kFieldFrameCommand = 13120;
+constexpr CommandT kTextFieldCommand = 13213;
+constexpr CommandT kTextMusicFieldCommand = 13214;
 constexpr SInt16 kSheetSeparator = 2;  // the style-sheet menu's line after its first sheet
 constexpr unsigned char kSeparatorText[] = {1, '-'};
 constexpr SInt16 kMenuShadeItems = 11;  // 0, 10 ... 100 %; the later items open the dialog
@@ -231,7 +236,15 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
       return true;
     }
     case kMenuInsertField:
-    case kMenuFieldFrame: InsertField(item); return true;
+    case kMenuFieldFrame:
+    case kMenuMusicFields: {
+      SInt16 field = item;
+      ProcessCommand(menu == kMenuInsertField  ? kTextFieldCommand
+                     : menu == kMenuFieldFrame ? kFieldFrameCommand
+                                               : kTextMusicFieldCommand,
+                     &field);
+      return true;
+    }
     case kMenuSheets: {
       TSheetStruct sheet;
       if (itsSheets.FetchItemAt(item > kSheetSeparator ? item - 1 : item, sheet))
@@ -267,13 +280,16 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
   }
 }
 
-bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt16& mark) {
+bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, Boolean& usesMark,
+                               UInt16& mark) {
   auto check = [&](bool on) {
-    enabled = true;
+    enabled = usesMark = true;
     mark = on ? checkMark : noMark;
     return true;
   };
   switch (menu) {
+    // The music fields go into the text being edited; a field of its own is a playlist's.
+    case kMenuMusicFields: enabled = IsTextEditing(); return true;
     case kMenuBorderColor: return check(itsStatus1.borderColor == item);
     case kMenuTextColor: return check(itsStatus1.textColor == item);
     case kMenuFillColor: return check(itsStatus1.fillColor == item);
@@ -292,7 +308,6 @@ bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt1
       return true;
     }
     case kMenuMusicColumns:
-      check(false);
       enabled = IsLabelViewShown() && itsHost && itsHost->GetTrackCount() > 0;
       return true;
     case kMenuFonts: {
@@ -310,7 +325,7 @@ bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, UInt1
       const TBezTextInfo* path = SelectedPathText();
       USizeMenu::AdjustMenu(item, path ? path->size : itsStatus2.size,
                             path ? path->font : itsStatus2.font, &on, &marks, &mark);
-      enabled = true;
+      enabled = usesMark = true;
       return true;
     }
     default: return false;

@@ -73,6 +73,13 @@ void CTesseDoc::PrintPreview() {
     itsPrintView->Show();
   }
   if (palettes) palettes->ShowHideTool(kPrintViewPalette, true);
+  itsPreviewPalette = 1;
+}
+
+void CTesseDoc::ShowPreviewPalette() {
+  if (!IsPrintViewShown()) return;
+  if (DocumentPalettes* palettes = GetDocumentPalettes())
+    palettes->ShowHideTool(kPrintViewPalette, itsPreviewPalette != 0);
 }
 
 void CTesseDoc::ShowLabel() {

@@ -58,15 +58,24 @@ Boolean Commander::ObeyCommand(CommandT command, void* param) {
 
 void Commander::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                                   UInt16& outMark, Str255 outName) {
-  if (super_) super_->ProcessCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+  if (super_) {
+    super_->ProcessCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+  } else {
+    outEnabled = false;
+  }
 }
 
 Boolean Commander::HandleKeyPress(const EventRecord& keyEvent) {
   return super_ ? super_->ProcessKeyPress(keyEvent) : false;
 }
 
+void Commander::SetUpdateCommandStatus(Boolean update) {
+  sUpdateCommandStatus = update;
+  if (update) InvalMenuStatus();
+}
+
 Boolean Commander::ProcessCommand(CommandT command, void* param) {
-  sUpdateCommandStatus = true;
+  SetUpdateCommandStatus(true);
   if (!ExecuteAttachments(MessageT(command), param)) return true;  // an undoer took it
   return ObeyCommand(command, param);
 }
@@ -79,7 +88,7 @@ void Commander::ProcessCommandStatus(CommandT command, Boolean& outEnabled, Bool
 }
 
 Boolean Commander::ProcessKeyPress(const EventRecord& keyEvent) {
-  sUpdateCommandStatus = true;
+  SetUpdateCommandStatus(true);
   EventRecord copy = keyEvent;
   if (!ExecuteAttachments(msg_KeyPress, &copy)) return true;
   return HandleKeyPress(keyEvent);
@@ -122,7 +131,7 @@ Boolean Commander::SwitchTarget(Commander* newTarget) {
   Commander* old = sTarget;
   sTarget = newTarget;
   SetCommandStatusQuery(TargetCommandStatus);
-  sUpdateCommandStatus = true;
+  SetUpdateCommandStatus(true);
   if (old) old->DontBeTarget();
   for (Commander* c = old; c && !inNewChain(c); c = c->super_) {
     c->onDuty_ = false;

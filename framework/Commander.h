@@ -19,7 +19,8 @@ class Commander : public virtual Attachable {
   // Handles the command and returns true, or passes it to the super commander.
   virtual Boolean ObeyCommand(CommandT command, void* param);
   // Fills in whether the command is enabled and its mark (and name, left empty to keep the
-  // item's text); passes to the super commander when it does not know the command.
+  // item's text); passes to the super commander when it does not know the command. A command
+  // that passes the top of the chain is disabled: no one there takes it.
   virtual void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                                  UInt16& outMark, Str255 outName);
   // Handles the key and returns true, or passes it to the super commander.
@@ -48,8 +49,9 @@ class Commander : public virtual Attachable {
   // Makes the deepest latent subcommander below this one the target.
   void RestoreTarget();
 
-  // Command status is stale after a command, a key or a target change; the loop refreshes menus.
-  static void SetUpdateCommandStatus(Boolean update) { sUpdateCommandStatus = update; }
+  // Command status is stale after a command, a key or a target change; the loop refreshes menus,
+  // and the window system the bar a screen reader reads (InvalMenuStatus).
+  static void SetUpdateCommandStatus(Boolean update);
   static Boolean GetUpdateCommandStatus() { return sUpdateCommandStatus; }
 
   // The commander that objects built from a layout take as their super commander.

@@ -124,10 +124,13 @@ GdkModifierType AccelModifiers(const MenuItemInfo& item) {
                          ((m & kMenuControlModifier) ? GDK_SUPER_MASK : 0));
 }
 
-std::string MenuLabel(const MenuItemInfo& item) {
+// A check item shows its check mark as its state; other marks stand before the text (a check
+// too, on an item not yet rebuilt as a check item).
+std::string MenuLabel(const MenuItemInfo& item, bool checkItem) {
   std::string label = MacRomanToUtf8(item.text);
-  if (item.mark == checkMark) return "\u2713 " + label;
-  if (item.mark) return MacRomanToUtf8(std::string(1, char(item.mark))) + " " + label;
+  if (item.mark == checkMark && !checkItem) return "\u2713 " + label;
+  if (item.mark && item.mark != checkMark)
+    return MacRomanToUtf8(std::string(1, char(item.mark))) + " " + label;
   return label;
 }
 
@@ -154,6 +157,7 @@ class GtkWindowSystem : public WindowSystem {
   void Beep() override { gdk_display_beep(gdk_display_get_default()); }
   Rect DesktopBounds() override;
   void MenuBarChanged() override;
+  void MenuStatusChanged() override;
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
 
   void Post(const EventRecord& e) { input_.Post(e); }
@@ -210,7 +214,8 @@ class GtkWindowSystem : public WindowSystem {
   GdkCursor* cursor_ = nullptr;
   bool cursorIsArrow_ = true;
   bool inMenuUpdate_ = false;
-  guint menuUpdate_ = 0;  // a menu's update waiting for its signal to return
+  guint menuUpdate_ = 0;    // a menu's update waiting for its signal to return
+  guint statusUpdate_ = 0;  // the bar's status owed after a change of the target's state
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
@@ -412,7 +417,8 @@ class GtkPeer : public WindowPeer {
         gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), gtk_separator_menu_item_new());
         continue;
       }
-      GtkWidget* item = gtk_menu_item_new_with_label("");
+      GtkWidget* item = info.checkable && !info.submenu ? gtk_check_menu_item_new_with_label("")
+                                                        : gtk_menu_item_new_with_label("");
       MenuHandle sub = info.submenu && depth < 8 ? GetMenuHandle(info.submenu) : nullptr;
       if (!sub && info.submenu) sub = depth < 8 ? GetMenu(info.submenu) : nullptr;
       if (sub) {
@@ -442,9 +448,19 @@ class GtkPeer : public WindowPeer {
     for (const ItemWidget& w : items) {
       if (w.item > CountMenuItems(w.menu)) continue;  // the menu shrank; its rebuild waits
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
-      gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info).c_str());
+      const bool checkItem = GTK_IS_CHECK_MENU_ITEM(w.widget);
+      gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info, checkItem).c_str());
       ShowKey(w.widget, info);
       gtk_widget_set_sensitive(w.widget, info.enabled && w.menu->enabled);
+      if (checkItem) {
+        // GTK activates an item whose check changes: that is no choice of the person's.
+        const bool checked = info.mark == checkMark;
+        if (bool(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w.widget))) != checked) {
+          syncing_ = true;
+          gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(w.widget), checked);
+          syncing_ = false;
+        }
+      }
     }
   }
 
@@ -457,6 +473,7 @@ class GtkPeer : public WindowPeer {
       shape += std::to_string(m->id) + ":" + m->title + "(";
       for (const auto& item : m->items) {
         shape += std::to_string(item.submenu) + (item.IsSeparator() ? "-" : ",");
+        if (item.checkable) shape += "c";
         if (item.submenu) add(GetMenuHandle(item.submenu));
       }
       shape += ")";
@@ -680,6 +697,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static void OnItemChosen(GtkMenuItem* item, gpointer) {
+    if (syncing_) return;
     auto choice = UInt32(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "choice")));
     gSystem->Post(EventRecord{kMenuChoiceEvent, choice, TickCount(), {}, 0});
   }
@@ -702,6 +720,7 @@ class GtkPeer : public WindowPeer {
   std::vector<ItemWidget> items_;
   guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
   bool standIn_ = true;      // the bar holds its stand-in title: the window was never drawn
+  static inline bool syncing_ = false;  // a check item's state brought to the program's
 };
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
@@ -861,6 +880,21 @@ void GtkWindowSystem::UpdateMenusNow() {
   inMenuUpdate_ = true;
   UpdateMenus();
   inMenuUpdate_ = false;
+}
+
+// Once the program has been idle a moment, so that a run of keys or commands asks only once.
+// Never from inside a signal of the bar; an open menu is updated in place.
+void GtkWindowSystem::MenuStatusChanged() {
+  if (statusUpdate_) return;
+  statusUpdate_ = g_timeout_add_full(
+      G_PRIORITY_LOW, 250,
+      [](gpointer) -> gboolean {
+        if (gSystem->InMenuUpdate()) return G_SOURCE_CONTINUE;
+        gSystem->statusUpdate_ = 0;
+        if (IsMenuStatusStale()) gSystem->UpdateMenusNow();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr, nullptr);
 }
 
 void GtkWindowSystem::UpdateMenusSoon() {

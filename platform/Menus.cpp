@@ -43,6 +43,7 @@ std::span<const uint8_t> HandleBytes(Handle h) {
 }
 
 CommandStatusQuery gStatusQuery = nullptr;
+bool gStatusStale = false;
 
 bool InMenuBar(MenuHandle menu) {
   const std::vector<MenuHandle>& bar = Menus().bar;
@@ -55,14 +56,24 @@ void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
     MenuItemInfo& item = menu->items[size_t(i - 1)];
     if (item.IsSeparator()) continue;
     if (item.submenu) UpdateMenuItems(GetMenuHandle(item.submenu), seen);
-    // A submenu's item asks only when it carries a command of its own.
-    if (item.submenu && item.command == cmd_Nothing) continue;
+    // A submenu's item asks only when it carries a command of its own; without one it is
+    // greyed with the last of its submenu's items.
+    if (item.submenu && item.command == cmd_Nothing) {
+      const MenuHandle sub = GetMenuHandle(item.submenu);
+      item.enabled =
+          sub && std::any_of(sub->items.begin(), sub->items.end(),
+                             [](const MenuItemInfo& i) { return i.enabled && !i.IsSeparator(); });
+      continue;
+    }
     Boolean enabled = false, usesMark = false;
     UInt16 mark = noMark;
     Str255 name = {0};
     if (gStatusQuery) gStatusQuery(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
     item.enabled = enabled;
-    if (usesMark) item.mark = UInt8(mark);
+    if (usesMark) {
+      item.mark = UInt8(mark);
+      item.checkable = true;
+    }
     if (name[0]) item.text = PToStd(name);
   }
 }
@@ -351,7 +362,16 @@ CommandT FindKeyCommand(const EventRecord& keyEvent) {
 
 void SetCommandStatusQuery(CommandStatusQuery query) { gStatusQuery = query; }
 
+void InvalMenuStatus() {
+  const bool wasStale = gStatusStale;
+  gStatusStale = true;
+  if (!wasStale) CurrentWindowSystem().MenuStatusChanged();
+}
+
+bool IsMenuStatusStale() { return gStatusStale; }
+
 void UpdateMenus() {
+  gStatusStale = false;
   std::set<SInt16> seen;
   for (MenuHandle menu : GetMenuBarMenus()) UpdateMenuItems(menu, seen);
   DrawMenuBar();

@@ -50,6 +50,8 @@ struct MenuItemInfo {
   Style style = normal;
   bool enabled = true;
   SInt16 submenu = 0;
+  // The item's status has used a mark: it shows as a check item, checked by the check mark.
+  bool checkable = false;
   bool IsSeparator() const { return text == "-"; }
 };
 
@@ -132,3 +134,8 @@ using CommandStatusQuery = void (*)(CommandT command, Boolean& enabled, Boolean&
 void SetCommandStatusQuery(CommandStatusQuery query);
 // Asks the status of every item of the bar's menus and their submenus.
 void UpdateMenus();
+// The status of the items may have changed (another target, or what the target shows): the
+// window system asks it again when the program is idle, at most once for many changes, so that
+// the bar reads right before any menu opens. Whether it is still owed, until UpdateMenus runs.
+void InvalMenuStatus();
+bool IsMenuStatusStale();

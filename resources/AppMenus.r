@@ -2,9 +2,11 @@
 # File, Edit, Text, Object and View, then the Window menu, then Help. The File menu is written in
 # its source-view shape; the main window changes it with its mode: the label view ends it with the
 # Print submenu (MENU 232) and "Switch To Preview", the print view with the Print submenu. Every
-# item's enabled state, check mark and text come from the target's command status when a menu
-# opens; the Edit, Text, Object and View items are the label document's commands. Keys are
-# pressed with Ctrl unless written "Delete" (alone) or as a function key.
+# item's enabled state, check mark and text come from the target's command status, asked when a
+# menu opens and, for screen readers, once the program is idle after the target or its state
+# changed; an item whose command no one on the target's chain takes is greyed. The Edit, Text,
+# Object and View items are the label document's commands. Keys are pressed with Ctrl unless
+# written "Delete" (alone) or as a function key.
 
 resource 'MBAR' 128 "Menu bar" { 128 129 130 131 132 133 136 137 }
 
@@ -74,7 +76,17 @@ resource 'MENU' 131 "Text" {
   separator
   item "Insert Page Number" { submenu 264 }
   item "Insert Field" { submenu 236 }
+  item "Insert Music Field" { submenu 267 }
   item "Text on Path…" { command 13215 }
+}
+
+# The fields of the music track shown in the print view, inserted into the text being edited.
+resource 'MENU' 267 "Music field" {
+  title "Insert Music Field"
+  item "Song"
+  item "Artist"
+  item "Album"
+  item "Time"
 }
 
 resource 'MENU' 261 "Alignment" {
@@ -191,6 +203,8 @@ resource 'MENU' 133 "View" {
   separator
   item "Label Type…" { command 12914 }
   item "Print View" { command 12915 }
+  item "Print View Palette" { command 20203 }
+  item "Close Print View Palette" { command 20205 }
 }
 
 # The HTML help in the desktop's viewer, the help window on the help resource file, and the two

@@ -86,13 +86,15 @@ resource 'MENU' 213 "Fill Pattern" {
   item "Very dark grey"
 }
 
-# Item 1 or 3 carries the key equivalent P, by whether the print view has a record source.
+# Item 1 or 3 carries the key equivalent P, by whether the print view has a record source; item 5
+# prints what the print view shows, with its record source.
 resource 'MENU' 232 "Print" {
   title "Print"
   item "Print with Data…" { command 23201 }
   item "Print Sample…" { command 23202 }
   item "Print without Data…" { command 23203 }
   item "Print Presorted for Bulk Mail…" { command 23204 }
+  item "Print as Previewed…" { command 12916 }
 }
 
 # Item n shows byte n of a playlist frame's record alone: the column of that name.

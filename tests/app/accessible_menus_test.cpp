@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -108,12 +109,14 @@ class AccessibleMenus : public testsupport::RealWindowTest {
     if (bus_ > 0) kill(bus_, SIGTERM);
   }
 
-  // The menu bar's lines as the listing script prints them, once the program shows on the bus.
-  std::vector<std::string> ReadMenus(const std::vector<std::string>& menus) {
+  // The menu bar's lines as the listing script prints them, once the program shows on the bus;
+  // with `states`, each item's line ends in its state.
+  std::vector<std::string> ReadMenus(const std::vector<std::string>& menus, bool states = false) {
     std::string command =
         "/usr/bin/python3 " +
         testsupport::ShellQuote(testsupport::TestData("list_accessible_menus.py").string()) +
-        " moravella-labels " + std::to_string(kWindowDeadline.count() / 1000);
+        (states ? " --states" : "") + " moravella-labels " +
+        std::to_string(kWindowDeadline.count() / 1000);
     for (const std::string& menu : menus) command += " " + testsupport::ShellQuote(menu);
     std::string output;
     EXPECT_EQ(x->Run(command, &output), 0) << output;
@@ -138,8 +141,16 @@ TEST_F(AccessibleMenus, TheMenuBarShowsItsMenusItemsAndKeysThroughAtSpi) {
   const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
                                            " --name '^Moravella Labels : J40065$'");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  const std::vector<std::string> lines =
-      ReadMenus({"Moravella Labels", "File", "Edit", "Object", "View"});
+  // Undo takes its name from its status, which the program asks once idle after starting.
+  std::vector<std::string> lines;
+  const auto deadline = std::chrono::steady_clock::now() + kWindowDeadline;
+  do {
+    lines = ReadMenus({"Moravella Labels", "File", "Edit", "Object", "View"});
+  } while (std::none_of(lines.begin(), lines.end(),
+                        [](const std::string& line) {
+                          return line.starts_with("item Edit\tCan't Undo\t");
+                        }) &&
+           std::chrono::steady_clock::now() < deadline);
 
   std::vector<std::string> titles;
   std::map<std::string, std::string> keys;  // "Menu\tItem" to its key binding
@@ -164,7 +175,7 @@ TEST_F(AccessibleMenus, TheMenuBarShowsItsMenusItemsAndKeysThroughAtSpi) {
       {"File", "Save As...", "<Shift><Control>s"},
       {"File", "Page Setup...", ""},
       {"File", "Switch To Preview", "<Control>p"},
-      {"Edit", "Undo", "<Control>z"},
+      {"Edit", "Can't Undo", "<Control>z"},
       {"Edit", "Cut", "<Control>x"},
       {"Edit", "Copy", "<Control>c"},
       {"Edit", "Paste", "<Control>v"},
@@ -181,6 +192,83 @@ TEST_F(AccessibleMenus, TheMenuBarShowsItsMenusItemsAndKeysThroughAtSpi) {
     EXPECT_EQ(ParseBinding(found->second), ParseBinding(item.key)) << found->second;
   }
   // The bridge changes nothing of what the keys do.
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
+  EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
+}
+
+// Each item's state as read, by "Menu\tItem": "enabled" or "greyed", then " check" for a check
+// item and " checked" while it is checked.
+std::map<std::string, std::string> ItemStates(const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> states;
+  for (const std::string& line : lines) {
+    if (!line.starts_with("item ")) continue;
+    const size_t second = line.find('\t', line.find('\t') + 1);
+    const size_t third = line.find('\t', second + 1);
+    if (third == std::string::npos) continue;
+    states[line.substr(5, second - 5)] = line.substr(third + 1);
+  }
+  return states;
+}
+
+// A new label in the label view, nothing drawn: before any menu has been opened, the bar reads
+// the states its menus show when they open: greyed where nothing can be done, toggles as check
+// items under their plain names, checked while on.
+TEST_F(AccessibleMenus, TheItemsReadTheirStatesBeforeAnyMenuOpens) {
+  Launch("moravella-labels", {});
+  const std::string window = x->FindWindow("--all --pid " + std::to_string(program) +
+                                           " --name '^Moravella Labels : J40065$'");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  const std::vector<std::string> menus = {"File", "Edit", "Text", "Object", "View"};
+  const struct {
+    const char* item;
+    const char* state;
+  } kStates[] = {
+      {"File\tSave As...", "enabled"},
+      {"File\tImport Text...", "greyed"},
+      {"Edit\tCut", "greyed"},
+      {"Edit\tCopy", "greyed"},
+      {"Text\tCharacter…", "greyed"},
+      {"Text\tAlignment", "greyed"},
+      {"Object\tGroup", "greyed"},
+      {"Object\tAlign…", "greyed"},
+      {"View\tRulers", "enabled check checked"},
+      {"View\tGuides", "enabled check checked"},
+      {"View\tPrint View", "enabled"},
+      {"View\tPrint View Palette", "greyed check"},
+  };
+  auto asExpected = [&](const std::map<std::string, std::string>& states) {
+    return std::all_of(std::begin(kStates), std::end(kStates), [&](const auto& expected) {
+      const auto found = states.find(expected.item);
+      return found != states.end() && found->second == expected.state;
+    });
+  };
+  // The program asks its items' status once it is idle after starting.
+  std::map<std::string, std::string> before;
+  const auto deadline = std::chrono::steady_clock::now() + kWindowDeadline;
+  do {
+    before = ItemStates(ReadMenus(menus, true));
+  } while (!asExpected(before) && std::chrono::steady_clock::now() < deadline);
+  for (const auto& expected : kStates)
+    EXPECT_EQ(before[expected.item], expected.state) << expected.item;
+  size_t enabled = 0;
+  for (const auto& [item, state] : before) {
+    EXPECT_EQ(item.find("\u2713"), std::string::npos) << "a check mark in the name: " << item;
+    if (state.starts_with("enabled")) ++enabled;
+  }
+  EXPECT_GT(enabled, 20u) << "the bar reads greyed";
+
+  // Every menu of the bar opened in turn (F10, then Right across the titles), then closed: the
+  // states read are the same.
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window +
+                   " key F10 sleep 0.3 key --delay 300 Right Right Right Right Right Right Right"
+                   " sleep 0.3 key Escape Escape"),
+            0);
+  std::map<std::string, std::string> after;
+  const auto closed = std::chrono::steady_clock::now() + kWindowDeadline;
+  do {
+    after = ItemStates(ReadMenus(menus, true));
+  } while (after != before && std::chrono::steady_clock::now() < closed);
+  EXPECT_EQ(after, before);
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
 }

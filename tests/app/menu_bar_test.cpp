@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
+#include "addressbook/CQWBaseDoc.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
@@ -27,7 +28,9 @@
 #include "document/TDocHeader.h"
 #include "frames/CFText.h"
 #include "framework/AlertPresenter.h"
+#include "framework/Attachment.h"
 #include "framework/Control.h"
+#include "framework/EditableText.h"
 #include "framework/View.h"
 #include "framework/Window.h"
 #include "platform/BigEndian.h"
@@ -45,8 +48,9 @@
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "text/CLTxtMng.h"
-#include "tools/CFrameTool.h"
 #include "text/ParagraphBlock.h"
+#include "tools/CFrameTool.h"
+#include "tools/CTools.h"
 
 namespace {
 
@@ -246,15 +250,14 @@ void ExpectEveryCommandReached(const std::vector<CommandT>& commands, const Reac
   }
 }
 
+// The field menus' items send these with the item's field (checked below, by choosing them).
 constexpr SentByCode kLabelDocumentByCode[] = {
     {8, 8, "the framework's Page Setup number: the File menu sends 12907"},
     {5001, 5070, "the inspector dialogs' OK buttons"},
-    {12916, 12916, "the print view's own print: the File menu's Print submenu prints the same"},
-    {13120, 13120, "no one yet: the field comes as a parameter; menu 240 makes the same frames"},
-    {13213, 13214, "no one yet: the field comes as a parameter; menu 236 inserts the same"},
+    {13120, 13120, "Object > New Merge Field's items (menu 240), with their field"},
+    {13213, 13213, "Text > Insert Field's items (menu 236), with their field"},
+    {13214, 13214, "Text > Insert Music Field's items (menu 267), with their field"},
     {13409, 13409, "the main window, entering the label view"},
-    {20203, 20203, "no one yet: the print view has no palette to switch"},
-    {20205, 20205, "no one yet: the print view has no palette to close"},
     {20715, 20715, "the size menu's Other… item (menu 251)"},
     {30116, 30117, "the main window, passing on its tool strip's settings messages"},
     {30119, 30119, "the main window, passing on its tool strip's settings messages"},
@@ -274,13 +277,144 @@ Reached WhatAPersonReaches(CTesseAppWnd& window, std::initializer_list<SInt32> m
   return reached;
 }
 
+// The menus whose items the label document takes by their menu and item.
+constexpr SInt16 kLabelDocumentMenus[] = {206, 207, 209, 211, 212, 213, 219, 220,
+                                          221, 236, 239, 240, 250, 251, 267};
+
 TEST_F(MenuBarProgram, EveryCommandTheLabelDocumentTakesIsReachedByAMenuAControlOrAKey) {
   const Reached reached =
       WhatAPersonReaches(MainWindow(), {CTesseAppWnd::kLabelValue, CTesseAppWnd::kPrintValue});
   // Every menu whose items the document takes by menu number is in the bar.
-  for (SInt16 menu : {206, 207, 211, 212, 213, 219, 220, 221, 236, 239, 240, 250, 251})
-    EXPECT_TRUE(reached.menus.count(menu)) << "menu " << menu;
+  for (SInt16 menu : kLabelDocumentMenus) EXPECT_TRUE(reached.menus.count(menu)) << "menu " << menu;
   ExpectEveryCommandReached(LabelDocumentCommands(), reached, kLabelDocumentByCode);
+}
+
+// Records the field commands the document is given, with their field.
+class FieldCommandsSeen : public Attachment {
+ public:
+  std::vector<std::pair<CommandT, SInt16>> seen;
+
+ protected:
+  void ExecuteSelf(MessageT message, void* param) override {
+    if ((message == 13120 || message == 13213 || message == 13214) && param)
+      seen.emplace_back(CommandT(message), *static_cast<const SInt16*>(param));
+  }
+};
+
+// Text > Insert Music Field > Artist puts the Artist field into the text being edited, through
+// 13214 with the item's field; Text > Insert Field sends 13213 and Object > New Merge Field 13120.
+TEST_F(MenuBarProgram, TheFieldMenusSendTheCommandsThatInsertTheirField) {
+  auto* seen = new FieldCommandsSeen;
+  doc->AddAttachment(seen);
+  UpdateMenus();
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(267), 2)) << "no text is edited";
+  ToolButton(52);  // text
+  Drag(-60, -20, 160, 40);
+  for (char c : std::string("by ")) Key(UInt8(c), 0x00, 0);
+  UpdateMenus();
+  ASSERT_TRUE(IsMenuItemEnabled(GetMenuHandle(267), 2));
+  Choose(267, ItemNamed(267, "Artist"));
+  auto* frame = dynamic_cast<CFText*>(doc->GetCurrPage()->GetFrame(0));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(testsupport::StoryTextsIn(*doc->GetTextBlocks(), UInt16(frame->GetPlace().textNumber)),
+            std::vector<std::string>{"by [Artist]"});
+  Choose(236, 1);
+  ToolButton(51);  // arrow
+  Choose(240, 2);
+  EXPECT_EQ(seen->seen,
+            (std::vector<std::pair<CommandT, SInt16>>{{13214, 2}, {13213, 1}, {13120, 2}}));
+}
+
+// ---- Enabled items have a handler ----
+
+// The commands the application takes whatever the window (CTesseApp::ObeyCommand), Quit
+// (the framework's application) and, while an edit field is the target, the edit commands.
+const std::set<CommandT>& CommandsTakenAboveTheDocuments() {
+  static const std::set<CommandT> taken = {
+      CTesseApp::kAboutCommand,         CTesseApp::kNewCommand,
+      CTesseApp::kOpenCommand,          cmd_Quit,
+      CTesseApp::kShowClipboardCommand, CTesseApp::kCloseCommand,
+      CTesseApp::kHelpCommand,          CTesseApp::kWebPageCommand,
+      CTesseApp::kFeedbackCommand,      CTesseApp::kHelpTopicsCommand,
+      CTesseApp::kNewDatabaseCommand,   CTesseApp::kNewFormatCommand,
+      CTesseApp::kOpenDatabaseCommand,  CTesseApp::kOpenLabelCommand};
+  return taken;
+}
+
+// Every item a person can choose now (enabled, in an enabled menu, opening no submenu) sends a
+// command that one of `commands` or the layers above take, or is an item of one of `menus`.
+void ExpectEnabledItemsTaken(const std::string& window, const std::set<CommandT>& commands,
+                             const std::set<SInt16>& menus) {
+  SCOPED_TRACE(window);
+  UpdateMenus();
+  std::set<CommandT> taken = commands;
+  taken.insert(CommandsTakenAboveTheDocuments().begin(), CommandsTakenAboveTheDocuments().end());
+  if (dynamic_cast<EditableText*>(Commander::GetTarget()))
+    for (CommandT edit : {cmd_Cut, cmd_Copy, cmd_Paste, cmd_Clear, cmd_SelectAll})
+      taken.insert(edit);
+  std::vector<MenuHandle> open = GetMenuBarMenus();
+  std::set<SInt16> seen;
+  int enabled = 0;
+  for (size_t m = 0; m < open.size(); ++m) {
+    MenuHandle menu = open[m];
+    if (!menu || !menu->enabled || !seen.insert(menu->id).second) continue;
+    for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
+      const MenuItemInfo& item = menu->items[size_t(i - 1)];
+      if (item.IsSeparator() || !item.enabled) continue;
+      if (item.submenu) {
+        open.push_back(GetMenuHandle(item.submenu));
+        continue;
+      }
+      ++enabled;
+      const CommandT command = MenuItemCommand(menu->id, i);
+      const bool isTaken =
+          IsSyntheticCommand(command) ? menus.count(menu->id) > 0 : taken.count(command) > 0;
+      EXPECT_TRUE(isTaken) << menu->title << " > " << item.text << " (" << command
+                           << ") is enabled and no one takes it";
+    }
+  }
+  EXPECT_GT(enabled, 0);
+}
+
+// In the label view (nothing chosen, a frame chosen, text edited), the print view and the
+// database window, an enabled item is one that the window's document, the application or the
+// edit field being typed into takes.
+TEST_F(MenuBarProgram, EveryEnabledItemIsTakenOnTheTargetsChainInEveryWindow) {
+  const std::vector<CommandT> label = LabelDocumentCommands();
+  const std::set<CommandT> labelCommands(label.begin(), label.end());
+  const std::set<SInt16> labelMenus(std::begin(kLabelDocumentMenus), std::end(kLabelDocumentMenus));
+  ExpectEnabledItemsTaken("label view", labelCommands, labelMenus);
+  ToolButton(54);  // rectangle
+  Drag(-80, -40, 50, 30);
+  ToolButton(51);
+  Key('a', 0x00);
+  ExpectEnabledItemsTaken("label view, a frame chosen", labelCommands, labelMenus);
+  ToolButton(52);
+  Drag(0, 20, 160, 40);
+  for (char c : std::string("word")) Key(UInt8(c), 0x00, 0);
+  ExpectEnabledItemsTaken("label view, text edited", labelCommands, labelMenus);
+  Key('p', 0x23);  // Switch To Preview
+  ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+  ExpectEnabledItemsTaken("print view", labelCommands, labelMenus);
+
+  Headless().popUpAnswers.push_back(CTesseAppWnd::kSourceValue);
+  Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("BtPc"))));
+  RunPosted();
+  // File > New Database, named in its dialog.
+  Headless().PostMenuChoice(CTesseApp::kFileMenuID,
+                            ItemNamed(CTesseApp::kFileMenuID, "New Database"));
+  for (char c : std::string("Office")) Headless().PostKey(UInt8(c), 0x00, 0);
+  Headless().PostKey(kReturnChar, kVKReturn, 0);
+  RunPosted();
+  ASSERT_TRUE(app->GetBaseDocument());
+  std::set<CommandT> database;
+  for (const CQWBaseDoc::CommandEntry& entry : CQWBaseDoc::Commands())
+    database.insert(entry.command);
+  // The Text, Object and View menus are the label document's: greyed here, the items that only
+  // open a submenu with the submenu's items.
+  ExpectEnabledItemsTaken("database window", database, {CQWBaseDoc::kListFieldMenu});
+  for (const char* parent : {"Alignment", "Insert Field", "Insert Music Field"})
+    EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(131), ItemNamed(131, parent))) << parent;
 }
 
 TEST_F(MenuBarProgram, TheDocumentsTableIsInOrderSoThatEveryCommandFindsItsRow) {
@@ -444,10 +578,9 @@ TEST_F(MenuBarProgram, TypedTextTakesFontAndSizeFromTheMenusAndFindAndReplaceCha
 TEST_F(MenuBarProgram, NewRunsTheListOfCustomFormatsByKeyAndMenu) {
   const std::filesystem::path formats =
       dir / "data" / "moravella-labels" / "Custom Label Formats.lbf";
-  ASSERT_EQ(testsupport::RunCommand("python3 '" +
-                                    testsupport::TestData("label_formats.py").string() +
-                                    "' write '" + formats.string() +
-                                    "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
+  ASSERT_EQ(testsupport::RunCommand(
+                "python3 '" + testsupport::TestData("label_formats.py").string() + "' write '" +
+                formats.string() + "' 'Mine,144,72,36,36,18,18,2,5,1,0,1'"),
             0);
   Headless().PostKey('n', 0x2D, cmdKey);
   Headless().PostKey(kReturnChar, kVKReturn);  // the list's OK on its first format
@@ -547,7 +680,8 @@ TEST_F(MenuBarProgram, QuotesTypedIntoANewDocumentAreTypographic) {
   ASSERT_TRUE(frame);
   // Mac Roman 0xD2 and 0xD3: the opening and closing double quotes.
   EXPECT_EQ(testsupport::StoryTextsIn(*doc->GetTextBlocks(), UInt16(frame->GetPlace().textNumber)),
-            std::vector<std::string>{"\xD2" "a\xD3 b"});
+            std::vector<std::string>{"\xD2"
+                                     "a\xD3 b"});
 }
 
 // The spelling check (F7) on a story low on the second page, while the view shows the top of
@@ -790,6 +924,48 @@ TEST_F(MenuBarProgram, PrintingFromThePrintViewLeavesTheDocumentUnchangedForQuit
   Key('q', 0x0C);
   EXPECT_EQ(questions(), std::vector<SInt16>{CTesseApp::kSaveChangesAlert}) << "asked again";
   EXPECT_EQ(app->GetState(), Application::State::Quitting);
+}
+
+// The print view's palette is switched from the View menu, whose item is checked while it shows;
+// File > Print > Print as Previewed… prints the sheet the print view shows.
+TEST_F(MenuBarProgram, ThePrintViewsPaletteAndPrintAreInItsMenus) {
+  auto paletteShown = [] {
+    for (SInt32 i = 0; i < CTools::CountTools(); ++i) {
+      TTools tool;
+      if (CTools::FindToolFromIndex(i, &tool) && tool.paletteID == 3 && tool.view)
+        return bool(tool.view->IsVisible());
+    }
+    ADD_FAILURE() << "no palette 3";
+    return false;
+  };
+  auto checked = [](CommandT command) {
+    UpdateMenus();
+    UInt16 mark = noMark;
+    GetItemMark(GetMenuHandle(133), ItemOf(133, command), &mark);
+    return mark == checkMark;
+  };
+  UpdateMenus();
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(133), ItemOf(133, 20203))) << "label view";
+  Key('p', 0x23);  // Switch To Preview
+  ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+  EXPECT_TRUE(paletteShown());
+  EXPECT_TRUE(checked(20203));
+  Choose(133, ItemOf(133, 20203));
+  EXPECT_FALSE(paletteShown());
+  EXPECT_FALSE(checked(20203));
+  EXPECT_FALSE(IsMenuItemEnabled(GetMenuHandle(133), ItemOf(133, 20205))) << "closed already";
+  Choose(133, ItemOf(133, 20203));
+  EXPECT_TRUE(paletteShown());
+  Choose(133, ItemOf(133, 20205));
+  EXPECT_FALSE(paletteShown());
+  EXPECT_FALSE(checked(20203));
+
+  const std::filesystem::path pdf = dir / "previewed.pdf";
+  ScriptedPrintJobs().push_back(PrintJobChoice{true, 1, 1, kAllPages, pdf, {}});
+  const SInt16 item = ItemOf(CTesseApp::kPrintSubmenuID, 12916);
+  ASSERT_GT(item, 0);
+  Choose(CTesseApp::kPrintSubmenuID, item);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 // The Text menu's Style Sheet lists the document's sheets ("Normal" alone); while text is

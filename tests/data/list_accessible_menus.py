@@ -1,9 +1,11 @@
 """Lists a program's menu bar as a screen reader sees it through AT-SPI. Usage:
-list_accessible_menus.py APPLICATION SECONDS MENU... (on the accessibility bus of the session
-bus in DBUS_SESSION_BUS_ADDRESS). Waits up to SECONDS for the application named APPLICATION to
-show a menu bar, then prints "menu TITLE" for each of its menus in order and, for each MENU
-named, "item MENU<tab>NAME<tab>KEYBINDING" for each of its items. Exit status 1 when no menu
-bar showed in time."""
+list_accessible_menus.py [--states] APPLICATION SECONDS MENU... (on the accessibility bus of the
+session bus in DBUS_SESSION_BUS_ADDRESS). Waits up to SECONDS for the application named
+APPLICATION to show a menu bar, then prints "menu TITLE" for each of its menus in order and, for
+each MENU named, "item MENU<tab>NAME<tab>KEYBINDING" for each of its items; with --states each
+item line ends in a fourth field: "enabled" or "greyed", then " check" for a check item and
+" checked" while it is checked. No menu is opened. Exit status 1 when no menu bar showed in
+time."""
 import sys
 import time
 
@@ -41,7 +43,17 @@ def key_binding(item):
     return Atspi.Action.get_key_binding(item, 0) or ""
 
 
-def listing(bar, wanted):
+def states(item):
+    state = item.get_state_set()
+    text = "enabled" if state.contains(Atspi.StateType.SENSITIVE) else "greyed"
+    if item.get_role() == Atspi.Role.CHECK_MENU_ITEM:
+        text += " check"
+    if state.contains(Atspi.StateType.CHECKED):
+        text += " checked"
+    return text
+
+
+def listing(bar, wanted, with_states):
     """The lines of the menu bar; None while a menu named is still empty (being built)."""
     lines = []
     for menu in children(bar):
@@ -53,17 +65,22 @@ def listing(bar, wanted):
         if not items:
             return None
         for item in items:
-            lines.append("item %s\t%s\t%s" % (menu.get_name(), item.get_name(), key_binding(item)))
+            line = "item %s\t%s\t%s" % (menu.get_name(), item.get_name(), key_binding(item))
+            lines.append(line + ("\t" + states(item) if with_states else ""))
     return lines
 
 
 def main():
-    name, seconds, wanted = sys.argv[1], float(sys.argv[2]), set(sys.argv[3:])
+    args = sys.argv[1:]
+    with_states = bool(args) and args[0] == "--states"
+    if with_states:
+        args = args[1:]
+    name, seconds, wanted = args[0], float(args[1]), set(args[2:])
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
             bar = menu_bar(application(name))
-            lines = listing(bar, wanted) if bar is not None else None
+            lines = listing(bar, wanted, with_states) if bar is not None else None
         except GLib.Error:
             lines = None  # the program was still registering or rebuilding its menus
         if lines:

@@ -3,6 +3,8 @@
 // it, and the print commands read its record source.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HostedDocumentFixture.h"
 #include "document/CDPrintPreview.h"
 #include "platform/MacRoman.h"
@@ -56,6 +58,29 @@ TEST_F(PrintViewCommands, ThePaletteCommandsReachThePreviewOnlyWhileItIsShown) {
   doc->Show();
   EXPECT_FALSE(doc->IsPrintViewShown());
   EXPECT_FALSE(Enabled(kPreviewNext));
+}
+
+// View > Print View Palette is checked while the print view's palette is on, and toggles it;
+// Close Print View Palette turns it off. Both wait for the print view.
+TEST_F(PrintViewCommands, ThePaletteSwitchesFollowTheirByteInThePrintViewOnly) {
+  auto marked = [&](CommandT command) {
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = noMark;
+    Str255 name = {0};
+    doc->FindCommandStatus(command, enabled, usesMark, mark, name);
+    return std::to_string(enabled) + (usesMark && mark == checkMark ? " checked" : "");
+  };
+  EXPECT_EQ(marked(20203), "0");
+  EXPECT_EQ(marked(20205), "0");
+  doc->ObeyCommand(12915, nullptr);
+  EXPECT_EQ(marked(20203), "1 checked") << "the print view shows its palette";
+  EXPECT_EQ(marked(20205), "1");
+  doc->ObeyCommand(20203, nullptr);
+  EXPECT_EQ(marked(20203), "1");
+  EXPECT_EQ(marked(20205), "0");
+  doc->ObeyCommand(20203, nullptr);
+  doc->ObeyCommand(20205, nullptr);
+  EXPECT_EQ(marked(20203), "1");
 }
 
 // The main window's label range starts as the whole source, here every position of the 2 x 5
