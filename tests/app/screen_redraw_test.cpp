@@ -93,6 +93,16 @@ class ScreenAfterAction : public testsupport::StartedProgramTest<> {
     Headless().PostMenuChoice(menu, item);
     RunPosted();
   }
+  // The page's first frame, with its rectangle in `r`.
+  CFUndef* FirstFrame(Rect& r) {
+    CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+    if (frame) frame->GetRect(&r, 0, 0);
+    return frame;
+  }
+  // Where a point of the page lies on the screen.
+  Point OnScreen(Point work) {
+    return testsupport::GlobalOfWork(*doc, MiddleOf(*doc->GetPageView()), work);
+  }
   static SInt16 ItemNamed(SInt16 menuID, const std::string& text) {
     MenuHandle menu = GetMenuHandle(menuID);
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i)
@@ -240,14 +250,11 @@ TEST_F(ScreenAfterAction, ANarrowedCentredTextOpensOnItsNewWidth) {
   Choose(261, 2);  // Text > Alignment > Center
   ToolButton(kArrowButton);
   Click(0, -10);
-  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  Rect r{};
+  CFUndef* frame = FirstFrame(r);
   ASSERT_TRUE(frame);
-  Rect r;
-  frame->GetRect(&r, 0, 0);
   // The right edge's handle dragged 150 pixels to the left.
-  const Point near = MiddleOf(*doc->GetPageView());
-  const Point handle =
-      testsupport::GlobalOfWork(*doc, near, Point{SInt16((r.top + r.bottom) / 2), r.right});
+  const Point handle = OnScreen(Point{SInt16((r.top + r.bottom) / 2), r.right});
   Headless().PostMouseDown(handle);
   Headless().PostMouseMove(Point{handle.v, SInt16(handle.h - 75)});
   Headless().PostMouseUp(Point{handle.v, SInt16(handle.h - 150)});
@@ -296,13 +303,10 @@ TEST_F(ScreenAfterAction, ATextTooShortForItsLineIsDrawnAsARedrawWhenTurned) {
   ToolButton(kArrowButton);
   Click(0, -20);
   // Pulled up to less than a line.
-  CFUndef* frame = doc->GetCurrPage()->GetFrame(0);
+  Rect r{};
+  CFUndef* frame = FirstFrame(r);
   ASSERT_TRUE(frame);
-  Rect r;
-  frame->GetRect(&r, 0, 0);
-  const Point near = MiddleOf(*doc->GetPageView());
-  const Point handle =
-      testsupport::GlobalOfWork(*doc, near, Point{r.bottom, SInt16((r.left + r.right) / 2)});
+  const Point handle = OnScreen(Point{r.bottom, SInt16((r.left + r.right) / 2)});
   Headless().PostMouseDown(handle);
   Headless().PostMouseUp(Point{SInt16(handle.v - (r.bottom - r.top) + 6), handle.h});
   RunPosted();
