@@ -114,11 +114,14 @@ short CQWBaseDoc::ImportDataBase() {
     std::vector<SInt32> list = SignedList(itsCfg.importOrder, kViewImport);
     // A header of field names also says the separator ("First Name,Last Name" has as many
     // spaces as commas).
+    const auto firstRowNamesFields = [&](short separator, TextColumns& columns) {
+      reader.SetDelemiter(separator);
+      return reader.ReadRecord(1) && CImportText::MatchHeader(reader, context, columns);
+    };
     const short guessed = reader.GetDelemiterNum();
     TextColumns named{};
     for (short separator : {guessed, short(1), short(4), short(2), short(3), short(0)}) {
-      reader.SetDelemiter(separator);
-      if (reader.ReadRecord(1) && CImportText::MatchHeader(reader, context, named)) {
+      if (firstRowNamesFields(separator, named)) {
         list = HeaderList(list, named);
         context.textHeaderRows = 1;
         reader.SetSkippedRecords(1);
@@ -136,10 +139,8 @@ short CQWBaseDoc::ImportDataBase() {
     }
     if (separator != headerSeparator) {
       // Another separator splits the first row otherwise: it names the columns or not anew.
-      reader.SetDelemiter(short(separator));
       TextColumns unused{};
-      const bool header = reader.ReadRecord(1) && CImportText::MatchHeader(reader, context, unused);
-      context.textHeaderRows = header ? 1 : 0;
+      context.textHeaderRows = firstRowNamesFields(short(separator), unused) ? 1 : 0;
     }
     context.textSeparator = short(separator);
     context.textColumns.fill(0);
