@@ -36,6 +36,7 @@
 #include "foundation/MemUtils.h"
 #include "foundation/Processes.h"
 #include "framework/AlertPresenter.h"
+#include "framework/CommandNumbers.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/Events.h"
@@ -81,7 +82,6 @@ void QuitWhenMainWindowDrawn(UInt32 serial) {
 // The memory an open or a new document needs.
 constexpr SInt32 kDocumentMemory = 100000;
 // The framework's page setup on the application's print specification.
-constexpr CommandT kFrameworkPageSetup = 8;
 
 bool IsWindowMenuItem(CommandT command) {
   return IsSyntheticCommand(command) && ((-command) >> 16) == CTesseApp::kWindowMenuID;
@@ -308,7 +308,7 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
     case kAboutCommand: DoAbout(1); return true;
     case kNewCommand: ObeyFileCommand(kNewDatabaseCommand, kNewFormatCommand); return true;
     case kOpenCommand: ObeyFileCommand(kOpenDatabaseCommand, kOpenLabelCommand); return true;
-    case kPageSetupCommand: return Application::ObeyCommand(kFrameworkPageSetup, param);
+    case kPageSetupCommand: return Application::ObeyCommand(kCmdFrameworkPageSetup, param);
     case kCloseCommand: ObeyClose(); return true;
     case kNoActionCommand: return true;
     case kHelpCommand: OpenHelp(); return true;
