@@ -60,16 +60,6 @@ constexpr OSType kOldBaseFileType = FourCC("QWDB");
 CTesseApp* TheApp() { return dynamic_cast<CTesseApp*>(Commander::GetTopCommander()); }
 
 // The wheel's lines count toward the user; the main window's delta away from the user.
-void WheelProcess(const EventRecord& event) {
-  CTesseApp* app = TheApp();
-  CTesseAppWnd* window = app ? app->GetMainWindow() : nullptr;
-  const SInt32 delta = -SInt32(event.message);
-  if (!window || delta == 0) return;
-  Point portPt = event.where;
-  window->GlobalToPortPoint(portPt);
-  window->ScrollWeelProcess(event, portPt, delta);
-}
-
 // The timed start: the splash's turn ends once it is drawn, the program once the main window is.
 void QuitWhenMainWindowDrawn(UInt32 serial) {
   CTesseApp* app = TheApp();
@@ -125,8 +115,6 @@ CTesseApp::CTesseApp(const UpperClassRegistrars& upper, LaunchOptions launch)
 
 CTesseApp::~CTesseApp() {
   SetWindowDrawnHook(nullptr);
-  SetWheelHandler(nullptr);
-  SetSuspendResumeHandler(nullptr);
   SetFieldsPaletteHost(nullptr);
   delete labelDocument_;
   if (baseDocument_ && mainWindow_) mainWindow_->SetSuperCommander(this);
@@ -165,7 +153,6 @@ void CTesseApp::FindAppFolder() {
 }
 
 void CTesseApp::InstallHandlers() {
-  SetWheelHandler(WheelProcess);
   CatchQuitSignals();
   if (launch_.quitAfterFirstDraw) SetWindowDrawnHook(QuitWhenMainWindowDrawn);
 }
@@ -228,9 +215,18 @@ void CTesseApp::InitTFM() {
   clipboard_ = std::make_unique<CClipboard>(swapFile_.get());
   SetClipboard(clipboard_.get());
   InitClipboardView();
-  SetSuspendResumeHandler([](bool resume) {
-    if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
-  });
+}
+
+void CTesseApp::WheelTurned(const EventRecord& event) {
+  const SInt32 delta = -SInt32(event.message);
+  if (!mainWindow_ || delta == 0) return;
+  Point portPt = event.where;
+  mainWindow_->GlobalToPortPoint(portPt);
+  mainWindow_->ScrollWeelProcess(event, portPt, delta);
+}
+
+void CTesseApp::SuspendResume(bool resume) {
+  if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
 }
 
 void CTesseApp::InitClipboardView() {

@@ -109,6 +109,10 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // aside (the database's record committed) and the program ends.
   void EndSession() override;
   void EndSessionWaits() override;
+  // The wheel scrolls the pane under the mouse in the main window.
+  void WheelTurned(const EventRecord& event) override;
+  // The clipboard goes out to the desktop when the focus leaves, and comes back in on return.
+  void SuspendResume(bool resume) override;
   // Each label document kept aside is offered in turn: opened with its changes, kept for later,
   // or thrown away. Nothing is asked when nobody can answer.
   void OfferDocumentAside();
