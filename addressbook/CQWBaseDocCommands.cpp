@@ -12,58 +12,13 @@
 #include "foundation/Alerts.h"
 #include "foundation/Dates.h"
 #include "foundation/Processes.h"
-#include "platform/Commands.h"
+#include "framework/CommandNumbers.h"
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "tools/CTools.h"
 #include "tools/StatusTools.h"
 
 namespace {
-
-// The database document's commands.
-enum : CommandT {
-  kDocSave = 5,
-  kDocSaveAs = 6,
-  kDocPrint = 9,
-  kDocUndo = 11,
-  kDocAdd = 13801,
-  kDocStore = 13802,
-  kDocDelete = 13803,
-  kDocDuplicate = 13804,
-  kDocClear = 13805,
-  kDocShowAll = 13813,
-  kDocFastFind = 13815,
-  kDocNew = 13816,
-  kDocDeleteDuplicates = 13817,
-  kDocDeleteAll = 13830,
-  kDocNext = 30014,
-  kDocPrevious = 30015,
-  kDocFirst = 30016,
-  kDocLast = 30017,
-  kDocListFieldPopup = 30027,
-  kDocDataEntry = 27,
-  kDocImport = 12910,
-  kDocMerge = 12911,
-  kDocSplit = 12912,
-  kDocAddressBook = 12917,
-  kDocCategoryNames = 13014,
-  kDocUserFields = 13015,
-  kDocViewCategories = 13806,
-  kDocFind = 13809,
-  kDocFindAll = 13810,
-  kDocSearch = 13811,
-  kDocQuery = 13812,
-  kDocSort = 13814,
-  kDocSetCategories = 23501,
-  kDocClearCategories = 23502,
-  kDocInvertCategories = 23503,
-  kDocExport = 23801,
-  kDocReport = 23802,
-  kDocPresortReport = 23803,
-  kDocSearchText = 30023,
-  kDocSortPopup = 30024,
-  kDocFieldSearchText = 30026,
-};
 
 // What a mail address keeps besides letters and digits; everything else is percent-encoded,
 // so that "?" and "&" cannot add headers or attachments.
@@ -126,72 +81,72 @@ void CQWBaseDoc::OpenFieldURL(SInt32 fieldID, bool mail) {
 // ---- Commands ----
 
 const CQWBaseDoc::CommandEntry CQWBaseDoc::kCommandTable[] = {
-    {kDocSaveAs,
+    {cmd_SaveAs,
      [](CQWBaseDoc& d, void*) {
        FSSpec spec;
        d.AskSaveAs(&spec);
      }},
-    {kDocUndo, [](CQWBaseDoc& d, void*) { d.MakeUndo(); }},
-    {kDocAdd, [](CQWBaseDoc& d, void*) { d.AddRecord(true); }},
-    {kDocStore, [](CQWBaseDoc& d, void*) { d.StoreRecord(true); }},
-    {kDocDelete, [](CQWBaseDoc& d, void*) { d.DeleteRecord(true, true); }},
-    {kDocDuplicate, [](CQWBaseDoc& d, void*) { d.DuplicateRecord(); }},
-    {kDocClear, [](CQWBaseDoc& d, void*) { d.ClearRecord(); }},
-    {kDocShowAll,
+    {cmd_Undo, [](CQWBaseDoc& d, void*) { d.MakeUndo(); }},
+    {kCmdAddRecord, [](CQWBaseDoc& d, void*) { d.AddRecord(true); }},
+    {kCmdStoreRecord, [](CQWBaseDoc& d, void*) { d.StoreRecord(true); }},
+    {kCmdDeleteRecord, [](CQWBaseDoc& d, void*) { d.DeleteRecord(true, true); }},
+    {kCmdDuplicateRecord, [](CQWBaseDoc& d, void*) { d.DuplicateRecord(); }},
+    {kCmdClearRecord, [](CQWBaseDoc& d, void*) { d.ClearRecord(); }},
+    {kCmdShowAllRecords,
      [](CQWBaseDoc& d, void*) {
        d.itsCfg.find.operation = 0;
        d.itsCfg.viewCategories = CategorySelection{1};
        d.DoRefreshBrowser(1);
      }},
-    {kDocNew, [](CQWBaseDoc& d, void*) { d.NewRecord(); }},
-    {kDocDeleteDuplicates, [](CQWBaseDoc& d, void*) { d.DeleteAllDuplicateRecord(); }},
-    {kDocDeleteAll, [](CQWBaseDoc& d, void*) { d.DeleteAllRecords(); }},
-    {kDocNext, [](CQWBaseDoc& d, void*) { d.GotoRecord(1); }},
-    {kDocPrevious, [](CQWBaseDoc& d, void*) { d.GotoRecord(-1); }},
-    {kDocFirst, [](CQWBaseDoc& d, void*) { d.GotoRecord(-2); }},
-    {kDocLast, [](CQWBaseDoc& d, void*) { d.GotoRecord(2); }},
-    {kDocListFieldPopup,
+    {kCmdNewRecord, [](CQWBaseDoc& d, void*) { d.NewRecord(); }},
+    {kCmdDeleteDuplicateRecords, [](CQWBaseDoc& d, void*) { d.DeleteAllDuplicateRecord(); }},
+    {kCmdDeleteAllRecords, [](CQWBaseDoc& d, void*) { d.DeleteAllRecords(); }},
+    {kCmdNextRecord, [](CQWBaseDoc& d, void*) { d.GotoRecord(1); }},
+    {kCmdPreviousRecord, [](CQWBaseDoc& d, void*) { d.GotoRecord(-1); }},
+    {kCmdFirstRecord, [](CQWBaseDoc& d, void*) { d.GotoRecord(-2); }},
+    {kCmdLastRecord, [](CQWBaseDoc& d, void*) { d.GotoRecord(2); }},
+    {kCmdFastFindField,
      [](CQWBaseDoc& d, void* param) {
        if (param) d.SetListField(*static_cast<SInt32*>(param));
      }},
-    {kDocDataEntry, [](CQWBaseDoc& d, void*) { d.DataEntryOptions(); }},
-    {kDocMerge, [](CQWBaseDoc& d, void*) { d.MergeDataBase(); }},
-    {kDocSplit, [](CQWBaseDoc& d, void*) { d.SplitDataBase(); }},
-    {kDocCategoryNames, [](CQWBaseDoc& d, void*) { d.CreateUserCategories(); }},
-    {kDocUserFields, [](CQWBaseDoc& d, void*) { d.CreateUserFields(); }},
-    {kDocViewCategories, [](CQWBaseDoc& d, void*) { d.SelectCategoriesToView(); }},
-    {kDocFind, [](CQWBaseDoc& d, void*) { d.FindData(0, 1); }},
-    {kDocFindAll, [](CQWBaseDoc& d, void*) { d.FindData(0, 2); }},
-    {kDocSearch, [](CQWBaseDoc& d, void*) { d.SeachData(0, 1); }},
-    {kDocQuery, [](CQWBaseDoc& d, void*) { d.QueryData(); }},
-    {kDocSort, [](CQWBaseDoc& d, void*) { d.SortBase(0, -1); }},
-    {kDocFastFind, [](CQWBaseDoc& d, void*) { d.MenuFastFind(); }},
-    {kDocSetCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategorySet); }},
-    {kDocClearCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryClear); }},
-    {kDocInvertCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryInvert); }},
-    {kDocImport, [](CQWBaseDoc& d, void*) { d.ImportDataBase(); }},
-    {kDocAddressBook, [](CQWBaseDoc& d, void*) { d.ImportAddressBook(); }},
-    {kDocExport, [](CQWBaseDoc& d, void*) { d.ExportDataBase(); }},
-    {kDocReport,
+    {kCmdPreferences, [](CQWBaseDoc& d, void*) { d.DataEntryOptions(); }},
+    {kCmdMergeDatabase, [](CQWBaseDoc& d, void*) { d.MergeDataBase(); }},
+    {kCmdSplitDatabase, [](CQWBaseDoc& d, void*) { d.SplitDataBase(); }},
+    {kCmdCategoryNames, [](CQWBaseDoc& d, void*) { d.CreateUserCategories(); }},
+    {kCmdUserFields, [](CQWBaseDoc& d, void*) { d.CreateUserFields(); }},
+    {kCmdViewCategories, [](CQWBaseDoc& d, void*) { d.SelectCategoriesToView(); }},
+    {kCmdFind, [](CQWBaseDoc& d, void*) { d.FindData(0, 1); }},
+    {kCmdFindAllMatching, [](CQWBaseDoc& d, void*) { d.FindData(0, 2); }},
+    {kCmdSearch, [](CQWBaseDoc& d, void*) { d.SeachData(0, 1); }},
+    {kCmdQuery, [](CQWBaseDoc& d, void*) { d.QueryData(); }},
+    {kCmdSort, [](CQWBaseDoc& d, void*) { d.SortBase(0, -1); }},
+    {kCmdFastFind, [](CQWBaseDoc& d, void*) { d.MenuFastFind(); }},
+    {kCmdSetCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategorySet); }},
+    {kCmdClearCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryClear); }},
+    {kCmdInvertCategories, [](CQWBaseDoc& d, void*) { d.SetCategories(kCategoryInvert); }},
+    {kCmdImport, [](CQWBaseDoc& d, void*) { d.ImportDataBase(); }},
+    {kCmdImportAddressBook, [](CQWBaseDoc& d, void*) { d.ImportAddressBook(); }},
+    {kCmdExport, [](CQWBaseDoc& d, void*) { d.ExportDataBase(); }},
+    {kCmdReport,
      [](CQWBaseDoc& d, void*) {
        d.ReportDataBase(1);
        d.ChangeStatusTool(true);
      }},
-    {kDocPresortReport,
+    {kCmdBulkMailPresort,
      [](CQWBaseDoc& d, void*) {
        if (d.SortBase(2, 0) != 0) return;
        d.ReportDataBase(2);
        d.ChangeStatusTool(true);
      }},
-    {kDocSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, false); }},
-    {kDocSortPopup,
+    {kCmdSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, false); }},
+    {kCmdSortPopup,
      [](CQWBaseDoc& d, void* param) {
        const SInt32 item = param ? *static_cast<SInt32*>(param) : 0;
        if (item == 1) d.SortBase(1, -1);
        if (item == 2) d.SortBase(2, 0);
        if (item >= 4) d.SortBase(1, short(MenuItem2FieldID(item, 3, kViewSort)));
      }},
-    {kDocFieldSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, true); }},
+    {kCmdFieldSearchText, [](CQWBaseDoc& d, void* param) { d.SearchFromBar(param, true); }},
 };
 
 std::span<const CQWBaseDoc::CommandEntry> CQWBaseDoc::Commands() { return kCommandTable; }
@@ -241,73 +196,73 @@ void CQWBaseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolea
   const bool records = itsBase && itsBase->GetNumRecords() > 0;
   const SInt32 mode = TestFindAllMode(itsCfg.find.operation, 0);
   switch (command) {
-    case kDocSave:
-    case kDocPrint:
-    case 12914:
-    case 12915:
-    case 20203: outEnabled = false; return;
-    case kDocSaveAs:
-    case kDocDataEntry:
-    case kDocSplit:
-    case 12913:
-    case kDocCategoryNames:
-    case kDocUserFields:
-    case 13016:
-    case 13807:
-    case 13808:
-    case kDocFind:
-    case kDocSort:
-    case kDocSetCategories:
-    case kDocClearCategories:
-    case kDocInvertCategories:
-    case kDocExport:
-    case kDocReport:
-    case kDocPresortReport: return;
-    case kDocUndo: outEnabled = CheckUndo(outName); return;
-    case kDocImport:
-    case kDocMerge:
-    case kDocAddressBook:
-    case kDocStore: outEnabled = !presort; return;
-    case kDocDuplicate:
-    case kDocClear:
+    case cmd_Save:
+    case kCmdPrint:
+    case kCmdLabelType:
+    case kCmdPrintView:
+    case kCmdTogglePreviewPalette: outEnabled = false; return;
+    case cmd_SaveAs:
+    case kCmdPreferences:
+    case kCmdSplitDatabase:
+    case kCmdDatabaseInert:
+    case kCmdCategoryNames:
+    case kCmdUserFields:
+    case kCmdDatabaseSetupInert:
+    case kCmdRecordPassedOn:
+    case kCmdRecordPassedOn2:
+    case kCmdFind:
+    case kCmdSort:
+    case kCmdSetCategories:
+    case kCmdClearCategories:
+    case kCmdInvertCategories:
+    case kCmdExport:
+    case kCmdReport:
+    case kCmdBulkMailPresort: return;
+    case cmd_Undo: outEnabled = CheckUndo(outName); return;
+    case kCmdImport:
+    case kCmdMergeDatabase:
+    case kCmdImportAddressBook:
+    case kCmdStoreRecord: outEnabled = !presort; return;
+    case kCmdDuplicateRecord:
+    case kCmdClearRecord:
       outEnabled = !presort;
       EnableRecordButton(command, outEnabled);
       return;
-    case kDocAdd:
-    case kDocNew:
+    case kCmdAddRecord:
+    case kCmdNewRecord:
       outEnabled = !presort;
       CTools::EnableDIsableItems(command, outEnabled);
       EnableRecordButton(command, outEnabled);
       return;
-    case kDocDelete:
-    case kDocDeleteDuplicates:
-    case kDocDeleteAll:
+    case kCmdDeleteRecord:
+    case kCmdDeleteDuplicateRecords:
+    case kCmdDeleteAllRecords:
       outEnabled = records && !presort;
       CTools::EnableDIsableItems(command, outEnabled);
       EnableRecordButton(command, outEnabled);
       return;
     // The moves have something to move through only with records.
-    case kDocNext:
-    case kDocPrevious:
-    case kDocFirst:
-    case kDocLast: outEnabled = records; return;
-    case kDocViewCategories:
+    case kCmdNextRecord:
+    case kCmdPreviousRecord:
+    case kCmdFirstRecord:
+    case kCmdLastRecord: outEnabled = records; return;
+    case kCmdViewCategories:
       outUsesMark = true;
       outMark = itsCfg.viewCategories[0] == 0 ? checkMark : noMark;
       return;
-    case kDocFindAll:
-    case kDocSearch:
-    case kDocQuery:
+    case kCmdFindAllMatching:
+    case kCmdSearch:
+    case kCmdQuery:
       outUsesMark = true;
-      outMark = TestFindAllMode(itsCfg.find.operation, SInt32(command - kDocFind)) != 0 ? checkMark
+      outMark = TestFindAllMode(itsCfg.find.operation, SInt32(command - kCmdFind)) != 0 ? checkMark
                                                                                         : noMark;
       return;
-    case kDocShowAll:
+    case kCmdShowAllRecords:
       outUsesMark = true;
       outMark = mode == 0 ? checkMark : noMark;
       return;
-    case kDocFastFind: outEnabled = itsEntryRow >= 0 && itsCfg.fastFindEntry == 0; return;
-    case kDocListFieldPopup: outMark = UInt16(itsCfg.listFieldItem); return;
+    case kCmdFastFind: outEnabled = itsEntryRow >= 0 && itsCfg.fastFindEntry == 0; return;
+    case kCmdFastFindField: outMark = UInt16(itsCfg.listFieldItem); return;
     default: break;
   }
   if (IsMenuCommand(command, kListFieldMenu)) {
@@ -380,9 +335,9 @@ void CQWBaseDoc::ListenToMessage(MessageT message, void* param) {
   const PaneIDT id = param ? *static_cast<PaneIDT*>(param) : 0;
   switch (message) {
     case msg_EdHome:
-    case msg_EdShiftPageUp: ObeyCommand(kDocFirst, nullptr); return;
+    case msg_EdShiftPageUp: ObeyCommand(kCmdFirstRecord, nullptr); return;
     case msg_EdEnd:
-    case msg_EdShiftPageDown: ObeyCommand(kDocLast, nullptr); return;
+    case msg_EdShiftPageDown: ObeyCommand(kCmdLastRecord, nullptr); return;
     case msg_EdUpArrow: SkipOn(-1); return;
     case msg_EdDownArrow: SkipOn(1); return;
     case msg_EdPageUp: SkipOn(-(itsList ? itsList->GetScreenRecord() : 1)); return;
@@ -409,10 +364,10 @@ void CQWBaseDoc::ListenToMessage(MessageT message, void* param) {
     case kWebButton: OpenFieldURL(kFieldWWW, false); return;
     case kMailButton: OpenFieldURL(kFieldEMail, true); return;
     // The record buttons send their commands.
-    case kDocNew:
-    case kDocDuplicate:
-    case kDocClear:
-    case kDocDelete: ProcessCommand(CommandT(message), nullptr); return;
+    case kCmdNewRecord:
+    case kCmdDuplicateRecord:
+    case kCmdClearRecord:
+    case kCmdDeleteRecord: ProcessCommand(CommandT(message), nullptr); return;
     default: break;
   }
   if (message >= MessageT(kFirstCategoryBox)) itsChanged = true;

@@ -2,6 +2,7 @@
 // picture file, whose full path becomes the editor's text.
 #pragma once
 #include "addressbook/CQWEditText.h"
+#include "framework/CommandNumbers.h"
 
 class CQWPictureText : public CQWEditText {
  public:
@@ -9,7 +10,7 @@ class CQWPictureText : public CQWEditText {
   // The File menu and its import item, which the editor renames while it is the target.
   static constexpr SInt16 kFileMenu = 129, kImportItem = 8;
   // The import command, and the command the editor reports enabled.
-  static constexpr CommandT kImportCommand = 12910, kImportMenuCommand = 12903;
+  static constexpr CommandT kImportCommand = kCmdImport, kImportMenuCommand = kCmdPictureTool;
 
   explicit CQWPictureText(LayoutStream& stream) : CQWEditText(stream) {}
 

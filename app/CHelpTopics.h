@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/DialogBoxes.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Resources.h"
 
 class CTextEdit;
@@ -47,7 +48,7 @@ class CHelpTopics : public CDialogBox {
   static CHelpTopics* OpenHelpTopics(const std::filesystem::path& path, Commander* super);
   static CHelpTopics* GetHelpDialog() { return sHelpDialog; }
 
-  static constexpr CommandT kCloseCommand = 12909;
+  static constexpr CommandT kCloseCommand = kCmdClose;
 
   // Close (the File menu's) closes the window; other commands are disabled and swallowed, as in
   // every dialog.

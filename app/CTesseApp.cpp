@@ -36,6 +36,7 @@
 #include "foundation/MemUtils.h"
 #include "foundation/Processes.h"
 #include "framework/AlertPresenter.h"
+#include "framework/CommandNumbers.h"
 #include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/Events.h"
@@ -59,16 +60,6 @@ constexpr OSType kOldBaseFileType = FourCC("QWDB");
 CTesseApp* TheApp() { return dynamic_cast<CTesseApp*>(Commander::GetTopCommander()); }
 
 // The wheel's lines count toward the user; the main window's delta away from the user.
-void WheelProcess(const EventRecord& event) {
-  CTesseApp* app = TheApp();
-  CTesseAppWnd* window = app ? app->GetMainWindow() : nullptr;
-  const SInt32 delta = -SInt32(event.message);
-  if (!window || delta == 0) return;
-  Point portPt = event.where;
-  window->GlobalToPortPoint(portPt);
-  window->ScrollWeelProcess(event, portPt, delta);
-}
-
 // The timed start: the program quits once the main window is drawn.
 void QuitWhenMainWindowDrawn(UInt32 serial) {
   CTesseApp* app = TheApp();
@@ -81,7 +72,6 @@ void QuitWhenMainWindowDrawn(UInt32 serial) {
 // The memory an open or a new document needs.
 constexpr SInt32 kDocumentMemory = 100000;
 // The framework's page setup on the application's print specification.
-constexpr CommandT kFrameworkPageSetup = 8;
 
 bool IsWindowMenuItem(CommandT command) {
   return IsSyntheticCommand(command) && ((-command) >> 16) == CTesseApp::kWindowMenuID;
@@ -125,8 +115,6 @@ CTesseApp::CTesseApp(const UpperClassRegistrars& upper, LaunchOptions launch)
 
 CTesseApp::~CTesseApp() {
   SetWindowDrawnHook(nullptr);
-  SetWheelHandler(nullptr);
-  SetSuspendResumeHandler(nullptr);
   SetFieldsPaletteHost(nullptr);
   delete labelDocument_;
   if (baseDocument_ && mainWindow_) mainWindow_->SetSuperCommander(this);
@@ -165,7 +153,6 @@ void CTesseApp::FindAppFolder() {
 }
 
 void CTesseApp::InstallHandlers() {
-  SetWheelHandler(WheelProcess);
   CatchQuitSignals();
   if (launch_.quitAfterFirstDraw) SetWindowDrawnHook(QuitWhenMainWindowDrawn);
 }
@@ -230,9 +217,18 @@ void CTesseApp::InitTFM() {
   clipboard_ = std::make_unique<CClipboard>(swapFile_.get());
   SetClipboard(clipboard_.get());
   InitClipboardView();
-  SetSuspendResumeHandler([](bool resume) {
-    if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
-  });
+}
+
+void CTesseApp::WheelTurned(const EventRecord& event) {
+  const SInt32 delta = -SInt32(event.message);
+  if (!mainWindow_ || delta == 0) return;
+  Point portPt = event.where;
+  mainWindow_->GlobalToPortPoint(portPt);
+  mainWindow_->ScrollWeelProcess(event, portPt, delta);
+}
+
+void CTesseApp::SuspendResume(bool resume) {
+  if (CClipboard* clipboard = GetClipboard()) resume ? clipboard->Resume() : clipboard->Suspend();
 }
 
 void CTesseApp::InitClipboardView() {
@@ -310,7 +306,7 @@ Boolean CTesseApp::ObeyCommand(CommandT command, void* param) {
     case kAboutCommand: DoAbout(1); return true;
     case kNewCommand: ObeyFileCommand(kNewDatabaseCommand, kNewFormatCommand); return true;
     case kOpenCommand: ObeyFileCommand(kOpenDatabaseCommand, kOpenLabelCommand); return true;
-    case kPageSetupCommand: return Application::ObeyCommand(kFrameworkPageSetup, param);
+    case kPageSetupCommand: return Application::ObeyCommand(kCmdFrameworkPageSetup, param);
     case kCloseCommand: ObeyClose(); return true;
     case kNoActionCommand: return true;
     case kHelpCommand: OpenHelp(); return true;

@@ -10,6 +10,7 @@
 #include "document/DatabaseHost.h"
 #include "document/DocumentHost.h"
 #include "framework/Application.h"
+#include "framework/CommandNumbers.h"
 
 class AppBaseDocument;
 struct AutosavedDocument;
@@ -29,14 +30,17 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // The strings of the start-up messages, and the item reporting a failed loop turn.
   static constexpr short kStartUpStrings = 4023, kTurnFailed = 3;
   static constexpr ResIDT kMenuBarID = 128;
-  static constexpr CommandT kAboutCommand = 1, kPreferencesCommand = 27;
-  static constexpr CommandT kNewCommand = 2, kOpenCommand = 3, kShowClipboardCommand = 19,
-                            kPrintCommand = 9, kPageSetupCommand = 12907, kCloseCommand = 12909,
-                            kPassedOnCommand = 13006, kNoActionCommand = 13017,
-                            kHelpCommand = 13601, kWebPageCommand = 13602, kFeedbackCommand = 13603,
-                            kHelpTopicsCommand = 13604, kNewDatabaseCommand = 23001,
-                            kNewFormatCommand = 23002, kOpenDatabaseCommand = 23101,
-                            kOpenLabelCommand = 23102;
+  static constexpr CommandT kAboutCommand = kCmdAbout, kPreferencesCommand = kCmdPreferences;
+  static constexpr CommandT kNewCommand = kCmdNew, kOpenCommand = kCmdOpen,
+                            kShowClipboardCommand = kCmdShowClipboard, kPrintCommand = kCmdPrint,
+                            kPageSetupCommand = kCmdPageSetup, kCloseCommand = kCmdClose,
+                            kPassedOnCommand = kCmdColorsPassedOn, kNoActionCommand = kCmdNoAction,
+                            kHelpCommand = kCmdHelp, kWebPageCommand = kCmdWebPage,
+                            kFeedbackCommand = kCmdFeedback, kHelpTopicsCommand = kCmdHelpTopics,
+                            kNewDatabaseCommand = kCmdNewDatabase,
+                            kNewFormatCommand = kCmdNewFormat,
+                            kOpenDatabaseCommand = kCmdOpenDatabase,
+                            kOpenLabelCommand = kCmdOpenLabel;
   // The File menu, changed with the main window's mode, and the print item's submenu.
   static constexpr ResIDT kFileMenuID = 129, kWindowMenuID = 136, kPrintSubmenuID = 232;
   // The caution shown when memory runs too low to open a document.
@@ -105,6 +109,10 @@ class CTesseApp : public Application, public DocumentHost, public DatabaseHost {
   // aside (the database's record committed) and the program ends.
   void EndSession() override;
   void EndSessionWaits() override;
+  // The wheel scrolls the pane under the mouse in the main window.
+  void WheelTurned(const EventRecord& event) override;
+  // The clipboard goes out to the desktop when the focus leaves, and comes back in on return.
+  void SuspendResume(bool resume) override;
   // Each label document kept aside is offered in turn: opened with its changes, kept for later,
   // or thrown away. Nothing is asked when nobody can answer.
   void OfferDocumentAside();

@@ -26,6 +26,7 @@
 #include "foundation/Dates.h"
 #include "foundation/TextCompare.h"
 #include "framework/Application.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Control.h"
 #include "framework/Layout.h"
 #include "framework/Scroller.h"
@@ -75,10 +76,8 @@ constexpr PaneIDT kRecordsCaption = FourCC("Txt1"), kSourceCaption = FourCC("Tx1
 constexpr PaneIDT kNameField = FourCC("Tx16"), kCountField = FourCC("Tx17"),
                   kCreatedField = FourCC("Tx18"), kModifiedField = FourCC("Tx19");
 // The commands a label document takes when the print view or the label view is entered.
-constexpr CommandT kShowPrintPreview = 12915, kShowLabel = 13409;
 // The messages passed on as commands: the sheet preview's double click to the shown document,
 // the settings buttons to the current one.
-constexpr MessageT kFormatDoubleClick = 12914;
 constexpr MessageT kQuitMessage = 4;
 // Seconds from 1904 to 1970.
 constexpr UInt32 kMacEpochOffset = 2082844800u;
@@ -439,13 +438,13 @@ void CTesseAppWnd::ModeChanged() {
       RebuildBrowser(0, UInt8(GroupingValue()));
       if (app) app->ShowDoc(0);
       if (browser_) browser_->Enable();
-      if (document) document->ObeyCommand(kShowLabel, nullptr);
+      if (document) document->ObeyCommand(kCmdShowLabel, nullptr);
       SelectDocumentFormat();
     } else {
       // The label document stays the current one, printed.
       if (app) app->ShowDoc(0);
       StartPrintView();
-      if (document) document->ObeyCommand(kShowPrintPreview, nullptr);
+      if (document) document->ObeyCommand(kCmdPrintView, nullptr);
     }
     if (!document && app) app->DetachDocuments();
     ShowControl(kNewDatabase, false);
@@ -809,8 +808,9 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     SourceButton(message);
   } else if (message == kGrouping) {
     GroupingChanged();
-  } else if ((message >= 2001 && message <= 2019) || message == ToolMessage(kPictureTool) ||
-             message == ToolMessage(kMusicTrackTool) || message == ToolMessage(kMusicListTool)) {
+  } else if ((message >= kCmdFirstTool && message <= kCmdLastTool) ||
+             message == ToolMessage(kPictureTool) || message == ToolMessage(kMusicTrackTool) ||
+             message == ToolMessage(kMusicListTool)) {
     ToolButton(message);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
@@ -825,11 +825,12 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
     if (CTesseDoc* document = app ? app->GetLabelDocument() : nullptr)
       document->ProcessCommand(kPreviewSource, param);
-  } else if (message == kFormatDoubleClick) {
+  } else if (message == kCmdLabelType) {
     if (Commander* shown = GetSuperCommander()) shown->ProcessCommand(CommandT(message), nullptr);
   } else if (message >= kPreviewPrevious && message <= kPreviewSource) {
     PrintViewControl(CommandT(message), param);
-  } else if (message == 30116 || message == 30117 || message == 30119) {
+  } else if (message == kCmdBarcodeSettings || message == kCmdCounterSettings ||
+             message == kCmdAddressBlockSettings) {
     auto* app = dynamic_cast<CTesseApp*>(GetTopCommander());
     if (Commander* current = app ? app->GetCurrentDocument() : nullptr)
       current->ProcessCommand(CommandT(message), nullptr);

@@ -2,6 +2,7 @@
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
 #include "document/CTesseDoc.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Layout.h"
 #include "tools/CToolPalette5.h"
 
@@ -10,19 +11,15 @@ namespace {
 constexpr PaneIDT kToolStrip = FourCC("Vie4");
 constexpr ResIDT kCommandPalette = 1006;
 constexpr Point kCommandPalettePlace{8, 8};  // v, h on the top bar, left of the mode control
-constexpr MessageT kFirstToolCommand = 2001;  // + tool number
-constexpr MessageT kPictureToolCommand = 12903;
-constexpr MessageT kMusicTrackToolCommand = 13122;
-constexpr MessageT kPlaylistToolCommand = 13123;
 
 }  // namespace
 
 MessageT CTesseAppWnd::ToolMessage(SInt16 tool) {
   switch (tool) {
-    case kPictureTool: return kPictureToolCommand;
-    case kMusicTrackTool: return kMusicTrackToolCommand;
-    case kMusicListTool: return kPlaylistToolCommand;
-    default: return kFirstToolCommand + MessageT(tool);
+    case kPictureTool: return kCmdPictureTool;
+    case kMusicTrackTool: return kCmdNewMusicTrack;
+    case kMusicListTool: return kCmdNewPlaylist;
+    default: return kCmdFirstTool + MessageT(tool);
   }
 }
 
@@ -38,8 +35,7 @@ void CTesseAppWnd::PlaceCommandPalette() {
 
 CTesseDoc* CTesseAppWnd::EditedLabel(CTesseApp& app) {
   CTesseDoc* label = app.GetLabelDocument();
-  return label && app.GetCurrentDocument() == label && !label->IsPrintViewShown() ? label
-                                                                                 : nullptr;
+  return label && app.GetCurrentDocument() == label && !label->IsPrintViewShown() ? label : nullptr;
 }
 
 void CTesseAppWnd::UpdateToolStrip() {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kOrder[] = "0123456789-$:/.+ABCD";
 // Bar, space, bar, space, bar, space, bar; 1 = wide. A narrow gap follows every character.
+// The character set of ANSI/AIM BC3 (USS-Codabar).
 constexpr const char* kPatterns[20] = {"0000011", "0000110", "0001001", "1100000", "0010010",
                                        "1000010", "0100001", "0100100", "0110000", "1001000",
                                        "0001100", "0011000", "1000101", "1010001", "1010100",

@@ -5,7 +5,8 @@
 
 namespace {
 
-// Bar, space, bar, space, bar, space widths in modules of the values 0 to 106.
+// Bar, space, bar, space, bar, space widths in modules of the values 0 to 106: ISO/IEC 15417
+// (Code 128), table 1.
 constexpr const char* kCode128Patterns[107] = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212",
     "221213", "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221",

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Table order; a character's check value is its place in kValueOrder.
+// Table order; a character's check value is its place in kValueOrder. The patterns and the
+// check values are those of ISO/IEC 16388 (Code 39).
 constexpr char kTableOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. *$/+%";
 constexpr char kValueOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // Bar, space, bar, space, bar, space, bar, space, bar; 1 = wide.

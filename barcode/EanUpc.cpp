@@ -4,6 +4,7 @@
 
 namespace {
 
+// The number sets and their choice by digit are those of ISO/IEC 15420 (EAN/UPC).
 // Module widths of number set A (space, bar, space, bar) by digit; set C draws the same widths
 // as bar, space, bar, space, and set B is set C mirrored.
 constexpr uint8_t kSetAWidths[10][4] = {{3, 2, 1, 1}, {2, 2, 2, 1}, {2, 1, 2, 2}, {1, 4, 1, 1},

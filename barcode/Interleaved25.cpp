@@ -5,7 +5,7 @@
 
 namespace {
 
-// Five elements per digit; 1 = wide.
+// Five elements per digit; 1 = wide: ISO/IEC 16390 (Interleaved 2 of 5).
 constexpr const char* kPatterns[10] = {"00110", "10001", "01001", "11000", "00101",
                                        "10100", "01100", "00011", "10010", "01010"};
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Full (1) and half (0) bars of each digit, weights 7, 4, 2, 1, 0.
+// Full (1) and half (0) bars of each digit, weights 7, 4, 2, 1, 0. POSTNET and the FIM patterns
+// below are those of USPS Publication 25 (Designing Letter and Reply Mail).
 constexpr const char* kPostnetPatterns[10] = {"11000", "00011", "00101", "00110", "01001",
                                               "01010", "01100", "10001", "10010", "10100"};
 constexpr int32_t kPostnetPitch = PixNumInBarWidth + PixNumInSpWidth;

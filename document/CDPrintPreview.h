@@ -1,7 +1,7 @@
 // The print view of a label document ('CDPP'): the sheet as it will print, one record of the
 // record source per open label position, fitted to the view, at its real size (100 %, a point
-// a pixel as in the label view) or at any scale; or one label enlarged (scale 1000). It owns the record
-// source that printing follows, and its clicks edit the document's not-printed mask. Every
+// a pixel as in the label view) or at any scale; or one label enlarged (scale 1000). It owns the
+// record source that printing follows, and its clicks edit the document's not-printed mask. Every
 // drawing puts the document's page into print state at the preview's zoom and back.
 //
 // It reads and sets the main window's print-view controls through the document's host: 300 the
@@ -10,6 +10,7 @@
 // HandleTool5Command and FindCommandStatus.
 #pragma once
 #include "document/PrintPreviewPane.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Commander.h"
 #include "framework/Periodical.h"
 #include "framework/View.h"
@@ -20,10 +21,10 @@ class DocumentHost;
 // The preview palette's commands: previous, next, scale (parameter: the scale), record source
 // (parameter: 1, 2 or 3).
 enum : CommandT {
-  kPreviewPrevious = 50410,
-  kPreviewNext = 50411,
-  kPreviewScale = 50412,
-  kPreviewSource = 50413,
+  kPreviewPrevious = kCmdPreviewPrevious,
+  kPreviewNext = kCmdPreviewNext,
+  kPreviewScale = kCmdPreviewScale,
+  kPreviewSource = kCmdPreviewSource,
 };
 
 // The main window's print-view controls.

@@ -564,11 +564,13 @@ class CTesseDoc : public Commander,
   // The command tables (CTesseDocCommands.cpp, CTesseDocMenus.cpp).
   bool ObeyMenuItem(SInt16 menu, SInt16 item);
   bool MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, Boolean& usesMark, UInt16& mark);
+  // The document's and the tools' commands, a row each (CTesseDocCommands.cpp).
+  struct CommandAnswer;
+  struct DocumentCommand;
+  static const DocumentCommand kDocumentCommands[];
+  static const DocumentCommand kToolCommands[];
   bool ObeyDocumentCommand(CommandT command, void* param);
-  bool DocumentCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
-                             Str255 name);
   bool ObeyToolCommand(CommandT command, void* param);
-  bool ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
   bool ObeyTextCommand(CommandT command, void* param);
   bool TextCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark);
   // False when the dialog's end refused its record.
@@ -576,6 +578,24 @@ class CTesseDoc : public Commander,
   void PageSetupCommand();
   void PrintCommand();
   void LabelTypeCommand();
+  void PrintViewControl(CommandT command, void* param);
+  void UndoCommand();
+  void UndoStatus(CommandAnswer& answer);
+  void EditItemStatus(CommandT command, CommandAnswer& answer);
+  // Larger and Smaller: two points up or down.
+  void SizeStepCommand(CommandT command);
+  void SizeStepStatus(CommandT command, CommandAnswer& answer);
+  void StartSettingsDialog(SInt16 tool, CommandT dialog);
+  void NewPlaylist();
+  void TextOnPathCommand();
+  void ToggleStatus(bool on, CommandAnswer& answer) const;
+  // The Print submenu's items; kCmdPrintWithoutData takes its status from kCmdStatusRows.
+  void PrintItemCommand(CommandT command);
+  void PrintItemStatus(Boolean& enabled);
+  void ZoomItemStatus(CommandT command, CommandAnswer& answer);
+  void ColorItemStatus(CommandAnswer& answer);
+  // The arrow tool while it is current in the label view, else null.
+  DocumentTool* ArrowInLabel() const;
   // Label view with the text tool current and a text frame; with the arrow tool current and
   // a frame selected; the kind the arrow tool reports.
   bool IsTextEditing() const;

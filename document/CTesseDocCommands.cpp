@@ -16,6 +16,7 @@
 #include "frames/CDBezierInfo.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
 #include "platform/Resources.h"
@@ -44,95 +45,151 @@ struct CmdStatusRow {
   CmdWhen when;
 };
 
-// Edition services do not exist here: 20101 and 20102 stay disabled.
+// Edition services do not exist here: subscribing stays disabled.
 constexpr CmdStatusRow kCmdStatusRows[] = {
-    {5, 6, CmdWhen::kPrintHidden},
-    {8, 9, CmdWhen::kAlways},
-    {27, 27, CmdWhen::kPrintHidden},
-    {303, 303, CmdWhen::kAlways},
-    {12902, 12902, CmdWhen::kTextEditing},
-    {12903, 12903, CmdWhen::kPrintHidden},
-    {12904, 12904, CmdWhen::kTextEditing},
-    {12907, 12907, CmdWhen::kAlways},
-    {12909, 12909, CmdWhen::kFrameworkUnlessPrint},
-    {12910, 12910, CmdWhen::kPrintHidden},
-    {12914, 12914, CmdWhen::kPrintHidden},
-    {13001, 13001, CmdWhen::kAlways},
-    {13002, 13003, CmdWhen::kTextEditing},
-    {13005, 13006, CmdWhen::kPrintHidden},
-    {13008, 13010, CmdWhen::kPrintHidden},
-    {13101, 13102, CmdWhen::kSelection},
-    {13103, 13103, CmdWhen::kSelectionOrText},
-    {13104, 13106, CmdWhen::kSelection},
-    {13109, 13113, CmdWhen::kSelection},
-    {13116, 13117, CmdWhen::kLabelView},
-    {13119, 13119, CmdWhen::kLabelView},
-    {13120, 13121, CmdWhen::kLabelViewNoTextTool},
-    {13203, 13206, CmdWhen::kTextEditing},
-    {13209, 13209, CmdWhen::kTextOrDataSelection},
-    {13210, 13210, CmdWhen::kTextEditing},
-    {13212, 13214, CmdWhen::kTextEditing},
-    {13301, 13306, CmdWhen::kLabelViewNoTextTool},
-    {13406, 13406, CmdWhen::kPrintHidden},
-    {13501, 13501, CmdWhen::kTextEditing},
-    {13901, 13901, CmdWhen::kPrintHidden},
-    {20101, 20102, CmdWhen::kNever},
-    {20712, 20712, CmdWhen::kAlways},
-    {20715, 20715, CmdWhen::kAlways},
-    {21001, 21005, CmdWhen::kTextEditing},
-    {23203, 23203, CmdWhen::kAlways},
-    {23701, 23703, CmdWhen::kTextEditing},
+    {cmd_Save, cmd_SaveAs, CmdWhen::kPrintHidden},
+    {kCmdFrameworkPageSetup, kCmdPrint, CmdWhen::kAlways},
+    {kCmdPreferences, kCmdPreferences, CmdWhen::kPrintHidden},
+    {kCmdSizeInert, kCmdSizeInert, CmdWhen::kAlways},
+    {kCmdImportText, kCmdImportText, CmdWhen::kTextEditing},
+    {kCmdPictureTool, kCmdPictureTool, CmdWhen::kPrintHidden},
+    {kCmdExportText, kCmdExportText, CmdWhen::kTextEditing},
+    {kCmdPageSetup, kCmdPageSetup, CmdWhen::kAlways},
+    {kCmdClose, kCmdClose, CmdWhen::kFrameworkUnlessPrint},
+    {kCmdImport, kCmdImport, CmdWhen::kPrintHidden},
+    {kCmdLabelType, kCmdLabelType, CmdWhen::kPrintHidden},
+    {kCmdFindInert, kCmdFindInert, CmdWhen::kAlways},
+    {kCmdFindReplace, kCmdFindPassedOn, CmdWhen::kTextEditing},
+    {kCmdColors, kCmdColorsPassedOn, CmdWhen::kPrintHidden},
+    {kCmdRulerUnits, kCmdGuidesPassedOn, CmdWhen::kPrintHidden},
+    {kCmdFrameProperties, kCmdSelectionInert, CmdWhen::kSelection},
+    {kCmdSelectionOrTextInert, kCmdSelectionOrTextInert, CmdWhen::kSelectionOrText},
+    {kCmdDuplicate, kCmdDeleteFrames, CmdWhen::kSelection},
+    {kCmdBringToFront, kCmdSelectionPassedOn, CmdWhen::kSelection},
+    {kCmdNewBarcode, kCmdNewCounter, CmdWhen::kLabelView},
+    {kCmdNewAddressBlock, kCmdNewAddressBlock, CmdWhen::kLabelView},
+    {kCmdInsertFieldFrame, kCmdInsertFieldPassedOn, CmdWhen::kLabelViewNoTextTool},
+    {kCmdTextInert, kCmdLineSpacing, CmdWhen::kTextEditing},
+    {kCmdCharacter, kCmdCharacter, CmdWhen::kTextOrDataSelection},
+    {kCmdParagraph, kCmdParagraph, CmdWhen::kTextEditing},
+    {kCmdParagraphPassedOn, kCmdInsertMusicField, CmdWhen::kTextEditing},
+    {kCmdFirstLayoutInert, kCmdLastLayoutInert, CmdWhen::kLabelViewNoTextTool},
+    {kCmdInsertPages, kCmdInsertPages, CmdWhen::kPrintHidden},
+    {kCmdSpellingInert, kCmdSpellingInert, CmdWhen::kTextEditing},
+    {kCmdPrintViewHidden, kCmdPrintViewHidden, CmdWhen::kPrintHidden},
+    {kCmdSubscribeTo, kCmdSubscriberOptions, CmdWhen::kNever},
+    {kCmdSizePassedOn, kCmdSizePassedOn, CmdWhen::kAlways},
+    {kCmdOtherSize, kCmdOtherSize, CmdWhen::kAlways},
+    {kCmdPageNumberArabic, kCmdPageNumberLowerAlpha, CmdWhen::kTextEditing},
+    {kCmdPrintWithoutData, kCmdPrintWithoutData, CmdWhen::kAlways},
+    {kCmdCheckParagraph, kCmdCheckWord, CmdWhen::kTextEditing},
 };
 
 // Commands that open an inspector dialog: disabled while its starter is not installed.
-constexpr CommandT kCmdDialogCommands[] = {27,    13002, 13005, 13008, 13009, 13101, 13105,
-                                           13114, 13204, 13206, 13209, 13210, 13406, 13407,
-                                           13408, 20715, 21508, 21708, 30116, 30117, 30119};
+constexpr CommandT kCmdDialogCommands[] = {
+    kCmdPreferences,     kCmdFindReplace,     kCmdColors,
+    kCmdRulerUnits,      kCmdGuideSetup,      kCmdFrameProperties,
+    kCmdReplicate,       kCmdAlign,           kCmdTabs,
+    kCmdLineSpacing,     kCmdCharacter,       kCmdParagraph,
+    kCmdInsertPages,     kCmdDeletePages,     kCmdGoToPage,
+    kCmdOtherSize,       kCmdOtherLineWidth,  kCmdOtherZoom,
+    kCmdBarcodeSettings, kCmdCounterSettings, kCmdAddressBlockSettings};
 
 using Route = CTesseDoc::CommandRoute;
 
-// The document's commands by number. The status of the ones passed on is the document's; 5003,
-// 13006, 13102 and 13103 are taken without effect.
+// The tool buttons' commands: every tool but the picture tool, whose button sends
+// kCmdPictureTool.
+constexpr CommandT kCmdToolsBeforePicture = kCmdFirstTool + kPictureTool - 1;
+constexpr CommandT kCmdFirstToolAfterPicture = kCmdFirstTool + kPictureTool + 1;
+constexpr CommandT kCmdLastToolButton = kCmdFirstTool + kCurveTool;
+
+// The document's commands by number. The status of the ones passed on is the document's;
+// kCmdEndInert, kCmdColorsPassedOn, kCmdSelectionInert and kCmdSelectionOrTextInert are taken
+// without effect.
 constexpr CTesseDoc::CommandRow kCmdRoutes[] = {
-    {5, 6, Route::kDocument},         {8, 9, Route::kDocument},
-    {11, 16, Route::kDocument},       {27, 27, Route::kDocument},
-    {301, 302, Route::kDocument},     {303, 303, Route::kNothing},
-    {2001, 2015, Route::kTool},       {2017, 2018, Route::kTool},
-    {5001, 5002, Route::kDialogEnd},  {5003, 5003, Route::kNothing},
-    {5004, 5004, Route::kDialogEnd},  {5006, 5007, Route::kDialogEnd},
-    {5012, 5013, Route::kDialogEnd},  {5017, 5017, Route::kDialogEnd},
-    {5019, 5019, Route::kDialogEnd},  {5024, 5024, Route::kDialogEnd},
-    {5033, 5034, Route::kDialogEnd},  {5040, 5040, Route::kDialogEnd},
-    {5068, 5068, Route::kDialogEnd},  {5070, 5070, Route::kDialogEnd},
-    {12902, 12904, Route::kDocument}, {12907, 12907, Route::kDocument},
-    {12910, 12910, Route::kDocument}, {12914, 12916, Route::kDocument},
-    {13001, 13001, Route::kNothing},  {13002, 13002, Route::kDocument},
-    {13003, 13003, Route::kPassOn},   {13005, 13005, Route::kDocument},
-    {13006, 13006, Route::kNothing},  {13008, 13009, Route::kDocument},
-    {13010, 13010, Route::kPassOn},   {13101, 13101, Route::kDocument},
-    {13102, 13103, Route::kNothing},  {13104, 13104, Route::kTool},
-    {13105, 13105, Route::kDocument}, {13106, 13112, Route::kTool},
-    {13113, 13113, Route::kPassOn},   {13114, 13114, Route::kDocument},
-    {13115, 13115, Route::kNothing},  {13116, 13120, Route::kTool},
-    {13121, 13121, Route::kPassOn},   {13122, 13123, Route::kTool},
-    {13201, 13203, Route::kNothing},  {13204, 13204, Route::kDocument},
-    {13205, 13205, Route::kPassOn},   {13206, 13206, Route::kDocument},
-    {13209, 13210, Route::kDocument}, {13212, 13212, Route::kPassOn},
-    {13213, 13215, Route::kTool},     {13301, 13306, Route::kNothing},
-    {13402, 13402, Route::kDocument}, {13404, 13410, Route::kDocument},
-    {20203, 20203, Route::kDocument}, {20205, 20205, Route::kDocument},
-    {20712, 20712, Route::kPassOn},   {20715, 20715, Route::kDocument},
-    {20801, 20804, Route::kText},     {21001, 21005, Route::kDocument},
-    {21501, 21506, Route::kText},     {21508, 21508, Route::kDocument},
-    {21601, 21609, Route::kText},     {21701, 21706, Route::kText},
-    {21708, 21708, Route::kDocument}, {21710, 21711, Route::kText},
-    {21900, 21900, Route::kText},     {23201, 23204, Route::kDocument},
-    {23301, 23303, Route::kText},     {23701, 23703, Route::kDocument},
-    {25201, 25211, Route::kText},     {30001, 30002, Route::kText},
-    {30004, 30005, Route::kText},     {30116, 30117, Route::kDocument},
-    {30119, 30119, Route::kDocument}, {30120, 30120, Route::kTool},
-    {50410, 50413, Route::kDocument},
+    {cmd_Save, cmd_SaveAs, Route::kDocument},
+    {kCmdFrameworkPageSetup, kCmdPrint, Route::kDocument},
+    {cmd_Undo, cmd_SelectAll, Route::kDocument},
+    {kCmdPreferences, kCmdPreferences, Route::kDocument},
+    {kCmdLarger, kCmdSmaller, Route::kDocument},
+    {kCmdSizeInert, kCmdSizeInert, Route::kNothing},
+    {kCmdFirstTool, kCmdToolsBeforePicture, Route::kTool},
+    {kCmdFirstToolAfterPicture, kCmdLastToolButton, Route::kTool},
+    {kCmdEndObjectInfo, kCmdEndCharInfo, Route::kDialogEnd},
+    {kCmdEndInert, kCmdEndInert, Route::kNothing},
+    {kCmdEndParagraphInfo, kCmdEndParagraphInfo, Route::kDialogEnd},
+    {kCmdEndInsertPages, kCmdEndGoToPage, Route::kDialogEnd},
+    {kCmdEndFillInfo, kCmdEndFrameInfo, Route::kDialogEnd},
+    {kCmdEndLineInfo, kCmdEndLineInfo, Route::kDialogEnd},
+    {kCmdEndGroupInfo, kCmdEndGroupInfo, Route::kDialogEnd},
+    {kCmdEndGuideSetup, kCmdEndGuideSetup, Route::kDialogEnd},
+    {kCmdEndAlign, kCmdEndDeletePages, Route::kDialogEnd},
+    {kCmdEndGraphicsInfo, kCmdEndGraphicsInfo, Route::kDialogEnd},
+    {kCmdEndTextBoxInfo, kCmdEndTextBoxInfo, Route::kDialogEnd},
+    {kCmdEndRulerUnits, kCmdEndRulerUnits, Route::kDialogEnd},
+    {kCmdImportText, kCmdExportText, Route::kDocument},
+    {kCmdPageSetup, kCmdPageSetup, Route::kDocument},
+    {kCmdImport, kCmdImport, Route::kDocument},
+    {kCmdLabelType, kCmdPrintFromPrintView, Route::kDocument},
+    {kCmdFindInert, kCmdFindInert, Route::kNothing},
+    {kCmdFindReplace, kCmdFindReplace, Route::kDocument},
+    {kCmdFindPassedOn, kCmdFindPassedOn, Route::kPassOn},
+    {kCmdColors, kCmdColors, Route::kDocument},
+    {kCmdColorsPassedOn, kCmdColorsPassedOn, Route::kNothing},
+    {kCmdRulerUnits, kCmdGuideSetup, Route::kDocument},
+    {kCmdGuidesPassedOn, kCmdGuidesPassedOn, Route::kPassOn},
+    {kCmdFrameProperties, kCmdFrameProperties, Route::kDocument},
+    {kCmdSelectionInert, kCmdSelectionOrTextInert, Route::kNothing},
+    {kCmdDuplicate, kCmdDuplicate, Route::kTool},
+    {kCmdReplicate, kCmdReplicate, Route::kDocument},
+    {kCmdDeleteFrames, kCmdBringForward, Route::kTool},
+    {kCmdSelectionPassedOn, kCmdSelectionPassedOn, Route::kPassOn},
+    {kCmdAlign, kCmdAlign, Route::kDocument},
+    {kCmdNotLineInert, kCmdNotLineInert, Route::kNothing},
+    {kCmdNewBarcode, kCmdInsertFieldFrame, Route::kTool},
+    {kCmdInsertFieldPassedOn, kCmdInsertFieldPassedOn, Route::kPassOn},
+    {kCmdNewMusicTrack, kCmdNewPlaylist, Route::kTool},
+    {kCmdFontInert, kCmdTextInert, Route::kNothing},
+    {kCmdTabs, kCmdTabs, Route::kDocument},
+    {kCmdTextPassedOn, kCmdTextPassedOn, Route::kPassOn},
+    {kCmdLineSpacing, kCmdLineSpacing, Route::kDocument},
+    {kCmdCharacter, kCmdParagraph, Route::kDocument},
+    {kCmdParagraphPassedOn, kCmdParagraphPassedOn, Route::kPassOn},
+    {kCmdInsertTextField, kCmdTextOnPath, Route::kTool},
+    {kCmdFirstLayoutInert, kCmdLastLayoutInert, Route::kNothing},
+    {kCmdRulers, kCmdRulers, Route::kDocument},
+    {kCmdGuides, kCmdMargins, Route::kDocument},
+    {kCmdTogglePreviewPalette, kCmdTogglePreviewPalette, Route::kDocument},
+    {kCmdClosePreviewPalette, kCmdClosePreviewPalette, Route::kDocument},
+    {kCmdSizePassedOn, kCmdSizePassedOn, Route::kPassOn},
+    {kCmdOtherSize, kCmdOtherSize, Route::kDocument},
+    {kCmdAlignLeft, kCmdAlignJustify, Route::kText},
+    {kCmdPageNumberArabic, kCmdPageNumberLowerAlpha, Route::kDocument},
+    {kCmdFirstLineWidth, kCmdLastLineWidth, Route::kText},
+    {kCmdOtherLineWidth, kCmdOtherLineWidth, Route::kDocument},
+    {kCmdFirstLineStyle, kCmdLastLineStyle, Route::kText},
+    {kCmdFirstZoom, kCmdLastZoom, Route::kText},
+    {kCmdOtherZoom, kCmdOtherZoom, Route::kDocument},
+    {kCmdZoomIn, kCmdZoomOut, Route::kText},
+    {kCmdColor, kCmdColor, Route::kText},
+    {kCmdPrintWithData, kCmdPrintBulkMail, Route::kDocument},
+    {kCmdSpacingSingle, kCmdSpacingDouble, Route::kText},
+    {kCmdCheckParagraph, kCmdCheckWord, Route::kDocument},
+    {kCmdPlain, kCmdSubscript, Route::kText},
+    {kCmdFontByName, kCmdSizeValue, Route::kText},
+    {kCmdLeading, kCmdTracking, Route::kText},
+    {kCmdBarcodeSettings, kCmdCounterSettings, Route::kDocument},
+    {kCmdAddressBlockSettings, kCmdAddressBlockSettings, Route::kDocument},
+    {kCmdInsertDBField, kCmdInsertDBField, Route::kTool},
+    {kCmdPreviewPrevious, kCmdPreviewSource, Route::kDocument},
 };
+
+// The lookup below halves the table: its runs go up and do not overlap.
+static_assert(std::adjacent_find(std::begin(kCmdRoutes), std::end(kCmdRoutes),
+                                 [](const CTesseDoc::CommandRow& a,
+                                    const CTesseDoc::CommandRow& b) {
+                                   return a.last >= b.first || a.first > a.last;
+                                 }) == std::end(kCmdRoutes));
 
 const CTesseDoc::CommandRow* CmdRouteOf(CommandT command) {
   const auto* row =
@@ -141,14 +198,10 @@ const CTesseDoc::CommandRow* CmdRouteOf(CommandT command) {
   return row != std::end(kCmdRoutes) && row->first <= command ? row : nullptr;
 }
 
-constexpr CommandT kCmdPrintWithData = 23201;
-constexpr CommandT kCmdPrintPreviewMode = 23202;
-constexpr CommandT kCmdPrintNoData = 23203;
-constexpr CommandT kCmdPrintBulkMail = 23204;
-constexpr SInt16 kCmdPrintMenu = 232;
-constexpr SInt16 kCmdNoDataSource = 2;
-constexpr SInt16 kCmdUndoStrings = 403;
-constexpr SInt16 kCmdPrintViewMode = 3;
+constexpr SInt16 kDocPrintSubmenu = 232;
+constexpr SInt16 kDocNoRecordSource = 2;
+constexpr SInt16 kDocUndoStrings = 403;
+constexpr SInt16 kDocPrintViewMode = 3;
 constexpr SInt16 kCmdPathKinds[] = {1, 3, 4, 16};
 constexpr SInt16 kCmdDataKinds[] = {11, 12, 13, 14, 17, 18};
 
@@ -163,6 +216,247 @@ bool KindListed(const SInt16 (&list)[N], SInt16 kind) {
 }
 
 }  // namespace
+
+// The out-arguments of a status query, as the command tables answer them.
+struct CTesseDoc::CommandAnswer {
+  Boolean& enabled;
+  Boolean& usesMark;
+  UInt16& mark;
+  StringPtr name;
+  void Check(bool on) {
+    usesMark = true;
+    mark = on ? checkMark : noMark;
+  }
+};
+
+// A row of the document's own commands: what the document does with a run of commands and,
+// where the document gives it, their status. A command with no status here takes it from
+// kCmdStatusRows, the text commands or the framework.
+struct CTesseDoc::DocumentCommand {
+  CommandT first;
+  CommandT last;
+  void (*obey)(CTesseDoc& doc, CommandT command, void* param);
+  void (*status)(CTesseDoc& doc, CommandT command, CommandAnswer& answer);
+};
+
+namespace {
+
+// The table's row of the command that has what `part` points to; null when none has it.
+template <size_t N, class Row, class Part>
+const Row* CommandRowOf(const Row (&table)[N], CommandT command, Part Row::*part) {
+  for (const Row& row : table)
+    if (command >= row.first && command <= row.last && row.*part) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+// The document's own commands (route kDocument); inspectors' commands with no row here open
+// their dialog.
+const CTesseDoc::DocumentCommand CTesseDoc::kDocumentCommands[] = {
+    {cmd_Save, cmd_Save, [](CTesseDoc& d, CommandT, void*) { d.Save(); }, nullptr},
+    {cmd_SaveAs, cmd_SaveAs, [](CTesseDoc& d, CommandT, void*) { d.AskSaveAs(nullptr, false); },
+     nullptr},
+    {kCmdFrameworkPageSetup, kCmdFrameworkPageSetup,
+     [](CTesseDoc& d, CommandT, void*) { d.PageSetupCommand(); }, nullptr},
+    {kCmdPageSetup, kCmdPageSetup, [](CTesseDoc& d, CommandT, void*) { d.PageSetupCommand(); },
+     nullptr},
+    {kCmdPrint, kCmdPrint, [](CTesseDoc& d, CommandT, void*) { d.PrintCommand(); }, nullptr},
+    {cmd_Undo, cmd_Undo, [](CTesseDoc& d, CommandT, void*) { d.UndoCommand(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.UndoStatus(a); }},
+    {cmd_Cut, cmd_SelectAll, [](CTesseDoc& d, CommandT c, void*) { d.DoEditMenu(c); },
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) { d.EditItemStatus(c, a); }},
+    {kCmdLarger, kCmdSmaller, [](CTesseDoc& d, CommandT c, void*) { d.SizeStepCommand(c); },
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) { d.SizeStepStatus(c, a); }},
+    {kCmdImportText, kCmdImportText, [](CTesseDoc& d, CommandT, void*) { d.ImportText(); },
+     nullptr},
+    {kCmdPictureTool, kCmdPictureTool,
+     [](CTesseDoc& d, CommandT, void*) { d.SetCurrTool(kPictureTool, 0); }, nullptr},
+    {kCmdImport, kCmdImport, [](CTesseDoc& d, CommandT, void*) { d.SetCurrTool(kPictureTool, 0); },
+     nullptr},
+    {kCmdExportText, kCmdExportText, [](CTesseDoc& d, CommandT, void*) { d.ExportDocument(); },
+     nullptr},
+    {kCmdLabelType, kCmdLabelType, [](CTesseDoc& d, CommandT, void*) { d.LabelTypeCommand(); },
+     nullptr},
+    {kCmdPrintView, kCmdPrintView, [](CTesseDoc& d, CommandT, void*) { d.PrintPreview(); },
+     nullptr},
+    {kCmdPrintFromPrintView, kCmdPrintFromPrintView,
+     [](CTesseDoc& d, CommandT, void*) { d.DoPrint(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.IsPrintViewShown() && d.countPrintedLabels() > 0;
+     }},
+    {kCmdPrintWithData, kCmdPrintBulkMail,
+     [](CTesseDoc& d, CommandT c, void*) { d.PrintItemCommand(c); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.PrintItemStatus(a.enabled); }},
+    {kCmdRulers, kCmdRulers, [](CTesseDoc& d, CommandT, void*) { d.ShowHideRule(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.ToggleStatus(d.itsRulersShown, a); }},
+    {kCmdGuides, kCmdGuides,
+     [](CTesseDoc& d, CommandT, void*) {
+       d.itsGuidesShown = !d.itsGuidesShown;
+       d.InvalidPage();
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.ToggleStatus(d.itsGuidesShown, a); }},
+    {kCmdSnapToGuides, kCmdSnapToGuides,
+     [](CTesseDoc& d, CommandT, void*) { d.itsSnapToGuides = !d.itsSnapToGuides; },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.ToggleStatus(d.itsSnapToGuides, a); }},
+    {kCmdDeletePages, kCmdDeletePages, nullptr,
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) {
+       a.enabled = d.GetCountPage() >= 2 && !(d.IsLabelViewShown() && d.itsCurrTool == kTextTool) &&
+                   DocumentDialogs::HasStarter(c);
+     }},
+    {kCmdGoToPage, kCmdGoToPage, nullptr,
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) {
+       a.enabled = !d.IsPrintViewShown() && d.GetCountPage() >= 2 && DocumentDialogs::HasStarter(c);
+     }},
+    {kCmdShowLabel, kCmdShowLabel, [](CTesseDoc& d, CommandT, void*) { d.ShowLabel(); }, nullptr},
+    {kCmdMargins, kCmdMargins,
+     [](CTesseDoc& d, CommandT, void*) {
+       d.itsMarginsShown = !d.itsMarginsShown;
+       d.MakeDeadZone();
+       d.InvalidPage();
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.ToggleStatus(d.itsMarginsShown, a); }},
+    {kCmdTogglePreviewPalette, kCmdTogglePreviewPalette,
+     [](CTesseDoc& d, CommandT c, void* p) {
+       d.itsPreviewPalette = !d.itsPreviewPalette;
+       d.ShowPreviewPalette();
+       d.PrintViewControl(c, p);
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.IsPrintViewShown();
+       a.Check(d.itsPreviewPalette);
+     }},
+    {kCmdClosePreviewPalette, kCmdClosePreviewPalette,
+     [](CTesseDoc& d, CommandT, void*) {
+       d.itsPreviewPalette = 0;
+       d.ShowPreviewPalette();
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.IsPrintViewShown() && d.itsPreviewPalette;
+     }},
+    {kCmdPageNumberArabic, kCmdPageNumberLowerAlpha,
+     [](CTesseDoc& d, CommandT c, void*) {
+       if (DocumentTool* tool = d.GetTool(kTextTool))
+         tool->InsertPage(SInt16(c - kCmdPageNumberArabic));
+     },
+     nullptr},
+    {kCmdFirstZoom, kCmdLastZoom, nullptr,
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) { d.ZoomItemStatus(c, a); }},
+    {kCmdOtherZoom, kCmdOtherZoom, nullptr,
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) { d.ZoomItemStatus(c, a); }},
+    {kCmdCheckParagraph, kCmdCheckWord,
+     [](CTesseDoc& d, CommandT c, void*) {
+       d.itsTexts->GetLTxtMng().Spell(UInt8(c - kCmdCheckParagraph));
+     },
+     nullptr},
+    {kCmdPreviewPrevious, kCmdPreviewSource,
+     [](CTesseDoc& d, CommandT c, void* p) { d.PrintViewControl(c, p); },
+     [](CTesseDoc& d, CommandT c, CommandAnswer& a) {
+       a.enabled = d.IsPrintViewShown() && d.itsPreview && d.itsPreview->FindCommandStatus(c);
+     }},
+};
+
+// The tools' and frames' commands (route kTool).
+const CTesseDoc::DocumentCommand CTesseDoc::kToolCommands[] = {
+    {kCmdFirstTool, kCmdToolsBeforePicture,
+     [](CTesseDoc& d, CommandT c, void*) { d.SetCurrTool(SInt16(c - kCmdFirstTool), 0); },
+     nullptr},
+    {kCmdFirstToolAfterPicture, kCmdLastToolButton,
+     [](CTesseDoc& d, CommandT c, void*) { d.SetCurrTool(SInt16(c - kCmdFirstTool), 0); },
+     nullptr},
+    {kCmdDuplicate, kCmdDuplicate, [](CTesseDoc& d, CommandT, void*) { d.Replicate(10, 10, 1); },
+     nullptr},
+    {kCmdDeleteFrames, kCmdDeleteFrames, [](CTesseDoc& d, CommandT, void*) { d.Delete(); },
+     nullptr},
+    {kCmdGroup, kCmdGroup, [](CTesseDoc& d, CommandT, void*) { d.Group(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       DocumentTool* arrow = d.ArrowInLabel();
+       a.enabled = arrow && arrow->IsMakeGroup();
+     }},
+    {kCmdUngroup, kCmdUngroup, [](CTesseDoc& d, CommandT, void*) { d.UnGroup(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       DocumentTool* arrow = d.ArrowInLabel();
+       a.enabled = arrow && arrow->IsMakeUnGroup();
+     }},
+    {kCmdBringToFront, kCmdBringToFront, [](CTesseDoc& d, CommandT, void*) { d.BringToFront(); },
+     nullptr},
+    {kCmdSendToBack, kCmdSendToBack, [](CTesseDoc& d, CommandT, void*) { d.SendToBack(); },
+     nullptr},
+    {kCmdSendBackward, kCmdSendBackward,
+     [](CTesseDoc& d, CommandT, void*) { d.ShuffleBackward(); }, nullptr},
+    {kCmdBringForward, kCmdBringForward, [](CTesseDoc& d, CommandT, void*) { d.ShuffleForward(); },
+     nullptr},
+    {kCmdAlign, kCmdAlign, nullptr,
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       DocumentTool* arrow = d.ArrowInLabel();
+       a.enabled = arrow && arrow->GetSelectedCount() >= 2;
+     }},
+    {kCmdNotLineInert, kCmdNotLineInert, nullptr,
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.HasSelection() && !FrameKindHas(d.SelectedKind(), kTraitLine);
+     }},
+    {kCmdNewBarcode, kCmdNewBarcode,
+     [](CTesseDoc& d, CommandT, void*) { d.StartSettingsDialog(kBarcodeTool, kCmdBarcodeSettings); },
+     nullptr},
+    {kCmdNewCounter, kCmdNewCounter,
+     [](CTesseDoc& d, CommandT, void*) { d.StartSettingsDialog(kCounterTool, kCmdCounterSettings); },
+     nullptr},
+    {kCmdPrintAsBarcode, kCmdPrintAsBarcode,
+     [](CTesseDoc& d, CommandT, void*) {
+       if (DocumentTool* arrow = d.GetTool(kArrowTool)) arrow->MakeObjectBarcode();
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.HasSelection() && FrameKindHas(d.SelectedKind(), kTraitBarcodeLike);
+       a.Check(a.enabled && d.GetTool(kArrowTool)->IsHasBarcode());
+     }},
+    {kCmdNewAddressBlock, kCmdNewAddressBlock,
+     [](CTesseDoc& d, CommandT, void*) {
+       d.StartSettingsDialog(kAddressTool, kCmdAddressBlockSettings);
+     },
+     nullptr},
+    {kCmdInsertFieldFrame, kCmdInsertFieldFrame,
+     [](CTesseDoc& d, CommandT, void* p) {
+       if (p) d.InsertField(*static_cast<const SInt16*>(p));
+     },
+     nullptr},
+    {kCmdNewMusicTrack, kCmdNewMusicTrack,
+     [](CTesseDoc& d, CommandT, void*) {
+       d.SetCurrTool(kMusicTrackTool, 0);
+       DocumentMusicHost music(&d);
+       DocumentDialogs::DialogQuickiTunes(&music, nullptr);
+     },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.IsLabelViewShown() && DocumentDialogs::HasMusicDialogs();
+     }},
+    {kCmdNewPlaylist, kCmdNewPlaylist, [](CTesseDoc& d, CommandT, void*) { d.NewPlaylist(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       a.enabled = d.IsLabelViewShown() && d.itsHost && d.itsHost->GetTrackCount() > 0 &&
+                   DocumentDialogs::HasMusicDialogs();
+     }},
+    {kCmdInsertTextField, kCmdInsertTextField,
+     [](CTesseDoc& d, CommandT, void* p) {
+       if (p) d.InsertField(*static_cast<const SInt16*>(p));
+     },
+     nullptr},
+    {kCmdInsertMusicField, kCmdInsertMusicField,
+     [](CTesseDoc& d, CommandT, void* p) {
+       if (p) d.InsertFieldITunes(*static_cast<const SInt16*>(p));
+     },
+     nullptr},
+    {kCmdTextOnPath, kCmdTextOnPath, [](CTesseDoc& d, CommandT, void*) { d.TextOnPathCommand(); },
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) {
+       DocumentTool* arrow = d.GetTool(kArrowTool);
+       CFUndef* first = d.itsCurrTool == kArrowTool && arrow ? arrow->GetSelectedFrame(0) : nullptr;
+       a.enabled = first && KindListed(kCmdPathKinds, first->GetFrameType());
+     }},
+    {kCmdColor, kCmdColor, nullptr,
+     [](CTesseDoc& d, CommandT, CommandAnswer& a) { d.ColorItemStatus(a); }},
+    {kCmdInsertDBField, kCmdInsertDBField,
+     [](CTesseDoc& d, CommandT, void* p) {
+       if (p) d.InsertField(*static_cast<const SInt16*>(p));
+     },
+     nullptr},
+};
 
 // --- The view shown and the selection ---
 
@@ -284,7 +578,6 @@ Boolean CTesseDoc::ObeyCommand(CommandT command, void* param) {
     case Route::kText: handled = ObeyTextCommand(command, param); break;
   }
   if (!handled) return Commander::ObeyCommand(command, param);
-  if (command == 13404 || command == 13410) InvalidPage();
   return true;
 }
 
@@ -328,13 +621,17 @@ void CTesseDoc::FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean
       case CmdWhen::kSelectionOrText: outEnabled = HasSelection() || IsTextEditing(); break;
       case CmdWhen::kNever: outEnabled = false; break;
     }
-    if (command == 12914) outEnabled = outEnabled && DocumentDialogs::HasRunner(command);
+    if (command == kCmdLabelType) outEnabled = outEnabled && DocumentDialogs::HasRunner(command);
     return;
   }
-  if (DocumentCommandStatus(command, outEnabled, outUsesMark, outMark, outName) ||
-      ToolCommandStatus(command, outEnabled, outUsesMark, outMark) ||
-      TextCommandStatus(command, outEnabled, outUsesMark, outMark))
+  CommandAnswer answer{outEnabled, outUsesMark, outMark, outName};
+  const auto* row = CommandRowOf(kDocumentCommands, command, &DocumentCommand::status);
+  if (!row) row = CommandRowOf(kToolCommands, command, &DocumentCommand::status);
+  if (row) {
+    row->status(*this, command, answer);
     return;
+  }
+  if (TextCommandStatus(command, outEnabled, outUsesMark, outMark)) return;
   // The document's own commands are enabled as they stand; any other only by a commander above
   // that takes it.
   if (const CommandRow* row = CmdRouteOf(command); row && row->route != Route::kPassOn) return;
@@ -350,11 +647,12 @@ bool CTesseDoc::ObeyDialogEnd(CommandT command, void* param) {
   const bool applied = DocumentDialogs::End(ResIDT(command), this, param, &accepted);
   if (!accepted) return false;
   // Without the inspectors' go-to-page end (tests, test programs) the document goes itself.
-  if (!applied && command == kGotoPageCommand) {
+  if (!applied && command == kCmdEndGoToPage) {
     const SInt32 page = static_cast<TGotoPage*>(param)->page;
     GoToPage(SInt16(std::clamp<SInt32>(page, -32768, 32767)));
   }
-  if (command == 5006 || command == kGotoPageCommand || command == 5034) RefreshPageBar();
+  if (command == kCmdEndInsertPages || command == kCmdEndGoToPage || command == kCmdEndDeletePages)
+    RefreshPageBar();
   return true;
 }
 
@@ -369,304 +667,146 @@ void CTesseDoc::PageSetupCommand() {
 
 void CTesseDoc::PrintCommand() {
   if (!itsHost || itsHost->MayPrint()) {
-    ProcessCommand(UActiveBase::GetActiveBase() ? kCmdPrintWithData : kCmdPrintNoData);
+    ProcessCommand(UActiveBase::GetActiveBase() ? kCmdPrintWithData : kCmdPrintWithoutData);
     return;
   }
-  itsHost->SetViewMode(kCmdPrintViewMode);
+  itsHost->SetViewMode(kDocPrintViewMode);
 }
 
 void CTesseDoc::LabelTypeCommand() {
   TLabel label = itsLabel;
   MessageT result = msg_Cancel;
-  if (DocumentDialogs::Run(12914, this, &label, &result) && result == msg_OK)
+  if (DocumentDialogs::Run(kCmdLabelType, this, &label, &result) && result == msg_OK)
     DocSetup(&label, true);
 }
 
 bool CTesseDoc::ObeyDocumentCommand(CommandT command, void* param) {
-  MessageT result = 0;
-  switch (command) {
-    case cmd_Save: Save(); return true;
-    case cmd_SaveAs: AskSaveAs(nullptr, false); return true;
-    case 8:
-    case 12907: PageSetupCommand(); return true;
-    case 9: PrintCommand(); return true;
-    case 11:
-      if (itsUndoOwner) itsUndoOwner->DoUndo();
-      SetUpdateCommandStatus(true);
-      return true;
-    case cmd_Cut:
-    case cmd_Copy:
-    case cmd_Paste:
-    case cmd_Clear:
-    case cmd_SelectAll: DoEditMenu(command); return true;
-    case 301:
-    case 302: {
-      const SInt16 size = itsStatus2.size == kUnsetStatus ? 12 : itsStatus2.size;
-      SetSize(SInt16(command == 301 ? size + 2 : size - 2));
-      return true;
-    }
-    case 12902: ImportText(); return true;
-    case 12903:
-    case 12910: SetCurrTool(kPictureTool, 0); return true;
-    case 12904: ExportDocument(); return true;
-    case 12914: LabelTypeCommand(); return true;
-    case 12916: DoPrint(); return true;
-    case kCmdPrintWithData:
-      DoPrint();
-      UActiveBase::itsBulkMail = false;
-      return true;
-    case kCmdPrintPreviewMode:
-      UActiveBase::itsPreview = true;
-      DoPrint();
-      UActiveBase::itsPreview = false;
-      return true;
-    case kCmdPrintNoData:
-      UActiveBase::itsPreview = true;
-      DoPrint();
-      UActiveBase::itsPreview = false;
-      return true;
-    case kCmdPrintBulkMail:
-      UActiveBase::itsBulkMail = true;
-      DoPrint();
-      UActiveBase::itsBulkMail = false;
-      return true;
-    case 13402: ShowHideRule(); return true;
-    case 13404: itsGuidesShown = !itsGuidesShown; return true;
-    case 13405: itsSnapToGuides = !itsSnapToGuides; return true;
-    case 13410:
-      itsMarginsShown = !itsMarginsShown;
-      MakeDeadZone();
-      return true;
-    case 20205:
-      itsPreviewPalette = 0;
-      ShowPreviewPalette();
-      return true;
-    case 12915: PrintPreview(); return true;
-    case 13409: ShowLabel(); return true;
-    case 20203:
-      itsPreviewPalette = !itsPreviewPalette;
-      ShowPreviewPalette();
-      [[fallthrough]];
-    case 50410:
-    case 50411:
-    case 50412:
-    case 50413:
-      if (IsPrintViewShown() && itsPreview) itsPreview->HandleTool5Command(command, param);
-      return true;
-    case 21001:
-    case 21002:
-    case 21003:
-    case 21004:
-    case 21005:
-      if (DocumentTool* tool = GetTool(kTextTool)) tool->InsertPage(SInt16(command - 21001));
-      return true;
-    case 23701:
-    case 23702:
-    case 23703: itsTexts->GetLTxtMng().Spell(UInt8(command - 23701)); return true;
-    default: break;
-  }
-  if (CmdListed(kCmdDialogCommands, command)) {
-    DocumentDialogs::Start(command, this, &result);
+  if (const auto* row = CommandRowOf(kDocumentCommands, command, &DocumentCommand::obey)) {
+    row->obey(*this, command, param);
     return true;
   }
-  (void)param;
-  return false;
+  if (!CmdListed(kCmdDialogCommands, command)) return false;
+  MessageT result = 0;
+  DocumentDialogs::Start(command, this, &result);
+  return true;
 }
 
-bool CTesseDoc::DocumentCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark,
-                                      UInt16& mark, Str255 name) {
-  const bool printHidden = !IsPrintViewShown();
-  switch (command) {
-    case 11:
-      // An owner whose record is gone names nothing: the item still needs its disabled text.
-      enabled = itsUndoOwner && itsUndoOwner->GetMenuStatus(name);
-      if (!enabled) GetIndString(name, kCmdUndoStrings, 1);
-      enabled = enabled && printHidden;
-      return true;
-    case cmd_Cut:
-    case cmd_Copy:
-    case cmd_Paste:
-    case cmd_Clear:
-    case cmd_SelectAll:
-      enabled = printHidden && GetEditMenuStatus(command);
-      if (command <= cmd_Paste)
-        if (DocumentPalettes* palettes = GetDocumentPalettes())
-          palettes->EnableDIsableItems(command, enabled);
-      return true;
-    case 301: enabled = itsStatus2.size < 400; return true;
-    case 302: enabled = itsStatus2.size == kUnsetStatus || itsStatus2.size >= 7; return true;
-    case 12916: enabled = IsPrintViewShown() && countPrintedLabels() > 0; return true;
-    case 20203:
-      enabled = IsPrintViewShown();
-      usesMark = true;
-      mark = itsPreviewPalette ? checkMark : noMark;
-      return true;
-    case 20205: enabled = IsPrintViewShown() && itsPreviewPalette; return true;
-    case 50410:
-    case 50411:
-    case 50412:
-    case 50413:
-      enabled = IsPrintViewShown() && itsPreview && itsPreview->FindCommandStatus(command);
-      return true;
-    case kCmdPrintWithData:
-    case kCmdPrintPreviewMode:
-    case kCmdPrintBulkMail: {
-      // The print view's record source, else the print job's.
-      const SInt32 source =
-          itsPreview ? itsPreview->getPreviewDBTarget() : itsPrintDoc->GetRecordSource();
-      enabled = countPrintedLabels() > 0 && source != kCmdNoDataSource;
-      // In the label view Ctrl+P is the way to the print view's, not a print item's.
-      if (MenuHandle menu = GetMenuHandle(kCmdPrintMenu)) {
-        const bool keys = IsPrintViewShown();
-        SetItemCmd(menu, 1, keys && enabled ? 'P' : 0);
-        SetItemCmd(menu, 3, keys && !enabled ? 'P' : 0);
-      }
-      return true;
-    }
-    case 13402:
-    case 13404:
-    case 13405:
-    case 13410: {
-      const UInt8 on = command == 13402   ? itsRulersShown
-                       : command == 13404 ? itsGuidesShown
-                       : command == 13405 ? itsSnapToGuides
-                                          : itsMarginsShown;
-      enabled = printHidden;
-      usesMark = true;
-      mark = on ? checkMark : noMark;
-      return true;
-    }
-    case 13407:
-      enabled = GetCountPage() >= 2 && !(IsLabelViewShown() && itsCurrTool == kTextTool) &&
-                DocumentDialogs::HasStarter(command);
-      return true;
-    case 13408:
-      enabled = printHidden && GetCountPage() >= 2 && DocumentDialogs::HasStarter(command);
-      return true;
-    case 21701:
-    case 21702:
-    case 21703:
-    case 21704:
-    case 21705:
-    case 21706:
-    case 21708: {
-      SInt16 zoomMode, n, d;
-      GetCurrentZoom(zoomMode, n, d);
-      const SInt16 asked = command == 21708 ? SInt16(kZoomOther) : SInt16(command - 21701);
-      enabled = printHidden && (command != 21708 || DocumentDialogs::HasStarter(command));
-      usesMark = true;
-      mark = zoomMode == asked ? checkMark : noMark;
-      return true;
-    }
-    default: return false;
+bool CTesseDoc::ObeyToolCommand(CommandT command, void* param) {
+  const auto* row = CommandRowOf(kToolCommands, command, &DocumentCommand::obey);
+  if (row) row->obey(*this, command, param);
+  return row != nullptr;
+}
+
+void CTesseDoc::UndoCommand() {
+  if (itsUndoOwner) itsUndoOwner->DoUndo();
+  SetUpdateCommandStatus(true);
+}
+
+void CTesseDoc::UndoStatus(CommandAnswer& answer) {
+  // An owner whose record is gone names nothing: the item still needs its disabled text.
+  answer.enabled = itsUndoOwner && itsUndoOwner->GetMenuStatus(answer.name);
+  if (!answer.enabled) GetIndString(answer.name, kDocUndoStrings, 1);
+  answer.enabled = answer.enabled && !IsPrintViewShown();
+}
+
+void CTesseDoc::EditItemStatus(CommandT command, CommandAnswer& answer) {
+  answer.enabled = !IsPrintViewShown() && GetEditMenuStatus(command);
+  if (command <= cmd_Paste)
+    if (DocumentPalettes* palettes = GetDocumentPalettes())
+      palettes->EnableDIsableItems(command, answer.enabled);
+}
+
+void CTesseDoc::SizeStepCommand(CommandT command) {
+  // An unset size counts as 12.
+  const SInt16 size = itsStatus2.size == kUnsetStatus ? 12 : itsStatus2.size;
+  SetSize(SInt16(command == kCmdLarger ? size + 2 : size - 2));
+}
+
+void CTesseDoc::SizeStepStatus(CommandT command, CommandAnswer& answer) {
+  answer.enabled = command == kCmdLarger ? itsStatus2.size < 400
+                                         : itsStatus2.size == kUnsetStatus || itsStatus2.size >= 7;
+}
+
+void CTesseDoc::PrintViewControl(CommandT command, void* param) {
+  if (IsPrintViewShown() && itsPreview) itsPreview->HandleTool5Command(command, param);
+}
+
+void CTesseDoc::ToggleStatus(bool on, CommandAnswer& answer) const {
+  answer.enabled = !IsPrintViewShown();
+  answer.Check(on);
+}
+
+void CTesseDoc::PrintItemCommand(CommandT command) {
+  // The active base's switches of this way of printing are on during the print only.
+  const bool preview = command == kCmdPrintSample || command == kCmdPrintWithoutData;
+  const bool bulkMail = command == kCmdPrintBulkMail;
+  if (preview) UActiveBase::itsPreview = true;
+  if (bulkMail) UActiveBase::itsBulkMail = true;
+  DoPrint();
+  if (preview) UActiveBase::itsPreview = false;
+  if (bulkMail || command == kCmdPrintWithData) UActiveBase::itsBulkMail = false;
+}
+
+void CTesseDoc::PrintItemStatus(Boolean& enabled) {
+  // The print view's record source, else the print job's.
+  const SInt32 source =
+      itsPreview ? itsPreview->getPreviewDBTarget() : itsPrintDoc->GetRecordSource();
+  enabled = countPrintedLabels() > 0 && source != kDocNoRecordSource;
+  // In the label view Ctrl+P is the way to the print view's, not a print item's.
+  if (MenuHandle menu = GetMenuHandle(kDocPrintSubmenu)) {
+    const bool keys = IsPrintViewShown();
+    SetItemCmd(menu, 1, keys && enabled ? 'P' : 0);
+    SetItemCmd(menu, 3, keys && !enabled ? 'P' : 0);
   }
+}
+
+void CTesseDoc::ZoomItemStatus(CommandT command, CommandAnswer& answer) {
+  SInt16 zoomMode, n, d;
+  GetCurrentZoom(zoomMode, n, d);
+  const bool other = command == kCmdOtherZoom;
+  answer.enabled = !IsPrintViewShown() && (!other || DocumentDialogs::HasStarter(command));
+  answer.Check(zoomMode == (other ? SInt16(kZoomOther) : SInt16(command - kCmdFirstZoom)));
 }
 
 // --- Tools and frames ---
 
-bool CTesseDoc::ObeyToolCommand(CommandT command, void* param) {
-  DocumentTool* arrow = GetTool(kArrowTool);
+void CTesseDoc::StartSettingsDialog(SInt16 tool, CommandT dialog) {
+  SetCurrTool(tool, 0);
   MessageT result = 0;
-  if ((command >= 2001 && command <= 2015) || command == 2017 || command == 2018) {
-    SetCurrTool(SInt16(command - 2001), 0);
-    return true;
-  }
-  switch (command) {
-    case 13104: Replicate(10, 10, 1); return true;
-    case 13106: Delete(); return true;
-    case 13107: Group(); return true;
-    case 13108: UnGroup(); return true;
-    case 13109: BringToFront(); return true;
-    case 13110: SendToBack(); return true;
-    case 13111: ShuffleBackward(); return true;
-    case 13112: ShuffleForward(); return true;
-    case 13116:
-      SetCurrTool(kBarcodeTool, 0);
-      DocumentDialogs::Start(30116, this, &result);
-      return true;
-    case 13117:
-      SetCurrTool(kCounterTool, 0);
-      DocumentDialogs::Start(30117, this, &result);
-      return true;
-    case 13118:
-      if (arrow) arrow->MakeObjectBarcode();
-      return true;
-    case 13119:
-      SetCurrTool(kAddressTool, 0);
-      DocumentDialogs::Start(30119, this, &result);
-      return true;
-    case 13120:
-    case 30120:
-    case 13213:
-      if (param) InsertField(*static_cast<const SInt16*>(param));
-      return true;
-    case 13214:
-      if (param) InsertFieldITunes(*static_cast<const SInt16*>(param));
-      return true;
-    case 13122: {
-      SetCurrTool(kMusicTrackTool, 0);
-      DocumentMusicHost music(this);
-      DocumentDialogs::DialogQuickiTunes(&music, nullptr);
-      return true;
-    }
-    case 13123: {
-      UInt8 columns[7] = {1, 1, 1, 1, 1, 0, 0};
-      DocumentMusicHost music(this);
-      if (DocumentDialogs::DialogiTunesPlayList(&music, columns) != msg_OK) return true;
-      SetCurrTool(kMusicListTool, 0);
-      if (DocumentTool* tool = GetTool(kMusicListTool)) tool->SetColumns(columns);
-      return true;
-    }
-    case 13215: {
-      CFUndef* first = arrow ? arrow->GetSelectedFrame(0) : nullptr;
-      if (first && DialogBezierInfo(this, &first->GetBezTextInfo()) == msg_OK) {
-        first->Invalid(1, 0);
-        UpdateInvalidFrame(1, 1, 0);
-      }
-      return true;
-    }
-    default: return false;
+  DocumentDialogs::Start(dialog, this, &result);
+}
+
+void CTesseDoc::NewPlaylist() {
+  UInt8 columns[7] = {1, 1, 1, 1, 1, 0, 0};
+  DocumentMusicHost music(this);
+  if (DocumentDialogs::DialogiTunesPlayList(&music, columns) != msg_OK) return;
+  SetCurrTool(kMusicListTool, 0);
+  if (DocumentTool* tool = GetTool(kMusicListTool)) tool->SetColumns(columns);
+}
+
+void CTesseDoc::TextOnPathCommand() {
+  DocumentTool* arrow = GetTool(kArrowTool);
+  CFUndef* first = arrow ? arrow->GetSelectedFrame(0) : nullptr;
+  if (first && DialogBezierInfo(this, &first->GetBezTextInfo()) == msg_OK) {
+    first->Invalid(1, 0);
+    UpdateInvalidFrame(1, 1, 0);
   }
 }
 
-bool CTesseDoc::ToolCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark,
-                                  UInt16& mark) {
+void CTesseDoc::ColorItemStatus(CommandAnswer& answer) {
+  const SInt16 target = TargetFromKeys(255, false);
+  const SInt16 shown = itsCurrTool == kTextTool && target == 0 ? 3 : target;
+  answer.usesMark = true;
+  answer.mark = UInt16(shown == 3   ? itsStatus1.textColor
+                       : shown == 2 ? itsStatus1.backColor
+                       : shown == 1 ? itsStatus1.fillColor
+                                    : itsStatus1.borderColor);
+  DocumentTool* tool = GetCurrentTool();
+  answer.enabled = tool && (itsCurrTool == kArrowTool ? tool->GetSelectedCount() > 0
+                                                      : tool->GetFrame() != nullptr);
+}
+
+DocumentTool* CTesseDoc::ArrowInLabel() const {
   DocumentTool* arrow = GetTool(kArrowTool);
-  const bool arrowInLabel = IsLabelViewShown() && itsCurrTool == kArrowTool && arrow;
-  switch (command) {
-    case 13107: enabled = arrowInLabel && arrow->IsMakeGroup(); return true;
-    case 13108: enabled = arrowInLabel && arrow->IsMakeUnGroup(); return true;
-    case 13114: enabled = arrowInLabel && arrow->GetSelectedCount() >= 2; return true;
-    case 13115: enabled = HasSelection() && !FrameKindHas(SelectedKind(), kTraitLine); return true;
-    case 13118: {
-      usesMark = true;
-      enabled = HasSelection() && FrameKindHas(SelectedKind(), kTraitBarcodeLike);
-      mark = enabled && arrow->IsHasBarcode() ? checkMark : noMark;
-      return true;
-    }
-    case 13122: enabled = IsLabelViewShown() && DocumentDialogs::HasMusicDialogs(); return true;
-    case 13123:
-      enabled = IsLabelViewShown() && itsHost && itsHost->GetTrackCount() > 0 &&
-                DocumentDialogs::HasMusicDialogs();
-      return true;
-    case 13215: {
-      CFUndef* first = itsCurrTool == kArrowTool && arrow ? arrow->GetSelectedFrame(0) : nullptr;
-      enabled = first && KindListed(kCmdPathKinds, first->GetFrameType());
-      return true;
-    }
-    case 21900: {
-      const SInt16 target = TargetFromKeys(255, false);
-      const SInt16 shown = itsCurrTool == kTextTool && target == 0 ? 3 : target;
-      usesMark = true;
-      mark = UInt16(shown == 3   ? itsStatus1.textColor
-                    : shown == 2 ? itsStatus1.backColor
-                    : shown == 1 ? itsStatus1.fillColor
-                                 : itsStatus1.borderColor);
-      DocumentTool* tool = GetCurrentTool();
-      enabled = tool && (itsCurrTool == kArrowTool ? tool->GetSelectedCount() > 0
-                                                   : tool->GetFrame() != nullptr);
-      return true;
-    }
-    default: return false;
-  }
+  return IsLabelViewShown() && itsCurrTool == kArrowTool ? arrow : nullptr;
 }

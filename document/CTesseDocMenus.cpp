@@ -11,6 +11,7 @@
 #include "frames/CFUndef.h"
 #include "frames/FrameKinds.h"
 #include "frames/TBezTextInfo.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/Fonts.h"
 #include "platform/Menus.h"
@@ -35,11 +36,6 @@ enum : SInt16 {
   kMenuSizes = 251,
 };
 
-constexpr CommandT kOtherSizeCommand = 20715;
-// The field menus' items send the commands that insert the field of the item.
-constexpr CommandT kFieldFrameCommand = 13120;
-constexpr CommandT kTextFieldCommand = 13213;
-constexpr CommandT kTextMusicFieldCommand = 13214;
 constexpr SInt16 kSheetSeparator = 2;  // the style-sheet menu's line after its first sheet
 constexpr unsigned char kSeparatorText[] = {1, '-'};
 constexpr SInt16 kMenuShadeItems = 11;  // 0, 10 ... 100 %; the later items open the dialog
@@ -52,9 +48,6 @@ constexpr SInt16 kMenuStyleBits = 7;  // bold ... extended
 constexpr SInt16 kMenuCondensed = 5;
 constexpr SInt16 kMenuExtended = 6;
 constexpr SInt16 kMenuStyleOn = 0x4000;
-
-constexpr CommandT kZoomInCommand = 21710;
-constexpr CommandT kZoomOutCommand = 21711;
 
 // The listed zoom (25 % to 200 %) next above or below the zoom n / d; -1 when there is none.
 SInt16 NextZoomMode(SInt16 n, SInt16 d, bool in) {
@@ -239,9 +232,9 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
     case kMenuFieldFrame:
     case kMenuMusicFields: {
       SInt16 field = item;
-      ProcessCommand(menu == kMenuInsertField  ? kTextFieldCommand
-                     : menu == kMenuFieldFrame ? kFieldFrameCommand
-                                               : kTextMusicFieldCommand,
+      ProcessCommand(menu == kMenuInsertField  ? kCmdInsertTextField
+                     : menu == kMenuFieldFrame ? kCmdInsertFieldFrame
+                                               : kCmdInsertMusicField,
                      &field);
       return true;
     }
@@ -272,7 +265,7 @@ bool CTesseDoc::ObeyMenuItem(SInt16 menu, SInt16 item) {
       if (size > 0) {
         SetSize(size);
       } else {
-        ProcessCommand(kOtherSizeCommand);
+        ProcessCommand(kCmdOtherSize);
       }
       return true;
     }
@@ -335,14 +328,14 @@ bool CTesseDoc::MenuItemStatus(SInt16 menu, SInt16 item, Boolean& enabled, Boole
 // --- Text, line and zoom commands ---
 
 bool CTesseDoc::ObeyTextCommand(CommandT command, void* param) {
-  if (command >= 20801 && command <= 20804) {
-    SetAligment(SInt16(command - 20800));
-  } else if (command >= 23301 && command <= 23303) {
-    SetStepLeading(SInt16(command - 23301 + 2));
-  } else if (command == 25201) {
+  if (command >= kCmdAlignLeft && command <= kCmdAlignJustify) {
+    SetAligment(SInt16(command - kCmdAlignLeft + 1));
+  } else if (command >= kCmdSpacingSingle && command <= kCmdSpacingDouble) {
+    SetStepLeading(SInt16(command - kCmdSpacingSingle + 2));
+  } else if (command == kCmdPlain) {
     SetFontStyle(0, 1, 0);
-  } else if (command >= 25202 && command <= 25208) {
-    const SInt16 bit = SInt16(1 << (command - 25202));
+  } else if (command >= kCmdBold && command <= kCmdExtended) {
+    const SInt16 bit = SInt16(1 << (command - kCmdBold));
     SInt16 style = IsStyleUnset(itsStatus2.face) ? 0 : itsStatus2.face;
     style = SInt16(style ^ bit);
     const bool on = (style & bit) != 0;
@@ -350,30 +343,31 @@ bool CTesseDoc::ObeyTextCommand(CommandT command, void* param) {
     if (on && bit == 1 << kMenuCondensed) style = SInt16(style & ~(1 << kMenuExtended));
     if (on && bit == 1 << kMenuExtended) style = SInt16(style & ~(1 << kMenuCondensed));
     SetFontStyle(style, 0, SInt16(on ? bit + kMenuStyleOn : bit));
-  } else if (command == 25209) {
+  } else if (command == kCmdSmallCaps) {
     SetSmallCaps();
-  } else if (command == 25210 || command == 25211) {
-    SetSubscript(command == 25210 ? -1 : 1);
-  } else if (command == 30001 && param) {
+  } else if (command == kCmdSuperscript || command == kCmdSubscript) {
+    SetSubscript(command == kCmdSuperscript ? -1 : 1);
+  } else if (command == kCmdFontByName && param) {
     // The font field sends the address of its name.
     SetFont(*static_cast<const StringPtr*>(param));
-  } else if ((command == 30002 || command == 30004 || command == 30005) && param) {
+  } else if ((command == kCmdSizeValue || command == kCmdLeading || command == kCmdTracking) &&
+             param) {
     const SInt16 value = *static_cast<const SInt16*>(param);
-    if (command == 30002) SetSize(value);
-    if (command == 30004) SetLeading(value);
-    if (command == 30005) SetTracking(value);
-  } else if (command >= 21501 && command <= 21506) {
-    SetWidth(kMenuWidths[command - 21501]);
-  } else if (command >= 21601 && command <= 21609) {
-    SetStyle(SInt16(command - 21600));
-  } else if (command >= 21701 && command <= 21706) {
-    SetViewScaleMode(SInt16(command - 21701), true);
-  } else if (command == kZoomInCommand || command == kZoomOutCommand) {
+    if (command == kCmdSizeValue) SetSize(value);
+    if (command == kCmdLeading) SetLeading(value);
+    if (command == kCmdTracking) SetTracking(value);
+  } else if (command >= kCmdFirstLineWidth && command <= kCmdLastLineWidth) {
+    SetWidth(kMenuWidths[command - kCmdFirstLineWidth]);
+  } else if (command >= kCmdFirstLineStyle && command <= kCmdLastLineStyle) {
+    SetStyle(SInt16(command - kCmdFirstLineStyle + 1));
+  } else if (command >= kCmdFirstZoom && command <= kCmdLastZoom) {
+    SetViewScaleMode(SInt16(command - kCmdFirstZoom), true);
+  } else if (command == kCmdZoomIn || command == kCmdZoomOut) {
     SInt16 mode, n, d;
     GetCurrentZoom(mode, n, d);
-    const SInt16 next = NextZoomMode(n, d, command == kZoomInCommand);
+    const SInt16 next = NextZoomMode(n, d, command == kCmdZoomIn);
     if (next >= 0) SetViewScaleMode(next, true);
-  } else if (command == 21900 && param) {
+  } else if (command == kCmdColor && param) {
     SetFrameColor(*static_cast<const SInt16*>(param), 255);
   } else {
     return false;
@@ -390,54 +384,57 @@ bool CTesseDoc::TextCommandStatus(CommandT command, Boolean& enabled, Boolean& u
     mark = on && shown ? checkMark : noMark;
     return true;
   };
-  if ((command >= 250 && command <= 252) || command == 13201 || command == 13202) {
-    const bool pathText = command != 252 && command != 13202 && SelectedPathText();
+  if ((command >= kCmdFontMenu && command <= kCmdStyleMenu) || command == kCmdFontInert ||
+      command == kCmdStyleInert) {
+    const bool pathText =
+        command != kCmdStyleMenu && command != kCmdStyleInert && SelectedPathText();
     enabled = IsTextEditing() || IsDataKindSelected() || pathText || IsWholeTextSelected();
     return true;
   }
-  if (command >= 20801 && command <= 20804) {
+  if (command >= kCmdAlignLeft && command <= kCmdAlignJustify) {
     enabled = textTool || IsWholeTextSelected();
-    return marked(itsStatus2.alignment == command - 20800, true);
+    return marked(itsStatus2.alignment == command - kCmdAlignLeft + 1, true);
   }
-  if (command >= 23301 && command <= 23303) {
+  if (command >= kCmdSpacingSingle && command <= kCmdSpacingDouble) {
     const SInt16 step = itsStatus2.stepLeading;
     enabled = textTool;
-    const SInt16 asked = SInt16(command - 23301 + 2);
+    const SInt16 asked = SInt16(command - kCmdSpacingSingle + 2);
     return marked(step == asked || (asked == 2 && step == 0), true);
   }
-  if (command == 25201) {
+  if (command == kCmdPlain) {
     return marked(face == 0 && !itsStatus2.smallCaps && itsStatus2.subscript == 0,
                   !IsStyleUnset(face));
   }
-  if (command >= 25202 && command <= 25208)
-    return marked((face & (1 << (command - 25202))) != 0, !IsStyleUnset(face));
-  if (command >= 25209 && command <= 25211) {
+  if (command >= kCmdBold && command <= kCmdExtended)
+    return marked((face & (1 << (command - kCmdBold))) != 0, !IsStyleUnset(face));
+  if (command >= kCmdSmallCaps && command <= kCmdSubscript) {
     enabled = !IsDataKindSelected();
     const SInt8 state = SInt8(itsStatus2.subscript);
-    const bool on =
-        command == 25209 ? itsStatus2.smallCaps != 0 : state == (command == 25210 ? -1 : 1);
+    const bool on = command == kCmdSmallCaps ? itsStatus2.smallCaps != 0
+                                             : state == (command == kCmdSuperscript ? -1 : 1);
     return marked(on, !IsStyleUnset(face));
   }
-  if (command == 30004 || command == 30005) {
+  if (command == kCmdLeading || command == kCmdTracking) {
     enabled = textTool;
     usesMark = textTool;
-    if (textTool) mark = UInt16(command == 30004 ? itsStatus2.leading : itsStatus2.tracking);
+    if (textTool) mark = UInt16(command == kCmdLeading ? itsStatus2.leading : itsStatus2.tracking);
     return true;
   }
-  if ((command >= 21501 && command <= 21506) || command == 21508) {
-    enabled = command != 21508 || DocumentDialogs::HasStarter(command);
-    return marked(Width2Item(itsStatus1.penWidth) == command - 21500, true);
+  if ((command >= kCmdFirstLineWidth && command <= kCmdLastLineWidth) ||
+      command == kCmdOtherLineWidth) {
+    enabled = command != kCmdOtherLineWidth || DocumentDialogs::HasStarter(command);
+    return marked(Width2Item(itsStatus1.penWidth) == command - kCmdFirstLineWidth + 1, true);
   }
-  if (command == kZoomInCommand || command == kZoomOutCommand) {
+  if (command == kCmdZoomIn || command == kCmdZoomOut) {
     SInt16 mode, n, d;
     GetCurrentZoom(mode, n, d);
-    enabled = !IsPrintViewShown() && d > 0 && NextZoomMode(n, d, command == kZoomInCommand) >= 0;
+    enabled = !IsPrintViewShown() && d > 0 && NextZoomMode(n, d, command == kCmdZoomIn) >= 0;
     return true;
   }
-  if (command >= 21601 && command <= 21609) {
+  if (command >= kCmdFirstLineStyle && command <= kCmdLastLineStyle) {
     const bool plainOnly = HasSelection() && FrameKindHas(SelectedKind(), kTraitPlainLineStyles);
-    enabled = !(command >= 21607 && plainOnly);
-    return marked(itsStatus1.lineStyle == command - 21600, true);
+    enabled = !(command >= kCmdLongDashes && plainOnly);
+    return marked(itsStatus1.lineStyle == command - kCmdFirstLineStyle + 1, true);
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "document/PageViewMarks.h"
 #include "foundation/ColorPenState.h"
 #include "foundation/ControlRules.h"
+#include "framework/CommandNumbers.h"
 #include "framework/View.h"
 #include "framework/Window.h"
 #include "platform/Events.h"
@@ -18,7 +19,6 @@ constexpr SInt16 kFitItem = 1;
 constexpr SInt16 kHundredItem = 5;
 constexpr SInt16 kSeparatorItem = 7;
 constexpr SInt16 kOtherItem = 8;
-constexpr CommandT kOtherZoomCommand = 21708;
 
 StringPtr ToPString(const std::string& text, Str255 out) {
   out[0] = UInt8(std::min<size_t>(text.size(), 255));
@@ -119,7 +119,7 @@ SInt16 CWBPopup::PopUpZoomMenu() {
     Str255 text;
     InsertMenuItemText(itsMenu, ToPString("-", text), kSeparatorItem - 1);
     InsertMenuItemText(itsMenu, ToPString("Other\xC9", text), kSeparatorItem);
-    SetMenuItemCommandID(itsMenu, kOtherItem, kOtherZoomCommand);
+    SetMenuItemCommandID(itsMenu, kOtherItem, kCmdOtherZoom);
   }
   return SInt16(choice & 0xFFFF);
 }

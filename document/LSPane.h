@@ -3,9 +3,10 @@
 #pragma once
 #include "document/CPPane.h"
 #include "framework/Broadcaster.h"
+#include "framework/CommandNumbers.h"
 
 // The label-format dialog's command, which the main window sends on to the document.
-constexpr MessageT kLabelTypeMessage = 12914;
+constexpr MessageT kLabelTypeMessage = kCmdLabelType;
 
 class LSPane : public CPPane, public Broadcaster {
  public:

@@ -14,6 +14,7 @@
 #include "foundation/UText.h"
 #include "frames/FrameKinds.h"
 #include "frames/MeasuringPort.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/Memory.h"
 #include "platform/Pictures.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr short kShiftKey = 56;
-constexpr CommandT kBarCodeDialogCommand = 30116;
 constexpr short kScreenRes = 72;
 constexpr SInt16 kPrintScales[][2] = {{4, 1}, {3, 2}, {1, 1}};
 
@@ -199,7 +199,7 @@ SInt32 CFBarCode::FrameDialog(void* unused) {
   if (KeyIsDown(kShiftKey)) return CFText::FrameDialog(unused);
   if (!itsPlace.barcoded) return 0;
   MessageT result = 0;
-  DocumentDialogs::Start(kBarCodeDialogCommand, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
+  DocumentDialogs::Start(kCmdBarcodeSettings, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
                          &result);
   return result;
 }
@@ -325,8 +325,8 @@ short CFBarCode::DrawText() {
   const SInt16 pen = itsFrameInfo.geometry.penWidth;
   const RectInfo& g = itsScreenRI;
   const short h = short(g.origin.h + ScaleNum(SInt16(pen + metrics.descent / 2)));
-  const short v = short(g.origin.v + ScaleNum(SInt16(pen + metrics.ascent +
-                                                     std::max<short>(metrics.leading, 1))));
+  const short v = short(
+      g.origin.v + ScaleNum(SInt16(pen + metrics.ascent + std::max<short>(metrics.leading, 1))));
   SetFrameText(true);
   MoveTo(h, v);
   if (itsPrinting) {

@@ -2,6 +2,7 @@
 
 #include "document/DocumentDialogs.h"
 #include "frames/FrameKinds.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/MacRoman.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr short kShiftKeyCode = 56;
 constexpr short kOptionKeyCode = 58;
-constexpr CommandT kBarInfoCommand = 30116;
-constexpr CommandT kCounterCommand = 30117;
 
 MessageT StartDialog(CommandT command, FrameDocument* document) {
   MessageT result = 0;
@@ -76,8 +75,8 @@ void CFCounter::ScaleFRI(UInt8 withClip) {
 SInt32 CFCounter::FrameDialog(void* unused) {
   if (KeyIsDown(kShiftKeyCode)) return CFUndef::FrameDialog(unused);
   if (KeyIsDown(kOptionKeyCode) && itsPlace.barcoded)
-    return StartDialog(kBarInfoCommand, itsDocument);
-  return StartDialog(kCounterCommand, itsDocument);
+    return StartDialog(kCmdBarcodeSettings, itsDocument);
+  return StartDialog(kCmdCounterSettings, itsDocument);
 }
 
 // The counter's own undo copy; the barcode record's is not taken.

@@ -10,13 +10,13 @@
 #include "frames/FieldBlock.h"
 #include "frames/FrameKinds.h"
 #include "frames/MeasuringPort.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/MacRoman.h"
 
 namespace {
 
 constexpr short kAddressShiftKey = 56;
-constexpr CommandT kQuickAddressCommand = 30119;
 constexpr const char* kDesignPostalData = "123456789";
 
 bool IsPostalLength(UInt8 length) { return length == 5 || length == 9 || length == 11; }
@@ -207,8 +207,8 @@ void CFQuickAddress::SetQuickAddressInfo(TQuickAddress* info) {
 SInt32 CFQuickAddress::FrameDialog(void* unused) {
   if (KeyIsDown(kAddressShiftKey)) return CFUndef::FrameDialog(unused);
   MessageT result = 0;
-  DocumentDialogs::Start(kQuickAddressCommand, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
-                         &result);
+  DocumentDialogs::Start(kCmdAddressBlockSettings,
+                         itsDocument ? itsDocument->GetTesseDoc() : nullptr, &result);
   return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "document/DocumentDialogs.h"
 #include "foundation/RectUtils.h"
+#include "framework/CommandNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/Memory.h"
 
@@ -218,10 +219,9 @@ void CFUndef::ResetFrameForCopyPrint(SInt16) {}
 
 // The frame-properties dialog opens on command 13101; 0 when no inspectors are installed.
 SInt32 CFUndef::FrameDialog(void*) {
-  constexpr CommandT kFramePropertiesCommand = 13101;
   MessageT result = 0;
-  DocumentDialogs::Start(kFramePropertiesCommand,
-                         itsDocument ? itsDocument->GetTesseDoc() : nullptr, &result);
+  DocumentDialogs::Start(kCmdFrameProperties, itsDocument ? itsDocument->GetTesseDoc() : nullptr,
+                         &result);
   return result;
 }
 

@@ -26,6 +26,10 @@ class Application : public Commander {
   // The desktop asked while a modal window runs: EndSession follows once it has closed, and
   // the desktop may end the program before.
   virtual void EndSessionWaits() {}
+  // The mouse wheel turned (a kWheelEvent): ignored by default.
+  virtual void WheelTurned(const EventRecord& event) { (void)event; }
+  // The program's windows lost the focus to another program (false) or got it back (true).
+  virtual void SuspendResume(bool resume) { (void)resume; }
 
   Boolean ObeyCommand(CommandT command, void* param) override;
   void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,

@@ -14,8 +14,6 @@
 
 namespace {
 
-WheelHandler gWheelHandler = nullptr;
-SuspendResumeHandler gSuspendResumeHandler = nullptr;
 Window* gModal = nullptr;
 UInt32 gLastClickWhen = 0;
 Point gLastClickWhere;
@@ -115,12 +113,15 @@ class EndingSession {
   }
 };
 
+// The application is the top commander; null while none runs.
+Application* TheApplication() { return dynamic_cast<Application*>(Commander::GetTopCommander()); }
+
 void QuitRequest() {
   if (gEndingSession) {
     gSessionEndForced = true;
     return;
   }
-  auto* app = dynamic_cast<Application*>(Commander::GetTopCommander());
+  Application* app = TheApplication();
   gQuitRequestWaiting = gModal != nullptr;
   if (gQuitRequestWaiting) {
     if (app) app->EndSessionWaits();
@@ -132,12 +133,6 @@ void QuitRequest() {
 }
 
 }  // namespace
-
-void SetWheelHandler(WheelHandler handler) { gWheelHandler = handler; }
-WheelHandler GetWheelHandler() { return gWheelHandler; }
-
-void SetSuspendResumeHandler(SuspendResumeHandler handler) { gSuspendResumeHandler = handler; }
-SuspendResumeHandler GetSuspendResumeHandler() { return gSuspendResumeHandler; }
 
 void DispatchEvent(const EventRecord& event) {
   switch (event.what) {
@@ -154,10 +149,11 @@ void DispatchEvent(const EventRecord& event) {
     case kCloseBoxEvent: CloseBox(event); break;
     case kQuitRequestEvent: QuitRequest(); break;
     case kWheelEvent:
-      if (gWheelHandler) gWheelHandler(event);
+      if (Application* app = TheApplication()) app->WheelTurned(event);
       break;
     case osEvt:
-      if (gSuspendResumeHandler) gSuspendResumeHandler((event.message & kResumeFlag) != 0);
+      if (Application* app = TheApplication())
+        app->SuspendResume((event.message & kResumeFlag) != 0);
       break;
     default: break;
   }

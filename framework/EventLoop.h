@@ -10,6 +10,8 @@ class Window;
 void DispatchEvent(const EventRecord& event);
 // Tells the pane under the mouse it is there (enter, within, leave) and lets it set the cursor.
 void AdjustCursor(const EventRecord& event);
+// The quit request, the mouse wheel and an os event (suspend or resume: kResumeFlag in its
+// message) go to the application, the top commander (Application's virtuals).
 // One turn: cursor, wait for an event (up to `sleep` ticks), attachments of the top commander
 // see it first (msg_Event), then dispatch or idle time, then repeaters and menu status.
 void ProcessOneEvent(UInt32 sleep);
@@ -21,13 +23,3 @@ bool IsModalRunning();
 // The desktop asked again to end the program while its first request's questions waited: they
 // give up as Escape answers them, and the application ends without asking more.
 bool IsSessionEndForced();
-
-// The mouse wheel goes to the program's own handler (none: ignored).
-using WheelHandler = void (*)(const EventRecord& event);
-void SetWheelHandler(WheelHandler handler);
-WheelHandler GetWheelHandler();
-// The program's windows lost the focus to another program (false) or got it back (true): an
-// os event whose message has kResumeFlag for a resume.
-using SuspendResumeHandler = void (*)(bool resume);
-void SetSuspendResumeHandler(SuspendResumeHandler handler);
-SuspendResumeHandler GetSuspendResumeHandler();

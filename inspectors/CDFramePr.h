@@ -5,6 +5,7 @@
 // order, with one undo step; Cancel changes nothing.
 #pragma once
 #include "foundation/DialogBoxes.h"
+#include "framework/CommandNumbers.h"
 #include "inspectors/FramePrRecords.h"
 
 class C3DStdCDEFTabControl;
@@ -20,7 +21,7 @@ class DialogHandler;
 class LMultiPanelView;
 
 constexpr ResIDT kFramePrLayout = 6112;
-constexpr CommandT kFramePrCommand = 13101;
+constexpr CommandT kFramePrCommand = kCmdFrameProperties;
 
 class CDFramePr : public CDialogBox {
  public:

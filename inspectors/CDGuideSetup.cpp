@@ -8,17 +8,14 @@
 #include "foundation/EditFields.h"
 #include "foundation/Numbers.h"
 #include "foundation/NumericFields.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Layout.h"
 #include "inspectors/DocumentDialogWindows.h"
 
 namespace {
 
-constexpr CommandT kSnapCommand = 13405;
-
 // A spacing in whole points a page can hold: negative ones would never end the grid.
-SInt16 WholeSpacing(double points) {
-  return SInt16(std::clamp(std::trunc(points), 0.0, 32767.0));
-}
+SInt16 WholeSpacing(double points) { return SInt16(std::clamp(std::trunc(points), 0.0, 32767.0)); }
 
 }  // namespace
 
@@ -115,7 +112,7 @@ void ApplyGuideSetup(CTesseDoc* document, const TGuideSetup& record) {
                                           WholeSpacing(record.vertical));
   document->SetGuidesShown(record.show != 0);
   // The document keeps the snap switch behind its menu command, which turns it over.
-  if (document->IsSnapToGuides() != (record.snap != 0)) document->ProcessCommand(kSnapCommand);
+  if (document->IsSnapToGuides() != (record.snap != 0)) document->ProcessCommand(kCmdSnapToGuides);
   document->InvalidPage();
 }
 

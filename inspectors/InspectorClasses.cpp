@@ -3,6 +3,7 @@
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
 #include "foundation/CLabelListBox.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Layout.h"
 #include "inspectors/CBPane.h"
 #include "inspectors/CBarInfo.h"
@@ -61,8 +62,7 @@ LayoutClassEntry DialogClass(const char* name) {
 
 // The document's own format, edited in place; no name check.
 MessageT RunLabelTypeOnDocument(CTesseDoc* document, void* record) {
-  return DialogLabelType(document, static_cast<TLabel*>(record),
-                         kLabelTypeEdit);
+  return DialogLabelType(document, static_cast<TLabel*>(record), kLabelTypeEdit);
 }
 
 // The shade menus' "Other..." item gives the part whose shade it asks for.
@@ -123,39 +123,39 @@ void RegisterInspectorClasses() {
 
 void InstallInspectorDialogs() {
   DocumentDialogs::AddStarter(kFramePrCommand, DialogFramePrRun);
-  DocumentDialogs::AddStarter(30116, DialogBarInfo);
-  DocumentDialogs::AddStarter(30117, DialogCountSpecs);
-  DocumentDialogs::AddStarter(30119, DialogQuickAddress);
-  DocumentDialogs::AddRunner(12914, RunLabelTypeOnDocument);
+  DocumentDialogs::AddStarter(kCmdBarcodeSettings, DialogBarInfo);
+  DocumentDialogs::AddStarter(kCmdCounterSettings, DialogCountSpecs);
+  DocumentDialogs::AddStarter(kCmdAddressBlockSettings, DialogQuickAddress);
+  DocumentDialogs::AddRunner(kCmdLabelType, RunLabelTypeOnDocument);
   DocumentDialogs::SetLabelDialogs(DialogLabelType, DialogLabelList);
   InstallSettingsDialogs();
 }
 
 void InstallSettingsDialogs() {
-  DocumentDialogs::AddStarter(13406, DialogInsPageBegin);
-  DocumentDialogs::AddStarter(13407, DialogDelPageBegin);
-  DocumentDialogs::AddStarter(13408, DialogGotoPageBegin);
-  DocumentDialogs::AddStarter(13105, DialogReplicateRun);
-  DocumentDialogs::AddStarter(13009, DialogGuideSetupBegin);
-  DocumentDialogs::AddStarter(13008, DialogRulesBegin);
+  DocumentDialogs::AddStarter(kCmdInsertPages, DialogInsPageBegin);
+  DocumentDialogs::AddStarter(kCmdDeletePages, DialogDelPageBegin);
+  DocumentDialogs::AddStarter(kCmdGoToPage, DialogGotoPageBegin);
+  DocumentDialogs::AddStarter(kCmdReplicate, DialogReplicateRun);
+  DocumentDialogs::AddStarter(kCmdGuideSetup, DialogGuideSetupBegin);
+  DocumentDialogs::AddStarter(kCmdRulerUnits, DialogRulesBegin);
   DocumentDialogs::AddEnd(kInsPageLayout, DialogInsPageEnd);
   DocumentDialogs::AddEnd(kDelPageLayout, DialogDelPageEnd);
   DocumentDialogs::AddEnd(kGotoPageLayout, DialogGotoPageEnd);
   DocumentDialogs::AddEnd(kGuideSetupLayout, DialogGuideSetupEnd);
   DocumentDialogs::AddEnd(kRulesLayout, DialogRulesEnd);
   DocumentDialogs::AddRunner(207, RunOtherShade);
-  DocumentDialogs::AddStarter(20715, DialogOtherSizeBeginC);
-  DocumentDialogs::AddStarter(21508, DialogOtherWidthBegin);
-  DocumentDialogs::AddStarter(21708, DialogOtherZoomBegin);
-  DocumentDialogs::AddStarter(13114, DialogAlignBegin);
+  DocumentDialogs::AddStarter(kCmdOtherSize, DialogOtherSizeBeginC);
+  DocumentDialogs::AddStarter(kCmdOtherLineWidth, DialogOtherWidthBegin);
+  DocumentDialogs::AddStarter(kCmdOtherZoom, DialogOtherZoomBegin);
+  DocumentDialogs::AddStarter(kCmdAlign, DialogAlignBegin);
   DocumentDialogs::AddEnd(kAlignLayout, DialogAlignEnd);
-  DocumentDialogs::AddStarter(27, DialogNewPrefsRun);
-  DocumentDialogs::AddStarter(13005, DialogCreateColorRun);
-  DocumentDialogs::AddStarter(13209, DialogCharInfoBegin);
+  DocumentDialogs::AddStarter(kCmdPreferences, DialogNewPrefsRun);
+  DocumentDialogs::AddStarter(kCmdColors, DialogCreateColorRun);
+  DocumentDialogs::AddStarter(kCmdCharacter, DialogCharInfoBegin);
   DocumentDialogs::AddEnd(kCharInfoLayout, DialogCharInfoEnd);
-  DocumentDialogs::AddStarter(13210, DialogParagraphInfoBegin);
+  DocumentDialogs::AddStarter(kCmdParagraph, DialogParagraphInfoBegin);
   DocumentDialogs::AddEnd(kParagraphInfoLayout, DialogParagraphInfoEnd);
-  DocumentDialogs::AddStarter(13206, DialogLineSpacingBegin);
-  DocumentDialogs::AddStarter(13002, DialogFindTextBegin);
-  DocumentDialogs::AddStarter(13204, DialogTabsBegin);
+  DocumentDialogs::AddStarter(kCmdLineSpacing, DialogLineSpacingBegin);
+  DocumentDialogs::AddStarter(kCmdFindReplace, DialogFindTextBegin);
+  DocumentDialogs::AddStarter(kCmdTabs, DialogTabsBegin);
 }

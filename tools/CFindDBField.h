@@ -2,13 +2,14 @@
 // Return or Enter sends it as 30023 (search onward for the next record holding it); its pop-up
 // (menu 432) chooses find (13809), query (13812) or show all records (13813).
 #pragma once
+#include "framework/CommandNumbers.h"
 #include "tools/CMenuFieldPalette.h"
 
 class CFindDBField : public CMenuFieldPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("TeFn");
-  static constexpr CommandT kFastFind = 30026;
-  static constexpr CommandT kSearchOn = 30023;
+  static constexpr CommandT kFastFind = kCmdFieldSearchText;
+  static constexpr CommandT kSearchOn = kCmdSearchText;
   explicit CFindDBField(LayoutStream& stream) : CMenuFieldPalette(stream, 432, 0) {}
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;

@@ -1,11 +1,12 @@
 // The text format bar's font field: shows a font's name and commits a name as command 30001.
 #pragma once
+#include "framework/CommandNumbers.h"
 #include "tools/CEditPalette.h"
 
 class CFontPalette : public CEditPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("Tefn");
-  static constexpr CommandT kCommand = 30001;
+  static constexpr CommandT kCommand = kCmdFontByName;
   static constexpr UInt8 kMaxName = 62;
   explicit CFontPalette(LayoutStream& stream) : CEditPalette(stream) {}
 

@@ -2,6 +2,7 @@
 // sort order, the fast-find field): clicks are ignored and keys swallowed; the paired pop-up
 // chooses, and the choice goes out as the field's command.
 #pragma once
+#include "framework/CommandNumbers.h"
 #include "tools/CEditPalette.h"
 
 class CMenuFieldPalette : public CEditPalette {
@@ -29,7 +30,8 @@ class CMenuFieldPalette : public CEditPalette {
 class CInsertDBField : public CMenuFieldPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("TeIn");
-  explicit CInsertDBField(LayoutStream& stream) : CMenuFieldPalette(stream, 236, 30120) {}
+  explicit CInsertDBField(LayoutStream& stream)
+      : CMenuFieldPalette(stream, 236, kCmdInsertDBField) {}
 
  protected:
   void SendChoice() override;
@@ -46,5 +48,5 @@ class CSortDB : public CMenuFieldPalette {
 class CBrowseDB : public CMenuFieldPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("TeBr");
-  explicit CBrowseDB(LayoutStream& stream) : CMenuFieldPalette(stream, 234, 30027) {}
+  explicit CBrowseDB(LayoutStream& stream) : CMenuFieldPalette(stream, 234, kCmdFastFindField) {}
 };

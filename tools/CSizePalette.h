@@ -1,11 +1,12 @@
 // The text format bar's size field: commits a size, held to 6 to 400, as command 30002.
 #pragma once
+#include "framework/CommandNumbers.h"
 #include "tools/CEditPalette.h"
 
 class CSizePalette : public CEditPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("Tesz");
-  static constexpr CommandT kCommand = 30002;
+  static constexpr CommandT kCommand = kCmdSizeValue;
   static constexpr SInt16 kMinSize = 6;
   static constexpr SInt16 kMaxSize = 400;
   explicit CSizePalette(LayoutStream& stream) : CEditPalette(stream) {}

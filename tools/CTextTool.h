@@ -106,6 +106,9 @@ class CTextTool : public CUndefTool {
   UInt16 GetUndoTextCopy() override { return HasTextUndo() ? itsTextUndo.copy : 0; }
 
  private:
+  // The attributes whose setters go alike, a row each of CTextToolEdit.cpp's table.
+  enum class TextValue : UInt8 { kFont, kSize, kStepLeading, kSmallCaps, kSubscript, kBaseLine };
+  void SetTextValue(TextValue which, SInt16 value);
   class EngineHost;
   // The undo record of typing (kind 4) or of a format (kind 6): the text block in use, its
   // copy and the remembered caret.

@@ -6,8 +6,8 @@
 #include "database/FieldCatalogue.h"
 #include "database/MergeContext.h"
 #include "database/MusicFields.h"
-#include "document/CCurrPage.h"
 #include "document/CClipboard.h"
+#include "document/CCurrPage.h"
 #include "document/CTesseDoc.h"
 #include "document/TMem.h"
 #include "foundation/Alerts.h"
@@ -60,6 +60,45 @@ EventRecord TextToolKeyEvent(char c) {
 
 // --- Attribute setters ---
 
+namespace {
+
+// A text attribute whose setter goes alike for each: the story in work takes the value as a
+// format step, the tool keeps it for new text, and the frame tool's own setter publishes it.
+struct TextValueRow {
+  void (CLTxtMng::*story)(SInt16 value);
+  SInt16& (*kept)(TSheetStruct& text);
+  void (*published)(CUndefTool& tool, SInt16 value);
+};
+
+// In the order of CTextTool::TextValue.
+constexpr TextValueRow kTextValueRows[] = {
+    {&CLTxtMng::SetFont, [](TSheetStruct& t) -> SInt16& { return t.chars.font; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetFont(v); }},
+    {&CLTxtMng::SetSize, [](TSheetStruct& t) -> SInt16& { return t.chars.size; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetSize(v); }},
+    {&CLTxtMng::SetStepLeading, [](TSheetStruct& t) -> SInt16& { return t.parag.stepLeading; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetStepLeading(v); }},
+    {&CLTxtMng::SetSmallCaps, [](TSheetStruct& t) -> SInt16& { return t.chars.smallCaps; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetSmallCaps(v); }},
+    {&CLTxtMng::SetSubscript, [](TSheetStruct& t) -> SInt16& { return t.chars.superSub; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetSubscript(v); }},
+    {&CLTxtMng::SetBaseLine, [](TSheetStruct& t) -> SInt16& { return t.chars.baseline; },
+     [](CUndefTool& tool, SInt16 v) { tool.CUndefTool::SetBaseLine(v); }},
+};
+
+}  // namespace
+
+void CTextTool::SetTextValue(TextValue which, SInt16 value) {
+  const TextValueRow& row = kTextValueRows[size_t(which)];
+  if (itsFrame) {
+    StartFormatStep();
+    RestoreSTextFrame();
+    (Story().*row.story)(value);
+  }
+  row.kept(itsText) = value;
+  row.published(*this, value);
+}
+
 void CTextTool::SetColor(SInt16 value, SInt16 part) {
   if (itsFrame) {
     if (part == 3) StartFormatStep();
@@ -82,25 +121,9 @@ void CTextTool::SetShade(SInt16 value, SInt16 part) {
   itsDoc->SetModified(true);
 }
 
-void CTextTool::SetFont(SInt16 font) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetFont(font);
-  }
-  itsText.chars.font = font;
-  CUndefTool::SetFont(font);
-}
+void CTextTool::SetFont(SInt16 font) { SetTextValue(TextValue::kFont, font); }
 
-void CTextTool::SetSize(SInt16 size) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetSize(size);
-  }
-  itsText.chars.size = size;
-  CUndefTool::SetSize(size);
-}
+void CTextTool::SetSize(SInt16 size) { SetTextValue(TextValue::kSize, size); }
 
 void CTextTool::SetFontStyle(SInt16 face, UInt8 plain, SInt16 command) {
   if (itsFrame) {
@@ -152,45 +175,13 @@ void CTextTool::SetTracking(SInt16 value) {
   CUndefTool::SetTracking(value);
 }
 
-void CTextTool::SetStepLeading(SInt16 mode) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetStepLeading(mode);
-  }
-  itsText.parag.stepLeading = mode;
-  CUndefTool::SetStepLeading(mode);
-}
+void CTextTool::SetStepLeading(SInt16 mode) { SetTextValue(TextValue::kStepLeading, mode); }
 
-void CTextTool::SetSmallCaps(SInt16 value) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetSmallCaps(value);
-  }
-  itsText.chars.smallCaps = value;
-  CUndefTool::SetSmallCaps(value);
-}
+void CTextTool::SetSmallCaps(SInt16 value) { SetTextValue(TextValue::kSmallCaps, value); }
 
-void CTextTool::SetSubscript(SInt16 value) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetSubscript(value);
-  }
-  itsText.chars.superSub = value;
-  CUndefTool::SetSubscript(value);
-}
+void CTextTool::SetSubscript(SInt16 value) { SetTextValue(TextValue::kSubscript, value); }
 
-void CTextTool::SetBaseLine(SInt16 value) {
-  if (itsFrame) {
-    StartFormatStep();
-    RestoreSTextFrame();
-    Story().SetBaseLine(value);
-  }
-  itsText.chars.baseline = value;
-  CUndefTool::SetBaseLine(value);
-}
+void CTextTool::SetBaseLine(SInt16 value) { SetTextValue(TextValue::kBaseLine, value); }
 
 void CTextTool::SetSheet(SInt32 sheet) {
   if (itsFrame) {
@@ -235,8 +226,8 @@ void CTextTool::SetFrameXYWH(SInt16 which, SInt16 value, UInt8, UInt8 update) {
     FrameInfo info;
     itsFrame->GetFrameInfo(info);
     const Point origin = info.geometry.origin;
-    Point offset = which == 0 ? Point{0, SInt16(value - origin.h)}
-                              : Point{SInt16(value - origin.v), 0};
+    Point offset =
+        which == 0 ? Point{0, SInt16(value - origin.h)} : Point{SInt16(value - origin.v), 0};
     Rect limits;
     itsDoc->GetPanoramaBound(&limits);
     itsFrame->CorrectMove(offset, limits, 0, 1);

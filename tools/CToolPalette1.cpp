@@ -1,5 +1,6 @@
 #include "tools/CToolPalette1.h"
 
+#include "framework/CommandNumbers.h"
 #include "tools/CEditPalette.h"
 
 namespace {
@@ -12,7 +13,6 @@ enum : PaneIDT {
   kBrowseField = 25,
   kBrowsePopup = 26
 };
-constexpr CommandT kBrowseCommand = 30027;
 
 CEditPalette* FieldOf(View* palette, PaneIDT id) { return palette->FindPane<CEditPalette>(id); }
 
@@ -39,7 +39,8 @@ void CToolPalette1::ChangeStatusTool(const void* status, Boolean force) {
 void CToolPalette1::ShowStatus(const StatusTool1& status, Boolean force) {
   StopListening();
   CEditPalette* field = FieldOf(this, kInsertField);
-  if (field && (force || status.fieldItem != itsStatus.fieldItem)) field->Set_Item(status.fieldItem);
+  if (field && (force || status.fieldItem != itsStatus.fieldItem))
+    field->Set_Item(status.fieldItem);
   field = FieldOf(this, kSortField);
   if (field && (force || status.sortItem != itsStatus.sortItem)) field->Set_Item(status.sortItem);
   field = FieldOf(this, kFindField);
@@ -49,24 +50,22 @@ void CToolPalette1::ShowStatus(const StatusTool1& status, Boolean force) {
   StartListening();
 }
 
-void CToolPalette1::GetStatusTool(void* status) {
-  *static_cast<StatusTool1*>(status) = itsStatus;
-}
+void CToolPalette1::GetStatusTool(void* status) { *static_cast<StatusTool1*>(status) = itsStatus; }
 
 void CToolPalette1::ListenToMessage(MessageT message, void* param) {
   switch (message) {
-    case 13120: itsStatus.fieldItem = kRefreshMark; break;
-    case 13810:
-    case 13811:
-    case 13812:
-    case 13813:
-    case 30023: itsStatus.findMode = kRefreshMark; break;
-    case 30024: itsStatus.sortItem = kRefreshMark; break;
+    case kCmdInsertFieldFrame: itsStatus.fieldItem = kRefreshMark; break;
+    case kCmdFindAllMatching:
+    case kCmdSearch:
+    case kCmdQuery:
+    case kCmdShowAllRecords:
+    case kCmdSearchText: itsStatus.findMode = kRefreshMark; break;
+    case kCmdSortPopup: itsStatus.sortItem = kRefreshMark; break;
     // The bar's own copies of frame attributes; the value arrives as a 32-bit number.
-    case 30006: itsStatus.borderColor = SInt16(*static_cast<SInt32*>(param)); break;
-    case 30007: itsStatus.borderPattern = SInt16(*static_cast<SInt32*>(param)); break;
-    case 30008: itsStatus.lineStyle = SInt16(*static_cast<SInt32*>(param)); break;
-    case 30009: itsStatus.penWidth = SInt16(*static_cast<SInt32*>(param)); break;
+    case kCmdBorderColor: itsStatus.borderColor = SInt16(*static_cast<SInt32*>(param)); break;
+    case kCmdBorderPattern: itsStatus.borderPattern = SInt16(*static_cast<SInt32*>(param)); break;
+    case kCmdLineStyle: itsStatus.lineStyle = SInt16(*static_cast<SInt32*>(param)); break;
+    case kCmdPenWidth: itsStatus.penWidth = SInt16(*static_cast<SInt32*>(param)); break;
     default: break;
   }
   CSimplePalette::ListenToMessage(message, param);
@@ -74,7 +73,7 @@ void CToolPalette1::ListenToMessage(MessageT message, void* param) {
 
 void CToolPalette1::UpdateControlsStatus() {
   CommandState state;
-  const bool enable = QueryStatus(kBrowseCommand, state) && state.enabled;
+  const bool enable = QueryStatus(kCmdFastFindField, state) && state.enabled;
   for (PaneIDT id : {kBrowseCaption, kBrowseField, kBrowsePopup})
     if (Pane* pane = FindPaneByID(id)) enable ? pane->Enable() : pane->Disable();
   if (!enable || !state.usesMark) return;

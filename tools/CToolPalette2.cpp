@@ -9,6 +9,7 @@
 #include "foundation/CDOtherValue.h"
 #include "foundation/CPopButtons.h"
 #include "frames/CFUndef.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Control.h"
 #include "tools/CEditPalette.h"
 #include "tools/CTools.h"
@@ -29,11 +30,6 @@ enum : PaneIDT {
   kTrackingField = 35,
   kTrackingArrows = 36,
 };
-constexpr CommandT kLeadingCommand = 30004;
-constexpr CommandT kTrackingCommand = 30005;
-constexpr CommandT kFontMenuCommand = 250;
-constexpr CommandT kSizeMenuCommand = 251;
-constexpr CommandT kColorCommand = 21900;
 constexpr SInt16 kMergeFieldKind = 14;
 constexpr UInt8 kFontRefreshName[] = {3, '1', '2', '3'};
 
@@ -119,15 +115,16 @@ void CToolPalette2::ShowStatus(const StatusTool2& status, Boolean force) {
 void CToolPalette2::GetStatusTool(void* status) { *static_cast<StatusTool2*>(status) = itsStatus; }
 
 void CToolPalette2::ListenToMessage(MessageT message, void* param) {
-  if (message >= 20801 && message <= 20804) itsStatus.alignment = kAlignmentMark;
-  if (message >= 23301 && message <= 23303) itsStatus.stepLeading = kRefreshMark;
-  if (message >= 25202 && message <= 25204) itsStatus.face = kRefreshMark;
-  if (message == 30002) itsStatus.size = kRefreshMark;
-  if (message == 30001) {
+  if (message >= kCmdAlignLeft && message <= kCmdAlignJustify) itsStatus.alignment = kAlignmentMark;
+  if (message >= kCmdSpacingSingle && message <= kCmdSpacingDouble)
+    itsStatus.stepLeading = kRefreshMark;
+  if (message >= kCmdBold && message <= kCmdUnderline) itsStatus.face = kRefreshMark;
+  if (message == kCmdSizeValue) itsStatus.size = kRefreshMark;
+  if (message == kCmdFontByName) {
     std::memcpy(itsStatus.fontName, kFontRefreshName, sizeof kFontRefreshName);
     itsStatus.font = -1;
   }
-  if (message == kColorCommand) {
+  if (message == kCmdColor) {
     auto* popup = FindPane<CVPanePopup>(kColorPopup);
     if (popup && param) *static_cast<SInt32*>(param) = popup->GetPaneValue();
     if (popup) ColorSwatch(popup->GetPaneValue());
@@ -179,10 +176,10 @@ void CToolPalette2::FollowFieldStatus(CommandT command, PaneIDT popup, CEditPale
 void CToolPalette2::UpdateControlsStatus() {
   if (Pane* color = FindPaneByID(kColorPopup)) FindControlStatus(color);
   if (!PaletteCommander()) return;
-  FollowFieldStatus(kLeadingCommand, kLeadingArrows, itsLeading, true);
-  FollowFieldStatus(kTrackingCommand, kTrackingArrows, itsTracking, true);
-  FollowFieldStatus(kFontMenuCommand, kFontPopup, FindPane<CEditPalette>(kFontField), false);
-  FollowFieldStatus(kSizeMenuCommand, kSizePopup, FindPane<CEditPalette>(kSizeField), false);
+  FollowFieldStatus(kCmdLeading, kLeadingArrows, itsLeading, true);
+  FollowFieldStatus(kCmdTracking, kTrackingArrows, itsTracking, true);
+  FollowFieldStatus(kCmdFontMenu, kFontPopup, FindPane<CEditPalette>(kFontField), false);
+  FollowFieldStatus(kCmdSizeMenu, kSizePopup, FindPane<CEditPalette>(kSizeField), false);
 }
 
 void CToolPalette2::GetHintString(Str255 text) {

@@ -1,12 +1,13 @@
 // The text format bar's tracking field: a tracking from -500 to 500, stepped by its arrows;
 // sends command 30005.
 #pragma once
+#include "framework/CommandNumbers.h"
 #include "tools/CEditPalette.h"
 
 class CTrackPalette : public CEditPalette {
  public:
   static constexpr ClassIDT class_ID = FourCC("Tetr");
-  static constexpr CommandT kCommand = 30005;
+  static constexpr CommandT kCommand = kCmdTracking;
   static constexpr SInt16 kMaxTracking = 500;
   explicit CTrackPalette(LayoutStream& stream) : CEditPalette(stream) {}
 

@@ -66,8 +66,6 @@ const struct {
     {"settings dialogs", [] { return DocumentDialogs::HasStarter(13406); }},
     {"clipboard", [] { return GetClipboard() != nullptr; }},
     {"fields palette host", [] { return GetFieldsPaletteHost() != nullptr; }},
-    {"wheel", [] { return GetWheelHandler() != nullptr; }},
-    {"suspend and resume", [] { return GetSuspendResumeHandler() != nullptr; }},
     {"music track source", [] { return GetMusicTrackSource() != nullptr; }},
     {"active database's change listener",
      [] { return UActiveBase::GetChangeListener() != nullptr; }},

@@ -100,6 +100,14 @@ void Status(CTesseDoc& doc, CommandT command) {
             << "\n";
 }
 
+// As in the program: the windows losing the focus to another program export the clipboard.
+class ClipboardApp : public Application {
+ public:
+  void SuspendResume(bool resume) override {
+    if (CClipboard* held = GetClipboard()) resume ? held->Resume() : held->Suspend();
+  }
+};
+
 void Hold(Application& app, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end && app.GetState() != Application::State::Quitting)
@@ -155,7 +163,7 @@ int main(int argc, char** argv) {
   if (std::getenv("DISPLAY")) StartScreen();
   RegisterAllClasses();
   SetDocumentToolFactory(testsupport::MakeStandInTool);
-  Application app;
+  ClipboardApp app;
   Commander::SwitchTarget(&app);
   CTFileMng swap;
   Str255 swapName;
@@ -166,10 +174,6 @@ int main(int argc, char** argv) {
   }
   CClipboard clipboard(&swap);
   SetClipboard(&clipboard);
-  // As in the program: the windows losing the focus to another program export the clipboard.
-  SetSuspendResumeHandler([](bool resume) {
-    if (CClipboard* held = GetClipboard()) resume ? held->Resume() : held->Suspend();
-  });
   testsupport::TestDocumentHost host(app, 700, 500);
   int result = 0;
   {
@@ -188,7 +192,6 @@ int main(int argc, char** argv) {
     std::cout << std::flush;
     if (result == 0 && hold > 0) Hold(app, hold);
   }
-  SetSuspendResumeHandler(nullptr);
   SetClipboard(nullptr);
   return result;
 }
