@@ -49,6 +49,7 @@
 #include "platform/WindowSystem.h"
 #include "support/DocumentPageModel.h"
 #include "support/FakeFrameDocument.h"
+#include "support/PanePoint.h"
 
 namespace {
 
@@ -182,12 +183,7 @@ class Bench {
   CTesseAppWnd& Main() { return *app_->GetMainWindow(); }
   CTesseDoc* Label() { return app_->GetLabelDocument(); }
   static Point Middle(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point at{SInt16((frame.top + frame.bottom) / 2 + dv),
-             SInt16((frame.left + frame.right) / 2 + dh)};
-    pane.GetWindow()->PortToGlobalPoint(at);
-    return at;
+    return testsupport::PaneMiddle(pane, dh, dv);
   }
   void Click(const Pane& pane) { Headless().PostClick(Middle(pane)); }
   Pane* Find(PaneIDT id) { return Main().FindPaneByID(id); }

@@ -99,9 +99,9 @@ using Route = CTesseDoc::CommandRoute;
 
 // The tool buttons' commands: every tool but the picture tool, whose button sends
 // kCmdPictureTool.
-constexpr CommandT kCmdToolsBeforePicture = kCmdFirstTool + kPictureTool - 1;
-constexpr CommandT kCmdFirstToolAfterPicture = kCmdFirstTool + kPictureTool + 1;
-constexpr CommandT kCmdLastToolButton = kCmdFirstTool + kCurveTool;
+constexpr CommandT kCmdToolsBeforePicture = CommandT(kCmdFirstTool) + kPictureTool - 1;
+constexpr CommandT kCmdFirstToolAfterPicture = CommandT(kCmdFirstTool) + kPictureTool + 1;
+constexpr CommandT kCmdLastToolButton = CommandT(kCmdFirstTool) + kCurveTool;
 
 // The document's commands by number. The status of the ones passed on is the document's;
 // kCmdEndInert, kCmdColorsPassedOn, kCmdSelectionInert and kCmdSelectionOrTextInert are taken

@@ -28,6 +28,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
+#include "support/PanePoint.h"
 #include "support/TestSupport.h"
 
 namespace bulkdelete {
@@ -150,19 +151,11 @@ class DatabaseBulkDelete : public ::testing::Test {
     for (char c : typed) Headless().PostKey(UInt8(c), c == '\r' ? kVKReturn : 0);
     RunPosted();
   }
-  fs::path Office() {
-    return dir / "data" / "moravella-labels" / "Databases" / "Office.dbl";
-  }
-  static Point MiddleOf(const Pane& pane) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
-    pane.GetWindow()->PortToGlobalPoint(middle);
-    return middle;
-  }
+  fs::path Office() { return dir / "data" / "moravella-labels" / "Databases" / "Office.dbl"; }
   void SourceView() {
     Headless().popUpAnswers.push_back(CTesseAppWnd::kSourceValue);
-    Headless().PostClick(MiddleOf(*app->GetMainWindow()->FindPaneByID(FourCC("BtPc"))));
+    Headless().PostClick(
+        testsupport::PaneMiddle(*app->GetMainWindow()->FindPaneByID(FourCC("BtPc"))));
     RunPosted();
   }
   // Office.dbl made with File > New Database, filled through its engine, and closed.

@@ -198,19 +198,11 @@ TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
 }
 
 // The global point at the middle of a pane.
-Point MiddleOfPane(const Pane& pane) {
-  Rect frame;
-  pane.CalcPortFrameRect(frame);
-  Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
-  pane.GetWindow()->PortToGlobalPoint(middle);
-  return middle;
-}
-
 TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   RecordingApp& started = Start();
   auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   ASSERT_TRUE(strip);
-  Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(62)));
+  Headless().PostClick(testsupport::PaneMiddle(*strip->FindPaneByID(62)));
   RunPosted();
   ASSERT_TRUE(strip->GetFieldsWindow());
   // A drop on the page adds a frame of the button's field; one off the page view adds none.
@@ -219,10 +211,10 @@ TEST_F(ProgramStart, TheToolStripsFieldsButtonsWorkOnTheLabelDocument) {
   ASSERT_TRUE(host && document && document->GetPageView());
   CCurrPage& page = *document->GetCurrPage();
   const SInt16 before = page.GetFrameCount();
-  host->PlaceFrameInDoc(kFrameField, MiddleOfPane(*strip->FindPaneByID(51)), 5, 1);
+  host->PlaceFrameInDoc(kFrameField, testsupport::PaneMiddle(*strip->FindPaneByID(51)), 5, 1);
   host->PlaceFrameInDoc(kFrameField, Point{-50, -50}, 5, 1);
   EXPECT_EQ(page.GetFrameCount(), before);
-  host->PlaceFrameInDoc(kFrameField, MiddleOfPane(*document->GetPageView()), 5, 1);
+  host->PlaceFrameInDoc(kFrameField, testsupport::PaneMiddle(*document->GetPageView()), 5, 1);
   ASSERT_EQ(page.GetFrameCount(), before + 1);
   CFUndef* placed = page.GetFrame(before);
   FrameInfo info;
@@ -252,7 +244,7 @@ TEST_F(ProgramStart, TheSheetPreviewShowsTheDocumentsFormatAndOpensItsDialog) {
     asked->height *= 2;
     return MessageT(msg_OK);
   });
-  const Point middle = MiddleOfPane(*preview);
+  const Point middle = testsupport::PaneMiddle(*preview);
   Headless().PostClick(middle);
   Headless().PostClick(middle);
   RunPosted();
@@ -303,7 +295,7 @@ TEST_F(ProgramStart, TheToolsAndTheLeftColumnFollowTheModeAndTheDocumentsTool) {
     SCOPED_TRACE(i);
     if (i > 0) {  // chosen from the mode pop-up, as the user does
       Headless().popUpAnswers.push_back(step.mode);
-      Headless().PostClick(MiddleOfPane(*pane("BtPc")));
+      Headless().PostClick(testsupport::PaneMiddle(*pane("BtPc")));
       RunPosted();
     }
     ASSERT_EQ(MainWindow().FindPaneByID(FourCC("BtPc"))->GetValue(), step.mode);
@@ -334,10 +326,10 @@ TEST_F(ProgramStart, TheToolStripsRectangleButtonDrawsARectangle) {
   auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   CTesseDoc* document = started.GetLabelDocument();
   ASSERT_TRUE(strip && document && document->GetPageView());
-  Headless().PostClick(MiddleOfPane(*strip->FindPaneByID(54)));
+  Headless().PostClick(testsupport::PaneMiddle(*strip->FindPaneByID(54)));
   RunPosted();
   EXPECT_EQ(document->GetCurrentToolNumber(), 4);
-  const Point middle = MiddleOfPane(*document->GetPageView());
+  const Point middle = testsupport::PaneMiddle(*document->GetPageView());
   const SInt16 before = document->GetCurrPage()->GetFrameCount();
   Headless().PostMouseDown(middle);
   Headless().PostMouseMove(Point{SInt16(middle.v + 20), SInt16(middle.h + 30)});
@@ -1125,7 +1117,9 @@ TEST_F(ProgramStart, AFailedOpenLeavesTheOpenDocumentAsItWas) {
     EXPECT_EQ(started.GetViewMode(), CTesseAppWnd::kLabelValue);
     for (const AlertRequest& alert : HeadlessAlerts().shown)
       EXPECT_NE(alert.alertId, CTesseApp::kSaveChangesAlert) << "the changes were asked about";
-    if (c.alert) EXPECT_FALSE(HeadlessAlerts().shown.empty()) << "nothing said why";
+    if (c.alert) {
+      EXPECT_FALSE(HeadlessAlerts().shown.empty()) << "nothing said why";
+    }
   }
   // A sound file then opens in its place, once the changes are let go.
   testsupport::WriteFileBytes(dir / "Sound.lbl", good);
@@ -1183,8 +1177,8 @@ TEST_F(ProgramStart, DatabaseRequestsOpenInSourceViewAndARefusedCloseKeepsTheOpe
   EXPECT_TRUE(started.ObeyCommand(CTesseApp::kCloseCommand, nullptr));
   EXPECT_FALSE(started.GetBaseDocument());
   EXPECT_EQ(MainWindow().GetSuperCommander(), &started);
-  const std::vector<std::string> expected{"open Office.dbl", "print", "close refused", "close",
-                                          "open Home.dbl", "close"};
+  const std::vector<std::string> expected{"open Office.dbl", "print",         "close refused",
+                                          "close",           "open Home.dbl", "close"};
   EXPECT_EQ(testsupport::StandInBaseDocument::log, expected);
   AppBaseDocument::sStarter = nullptr;
 }

@@ -421,7 +421,9 @@ TEST_F(MenuBarProgram, TheDocumentsTableIsInOrderSoThatEveryCommandFindsItsRow) 
   const auto table = CTesseDoc::CommandTable();
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_LE(table[i].first, table[i].last) << table[i].first;
-    if (i > 0) EXPECT_LT(table[i - 1].last, table[i].first) << table[i].first;
+    if (i > 0) {
+      EXPECT_LT(table[i - 1].last, table[i].first) << table[i].first;
+    }
   }
 }
 

@@ -79,8 +79,8 @@ class MusicSourceProgram : public MusicLibraryTest {
     Headless().desktop = Rect{0, 0, 768, 1024};
     HeadlessAlerts().shown.clear();
     WireProgram(false);
-    app = std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses},
-                                       LaunchOptions{});
+    app =
+        std::make_unique<StartedApp>(UpperClassRegistrars{&RegisterAllQWClasses}, LaunchOptions{});
     app->MakeMenuBar();
     app->Initialize();
     app->StartUp();
@@ -102,13 +102,6 @@ class MusicSourceProgram : public MusicLibraryTest {
     for (int turn = 0; turn < 20; ++turn) app->ProcessNextEvent();
     clock_testing::AdvanceTicks(120);  // the next click is no double click
   }
-  static Point GlobalMiddle(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point p{SInt16((frame.top + frame.bottom) / 2 + dv), SInt16((frame.left + frame.right) / 2 + dh)};
-    pane.GetWindow()->PortToGlobalPoint(p);
-    return p;
-  }
   // Where a box of a dialog's layout lies on the desktop (near its left end), from a copy of
   // the dialog made for the look.
   Point BoxPoint(ResIDT layoutID, PaneIDT id) {
@@ -117,7 +110,7 @@ class MusicSourceProgram : public MusicLibraryTest {
     if (!box) return {};
     Rect r;
     box->CalcPortFrameRect(r);
-    return GlobalMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8));
+    return testsupport::PaneMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8));
   }
   // Object > New Music Track… or New Playlist… answered with OK, then a frame placed on the
   // page by a drag that ends there; the frame's top-left corner (the release) on the desktop.
@@ -129,7 +122,7 @@ class MusicSourceProgram : public MusicLibraryTest {
     Headless().PostMenuChoice(kObjectMenu, item);
     Headless().PostKey(kReturnChar, kVKReturn);
     RunPosted();
-    const Point middle = GlobalMiddle(*document->GetPageView());
+    const Point middle = testsupport::PaneMiddle(*document->GetPageView());
     const Point from{SInt16(middle.v - 40), SInt16(middle.h - 80)};
     Headless().PostMouseDown(from);
     Headless().PostMouseMove(Point{SInt16(from.v + 20), SInt16(from.h + 60)});
@@ -176,14 +169,14 @@ class MusicSourceProgram : public MusicLibraryTest {
   // A click on a tool-strip button, the Return key posted for the dialog it opens.
   void StripButton(PaneIDT id, bool confirm) {
     Pane* button = MainWindow().FindPaneByID(FourCC("Vie4"))->FindPaneByID(id);
-    Headless().PostClick(Middle(*button));
+    Headless().PostClick(testsupport::PaneMiddle(*button));
     if (confirm) Headless().PostKey(kReturnChar, kVKReturn);
     RunPosted();
     clock_testing::AdvanceTicks(120);
   }
   // A drag over the label, from its middle 90 points right and 40 down.
   void DrawOnLabel() {
-    const Point from = Middle(*document->GetPageView());
+    const Point from = testsupport::PaneMiddle(*document->GetPageView());
     Headless().PostMouseDown(from);
     Headless().PostMouseMove(Point{SInt16(from.v + 20), SInt16(from.h + 45)});
     Headless().PostMouseUp(Point{SInt16(from.v + 40), SInt16(from.h + 90)});
@@ -192,14 +185,8 @@ class MusicSourceProgram : public MusicLibraryTest {
   }
   // The desktop point over a page point, from the document's own map the other way round.
   Point GlobalOfWork(Point work) {
-    return testsupport::GlobalOfWork(*document, GlobalMiddle(*document->GetPageView()), work);
-  }
-  static Point Middle(const Pane& pane) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
-    pane.GetWindow()->PortToGlobalPoint(middle);
-    return middle;
+    return testsupport::GlobalOfWork(*document, testsupport::PaneMiddle(*document->GetPageView()),
+                                     work);
   }
   SInt16 TopKind() {
     CCurrPage& page = *document->GetCurrPage();
@@ -300,7 +287,7 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAMusicTrackFrameOpensItsDialogAndTheFil
     if (Pane* box = front->FindPaneByID(6202)) {
       Rect r;
       box->CalcPortFrameRect(r);
-      Headless().PostClick(GlobalMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8)));
+      Headless().PostClick(testsupport::PaneMiddle(*box, SInt16(-(r.right - r.left) / 2 + 8)));
     }
     Headless().PostKey(kReturnChar, kVKReturn);
   };
@@ -359,9 +346,9 @@ TEST_F(MusicSourceProgram, ADoubleClickOnAPlaylistFrameOpensItsDialog) {
   RunPosted();
   EXPECT_EQ(std::vector<UInt8>(list->GetListRecord(), list->GetListRecord() + 5),
             (std::vector<UInt8>{1, 1, 0, 0, 0}));
-  EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
-                                      UInt16(list->GetPlace().textNumber)),
-            (std::vector<std::string>{" 1.\tCharlie Song", " 2.\tAlpha Song", " 3.\tBravo Song"}));
+  EXPECT_EQ(
+      testsupport::StoryTextsIn(*document->GetTextBlocks(), UInt16(list->GetPlace().textNumber)),
+      (std::vector<std::string>{" 1.\tCharlie Song", " 2.\tAlpha Song", " 3.\tBravo Song"}));
   EXPECT_EQ(list->GetTextData().lines.GetCount(), 3) << "a track's line is broken";
 
   // The same two columns chosen in Object > New Playlist's dialog, the frame drawn.
@@ -421,14 +408,14 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   RunPosted();
   auto* strip = MainWindow().FindPane<CToolPalette4>(FourCC("Vie4"));
   ASSERT_TRUE(strip);
-  Headless().PostClick(GlobalMiddle(*strip->FindPaneByID(63)));
+  Headless().PostClick(testsupport::PaneMiddle(*strip->FindPaneByID(63)));
   RunPosted();
   Window* fields = strip->GetFieldsWindow();
   ASSERT_TRUE(fields);
   Pane* song = fields->FindPaneByID(FourCC("AdFl"))->FindPaneByID(1);
   ASSERT_TRUE(song);
-  const Point from = GlobalMiddle(*song);
-  const Point to = GlobalMiddle(*document->GetPageView(), -100, -100);
+  const Point from = testsupport::PaneMiddle(*song);
+  const Point to = testsupport::PaneMiddle(*document->GetPageView(), -100, -100);
   HeadlessAlerts().shown.clear();
   Headless().PostMouseDown(from);
   Headless().PostMouseMove(Point{SInt16(from.v + 5), SInt16(from.h + 5)});
@@ -439,9 +426,9 @@ TEST_F(MusicSourceProgram, TheMusicFieldsPaletteMakesAPlaylistFrameOfTheChosenPl
   ASSERT_EQ(document->GetCurrPage()->GetFrameCount(), 1);
   auto* list = dynamic_cast<CFiTunesList*>(document->GetCurrPage()->GetFrame(0));
   ASSERT_TRUE(list);
-  EXPECT_EQ(testsupport::StoryTextsIn(*document->GetTextBlocks(),
-                                      UInt16(list->GetPlace().textNumber)),
-            (std::vector<std::string>{"Charlie Song", "Alpha Song", "Bravo Song"}));
+  EXPECT_EQ(
+      testsupport::StoryTextsIn(*document->GetTextBlocks(), UInt16(list->GetPlace().textNumber)),
+      (std::vector<std::string>{"Charlie Song", "Alpha Song", "Bravo Song"}));
 }
 
 // The tool strip's music buttons (71 music track, 72 playlist): without a chosen playlist the

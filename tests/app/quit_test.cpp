@@ -335,7 +335,9 @@ TEST_F(QuitWithChanges, UnaskedSigtermKeepsTheChangesAsideAndTheNextStartOffersT
       EXPECT_FALSE(document->IsModified());
     }
     app.reset();
-    if (c.opened) EXPECT_EQ(FramesInFile(), "ok 1 4 0");
+    if (c.opened) {
+      EXPECT_EQ(FramesInFile(), "ok 1 4 0");
+    }
     DiscardAllAside();
   }
 }

@@ -4,6 +4,7 @@
 #include "app/AllClasses.h"
 #include "framework/AlertPresenter.h"
 #include "platform/Events.h"
+#include "support/PanePoint.h"
 
 namespace testsupport {
 
@@ -48,11 +49,7 @@ Window* HeadlessTest::Open(ResIDT layoutID, Commander* super) {
 }
 
 Point HeadlessTest::GlobalCenter(const Pane* pane, short dh, short dv) {
-  Rect r;
-  pane->CalcPortFrameRect(r);
-  Point p{SInt16((r.top + r.bottom) / 2 + dv), SInt16((r.left + r.right) / 2 + dh)};
-  pane->GetWindow()->PortToGlobalPoint(p);
-  return p;
+  return testsupport::PaneMiddle(*pane, dh, dv);
 }
 
 RGBColor HeadlessTest::PixelAt(Window* window, const Pane* pane, SInt16 dh, SInt16 dv) {

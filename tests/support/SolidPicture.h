@@ -1,5 +1,6 @@
 // A picture of one colour, as a user would import or paste it.
 #pragma once
+#include "platform/Pictures.h"
 #include "platform/QuickDraw.h"
 
 namespace testsupport {

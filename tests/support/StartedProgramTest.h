@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Menus.h"
+#include "support/PanePoint.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -73,12 +74,7 @@ class StartedProgramTest : public ::testing::Test {
   CTesseAppWnd& MainWindow() { return *app->GetMainWindow(); }
   // The desktop point at the middle of `pane`, moved by `dh` and `dv`.
   static Point MiddleOf(const Pane& pane, SInt16 dh = 0, SInt16 dv = 0) {
-    Rect frame;
-    pane.CalcPortFrameRect(frame);
-    Point middle{SInt16((frame.top + frame.bottom) / 2 + dv),
-                 SInt16((frame.left + frame.right) / 2 + dh)};
-    pane.GetWindow()->PortToGlobalPoint(middle);
-    return middle;
+    return testsupport::PaneMiddle(pane, dh, dv);
   }
   // The menu item of a command in the bar, chosen as a person does.
   void ChooseMenuCommand(CommandT command) {
