@@ -502,7 +502,7 @@ class GtkPeer : public WindowPeer {
     gtk_widget_grab_focus(widget);
     EventRecord r;
     r.what = e->type == GDK_BUTTON_PRESS ? mouseDown : mouseUp;
-    r.where = {SInt16(e->y_root), SInt16(e->x_root)};
+    r.where = self->GlobalOf(e->window, e->x, e->y, e->x_root, e->y_root);
     r.when = TicksOfServerTime(e->time);
     r.modifiers = ModifiersOf(e->state);
     if (r.what == mouseDown) gSystem->NotePress(e);
@@ -511,13 +511,14 @@ class GtkPeer : public WindowPeer {
     return true;
   }
 
-  static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, GtkPeer*) {
-    gSystem->NoteMove({SInt16(e->y_root), SInt16(e->x_root)}, e->state & GDK_BUTTON1_MASK);
+  static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, GtkPeer* self) {
+    gSystem->NoteMove(self->GlobalOf(e->window, e->x, e->y, e->x_root, e->y_root),
+                      e->state & GDK_BUTTON1_MASK);
     return true;
   }
 
   // A sideways scroll (a tilted wheel, a touchpad) comes as the wheel with Shift held.
-  static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, GtkPeer*) {
+  static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, GtkPeer* self) {
     SInt32 lines = e->direction == GDK_SCROLL_UP || e->direction == GDK_SCROLL_LEFT      ? -1
                    : e->direction == GDK_SCROLL_DOWN || e->direction == GDK_SCROLL_RIGHT ? 1
                                                                                          : 0;
@@ -527,10 +528,8 @@ class GtkPeer : public WindowPeer {
       lines = SInt32(sideways ? e->delta_x : e->delta_y);
     }
     if (lines == 0) return false;
-    gSystem->Post(EventRecord{kWheelEvent,
-                              UInt32(lines),
-                              TickCount(),
-                              {SInt16(e->y_root), SInt16(e->x_root)},
+    gSystem->Post(EventRecord{kWheelEvent, UInt32(lines), TickCount(),
+                              self->GlobalOf(e->window, e->x, e->y, e->x_root, e->y_root),
                               UInt16(ModifiersOf(e->state) | (sideways ? shiftKey : 0))});
     return true;
   }
@@ -587,11 +586,26 @@ class GtkPeer : public WindowPeer {
     if (GdkWindow* w = self->AreaWindow()) {
       int x = 0, y = 0;
       gdk_window_get_origin(w, &x, &y);
-      OffsetRect(&self->window_.bounds, SInt16(x - self->window_.bounds.left),
-                 SInt16(y - self->window_.bounds.top));
-      self->window_.moved(Point{SInt16(y), SInt16(x)});
+      self->NoteOrigin(Point{SInt16(y), SInt16(x)});
     }
     return false;
+  }
+
+  // The content's top left on the desktop, which the window's bounds and the program follow.
+  void NoteOrigin(Point origin) {
+    if (origin.h == window_.bounds.left && origin.v == window_.bounds.top) return;
+    OffsetRect(&window_.bounds, SInt16(origin.h - window_.bounds.left),
+               SInt16(origin.v - window_.bounds.top));
+    window_.moved(origin);
+  }
+
+  // Where a pointer event lies on the desktop. Under a window manager GDK can report the area's
+  // origin without the frame the manager added, so the event's own place in the area puts the
+  // window's bounds right before anything turns the point into the window's coordinates.
+  Point GlobalOf(GdkWindow* window, double x, double y, double xRoot, double yRoot) {
+    if (window == AreaWindow())
+      NoteOrigin(Point{SInt16(std::lround(yRoot - y)), SInt16(std::lround(xRoot - x))});
+    return Point{SInt16(std::lround(yRoot)), SInt16(std::lround(xRoot))};
   }
 
   static void OnAllocate(GtkWidget*, GdkRectangle* a, GtkPeer* self) {

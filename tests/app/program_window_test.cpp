@@ -88,6 +88,10 @@ struct DrawnBox {
 };
 constexpr DrawnBox kDrawn{610, 340, 691, 391};
 
+DrawnBox Moved(const DrawnBox& box, int dx, int dy) {
+  return DrawnBox{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
 // Pixels dark in every channel: the outline drawn smoothed.
 int BlackPixels(const PixelImage& image, const DrawnBox& box) {
   int count = 0;
@@ -271,6 +275,35 @@ class ProgramWindow : public testsupport::RealWindowTest {
         },
         kWindowDeadline);
   }
+  // openbox on the test's screen, once it manages windows; 0 when it did not start.
+  pid_t StartWindowManager() {
+    const pid_t manager = testsupport::Spawn({"openbox"}, x->display());
+    const bool managing = testsupport::WaitUntil(
+        [&] { return x->Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0; },
+        kWindowDeadline);
+    return managing ? manager : 0;
+  }
+  // The program's main window, the one across the screen (the splash screen shares its title);
+  // empty when it did not appear.
+  std::string WideMainWindow() {
+    std::string window;
+    testsupport::WaitUntil(
+        [&] {
+          std::string ids;
+          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program) +
+                     " --name '^Moravella Labels'",
+                 &ids);
+          std::istringstream list(ids);
+          for (std::string id; list >> id;)
+            if (GeometryOf(*x, id)["WIDTH"] >= 1000) window = id;
+          return !window.empty();
+        },
+        kWindowDeadline);
+    return window;
+  }
+  // Opens the grouping and the view-mode pop-ups of `window` with a plain click each and
+  // chooses an item there; the window's menu bar lies `dx`, `dy` from the screen's top left.
+  void ChooseFromEachPopUp(const std::string& window, int dx, int dy);
   // File > Save As: GTK's chooser starts in "My Labels" with the format's name proposed; `name`
   // typed over it and Return save the label there. The saved file; empty when the chooser did
   // not come.
@@ -319,6 +352,46 @@ constexpr DrawnBox kBrowserRows{0, 175, 200, 400};
 constexpr DrawnBox kLabelsItem{450, 66, 550, 82};
 constexpr DrawnBox kSourcesClicked{450, 41, 550, 57};
 constexpr DrawnBox kLastNameEditor{520, 112, 620, 126};
+
+void ProgramWindow::ChooseFromEachPopUp(const std::string& window, int dx, int dy) {
+  const struct {
+    const char* name;
+    int x, y;        // the pop-up's middle
+    DrawnBox hover;  // an item the mouse passes over
+    DrawnBox item;   // the item chosen
+    DrawnBox shows;  // what the choice changes in the window
+  } kPopUps[] = {
+      {"grouping", kGroupingX, kGroupingY, kByTypeItem, kMyLabelsItem, kBrowserRows},
+      {"view mode", kModePopUpX, kModePopUpY, kLabelsItem, kSourcesClicked, kBrowserRows},
+  };
+  for (const auto& table : kPopUps) {
+    SCOPED_TRACE(table.name);
+    const auto popUp = decltype(table){table.name,
+                                       table.x + dx,
+                                       table.y + dy,
+                                       Moved(table.hover, dx, dy),
+                                       Moved(table.item, dx, dy),
+                                       Moved(table.shows, dx, dy)};
+    PixelImage before;
+    ASSERT_TRUE(Screen(&before));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.x) + " " +
+                     std::to_string(popUp.y) + " click 1"),
+              0);
+    ASSERT_TRUE(WaitForChange(before, popUp.item, 20)) << "the pop-up did not open";
+    // Still open after the click: moving over an item highlights it.
+    PixelImage open;
+    ASSERT_TRUE(Screen(&open));
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.hover.left + 10) + " " +
+                     std::to_string((popUp.hover.top + popUp.hover.bottom) / 2)),
+              0);
+    ASSERT_TRUE(WaitForChange(open, popUp.hover, 20)) << "the pop-up closed after the click";
+    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.item.left + 10) + " " +
+                     std::to_string((popUp.item.top + popUp.item.bottom) / 2) + " click 1"),
+              0);
+    EXPECT_TRUE(WaitForChange(before, popUp.shows, 20)) << "the choice did nothing";
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4));
+  }
+}
 
 std::filesystem::path ProgramWindow::SaveAsInMyLabels(const std::string& name) {
   const std::filesystem::path myLabels = dir / "home" / "data" / "moravella-labels" / "My Labels";
@@ -666,10 +739,10 @@ TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
                                         "Anna\tAbbot\n"
                                         "Bert\tBaker\n";
   const std::filesystem::path office = dir / "Office.dbl";
-  ASSERT_EQ(testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
-                                    office.string() + "' < '" + (dir / "records.tsv").string() +
-                                    "'"),
-            0);
+  ASSERT_EQ(
+      testsupport::RunCommand(testsupport::ProgramPath("make_database").string() + " '" +
+                              office.string() + "' < '" + (dir / "records.tsv").string() + "'"),
+      0);
   Launch("moravella-labels", {"--print", office.string()});
   const std::string report = x->FindWindow("--name '^Report$'");
   ASSERT_FALSE(report.empty()) << "the report dialog did not appear";
@@ -679,9 +752,9 @@ TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
   ASSERT_FALSE(chooser.empty()) << "the report's chooser did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
   const std::filesystem::path out = dir / "office report.txt";
-  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" +
-                   out.string() + "'"),
-            0);
+  ASSERT_EQ(
+      x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" + out.string() + "'"),
+      0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0) << "the program did not end";
   std::ifstream written(out, std::ios::binary);
@@ -976,37 +1049,7 @@ TEST_F(ProgramWindow, APlainClickOpensEachPopUpAndAClickOnAnItemChoosesIt) {
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
-  const struct {
-    const char* name;
-    int x, y;        // the pop-up's middle
-    DrawnBox hover;  // an item the mouse passes over
-    DrawnBox item;   // the item chosen
-    DrawnBox shows;  // what the choice changes in the window
-  } kPopUps[] = {
-      {"grouping", kGroupingX, kGroupingY, kByTypeItem, kMyLabelsItem, kBrowserRows},
-      {"view mode", kModePopUpX, kModePopUpY, kLabelsItem, kSourcesClicked, kBrowserRows},
-  };
-  for (const auto& popUp : kPopUps) {
-    SCOPED_TRACE(popUp.name);
-    PixelImage before;
-    ASSERT_TRUE(Screen(&before));
-    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.x) + " " +
-                     std::to_string(popUp.y) + " click 1"),
-              0);
-    ASSERT_TRUE(WaitForChange(before, popUp.item, 20)) << "the pop-up did not open";
-    // Still open after the click: moving over an item highlights it.
-    PixelImage open;
-    ASSERT_TRUE(Screen(&open));
-    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.hover.left + 10) + " " +
-                     std::to_string((popUp.hover.top + popUp.hover.bottom) / 2)),
-              0);
-    ASSERT_TRUE(WaitForChange(open, popUp.hover, 20)) << "the pop-up closed after the click";
-    ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(popUp.item.left + 10) + " " +
-                     std::to_string((popUp.item.top + popUp.item.bottom) / 2) + " click 1"),
-              0);
-    EXPECT_TRUE(WaitForChange(before, popUp.shows, 20)) << "the choice did nothing";
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4));
-  }
+  ChooseFromEachPopUp(window, 0, 0);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
 
@@ -1016,29 +1059,13 @@ TEST_F(ProgramWindow, APlainClickOpensEachPopUpAndAClickOnAnItemChoosesIt) {
 TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
   if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
   FreshHome home(dir / "home");
-  const pid_t manager = testsupport::Spawn({"openbox"}, x->display());
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return x->Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0; },
-      kWindowDeadline))
-      << "the window manager did not start";
+  const pid_t manager = StartWindowManager();
+  ASSERT_GT(manager, 0) << "the window manager did not start";
   std::vector<std::map<std::string, int>> places;
   for (int start = 0; start < 3; ++start) {
     Launch("moravella-labels", {});
-    // The main window is the one across the screen; the splash screen shares its title.
-    std::string window;
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] {
-          std::string ids;
-          x->Run("xdotool search --onlyvisible --pid " + std::to_string(program) +
-                     " --name '^Moravella Labels'",
-                 &ids);
-          std::istringstream list(ids);
-          for (std::string id; list >> id;)
-            if (GeometryOf(*x, id)["WIDTH"] >= 1000) window = id;
-          return !window.empty();
-        },
-        kWindowDeadline))
-        << "the main window did not appear";
+    const std::string window = WideMainWindow();
+    ASSERT_FALSE(window.empty()) << "the main window did not appear";
     ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
     places.push_back(GeometryOf(*x, window));
     const FramedPlace framed = FramedPlaceOf(*x, window);
@@ -1056,6 +1083,24 @@ TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
     EXPECT_EQ(places[1][value], places[0][value]) << value;
     EXPECT_EQ(places[2][value], places[0][value]) << value;
   }
+  testsupport::Stop(manager);
+}
+
+// Under a window manager the content lies below the manager's title bar: a click still lands
+// where the pointer is, so a plain click on each pop-up opens it and its items are chosen there.
+TEST_F(ProgramWindow, UnderAWindowManagerAClickLandsUnderThePointer) {
+  if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
+  FreshHome home(dir / "home");
+  const pid_t manager = StartWindowManager();
+  ASSERT_GT(manager, 0) << "the window manager did not start";
+  Launch("moravella-labels", {});
+  const std::string window = WideMainWindow();
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  const FramedPlace framed = FramedPlaceOf(*x, window);
+  ASSERT_GT(framed.top, 0) << "the window manager gave no title bar";
+  ChooseFromEachPopUp(window, framed.x, framed.y);
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
   testsupport::Stop(manager);
 }
 
