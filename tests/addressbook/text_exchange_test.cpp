@@ -590,7 +590,7 @@ long ImportPeak(const fs::path& file) {
 }
 
 TEST(TextImportMemory, AFiveMegabyteLineCostsLessThanFortyMegabytes) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LABELS_TESTS_UNDER_ASAN)
   // AddressSanitizer keeps freed blocks aside, so the peak would count every block the scan and
   // the import ever took, not what they hold at once: the normal build measures it.
   GTEST_SKIP() << "the peak is not what the import holds under AddressSanitizer";

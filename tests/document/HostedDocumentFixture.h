@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "support/DocumentPageModel.h"
+#include "support/ScreenRedraw.h"
 #include "support/TestDocumentHost.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +81,11 @@ class HostedDocument : public ::testing::Test {
     GetCPixel(SInt16(r.left + dh), SInt16(r.top + dv), &c);
     SetPort(saved);
     return c;
+  }
+  // The window as the last action left it equals a full redraw of the same state.
+  testing::AssertionResult ScreenIsClean(const std::string& action) {
+    host->GetWindow()->UpdatePort();
+    return testsupport::ScreenEqualsFullRedraw(*host->GetWindow(), doc.get(), action);
   }
   // The window's pixels in the pane's frame, row by row.
   std::vector<RGBColor> PanePixels(const Pane* pane) const {

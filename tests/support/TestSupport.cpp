@@ -7,13 +7,13 @@
 #include <fstream>
 #include <iterator>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LABELS_TESTS_UNDER_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 namespace testsupport {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LABELS_TESTS_UNDER_ASAN)
 LeaksIgnored::LeaksIgnored() { __lsan_disable(); }
 LeaksIgnored::~LeaksIgnored() { __lsan_enable(); }
 #else

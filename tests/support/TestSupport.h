@@ -8,6 +8,15 @@
 
 #include <gtest/gtest.h>
 
+// gcc tells an AddressSanitizer build by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define LABELS_TESTS_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LABELS_TESTS_UNDER_ASAN 1
+#endif
+#endif
+
 namespace testsupport {
 
 // Points an environment variable at a folder (made, private to the user) while it lives, then

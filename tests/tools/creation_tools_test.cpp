@@ -302,7 +302,7 @@ TEST_F(CreationTools, TheHandScrollsThePaperAndPansAPicture) {
   EXPECT_EQ(after.h, before.h - 30);
   EXPECT_EQ(after.v, before.v - 20);
   EXPECT_EQ(Page().GetFrameCount(), 0);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 class PictureTool : public CreationTools {

@@ -90,7 +90,7 @@ TEST_F(CurveTool, ThreeClicksAndADoubleClickMakeThreeSegments) {
   EXPECT_EQ(GeometryOf(*frame).origin, (Point{box.top, box.left}));
   EXPECT_EQ(Segments(frame->GetTBezier()), Segments(absolute));
   DisposeTBezierComplex(absolute);
-  EXPECT_EQ(ViewPixels(), FreshRedraw()) << "no overlay is left";
+  EXPECT_TRUE(ScreenIsClean("no overlay is left"));
 }
 
 TEST_F(CurveTool, ADoubleClickAfterOnePointCountsAsAClick) {
@@ -159,14 +159,14 @@ TEST_F(CurveTool, LeavingEndsAtTheLastClickAndAfterOneClickMakesNothing) {
   const std::vector<TPsCurve> curve = PageCurve(*dynamic_cast<CFBezier*>(LastFrame()));
   ASSERT_EQ(curve.size(), 2u);
   EXPECT_EQ(curve.back().end, Dp(p));
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 
   doc->SetCurrTool(kCurveTool, 0);
   ClickAt(Visible(200, 40));
   MoveTo(Visible(240, 90));
   doc->SetCurrTool(4, 0);
   EXPECT_EQ(Page().GetFrameCount(), 1);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 // The mouse far outside the view at 25% keeps its place on the side it was when the view
@@ -235,7 +235,7 @@ TEST_F(CurveEditing, ChoosingTheToolHidesTheFrameAndShowsItsPoints) {
   EXPECT_TRUE(Black(Point{SInt16(joint.v + 2), SInt16(joint.h - 2)})) << "an oval on the joint";
   EXPECT_TRUE(Black(Point{SInt16(control.v - 2), SInt16(control.h - 2)})) << "a square's corner";
   EXPECT_FALSE(Black(control)) << "the square is framed";
-  EXPECT_EQ(ViewPixels(), FreshRedraw()) << "the page's redraw puts the overlay back";
+  EXPECT_TRUE(ScreenIsClean("the page's redraw puts the overlay back"));
 }
 
 TEST_F(CurveEditing, TheLaterPointWinsAHit) {
@@ -261,7 +261,7 @@ TEST_F(CurveEditing, DraggingAJointMovesBothNeighbouringControls) {
   EXPECT_EQ(Seg(1).start, Seg(0).end);
   EXPECT_EQ(Seg(1).control1, (TdPoint{b.control1.h + 12, b.control1.v + 8}));
   EXPECT_EQ(Seg(0).control1, a.control1);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 // Dragging the second segment's first control point turns the first segment's handle at the
@@ -277,7 +277,7 @@ TEST_F(CurveEditing, DraggingAControlSwingsTheOppositeHandle) {
   EXPECT_NEAR(std::hypot(handle.h, handle.v), length, 1e-9);
   EXPECT_NEAR(handle.h, -length, 1e-9) << "straight away from the mouse";
   EXPECT_NEAR(handle.v, 0, 1e-9);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 TEST_F(CurveEditing, AZeroLengthHandleStaysAtItsJoint) {
@@ -305,7 +305,7 @@ TEST_F(CurveEditing, UndoAndRedoOfAnEdit) {
   ASSERT_NE(after, before);
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(Segments(Task()->GetCurve()), before);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(Segments(Task()->GetCurve()), after);
 }
@@ -318,7 +318,7 @@ TEST_F(CurveEditing, AZoomChangeRescalesTheOverlay) {
   Point scaled = origin;
   doc->ScalePoint(&scaled);
   EXPECT_EQ(Seg(0).end.h, 2 * (a.end.h - origin.h) + scaled.h);
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 TEST_F(CurveEditing, LeavingGivesTheFrameItsNewShapeAndCleansTheView) {
@@ -330,7 +330,7 @@ TEST_F(CurveEditing, LeavingGivesTheFrameItsNewShapeAndCleansTheView) {
   std::vector<TPsCurve> page = PageCurve(*frame);
   ASSERT_EQ(page.size(), edited.size());
   EXPECT_EQ(page[0].end, edited[0].end) << "at 100 % the page points are the view's";
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 }  // namespace

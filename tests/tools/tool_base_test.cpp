@@ -177,7 +177,7 @@ TEST_F(ToolBase, UndoOfACreationDeletesTheFrameWithoutRedo) {
   EXPECT_EQ(Page().GetFrameCount(), 0);
   EXPECT_EQ(Maker().GetFrame(), nullptr);
   EXPECT_EQ(UndoText(), "(off) Can't Undo");
-  EXPECT_EQ(FreshRedraw(), ViewPixels());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
 }
 
 TEST_F(ToolBase, DefaultsReachTheStatusAndTheNextFrame) {
@@ -228,7 +228,7 @@ TEST_F(ToolBase, ShiftSquaresTheDragAndNoFeedbackIsLeftBehind) {
   const Point from = Visible(10, 10);
   EXPECT_EQ(FrameRect(0), PageRectOf(Rect{from.v, from.h, SInt16(from.v + 30), SInt16(from.h + 30)}))
       << "(10, 10) to (40, 25) gives 30 by 30";
-  EXPECT_EQ(ViewPixels(), FreshRedraw());
+  EXPECT_TRUE(ScreenIsClean("the last action"));
   EXPECT_NE(ViewPixels(), clean) << "the new frame is drawn";
 }
 
@@ -283,7 +283,7 @@ TEST_F(ToolBase, ShiftTurnsALineHorizontalVerticalOrDiagonal) {
                                       SInt16(start.h + c.endH)}));
   }
   Headless().Reset();
-  EXPECT_EQ(ViewPixels(), FreshRedraw()) << "every line was erased";
+  EXPECT_TRUE(ScreenIsClean("every line was erased"));
 }
 
 }  // namespace
