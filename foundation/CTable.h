@@ -34,6 +34,7 @@ class CTable : public LTable, public Broadcaster {
   // table is active, an inverted outline while it is not.
   virtual void HiliteCell(const STableCell& cell);
   virtual void UnhiliteCell(const STableCell& cell);
+  using LTable::HiliteCell;
 
  protected:
   void ClickSelf(const MouseDownEvent& event) override;

@@ -20,6 +20,7 @@ class CPickerTable : public CTable {
   void FillRows(SInt16 count);
   void ClickCell(const STableCell& cell, const MouseDownEvent& event) override;
   void HiliteCell(const STableCell& cell, const Rect& frame) override;
+  using CTable::HiliteCell;
 
  private:
   CDPanel* panel_ = nullptr;

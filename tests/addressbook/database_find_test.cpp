@@ -206,8 +206,8 @@ std::vector<Person> People(int count) {
                           "Bob",
                           "BOB",
                           "Carl",
-                          "\x8E"
-                          "mile"};
+                          ("\x8E"
+                           "mile")};
   const char* companies[] = {"Acme", "acme", "Zenith", "\x83toile", "Bolt", ""};
   const char* cities[] = {"Paris", "Bern", "K\x9Aln", "Oslo"};
   std::vector<Person> people;

@@ -25,7 +25,7 @@ class DocumentObjectTest : public ::testing::Test {
     return label;
   }
   // A new document with the format, as the application makes one.
-  void Setup(const TLabel& label) {
+  void SetUpWith(const TLabel& label) {
     doc.reset();
     doc = std::make_unique<CTesseDoc>(nullptr);
     ASSERT_TRUE(doc->NameNewDoc());

@@ -58,7 +58,7 @@ class ClipboardTest : public DocumentObjectTest {
   void SetUp() override {
     DocumentObjectTest::SetUp();
     ClearCurrentScrap();
-    Setup(Format(400, 300));
+    SetUpWith(Format(400, 300));
     doc->SetDetachedViewFrame(Rect{0, 0, 600, 800});
     Str255 name = {5, 'C', 'l', 'i', 'p', 's'};
     ASSERT_EQ(swap.CreateTFile(name), CTFileMng::kReady);

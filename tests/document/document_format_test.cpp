@@ -12,7 +12,7 @@ TEST_F(DocumentFormat, FractionsTruncateInTheStateAndStayInTheFormat) {
   TLabel label = Format(144.7, 72.9);
   label.leftMargin = 13.9;
   label.verticalGap = 4.5;
-  Setup(label);
+  SetUpWith(label);
   const TDocState& s = doc->GetState();
   EXPECT_EQ(s.pageWidth, 144);
   EXPECT_EQ(s.pageHeight, 72);
@@ -27,7 +27,7 @@ TEST_F(DocumentFormat, FractionsTruncateInTheStateAndStayInTheFormat) {
 }
 
 TEST_F(DocumentFormat, EveryFormatGivesAFreshClearedMask) {
-  Setup(Format(100, 50, kLabelRectangle, 3, 10));
+  SetUpWith(Format(100, 50, kLabelRectangle, 3, 10));
   ASSERT_EQ(doc->GetNotPrintedMaskSize(), 30u);
   doc->GetNotPrintedMask()[29] = 1;
   const TLabel same = Format(100, 50, kLabelRectangle, 3, 10);
@@ -42,7 +42,7 @@ TEST_F(DocumentFormat, NegativeCountsGiveAnEmptyMask) {
     size_t size;
   };
   for (const Case& c : {Case{-3, 10, 0}, Case{3, -10, 0}, Case{-3, -10, 0}, Case{0, 4, 0}}) {
-    Setup(Format(100, 50, kLabelRectangle, c.columns, c.rows));
+    SetUpWith(Format(100, 50, kLabelRectangle, c.columns, c.rows));
     EXPECT_EQ(doc->GetNotPrintedMaskSize(), c.size) << c.columns << " x " << c.rows;
   }
 }
@@ -50,7 +50,7 @@ TEST_F(DocumentFormat, NegativeCountsGiveAnEmptyMask) {
 // A grid of more positions than a sheet holds would make a mask of up to a gigabyte: the format
 // is refused, and the document keeps its format, state, mask and page.
 TEST_F(DocumentFormat, AGridBeyondASheetIsRefusedAndChangesNothing) {
-  Setup(Format(100, 50, kLabelRectangle, 3, 10));
+  SetUpWith(Format(100, 50, kLabelRectangle, 3, 10));
   const TDocState before = doc->GetState();
   struct Case {
     SInt16 columns, rows;
@@ -72,7 +72,7 @@ TEST_F(DocumentFormat, AGridBeyondASheetIsRefusedAndChangesNothing) {
 }
 
 TEST_F(DocumentFormat, WithoutPreferencesTheBuiltInDefaultsHold) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   const TPref& p = doc->GetPref();
   EXPECT_EQ(p.scrollStep, 32);
   EXPECT_EQ(p.autosaveMinutes, 0);
@@ -83,7 +83,7 @@ TEST_F(DocumentFormat, WithoutPreferencesTheBuiltInDefaultsHold) {
 }
 
 TEST_F(DocumentFormat, ANewDocumentStaysUnmodifiedAndAChangedFormatKeepsThePage) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetCountPage(0), 1);
   EXPECT_EQ(doc->GetCurrPage(0), 1);
@@ -102,7 +102,7 @@ TEST_F(DocumentFormat, ANewDocumentStaysUnmodifiedAndAChangedFormatKeepsThePage)
 }
 
 TEST_F(DocumentFormat, PasteboardPercentagesShapeTheWorkingArea) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   doc->GetPrefs().pasteboardWidthPercent = 50;
   doc->GetPrefs().pasteboardHeightPercent = 0;
   doc->SetPref2Doc(true);

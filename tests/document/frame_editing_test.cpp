@@ -22,7 +22,7 @@ class FrameEditing : public DocumentObjectTest {
 
   void SetUp() override {
     DocumentObjectTest::SetUp();
-    Setup(Format(400, 300));
+    SetUpWith(Format(400, 300));
     doc->SetDetachedViewFrame(Rect{0, 0, 600, 800});
   }
   testsupport::StandInTool& Arrow() { return testsupport::StandIn(*doc, kArrowTool); }

@@ -58,7 +58,7 @@ class ViewGeometry : public DocumentObjectTest {
 };
 
 TEST_F(ViewGeometry, ConversionsTruncateTowardZero) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   doc->SetViewScaleMode(kZoom75, false);
   struct Case {
     SInt16 value, scaled, unscaled;
@@ -71,7 +71,7 @@ TEST_F(ViewGeometry, ConversionsTruncateTowardZero) {
 }
 
 TEST_F(ViewGeometry, WorkingAreaAndPageSlots) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   const TDocState& s = doc->GetState();
   EXPECT_EQ(s.workingWidth, 600);
   EXPECT_EQ(s.workingHeight, 300);
@@ -94,7 +94,7 @@ TEST_F(ViewGeometry, FitTakesTheSmallerQuotient) {
       {0.5, 0.5, 100, 100, 10000},  // a page under a point counts as one point
   };
   for (const Case& c : cases) {
-    Setup(Format(c.width, c.height));
+    SetUpWith(Format(c.width, c.height));
     View(c.viewWidth, c.viewHeight);
     doc->SetViewScaleMode(kZoomFit, false);
     ExpectZoom(kZoomFit, c.percent, 100);
@@ -103,7 +103,7 @@ TEST_F(ViewGeometry, FitTakesTheSmallerQuotient) {
 
 TEST_F(ViewGeometry, EveryZoomKeepsTheImageInsideViewCoordinates) {
   // 10000 points give a working area of 30000: 200 % would pass 32767.
-  Setup(Format(10000, 10000));
+  SetUpWith(Format(10000, 10000));
   doc->SetViewScaleMode(kZoom200, false);
   SInt16 mode, n, d;
   doc->GetCurrentZoom(mode, n, d);
@@ -123,7 +123,7 @@ TEST_F(ViewGeometry, EveryZoomKeepsTheImageInsideViewCoordinates) {
   EXPECT_EQ(n, 109);
 
   // A small label fitted into a large view.
-  Setup(Format(10, 10));
+  SetUpWith(Format(10, 10));
   View(20000, 20000);
   doc->SetViewScaleMode(kZoomFit, false);
   doc->GetCurrentZoom(mode, n, d);
@@ -132,7 +132,7 @@ TEST_F(ViewGeometry, EveryZoomKeepsTheImageInsideViewCoordinates) {
 }
 
 TEST_F(ViewGeometry, ConversionsSaturateInsteadOfWrapping) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   doc->SetViewScaleMode(kZoom200, false);
   EXPECT_EQ(doc->ScaleHor(30000), 32767);
   EXPECT_EQ(doc->ScaleHor(-30000), -32768);
@@ -143,7 +143,7 @@ TEST_F(ViewGeometry, ConversionsSaturateInsteadOfWrapping) {
 }
 
 TEST_F(ViewGeometry, CentringOnThePageTheSelectionAndTheCaret) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   View(400, 300);
   // The page, 200 x 100 at (100, 200) at 1/1: (400 - 200) / 2 and (300 - 100) / 2 around it.
   doc->SetViewScaleMode(kZoom100, false);
@@ -173,7 +173,7 @@ TEST_F(ViewGeometry, CentringOnThePageTheSelectionAndTheCaret) {
 }
 
 TEST_F(ViewGeometry, DeletingPagesLoadsTheRememberedPageWithinTheNewRange) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   doc->AddPage(1, 4, -2, 0);
   ASSERT_EQ(doc->GetCountPage(0), 5);
   ASSERT_EQ(doc->GoToPage(2), 0);
@@ -200,7 +200,7 @@ TEST_F(ViewGeometry, RoundLabelsOf320To340PointsShowTheInnerCircles) {
   };
   for (const Case& c : {Case{330, true, true}, Case{340, false, true}, Case{341, false, false},
                         Case{319, false, false}}) {
-    Setup(Format(c.width, c.width, kLabelOval));
+    SetUpWith(Format(c.width, c.width, kLabelOval));
     const Rect& page = doc->GetState().pageSlot[0];
     DrawingCanvas canvas(doc->GetState().workingWidth + 1, doc->GetState().workingHeight + 1);
     doc->DrawPage();
@@ -214,13 +214,13 @@ TEST_F(ViewGeometry, RoundLabelsOf320To340PointsShowTheInnerCircles) {
     POLY poly;
     EXPECT_EQ(doc->GetActualPOLY(poly, kMaxPOLYPoints), c.polygon) << c.width;
   }
-  Setup(Format(330, 330, kLabelRoundRect));
+  SetUpWith(Format(330, 330, kLabelRoundRect));
   POLY poly;
   EXPECT_FALSE(doc->GetActualPOLY(poly, kMaxPOLYPoints));
 }
 
 TEST_F(ViewGeometry, TheWrapPolygonNeverPassesItsCapacity) {
-  Setup(Format(330, 330, kLabelOval));
+  SetUpWith(Format(330, 330, kLabelOval));
   POLY whole;
   ASSERT_TRUE(doc->GetActualPOLY(whole, kMaxPOLYPoints));
   const SInt16 needed = whole.count;
@@ -242,7 +242,7 @@ TEST_F(ViewGeometry, TheWrapPolygonNeverPassesItsCapacity) {
 }
 
 TEST_F(ViewGeometry, GoToPageReleasesTheUndoOwnerAndClampsThePage) {
-  Setup(Format(200, 100));
+  SetUpWith(Format(200, 100));
   doc->AddPage(1, 2, -2, 0);
   doc->Notify(&Tool(kArrowTool));
   ASSERT_EQ(doc->GoToPage(99), 0);

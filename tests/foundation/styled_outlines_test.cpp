@@ -169,7 +169,7 @@ TEST(RghtERect, SquaresUpQuarterTurns) {
   turned = er;
   turned.angle = 30;
   RghtERect(turned);
-  EXPECT_EQ(turned, (ERect{er.corners[0], er.corners[1], er.corners[2], er.corners[3], 30}));
+  EXPECT_EQ(turned, (ERect{{er.corners[0], er.corners[1], er.corners[2], er.corners[3]}, 30}));
 }
 
 TEST_F(Outline, RoundedRectangles) {

@@ -434,8 +434,8 @@ class PictFileTest : public ::testing::Test {
 TEST_F(PictFileTest, ImageMagickPicturesDrawLikeTheirPngs) {
   if (!testsupport::HaveCommand("convert")) GTEST_SKIP() << "ImageMagick is not installed";
   const char* images[] = {
-      "-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point "
-      "20,5'",                                                                   // palette
+      ("-size 23x11 xc:white -fill black -draw 'rectangle 2,2 9,8' -fill red -draw 'point "
+       "20,5'"),                                                                 // palette
       "-size 40x16 gradient:red-blue -fill '#123456' -draw 'circle 8,8 12,12'",  // many
                                                                                  // colours
       "-size 3x2 xc:'#808000'",                                                  // short rows

@@ -55,8 +55,7 @@ constexpr Zoom kZooms[] = {{1, 2, "1-2"}, {1, 1, "1-1"}, {2, 1, "2-1"}};
 class Sheet {
  public:
   Sheet(SInt16 pageWidth, SInt16 pageHeight, const Zoom& zoom)
-      : zoom_(zoom),
-        port_(NewImagePort(SInt16(ScaleLNum(pageWidth, zoom.numerator, zoom.denominator)),
+      : port_(NewImagePort(SInt16(ScaleLNum(pageWidth, zoom.numerator, zoom.denominator)),
                            SInt16(ScaleLNum(pageHeight, zoom.numerator, zoom.denominator)))) {
     if (!port_) return;
     SetPort(port_);
@@ -132,7 +131,6 @@ class Sheet {
   }
 
  private:
-  Zoom zoom_;
   GrafPtr port_;
   FakeFrameDocument document_;
 };
