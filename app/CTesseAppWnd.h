@@ -21,7 +21,7 @@ struct FSSpec;
 
 class CTesseAppWnd : public Window, public Listener, public Periodical {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Mawd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTesseAppWnd;
   static constexpr ResIDT kLayoutID = 128;
   enum : SInt32 { kLabelView = 0, kSourceView = 1, kPrintView = 2 };
   // The values of the mode control and its message.

@@ -18,7 +18,7 @@ void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out);
 
 class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
  public:
-  static constexpr ClassIDT class_ID = FourCC("iTBr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CiTunesBrowser;
   // The list's columns; an item's id is its track's 1-based place in the loaded list.
   static constexpr DataBrowserPropertyID kSongColumn = FourCC("song");
   static constexpr DataBrowserPropertyID kArtistColumn = FourCC("artt");
