@@ -184,6 +184,7 @@ void CTesseApp::MakeMainWindow() {
     delete window;
     throw std::runtime_error(LastLayoutError());
   }
+  mainWindow_->MakeSourceActions(*this);
   Rect stored;
   const bool hasStored = GetAppRectPref(&stored) == noErr;
   // The window manager's title bar and the window's menu bar lie above the content.
