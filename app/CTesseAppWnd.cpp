@@ -241,6 +241,8 @@ void CTesseAppWnd::SelectStartFormat() {
   if (id > 0) ListenToMessage(kBrowser, &id);
 }
 
+CiTunesBrowser* CTesseAppWnd::GetTrackBrowser() { return FindPane<CiTunesBrowser>(kTrackBrowser); }
+
 void CTesseAppWnd::MakeSourceActions(CTesseApp& app) {
   if (browser_) sources_.emplace(*this, *browser_, app);
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 class CDataBrowser;
+class CiTunesBrowser;
 class CTesseApp;
 class CTesseDoc;
 class CToolPalette5;
@@ -114,6 +115,8 @@ class CTesseAppWnd : public Window, public Listener, public Periodical, public S
   // The deepest pane under a port point; null for none.
   Pane* FindPaneHitBy(Point portPt);
   CDataBrowser* GetBrowser() const { return browser_; }
+  // The track browser along the bottom; null in a layout without one.
+  CiTunesBrowser* GetTrackBrowser();
   bool HasBrowserFocus() const { return browserFocus_; }
 
   SInt32 GetMode() const override { return mode_; }

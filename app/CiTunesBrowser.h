@@ -30,7 +30,6 @@ class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
 
   CiTunesBrowser(const PaneInfo& pane, Commander* super);
   explicit CiTunesBrowser(LayoutStream& stream);
-  ~CiTunesBrowser() override;
 
   // Loads the playlist of that name (Mac Roman) from the music library.
   void SetData(const char* playlistName);
