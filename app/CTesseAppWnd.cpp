@@ -241,6 +241,25 @@ void CTesseAppWnd::SelectStartFormat() {
   if (id > 0) ListenToMessage(kBrowser, &id);
 }
 
+CiTunesBrowser* CTesseAppWnd::GetTrackBrowser() { return FindPane<CiTunesBrowser>(kTrackBrowser); }
+
+void CTesseAppWnd::MakeSourceActions(CTesseApp& app) {
+  if (browser_) sources_.emplace(*this, *browser_, app);
+}
+
+void CTesseAppWnd::ChooseBrowserItem(SInt32 id) {
+  BrowserItemChosen(&id);
+  UpdateControlsStatus(msg_BrowserItem);
+  UpdateTitle();
+}
+
+void CTesseAppWnd::ListDatabases() {
+  if (sourceKind_ == 1) return;
+  SourceButton(kButton1);
+  UpdateControlsStatus(kButton1);
+  UpdateTitle();
+}
+
 void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
   if (*id == 0 || !browser_) return;
   if (mode_ == kSourceView) {
@@ -313,7 +332,7 @@ Boolean CTesseAppWnd::HandleKeyPress(const EventRecord& keyEvent) {
       return true;
     case kBackspaceChar:
     case kDeleteChar:
-      if (!sources_.DeleteSelectedSources()) break;
+      if (!sources_ || !sources_->DeleteSelectedSources()) break;
       UpdateControlsStatus(0);
       UpdateTitle();
       return true;
@@ -468,9 +487,10 @@ void CTesseAppWnd::ShowDatabaseDocument() {
 
 void CTesseAppWnd::SourceButton(MessageT message) {
   if (mode_ == kLabelView) {
-    if (message == kButton1) sources_.NewFormat();
-    if (message == kButton2) sources_.EditDocumentFormat();
-    if (message == kButton3) sources_.DeleteFormatButton();
+    if (!sources_) return;
+    if (message == kButton1) sources_->NewFormat();
+    if (message == kButton2) sources_->EditDocumentFormat();
+    if (message == kButton3) sources_->DeleteFormatButton();
     return;
   }
   if (mode_ != kSourceView) return;
@@ -814,10 +834,10 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     ToolButton(message);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
-  } else if (message == CDataBrowser::msg_FormatOpened) {
-    sources_.EditDocumentFormat();
-  } else if (message == kNewDatabase) {
-    sources_.NewDatabase();
+  } else if (message == CDataBrowser::msg_FormatOpened && sources_) {
+    sources_->EditDocumentFormat();
+  } else if (message == kNewDatabase && sources_) {
+    sources_->NewDatabase();
   } else if (message == kQuitMessage) {
     if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
   } else if (message == kPreviewSourcePopup && param) {

@@ -11,7 +11,7 @@ class WindowPeer;
 
 class Window : public View, public Commander {
  public:
-  static constexpr ClassIDT class_ID = FourCC("wind");
+  static constexpr ClassIDT class_ID = LayoutClassID::Window;
   Window(const WindowInfo& info, Commander* super);
   explicit Window(LayoutStream& stream);  // the window group; super: the default commander
   ~Window() override;
