@@ -26,6 +26,7 @@
 #include "app/LabelCatalogue.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
+#include "database/SampleRecordEditor.h"
 #include "document/CClipboard.h"
 #include "document/CColor.h"
 #include "document/CTFileMng.h"
@@ -538,17 +539,32 @@ TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
     app.reset();
   }
 
+  // The source view's panes, as choosing it from the mode control shows them: no sheet preview
+  // or its divider (the mode control already shows the source view when the window is built),
+  // the browser down to the preview's bottom, and in the main view no label page, only the
+  // return address where this start has its editor.
+  auto sourcePanes = [&](const char* start) {
+    auto pane = [&](const char(&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
+    EXPECT_FALSE(MainWindow().FindPaneByID(6482)->IsVisible()) << start;
+    EXPECT_FALSE(pane("SpP2")->IsVisible()) << start;
+    EXPECT_EQ(pane("Vi20")->GetFrameSize().height, 412) << start;
+    for (Pane* sub : static_cast<View*>(pane("Vie1"))->GetSubPanes())
+      EXPECT_TRUE(!sub->IsVisible() || dynamic_cast<SampleRecordEditor*>(sub)) << start;
+    EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels") << start;
+  };
   StoreStartView(1, 2);
   Start();
   EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
   EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kSourceValue);
   EXPECT_EQ(ValueOf(FourCC("Btn2")), 1);
   EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  sourcePanes("stored");
   app.reset();  // stores the source view it ended in
 
   Start();
   EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
   EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  sourcePanes("stored by the last run");
   app.reset();
 
   // A stored label view (older runs wrote one) starts on no document; leaving it stores none.
