@@ -525,9 +525,9 @@ TEST_F(ProgramStart, FreshPreferencesGiveTheDefaultRectangleAndQuittingStoresIts
 }
 
 TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
-  // The first start, and every start after the label view, opens a label document on the start
-  // format.
-  for (int start = 0; start < 2; ++start) {
+  // The first start, and every start after the label or the print view, opens a label document
+  // on the start format.
+  for (int start = 0; start < 3; ++start) {
     Start();
     EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView) << start;
     EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kLabelValue) << start;
@@ -536,6 +536,10 @@ TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
     Str255 title;
     MainWindow().FindPaneByID(FourCC("Btn1"))->GetDescriptor(title);
     EXPECT_EQ(PToStd(title), "New Format") << start;
+    if (start == 1) {
+      MainWindow().SetMode(CTesseAppWnd::kPrintValue);
+      ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+    }
     app.reset();
   }
 
