@@ -216,11 +216,18 @@ void CTesseAppWnd::InitWindow() {
     // The list takes the keyboard from the start.
     browserFocus_ = browser_ != nullptr;
     SelectStartFormat();
-    return;
+  } else {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
+    const SInt32 view = be::GetS32(bytes), value = be::GetS32(bytes + 4);
+    DisposeHandle(stored);
+    StartInView(view, value);
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
-  const SInt32 view = be::GetS32(bytes), value = be::GetS32(bytes + 4);
-  DisposeHandle(stored);
+  // The mode control may already show the start view and then tells no one: the panes of the
+  // view (the sheet preview in label view only) are set here.
+  UpdateControlsStatus(msg_ModeChanged);
+}
+
+void CTesseAppWnd::StartInView(SInt32 view, SInt32 value) {
   if (view == kSourceValue) {
     SetMode(kSourceValue);
     if (value == 1 || value == 2) {

@@ -171,6 +171,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical, public S
   // With no start view stored the format "J40065" is selected in the catalogue, as if the
   // user had picked it.
   void SelectStartFormat();
+  // A stored start view: the source view on its databases or return address as it was left,
+  // or the label view (on no document) that older runs stored.
+  void StartInView(SInt32 view, SInt32 value);
   // The browser's side of a mode change, a source button and a new grouping: what it lists,
   // the source buttons and which of the grouping button and the new-database button shows.
   void ModeChanged();
