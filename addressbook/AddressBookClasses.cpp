@@ -16,9 +16,9 @@
 #include "addressbook/CQWDateText.h"
 #include "addressbook/CQWEditText.h"
 #include "addressbook/CQWPictureText.h"
+#include "addressbook/CQWPreference.h"
 #include "addressbook/CQWShowCR.h"
 #include "addressbook/CQWStateText.h"
-#include "addressbook/CQWPreference.h"
 #include "addressbook/CQWZipText.h"
 #include "addressbook/CQuery.h"
 #include "addressbook/CReportDB.h"
@@ -28,23 +28,12 @@
 #include "addressbook/CUserCategories.h"
 #include "addressbook/CUserFields.h"
 #include "addressbook/CViewCtg.h"
-#include "foundation/CScroller.h"
 #include "framework/Layout.h"
 
 void RegisterAllQWClasses() {
   static const LayoutClassEntry kClasses[] = {
-      LAYOUT_CLASS(CQWBaseWnd), LAYOUT_CLASS(CQWBrowser), LAYOUT_CLASS(CQWShowCR),
-      LAYOUT_CLASS(CQWShowAR),  LAYOUT_CLASS(CQWShowFR),  LAYOUT_CLASS(CScroller),
-      LAYOUT_CLASS(CFieldBox),  LAYOUT_CLASS(CImportBox), LAYOUT_CLASS(CQWEditText),
-      LAYOUT_CLASS(CQWDateText), LAYOUT_CLASS(CQWZipText), LAYOUT_CLASS(CQWStateText),
-      LAYOUT_CLASS(CQWNumText), LAYOUT_CLASS(CQWPictureText),
-      LAYOUT_CLASS(CPicture),   LAYOUT_CLASS(CMemoTextView), LAYOUT_CLASS(CDImportImage),
-      // the database dialogs and the sample-record editor
-      LAYOUT_CLASS(CDataEntryOptions), LAYOUT_CLASS(CQuery), LAYOUT_CLASS(CSortCrit),
-      LAYOUT_CLASS(CBulkMail), LAYOUT_CLASS(CViewCtg), LAYOUT_CLASS(CSetCtg),
-      LAYOUT_CLASS(CUserCategories), LAYOUT_CLASS(CUserFields), LAYOUT_CLASS(CExportDB),
-      LAYOUT_CLASS(CReportDB), LAYOUT_CLASS(CImportDB), LAYOUT_CLASS(CFindAll),
-      LAYOUT_CLASS(CSrchFlds), LAYOUT_CLASS(CQWPreference), LAYOUT_CLASS(CLabelPreview),
+#define ADDRESSBOOK_CLASS(T, id, make, ...) LayoutClassRow<T>(id, #T, make),
+#include "resources/LayoutClassTable.def"
   };
   RegisterClasses(kClasses);
 }

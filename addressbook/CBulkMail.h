@@ -4,7 +4,7 @@
 
 class CBulkMail : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Cbms");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBulkMail;
   static constexpr ResIDT kLayoutID = 3013;
   enum : PaneIDT { kModeOne = 3, kModeTwo = 4 };
 

@@ -12,7 +12,7 @@ constexpr double kcropDim = 128.0;
 
 class CDImportImage : public C3DDialogBox, public DropArea {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cGtP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDImportImage;
   enum : PaneIDT { kOKButton = 1, kImportButton = 3, kZoomControl = 4, kPreview = 5 };
   enum : MessageT { msg_Import = 3, msg_Zoom = 4 };
 

@@ -13,7 +13,7 @@ class QWBaseWindowDocument;
 
 class CDataEntryOptions : public C3DDialogTab {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDeo");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDataEntryOptions;
   static constexpr ResIDT kLayoutID = 180;
   static constexpr SInt32 kEditorOffset = 2681;  // a field's editor id minus its pane id here
   static constexpr SInt16 kFastEntryAlert = 246;

@@ -7,7 +7,7 @@
 
 class CExportDB : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CEdb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CExportDB;
   static constexpr ResIDT kLayoutID = 141;
   enum : PaneIDT { kFieldList = 4101, kSeparator = 4102 };
 

@@ -12,7 +12,7 @@ struct TFieldCell {
 
 class CFieldBox : public CTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CFBX");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFieldBox;
   explicit CFieldBox(LayoutStream& stream);
 
   // Appends a row per signed field id, named after the field (user fields by the active

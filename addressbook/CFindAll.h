@@ -8,7 +8,7 @@
 
 class CFindAll : public CDialogBox, public DatabaseFindWindow {
  public:
-  static constexpr ClassIDT class_ID = FourCC("FAll");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFindAll;
   static constexpr ResIDT kLayoutID = 209;
   static constexpr PaneIDT kFirstUserCaption = 2850;  // captions of user fields 1 to 6
 

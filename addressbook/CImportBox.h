@@ -7,7 +7,7 @@
 
 class CImportBox : public CTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Cibx");
+  static constexpr ClassIDT class_ID = LayoutClassID::CImportBox;
   // Rows shown for the file's columns at most; a longer line shows its first columns.
   static constexpr SInt32 kMostRows = 1000;
   // The small icon of an imported file column.

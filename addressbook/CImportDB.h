@@ -11,7 +11,7 @@ class UFileRecord;
 
 class CImportDB : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CIDB");
+  static constexpr ClassIDT class_ID = LayoutClassID::CImportDB;
   static constexpr ResIDT kLayoutID = 140;
   enum : PaneIDT {
     kFileCaption = 4001,

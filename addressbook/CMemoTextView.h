@@ -10,7 +10,7 @@ constexpr MessageT msg_MemoTextChanged = FourCC("chTt");
 
 class CMemoTextView : public TextEditView, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cmtv");
+  static constexpr ClassIDT class_ID = LayoutClassID::CMemoTextView;
   explicit CMemoTextView(LayoutStream& stream);
 
   // The text as the program sets it (a record's note): not a change by the user.

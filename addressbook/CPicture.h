@@ -12,7 +12,7 @@ constexpr MessageT msg_PictureChanged = FourCC("chPc");
 
 class CPicture : public Pane, public Commander, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cPct");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPicture;
   explicit CPicture(LayoutStream& stream);
   ~CPicture() override;
 

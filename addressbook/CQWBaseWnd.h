@@ -12,7 +12,7 @@ class QWBaseWindowDocument;
 
 class CQWBaseWnd : public View, public Commander, public SplitterHost {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWwn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWBaseWnd;
   // The pane refreshed after the view's bounds changed.
   static constexpr PaneIDT kRefreshedPane = 3861;
   // The database bar; the 'SHOW' lists of the palette panes it disables and enables.

@@ -9,7 +9,7 @@ class QWBaseWindowDocument;
 
 class CQWBrowser : public CTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWBr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWBrowser;
   explicit CQWBrowser(LayoutStream& stream) : CTable(stream) {}
 
   void SetDocument(QWBaseWindowDocument* doc) { itsDoc = doc; }

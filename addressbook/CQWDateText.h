@@ -6,7 +6,7 @@
 
 class CQWDateText : public CQWEditText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWDE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWDateText;
   explicit CQWDateText(LayoutStream& stream) : CQWEditText(stream) {}
 
   SInt16 InputFilter(const EventRecord& keyEvent) override;

@@ -51,7 +51,7 @@ SInt16 IntegerFilter(UInt8 ch);
 
 class CQWEditText : public C3DEditField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWED");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWEditText;
   // The edit field's data, then the key filter (8 bits).
   explicit CQWEditText(LayoutStream& stream);
   ~CQWEditText() override;
@@ -113,7 +113,7 @@ class CQWEditText : public C3DEditField {
 // The telephone number editor: digits, blanks, parentheses and hyphens.
 class CQWNumText : public CQWEditText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWNE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWNumText;
   explicit CQWNumText(LayoutStream& stream) : CQWEditText(stream) {}
   SInt16 InputFilter(const EventRecord& keyEvent) override;
 };

@@ -6,7 +6,7 @@
 
 class CQWPictureText : public CQWEditText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWPE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWPictureText;
   // The File menu and its import item, which the editor renames while it is the target.
   static constexpr SInt16 kFileMenu = 129, kImportItem = 8;
   // The import command, and the command the editor reports enabled.

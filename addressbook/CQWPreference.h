@@ -5,7 +5,7 @@
 
 class CQWPreference : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWPf");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWPreference;
   static constexpr ResIDT kLayoutID = 3010;
 
   explicit CQWPreference(LayoutStream& stream);

@@ -8,7 +8,7 @@ class QWBaseWindowDocument;
 
 class CQWShowCR : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWCR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWShowCR;
   explicit CQWShowCR(LayoutStream& stream) : CThreeDPanel(stream) {}
 
   void SetDocument(QWBaseWindowDocument* doc) { itsDoc = doc; }
@@ -26,14 +26,14 @@ class CQWShowCR : public CThreeDPanel {
 
 class CQWShowAR : public CQWShowCR {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWAR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWShowAR;
   explicit CQWShowAR(LayoutStream& stream) : CQWShowCR(stream) {}
   SInt32 GetNumber() override;
 };
 
 class CQWShowFR : public CQWShowCR {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWFR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWShowFR;
   explicit CQWShowFR(LayoutStream& stream) : CQWShowCR(stream) {}
   SInt32 GetNumber() override;
 };

@@ -6,7 +6,7 @@
 
 class CQWStateText : public CQWEditText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWSE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWStateText;
   explicit CQWStateText(LayoutStream& stream) : CQWEditText(stream) {}
 
   Boolean Valid() override;

@@ -6,7 +6,7 @@
 
 class CQWZipText : public CQWEditText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QWZE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQWZipText;
   explicit CQWZipText(LayoutStream& stream) : CQWEditText(stream) {}
 
   SInt16 InputFilter(const EventRecord& keyEvent) override;

@@ -7,7 +7,7 @@
 
 class CQuery : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("QEry");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQuery;
   static constexpr ResIDT kLayoutID = 202;
   static constexpr SInt16 kFieldMenu = 2012;
   enum : PaneIDT { kField = 2022, kCondition = 2023, kValue = 2024 };

@@ -7,7 +7,7 @@
 
 class CReportDB : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CRdb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CReportDB;
   static constexpr ResIDT kLayoutID = 3011;
   enum : PaneIDT { kFieldList = 4101, kLayout = 4102, kWidth = 4103 };
 

@@ -6,7 +6,7 @@
 
 class CSetCtg : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("SCtg");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSetCtg;
   static constexpr ResIDT kLayoutID = 205;
   static constexpr PaneIDT kFirstBox = 2051;
 

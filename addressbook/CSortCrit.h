@@ -6,7 +6,7 @@
 
 class CSortCrit : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("StCr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSortCrit;
   static constexpr ResIDT kLayoutID = 201;
   static constexpr SInt16 kFieldMenu = 2011;
   static constexpr SInt16 kFixedItems = 2;  // items 1 and 2 stand for no field

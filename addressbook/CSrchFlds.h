@@ -6,7 +6,7 @@
 
 class CSrchFlds : public CDialogBox, public DatabaseSearchWindow {
  public:
-  static constexpr ClassIDT class_ID = FourCC("SrFl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSrchFlds;
   static constexpr ResIDT kLayoutID = 3012;
   static constexpr PaneIDT kSearchText = 2002;
 

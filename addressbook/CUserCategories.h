@@ -6,7 +6,7 @@
 
 class CUserCategories : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CUsC");
+  static constexpr ClassIDT class_ID = LayoutClassID::CUserCategories;
   static constexpr ResIDT kLayoutID = 137;
   static constexpr PaneIDT kFirstName = 3701;
   static constexpr int kCount = kCategoryCount;

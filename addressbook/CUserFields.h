@@ -6,7 +6,7 @@
 
 class CUserFields : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CUsF");
+  static constexpr ClassIDT class_ID = LayoutClassID::CUserFields;
   static constexpr ResIDT kLayoutID = 138;
   static constexpr PaneIDT kFirstName = 3801;
   static constexpr int kCount = kUserFieldCount;

@@ -5,7 +5,7 @@
 
 class CViewCtg : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VCtg");
+  static constexpr ClassIDT class_ID = LayoutClassID::CViewCtg;
   static constexpr ResIDT kLayoutID = 204;
 
   explicit CViewCtg(LayoutStream& stream);

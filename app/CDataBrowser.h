@@ -26,7 +26,7 @@ struct TBorwserData {
 
 class CDataBrowser : public DataBrowser, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("DtBr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDataBrowser;
   static constexpr DataBrowserPropertyID kDatabases = FourCC("dtbs");
   static constexpr DataBrowserPropertyID kReturnAddress = FourCC("rtAd");
   static constexpr DataBrowserPropertyID kPlaylists = FourCC("plst");

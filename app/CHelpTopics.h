@@ -16,7 +16,7 @@ class CTextEdit;
 
 class CHelpTopics : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("ChpT");
+  static constexpr ClassIDT class_ID = LayoutClassID::CHelpTopics;
   static constexpr ResIDT kLayoutID = 1220;
   static constexpr ResIDT kListenerList = 1222;
   static constexpr ResIDT kOrderID = 128;

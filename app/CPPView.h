@@ -9,7 +9,7 @@ class PrintPreviewPane;
 
 class CPPView : public View {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CPPV");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPPView;
   static constexpr PaneIDT kPreviewID = 2;
 
   explicit CPPView(LayoutStream& stream);

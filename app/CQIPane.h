@@ -24,7 +24,7 @@ std::vector<TrackPreviewPiece> LayoutTrackPreview(
 
 class CQIPane : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CQIp");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQIPane;
 
   explicit CQIPane(LayoutStream& stream);
 

@@ -11,7 +11,7 @@ constexpr ResIDT kQuickiTunesLayout = 165;
 
 class CQuickiTunes : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CQId");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQuickiTunes;
   // Box kFirstBox + n holds flag n; the preview pane.
   static constexpr PaneIDT kFirstBox = 6201;
   static constexpr PaneIDT kPreviewPane = 6223;

@@ -8,8 +8,8 @@
 #include "app/CDataBrowser.h"
 #include "app/CStdMenuButton.h"
 #include "app/CTesseApp.h"
-#include "app/CTesseAppWnd.h"
 #include "app/LabelCatalogue.h"
+#include "app/SourceListWindow.h"
 #include "database/BaseFileSet.h"
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
@@ -23,41 +23,41 @@ constexpr ResIDT kDeleteQuestion = 128;
 
 }  // namespace
 
-CTesseApp* CSourceActions::App() const {
-  return dynamic_cast<CTesseApp*>(Commander::GetTopCommander());
+CTesseDoc* CSourceActions::ShownLabelDocument() const {
+  CTesseDoc* document = app_.GetLabelDocument();
+  return document && app_.GetCurrentDocument() == document ? document : nullptr;
 }
 
 void CSourceActions::RebuildFormats() { window_.RebuildBrowser(0, UInt8(window_.GroupingValue())); }
 
 void CSourceActions::NewFormat() {
   TLabel label{};
-  if (DocumentDialogs::DialogLabelType(&window_, &label, kLabelTypeAddCustom) != msg_OK) return;
+  if (DocumentDialogs::DialogLabelType(window_.GetCommander(), &label, kLabelTypeAddCustom) !=
+      msg_OK)
+    return;
   AddCustom();
   RebuildFormats();
   ChooseCustomFormat(PToStd(label.name));
 }
 
 void CSourceActions::ChooseCustomFormat(const std::string& name) {
-  CDataBrowser* browser = window_.GetBrowser();
-  if (!browser) return;
-  SInt32 id = browser->SelectItemByName(name);
-  browser->SetLastItem(kDataBrowserNoItem);
-  if (id > 0) window_.ListenToMessage(CTesseAppWnd::msg_BrowserItem, &id);
+  const SInt32 id = browser_.SelectItemByName(name);
+  browser_.SetLastItem(kDataBrowserNoItem);
+  if (id > 0) window_.ChooseBrowserItem(id);
 }
 
 void CSourceActions::EditDocumentFormat() {
-  auto* document = dynamic_cast<CTesseDoc*>(window_.GetSuperCommander());
-  CDataBrowser* browser = window_.GetBrowser();
-  if (!document || !browser) return;
+  CTesseDoc* document = ShownLabelDocument();
+  if (!document) return;
   TLabel label;
   document->GetTLabel(&label);
-  const bool custom = browser->IsCustom();
+  const bool custom = browser_.IsCustom();
   const TLabel kept = label;
   if (!custom) {
     const std::string name = PToStd(label.name) + "_custom";
     StdToP(name.substr(0, sizeof(label.name) - 1), label.name);
   }
-  if (DocumentDialogs::DialogLabelType(&window_, &label,
+  if (DocumentDialogs::DialogLabelType(window_.GetCommander(), &label,
                                        custom ? kLabelTypeEdit : kLabelTypeAddCustom) != msg_OK)
     return;
   if (custom) {
@@ -68,7 +68,7 @@ void CSourceActions::EditDocumentFormat() {
     file.reset();
     AddCustom();
     document->DocSetup(&label, true);
-    browser->Refresh();
+    browser_.Refresh();
   } else {
     AddCustom();
     RebuildFormats();
@@ -77,15 +77,13 @@ void CSourceActions::EditDocumentFormat() {
 }
 
 void CSourceActions::DeleteFormatButton() {
-  CTesseApp* app = App();
-  CTesseDoc* document = app ? app->GetLabelDocument() : nullptr;
-  CDataBrowser* browser = window_.GetBrowser();
+  CTesseDoc* document = app_.GetLabelDocument();
   // Only a custom format selected in the list is the user's to delete.
-  if (!document || !browser || !browser->IsCustom()) return;
+  if (!document || !browser_.IsCustom()) return;
   TLabel label;
   document->GetTLabel(&label);
   if (!ConfirmDelete("Do you really want to delete the ", PToStd(label.name), " label format?") ||
-      !app->CloseLabelDocument())
+      !app_.CloseLabelDocument())
     return;
   OSErr err = noErr;
   std::unique_ptr<CDBLabel> file(GetCDBLabel(&err));
@@ -102,13 +100,10 @@ void CSourceActions::DeleteFormatButton() {
 }
 
 void CSourceActions::NewDatabase() {
-  CTesseApp* app = App();
-  if (!app) return;
-  if (window_.GetSourceKind() != 1)
-    window_.ListenToMessage(CTesseAppWnd::kDatabasesButton, nullptr);
+  window_.ListDatabases();
   window_.RemoveDataBrowserSelection();
-  if (!app->CloseBaseDocument() || !app->NewBaseDocument(nullptr, true)) return;
-  window_.UpdateDataBrowserDatabases(app->GetBaseDocument()->GetTitle());
+  if (!app_.CloseBaseDocument() || !app_.NewBaseDocument(nullptr, true)) return;
+  window_.UpdateDataBrowserDatabases(app_.GetBaseDocument()->GetTitle());
 }
 
 bool CSourceActions::ConfirmDelete(const std::string& first, const std::string& what,
@@ -122,69 +117,63 @@ bool CSourceActions::ConfirmDelete(const std::string& first, const std::string& 
 }
 
 bool CSourceActions::DeleteSelectedSources() {
-  CTesseApp* app = App();
-  CDataBrowser* browser = window_.GetBrowser();
-  if (!app || !browser) return false;
-  if (window_.GetMode() == CTesseAppWnd::kSourceView) {
-    if (app->GetBaseDocument()) return browser->GetLastItem() && DeleteOpenDatabase();
-    return browser->GetProperty() == CDataBrowser::kDatabases &&
-           browser->GetSelectedItems().size() > 1 && DeleteDatabases();
+  const SInt32 mode = window_.GetMode();
+  if (mode == SourceListWindow::kSourceView) {
+    if (app_.GetBaseDocument()) return browser_.GetLastItem() && DeleteOpenDatabase();
+    return browser_.GetProperty() == CDataBrowser::kDatabases &&
+           browser_.GetSelectedItems().size() > 1 && DeleteDatabases();
   }
-  if (window_.GetMode() != CTesseAppWnd::kLabelView) return false;
+  if (mode != SourceListWindow::kLabelView) return false;
   if (window_.GroupingValue() != CStdMenuButton::kMyLabels)
-    return browser->IsCustom() && DeleteCustomFormat();
-  return browser->GetLastItem() && DeleteSavedLabel();
+    return browser_.IsCustom() && DeleteCustomFormat();
+  return browser_.GetLastItem() && DeleteSavedLabel();
 }
 
 bool CSourceActions::DeleteOpenDatabase() {
-  CTesseApp* app = App();
-  const FSSpec records = app->GetBaseDocument()->GetRecordsFile();
+  const FSSpec records = app_.GetBaseDocument()->GetRecordsFile();
   if (!ConfirmDelete("Do you really want to delete the ", PToStd(records.name), " database?") ||
-      !app->CloseBaseDocument())
+      !app_.CloseBaseDocument())
     return false;
   if (!BaseFileSet(records).Delete()) return false;
   window_.RebuildBrowser(1, 1);
-  window_.GetBrowser()->SetLastItem(kDataBrowserNoItem);
+  browser_.SetLastItem(kDataBrowserNoItem);
   return true;
 }
 
 bool CSourceActions::DeleteDatabases() {
   if (!ConfirmDelete("Do you really want to delete ", "these", " databases?")) return false;
-  CDataBrowser* browser = window_.GetBrowser();
   const std::vector<FSSpec> files = GetDatabases();
   // Exactly the selected databases, each with its companions; the address book is no file.
-  for (DataBrowserItemID id : browser->GetSelectedItems())
+  for (DataBrowserItemID id : browser_.GetSelectedItems())
     if (id >= 1 && id <= files.size()) BaseFileSet(files[id - 1]).Delete();
   window_.RebuildBrowser(1, 1);
-  browser->SetLastItem(kDataBrowserNoItem);
-  browser->Refresh();
+  browser_.SetLastItem(kDataBrowserNoItem);
+  browser_.Refresh();
   return true;
 }
 
 bool CSourceActions::DeleteCustomFormat() {
-  CDataBrowser* browser = window_.GetBrowser();
   std::string code;
-  if (!browser->GetItemDescriptor(browser->GetLastItem(), &code) ||
+  if (!browser_.GetItemDescriptor(browser_.GetLastItem(), &code) ||
       !ConfirmDelete("Do you really want to delete the ", code, " label format?") ||
-      !App()->CloseLabelDocument())
+      !app_.CloseLabelDocument())
     return false;
-  browser->DeleteCustomSelectedItem();
+  browser_.DeleteCustomSelectedItem();
   DisposeLabelsArray();
   RebuildFormats();
-  browser->SetLastItem(kDataBrowserNoItem);
-  browser->OpenContainer(DataBrowserItemID(CountCategories()));
+  browser_.SetLastItem(kDataBrowserNoItem);
+  browser_.OpenContainer(DataBrowserItemID(CountCategories()));
   return true;
 }
 
 bool CSourceActions::DeleteSavedLabel() {
-  CTesseApp* app = App();
-  CTesseDoc* document = app->GetLabelDocument();
+  CTesseDoc* document = app_.GetLabelDocument();
   if (!document || !document->HasFile()) return false;
   const FSSpec file = document->GetFileSpec();
   if (!ConfirmDelete("Do you really want to delete the ", PToStd(file.name), " label?") ||
-      !app->CloseLabelDocument() || FSpDelete(&file) != noErr)
+      !app_.CloseLabelDocument() || FSpDelete(&file) != noErr)
     return false;
   window_.RebuildBrowser(0, UInt8(CStdMenuButton::kMyLabels));
-  window_.GetBrowser()->SetLastItem(kDataBrowserNoItem);
+  browser_.SetLastItem(kDataBrowserNoItem);
   return true;
 }

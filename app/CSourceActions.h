@@ -5,12 +5,18 @@
 #pragma once
 #include <string>
 
+class CDataBrowser;
 class CTesseApp;
-class CTesseAppWnd;
+class CTesseDoc;
+class SourceListWindow;
 
 class CSourceActions {
  public:
-  explicit CSourceActions(CTesseAppWnd& window) : window_(window) {}
+  // The window that lists the sources, its browser, and the application whose documents the
+  // actions open and close (the label document is the application's, and changes as formats
+  // are chosen).
+  CSourceActions(SourceListWindow& window, CDataBrowser& browser, CTesseApp& app)
+      : window_(window), browser_(browser), app_(app) {}
 
   // The label view's source buttons: a new custom format, the document's format edited (also
   // a format's double click: its click made the document on it), the selected custom format
@@ -25,7 +31,8 @@ class CSourceActions {
   bool DeleteSelectedSources();
 
  private:
-  CTesseApp* App() const;
+  // The label document while it is the one the window shows; else null.
+  CTesseDoc* ShownLabelDocument() const;
   bool DeleteOpenDatabase();
   bool DeleteDatabases();
   bool DeleteCustomFormat();
@@ -37,5 +44,7 @@ class CSourceActions {
   // The label formats listed again in the window's grouping.
   void RebuildFormats();
 
-  CTesseAppWnd& window_;
+  SourceListWindow& window_;
+  CDataBrowser& browser_;
+  CTesseApp& app_;
 };

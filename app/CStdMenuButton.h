@@ -8,7 +8,7 @@
 
 class CStdMenuButton : public StdPopupMenu {
  public:
-  static constexpr ClassIDT class_ID = FourCC("smBn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CStdMenuButton;
   enum : SInt32 { kByCategory = 1, kByType = 2, kMyLabels = 3 };
 
   explicit CStdMenuButton(LayoutStream& stream);

@@ -13,6 +13,7 @@
 #include "app/CDataBrowser.h"
 #include "app/CHelpTopics.h"
 #include "app/CTesseAppWnd.h"
+#include "app/CiTunesBrowser.h"
 #include "app/DatabaseMenu.h"
 #include "database/BaseConfig.h"
 #include "database/BaseFileSet.h"
@@ -116,6 +117,7 @@ CTesseApp::CTesseApp(const UpperClassRegistrars& upper, LaunchOptions launch)
 CTesseApp::~CTesseApp() {
   SetWindowDrawnHook(nullptr);
   SetFieldsPaletteHost(nullptr);
+  SetMusicTrackSource(nullptr);
   delete labelDocument_;
   if (baseDocument_ && mainWindow_) mainWindow_->SetSuperCommander(this);
   delete baseDocument_;
@@ -184,6 +186,7 @@ void CTesseApp::MakeMainWindow() {
     delete window;
     throw std::runtime_error(LastLayoutError());
   }
+  mainWindow_->MakeSourceActions(*this);
   Rect stored;
   const bool hasStored = GetAppRectPref(&stored) == noErr;
   // The window manager's title bar and the window's menu bar lie above the content.
@@ -201,6 +204,8 @@ void CTesseApp::MakeMainWindow() {
   // The tool strip's fields buttons work on the label document.
   fieldsHost_ = std::make_unique<DocumentFieldsHost>(*this);
   SetFieldsPaletteHost(fieldsHost_.get());
+  // The track browser is the music library's record source while the window lives.
+  SetMusicTrackSource(mainWindow_->GetTrackBrowser());
   SetArrowCursor();
 }
 

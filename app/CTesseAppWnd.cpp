@@ -216,11 +216,18 @@ void CTesseAppWnd::InitWindow() {
     // The list takes the keyboard from the start.
     browserFocus_ = browser_ != nullptr;
     SelectStartFormat();
-    return;
+  } else {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
+    const SInt32 view = be::GetS32(bytes), value = be::GetS32(bytes + 4);
+    DisposeHandle(stored);
+    StartInView(view, value);
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(*stored);
-  const SInt32 view = be::GetS32(bytes), value = be::GetS32(bytes + 4);
-  DisposeHandle(stored);
+  // The mode control may already show the start view and then tells no one: the panes of the
+  // view (the sheet preview in label view only) are set here.
+  UpdateControlsStatus(msg_ModeChanged);
+}
+
+void CTesseAppWnd::StartInView(SInt32 view, SInt32 value) {
   if (view == kSourceValue) {
     SetMode(kSourceValue);
     if (value == 1 || value == 2) {
@@ -239,6 +246,25 @@ void CTesseAppWnd::SelectStartFormat() {
   if (!browser_) return;
   SInt32 id = browser_->SelectItemByName(kStartFormat);
   if (id > 0) ListenToMessage(kBrowser, &id);
+}
+
+CiTunesBrowser* CTesseAppWnd::GetTrackBrowser() { return FindPane<CiTunesBrowser>(kTrackBrowser); }
+
+void CTesseAppWnd::MakeSourceActions(CTesseApp& app) {
+  if (browser_) sources_.emplace(*this, *browser_, app);
+}
+
+void CTesseAppWnd::ChooseBrowserItem(SInt32 id) {
+  BrowserItemChosen(&id);
+  UpdateControlsStatus(msg_BrowserItem);
+  UpdateTitle();
+}
+
+void CTesseAppWnd::ListDatabases() {
+  if (sourceKind_ == 1) return;
+  SourceButton(kButton1);
+  UpdateControlsStatus(kButton1);
+  UpdateTitle();
 }
 
 void CTesseAppWnd::BrowserItemChosen(SInt32* id) {
@@ -313,7 +339,7 @@ Boolean CTesseAppWnd::HandleKeyPress(const EventRecord& keyEvent) {
       return true;
     case kBackspaceChar:
     case kDeleteChar:
-      if (!sources_.DeleteSelectedSources()) break;
+      if (!sources_ || !sources_->DeleteSelectedSources()) break;
       UpdateControlsStatus(0);
       UpdateTitle();
       return true;
@@ -468,9 +494,10 @@ void CTesseAppWnd::ShowDatabaseDocument() {
 
 void CTesseAppWnd::SourceButton(MessageT message) {
   if (mode_ == kLabelView) {
-    if (message == kButton1) sources_.NewFormat();
-    if (message == kButton2) sources_.EditDocumentFormat();
-    if (message == kButton3) sources_.DeleteFormatButton();
+    if (!sources_) return;
+    if (message == kButton1) sources_->NewFormat();
+    if (message == kButton2) sources_->EditDocumentFormat();
+    if (message == kButton3) sources_->DeleteFormatButton();
     return;
   }
   if (mode_ != kSourceView) return;
@@ -814,10 +841,10 @@ void CTesseAppWnd::ListenToMessage(MessageT message, void* param) {
     ToolButton(message);
   } else if (message == msg_BrowserItem && param) {
     BrowserItemChosen(static_cast<SInt32*>(param));
-  } else if (message == CDataBrowser::msg_FormatOpened) {
-    sources_.EditDocumentFormat();
-  } else if (message == kNewDatabase) {
-    sources_.NewDatabase();
+  } else if (message == CDataBrowser::msg_FormatOpened && sources_) {
+    sources_->EditDocumentFormat();
+  } else if (message == kNewDatabase && sources_) {
+    sources_->NewDatabase();
   } else if (message == kQuitMessage) {
     if (auto* app = dynamic_cast<Application*>(GetTopCommander())) app->AttemptQuit();
   } else if (message == kPreviewSourcePopup && param) {

@@ -4,7 +4,10 @@
 // user drags the divider right of the left column and the one above the sheet preview. The
 // window keeps its rectangle and start view in the preferences file across runs.
 #pragma once
+#include <optional>
+
 #include "app/CSourceActions.h"
+#include "app/SourceListWindow.h"
 #include "foundation/TLabel.h"
 #include "framework/Broadcaster.h"
 #include "framework/Periodical.h"
@@ -13,17 +16,17 @@
 #include <string>
 
 class CDataBrowser;
+class CiTunesBrowser;
 class CTesseApp;
 class CTesseDoc;
 class CToolPalette5;
 class SampleRecordEditor;
 struct FSSpec;
 
-class CTesseAppWnd : public Window, public Listener, public Periodical {
+class CTesseAppWnd : public Window, public Listener, public Periodical, public SourceListWindow {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Mawd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTesseAppWnd;
   static constexpr ResIDT kLayoutID = 128;
-  enum : SInt32 { kLabelView = 0, kSourceView = 1, kPrintView = 2 };
   // The values of the mode control and its message.
   enum : SInt32 { kSourceValue = 1, kLabelValue = 2, kPrintValue = 3 };
   static constexpr MessageT msg_ModeChanged = 11;
@@ -54,6 +57,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // desktop; else the default.
   static Rect ChooseBounds(const Rect* stored, const Rect& desktop, const Rect& frame);
 
+  // The source buttons' and the Delete key's actions, on `app`'s documents; until they are
+  // made those do nothing.
+  void MakeSourceActions(CTesseApp& app);
   // The start mode: the start view stored in the preferences, else the label view.
   void InitWindow();
   void SetMode(SInt32 value);
@@ -79,7 +85,7 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // choice, else 0.
   SInt32 SetDBViewDoc(SInt32 n);
   // The browser's last item unselected.
-  void RemoveDataBrowserSelection();
+  void RemoveDataBrowserSelection() override;
   // The source buttons' enabling and the information fields; after a mode change (message
   // 11) the sheet preview shown in label view only.
   void UpdateControlsStatus(MessageT message);
@@ -91,7 +97,7 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // turn.
   void UpdateRecordCount();
   // The databases listed again, the one of that name (Mac Roman) selected.
-  void UpdateDataBrowserDatabases(const std::string& name);
+  void UpdateDataBrowserDatabases(const std::string& name) override;
   // The catalogue's "Custom" category read again from its file and, in label view, the
   // formats listed again with the label document's format selected.
   void CustomFormatsChanged();
@@ -109,9 +115,11 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The deepest pane under a port point; null for none.
   Pane* FindPaneHitBy(Point portPt);
   CDataBrowser* GetBrowser() const { return browser_; }
+  // The track browser along the bottom; null in a layout without one.
+  CiTunesBrowser* GetTrackBrowser();
   bool HasBrowserFocus() const { return browserFocus_; }
 
-  SInt32 GetMode() const { return mode_; }
+  SInt32 GetMode() const override { return mode_; }
   SInt32 GetSourceKind() const { return sourceKind_; }
   View* GetMainView() const { return mainView_; }
   // The record source print view starts with: the database's records or the chosen playlist's
@@ -120,9 +128,12 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // The product title, with " : " and the label document's name while there is one.
   void UpdateTitle();
   // The browser given the description of a kind (`InitDataBrowser`).
-  void RebuildBrowser(UInt8 mode, UInt8 kind);
+  void RebuildBrowser(UInt8 mode, UInt8 kind) override;
   // The grouping button's value: how the label formats are listed, or the saved labels.
-  SInt32 GroupingValue();
+  SInt32 GroupingValue() override;
+  Commander* GetCommander() override { return this; }
+  void ChooseBrowserItem(SInt32 id) override;
+  void ListDatabases() override;
 
   void Click(MouseDownEvent& event) override;
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;
@@ -160,6 +171,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   // With no start view stored the format "J40065" is selected in the catalogue, as if the
   // user had picked it.
   void SelectStartFormat();
+  // A stored start view: the source view on its databases or return address as it was left,
+  // or the label view (on no document) that older runs stored.
+  void StartInView(SInt32 view, SInt32 value);
   // The browser's side of a mode change, a source button and a new grouping: what it lists,
   // the source buttons and which of the grouping button and the new-database button shows.
   void ModeChanged();
@@ -201,5 +215,5 @@ class CTesseAppWnd : public Window, public Listener, public Periodical {
   SInt16 lastV_ = 0;
   SInt32 sourceKind_ = 1;
   CToolPalette5* commandPalette_ = nullptr;  // owned by the window
-  CSourceActions sources_{*this};
+  std::optional<CSourceActions> sources_;
 };

@@ -11,7 +11,7 @@
 
 class CTextEdit : public TextEditView, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CTed");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTextEdit;
   static constexpr MessageT msg_LinkFollowed = FourCC("TxLc");
   static constexpr MessageT msg_DoubleClicked = FourCC("Tx2c");
   static constexpr SInt16 kLinkCursor = 203;

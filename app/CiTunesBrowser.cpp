@@ -78,11 +78,6 @@ void CiTunesBrowser::ConfigureColumns() {
         return ItemComparison(a, b, property);
       });
   SetMultipleSelection(false);
-  SetMusicTrackSource(this);
-}
-
-CiTunesBrowser::~CiTunesBrowser() {
-  if (GetMusicTrackSource() == this) SetMusicTrackSource(nullptr);
 }
 
 void CiTunesBrowser::SetData(const char* playlistName) {

@@ -18,7 +18,7 @@ void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out);
 
 class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
  public:
-  static constexpr ClassIDT class_ID = FourCC("iTBr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CiTunesBrowser;
   // The list's columns; an item's id is its track's 1-based place in the loaded list.
   static constexpr DataBrowserPropertyID kSongColumn = FourCC("song");
   static constexpr DataBrowserPropertyID kArtistColumn = FourCC("artt");
@@ -30,7 +30,6 @@ class CiTunesBrowser : public DataBrowser, public MusicTrackSource {
 
   CiTunesBrowser(const PaneInfo& pane, Commander* super);
   explicit CiTunesBrowser(LayoutStream& stream);
-  ~CiTunesBrowser() override;
 
   // Loads the playlist of that name (Mac Roman) from the music library.
   void SetData(const char* playlistName);

@@ -9,7 +9,7 @@ constexpr ResIDT kiTunesPlayListLayout = 166;
 
 class CiTunesPlayList : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CILs");
+  static constexpr ClassIDT class_ID = LayoutClassID::CiTunesPlayList;
   // Box kFirstBox + n holds byte n; the first five are the columns.
   enum : PaneIDT { kFirstBox = 100 };
   static constexpr short kByteCount = 7;

@@ -12,7 +12,7 @@ class Window;
 // bottom edge. Built from a layout: the pane group only.
 class CBaseTextItem : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("BsTx");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBaseTextItem;
   explicit CBaseTextItem(LayoutStream& stream) : Pane(stream) {}
 
   StringPtr GetDescriptor(Str255 outDescriptor) const override;

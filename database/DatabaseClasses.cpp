@@ -4,6 +4,9 @@
 #include "framework/Layout.h"
 
 void RegisterDatabaseClasses() {
-  static const LayoutClassEntry kClasses[] = {LAYOUT_CLASS(CBaseTextItem)};
+  static const LayoutClassEntry kClasses[] = {
+#define DATABASE_CLASS(T, id, make, ...) LayoutClassRow<T>(id, #T, make),
+#include "resources/LayoutClassTable.def"
+  };
   RegisterClasses(kClasses);
 }

@@ -1,5 +1,6 @@
-// The database engine's table of layout classes.
+// The database engine's registrar of layout classes.
 #pragma once
 
-// The text item of the progress and busy windows.
+// The text item of the progress and busy windows: the DATABASE_CLASS rows of
+// resources/LayoutClassTable.def.
 void RegisterDatabaseClasses();

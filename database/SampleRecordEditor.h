@@ -1,11 +1,12 @@
 // What the main window asks of the sample-record editor it shows in place of the database view
 // (built from layout 129 by its class id): fill it from the sample record, store it back.
 #pragma once
+#include "framework/LayoutClassIDs.h"
 #include "platform/MacTypes.h"
 
 class SampleRecordEditor {
  public:
-  static constexpr OSType kClassID = FourCC("LPvw");
+  static constexpr OSType kClassID = LayoutClassID::CLabelPreview;
   static constexpr SInt16 kLayoutID = 129;
 
   virtual ~SampleRecordEditor() = default;

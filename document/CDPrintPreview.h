@@ -48,7 +48,7 @@ constexpr SInt32 kPreviewForward = -5003;
 
 class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDPP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDPrintPreview;
   explicit CDPrintPreview(LayoutStream& stream);
   explicit CDPrintPreview(const PaneInfo& pane);
 

@@ -7,6 +7,6 @@ constexpr PaneIDT kHorizRuleID = FourCC("MhVw");
 
 class CHorizRule : public CRuler {
  public:
-  static constexpr ClassIDT class_ID = FourCC("MhVw");
+  static constexpr ClassIDT class_ID = LayoutClassID::CHorizRule;
   explicit CHorizRule(LayoutStream& stream) : CRuler(stream, true) {}
 };

@@ -11,7 +11,7 @@ constexpr PaneIDT kMidleRuleID = FourCC("MmPn");
 
 class CMidleRule : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("MmPn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CMidleRule;
   explicit CMidleRule(LayoutStream& stream);
 
   void SetDocument(CTesseDoc* document) { itsDocument = document; }

@@ -18,7 +18,7 @@ struct PreviewLabel {
 
 class CPPane : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CPpn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPPane;
   explicit CPPane(LayoutStream& stream);
   explicit CPPane(const PaneInfo& info);
 

@@ -12,7 +12,7 @@ constexpr SInt16 kPreprintHelpAlert = 2016;
 
 class CPreprintDialog : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CPrd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPreprintDialog;
   enum : PaneIDT {
     kHelpButton = 3,
     kKeptControl = 4,

@@ -9,7 +9,7 @@ constexpr MessageT kStartLabelMessage = FourCC("clpr");
 
 class CPrintPreview : public CPPane, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CPrp");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPrintPreview;
   explicit CPrintPreview(LayoutStream& stream) : CPPane(stream) {}
   explicit CPrintPreview(const PaneInfo& info) : CPPane(info) {}
 

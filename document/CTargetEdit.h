@@ -7,7 +7,7 @@ constexpr MessageT kFieldTargetMessage = FourCC("mBTr");
 
 class CTargetEdit : public CIntField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CTED");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTargetEdit;
   explicit CTargetEdit(LayoutStream& stream) : CIntField(stream) {}
 
   // Puts a typed number back within the limits; an empty text is left empty. Whether the text

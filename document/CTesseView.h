@@ -13,7 +13,7 @@ constexpr UInt32 kPageDragFlavor = FourCC("DL_3");
 
 class CTesseView : public View, public Commander {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TSVw");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTesseView;
   explicit CTesseView(LayoutStream& stream);
 
   void SetDocument(CTesseDoc* document) { itsDocument = document; }

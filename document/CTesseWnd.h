@@ -12,7 +12,7 @@ constexpr PaneIDT kDocumentPaneID = FourCC("Mwnd");
 
 class CTesseWnd : public View, public Commander {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Mwnd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTesseWnd;
   explicit CTesseWnd(LayoutStream& stream);
   ~CTesseWnd() override;  // the palettes no longer work for its document
 

@@ -7,6 +7,6 @@ constexpr PaneIDT kVertRuleID = FourCC("MvVw");
 
 class CVertRule : public CRuler {
  public:
-  static constexpr ClassIDT class_ID = FourCC("MvVw");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVertRule;
   explicit CVertRule(LayoutStream& stream) : CRuler(stream, false) {}
 };

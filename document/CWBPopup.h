@@ -15,7 +15,7 @@ constexpr SInt16 kZoomMenuID = 217;
 
 class CWBPopup : public CMButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WPIN");
+  static constexpr ClassIDT class_ID = LayoutClassID::CWBPopup;
   explicit CWBPopup(LayoutStream& stream);
 
   void SetDocument(CTesseDoc* document) { itsDocument = document; }

@@ -14,7 +14,7 @@ constexpr PaneIDT kNextPageArrowID = FourCC("bt11");
 
 class CWNPopup : public CMButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WPNV");
+  static constexpr ClassIDT class_ID = LayoutClassID::CWNPopup;
   static constexpr UInt32 kFirstRepeatTicks = 20;
   static constexpr UInt32 kRepeatTicks = 7;
 

@@ -11,7 +11,7 @@ constexpr PaneIDT kPageCaptionID = FourCC("bt4 ");
 
 class CWPPopup : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WPIP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CWPPopup;
   explicit CWPPopup(LayoutStream& stream) : Pane(stream) {}
 
   void SetDocument(CTesseDoc* document) { itsDocument = document; }

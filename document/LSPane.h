@@ -10,7 +10,7 @@ constexpr MessageT kLabelTypeMessage = kCmdLabelType;
 
 class LSPane : public CPPane, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("lsPn");
+  static constexpr ClassIDT class_ID = LayoutClassID::LSPane;
   explicit LSPane(LayoutStream& stream) : CPPane(stream) {}
   explicit LSPane(const PaneInfo& info) : CPPane(info) {}
 

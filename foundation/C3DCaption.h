@@ -8,7 +8,7 @@
 
 class C3DCaption : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dca");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DCaption;
   explicit C3DCaption(LayoutStream& stream);
 
   StringPtr GetDescriptor(Str255 outDescriptor) const override;

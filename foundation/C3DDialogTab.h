@@ -7,7 +7,7 @@ class C3DStdCDEFTabControl;
 
 class C3DDialogTab : public C3DDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Ddt");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DDialogTab;
   static constexpr PaneIDT kTabControlID = 13;
 
   explicit C3DDialogTab(LayoutStream& stream);

@@ -13,7 +13,7 @@ constexpr MessageT msg_OtherArrows = FourCC("BtCn");
 
 class CDOtherValue : public C3DDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDOV");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDOtherValue;
   enum : PaneIDT { kOKButton = 1, kPromptCaption = 3, kValueField = 4, kArrows = 5 };
 
   explicit CDOtherValue(LayoutStream& stream);

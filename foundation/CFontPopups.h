@@ -6,7 +6,7 @@
 
 class CFontPopupMenu : public C3DStdCDEFPopupMenu {
  public:
-  static constexpr ClassIDT class_ID = FourCC("FPop");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFontPopupMenu;
   explicit CFontPopupMenu(LayoutStream& stream) : C3DStdCDEFPopupMenu(stream) {}
 
   // Selects the last item of that font, else the last of the application font, else item 1.
@@ -18,7 +18,7 @@ class CFontPopupMenu : public C3DStdCDEFPopupMenu {
 
 class CPopupMenu : public StdPopupMenu {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cPop");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPopupMenu;
   explicit CPopupMenu(LayoutStream& stream) : StdPopupMenu(stream) {}
 
   void SetInitialValue(short font);

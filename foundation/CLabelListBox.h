@@ -7,7 +7,7 @@ class CDBLabel;
 
 class CLabelListBox : public CTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("LLBX");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLabelListBox;
   explicit CLabelListBox(LayoutStream& stream);
 
   // The list the rows show (not owned); one row per format.

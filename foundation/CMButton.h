@@ -14,7 +14,7 @@
 
 class CMButton : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("mbtn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CMButton;
 
   explicit CMButton(LayoutStream& stream);
 

@@ -8,7 +8,7 @@ class ValuePaneLink;
 // Writes the item's text and number into a linked edit palette.
 class CPopTextButton : public CPopButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("ptxb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPopTextButton;
   explicit CPopTextButton(LayoutStream& stream) : CPopButton(stream) {}
 
   void Change_Item(SInt16 item) override;
@@ -23,7 +23,7 @@ class CPopTextButton : public CPopButton {
 // Stores the item in the palette first, then selects it, then shows its text.
 class CPopTextSpecialButton : public CPopTextButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("ptsb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPopTextSpecialButton;
   explicit CPopTextSpecialButton(LayoutStream& stream) : CPopTextButton(stream) {}
 
   void Change_Item(SInt16 item) override;
@@ -32,7 +32,7 @@ class CPopTextSpecialButton : public CPopTextButton {
 // Sets the item as the linked pane's value; enables and disables that pane with itself.
 class CPopPaneButton : public CPopButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("ppnb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPopPaneButton;
   explicit CPopPaneButton(LayoutStream& stream) : CPopButton(stream) {}
 
   void Change_Item(SInt16 item) override;
@@ -47,7 +47,7 @@ class CPopPaneButton : public CPopButton {
 // Sets the linked pane's descriptor to the item's text.
 class CVTextPopup : public CPopTextButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VPtx");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVTextPopup;
   explicit CVTextPopup(LayoutStream& stream) : CPopTextButton(stream) {}
 
   void Change_Item(SInt16 item) override;
@@ -57,7 +57,7 @@ class CVTextPopup : public CPopTextButton {
 // Keeps the chosen item as its own pane value.
 class CVPanePopup : public CPopPaneButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VPpn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVPanePopup;
   explicit CVPanePopup(LayoutStream& stream) : CPopPaneButton(stream) {}
 
   void Change_Item(SInt16 item) override { SetPaneValue(item); }

@@ -9,7 +9,7 @@ class SplitterHost;
 
 class CScroller : public Scroller, public Periodical {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cscl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CScroller;
   static constexpr SInt16 kSplitterCursor = 200;
   static constexpr SInt16 kGripIcon = 7104;
 
@@ -44,6 +44,6 @@ class CScroller : public Scroller, public Periodical {
 // The same scroller under its own class id.
 class CScroll : public CScroller {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TsSl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CScroll;
   explicit CScroll(LayoutStream& stream) : CScroller(stream) {}
 };

@@ -5,7 +5,7 @@
 
 class CSplitterPane : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CSPn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSplitterPane;
   static constexpr SInt16 kGripIcon = 7104;
 
   explicit CSplitterPane(LayoutStream& stream) : Pane(stream) {}

@@ -5,7 +5,7 @@
 
 class CTextEditView : public TextEditView {
  public:
-  static constexpr ClassIDT class_ID = FourCC("ctxV");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTextEditView;
   explicit CTextEditView(LayoutStream& stream) : TextEditView(stream) {}
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;

@@ -7,7 +7,7 @@
 
 class CToolButton : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("tlbt");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolButton;
   explicit CToolButton(LayoutStream& stream) : GraphicButton(stream) {}
 
  protected:

@@ -6,7 +6,7 @@
 
 class CVCtrlPalette : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("vctl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVCtrlPalette;
   explicit CVCtrlPalette(LayoutStream& stream);  // the step is the pane id - 1
   SInt16 GetStep() const { return step_; }
 
@@ -22,6 +22,6 @@ class CVCtrlPalette : public StdControl {
 
 class CVCtrlPaletteN : public CVCtrlPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Vctl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVCtrlPaletteN;
   explicit CVCtrlPaletteN(LayoutStream& stream);  // then the step (16)
 };

@@ -8,7 +8,7 @@
 // The graphic of an id is the colour icon of that id, plotted into the frame.
 class CGDPopup : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("BCGD");
+  static constexpr ClassIDT class_ID = LayoutClassID::CGDPopup;
   explicit CGDPopup(LayoutStream& stream) : GraphicButton(stream) {}
 
  protected:
@@ -41,7 +41,7 @@ class CVPopup : public GraphicButton {
 // Remembers the chosen item.
 class CVTextEdPop : public CVPopup {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VPte");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVTextEdPop;
   explicit CVTextEdPop(LayoutStream& stream) : CVPopup(stream) {}
 
   void Change_Item(SInt16 item) override { selected_ = item; }
@@ -55,7 +55,7 @@ class CVTextEdPop : public CVPopup {
 // Gives the chosen item to its linked sample pane.
 class CVPaneRect : public CVPopup {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VPtt");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVPaneRect;
   explicit CVPaneRect(LayoutStream& stream) : CVPopup(stream) {}
 
   void Change_Item(SInt16 item) override;

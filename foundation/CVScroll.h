@@ -5,7 +5,7 @@
 // Little arrows for a percentage: each click steps it by 5 within 0 and 100.
 class CVScroll : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("vscr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVScroll;
   explicit CVScroll(LayoutStream& stream) : StdControl(stream, ControlKind::LittleArrows) {}
 
  protected:

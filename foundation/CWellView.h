@@ -6,7 +6,7 @@
 
 class CWellView : public View {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WlVw");
+  static constexpr ClassIDT class_ID = LayoutClassID::CWellView;
 
   explicit CWellView(LayoutStream& stream);
 
@@ -23,7 +23,7 @@ class CWellView : public View {
 
 class CWellViewClip : public CWellView {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WlCl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CWellViewClip;
   static constexpr RGBColor kCaptionColor{0xE2E2, 0xF2F2, 0xF9F9};
 
   explicit CWellViewClip(LayoutStream& stream) : CWellView(stream) {}

@@ -5,7 +5,7 @@
 
 class C3DDialogBox : public DialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Ddg");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DDialogBox;
   explicit C3DDialogBox(LayoutStream& stream);
   C3DDialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super);
 
@@ -17,7 +17,7 @@ class C3DDialogBox : public DialogBox {
 // only Close is enabled, and no other command passes this dialog.
 class CDialogBox : public C3DDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("DLGB");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDialogBox;
   explicit CDialogBox(LayoutStream& stream);
   // The maker the layout registry calls: controls measure themselves in the system font.
   static Pane* CreateFromStream(LayoutStream& stream);
@@ -32,7 +32,7 @@ class CDialogBox : public C3DDialogBox {
 
 class C3DWindow : public Window {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dwn");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DWindow;
   explicit C3DWindow(LayoutStream& stream) : Window(stream) {}
 };
 

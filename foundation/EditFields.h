@@ -15,7 +15,7 @@ enum : SInt16 { kDescriptorNoDraw = 0, kDescriptorRefresh = 1, kDescriptorDrawNo
 
 class C3DEditField : public TextField, public Broadcaster {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3DED");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DEditField;
   // Also makes the frame panel in the same view, and sits 1 pixel inside it.
   explicit C3DEditField(LayoutStream& stream);
   ~C3DEditField() override;
@@ -71,7 +71,7 @@ class C3DEditField : public TextField, public Broadcaster {
 // An edit field that also reports a paste as the user's change.
 class CEditPaste : public C3DEditField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("PSTE");
+  static constexpr ClassIDT class_ID = LayoutClassID::CEditPaste;
   explicit CEditPaste(LayoutStream& stream) : C3DEditField(stream) {}
   Boolean ObeyCommand(CommandT command, void* param) override;
 };

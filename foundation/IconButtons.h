@@ -12,7 +12,7 @@
 // Draws the 'ICON' of its normal graphic id; graphic 32767 is an empty grey slot.
 class CBWIcon : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("BWIC");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBWIcon;
   explicit CBWIcon(LayoutStream& stream) : GraphicButton(stream) {}
 
  protected:
@@ -23,7 +23,7 @@ class CBWIcon : public GraphicButton {
 // the mouse is over the button, and over it the foreground (the pushed id), blue while on.
 class CCicnButton : public CicnButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cccn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CCicnButton;
   static constexpr RGBColor kOnColor{0x1DE2, 0x956A, 0xFFFF};
 
   explicit CCicnButton(LayoutStream& stream) : CicnButton(stream) {}
@@ -54,7 +54,7 @@ class CCicnButton : public CicnButton {
 // over it, moved by one pixel while pushed.
 class CTButton : public CMButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("tbtn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTButton;
   explicit CTButton(LayoutStream& stream);
 
   virtual void DrawButtonIcon(SInt16 graphicID);
@@ -69,7 +69,7 @@ class CTButton : public CMButton {
 // id, centred in a 32 by 32 box.
 class CButton : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cBut");
+  static constexpr ClassIDT class_ID = LayoutClassID::CButton;
   explicit CButton(LayoutStream& stream) : GraphicButton(stream) {}
 
   const ThemeButtonDrawInfo& GetDrawInfo() const { return drawInfo_; }

@@ -5,7 +5,7 @@
 
 class LAScrollerNotBorder : public ActiveScroller {
  public:
-  static constexpr ClassIDT class_ID = FourCC("AsNb");
+  static constexpr ClassIDT class_ID = LayoutClassID::LAScrollerNotBorder;
   explicit LAScrollerNotBorder(LayoutStream& stream) : ActiveScroller(stream) {}
   LAScrollerNotBorder(const PaneInfo& pane, const ViewInfo& view, const ScrollerInfo& scroller)
       : ActiveScroller(pane, view, scroller) {}

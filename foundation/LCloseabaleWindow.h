@@ -4,7 +4,7 @@
 
 class LCloseabaleWindow : public Window {
  public:
-  static constexpr ClassIDT class_ID = FourCC("WnCl");
+  static constexpr ClassIDT class_ID = LayoutClassID::LCloseabaleWindow;
 
   explicit LCloseabaleWindow(LayoutStream& stream) : Window(stream) {}
   LCloseabaleWindow(const WindowInfo& info, Commander* super) : Window(info, super) {}

@@ -5,7 +5,7 @@
 
 class LPictControl : public Control {
  public:
-  static constexpr ClassIDT class_ID = FourCC("pcnl");
+  static constexpr ClassIDT class_ID = LayoutClassID::LPictControl;
   static constexpr SInt16 kFirstPicture = 710;  // 711 and 712 show parts 2 and 3
 
   explicit LPictControl(LayoutStream& stream);

@@ -7,7 +7,7 @@
 
 class CIntField : public C3DEditField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CEDI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CIntField;
   explicit CIntField(LayoutStream& stream);
 
   void SetSign(bool allowed) { sign_ = allowed; }
@@ -52,7 +52,7 @@ class CIntField : public C3DEditField {
 
 class CFloatField : public CIntField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CEDF");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFloatField;
   explicit CFloatField(LayoutStream& stream) : CIntField(stream) {}
 
   void SetPrecision(SInt16 decimals) { precision_ = decimals; }
@@ -74,12 +74,12 @@ class CFloatField : public CIntField {
 
 class CIntFieldN : public CIntField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CEdI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CIntFieldN;
   explicit CIntFieldN(LayoutStream& stream);  // then sign (8), minimum, maximum (32 each)
 };
 
 class CFloatFieldN : public CFloatField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CEdF");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFloatFieldN;
   explicit CFloatFieldN(LayoutStream& stream);  // then sign, minimum, maximum, precision (16)
 };

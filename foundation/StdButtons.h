@@ -6,7 +6,7 @@
 // The layout control's reference value names the colour icon its bevel shows (0: none).
 class CStdButton : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("bSTD");
+  static constexpr ClassIDT class_ID = LayoutClassID::CStdButton;
   explicit CStdButton(LayoutStream& stream);
 
   SInt16 GetIconID() const { return iconID_; }
@@ -22,7 +22,7 @@ class CStdButton : public StdControl {
 // A bevel button showing its title; it speaks only while its value is 0.
 class CStdTextButton : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("bSTT");
+  static constexpr ClassIDT class_ID = LayoutClassID::CStdTextButton;
   explicit CStdTextButton(LayoutStream& stream) : StdControl(stream, ControlKind::BevelButton) {}
 
  protected:
@@ -33,7 +33,7 @@ class CStdTextButton : public StdControl {
 // Little arrows tracked by the platform control itself; a changed value is taken afterwards.
 class CStdLiveControl : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("lvcl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CStdLiveControl;
   explicit CStdLiveControl(LayoutStream& stream) : StdControl(stream, ControlKind::LittleArrows) {}
 
  protected:

@@ -8,7 +8,7 @@ constexpr MessageT msg_TabPanel = FourCC("mTbP");  // parameter: the tab control
 
 class C3DStdCDEFButton : public StdButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dpb");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DStdCDEFButton;
   explicit C3DStdCDEFButton(LayoutStream& stream) : StdButton(stream) {}
 };
 
@@ -17,7 +17,7 @@ class C3DStdCDEFButton : public StdButton {
 // The mixed value shows as a dash.
 class C3DStdCDEFCheckBox : public StdCheckBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dcb");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DStdCDEFCheckBox;
   explicit C3DStdCDEFCheckBox(LayoutStream& stream);
   void SetValue(SInt32 value) override;
 
@@ -31,7 +31,7 @@ class C3DStdCDEFCheckBox : public StdCheckBox {
 // Turning on (value 1) announces itself with message 203.
 class C3DStdCDEFRadioButton : public StdRadioButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Drb");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DStdCDEFRadioButton;
   explicit C3DStdCDEFRadioButton(LayoutStream& stream);
   void SetValue(SInt32 value) override;
 };
@@ -40,7 +40,7 @@ class C3DStdCDEFRadioButton : public StdRadioButton {
 // without items), starting at 1.
 class C3DStdCDEFPopupMenu : public StdPopupMenu {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dpm");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DStdCDEFPopupMenu;
   explicit C3DStdCDEFPopupMenu(LayoutStream& stream);
 };
 
@@ -48,7 +48,7 @@ class C3DStdCDEFPopupMenu : public StdPopupMenu {
 // Every change of tab, by click or by program, broadcasts 'mTbP'; a greyed tab is never chosen.
 class C3DStdCDEFTabControl : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3DTB");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DStdCDEFTabControl;
   explicit C3DStdCDEFTabControl(LayoutStream& stream);
   C3DStdCDEFTabControl(const PaneInfo& pane, const std::vector<std::string>& titles);
 

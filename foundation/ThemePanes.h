@@ -10,7 +10,7 @@ enum : UInt8 { k3DPanelGroup = 1, k3DPanelEditFrame = 2 };
 // Kind 1: a secondary group box; kind 2: a white edit-text frame; any other kind draws nothing.
 class C3DPanel : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dpa");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DPanel;
   explicit C3DPanel(LayoutStream& stream);
   C3DPanel(const PaneInfo& info, UInt8 kind);
   UInt8 GetKind() const { return kind_; }
@@ -25,7 +25,7 @@ class C3DPanel : public Pane {
 // A primary group box; its byte is kept.
 class C3DFrame : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3Dfm");
+  static constexpr ClassIDT class_ID = LayoutClassID::C3DFrame;
   explicit C3DFrame(LayoutStream& stream);
 
  protected:
@@ -37,7 +37,7 @@ class C3DFrame : public Pane {
 
 class CThreeDPanel : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3DPA");
+  static constexpr ClassIDT class_ID = LayoutClassID::CThreeDPanel;
   explicit CThreeDPanel(LayoutStream& stream);
   // A panel made in code, with the theme's greys.
   explicit CThreeDPanel(const PaneInfo& info) : Pane(info) {}
@@ -52,7 +52,7 @@ class CThreeDPanel : public Pane {
 
 class CThreeDFrame : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("3DFM");
+  static constexpr ClassIDT class_ID = LayoutClassID::CThreeDFrame;
   explicit CThreeDFrame(LayoutStream& stream);
 
  protected:

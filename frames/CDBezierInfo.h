@@ -17,7 +17,7 @@ constexpr SInt16 kMaxPathTextSize = 400;
 
 class CDBezierInfo : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("BezI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDBezierInfo;
   enum : PaneIDT { kFontPopup = 18, kSizeField = 22, kTextView = 45 };
 
   explicit CDBezierInfo(LayoutStream& stream);

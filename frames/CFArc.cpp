@@ -94,7 +94,7 @@ void CFArc::DrawBorder(SInt16) {
   } else {
     const SInt16 screenWidth = itsScreenRI.penWidth;
     itsScreenRI.penWidth = width;
-    if (PrintsPostScript()) {
+    if (PageTurnsShapes()) {
       DrawInRotationComments(true, [&] {
         RI2Rect0(itsScreenRI, arc.bounds);
         GetArcAngle(0, arc.bounds, arc.startAngle, arc.arcAngle);

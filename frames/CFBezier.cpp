@@ -238,7 +238,7 @@ PolyHandle CFBezier::GetPoly(RectInfo& geometry) {
 
 void CFBezier::DrawFill(UInt8 erase) {
   if (!itsBezier) return;
-  if (PrintsPostScript() && itsFrameInfo.geometry.angle != 0) {
+  if (PageTurnsShapes() && itsFrameInfo.geometry.angle != 0) {
     DrawInRotationComments(false, [&] {
       RectInfo unturned = itsScreenRI;
       unturned.angle = 0;

@@ -70,7 +70,7 @@ void CFOval::DrawBorder(SInt16 penWidth) {
   }
   const SInt16 screenWidth = itsScreenRI.penWidth;
   itsScreenRI.penWidth = penWidth;
-  if (!PrintsPostScript()) {
+  if (!PageTurnsShapes()) {
     DrawStyledOval(itsScreenRI, 1, underlay);
   } else {
     DrawInRotationComments(true, [&] {
@@ -90,7 +90,7 @@ void CFOval::DrawFill(UInt8 erase) {
     Rect area;
     GetFillArea(area);
     EraseOrPaint(erase, area);
-  } else if (PrintsPostScript()) {
+  } else if (PageTurnsShapes()) {
     DrawInRotationComments(false, [&] {
       const SInt16 w = itsScreenRI.penWidth;
       const SInt16 inset = w > 1 ? SInt16(w - 1) : w;

@@ -80,7 +80,7 @@ void CFRRect::DrawBorder(SInt16 penWidth) {
   if (IsRightAngle(itsFrameInfo.geometry.angle)) {
     SquareUp(copy);
     DrawStyleStrongRRect(copy, underlay);
-  } else if (!PrintsPostScript()) {
+  } else if (!PageTurnsShapes()) {
     DrawRoundCornRect(&copy, underlay);
   } else {
     DrawInRotationComments(true, [&] {
@@ -96,7 +96,7 @@ void CFRRect::DrawFill(UInt8 erase) {
     Rect area;
     GetFillArea(area);
     EraseOrPaint(erase, area, FillCorner(area, w));
-  } else if (PrintsPostScript()) {
+  } else if (PageTurnsShapes()) {
     DrawInRotationComments(false, [&] {
       Rect area;
       RI2Rect0(itsScreenRI, area);

@@ -260,6 +260,9 @@ class CFUndef {
   // Printing onto a PostScript or PDF page, which keeps turned text and symbols as text and
   // shapes instead of pixels.
   bool PrintsOnPage() const;
+  // A PostScript printer, or any PostScript or PDF page: the page turns a shape drawn unturned
+  // between the rotation comments, so its curves stay curves.
+  bool PageTurnsShapes() const { return PrintsPostScript() || PrintsOnPage(); }
   static bool IsRightAngle(float angle) {
     return angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f;
   }

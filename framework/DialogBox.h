@@ -9,7 +9,7 @@ class Control;
 
 class DialogBox : public Window, public Listener {
  public:
-  static constexpr ClassIDT class_ID = FourCC("dlog");
+  static constexpr ClassIDT class_ID = LayoutClassID::DialogBox;
   DialogBox(const WindowInfo& window, const DialogInfo& dialog, Commander* super);
   explicit DialogBox(LayoutStream& stream);  // the window and dialog groups
 

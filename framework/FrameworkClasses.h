@@ -1,5 +1,6 @@
-// The framework's table of layout classes.
+// The framework's registrar of layout classes.
 #pragma once
 
-// Pane, View, Window, DialogBox and the standard controls.
+// Pane, View, Window, DialogBox and the standard controls: the FRAMEWORK_CLASS rows of
+// resources/LayoutClassTable.def.
 void RegisterFrameworkClasses();

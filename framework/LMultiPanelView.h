@@ -11,7 +11,7 @@
 
 class LMultiPanelView : public View {
  public:
-  static constexpr ClassIDT class_ID = FourCC("mpvw");
+  static constexpr ClassIDT class_ID = LayoutClassID::LMultiPanelView;
   static constexpr SInt16 kMaxPanels = 8;
 
   explicit LMultiPanelView(LayoutStream& stream);

@@ -28,15 +28,23 @@ Pane* MakeFromStream(LayoutStream& stream) {
   return new T(stream);
 }
 
-// One row of a folder's table of layout classes (FrameworkClasses.cpp, FoundationClasses.cpp...).
+// One row of a folder's registrar, made from its rows of resources/LayoutClassTable.def.
 struct LayoutClassEntry {
   ClassIDT classID;
   const char* name;
   LayoutFactory make;
 };
-// The row of class T: its name, and its maker under its own T::class_ID.
-#define LAYOUT_CLASS(T) \
-  LayoutClassEntry { T::class_ID, #T, &MakeFromStream<T> }
+// A table row's maker: kMakeNew makes `new T(stream)`; a row may name the class's own maker.
+struct MakeNewTag {};
+inline constexpr MakeNewTag kMakeNew;
+template <class T>
+LayoutClassEntry LayoutClassRow(const char (&id)[5], const char* name, MakeNewTag) {
+  return {FourCC(id), name, &MakeFromStream<T>};
+}
+template <class T>
+LayoutClassEntry LayoutClassRow(const char (&id)[5], const char* name, LayoutFactory make) {
+  return {FourCC(id), name, make};
+}
 
 // Registers the makers of a table; a later registration of the same id replaces the earlier.
 void RegisterClasses(std::span<const LayoutClassEntry> table);

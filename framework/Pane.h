@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/Attachment.h"
+#include "framework/LayoutClassIDs.h"
 #include "framework/LayoutStream.h"
 #include "platform/Events.h"
 
@@ -26,7 +27,7 @@ struct MouseDownEvent {
 
 class Pane : public virtual Attachable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("pane");
+  static constexpr ClassIDT class_ID = LayoutClassID::Pane;
   explicit Pane(const PaneInfo& info);
   explicit Pane(LayoutStream& stream);  // the pane group; goes inside the default view
   ~Pane() override;                     // leaves its super view

@@ -9,7 +9,7 @@
 
 class Slider : public Control, public Commander {
  public:
-  static constexpr ClassIDT class_ID = FourCC("sldr");
+  static constexpr ClassIDT class_ID = LayoutClassID::Slider;
   static constexpr SInt16 kThumbWidth = 11;
 
   Slider(const PaneInfo& pane, const ControlInfo& control, Commander* super);

@@ -55,7 +55,7 @@ class StdControl : public Control {
 // A push button broadcasts its value message when clicked.
 class StdButton : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("pbut");
+  static constexpr ClassIDT class_ID = LayoutClassID::StdButton;
   StdButton(const PaneInfo& pane, const ControlInfo& control)
       : StdControl(pane, control, ControlKind::PushButton) {}
   explicit StdButton(LayoutStream& stream) : StdControl(stream, ControlKind::PushButton) {}
@@ -67,7 +67,7 @@ class StdButton : public StdControl {
 // A check box turns on and off with each click.
 class StdCheckBox : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cbox");
+  static constexpr ClassIDT class_ID = LayoutClassID::StdCheckBox;
   StdCheckBox(const PaneInfo& pane, const ControlInfo& control);
   explicit StdCheckBox(LayoutStream& stream);
 
@@ -78,7 +78,7 @@ class StdCheckBox : public StdControl {
 // A radio button turns on when clicked.
 class StdRadioButton : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("rbut");
+  static constexpr ClassIDT class_ID = LayoutClassID::StdRadioButton;
   StdRadioButton(const PaneInfo& pane, const ControlInfo& control);
   explicit StdRadioButton(LayoutStream& stream);
 
@@ -89,7 +89,7 @@ class StdRadioButton : public StdControl {
 // A pop-up menu: the layout's minimum value names the menu; the value is the chosen item.
 class StdPopupMenu : public StdControl {
  public:
-  static constexpr ClassIDT class_ID = FourCC("popm");
+  static constexpr ClassIDT class_ID = LayoutClassID::StdPopupMenu;
   explicit StdPopupMenu(LayoutStream& stream);
 
   MenuHandle GetMacMenuH() const { return menu_; }

@@ -21,7 +21,7 @@ struct TextStyleRun {
 
 class TextEditView : public EditableText {
  public:
-  static constexpr ClassIDT class_ID = FourCC("txtv");
+  static constexpr ClassIDT class_ID = LayoutClassID::TextEditView;
   explicit TextEditView(LayoutStream& stream);
 
   // Where each line starts in the text, as wrapped in the pane now; measured in the current

@@ -7,7 +7,7 @@
 
 class View : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("view");
+  static constexpr ClassIDT class_ID = LayoutClassID::View;
   View(const PaneInfo& pane, const ViewInfo& view);
   explicit View(LayoutStream& stream);  // the pane and view groups
   ~View() override;                     // deletes its sub-panes

@@ -129,7 +129,11 @@ Rect Window::CentredOverMainWindow(SInt16 width, SInt16 height) {
   Rect over = desktop;
   for (Window* w : WindowList())
     if (w->IsVisible() && w->HasAttribute(kWindowAttrMenuBar)) {
-      over = w->bounds_;
+      // Over the window as a person sees it: its menu bar and frame count.
+      const Rect insets = w->peer_ ? w->peer_->FrameInsets() : Rect{};
+      over =
+          Rect{SInt16(w->bounds_.top - insets.top), SInt16(w->bounds_.left - insets.left),
+               SInt16(w->bounds_.bottom + insets.bottom), SInt16(w->bounds_.right + insets.right)};
       break;
     }
   const int left = std::clamp(over.left + (Width(over) - width) / 2, int(desktop.left),

@@ -11,7 +11,7 @@ class WindowPeer;
 
 class Window : public View, public Commander {
  public:
-  static constexpr ClassIDT class_ID = FourCC("wind");
+  static constexpr ClassIDT class_ID = LayoutClassID::Window;
   Window(const WindowInfo& info, Commander* super);
   explicit Window(LayoutStream& stream);  // the window group; super: the default commander
   ~Window() override;
@@ -40,7 +40,8 @@ class Window : public View, public Commander {
   void PortToGlobalPoint(Point& pt) const;
 
   // Where a dialog of the program's own opens: centred over the main window (the visible one
-  // with the menu bar), as the desktop places alerts and its own dialogs over it; centred on the
+  // with the menu bar) with its menu bar and frame, as the desktop places alerts and its own
+  // dialogs over it; centred on the
   // desktop while there is none. It stays on the desktop.
   static Rect CentredOverMainWindow(SInt16 width, SInt16 height);
 

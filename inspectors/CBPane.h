@@ -6,7 +6,7 @@
 
 class CBPane : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CBpn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBPane;
   explicit CBPane(LayoutStream& stream);
 
   void SetBarInfo(const TBarInfo& info) { itsBarInfo = info; }

@@ -14,7 +14,7 @@ constexpr ResIDT kBarInfoLayout = 160;
 
 class CBarInfo : public C3DDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CBIn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBarInfo;
   // The settings the user can change, one bit each.
   enum Change : UInt32 {
     kChangeData = 1u << 0,

@@ -7,7 +7,7 @@ class CDCreateColor;
 
 class CColorPane : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CCPn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CColorPane;
   explicit CColorPane(LayoutStream& stream) : CThreeDPanel(stream) {}
 
   void SetOwner(CDCreateColor* owner) { owner_ = owner; }

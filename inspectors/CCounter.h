@@ -13,7 +13,7 @@ constexpr ResIDT kCounterLayout = 161;
 
 class CCounter : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CCIn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CCounter;
   explicit CCounter(LayoutStream& stream);
 
   void SetData(const TCounter& counter);

@@ -29,7 +29,7 @@ struct AlignPreviewFrame {
 
 class CDAlign : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDAL");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDAlign;
   enum : PaneIDT {
     kHorizontalNone = 3,
     kVerticalNone = 7,

@@ -13,7 +13,7 @@ constexpr SInt16 kFontMenuID = 403;
 
 class CDCharInfo : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDCI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDCharInfo;
   enum : PaneIDT {
     kPlainBox = 4,
     kBoldBox = 5,  // then italic 6 and underline 7

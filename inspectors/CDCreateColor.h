@@ -15,7 +15,7 @@ constexpr ResIDT kCreateColorLayout = 5016;
 
 class CDCreateColor : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDCC");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDCreateColor;
   enum : PaneIDT { kFirstPane = 6, kLastPane = 21, kNameField = 22 };
   static constexpr MessageT kDoneMessage = -5061;
   static constexpr MessageT kChangeMessage = -5062;

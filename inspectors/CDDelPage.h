@@ -8,7 +8,7 @@ class CTesseDoc;
 
 class CDDelPage : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDDP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDDelPage;
   enum : PaneIDT { kFirstField = 3, kLastField = 8 };
   static constexpr MessageT kOKMessage = -5061;
 

@@ -8,7 +8,7 @@ constexpr ResIDT kCDFillInfoLayout = 6115;
 
 class CDFillInfo : public CDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDFI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDFillInfo;
   enum : PaneIDT {
     kColor = 3,
     kSwatch = 4,

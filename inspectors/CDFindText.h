@@ -11,7 +11,7 @@ constexpr ResIDT kFindTextLayout = 5021;
 
 class CDFindText : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDRR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDFindText;
   enum : PaneIDT {
     kFindButton = 1,
     kReplaceButton = 3,

@@ -9,7 +9,7 @@ constexpr ResIDT kCDFrameInfoLayout = 6114;
 
 class CDFrameInfo : public CDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDFR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDFrameInfo;
   enum : PaneIDT {
     kColor = 3,
     kSwatch = 4,

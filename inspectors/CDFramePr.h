@@ -25,7 +25,7 @@ constexpr CommandT kFramePrCommand = kCmdFrameProperties;
 
 class CDFramePr : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("FINF");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDFramePr;
   enum : PaneIDT { kTabs = 3, kPanels = 4 };
   enum : SInt16 { kKindTab = 1, kBorderTab = 2, kFillTab = 3, kWrapTab = 4 };
 

@@ -11,7 +11,7 @@ class CTesseDoc;
 
 class CDGotoPage : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDGP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDGotoPage;
   enum : PaneIDT {
     kPageField = 3,
     kPageChoice = 5,

@@ -9,7 +9,7 @@ constexpr ResIDT kCDGraphicsInfoLayout = 6118;
 
 class CDGraphicsInfo : public CDGeometryPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDGG");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDGraphicsInfo;
   enum : PaneIDT {
     kX = 3,
     kY = 4,

@@ -8,7 +8,7 @@ constexpr ResIDT kCDGroupInfoLayout = 6119;
 
 class CDGroupInfo : public CDGeometryPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDGI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDGroupInfo;
   enum : PaneIDT {
     kX = 3,
     kY = 4,

@@ -9,7 +9,7 @@ class CTesseDoc;
 
 class CDGuideSetup : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDGS");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDGuideSetup;
   enum : PaneIDT {
     kHorizontalField = 3,
     kVerticalField = 4,

@@ -8,7 +8,7 @@
 
 class CDGuideSetupView : public View, public Listener {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDGs");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDGuideSetupView;
   enum : PaneIDT {
     kHorizontalField = 3,
     kVerticalField = 4,

@@ -8,7 +8,7 @@ class CTesseDoc;
 
 class CDInsPage : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDIP");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDInsPage;
   enum : PaneIDT { kCountField = 3, kPageField = 4, kPositionPopup = 5 };
   static constexpr MessageT kPositionMessage = -5062;
   static constexpr MessageT kOKMessage = -5061;

@@ -9,7 +9,7 @@ constexpr ResIDT kCDLineInfoLayout = 6120;
 
 class CDLineInfo : public CDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDLI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDLineInfo;
   enum : PaneIDT {
     kStyles = 3,
     kSample = 5,

@@ -12,7 +12,7 @@ constexpr ResIDT kNewPrefsLayout = 6200;
 
 class CDNewPrefs : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CNPr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDNewPrefs;
   enum : PaneIDT { kTabs = 3, kPanels = 4 };
   enum : SInt16 { kGeneralPanel = 1, kRulesPanel = 2, kGuidesPanel = 3 };
 

@@ -8,7 +8,7 @@ constexpr ResIDT kCDObjectInfoLayout = 6113;
 
 class CDObjectInfo : public CDGeometryPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDOI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDObjectInfo;
   enum : PaneIDT {
     kX = 6,
     kY = 8,

@@ -10,7 +10,7 @@ constexpr double kMaxLeading = 1080;
 
 class CDParagraphInfo : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDPI");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDParagraphInfo;
   enum : PaneIDT {
     kAlignPopup = 3,
     kLeftField = 4,

@@ -10,7 +10,7 @@ class CTesseDoc;
 
 class CDPrefView : public View, public Listener {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CPRv");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDPrefView;
   enum : PaneIDT {
     kScrollStep = 3,
     kAutosaveBox = 6,

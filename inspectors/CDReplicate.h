@@ -16,7 +16,7 @@ struct TReplicate {
 
 class CDReplicate : public C3DDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDRp");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDReplicate;
   enum : PaneIDT { kCopiesField = 4, kHorizontalField = 6, kVerticalField = 8 };
 
   explicit CDReplicate(LayoutStream& stream) : C3DDialogBox(stream) {}

@@ -8,7 +8,7 @@ class CTesseDoc;
 
 class CDRules : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDRJ");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDRules;
   enum : PaneIDT { kHorizontalPopup = 3, kVerticalPopup = 4 };
   static constexpr MessageT kOKMessage = -5061;
 

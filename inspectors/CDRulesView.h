@@ -6,7 +6,7 @@
 
 class CDRulesView : public View {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDRj");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDRulesView;
   explicit CDRulesView(LayoutStream& stream) : View(stream) {}
 
   void SetDData(const TRules& record);

@@ -32,7 +32,7 @@ struct TTabsState {
 
 class CDTabs : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDCR");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDTabs;
   enum : PaneIDT {
     kKindPopup = 4,
     kFillPopup = 5,

@@ -9,7 +9,7 @@ constexpr ResIDT kCDTextAroundLayout = 6116;
 
 class CDTextAround : public CDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDTA");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDTextAround;
   enum : PaneIDT { kShapeRadio = 5, kBoundsRadio = 7, kNoneRadio = 8, kDistance = 10 };
   enum : MessageT { msg_WrapShape = -5060, msg_WrapBounds = -5061, msg_WrapNone = -5062 };
 

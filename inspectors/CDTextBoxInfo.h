@@ -8,7 +8,7 @@ constexpr ResIDT kCDTextBoxInfoLayout = 6117;
 
 class CDTextBoxInfo : public CDGeometryPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CDTS");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDTextBoxInfo;
   enum : PaneIDT {
     kX = 3,
     kY = 4,

@@ -5,7 +5,7 @@
 
 class CFrameTable : public CPickerTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CFRT");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFrameTable;
   static constexpr SInt16 kStyleRows = 9;
   explicit CFrameTable(LayoutStream& stream) : CPickerTable(stream) {}
 
@@ -16,6 +16,6 @@ class CFrameTable : public CPickerTable {
 
 class CFrameTbl : public CFrameTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CLIT");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFrameTbl;
   explicit CFrameTbl(LayoutStream& stream) : CFrameTable(stream) {}
 };

@@ -18,7 +18,7 @@ constexpr ResIDT kLabelListLayout = 164;
 
 class CLabelList : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CLlt");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLabelList;
   enum : PaneIDT {
     kTable = 6400,
     kNew = 6401,

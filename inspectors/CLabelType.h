@@ -14,7 +14,7 @@ constexpr ResIDT kLabelTypeLayout = 163;
 
 class CLabelType : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CLTp");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLabelType;
   enum : PaneIDT {
     kName = 6300,
     kWidth = 6301,

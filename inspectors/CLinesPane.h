@@ -4,7 +4,7 @@
 
 class CLinesPane : public Pane {
  public:
-  static constexpr ClassIDT class_ID = FourCC("LnPn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLinesPane;
   explicit CLinesPane(LayoutStream& stream) : Pane(stream) {}
 
  protected:

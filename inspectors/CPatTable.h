@@ -9,7 +9,7 @@ constexpr SInt16 kFramePatternCount = 24;
 
 class CPatTable : public CPickerTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CTAB");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPatTable;
   explicit CPatTable(LayoutStream& stream) : CPickerTable(stream) {}
 
  protected:
@@ -23,12 +23,12 @@ class CPatTable : public CPickerTable {
 
 class CFPatTable : public CPatTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CTAF");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFPatTable;
   explicit CFPatTable(LayoutStream& stream) : CPatTable(stream, 3) {}
 };
 
 class CLPatTable : public CPatTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CTAL");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLPatTable;
   explicit CLPatTable(LayoutStream& stream) : CPatTable(stream, 3) {}
 };

@@ -7,7 +7,7 @@
 
 class CQAPane : public CThreeDPanel {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CQAp");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQAPane;
   explicit CQAPane(LayoutStream& stream);
 
   void SetQuickAddress(const TQuickAddress& record) { itsQuickAddress = record; }

@@ -13,7 +13,7 @@ constexpr ResIDT kQuickAddressLayout = 162;
 
 class CQuickAddress : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CQAd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CQuickAddress;
   // Box kFirstBox + n holds byte n (n 0 to 21), kPostalBox byte 22.
   static constexpr PaneIDT kFirstBox = 6201;
   static constexpr PaneIDT kPostalBox = 6297;

@@ -12,7 +12,7 @@ class CDTabs;
 
 class CRuleView : public View {
  public:
-  static constexpr ClassIDT class_ID = FourCC("RLVW");
+  static constexpr ClassIDT class_ID = LayoutClassID::CRuleView;
   explicit CRuleView(LayoutStream& stream);
 
   void SetDialog(CDTabs* dialog) { itsDialog = dialog; }

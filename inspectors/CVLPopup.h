@@ -11,7 +11,7 @@ constexpr SInt16 kEndShapeMenu = 410;
 
 class CVLPopup : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("VLbt");
+  static constexpr ClassIDT class_ID = LayoutClassID::CVLPopup;
   explicit CVLPopup(LayoutStream& stream) : GraphicButton(stream) {}
 
   void SetPanel(CDPanel* panel) { panel_ = panel; }

@@ -2,7 +2,6 @@
 
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
-#include "foundation/CLabelListBox.h"
 #include "framework/CommandNumbers.h"
 #include "framework/Layout.h"
 #include "inspectors/CBPane.h"
@@ -48,16 +47,19 @@
 
 namespace {
 
-// Controls measure themselves in the system font that the maker sets up.
+// A table row's maker for a dialog whose controls measure themselves in the system font.
+struct MakeInSystemFontTag {};
+constexpr MakeInSystemFontTag kMakeInSystemFont;
+
 template <class T>
-Pane* MakeDialog(LayoutStream& stream) {
+Pane* MakeInSystemFont(LayoutStream& stream) {
   UseSystemFontText();
   return new T(stream);
 }
 
 template <class T>
-LayoutClassEntry DialogClass(const char* name) {
-  return LayoutClassEntry{T::class_ID, name, &MakeDialog<T>};
+LayoutClassEntry LayoutClassRow(const char (&id)[5], const char* name, MakeInSystemFontTag) {
+  return {FourCC(id), name, &MakeInSystemFont<T>};
 }
 
 // The document's own format, edited in place; no name check.
@@ -74,49 +76,8 @@ MessageT RunOtherShade(CTesseDoc* document, void* part) {
 
 void RegisterInspectorClasses() {
   static const LayoutClassEntry kClasses[] = {
-      DialogClass<CBarInfo>("CBarInfo"),
-      DialogClass<CCounter>("CCounter"),
-      DialogClass<CQuickAddress>("CQuickAddress"),
-      DialogClass<CLabelType>("CLabelType"),
-      DialogClass<CLabelList>("CLabelList"),
-      LAYOUT_CLASS(CBPane),
-      LAYOUT_CLASS(CQAPane),
-      LAYOUT_CLASS(CLabelListBox),
-      LAYOUT_CLASS(CDGraphicsInfo),
-      LAYOUT_CLASS(CDGroupInfo),
-      LAYOUT_CLASS(CDTextBoxInfo),
-      LAYOUT_CLASS(CDObjectInfo),
-      LAYOUT_CLASS(CDTextAround),
-      LAYOUT_CLASS(CDFrameInfo),
-      LAYOUT_CLASS(CDFillInfo),
-      LAYOUT_CLASS(CDLineInfo),
-      LAYOUT_CLASS(CFrameTable),
-      LAYOUT_CLASS(CFrameTbl),
-      LAYOUT_CLASS(CPatTable),
-      LAYOUT_CLASS(CFPatTable),
-      LAYOUT_CLASS(CLPatTable),
-      LAYOUT_CLASS(CVLPopup),
-      LAYOUT_CLASS(CLinesPane),
-      LayoutClassEntry{CDFramePr::class_ID, "CDFramePr", &CDFramePr::CreateFromStream},
-      DialogClass<CDInsPage>("CDInsPage"),
-      DialogClass<CDDelPage>("CDDelPage"),
-      DialogClass<CDGotoPage>("CDGotoPage"),
-      DialogClass<CDReplicate>("CDReplicate"),
-      DialogClass<CDGuideSetup>("CDGuideSetup"),
-      DialogClass<CDRules>("CDRules"),
-      DialogClass<CDAlign>("CDAlign"),
-      DialogClass<CDNewPrefs>("CDNewPrefs"),
-      DialogClass<CDCreateColor>("CDCreateColor"),
-      LAYOUT_CLASS(CDPrefView),
-      LAYOUT_CLASS(CDRulesView),
-      LAYOUT_CLASS(CDGuideSetupView),
-      LAYOUT_CLASS(CColorPane),
-      LayoutClassEntry{CDCharInfo::class_ID, "CDCharInfo", &CDCharInfo::CreateCDCharInfoStream},
-      LayoutClassEntry{CDParagraphInfo::class_ID, "CDParagraphInfo",
-                       &CDParagraphInfo::CreateCDParagraphInfoStream},
-      LayoutClassEntry{CDFindText::class_ID, "CDFindText", &CDFindText::CreateCDFindTextStream},
-      LayoutClassEntry{CDTabs::class_ID, "CDTabs", &CDTabs::CreateCDTabsStream},
-      LAYOUT_CLASS(CRuleView),
+#define INSPECTORS_CLASS(T, id, make, ...) LayoutClassRow<T>(id, #T, make),
+#include "resources/LayoutClassTable.def"
   };
   RegisterClasses(kClasses);
 }

@@ -1,4 +1,5 @@
-// The layout classes the resource compiler knows: each class's name, class id and fields in
+// The layout classes the resource compiler knows, from the one table of layout classes
+// (resources/LayoutClassTable.def): each class's name, class id and fields in
 // the order its constructor reads them from the layout stream (framework/LayoutStream.h). A
 // layout source names each object by its class and gives its fields by name, in any order:
 //   CIntFieldN { id 3  frame 20 42 110 28  maxChars 10  minimum 0  maximum 12 }

@@ -13,7 +13,7 @@ constexpr ResIDT kSpellLayout = 6000;
 
 class CDSpellCheck : public CDialogBox {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CSCh");
+  static constexpr ClassIDT class_ID = LayoutClassID::CDSpellCheck;
   enum : PaneIDT { kReplaceButton = 1, kSkipButton = 3, kCaption = 7, kEditField = 9, kList = 11 };
   enum : MessageT {
     msg_SpellReplace = -5001,

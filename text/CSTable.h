@@ -4,7 +4,7 @@
 
 class CSTable : public CTable {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CSTb");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSTable;
   static constexpr UInt32 kCellSize = 256;
   explicit CSTable(LayoutStream& stream);
 

@@ -10,7 +10,7 @@ constexpr MessageT msg_EditDownArrow = FourCC("EdDA");
 
 class CSpellEdit : public C3DEditField {
  public:
-  static constexpr ClassIDT class_ID = FourCC("CSEd");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSpellEdit;
   explicit CSpellEdit(LayoutStream& stream) : C3DEditField(stream) {}
 
   Boolean HandleKeyPress(const EventRecord& keyEvent) override;

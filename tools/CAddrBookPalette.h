@@ -11,7 +11,7 @@ enum E_DB_Type : SInt16 { kAddressFields = 0, kMusicFields = 1 };
 
 class CAddrBookPalette : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("AdFl");
+  static constexpr ClassIDT class_ID = LayoutClassID::CAddrBookPalette;
   static constexpr SInt16 kAddressButtons = 28;
   static constexpr SInt16 kMusicButtons = 5;
   static constexpr SInt16 kAddressBlockTool = 11;

@@ -7,7 +7,7 @@
 
 class CFindDBField : public CMenuFieldPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TeFn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFindDBField;
   static constexpr CommandT kFastFind = kCmdFieldSearchText;
   static constexpr CommandT kSearchOn = kCmdSearchText;
   explicit CFindDBField(LayoutStream& stream) : CMenuFieldPalette(stream, 432, 0) {}

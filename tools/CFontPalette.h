@@ -5,7 +5,7 @@
 
 class CFontPalette : public CEditPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Tefn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CFontPalette;
   static constexpr CommandT kCommand = kCmdFontByName;
   static constexpr UInt8 kMaxName = 62;
   explicit CFontPalette(LayoutStream& stream) : CEditPalette(stream) {}

@@ -6,7 +6,7 @@
 
 class CLeadingPalette : public CEditPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Teld");
+  static constexpr ClassIDT class_ID = LayoutClassID::CLeadingPalette;
   static constexpr CommandT kCommand = kCmdLeading;
   static constexpr SInt16 kMaxLeading = 1080;
   explicit CLeadingPalette(LayoutStream& stream) : CEditPalette(stream) {}

@@ -29,7 +29,7 @@ class CMenuFieldPalette : public CEditPalette {
 // Inserts the merge field of the chosen item of menu 236 (command 30120, a 16-bit item).
 class CInsertDBField : public CMenuFieldPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TeIn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CInsertDBField;
   explicit CInsertDBField(LayoutStream& stream)
       : CMenuFieldPalette(stream, 236, kCmdInsertDBField) {}
 
@@ -40,13 +40,13 @@ class CInsertDBField : public CMenuFieldPalette {
 // Sorts by the chosen item of menu 431 (command 30024, a 32-bit item).
 class CSortDB : public CMenuFieldPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TeSr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSortDB;
   explicit CSortDB(LayoutStream& stream) : CMenuFieldPalette(stream, 431, 30024) {}
 };
 
 // Makes the chosen item of menu 234 the fast-find field (command 30027, a 32-bit item).
 class CBrowseDB : public CMenuFieldPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("TeBr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CBrowseDB;
   explicit CBrowseDB(LayoutStream& stream) : CMenuFieldPalette(stream, 234, kCmdFastFindField) {}
 };

@@ -6,7 +6,7 @@
 
 class CPictButton : public GraphicButton {
  public:
-  static constexpr ClassIDT class_ID = FourCC("cPBn");
+  static constexpr ClassIDT class_ID = LayoutClassID::CPictButton;
   explicit CPictButton(LayoutStream& stream) : GraphicButton(stream) {}
 
   void SetCaption(ConstStr255Param caption);

@@ -5,7 +5,7 @@
 
 class CSizePalette : public CEditPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Tesz");
+  static constexpr ClassIDT class_ID = LayoutClassID::CSizePalette;
   static constexpr CommandT kCommand = kCmdSizeValue;
   static constexpr SInt16 kMinSize = 6;
   static constexpr SInt16 kMaxSize = 400;

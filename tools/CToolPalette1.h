@@ -7,7 +7,7 @@
 
 class CToolPalette1 : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Plt1");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolPalette1;
   // Never in a status: a stored value set to it refreshes its control at the next status.
   static constexpr SInt16 kRefreshMark = 10000;
   explicit CToolPalette1(LayoutStream& stream);

@@ -12,7 +12,7 @@ class CEditPalette;
 
 class CToolPalette2 : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Plt2");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolPalette2;
   static constexpr SInt16 kRefreshMark = 10000;
   static constexpr UInt8 kAlignmentMark = 16;
   explicit CToolPalette2(LayoutStream& stream);

@@ -6,7 +6,7 @@
 
 class CToolPalette3 : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Plt3");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolPalette3;
   static constexpr SInt32 kToolCommandBase = kCmdFirstTool - 1;
   explicit CToolPalette3(LayoutStream& stream) : CSimplePalette(stream) { itsBaseResID = 1002; }
 

@@ -7,7 +7,7 @@
 
 class CToolPalette4 : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Plt4");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolPalette4;
   static constexpr SInt16 kHintList = 1002;
   static constexpr PaneIDT kHintBase = 50;
   static constexpr PaneIDT kAddressFieldsButton = 62;

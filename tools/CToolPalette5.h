@@ -5,7 +5,7 @@
 
 class CToolPalette5 : public CSimplePalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Plt5");
+  static constexpr ClassIDT class_ID = LayoutClassID::CToolPalette5;
   static constexpr SInt16 kHintList = 1003;
   static constexpr PaneIDT kHintBase = 299;
   explicit CToolPalette5(LayoutStream& stream) : CSimplePalette(stream) { itsBaseResID = 1004; }

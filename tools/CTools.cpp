@@ -70,16 +70,7 @@ class PaletteRegistryLink : public DocumentPalettes {
 
 }  // namespace
 
-void CTools::InitToolPalette() {
-  static const LayoutClassEntry kClasses[] = {
-      LAYOUT_CLASS(CToolPalette1), LAYOUT_CLASS(CToolPalette2),  LAYOUT_CLASS(CToolPalette3),
-      LAYOUT_CLASS(CPopTextButton), LAYOUT_CLASS(CPopPaneButton), LAYOUT_CLASS(CFontPalette),
-      LAYOUT_CLASS(CSizePalette),  LAYOUT_CLASS(CInsertDBField), LAYOUT_CLASS(CSortDB),
-      LAYOUT_CLASS(CFindDBField),  LAYOUT_CLASS(CPopTextSpecialButton), LAYOUT_CLASS(CBrowseDB),
-  };
-  RegisterClasses(kClasses);
-  itsArray.clear();
-}
+void CTools::InitToolPalette() { itsArray.clear(); }
 
 void CTools::Forget() {
   itsArray.clear();

@@ -32,7 +32,7 @@ struct TPaletteControl {
 
 class CTools {
  public:
-  // Registers the classes of the palette bar and empties the registry.
+  // Empties the registry (the palette classes are registered with the core classes).
   static void InitToolPalette();
   // Builds the palette of `layoutID` inside the window's 'Vie3', hidden and 4 pixels down.
   static void CreateToolPalette(SInt32 flags, SInt32 paletteID, ResIDT layoutID, Window* window);

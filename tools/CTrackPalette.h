@@ -6,7 +6,7 @@
 
 class CTrackPalette : public CEditPalette {
  public:
-  static constexpr ClassIDT class_ID = FourCC("Tetr");
+  static constexpr ClassIDT class_ID = LayoutClassID::CTrackPalette;
   static constexpr CommandT kCommand = kCmdTracking;
   static constexpr SInt16 kMaxTracking = 500;
   explicit CTrackPalette(LayoutStream& stream) : CEditPalette(stream) {}

@@ -1,7 +1,7 @@
-// The one registration entry point against the layouts: every class a layout of the
-// application names is registered, the resource compiler's class table names the same class
-// under the same id as the registry, and every class builds from the fields the compiler writes
-// for it, reading exactly those bytes.
+// The one table of layout classes (resources/LayoutClassTable.def) against the layouts and the
+// registry: every class a layout of the application names is registered, start-up registers
+// every row of the table, the theme takes over the framework ids its rows name, and every
+// class's stream constructor reads exactly the fields its row gives.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,10 +44,6 @@ void CollectClasses(be::Reader& r, std::set<ClassIDT>& ids) {
   for (UInt16 count = r.U16(); count > 0 && r.ok(); --count) CollectClasses(r, ids);
 }
 
-// Classes a layout of the application names before they are built.
-const std::set<std::string> kClassesToCome = {};
-const std::set<ClassIDT> kIdsToCome = {};
-
 class ClassRegistry : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,27 +62,14 @@ TEST_F(ClassRegistry, EveryClassALayoutOfTheApplicationNamesIsRegistered) {
     EXPECT_TRUE(r.ok()) << "layout " << layout.id;
   }
   EXPECT_FALSE(named.empty());
-  for (ClassIDT id : named)
-    if (!kIdsToCome.count(id)) {
-      EXPECT_TRUE(IsClassRegistered(id)) << CodeText(id);
-    }
+  for (ClassIDT id : named) EXPECT_TRUE(IsClassRegistered(id)) << CodeText(id);
 }
 
-// The framework ids the theme-drawn classes take over at the end of start-up.
-const std::map<std::string, std::string> kTakenOver = {{"pbut", "C3DStdCDEFButton"},
-                                                       {"cbox", "C3DStdCDEFCheckBox"},
-                                                       {"rbut", "C3DStdCDEFRadioButton"},
-                                                       {"popm", "C3DStdCDEFPopupMenu"},
-                                                       {"wind", "C3DWindow"},
-                                                       {"dlog", "C3DDialogBox"},
-                                                       {"edit", "C3DEditField"},
-                                                       {"capt", "C3DCaption"}};
-
-ClassIDT IdOf(const std::string& code) {
-  ClassIDT id = 0;
-  for (char c : code) id = (id << 8) | uint8_t(c);
-  return id;
-}
+// The framework ids the theme-drawn classes take over at the end of start-up, from the table.
+const std::map<ClassIDT, std::string> kTakenOver = {
+#define THEME_TAKEOVER(T, frameworkID) {FourCC(frameworkID), #T},
+#include "resources/LayoutClassTable.def"
+};
 
 std::string FieldList(const rescomp::LayoutClass& c) {
   std::string out;
@@ -97,10 +80,10 @@ std::string FieldList(const rescomp::LayoutClass& c) {
 
 // A class the theme takes over reads the same fields as the framework class it replaces, so a
 // layout written for one builds the other.
-TEST_F(ClassRegistry, TheCompilersTableNamesEachClassAsTheRegistryDoes) {
+TEST_F(ClassRegistry, StartUpRegistersEveryRowOfTheTable) {
+  EXPECT_EQ(kTakenOver.size(), 8u);
   for (const rescomp::LayoutClass& c : rescomp::LayoutClasses()) {
-    if (kClassesToCome.count(c.name)) continue;
-    auto over = kTakenOver.find(CodeText(c.id).substr(1, 4));
+    auto over = kTakenOver.find(c.id);
     if (over == kTakenOver.end()) {
       EXPECT_EQ(RegisteredClassName(c.id), c.name) << CodeText(c.id);
       continue;
@@ -110,6 +93,12 @@ TEST_F(ClassRegistry, TheCompilersTableNamesEachClassAsTheRegistryDoes) {
     ASSERT_NE(theme, nullptr) << over->second;
     EXPECT_EQ(FieldList(*theme), FieldList(c)) << c.name;
   }
+}
+
+ClassIDT IdOf(const std::string& code) {
+  ClassIDT id = 0;
+  for (char c : code) id = (id << 8) | uint8_t(c);
+  return id;
 }
 
 // The registrars' ids, in start-up order; our names for the framework's classes. Each id
@@ -374,7 +363,6 @@ TEST_F(ClassRegistry, EveryClassReadsExactlyTheFieldsTheCompilerWrites) {
   ASSERT_EQ(layouts.size(), classes.size());
   for (const ResourceRecord& layout : layouts) {
     const rescomp::LayoutClass& c = classes[size_t(layout.id - 1000)];
-    if (kClassesToCome.count(c.name)) continue;
     std::string error;
     Pane* pane = BuildLayoutFromBytes(layout.data, app.get(), &error);
     EXPECT_TRUE(pane) << c.name << ": " << error;

@@ -1,6 +1,8 @@
 // The help window under a private X server: opened from the Help menu by the keyboard (F10,
 // Left to the last menu, Down to "Help Topics...", Return), Return shows the next topic, and
-// the window is drawn with its text.
+// the window is drawn with its text. Help > Moravella Labels Help on a desktop where no
+// application opens web pages says so in an alert, and the program goes on.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,32 @@ TEST_F(HelpWindowOnScreen, OpensFromTheHelpMenuAndReturnShowsTheNextTopic) {
       [&] { return x->Run("xdotool search --onlyvisible --name '^Help Topics$'") != 0; },
       kWindowDeadline))
       << "Ctrl+W did not close the help window";
+  EXPECT_EQ(x->Run("xdotool windowfocus --sync " + main + " key ctrl+q"), 0);
+  EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
+}
+
+// The desktop knows no application at all here (no folder of application entries or MIME
+// types), so no browser can open the help pages, which the fresh start installed: the alert
+// over the main window says so, Return closes it and Ctrl+Q still quits.
+TEST_F(HelpWindowOnScreen, WithoutABrowserTheHelpSaysSoInAnAlert) {
+  testsupport::ScopedEnvFolder noApplications("XDG_DATA_DIRS", dir / "no-applications");
+  Launch("moravella-labels", {});
+  const std::string main =
+      x->FindWindow("--all --pid " + std::to_string(program) + " --name '^Moravella Labels : '");
+  ASSERT_FALSE(main.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "main.png", 4));
+  ASSERT_TRUE(std::filesystem::is_regular_file(dir / "home" / "data" / "moravella-labels" / "Help" /
+                                               "index.htm"))
+      << "the pages are there: what is missing is the browser";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + main + " key --delay 200 F10 Left Down Return"),
+            0);
+  const std::string alert = OtherWindow(main);
+  ASSERT_FALSE(alert.empty()) << "no alert";
+  PixelImage shown;
+  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4, &shown));
+  EXPECT_GE(testsupport::CountColours(shown), 4u) << "a blank alert";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
+  ASSERT_TRUE(WaitUntilClosed(alert)) << "the alert stayed";
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + main + " key ctrl+q"), 0);
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
 }

@@ -26,6 +26,7 @@
 #include "app/LabelCatalogue.h"
 #include "database/FieldCatalogue.h"
 #include "database/MergeValues.h"
+#include "database/SampleRecordEditor.h"
 #include "document/CClipboard.h"
 #include "document/CColor.h"
 #include "document/CTFileMng.h"
@@ -524,9 +525,9 @@ TEST_F(ProgramStart, FreshPreferencesGiveTheDefaultRectangleAndQuittingStoresIts
 }
 
 TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
-  // The first start, and every start after the label view, opens a label document on the start
-  // format.
-  for (int start = 0; start < 2; ++start) {
+  // The first start, and every start after the label or the print view, opens a label document
+  // on the start format.
+  for (int start = 0; start < 3; ++start) {
     Start();
     EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kLabelView) << start;
     EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kLabelValue) << start;
@@ -535,20 +536,39 @@ TEST_F(ProgramStart, TheStartModeFollowsTheStoredStartView) {
     Str255 title;
     MainWindow().FindPaneByID(FourCC("Btn1"))->GetDescriptor(title);
     EXPECT_EQ(PToStd(title), "New Format") << start;
+    if (start == 1) {
+      MainWindow().SetMode(CTesseAppWnd::kPrintValue);
+      ASSERT_EQ(MainWindow().GetMode(), CTesseAppWnd::kPrintView);
+    }
     app.reset();
   }
 
+  // The source view's panes, as choosing it from the mode control shows them: no sheet preview
+  // or its divider (the mode control already shows the source view when the window is built),
+  // the browser down to the preview's bottom, and in the main view no label page, only the
+  // return address where this start has its editor.
+  auto sourcePanes = [&](const char* start) {
+    auto pane = [&](const char(&id)[5]) { return MainWindow().FindPaneByID(FourCC(id)); };
+    EXPECT_FALSE(MainWindow().FindPaneByID(6482)->IsVisible()) << start;
+    EXPECT_FALSE(pane("SpP2")->IsVisible()) << start;
+    EXPECT_EQ(pane("Vi20")->GetFrameSize().height, 412) << start;
+    for (Pane* sub : static_cast<View*>(pane("Vie1"))->GetSubPanes())
+      EXPECT_TRUE(!sub->IsVisible() || dynamic_cast<SampleRecordEditor*>(sub)) << start;
+    EXPECT_EQ(MainWindow().GetTitle(), "Moravella Labels") << start;
+  };
   StoreStartView(1, 2);
   Start();
   EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
   EXPECT_EQ(ValueOf(FourCC("BtPc")), CTesseAppWnd::kSourceValue);
   EXPECT_EQ(ValueOf(FourCC("Btn2")), 1);
   EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  sourcePanes("stored");
   app.reset();  // stores the source view it ended in
 
   Start();
   EXPECT_EQ(MainWindow().GetMode(), CTesseAppWnd::kSourceView);
   EXPECT_EQ(MainWindow().GetSourceKind(), 2);
+  sourcePanes("stored by the last run");
   app.reset();
 
   // A stored label view (older runs wrote one) starts on no document; leaving it stores none.

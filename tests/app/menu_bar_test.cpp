@@ -376,9 +376,9 @@ void ExpectEnabledItemsTaken(const std::string& window, const std::set<CommandT>
   EXPECT_GT(enabled, 0);
 }
 
-// In the label view (nothing chosen, a frame chosen, text edited), the print view and the
-// database window, an enabled item is one that the window's document, the application or the
-// edit field being typed into takes.
+// In the label view (nothing chosen, a frame chosen, text edited), the print view, the source
+// view's return address and the database window, an enabled item is one that the window's
+// document, the application or the edit field being typed into takes.
 TEST_F(MenuBarProgram, EveryEnabledItemIsTakenOnTheTargetsChainInEveryWindow) {
   const std::vector<CommandT> label = LabelDocumentCommands();
   const std::set<CommandT> labelCommands(label.begin(), label.end());
@@ -399,6 +399,13 @@ TEST_F(MenuBarProgram, EveryEnabledItemIsTakenOnTheTargetsChainInEveryWindow) {
 
   Headless().popUpAnswers.push_back(CTesseAppWnd::kSourceValue);
   Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("BtPc"))));
+  RunPosted();
+  // The return address in the source view: only the program's own commands and its editor's.
+  Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("Btn2"))));
+  RunPosted();
+  ASSERT_EQ(MainWindow().GetSourceKind(), 2);
+  ExpectEnabledItemsTaken("source view, return address", {}, {});
+  Headless().PostClick(PaneMiddle(*MainWindow().FindPaneByID(FourCC("Btn1"))));
   RunPosted();
   // File > New Database, named in its dialog.
   Headless().PostMenuChoice(CTesseApp::kFileMenuID,

@@ -10,6 +10,7 @@
 #include "app/CTunesXMLSupport.h"
 #include "app/CiTunesBrowser.h"
 #include "database/MusicFields.h"
+#include "database/MusicTrackSource.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
 #include "platform/QuickDraw.h"
@@ -203,6 +204,10 @@ class TrackBrowserTest : public MusicLibraryTest {
     MusicLibraryTest::SetUp();
     WriteLibrary();
   }
+  void TearDown() override {
+    SetMusicTrackSource(nullptr);
+    MusicLibraryTest::TearDown();
+  }
   std::vector<std::string> Fields(CiTunesBrowser& browser) {
     std::vector<std::string> out;
     for (short id : {kMusicFieldSong, kMusicFieldArtist, kMusicFieldAlbum, kMusicFieldTime}) {
@@ -223,7 +228,7 @@ class TrackBrowserTest : public MusicLibraryTest {
 
 TEST_F(TrackBrowserTest, TheCurrentTrackFeedsTheMusicFields) {
   CiTunesBrowser browser(PaneInfo{}, nullptr);
-  ASSERT_EQ(GetMusicTrackSource(), &browser);
+  SetMusicTrackSource(&browser);  // as the application installs its window's browser
   browser.SetData("Mixed");
   ASSERT_EQ(browser.GetTrackCount(), 5);
   struct Case {

@@ -6,8 +6,9 @@
 // quit after its first frame, the program ends by itself.
 // The rectangle tool draws a rectangle on the new label, which File > Save As saves into
 // "My Labels" through GTK's file chooser; the program started on that file shows the rectangle.
-// In source view a double click on a database in the browser opens the database window; the
-// question of its Records > Delete All Records… opens centred on the main window.
+// In source view a double click on a database in the browser opens the database window, its
+// name dialog and the question of its Records > Delete All Records… centred on the main window.
+// File > Export Text writes the typed text as UTF-8 in the document's name ending in ".txt".
 // Printing goes through GTK's print dialog, driven by keys and clicks to its "Print to File"
 // printer and file name: the print view's File > Print > Print with Data and Ctrl+P write one
 // label per record of the open database, in order, leaving a skipped position blank; --print
@@ -520,6 +521,8 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   const std::string rename = x->FindWindow("--name '^Rename Database$'");
   ASSERT_FALSE(rename.empty()) << "the rename dialog did not appear";
   ASSERT_TRUE(x->WaitUntilDrawn(rename, dir / "rename.png", 4));
+  // A dialog of the program's own, as its alerts, opens centred on the main window.
+  ExpectCentredOn(window, rename);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + rename + " type Home"), 0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + rename + " key Return"), 0);
   ASSERT_TRUE(testsupport::WaitUntil(
@@ -1033,6 +1036,52 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
                         &width),
             2);
   EXPECT_NEAR((words[0].left + words[0].right) / 2, 30 + left + width / 2.0, 3);
+}
+
+// File > Export Text on a new document's typed text: GTK's chooser proposes the document's
+// name ending in ".txt" in "My Labels", Return takes it, and Python reads the file as UTF-8 with
+// line feeds, "Café" typed on the keyboard as it was typed.
+constexpr DrawnBox kExportTextItem{150, 205, 250, 223};
+
+TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage shot;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shot));
+  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kTextToolX) + " " +
+                   std::to_string(kTextToolY) + " click 1"),
+            0);
+  ASSERT_EQ(x->Run("xdotool mousemove 580 330 mousedown 1 mousemove 650 360 mousemove 720 400 "
+                   "mouseup 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "no text frame was drawn";
+  ASSERT_TRUE(Screen(&shot));
+  for (const char* keys : {"type 'Café'", "key Return", "type 'Line two'"})
+    ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + keys), 0) << keys;
+  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 60)) << "the typing did not show";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "typed.png", 4));
+  ChooseFromMenu(kFileMenuX, kFileMenuY, kExportTextItem, false);
+  const std::string chooser = x->FindWindow("--name '^Export the text as:$'");
+  ASSERT_FALSE(chooser.empty()) << "the chooser did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
+  const std::filesystem::path written =
+      dir / "home" / "data" / "moravella-labels" / "My Labels" / "J40065.txt";
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return std::filesystem::exists(written) && WaitUntilGone("^Export the text as:$"); },
+      kWindowDeadline))
+      << "no " << written;
+  std::string read;
+  EXPECT_EQ(
+      testsupport::RunCommand("python3 -c 'import sys; t = open(sys.argv[1], encoding=\"utf-8\", "
+                              "newline=\"\").read(); print(t.split(\"\\n\"))' " +
+                                  testsupport::ShellQuote(written.string()),
+                              &read),
+      0)
+      << read;
+  EXPECT_EQ(read, "['Café', 'Line two', '']\n");
 }
 
 TEST_F(ProgramWindow, ToldToQuitAfterItsFirstFrameItEndsByItself) {

@@ -10,6 +10,8 @@
 #include "addressbook/AppBaseDocument.h"
 #include "addressbook/DatabaseDialogs.h"
 #include "app/CTesseApp.h"
+#include "app/CTesseAppWnd.h"
+#include "app/CiTunesBrowser.h"
 #include "app/ProgramWiring.h"
 #include "database/ActiveBase.h"
 #include "database/BaseProgress.h"
@@ -106,8 +108,13 @@ TEST(ProgramWiring, TheShippedStartUpLeavesNoHookEmpty) {
   app->Initialize();
   for (const auto& row : kHooks) EXPECT_TRUE(row.installed()) << row.hook;
   ExpectTheHostsAnswer(*app);
+  // The track source is the main window's track browser, and goes with it.
+  auto* tracks = app->GetMainWindow()->FindPane<CiTunesBrowser>(FourCC("Vi21"));
+  ASSERT_TRUE(tracks);
+  EXPECT_EQ(GetMusicTrackSource(), tracks);
 
   app.reset();
+  EXPECT_EQ(GetMusicTrackSource(), nullptr);
   clock_testing::UseRealClock();
   Headless().Reset();
 }

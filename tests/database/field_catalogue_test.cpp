@@ -40,9 +40,13 @@ TEST_F(Catalogue, RecordsSitAtTheirIdsWithTheirLimits) {
   }
   EXPECT_EQ(getBaseFieldAttr(0), nullptr);
   EXPECT_EQ(getBaseFieldAttr(29), nullptr);
-  EXPECT_EQ(BaseFieldID2Len(kFieldState), 4);
-  EXPECT_EQ(BaseFieldID2Len(kFieldImagePath), 255);
-  EXPECT_EQ(BaseFieldID2Len(kFieldNote), 12);
+  // Each field's maximum stored length, as the field catalogue gives it: Note, Image and
+  // Categories hold a decimal file position or bits; the State a postal abbreviation.
+  const SInt32 kLengths[kBaseFieldCount] = {10,  25,  30,  30,  60, 60,  100, 32,  4,   13,
+                                            13,  30,  30,  30,  30, 100, 100, 255, 100, 100,
+                                            100, 100, 100, 100, 12, 12,  2,   12};
+  for (SInt32 id = 1; id <= kBaseFieldCount; ++id)
+    EXPECT_EQ(BaseFieldID2Len(id), kLengths[id - 1]) << PToStd(getBaseFieldAttr(id)->name);
   EXPECT_EQ(BaseFieldID2Len(kFieldPostnet), 0);
   EXPECT_EQ(PToStd(getBaseFieldAttr(14)->name), "PhoneMobile");
 }

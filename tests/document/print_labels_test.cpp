@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/PngIO.h"
+#include "support/ImageCompare.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -154,6 +156,54 @@ TEST_F(PrintLabelsProgram, TurnedTextAndBarcodesPrintAsTextAndShapes) {
     for (std::string symbol; std::getline(lines, symbol);) decoded.insert(symbol);
     EXPECT_TRUE(decoded.count("ABC123")) << out << read;
     EXPECT_TRUE(decoded.count("XYZ789")) << out << read;
+  }
+}
+
+// Turned rounded rectangles, ovals and arcs reach a PDF page as the page's own curves, turned
+// by the page as a PostScript printer turns them, not as polygons of whole points: poppler's
+// reading of the PDF has curve segments and no image, and the page rasterised from the PDF
+// matches the PostScript file's, ink for ink.
+TEST_F(PrintLabelsProgram, TurnedShapesPrintAsCurvesAsOnPostScript) {
+  const struct {
+    const char* name;
+    const char* frame;
+  } shapes[] = {
+      {"rounded rectangle", "frame 2 60 40 160 240 angle=30 pen=2"},
+      {"oval", "frame 3 60 40 160 240 angle=30 pen=2"},
+      {"arc", "frame 6 60 40 160 240 angle=30 pen=2"},
+  };
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    std::ofstream(dir / "sheet.txt") << "format Big 400 300 36 36 0 0 1 1 1 0\n"
+                                     << shape.frame << "\n";
+    for (const char* out : {"shape.pdf", "shape.ps"})
+      ASSERT_EQ(RunCommand(LABELS_BIN_DIR "/print_labels " + Path("sheet.txt") + " " + Path(out)),
+                0)
+          << out;
+    ASSERT_EQ(RunCommand("ps2pdf " + Path("shape.ps") + " " + Path("shape.ps.pdf")), 0);
+    std::string svg, images;
+    ASSERT_EQ(RunCommand("pdftocairo -svg " + Path("shape.pdf") + " -", &svg), 0);
+    // A path's curve segments, "C x y x y x y", as poppler writes them.
+    EXPECT_NE(svg.find(" C "), std::string::npos) << svg.substr(0, 2000);
+    ASSERT_EQ(RunCommand("pdfimages -list " + Path("shape.pdf"), &images), 0);
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;
+    PixelImage pages[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string pdf = i == 0 ? "shape.pdf" : "shape.ps.pdf";
+      ASSERT_EQ(RunCommand("pdftoppm -r 100 -gray -png -singlefile " + Path(pdf) + " " +
+                           Path("raster" + std::to_string(i))),
+                0);
+      ASSERT_EQ(ReadPng((dir / ("raster" + std::to_string(i) + ".png")).string(), &pages[i]),
+                noErr);
+    }
+    long ink = 0;
+    for (uint32_t pixel : pages[0].pixels) ink += (pixel & 0xFF) < 128;
+    EXPECT_GT(ink, 500);
+    const testsupport::ImageDifference difference =
+        testsupport::CompareImages(pages[0], pages[1], 96);
+    ASSERT_TRUE(difference.sameSize);
+    // Antialiased edges may differ by a shade along the outline, not by where it runs.
+    EXPECT_LT(difference.differingPixels, ink / 20) << ink;
   }
 }
 
