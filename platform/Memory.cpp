@@ -1,6 +1,7 @@
 #include "platform/Memory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +29,7 @@ Size ClampToSize(unsigned long long v) {
   return v > LONG_MAX || v > INT32_MAX ? INT32_MAX : Size(v);
 }
 
-unsigned long long AvailableBytes() {
+unsigned long long SystemAvailableBytes() {
   std::ifstream meminfo("/proc/meminfo");
   std::string key;
   unsigned long long kb = 0;
@@ -37,6 +38,21 @@ unsigned long long AvailableBytes() {
     meminfo.ignore(256, '\n');
   }
   return 0;
+}
+
+// The system is asked again only after a while: every new handle asks, and a page of frames
+// and texts makes hundreds of them.
+unsigned long long AvailableBytes() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFresh = std::chrono::milliseconds(100);
+  static Clock::time_point asked;
+  static unsigned long long available = 0;
+  const Clock::time_point now = Clock::now();
+  if (asked == Clock::time_point() || now - asked >= kFresh) {
+    available = SystemAvailableBytes();
+    asked = now;
+  }
+  return available;
 }
 
 }  // namespace
