@@ -220,9 +220,8 @@ short CTFileMng::SaveData(SInt32 offset, SInt32 length, const void* buffer) {
   ForgetReadAhead();
   // A free block may lie past the end after the file was cut: the file grows to reach it.
   if (offset > GetSizeSwap() && SetEOF(itsRefNum, offset) != noErr) return 1;
-  if (SetFPos(itsRefNum, fsFromStart, offset) != noErr) return 1;
   SInt32 count = length;
-  return FSWrite(itsRefNum, &count, buffer) == noErr && count == length ? 0 : 1;
+  return FSWriteAt(itsRefNum, offset, &count, buffer) == noErr && count == length ? 0 : 1;
 }
 
 CTFileMng::FreeBlock CTFileMng::GetFreeBlockAt(SInt32 index) {
