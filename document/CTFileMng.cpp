@@ -172,8 +172,9 @@ short CTFileMng::LoadData(SInt32 offset, SInt32 length, void* buffer) {
 }
 
 // Ranges closer than this are read as one run: reading the bytes between costs less than
-// another call into the system.
-constexpr SInt32 kReadAheadGap = 64 * 1024;
+// another call into the system. A run reads no more bytes between its ranges than they hold
+// themselves (or one such gap), so that scattered ranges never bring in much more than they need.
+constexpr int64_t kReadAheadGap = 64 * 1024;
 
 void CTFileMng::ReadAhead(std::vector<Range> ranges) {
   if (!IsActive()) return;
@@ -185,9 +186,15 @@ void CTFileMng::ReadAhead(std::vector<Range> ranges) {
   const int64_t fileEnd = GetSizeSwap();
   for (size_t first = 0; first < ranges.size();) {
     int64_t end = int64_t(ranges[first].offset) + ranges[first].length;
+    int64_t held = ranges[first].length, skipped = 0;
     size_t next = first + 1;
-    for (; next < ranges.size() && ranges[next].offset - end <= kReadAheadGap; ++next)
+    for (; next < ranges.size(); ++next) {
+      const int64_t gap = std::max<int64_t>(0, ranges[next].offset - end);
+      if (gap > kReadAheadGap || skipped + gap > std::max(kReadAheadGap, held)) break;
+      skipped += gap;
+      held += ranges[next].length;
       end = std::max(end, int64_t(ranges[next].offset) + ranges[next].length);
+    }
     const SInt32 offset = ranges[first].offset;
     first = next;
     end = std::min(end, fileEnd);
