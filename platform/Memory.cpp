@@ -1,12 +1,13 @@
 #include "platform/Memory.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include "platform/Clock.h"
 
 namespace {
 
@@ -40,17 +41,18 @@ unsigned long long SystemAvailableBytes() {
   return 0;
 }
 
-// The system is asked again only after a while: every new handle asks, and a page of frames
-// and texts makes hundreds of them.
+// The system is asked again only after a tenth of a second (6 ticks): every new handle asks,
+// and a page of frames and texts makes hundreds of them.
 unsigned long long AvailableBytes() {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFresh = std::chrono::milliseconds(100);
-  static Clock::time_point asked;
+  constexpr uint32_t kFreshTicks = 6;
+  static bool known = false;
+  static uint32_t asked = 0;
   static unsigned long long available = 0;
-  const Clock::time_point now = Clock::now();
-  if (asked == Clock::time_point() || now - asked >= kFresh) {
+  const uint32_t now = TickCount();
+  if (!known || now - asked >= kFreshTicks) {
     available = SystemAvailableBytes();
     asked = now;
+    known = true;
   }
   return available;
 }

@@ -13,6 +13,7 @@
 #include "document/TDocHeader.h"
 #include "document/TFrameAtr.h"
 #include "framework/AlertPresenter.h"
+#include "platform/Clock.h"
 #include "platform/FileFaults.h"
 #include "platform/Memory.h"
 #include "support/DocumentPageModel.h"
@@ -245,12 +246,15 @@ TEST_F(DocumentFile, APageLoadsInOneReadWhateverItsFrames) {
     ASSERT_TRUE(opened);
     opened->GoToPage(2);
     filefaults::Reset();
-    // Asking for the count costs reads of its own, measured first.
+    // Asking for the count costs reads of its own, measured first. The clock stands still, as
+    // for a load that takes no time however slow the build.
+    clock_testing::UseVirtualClock(1000);
     const long first = testsupport::ReadCallsSoFar();
     const long before = testsupport::ReadCallsSoFar();
     const long counting = before - first;
     opened->GoToPage(1);
     const long calls = testsupport::ReadCallsSoFar() - before - counting;
+    clock_testing::UseRealClock();
     EXPECT_EQ(filefaults::Calls(filefaults::Op::read), 1);
     // Beside the swap file, the system is asked its free memory (one file it answers in one read
     // and a read of its end) at most once.
