@@ -727,8 +727,10 @@ Rect CQWBaseDoc::GetGlobalBounds() {
 
 Point CQWBaseDoc::GetRecordListScroll() {
   if (!itsList) return Point{};
+  // The stored place has 16 bits: a list scrolled further keeps the furthest it can say.
   const SPoint32 at = itsList->GetScrollPosition();
-  return Point{SInt16(at.v), SInt16(at.h)};
+  return Point{SInt16(std::clamp<SInt32>(at.v, 0, 32767)),
+               SInt16(std::clamp<SInt32>(at.h, 0, 32767))};
 }
 
 void CQWBaseDoc::ScrollRecordListTo(Point position) {

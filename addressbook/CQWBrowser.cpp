@@ -74,12 +74,12 @@ void CQWBrowser::DrawSelf() {
   GetRegionBounds(clip, &clipBounds);
   DisposeRgn(clip);
   if (!SectRect(&shown, &clipBounds, &area)) return;
-  TableIndexT rows, cols;
-  GetTableSize(rows, cols);
-  const Point topLeft{SInt16(std::max<SInt16>(area.top, 0)), area.left};
-  const SInt32 height = GetRowHeight();
-  const SInt32 topRow = std::max<SInt32>(topLeft.v / height + 1, 1);
-  const SInt32 bottomRow = std::min<SInt32>((area.bottom - 1) / height + 1, SInt32(rows));
+  // The last pixel row of the area is its bottom less one.
+  Rect rowsArea = area;
+  --rowsArea.bottom;
+  TableIndexT first, last;
+  GetShownRows(rowsArea, first, last);
+  const SInt32 topRow = SInt32(first), bottomRow = SInt32(last);
   if (itsBase) itsBase->Curr2Browser(false);
   PreloadRows(topRow - 1, bottomRow - 1);
 

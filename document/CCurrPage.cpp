@@ -441,13 +441,47 @@ void CCurrPage::LoadCurrPage(UInt8 withPastboard, UInt8) {
   itsGroupCount = 0;
   itsGroups.fill(nullptr);
   LoadCurrPageAtr();
+  std::vector<UInt16> texts = ReadAheadPage();
   LoadCurrPageFrame();
   if (withPastboard) Pastboard2CurrPage();
   LoadCurrentTextFrame();
+  ReadAheadParagraphs(texts);
   SetRedrawAllFrame(2);
   SetScaleAllFrame();
   if (CFrames* frames = itsDocument->GetFrames()) frames->MakeTextInLinkFrame(1);
+  if (CTFileMng* swap = SwapFile()) swap->ForgetReadAhead();
   itsAlertFlags = 255;
+}
+
+CTFileMng* CCurrPage::SwapFile() const {
+  CFrames* frames = itsDocument->GetFrames();
+  return frames ? frames->GetFileMng() : nullptr;
+}
+
+std::vector<UInt16> CCurrPage::ReadAheadPage() {
+  CFrames* frames = itsDocument->GetFrames();
+  CGTxtMng* texts = itsDocument->GetTextBlocks();
+  CTFileMng* swap = SwapFile();
+  std::vector<UInt16> numbers;
+  if (!swap) return numbers;
+  std::vector<CTFileMng::Range> ranges;
+  const SInt32 ids[2] = {itsPageId[0], itsPageId[1]};
+  frames->PageRecords(ids, kPlaceOnPage, ranges, numbers);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  if (texts)
+    for (UInt16 number : numbers) texts->AddParkedRanges(number, ranges);
+  swap->ReadAhead(std::move(ranges));
+  return numbers;
+}
+
+void CCurrPage::ReadAheadParagraphs(const std::vector<UInt16>& numbers) {
+  CGTxtMng* texts = itsDocument->GetTextBlocks();
+  CTFileMng* swap = SwapFile();
+  if (!texts || !swap) return;
+  std::vector<CTFileMng::Range> ranges;
+  for (UInt16 number : numbers) texts->AddParkedRanges(number, ranges);
+  swap->ReadAhead(std::move(ranges));
 }
 
 void CCurrPage::LoadCurrPageAtr() {

@@ -12,6 +12,7 @@
 #include "platform/Regions.h"
 
 class CFUndef;
+class CTFileMng;
 class PageListDocument;
 
 class CCurrPage {
@@ -178,6 +179,12 @@ class CCurrPage {
   UInt8 IsRedrawPending() const { return itsRedrawPending; }
 
  private:
+  CTFileMng* SwapFile() const;
+  // Reads the parked records of the pages' frames and their texts ahead, in one read where they
+  // lie together; the texts the frames name.
+  std::vector<UInt16> ReadAheadPage();
+  // Reads the parked paragraphs of the loaded texts ahead, before they are laid out.
+  void ReadAheadParagraphs(const std::vector<UInt16>& numbers);
   // Measures and redraws the frames `which` picks, keeping the document's changed state.
   void RemeasureFrames(bool (*which)(CFUndef*));
   static bool Meets(const Rect& a, const Rect& b);

@@ -247,7 +247,7 @@ bool CDPrintPreview::HandleTool5Command(CommandT command, void* param) {
         if (!next || next->IsEnabled()) stepped = SetNextPrevLabel(direction);
       }
       if (!stepped) SysBeep(kNoStepBeep);
-      Refresh();
+      RefreshLabels();
       return true;
     }
     case kPreviewScale:
@@ -602,12 +602,42 @@ void CDPrintPreview::DrawPageLabels() {
   DisposeRgn(clip);
 }
 
-void CDPrintPreview::DrawCurrentLabel() {
+Rect CDPrintPreview::CurrentLabelRect() const {
   Rect r = itsLabelRect;
   r.bottom = ScaleSNum(r.bottom, itsZoomNumerator, itsZoomDenominator);
   r.right = ScaleSNum(r.right, itsZoomNumerator, itsZoomDenominator);
   OffsetRect(&r, SInt16(itsViewRect.left + (itsViewRect.right - itsViewRect.left - r.right) / 2),
              SInt16(itsViewRect.top + (itsViewRect.bottom - itsViewRect.top - r.bottom) / 2));
+  return r;
+}
+
+void CDPrintPreview::RefreshLabels() {
+  Window* window = GetWindow();
+  if (!window || !IsVisible() || !itsDocument) return;
+  const Rect revealed = CalcRevealedRect();
+  const auto refresh = [&](const Rect& local) {
+    Point topLeft{local.top, local.left}, bottomRight{local.bottom, local.right};
+    LocalToPortPoint(topLeft);
+    LocalToPortPoint(bottomRight);
+    const Rect port{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+    Rect shown;
+    if (SectRect(&port, &revealed, &shown)) window->InvalPortRect(&shown);
+  };
+  if (IsOneLabel()) {
+    refresh(CurrentLabelRect());
+    return;
+  }
+  const TDocState& state = itsDocument->GetState();
+  for (SInt16 row = 0; row < state.rows; ++row)
+    for (SInt16 column = 0; column < state.columns; ++column) {
+      Rect r;
+      OffsetLabelRect(&r, column, row);
+      refresh(r);
+    }
+}
+
+void CDPrintPreview::DrawCurrentLabel() {
+  const Rect r = CurrentLabelRect();
   Rect shown;
   SectRect(&r, &itsViewRect, &shown);
   const SInt32 position = itsCurrentLabel - 1;

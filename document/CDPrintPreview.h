@@ -146,6 +146,10 @@ class CDPrintPreview : public View, public Periodical, public PrintPreviewPane {
   void DrawDeadZone();
   void DrawPageLabels();
   void DrawCurrentLabel();
+  // The label the one-label view shows, centred in the view rectangle.
+  Rect CurrentLabelRect() const;
+  // The label positions drawn again, and nothing else: what a step changes.
+  void RefreshLabels();
   void DrawFillFrameBorder(const Rect& rect, SInt32 position);
   // Draws the page's frames moved to the label whose top-left is `at` (view pixels).
   void DrawFramesAt(Point at);

@@ -404,6 +404,17 @@ void CFrames::LoadPFrame(const SInt32 pageIds[2], const Point origins[2], UInt8 
   CorrectArrayFrame();
 }
 
+void CFrames::PageRecords(const SInt32 pageIds[2], UInt8 place,
+                          std::vector<CTFileMng::Range>& ranges, std::vector<UInt16>& texts) {
+  for (SInt32 i = 0; i < itsCount; ++i) {
+    const TFrameAtr entry = AtrAt(i);
+    if (SlotOf(entry, pageIds, place) < 0) continue;
+    if (entry.textNumber != 0) texts.push_back(entry.textNumber);
+    if ((entry.mem.flags & (kTMInMemory | kTMHasSwap)) == kTMHasSwap)
+      ranges.push_back({entry.mem.offset, entry.mem.size});
+  }
+}
+
 void CFrames::DeleteItemArray(SInt16 slot, SInt16 index) {
   auto& table = itsPFrame[size_t(slot)];
   std::move(table.begin() + index + 1, table.end(), table.begin() + index);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/CListMng.h"
+#include "document/CTFileMng.h"
 #include "document/TFrameAtr.h"
 #include "platform/MacTypes.h"
 #include "text/TLayPos.h"
@@ -61,6 +62,10 @@ class CFrames : public CListMng {
   // Loads, pins and places the frames of the two pages shown, moved by their slot's origin.
   // A frame beyond the tables' room stays parked and unmoved.
   void LoadPFrame(const SInt32 pageIds[2], const Point origins[2], UInt8 place, UInt8 pin);
+  // Where the parked records of the two pages' frames lie in the swap file, and the texts
+  // those frames name: what a page load reads.
+  void PageRecords(const SInt32 pageIds[2], UInt8 place, std::vector<CTFileMng::Range>& ranges,
+                   std::vector<UInt16>& texts);
   void CorrectArrayFrame();
   void DeleteItemArray(SInt16 slot, SInt16 index);
   SInt16 Frame2Array(CFUndef** list, SInt16 capacity);

@@ -53,6 +53,27 @@ short CGTxtMng::LoadData(UInt8 pinMask) {
   return 0;
 }
 
+void CGTxtMng::AddParkedRanges(UInt16 number, std::vector<CTFileMng::Range>& ranges) {
+  const SInt32 index = FindItem(number);
+  if (index < 0) return;
+  TMem block;
+  GetItem(index, block);
+  const auto parked = [](const TMem& entry) {
+    return (entry.flags & (kTMInMemory | kTMHasSwap)) == kTMHasSwap;
+  };
+  if (parked(block)) {
+    ranges.push_back({block.offset, block.size});
+    return;
+  }
+  if (!(block.flags & kTMInMemory) || !block.data) return;
+  const auto* images = reinterpret_cast<const uint8_t*>(*block.data);
+  const SInt32 count = GetHandleSize(block.data) / kTMemSize;
+  for (SInt32 i = 0; i < count; ++i) {
+    const TMem parag = GetTMem(images + size_t(i) * kTMemSize);
+    if (parked(parag)) ranges.push_back({parag.offset, parag.size});
+  }
+}
+
 short CGTxtMng::ParkParagraphs() {
   Bind();
   itsCurrent.flags |= kTMChanged;

@@ -5,8 +5,10 @@
 #pragma once
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "document/CListMng.h"
+#include "document/CTFileMng.h"
 #include "platform/MacTypes.h"
 
 class CLTxtMng;
@@ -57,6 +59,9 @@ class CGTxtMng : public CListMng {
   // The paragraphs of a text replaced by plain text; 0, or 1 when it cannot be loaded.
   short ReplaceText(Handle text, UInt16 number);
   short ExportText(UInt16 number, SInt16 refNum);
+  // Adds where a text lies parked in the swap file, or once it is loaded, its parked
+  // paragraphs: what laying it out reads.
+  void AddParkedRanges(UInt16 number, std::vector<CTFileMng::Range>& ranges);
   UInt8 GetSelAll();
   void SetSelAll(UInt8 on);
 

@@ -55,6 +55,8 @@ short CStoreMng::SaveTmp() {
   }
   itsTM->size = newSize;
 
+  // The bytes read ahead would no longer be the file's.
+  itsFileMng->ForgetReadAhead();
   short result = SaveTmpData(itsFileMng->GetRefNum(), itsTM->offset);
   if (result == 0) {
     flags &= ~kTMChanged;
@@ -78,7 +80,8 @@ short CStoreMng::LoadTmp(UInt8 pinMask) {
   UInt8& flags = itsTM->flags;
   if (!(flags & kTMInMemory)) {
     if (!(flags & kTMHasSwap)) return kNothingToLoad;
-    short result = LoadTmpData(itsFileMng->GetRefNum(), itsTM->offset);
+    short result =
+        LoadTmpData(itsFileMng->GetReadRefNum(itsTM->offset, itsTM->size), itsTM->offset);
     if (result != 0) return result;
     flags = (flags & ~kTMChanged) | kTMInMemory;
   }
@@ -88,8 +91,7 @@ short CStoreMng::LoadTmp(UInt8 pinMask) {
 
 short CStoreMng::LoadTmpData(SInt16, SInt32 offset) {
   // The stored size is checked against the file before a block is made for it.
-  if (itsTM->size < 0 || offset < 0 || int64_t(offset) + itsTM->size > itsFileMng->GetSizeSwap())
-    return kSwapReadFailed;
+  if (itsTM->size < 0 || !itsFileMng->HoldsRange(offset, itsTM->size)) return kSwapReadFailed;
   if (PrepareHandle() != 0) return kSwapReadFailed;
   if (itsFileMng->LoadData(offset, itsTM->size, *itsTM->data) != 0) {
     DisposeData(*itsTM);

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,7 @@ void SweepOnce(const fs::path& folder) {
 CTFileMng::CTFileMng() : CBaseArray(kFreeBlockSize) {}
 
 CTFileMng::~CTFileMng() {
+  ForgetReadAhead();
   if (itsRefNum != -1) FSClose(itsRefNum);
   if (itsFileMade) FSpDelete(&itsFile);
 }
@@ -148,6 +150,7 @@ SInt32 CTFileMng::GetPos() {
 
 short CTFileMng::ClearSwap(short mode) {
   if (!IsActive()) return 1;
+  ForgetReadAhead();
   short result = 0;
   if (mode & 1) result = SetEOF(itsRefNum, 0);
   if (mode & 2) RemoveItems(0, itsCount);
@@ -155,25 +158,77 @@ short CTFileMng::ClearSwap(short mode) {
 }
 
 bool CTFileMng::HoldsRange(SInt32 offset, SInt32 length) {
-  return offset >= 0 && length >= 0 && int64_t(offset) + length <= GetSizeSwap();
+  if (offset < 0 || length < 0) return false;
+  return GetReadRefNum(offset, length) != itsRefNum || int64_t(offset) + length <= GetSizeSwap();
 }
 
 short CTFileMng::LoadData(SInt32 offset, SInt32 length, void* buffer) {
   if (!IsActive() || !HoldsRange(offset, length)) return 1;
   if (length == 0) return 0;
-  if (SetFPos(itsRefNum, fsFromStart, offset) != noErr) return 1;
   SInt32 count = length;
-  return FSRead(itsRefNum, &count, buffer) == noErr && count == length ? 0 : 1;
+  return FSReadAt(GetReadRefNum(offset, length), offset, &count, buffer) == noErr && count == length
+             ? 0
+             : 1;
+}
+
+// Ranges closer than this are read as one run: reading the bytes between costs less than
+// another call into the system. A run reads no more bytes between its ranges than they hold
+// themselves (or one such gap), so that scattered ranges never bring in much more than they need.
+constexpr int64_t kReadAheadGap = 64 * 1024;
+
+void CTFileMng::ReadAhead(std::vector<Range> ranges) {
+  if (!IsActive()) return;
+  std::erase_if(ranges, [this](const Range& r) {
+    return r.length <= 0 || r.offset < 0 || GetReadRefNum(r.offset, r.length) != itsRefNum;
+  });
+  std::sort(ranges.begin(), ranges.end(),
+            [](const Range& a, const Range& b) { return a.offset < b.offset; });
+  const int64_t fileEnd = GetSizeSwap();
+  for (size_t first = 0; first < ranges.size();) {
+    int64_t end = int64_t(ranges[first].offset) + ranges[first].length;
+    int64_t held = ranges[first].length, skipped = 0;
+    size_t next = first + 1;
+    for (; next < ranges.size(); ++next) {
+      const int64_t gap = std::max<int64_t>(0, ranges[next].offset - end);
+      if (gap > kReadAheadGap || skipped + gap > std::max(kReadAheadGap, held)) break;
+      skipped += gap;
+      held += ranges[next].length;
+      end = std::max(end, int64_t(ranges[next].offset) + ranges[next].length);
+    }
+    const SInt32 offset = ranges[first].offset;
+    first = next;
+    end = std::min(end, fileEnd);
+    if (end <= offset) continue;
+    std::vector<uint8_t> bytes(size_t(end - offset));
+    SInt32 count = SInt32(bytes.size());
+    SInt16 refNum = 0;
+    if (FSReadAt(itsRefNum, offset, &count, bytes.data()) != noErr ||
+        OpenMemoryFork(std::move(bytes), offset, &refNum) != noErr)
+      continue;
+    itsReadAhead.push_back({offset, count, refNum});
+  }
+}
+
+void CTFileMng::ForgetReadAhead() {
+  for (const ReadAheadRun& run : itsReadAhead) FSClose(run.refNum);
+  itsReadAhead.clear();
+}
+
+SInt16 CTFileMng::GetReadRefNum(SInt32 offset, SInt32 length) const {
+  for (const ReadAheadRun& run : itsReadAhead)
+    if (offset >= run.offset && int64_t(offset) + length <= int64_t(run.offset) + run.length)
+      return run.refNum;
+  return itsRefNum;
 }
 
 short CTFileMng::SaveData(SInt32 offset, SInt32 length, const void* buffer) {
   if (!IsActive() || offset < 0 || length < 0) return 1;
   if (length == 0) return 0;
+  ForgetReadAhead();
   // A free block may lie past the end after the file was cut: the file grows to reach it.
   if (offset > GetSizeSwap() && SetEOF(itsRefNum, offset) != noErr) return 1;
-  if (SetFPos(itsRefNum, fsFromStart, offset) != noErr) return 1;
   SInt32 count = length;
-  return FSWrite(itsRefNum, &count, buffer) == noErr && count == length ? 0 : 1;
+  return FSWriteAt(itsRefNum, offset, &count, buffer) == noErr && count == length ? 0 : 1;
 }
 
 CTFileMng::FreeBlock CTFileMng::GetFreeBlockAt(SInt32 index) {

@@ -3,6 +3,7 @@
 // in ascending order of offset, never touching or overlapping.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "foundation/CBaseArray.h"
 #include "platform/Files.h"
@@ -39,6 +40,20 @@ class CTFileMng : public CBaseArray {
 
   short LoadData(SInt32 offset, SInt32 length, void* buffer);
   short SaveData(SInt32 offset, SInt32 length, const void* buffer);
+  // Whether the file holds the range; no call into the system for bytes read ahead.
+  bool HoldsRange(SInt32 offset, SInt32 length);
+
+  // A stretch of the file.
+  struct Range {
+    SInt32 offset;
+    SInt32 length;
+  };
+  // Reads the ranges, one read for each run of them lying close together, and answers the
+  // reads that fall inside them from memory until ForgetReadAhead or the next write.
+  void ReadAhead(std::vector<Range> ranges);
+  void ForgetReadAhead();
+  // The fork to read a range from: the bytes read ahead when they hold all of it, else the file.
+  SInt16 GetReadRefNum(SInt32 offset, SInt32 length) const;
 
   void SetFreeBlock(SInt32 offset, SInt32 length);
   SInt32 GetFreeBlock(SInt32 length);
@@ -60,11 +75,17 @@ class CTFileMng : public CBaseArray {
 
  private:
   void PutFreeBlockAt(SInt32 index, const FreeBlock& block);
-  bool HoldsRange(SInt32 offset, SInt32 length);
 
   UInt8 itsState = kNotCreated;
   FSSpec itsFile;
   SInt16 itsRefNum = -1;
   UInt8 itsAlertArmed = 1;
   bool itsFileMade = false;
+  // Runs of the file read ahead, each a fork in memory over its bytes.
+  struct ReadAheadRun {
+    SInt32 offset;
+    SInt32 length;
+    SInt16 refNum;
+  };
+  std::vector<ReadAheadRun> itsReadAhead;
 };

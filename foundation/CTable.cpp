@@ -42,7 +42,9 @@ UInt8 CTable::ScrollToCell(const STableCell& cell, UInt8 refresh) {
   Rect shown;
   CalcLocalFrameRect(shown);
   const SInt32 height = shown.bottom - shown.top;
-  const SInt32 top = frame.top < shown.top ? frame.top : SInt32(frame.bottom) - height;
+  // The cell's frame in the image: a far cell's local frame is held to 16 bits.
+  const SInt32 cellTop = SInt32(cell.row - 1) * GetRowHeight();
+  const SInt32 top = cellTop < GetScrollPosition().v ? cellTop : cellTop + GetRowHeight() - height;
   ScrollImageTo(GetScrollPosition().h, std::max<SInt32>(top, 0), refresh);
   if (auto* scroller = dynamic_cast<Scroller*>(GetSuperView())) scroller->AdjustScrollBars();
   return 1;
@@ -152,9 +154,8 @@ void CTable::DrawSelf() {
   DrawBackground(shown);
   TableIndexT rows, cols;
   GetTableSize(rows, cols);
-  const SInt32 height = GetRowHeight();
-  const TableIndexT first = TableIndexT(std::max<SInt32>(shown.top, 0) / height) + 1;
-  const TableIndexT last = std::min<TableIndexT>(rows, TableIndexT(shown.bottom / height) + 1);
+  TableIndexT first, last;
+  GetShownRows(shown, first, last);
   for (TableIndexT row = first; row <= last; ++row)
     for (TableIndexT col = 1; col <= cols; ++col) DrawCell({row, col}, GetCellFrame({row, col}));
   HiliteCell(GetSelectedCell());
@@ -164,7 +165,8 @@ void CTable::InvalLocalRect(const Rect& local) {
   Window* window = GetWindow();
   if (!window || !IsVisible()) return;
   SInt32 h, v;
-  ImageToPortPoint(0, 0, h, v);
+  const SPoint32 origin = GetLocalOrigin();
+  ImageToPortPoint(origin.h, origin.v, h, v);
   Rect port{Clamp16(local.top + v), Clamp16(local.left + h), Clamp16(local.bottom + v),
             Clamp16(local.right + h)};
   const Rect revealed = CalcRevealedRect();

@@ -80,14 +80,23 @@ void LTable::SelectCell(const STableCell& cell) {
 
 Rect LTable::GetCellFrame(const STableCell& cell) const {
   const SInt32 top = SInt32(cell.row - 1) * rowHeight_, left = SInt32(cell.col - 1) * colWidth_;
-  return Rect{SInt16(top), SInt16(left), SInt16(top + rowHeight_), SInt16(left + colWidth_)};
+  const Point topLeft = ImageToLocalPoint(left, top);
+  const Point bottomRight = ImageToLocalPoint(left + colWidth_, top + rowHeight_);
+  return Rect{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
 }
 
 STableCell LTable::CellAt(Point local) const {
-  if (local.v < 0 || local.h < 0) return {};
-  const STableCell cell{TableIndexT(local.v / rowHeight_) + 1,
-                        TableIndexT(local.h / colWidth_) + 1};
+  const SPoint32 at = LocalToImagePoint(local);
+  if (at.v < 0 || at.h < 0) return {};
+  const STableCell cell{TableIndexT(at.v / rowHeight_) + 1, TableIndexT(at.h / colWidth_) + 1};
   return IsValidCell(cell) ? cell : STableCell{};
+}
+
+void LTable::GetShownRows(const Rect& local, TableIndexT& first, TableIndexT& last) const {
+  const SInt32 top = LocalToImagePoint(Point{local.top, local.left}).v;
+  const SInt32 bottom = LocalToImagePoint(Point{local.bottom, local.right}).v;
+  first = TableIndexT(std::max<SInt32>(top, 0) / rowHeight_) + 1;
+  last = std::min<TableIndexT>(rows_, TableIndexT(std::max<SInt32>(bottom, 0) / rowHeight_) + 1);
 }
 
 void LTable::InvalidateCell(const STableCell&) { Refresh(); }
@@ -109,8 +118,8 @@ void LTable::DrawSelf() {
   RGBForeColor(&field);
   PaintRect(&shown);
   RGBForeColor(&fore);
-  const TableIndexT first = TableIndexT(std::max<SInt32>(shown.top, 0) / rowHeight_) + 1;
-  const TableIndexT last = std::min<TableIndexT>(rows_, TableIndexT(shown.bottom / rowHeight_) + 1);
+  TableIndexT first, last;
+  GetShownRows(shown, first, last);
   for (TableIndexT row = first; row <= last; ++row)
     for (TableIndexT col = 1; col <= cols_; ++col) {
       const STableCell cell{row, col};

@@ -38,10 +38,13 @@ class LTable : public View {
   // The selected cell; row 0 when none.
   STableCell GetSelectedCell() const { return selected_; }
   bool IsValidCell(const STableCell& cell) const;
-  // The cell's frame in the table's image (its local coordinates).
+  // The cell's frame in local coordinates (held to 16 bits: a cell far from the frame lies
+  // beyond it).
   Rect GetCellFrame(const STableCell& cell) const;
   // The cell under a local point; row 0 when none.
   STableCell CellAt(Point local) const;
+  // The rows a local rectangle meets, first to last (none when last is below first).
+  void GetShownRows(const Rect& local, TableIndexT& first, TableIndexT& last) const;
   SInt16 GetRowHeight() const { return rowHeight_; }
 
  protected:

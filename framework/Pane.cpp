@@ -135,7 +135,10 @@ Boolean Pane::CalcPortFrameRect(Rect& outRect) const {
 }
 
 Boolean Pane::CalcLocalFrameRect(Rect& outRect) const {
-  outRect = MakeRect(left_, top_, SInt32(left_) + width_, SInt32(top_) + height_);
+  // A pane lies in its super view's image; its local coordinates are the super view's.
+  const SPoint32 origin = super_ ? super_->GetLocalOrigin() : SPoint32{0, 0};
+  const SInt32 left = left_ - origin.h, top = top_ - origin.v;
+  outRect = MakeRect(left, top, left + width_, top + height_);
   return true;
 }
 

@@ -30,6 +30,24 @@ void View::InitView(const ViewInfo& info) {
   imageSize_ = info.imageSize;
   scroll_ = info.scrollPos;
   unit_ = info.scrollUnit;
+  PlaceLocalOrigin();
+}
+
+void View::PlaceLocalOrigin() {
+  // Steps of 16,384 leave the frame, up to 16,383 pixels, inside 16-bit coordinates.
+  constexpr SInt32 kStep = 16384;
+  const auto origin = [](SInt32 extent, SInt32 scroll) {
+    return extent <= 32767 || scroll < kStep ? 0 : scroll - scroll % kStep;
+  };
+  localOrigin_ = {origin(imageSize_.width, scroll_.h), origin(imageSize_.height, scroll_.v)};
+}
+
+Point View::ImageToLocalPoint(SInt32 imageH, SInt32 imageV) const {
+  return Point{Clamp16(imageV - localOrigin_.v), Clamp16(imageH - localOrigin_.h)};
+}
+
+SPoint32 View::LocalToImagePoint(Point local) const {
+  return {SInt32(local.h) + localOrigin_.h, SInt32(local.v) + localOrigin_.v};
 }
 
 View::~View() {
@@ -59,12 +77,14 @@ Pane* View::FindDeepPaneAt(SInt32 portH, SInt32 portV) {
 
 void View::ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh) {
   imageSize_ = {width, height};
+  PlaceLocalOrigin();
   if (refresh) Refresh();
 }
 
 void View::ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh) {
   if (left == scroll_.h && top == scroll_.v) return;
   scroll_ = {left, top};
+  PlaceLocalOrigin();
   if (refresh) Refresh();
 }
 
@@ -106,10 +126,9 @@ void View::ImageToPortPoint(SInt32 imageH, SInt32 imageV, SInt32& portH, SInt32&
 
 Boolean View::CalcLocalFrameRect(Rect& outRect) const {
   SDimension16 size = GetFrameSize();
-  outRect.left = Clamp16(scroll_.h);
-  outRect.top = Clamp16(scroll_.v);
-  outRect.right = Clamp16(scroll_.h + size.width);
-  outRect.bottom = Clamp16(scroll_.v + size.height);
+  const Point topLeft = ImageToLocalPoint(scroll_.h, scroll_.v);
+  const Point bottomRight = ImageToLocalPoint(scroll_.h + size.width, scroll_.v + size.height);
+  outRect = Rect{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
   return true;
 }
 
@@ -119,7 +138,9 @@ Boolean View::FocusView() {
   GrafPtr port = GetMacPort();
   if (!port) return false;
   SetPort(port);
+  // Where local (0, 0) lies in the port.
   SPoint32 origin = GetImageOriginInPort();
+  origin = {origin.h + localOrigin_.h, origin.v + localOrigin_.v};
   SetOrigin(Clamp16(-origin.h), Clamp16(-origin.v));
   Rect revealed = CalcRevealedRect();
   RgnHandle clip = NewRgn();

@@ -33,6 +33,13 @@ class View : public Pane {
   // Port coordinates of the image's origin.
   virtual SPoint32 GetImageOriginInPort() const;
   void ImageToPortPoint(SInt32 imageH, SInt32 imageV, SInt32& portH, SInt32& portV) const;
+  // Local coordinates are image coordinates less this point: none while the image fits 16-bit
+  // coordinates; past them it follows the scroll position in steps, so that the frame and
+  // what it shows keep 16-bit local coordinates however large the image (a list of 32,000 rows).
+  SPoint32 GetLocalOrigin() const { return localOrigin_; }
+  // The local point of an image point, held to 16 bits, and the image point of a local one.
+  Point ImageToLocalPoint(SInt32 imageH, SInt32 imageV) const;
+  SPoint32 LocalToImagePoint(Point local) const;
 
   // ---- Drawing ----
   Boolean CalcLocalFrameRect(Rect& outRect) const override;
@@ -64,11 +71,13 @@ class View : public Pane {
  private:
   friend class Pane;
   void InitView(const ViewInfo& info);
+  void PlaceLocalOrigin();
 
   std::vector<Pane*> subs_;
   SDimension32 imageSize_;
   SPoint32 scroll_;
   SPoint32 unit_{1, 1};
+  SPoint32 localOrigin_{0, 0};
 
   static View* sDefaultView;
   static RgnHandle sUpdateClip;

@@ -124,6 +124,12 @@ struct Fork {
   int fd = -1;
   fs::path path;
   bool canWrite = false;
+  // A fork over bytes in memory has no file: its bytes stand for a file's from `base` on.
+  bool inMemory = false;
+  std::vector<uint8_t> bytes;
+  int64_t base = 0;
+  int64_t mark = 0;
+  int64_t End() const { return base + int64_t(bytes.size()); }
 };
 
 std::map<SInt16, Fork>& Forks() {
@@ -136,12 +142,12 @@ Fork* FindFork(SInt16 refNum) {
   return it == Forks().end() ? nullptr : &it->second;
 }
 
-SInt16 AddFork(const Fork& fork) {
+SInt16 AddFork(Fork fork) {
   static SInt16 next = 100;
   auto& forks = Forks();
   while (forks.count(next)) next = next == INT16_MAX ? 100 : SInt16(next + 1);
   SInt16 ref = next;
-  forks[ref] = fork;
+  forks[ref] = std::move(fork);
   next = next == INT16_MAX ? 100 : SInt16(next + 1);
   return ref;
 }
@@ -574,11 +580,27 @@ OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, SInt16* refNum) {
 
 namespace {
 
+// A read of a fork in memory: a copy, the mark moving as a file's would.
+OSErr ReadMemory(Fork& fork, int64_t position, SInt32* count, void* buffer) {
+  const int64_t start = position >= 0 ? position : fork.mark;
+  if (start < fork.base) {
+    *count = 0;
+    return posErr;
+  }
+  const int64_t done = std::clamp<int64_t>(fork.End() - start, 0, *count);
+  if (done > 0) std::memcpy(buffer, fork.bytes.data() + (start - fork.base), size_t(done));
+  if (position < 0) fork.mark = start + done;
+  const bool shortRead = done < *count;
+  *count = SInt32(done);
+  return shortRead ? OSErr(eofErr) : OSErr(noErr);
+}
+
 // A read from `position`, or from the mark when it is negative.
 OSErr ReadFork(SInt16 refNum, int64_t position, SInt32* count, void* buffer) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
   if (!count || *count < 0) return paramErr;
+  if (fork->inMemory) return ReadMemory(*fork, position, count, buffer);
   size_t done = 0;
   OSErr err = fileio::ReadFully(fork->fd, buffer, size_t(*count), position, &done);
   bool shortRead = done < size_t(*count);
@@ -629,31 +651,41 @@ OSErr FSWriteAt(SInt16 refNum, SInt32 position, SInt32* count, const void* buffe
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  struct stat st;
-  if (fstat(fork->fd, &st) != 0) return ioErr;
-  off_t mark = lseek(fork->fd, 0, SEEK_CUR);
+  int64_t size = 0, mark = 0;
+  if (fork->inMemory) {
+    size = fork->End();
+    mark = fork->mark;
+  } else {
+    struct stat st;
+    if (fstat(fork->fd, &st) != 0) return ioErr;
+    size = st.st_size;
+    mark = lseek(fork->fd, 0, SEEK_CUR);
+  }
   int64_t target;
   switch (posMode) {
     case fsAtMark: target = mark; break;
     case fsFromStart: target = posOffset; break;
-    case fsFromLEOF: target = int64_t(st.st_size) + posOffset; break;
-    case fsFromMark: target = int64_t(mark) + posOffset; break;
+    case fsFromLEOF: target = size + posOffset; break;
+    case fsFromMark: target = mark + posOffset; break;
     default: return paramErr;
   }
-  if (target < 0) return posErr;
+  if (target < (fork->inMemory ? fork->base : 0)) return posErr;
   OSErr result = noErr;
-  if (target > st.st_size) {  // the mark stops at the end of the file
-    target = st.st_size;
+  if (target > size) {  // the mark stops at the end of the file
+    target = size;
     result = eofErr;
   }
-  if (lseek(fork->fd, off_t(target), SEEK_SET) < 0) return ioErr;
+  if (fork->inMemory)
+    fork->mark = target;
+  else if (lseek(fork->fd, off_t(target), SEEK_SET) < 0)
+    return ioErr;
   return result;
 }
 
 OSErr GetFPos(SInt16 refNum, SInt32* position) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  off_t mark = lseek(fork->fd, 0, SEEK_CUR);
+  const int64_t mark = fork->inMemory ? fork->mark : int64_t(lseek(fork->fd, 0, SEEK_CUR));
   if (mark < 0 || mark > INT32_MAX) return posErr;
   *position = SInt32(mark);
   return noErr;
@@ -662,10 +694,14 @@ OSErr GetFPos(SInt16 refNum, SInt32* position) {
 OSErr GetEOF(SInt16 refNum, SInt32* logEOF) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  struct stat st;
-  if (fstat(fork->fd, &st) != 0) return ioErr;
-  if (st.st_size > INT32_MAX) return posErr;
-  *logEOF = SInt32(st.st_size);
+  int64_t size = fork->End();
+  if (!fork->inMemory) {
+    struct stat st;
+    if (fstat(fork->fd, &st) != 0) return ioErr;
+    size = st.st_size;
+  }
+  if (size > INT32_MAX) return posErr;
+  *logEOF = SInt32(size);
   return noErr;
 }
 
@@ -685,13 +721,25 @@ OSErr FSClose(SInt16 refNum) {
   auto it = Forks().find(refNum);
   if (it == Forks().end()) return rfNumErr;
   int fd = it->second.fd;
+  const bool inMemory = it->second.inMemory;
   Forks().erase(it);
-  return close(fd) == 0 ? OSErr(noErr) : OSErr(ioErr);
+  return inMemory || close(fd) == 0 ? OSErr(noErr) : OSErr(ioErr);
+}
+
+OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
+  if (base < 0 || int64_t(base) + int64_t(bytes.size()) > INT32_MAX) return paramErr;
+  Fork fork;
+  fork.inMemory = true;
+  fork.bytes = std::move(bytes);
+  fork.base = fork.mark = base;
+  *refNum = AddFork(std::move(fork));
+  return noErr;
 }
 
 OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
+  if (fork->inMemory) return paramErr;
   OSErr err = SpecForPath(fork->path, spec);
   return err == fnfErr ? OSErr(noErr) : err;  // an open file may have been deleted meanwhile
 }
@@ -699,7 +747,7 @@ OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec) {
 OSErr FSFlushFork(SInt16 refNum) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  return fileio::SyncFile(fork->fd);
+  return fork->inMemory ? OSErr(noErr) : fileio::SyncFile(fork->fd);
 }
 
 // --- Volumes ---

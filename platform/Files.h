@@ -140,6 +140,10 @@ OSErr GetFPos(SInt16 refNum, SInt32* position);
 OSErr GetEOF(SInt16 refNum, SInt32* logEOF);
 OSErr SetEOF(SInt16 refNum, SInt32 logEOF);
 OSErr FSClose(SInt16 refNum);
+// A read-only fork over bytes in memory that stand for a file's bytes from `base` on: reads,
+// the mark and the end of file answer as that file's would for those bytes (its end being
+// theirs), without a call into the system. Closed with FSClose; it has no specification.
+OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum);
 // The specification of an open fork's file.
 OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec);
 // Writes the fork's data through to the disk.

@@ -7,8 +7,9 @@ namespace {
 // Headless windows are their backing images; there is nothing more to show.
 class HeadlessPeer : public WindowPeer {
  public:
-  HeadlessPeer(UInt32 serial, const FileDropHooks& drop, std::map<UInt32, FileDropHooks>* drops)
-      : serial_(serial), drops_(drops) {
+  HeadlessPeer(UInt32 serial, const FileDropHooks& drop, std::map<UInt32, FileDropHooks>* drops,
+               std::map<UInt32, std::vector<Rect>>* presented)
+      : serial_(serial), drops_(drops), presented_(presented) {
     (*drops_)[serial] = drop;
   }
   ~HeadlessPeer() override { drops_->erase(serial_); }
@@ -17,11 +18,15 @@ class HeadlessPeer : public WindowPeer {
   void Select() override {}
   void SetTitle(const std::string&) override {}
   void BoundsChanged(const Rect&, GrafPtr) override {}
-  void Present(const Rect&) override { NotifyWindowDrawn(serial_); }
+  void Present(const Rect& portRect) override {
+    (*presented_)[serial_].push_back(portRect);
+    NotifyWindowDrawn(serial_);
+  }
 
  private:
   UInt32 serial_;
   std::map<UInt32, FileDropHooks>* drops_;
+  std::map<UInt32, std::vector<Rect>>* presented_;
 };
 
 void SetKeyBit(UInt8* keys, UInt8 code, bool down) {
@@ -97,6 +102,7 @@ void HeadlessWindowSystem::Reset() {
   obscured_ = false;
   popUpAnswers.clear();
   popUps.clear();
+  presented.clear();
   popUpChooser = nullptr;
   inputWanted = nullptr;
   openTitle_ = -1;
@@ -104,7 +110,7 @@ void HeadlessWindowSystem::Reset() {
 }
 
 std::unique_ptr<WindowPeer> HeadlessWindowSystem::MakePeer(const WindowDescription& window) {
-  return std::make_unique<HeadlessPeer>(window.serial, window.drop, &drops_);
+  return std::make_unique<HeadlessPeer>(window.serial, window.drop, &drops_, &presented);
 }
 
 bool HeadlessWindowSystem::DragFilesOver(UInt32 windowSerial,

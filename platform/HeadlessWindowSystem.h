@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/Cursors.h"
 #include "platform/WindowSystem.h"
@@ -59,6 +60,9 @@ class HeadlessWindowSystem : public WindowSystem {
     SInt16 item;
   };
   std::vector<PopUp> popUps;
+  // By window serial, the areas of the window shown changed, in window coordinates: the bounds
+  // of each update the program drew, as the screen would be told of them.
+  std::map<UInt32, std::vector<Rect>> presented;
   Rect desktop{0, 0, 768, 1024};
 
   // ---- WindowSystem ----

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/Clock.h"
+
 namespace {
 
 // The master pointer is the first member, so a Handle is the address of `data`.
@@ -28,7 +30,7 @@ Size ClampToSize(unsigned long long v) {
   return v > LONG_MAX || v > INT32_MAX ? INT32_MAX : Size(v);
 }
 
-unsigned long long AvailableBytes() {
+unsigned long long SystemAvailableBytes() {
   std::ifstream meminfo("/proc/meminfo");
   std::string key;
   unsigned long long kb = 0;
@@ -37,6 +39,22 @@ unsigned long long AvailableBytes() {
     meminfo.ignore(256, '\n');
   }
   return 0;
+}
+
+// The system is asked again only after a tenth of a second (6 ticks): every new handle asks,
+// and a page of frames and texts makes hundreds of them.
+unsigned long long AvailableBytes() {
+  constexpr uint32_t kFreshTicks = 6;
+  static bool known = false;
+  static uint32_t asked = 0;
+  static unsigned long long available = 0;
+  const uint32_t now = TickCount();
+  if (!known || now - asked >= kFreshTicks) {
+    available = SystemAvailableBytes();
+    asked = now;
+    known = true;
+  }
+  return available;
 }
 
 }  // namespace

@@ -523,6 +523,9 @@ class CLTxtMng : public CListMng {
   short CharSpecWidth(UInt16 index, double& width, double& spacing);
   void DrawRules(const TTextLayout& line, UInt8 erase, bool first, bool last, SInt16 rightEnd);
   void DrawOverflowMark();
+  // Whether the story goes on past the last line laid out in the frame in work (all of it when
+  // no line fits).
+  bool IsTextBeyondLastLine();
   // Sets the port's clip to the frame's text clip; the previous clip (null when untouched).
   RgnHandle SetClipFrameText();
   void RestoreClip(RgnHandle previous);

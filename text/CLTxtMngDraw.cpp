@@ -154,16 +154,21 @@ void CLTxtMng::DrawRules(const TTextLayout& line, UInt8 erase, bool first, bool 
   }
 }
 
-void CLTxtMng::DrawOverflowMark() {
-  if (!itsFrame || itsFrame->IsPrinting() || itsFrame->GetAngle() != 0 ||
-      itsFrame->GrowsWithText() || itsFrame->HasNextLinkFrame())
-    return;
+bool CLTxtMng::IsTextBeyondLastLine() {
   const LineRecords& lines = itsFrame->GetTextData().lines;
+  // Without a line that fits, any character of the story is beyond.
+  if (lines.GetCount() == 0) return GetCount() > 1 || (!LoadParag(0) && GetCharCount() > 1);
   TTextLayout last;
-  if (!lines.FetchItemAt(lines.GetCount(), last) || LoadParag(last.paragraph)) return;
-  const bool more =
-      last.paragraph < GetCount() - 1 || last.first + last.count - 1 < GetCharCount() - 2;
-  if (!more) return;
+  if (!lines.FetchItemAt(lines.GetCount(), last) || LoadParag(last.paragraph)) return false;
+  return last.paragraph < GetCount() - 1 || last.first + last.count - 1 < GetCharCount() - 2;
+}
+
+// A turned frame's text is drawn unturned into the picture that turns it: the mark turns with
+// the text it stands for.
+void CLTxtMng::DrawOverflowMark() {
+  if (!itsFrame || itsFrame->IsPrinting() || itsFrame->GrowsWithText() ||
+      itsFrame->HasNextLinkFrame() || !IsTextBeyondLastLine())
+    return;
   Rect view = itsTextRect;
   if (itsDoc) itsDoc->ScaleRect(&view);
   Rect oval{SInt16(view.bottom - 12), SInt16(view.right - 12), SInt16(view.bottom - 4),

@@ -137,6 +137,32 @@ TEST_F(RecordList, ScrollToRecordBringsARowIntoViewOnlyWhenHidden) {
   EXPECT_EQ(list->GetScrollPosition().v, 2 * 16);
 }
 
+// A list of 4,200 records of 16 pixels reaches 67,200 pixels down, past 16-bit coordinates
+// (32,767, and 65,535 where they would wrap round to small numbers again). Scrolled to its end,
+// its last ten rows show in its 160-pixel frame: each is drawn where it shows (the frame painted
+// black first is drawn over, row by row), the selected row is marked there, and a click on a
+// row picks the record under the mouse.
+TEST_F(RecordList, RowsPastSixteenBitCoordinatesAreDrawnAndHitWhereTheyShow) {
+  constexpr SInt32 kRecords = 4200;
+  FakeBaseWindowDocument doc(kRecords);
+  OpenWith(doc);
+  window->UpdatePort();
+  list->ScrollToRecord(kRecords - 1, false);
+  ASSERT_EQ(list->GetScrollPosition().v, kRecords * 16 - 160);
+  constexpr SInt32 kFirstShown = kRecords - 10;  // the record at the frame's top
+  list->SelectRecord(kFirstShown + 7);
+  Blacken();
+  list->Refresh();
+  window->UpdatePort();
+  for (int row = 0; row < 10; ++row)
+    EXPECT_EQ(IsBlack(150, SInt16(row * 16 + 8)), row == 7)
+        << "shown row " << row << (row == 7 ? ", selected" : "");
+  Headless().PostClick(GlobalCenter(list, 0, -80 + 2 * 16 + 8));
+  RunScript();
+  EXPECT_EQ(list->GetSelectedRecord(), kFirstShown + 2);
+  EXPECT_EQ(log.messages, std::vector<MessageT>{msg_TableClick});
+}
+
 struct PreloadCase {
   int records;
   SInt16 shownRows;

@@ -1,8 +1,8 @@
 // What the main window shows after a person's action equals a full redraw of the same state
 // (tests/support/ScreenRedraw.h): dialogs that close over a zoomed text, frames aligned, a
-// picture cut, a turned text that does not fit, the print view's scale; and the window's title
-// after the first save. Everything is done through the headless window system's event queue:
-// menu items, keys, clicks and drags.
+// picture cut, a turned text that does not fit, the print view's scale and its record step; and
+// the window's title after the first save. Everything is done through the headless window system's
+// event queue: menu items, keys, clicks and drags.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "addressbook/AddressBookClasses.h"
+#include "addressbook/CQWBaseDoc.h"
 #include "app/AppRegistration.h"
 #include "app/CTesseApp.h"
 #include "app/CTesseAppWnd.h"
+#include "database/BaseTestSupport.h"
+#include "database/FieldCatalogue.h"
 #include "document/CCurrPage.h"
 #include "document/CDPrintPreview.h"
+#include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
+#include "document/TDocHeader.h"
 #include "frames/CFUndef.h"
 #include "frames/FrameInfo.h"
 #include "framework/Control.h"
@@ -27,6 +32,7 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/PngIO.h"
+#include "support/DocumentPageModel.h"
 #include "support/ScreenRedraw.h"
 #include "support/StartedProgramTest.h"
 
@@ -134,6 +140,7 @@ class ScreenAfterAction : public testsupport::StartedProgramTest<> {
     if (!std::filesystem::exists(dir / "Named.lbl")) return "(not saved)";
     return MainWindow().GetTitle();
   }
+  static constexpr SInt16 kFileMenu = 129;
   static constexpr PaneIDT kArrowButton = 51, kTextButton = 52, kRectButton = 54,
                            kPictureButton = 57, kRotateButton = 68;
   CTesseDoc* doc = nullptr;
@@ -317,6 +324,93 @@ TEST_F(ScreenAfterAction, ATextTooShortForItsLineIsDrawnAsARedrawWhenTurned) {
   frame->GetFrameInfo(info);
   ASSERT_NE(info.geometry.angle, 0) << "the frame was not turned";
   EXPECT_TRUE(ScreenIsFullRedraw("turning the frame"));
+}
+
+// A record step in the print view draws the labels again and nothing else: the window shows
+// changed no more than the area of the sheet's label positions (and the button the key
+// pushes), and then equals a full redraw.
+// The sheet of 2 x 3 address labels is filled from a database of 40 records, and stepped twice
+// by the right arrow (the first step enables the previous button, which draws itself).
+TEST_F(ScreenAfterAction, ARecordStepInThePrintViewRedrawsOnlyTheLabels) {
+  std::string error;
+  auto sheet = testsupport::BuildDocument(
+      "format Address 189 72 36 13.5 0 9 2 3 1 0\nframe 13 2 6 44 185 address=3,4/7/8,9,10\n",
+      &error);
+  ASSERT_TRUE(sheet) << error;
+  FSSpec spec;
+  FSMakeFSSpecFromPath(dir / "Sheet.lbl", &spec);
+  sheet->DoAESave(spec, kLabelDocMagic);
+  sheet.reset();
+  HeadlessDialogs().fileDialogAnswers.push_back({{}, {true, dir / "Sheet.lbl"}});
+  UpdateMenus();
+  ChooseMenuCommand(CTesseApp::kOpenCommand);
+  doc = app->GetLabelDocument();
+  ASSERT_TRUE(doc && doc->HasFile()) << "the sheet did not open";
+
+  ChooseMode(CTesseAppWnd::kSourceValue);
+  // The new database's name typed into the dialog that asks it.
+  dialogAnswer = [](Window&) {
+    for (char c : std::string("Office\r")) Headless().PostKey(UInt8(c), c == '\r' ? kVKReturn : 0);
+  };
+  Choose(kFileMenu, ItemNamed(kFileMenu, "New Database"));
+  auto* base = dynamic_cast<CQWBaseDoc*>(app->GetBaseDocument());
+  ASSERT_TRUE(base) << "no database";
+  CQWBase& records = *base->GetBase();
+  records.BeginAppends();
+  for (int i = 0; i < 40; ++i) {
+    CQWRecord& r = records.Current();
+    r.Erase();
+    basetest::SetField(r, kFieldLastName, "Family" + std::to_string(100 + i));
+    basetest::SetField(r, kFieldFirstName, "Given" + std::to_string(i));
+    r.SetFlags(UInt8(r.GetFlags() & ~(kRecordGrown | kRecordChanged | kRecordEmpty)));
+    ASSERT_NE(records.Append(false, false), -1);
+  }
+  ASSERT_EQ(records.EndAppends(), noErr);
+
+  ChooseMode(CTesseAppWnd::kPrintValue);
+  CDPrintPreview* preview = doc->GetPrintPreview();
+  ASSERT_TRUE(preview && preview->getPreviewDBTarget() == kSourceDatabase);
+  Key(kRightArrowChar, kVKRightArrow, 0);
+  ASSERT_EQ(preview->GetFirstRecord(), 7) << "the first step did not go to the next sheet";
+  Headless().presented.clear();
+  Key(kRightArrowChar, kVKRightArrow, 0);
+  ASSERT_EQ(preview->GetFirstRecord(), 13) << "the second step did not go to the next sheet";
+
+  // The label positions' area in the window.
+  Rect labels{};
+  for (SInt16 row = 0; row < 3; ++row)
+    for (SInt16 column = 0; column < 2; ++column) {
+      Rect r;
+      preview->OffsetLabelRect(&r, column, row);
+      Point topLeft{r.top, r.left}, bottomRight{r.bottom, r.right};
+      preview->LocalToPortPoint(topLeft);
+      preview->LocalToPortPoint(bottomRight);
+      const Rect port{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+      if (EmptyRect(&labels))
+        labels = port;
+      else
+        UnionRect(&labels, &port, &labels);
+    }
+  Rect pane;
+  preview->CalcPortFrameRect(pane);
+  ASSERT_LT((labels.bottom - labels.top) * (labels.right - labels.left),
+            (pane.bottom - pane.top) * (pane.right - pane.left) / 2)
+      << "the labels fill the preview: the test would tell nothing";
+  // The next button the arrow pushes shows itself pressed and let go.
+  Rect button;
+  MainWindow().FindPaneByID(kPreviewNextButton)->CalcPortFrameRect(button);
+  const auto inside = [](const Rect& r, const Rect& area) {
+    Rect common;
+    return SectRect(&r, &area, &common) && EqualRect(&common, &r);
+  };
+  const std::vector<Rect>& shown = Headless().presented[MainWindow().GetSerial()];
+  ASSERT_FALSE(shown.empty()) << "the step showed nothing";
+  for (const Rect& r : shown)
+    EXPECT_TRUE(inside(r, labels) || inside(r, button))
+        << "shown (" << r.top << ", " << r.left << ", " << r.bottom << ", " << r.right
+        << ") beyond the labels (" << labels.top << ", " << labels.left << ", " << labels.bottom
+        << ", " << labels.right << ")";
+  EXPECT_TRUE(ScreenIsFullRedraw("a record step in the print view"));
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include "document/TDocHeader.h"
 #include "document/TFrameAtr.h"
 #include "framework/AlertPresenter.h"
+#include "platform/Clock.h"
+#include "platform/FileFaults.h"
 #include "platform/Memory.h"
 #include "support/DocumentPageModel.h"
+#include "support/FakeFrameDocument.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -216,6 +219,55 @@ TEST_F(DocumentFile, PasteboardFramesKeepTheirStackingOrder) {
   opened->GoToPage(1);
   // The pasteboard's frames come in below the page's, in the order they had.
   EXPECT_EQ(StackedKinds(*opened), (std::vector<SInt16>{3, 1, 2}));
+}
+
+// Going to a page reads what it needs from the swap file in one read, however many frames,
+// texts and paragraphs the page holds: its records come in together and are parsed from memory.
+// The page is built of the rich page's frames (every kind a page description makes, a text
+// frame of two paragraphs among them) repeated, a frame of the other page between each copy, so
+// that the page's records do not lie side by side in the file.
+TEST_F(DocumentFile, APageLoadsInOneReadWhateverItsFrames) {
+  const std::string rich = kRichDocument.substr(kRichDocument.find("page 1\n") + 7);
+  std::string pageOne = rich.substr(0, rich.find("guide h 20"));
+  const std::string textFrame = "frame 5 10 10 90 190";
+  pageOne.insert(pageOne.find(textFrame) + textFrame.size(),
+                 " text=\"First paragraph\\rSecond one\"");
+  const std::vector<SInt16> copyKinds = {1, 2, 3, 4, 6, 11, 12, 14, 5, 16};
+  for (const int copies : {1, 4, 40}) {
+    SCOPED_TRACE(copies);
+    std::string description = "format Sheet 200 100 36 36 0 0 2 5 1 0\npages 2\n";
+    for (int i = 0; i < copies; ++i)
+      description += "page 1\n" + pageOne + "page 2\nframe 2 10 10 40 60\n";
+    auto doc = Build(description);
+    ASSERT_TRUE(doc);
+    const fs::path path = SaveAs(*doc, "Pages.lbl");
+    doc.reset();
+    auto opened = Open(path);
+    ASSERT_TRUE(opened);
+    opened->GoToPage(2);
+    filefaults::Reset();
+    // Asking for the count costs reads of its own, measured first. The clock stands still, as
+    // for a load that takes no time however slow the build.
+    clock_testing::UseVirtualClock(1000);
+    const long first = testsupport::ReadCallsSoFar();
+    const long before = testsupport::ReadCallsSoFar();
+    const long counting = before - first;
+    opened->GoToPage(1);
+    const long calls = testsupport::ReadCallsSoFar() - before - counting;
+    clock_testing::UseRealClock();
+    EXPECT_EQ(filefaults::Calls(filefaults::Op::read), 1);
+    // Beside the swap file, the system is asked its free memory (one file it answers in one read
+    // and a read of its end) at most once.
+    EXPECT_LE(calls, 3);
+    std::vector<SInt16> expected;
+    for (int i = 0; i < copies; ++i)
+      expected.insert(expected.end(), copyKinds.begin(), copyKinds.end());
+    EXPECT_EQ(StackedKinds(*opened), expected);
+    CFUndef& last = *opened->GetCurrPage()->GetFrame(SInt16(expected.size() - 2));
+    EXPECT_EQ(
+        testsupport::StoryTextsIn(*opened->GetTextBlocks(), UInt16(last.GetPlace().textNumber)),
+        (std::vector<std::string>{"First paragraph", "Second one"}));
+  }
 }
 
 // Formats the label-type dialog takes save and open again, up to the edge of the plane: a banner

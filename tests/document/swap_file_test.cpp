@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "SwapTestSupport.h"
 #include "document/CTFileMng.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Memory.h"
 
@@ -193,6 +195,55 @@ TEST_F(SwapFileTest, PositionsAndClearing) {
   char back[8];
   EXPECT_EQ(swap.LoadData(30, 8, back), 0);
   EXPECT_EQ(std::memcmp(back, "abcdefgh", 8), 0);
+}
+
+// Ranges read ahead come in one read for each run lying close together, and a run reads no
+// more bytes between its ranges than they hold (or one gap of 64 KB): what each range holds is
+// then read from memory, and a write forgets it all. The file holds 1 MB, byte i being i % 251.
+TEST_F(SwapFileTest, RangesReadAheadComeInFewReadsAndGoAtAWrite) {
+  std::vector<uint8_t> bytes(1 << 20);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i % 251);
+  ASSERT_EQ(swap.SaveData(0, SInt32(bytes.size()), bytes.data()), 0);
+  using Ranges = std::vector<CTFileMng::Range>;
+  const auto spaced = [](int count, SInt32 first, SInt32 step, SInt32 length) {
+    Ranges ranges;
+    for (int i = 0; i < count; ++i) ranges.push_back({first + i * step, length});
+    return ranges;
+  };
+  const struct {
+    const char* what;
+    Ranges ranges;
+    long reads;
+  } cases[] = {
+      {"100 records side by side, in any order", spaced(100, 1000, 300, 300), 1},
+      // Gaps of 3,896 bytes: 16 of them fill 64 KB, so 17 records a run: 17 + 17 + 16.
+      {"records 4 KB apart", spaced(50, 2000, 4096, 200), 3},
+      // Gaps of 51,100 bytes: a second one would pass 64 KB, so the records go in pairs.
+      {"records 50 KB apart", spaced(10, 0, 50 * 1024, 100), 5},
+      {"records 70 KB apart", spaced(4, 500, 70 * 1024, 100), 4},
+  };
+  for (const auto& c : cases) {
+    Ranges given = c.ranges;
+    std::reverse(given.begin(), given.end());
+    filefaults::Reset();
+    swap.ReadAhead(given);
+    EXPECT_EQ(filefaults::Calls(filefaults::Op::read), c.reads) << c.what;
+    for (const CTFileMng::Range& r : c.ranges) {
+      ASSERT_NE(swap.GetReadRefNum(r.offset, r.length), swap.GetRefNum()) << c.what;
+      std::vector<uint8_t> back(size_t(r.length));
+      ASSERT_EQ(swap.LoadData(r.offset, r.length, back.data()), 0) << c.what;
+      EXPECT_TRUE(std::equal(back.begin(), back.end(), bytes.begin() + r.offset)) << c.what;
+    }
+    EXPECT_EQ(filefaults::Calls(filefaults::Op::read), c.reads) << c.what << ": read from memory";
+    swap.ForgetReadAhead();
+  }
+  swap.ReadAhead({{0, 100}});
+  ASSERT_NE(swap.GetReadRefNum(10, 10), swap.GetRefNum());
+  ASSERT_EQ(swap.SaveData(10, 4, "new!"), 0);
+  EXPECT_EQ(swap.GetReadRefNum(10, 10), swap.GetRefNum()) << "a write forgets what was read";
+  char back[4];
+  ASSERT_EQ(swap.LoadData(10, 4, back), 0);
+  EXPECT_EQ(std::memcmp(back, "new!", 4), 0);
 }
 
 TEST(SwapFileCreation, MakesPrivateUniqueFilesAndLeavesOthersAlone) {

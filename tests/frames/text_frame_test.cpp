@@ -137,6 +137,36 @@ TEST_F(TextFrame, ATurnedFrameBuildsItsPictureOnceAndParksIt) {
   EXPECT_GT(canvas.InkCount(), 100) << "and the text is drawn straight";
 }
 
+// A frame whose story does not fit shows what fits and the overflow mark, turned or not: drawn
+// against the same frame holding only what fits, it has the mark's ink more. A 40-point square
+// fits "Ove" of "Overflowing" at 18 points; a frame 15 points high fits no line of it, and shows
+// the mark alone. Frames turn about their top-left corner, which keeps them on the canvas.
+TEST_F(TextFrame, ATurnedFrameShowsWhatFitsAndTheOverflowMarkAsAnUnturnedOneDoes) {
+  const struct {
+    const char* frame;
+    const char* fits;
+    const char* why;
+  } cases[] = {
+      {"x=60 y=60 w=40 h=40 pen=0 pt=18", "Ove", "a line of what fits"},
+      {"x=60 y=200 w=150 h=15 pen=0 pt=18", "", "no line fits"},
+  };
+  const auto ink = [&](const std::string& keys) {
+    Rect all{0, 0, 300, 300};
+    EraseRect(&all);
+    auto frame = Text(keys);
+    frame->Draw(0);
+    return canvas.InkCount();
+  };
+  for (const auto& c : cases) {
+    for (const char* angle : {"0", "90", "30"}) {
+      const std::string keys = std::string(c.frame) + " angle=" + angle;
+      const int shown = ink(keys + " story=" + c.fits);
+      const int overflowing = ink(keys + " story=Overflowing");
+      EXPECT_GE(overflowing - shown, 20) << c.why << " at " << angle << " degrees";
+    }
+  }
+}
+
 TEST_F(TextFrame, AFrameOfALinkedChainCannotBeTurned) {
   auto first = Text("x=10 y=10 w=100 h=40 story=Linked");
   auto second = Text("x=10 y=60 w=100 h=40");

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/AppleDouble.h"
 #include "platform/Files.h"
 #include "platform/MacRoman.h"
@@ -172,6 +174,92 @@ TEST_F(FilesTest, ReadWriteMarkAndEndOfFile) {
   EXPECT_EQ(FSClose(ref), noErr);
   EXPECT_EQ(FSClose(ref), rfNumErr);
   EXPECT_EQ(testsupport::ReadFileBytes(dir / "data").size(), 5u);
+}
+
+// A fork over bytes 4 to 11 of a file, held in memory, answers each step as the file opened
+// for reading does, except before its first byte and at its end, which are its own.
+TEST_F(FilesTest, AForkInMemoryAnswersAsItsFileDoes) {
+  const std::string text = "0123456789abcdef";
+  FSClose(Create("bytes", text));
+  FSSpec spec = Spec("bytes");
+  SInt16 file = 0, memory = 0;
+  ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &file), noErr);
+  ASSERT_EQ(OpenMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.begin() + 12), 4, &memory),
+            noErr);
+  SetFPos(file, fsFromStart, 4);
+  struct Step {
+    const char* what;
+    std::function<OSErr(SInt16, std::string&)> run;
+    OSErr fileErr, memoryErr;
+    std::string fileOut, memoryOut;
+  };
+  const auto read = [](SInt32 n) {
+    return [n](SInt16 ref, std::string& out) {
+      out.assign(size_t(n), '\0');
+      SInt32 count = n;
+      const OSErr err = FSRead(ref, &count, out.data());
+      out.resize(size_t(count));
+      return err;
+    };
+  };
+  const auto readAt = [](SInt32 at, SInt32 n) {
+    return [at, n](SInt16 ref, std::string& out) {
+      out.assign(size_t(n), '\0');
+      SInt32 count = n;
+      const OSErr err = FSReadAt(ref, at, &count, out.data());
+      out.resize(size_t(count));
+      return err;
+    };
+  };
+  const auto seek = [](SInt16 mode, SInt32 offset) {
+    return [mode, offset](SInt16 ref, std::string& out) {
+      const OSErr err = SetFPos(ref, mode, offset);
+      SInt32 mark = -1;
+      GetFPos(ref, &mark);
+      out = std::to_string(mark);
+      return err;
+    };
+  };
+  const Step steps[] = {
+      {"the mark starts at the first byte", seek(fsAtMark, 0), noErr, noErr, "4", "4"},
+      {"a read moves the mark", read(3), noErr, noErr, "456", "456"},
+      {"from the mark", seek(fsFromMark, 2), noErr, noErr, "9", "9"},
+      {"a positioned read leaves it", readAt(5, 4), noErr, noErr, "5678", "5678"},
+      {"a read past the end is short", read(5), noErr, eofErr, "9abcd", "9ab"},
+      {"from the start", seek(fsFromStart, 7), noErr, noErr, "7", "7"},
+      {"from the end", seek(fsFromLEOF, -1), noErr, noErr, "15", "11"},
+      {"past the end stops there", seek(fsFromStart, 40), eofErr, eofErr, "16", "12"},
+      {"before the first byte", seek(fsFromStart, 2), noErr, posErr, "2", "12"},
+      {"a positioned read before it", readAt(3, 1), noErr, posErr, "3", ""},
+      {"the end of file",
+       [](SInt16 ref, std::string& out) {
+         SInt32 eof = 0;
+         const OSErr err = GetEOF(ref, &eof);
+         out = std::to_string(eof);
+         return err;
+       },
+       noErr, noErr, "16", "12"},
+      {"no writing",
+       [](SInt16 ref, std::string&) {
+         SInt32 n = 1;
+         return FSWrite(ref, &n, "x");
+       },
+       wrPermErr, wrPermErr, "", ""},
+      {"no cutting", [](SInt16 ref, std::string&) { return SetEOF(ref, 6); }, wrPermErr, wrPermErr,
+       "", ""},
+  };
+  for (const Step& step : steps) {
+    std::string out;
+    EXPECT_EQ(step.run(file, out), step.fileErr) << step.what;
+    EXPECT_EQ(out, step.fileOut) << step.what;
+    EXPECT_EQ(step.run(memory, out), step.memoryErr) << step.what;
+    EXPECT_EQ(out, step.memoryOut) << step.what;
+  }
+  FSSpec none;
+  EXPECT_EQ(GetFCBSpec(memory, &none), paramErr);
+  EXPECT_EQ(FSClose(memory), noErr);
+  EXPECT_EQ(FSClose(memory), rfNumErr);
+  FSClose(file);
 }
 
 TEST_F(FilesTest, SecondWriterIsRefusedReadersAreNot) {

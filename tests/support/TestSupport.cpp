@@ -83,4 +83,13 @@ bool HaveCommand(const std::string& name) {
   return RunCommand("command -v " + name + " >/dev/null") == 0;
 }
 
+long ReadCallsSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value)
+    if (key == "syscr:") return value;
+  return -1;
+}
+
 }  // namespace testsupport

@@ -72,4 +72,8 @@ bool HaveCommand(const std::string& name);
 // One shell word: the text in single quotes (the tests' paths hold none).
 std::string ShellQuote(const std::string& text);
 
+// The read calls this process has made into the system so far, as the system counts them
+// (syscr of /proc/self/io): what a test of reading in one pass counts, whatever the reader.
+long ReadCallsSoFar();
+
 }  // namespace testsupport
