@@ -17,6 +17,9 @@ std::vector<Window*>& WindowList() {
 
 UInt32 gNextSerial = 1;
 
+// Wider than any desktop; a window image past it would take gigabytes for what no screen shows.
+constexpr SInt16 kLargestWindowSide = 16384;
+
 ViewInfo ContentImage(const WindowInfo& info) {
   ViewInfo v;
   v.imageSize = {info.bounds.right - info.bounds.left, info.bounds.bottom - info.bounds.top};
@@ -155,8 +158,11 @@ void Window::SetDescriptor(ConstStr255Param title) {
 
 void Window::DoSetBounds(const Rect& globalBounds) {
   Rect b = globalBounds;
-  b.right = SInt16(b.left + std::clamp(Width(b), minSize_.width, maxSize_.width));
-  b.bottom = SInt16(b.top + std::clamp(Height(b), minSize_.height, maxSize_.height));
+  const SInt16 maxWidth = std::min(maxSize_.width, kLargestWindowSide);
+  const SInt16 maxHeight = std::min(maxSize_.height, kLargestWindowSide);
+  b.right = SInt16(b.left + std::clamp(Width(b), std::min(minSize_.width, maxWidth), maxWidth));
+  b.bottom =
+      SInt16(b.top + std::clamp(Height(b), std::min(minSize_.height, maxHeight), maxHeight));
   SInt16 dh = SInt16(Width(b) - Width(bounds_)), dv = SInt16(Height(b) - Height(bounds_));
   bounds_ = b;
   if (dh || dv) {
