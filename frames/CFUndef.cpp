@@ -252,6 +252,14 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
   itsOutlineStale = 1;
 }
 
+void CFUndef::InvalidKeepingUndo() {
+  itsRedraw = 2;
+  itsClipValid = 0;
+  itsChanged = 1;
+  itsModified = 1;
+  itsOutlineStale = 1;
+}
+
 UInt8 CFUndef::IsInvalid() { return itsChanged; }
 
 void CFUndef::InvalidText(UInt8) {

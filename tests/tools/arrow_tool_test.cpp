@@ -10,6 +10,7 @@
 #include "document/TDocHeader.h"
 #include "document/HostedDocumentFixture.h"
 #include "framework/AlertPresenter.h"
+#include "framework/CommandNumbers.h"
 #include "framework/Pane.h"
 #include "framework/Window.h"
 #include "frames/CFUndef.h"
@@ -253,6 +254,27 @@ TEST_F(ArrowTool, TheRotateToolTurnsTheHandedOverSelectionAndShiftPicksAnother) 
   EXPECT_EQ(rotate.GetSelectedFrame(0), b) << "Shift empties the selection and takes the frame";
   doc->ObeyCommand(11, nullptr);
   EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the undo record stays with the rotation";
+}
+
+// A zoom lays every frame out again between an edit and its Undo; the undo copies stay as the
+// edit left them, so Undo still restores the frames.
+TEST_F(ArrowTool, AZoomBetweenAnEditAndItsUndoLeavesTheUndoWhole) {
+  constexpr UInt8 kShiftKeyCode = 56;
+  Click({20, 30});
+  Drag({20, 30}, {45, 60});
+  doc->ObeyCommand(kCmdZoomIn, nullptr);
+  doc->ObeyCommand(kCmdZoomOut, nullptr);
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60})) << "the move is undone";
+
+  Click({25, 35});
+  doc->SetCurrTool(kRotateTool, 0);
+  Drag({25, 35}, {-15, 38}, 0, {kShiftKeyCode});
+  ASSERT_FLOAT_EQ(Angle(a), 90.0f);
+  doc->ObeyCommand(kCmdZoomIn, nullptr);
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the rotation is undone";
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
 }
 
 // The arrow and rotate tools hand their selection over to each other. A frame one of them
