@@ -151,6 +151,9 @@ std::string NameOf(const testsupport::XServer& x, const std::string& window) {
 
 class ProgramWindow : public testsupport::RealWindowTest {
  protected:
+  // Starts the program on J40065 and draws a text box with the text tool, ready for typing:
+  // `window` the main window, `shot` the screen with the box.
+  void StartWithATextBox(std::string& window, PixelImage& shot);
   // The program's main window, found by its title (a regular expression).
   std::string MainWindow(const std::string& title) {
     return x->FindWindow("--all --pid " + std::to_string(program) + " --name '" + title + "'");
@@ -925,14 +928,11 @@ std::vector<PdfWord> WordsOf(const std::filesystem::path& pdf) {
   return words;
 }
 
-TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) {
-  FreshHome home(dir / "home");
+void ProgramWindow::StartWithATextBox(std::string& window, PixelImage& shot) {
   Launch("moravella-labels", {});
-  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  PixelImage shot;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shot));
-  // A text box drawn with the text tool and typed into.
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kTextToolX) + " " +
                    std::to_string(kTextToolY) + " click 1"),
             0);
@@ -941,6 +941,13 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
             0);
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "no text frame was drawn";
   ASSERT_TRUE(Screen(&shot));
+}
+
+TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) {
+  FreshHome home(dir / "home");
+  std::string window;
+  PixelImage shot;
+  ASSERT_NO_FATAL_FAILURE(StartWithATextBox(window, shot));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " type 'Hello world'"), 0);
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 40)) << "the typing did not show";
   // The arrow, once its button shows it chosen (a button tracks the mouse until it is
@@ -1045,19 +1052,9 @@ constexpr DrawnBox kExportTextItem{150, 205, 250, 223};
 
 TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt) {
   FreshHome home(dir / "home");
-  Launch("moravella-labels", {});
-  const std::string window = MainWindow("^Moravella Labels : J40065$");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  std::string window;
   PixelImage shot;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shot));
-  ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kTextToolX) + " " +
-                   std::to_string(kTextToolY) + " click 1"),
-            0);
-  ASSERT_EQ(x->Run("xdotool mousemove 580 330 mousedown 1 mousemove 650 360 mousemove 720 400 "
-                   "mouseup 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "no text frame was drawn";
-  ASSERT_TRUE(Screen(&shot));
+  ASSERT_NO_FATAL_FAILURE(StartWithATextBox(window, shot));
   for (const char* keys : {"type 'Café'", "key Return", "type 'Line two'"})
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + keys), 0) << keys;
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 60)) << "the typing did not show";
