@@ -194,7 +194,7 @@ void CCurrPage::ClearInvalidFrame() {
 
 void CCurrPage::SetInvalidFrame() {
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
-    itsFrames[size_t(i)]->InvalidKeepingUndo();
+    itsFrames[size_t(i)]->InvalidKeepingUndo(0);
     itsFrames[size_t(i)]->InvalidText(1);
   }
 }

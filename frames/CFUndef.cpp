@@ -239,22 +239,19 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
     return;
   }
   if (itsChanged) return;  // the undo copy keeps the state before the step's first change
-  itsRedraw = 2;
-  itsClipValid = keepClip;
-  itsChanged = 1;
+  InvalidKeepingUndo(keepClip);
   itsUndoInfo = itsFrameInfo;
   itsUndoWrapMode = itsPlace.wrapMode;
   itsUndoIgnoreWrap = itsPlace.ignoreWrap;
   itsUndoWrapDistance = itsPlace.wrapDistance;
   itsUndoTextMargin = itsPlace.textMargin;
   itsUndoBarcoded = itsPlace.barcoded;
-  itsModified = 1;
-  itsOutlineStale = 1;
 }
 
-void CFUndef::InvalidKeepingUndo() {
+void CFUndef::InvalidKeepingUndo(UInt8 keepClip) {
+  if (itsChanged) return;
   itsRedraw = 2;
-  itsClipValid = 0;
+  itsClipValid = keepClip;
   itsChanged = 1;
   itsModified = 1;
   itsOutlineStale = 1;

@@ -170,7 +170,7 @@ class CFUndef {
   virtual void Invalid(UInt8 mark, UInt8 keepClip);
   // Marks the frame to be laid out and drawn again as a change does, but takes no undo copy: a
   // zoom or a return from the print view changes nothing that Undo should restore.
-  void InvalidKeepingUndo();
+  void InvalidKeepingUndo(UInt8 keepClip);
   virtual UInt8 IsInvalid();
   virtual void InvalidText(UInt8 reflow);
   virtual void ClearText();
