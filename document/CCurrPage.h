@@ -141,7 +141,10 @@ class CCurrPage {
   void SetRedrawFrame(CFUndef* frame, UInt8 above);
   void SetRedrawAllFrame(UInt8 state);
   void ClearInvalidFrame();
+  // Every frame marked changed for the redraw that follows (UpdateInvalidFrame), no undo copy.
   void SetInvalidFrame();
+  // Every frame laid out and drawn again at the next draw (a zoom), outside any editing step.
+  void SetLayoutStaleFrame();
   void SetScaleAllFrame();
   void DrawFrames(UInt8 all);
   void DrawSelect();

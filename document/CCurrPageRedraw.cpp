@@ -199,6 +199,13 @@ void CCurrPage::SetInvalidFrame() {
   }
 }
 
+void CCurrPage::SetLayoutStaleFrame() {
+  for (SInt16 i = 0; i < itsFrameCount; ++i) {
+    itsFrames[size_t(i)]->InvalidLayout();
+    itsFrames[size_t(i)]->InvalidText(1);
+  }
+}
+
 void CCurrPage::SetScaleAllFrame() {
   for (SInt16 i = 0; i < itsFrameCount; ++i) itsFrames[size_t(i)]->ScaleFRI(1);
   for (SInt16 i = 0; i < itsGroupCount; ++i) itsGroups[size_t(i)]->ScaleFRI(1);

@@ -68,7 +68,7 @@ OSErr CPref::ReadPref(CTesseDoc* document) {
   document->GetCurrPage()->SetScale(p.zoomNumerator, p.zoomDenominator, p.zoomMode, 1);
   document->ChangePanoramaBounds();
   // The frames' clips were made at the scale the page was loaded at.
-  document->GetCurrPage()->SetInvalidFrame();
+  document->GetCurrPage()->SetLayoutStaleFrame();
   return noErr;
 }
 

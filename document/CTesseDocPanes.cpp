@@ -136,7 +136,19 @@ void CTesseDoc::GetViewFrame(Rect* frame) {
     *frame = itsDetachedFrame;
 }
 
-// The page view is redrawn whole: its frames are drawn from their own lists anyway.
-void CTesseDoc::InvalViewRect(const Rect&) { RefreshView(); }
+// Only the area named is drawn again: the view draws the page and then each frame that meets
+// the area, so a change to a few frames of hundreds costs a few frames' drawing.
+void CTesseDoc::InvalViewRect(const Rect& r) {
+  if (!itsView) return;
+  // A selected frame's handles reach two pixels past its corners and are drawn whole or not
+  // at all.
+  Rect around = r;
+  InsetRect(&around, -3, -3);
+  itsView->RefreshLocalRect(around);
+}
 
-void CTesseDoc::InvalViewRgn(RgnHandle) { RefreshView(); }
+void CTesseDoc::InvalViewRgn(RgnHandle region) {
+  Rect bounds;
+  GetRegionBounds(region, &bounds);
+  InvalViewRect(bounds);
+}

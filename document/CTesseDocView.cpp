@@ -203,7 +203,7 @@ void CTesseDoc::ApplyZoom(SInt16 mode, SInt16 n, SInt16 d, bool onSelection) {
   DocumentTool* tool = GetCurrentTool();
   if (tool && itsCurrTool == kZoomTool) tool->Activate(nullptr, 0);
   if (tool) tool->ChangeZoom();
-  itsCurrPage->SetInvalidFrame();
+  itsCurrPage->SetLayoutStaleFrame();
 }
 
 void CTesseDoc::CenterPage(bool onSelection) {

@@ -18,7 +18,7 @@ bool CTable::FetchLocalCellFrame(const STableCell& cell, Rect& frame) const {
 
 void CTable::RefreshCell(const STableCell& cell) {
   Rect frame;
-  if (FetchLocalCellFrame(cell, frame)) InvalLocalRect(frame);
+  if (FetchLocalCellFrame(cell, frame)) RefreshLocalRect(frame);
 }
 
 void CTable::RefreshCol(TableIndexT col) {
@@ -33,7 +33,7 @@ void CTable::RefreshCol(TableIndexT col) {
     all.right = frame.right;
     any = true;
   }
-  if (any) InvalLocalRect(all);
+  if (any) RefreshLocalRect(all);
 }
 
 UInt8 CTable::ScrollToCell(const STableCell& cell, UInt8 refresh) {
@@ -159,19 +159,6 @@ void CTable::DrawSelf() {
   for (TableIndexT row = first; row <= last; ++row)
     for (TableIndexT col = 1; col <= cols; ++col) DrawCell({row, col}, GetCellFrame({row, col}));
   HiliteCell(GetSelectedCell());
-}
-
-void CTable::InvalLocalRect(const Rect& local) {
-  Window* window = GetWindow();
-  if (!window || !IsVisible()) return;
-  SInt32 h, v;
-  const SPoint32 origin = GetLocalOrigin();
-  ImageToPortPoint(origin.h, origin.v, h, v);
-  Rect port{Clamp16(local.top + v), Clamp16(local.left + h), Clamp16(local.bottom + v),
-            Clamp16(local.right + h)};
-  const Rect revealed = CalcRevealedRect();
-  Rect common;
-  if (SectRect(&port, &revealed, &common)) window->InvalPortRect(&common);
 }
 
 void CTable::DrawCellText(const Rect& frame, ConstStr255Param text, Style face,

@@ -52,7 +52,6 @@ class CTable : public LTable, public Broadcaster {
   // table with the pen and text settings kept.
   void DrawCellText(const Rect& frame, ConstStr255Param text, Style face, const RGBColor* color);
   // Invalidates a rectangle of local coordinates, as far as it shows.
-  virtual void InvalLocalRect(const Rect& local);
 
  private:
   // Scrolls one row toward a local point above or below the frame.

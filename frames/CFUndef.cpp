@@ -250,9 +250,14 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
 
 void CFUndef::InvalidKeepingUndo(UInt8 keepClip) {
   if (itsChanged) return;
-  itsRedraw = 2;
+  InvalidLayout();
   itsClipValid = keepClip;
   itsChanged = 1;
+}
+
+void CFUndef::InvalidLayout() {
+  itsRedraw = 2;
+  itsClipValid = 0;
   itsModified = 1;
   itsOutlineStale = 1;
 }

@@ -169,8 +169,11 @@ class CFUndef {
   // Change marking: the first mark of an editing step takes the undo copy; mark 0 clears it.
   virtual void Invalid(UInt8 mark, UInt8 keepClip);
   // Marks the frame to be laid out and drawn again as a change does, but takes no undo copy: a
-  // zoom or a return from the print view changes nothing that Undo should restore.
+  // return from the print view changes nothing that Undo should restore.
   void InvalidKeepingUndo(UInt8 keepClip);
+  // Only to be laid out and drawn again, outside any editing step: after a zoom, the next
+  // edit still takes its own undo copy.
+  void InvalidLayout();
   virtual UInt8 IsInvalid();
   virtual void InvalidText(UInt8 reflow);
   virtual void ClearText();

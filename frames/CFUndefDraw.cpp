@@ -335,8 +335,12 @@ void CFUndef::Draw(UInt8 clipMode) {
       // keeps the border's edges.
       if (itsFrameInfo.geometry.angle != 0) InsetRgn(clip, -1, -1);
       SectRgn(clip, saved, clip);
-      SetClip(clip);
+      // A frame outside the area being drawn again costs nothing: a drag or a typed key
+      // redraws a few frames of a page of hundreds.
+      const bool hidden = EmptyRgn(clip);
+      if (!hidden) SetClip(clip);
       DisposeRgn(clip);
+      if (hidden) return DisposeRgn(saved);
     }
   }
   Fill();

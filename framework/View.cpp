@@ -161,6 +161,18 @@ void View::Draw(RgnHandle region) {
   for (Pane* sub : snapshot) sub->Draw(region);
 }
 
+void View::RefreshLocalRect(const Rect& local) {
+  Window* window = GetWindow();
+  if (!window || !IsVisible()) return;
+  SInt32 h, v;
+  ImageToPortPoint(localOrigin_.h, localOrigin_.v, h, v);
+  const Rect port{Clamp16(local.top + v), Clamp16(local.left + h), Clamp16(local.bottom + v),
+                  Clamp16(local.right + h)};
+  const Rect revealed = CalcRevealedRect();
+  Rect common;
+  if (SectRect(&port, &revealed, &common)) window->InvalPortRect(&common);
+}
+
 void View::Click(MouseDownEvent& event) {
   if (Pane* sub = FindSubPaneHitBy(event.wherePort.h, event.wherePort.v)) {
     sub->Click(event);

@@ -47,6 +47,8 @@ class View : public Pane {
   // Sets the port, this view's image coordinates and its revealed area as the clip.
   virtual Boolean FocusView();
   void Draw(RgnHandle region) override;
+  // Only this local area (as far as it is revealed) is drawn again at the next update.
+  void RefreshLocalRect(const Rect& local);
 
   void Click(MouseDownEvent& event) override;
   void ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) override;

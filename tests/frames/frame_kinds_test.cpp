@@ -92,10 +92,12 @@ TEST(FrameKindTable, TraitsAgreeWithTheClasses) {
     const bool picture = dynamic_cast<CFPict*>(frame.get()) != nullptr;
     EXPECT_EQ(FrameKindHas(row.kind, kTraitPicture), picture);
     EXPECT_EQ(FrameKindHas(row.kind, kTraitCurve), dynamic_cast<CFBezier*>(frame.get()) != nullptr);
-    if (FrameKindHas(row.kind, kTraitChainedText | kTraitTextBox | kTraitWrappedText))
+    if (FrameKindHas(row.kind, kTraitChainedText | kTraitTextBox | kTraitWrappedText)) {
       EXPECT_NE(dynamic_cast<CFText*>(frame.get()), nullptr);
-    if (FrameKindHas(row.kind, kTraitBarcodeLike))
+    }
+    if (FrameKindHas(row.kind, kTraitBarcodeLike)) {
       EXPECT_NE(dynamic_cast<CFBarCode*>(frame.get()), nullptr);
+    }
   }
 }
 

@@ -275,6 +275,16 @@ TEST_F(ArrowTool, AZoomBetweenAnEditAndItsUndoLeavesTheUndoWhole) {
   doc->ObeyCommand(11, nullptr);
   EXPECT_FLOAT_EQ(Angle(a), 0.0f) << "the rotation is undone";
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
+
+  // A zoom before an edit leaves the edit its own undo copy.
+  doc->SetCurrTool(kArrowTool, 0);
+  doc->ObeyCommand(kCmdZoomIn, nullptr);
+  doc->ObeyCommand(kCmdZoomOut, nullptr);
+  Click({20, 30});
+  Drag({20, 30}, {45, 60});
+  ASSERT_NE(PageRect(a), (Rect{10, 10, 40, 60}));
+  doc->ObeyCommand(11, nullptr);
+  EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60})) << "the move after the zoom is undone";
 }
 
 // The arrow and rotate tools hand their selection over to each other. A frame one of them

@@ -209,7 +209,10 @@ TEST_F(EditPage, TheArrowToolDragsSelectsNudgesAndDeletesAndTheRotateToolTurns) 
     input << "refresh" << std::endl;
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Lines("refreshed").size() > refreshes; },
                                        testsupport::kWindowDeadline));
-    EXPECT_TRUE(shown == SettledPixels(view)) << step << ": the view differs from a redraw";
+    const std::vector<uint32_t> after = SettledPixels(view);
+    { int x0=99999,y0=99999,x1=-1,y1=-1, n=0; for (size_t i=0;i<shown.size()&&i<after.size();++i) if (shown[i]!=after[i]) { int x=int(i)%720,y=int(i)/720; ++n; x0=std::min(x0,x);y0=std::min(y0,y);x1=std::max(x1,x);y1=std::max(y1,y);} std::printf("DIFF %s %d %d %d %d n=%d\n", step.c_str(), x0,y0,x1,y1,n);
+      if (n) { FILE* f = std::fopen(("/tmp/ep_" + step + ".ppm").c_str(), "wb"); std::fprintf(f, "P6 720 %d 255\n", 520*2); for (auto* v : {&shown, &after}) for (uint32_t p : *v) { unsigned char c[3] = {(unsigned char)(p>>16), (unsigned char)(p>>8), (unsigned char)p}; std::fwrite(c,1,3,f);} std::fclose(f);} }
+    EXPECT_TRUE(shown == after) << step << ": the view differs from a redraw";
   };
   auto drag = [&](int h0, int v0, int h1, int v1, const std::string& keys = "") {
     Do("mousemove " + PagePoint(h0, v0) + (keys.empty() ? "" : " keydown " + keys) +

@@ -610,7 +610,9 @@ TEST_F(TextTool, EveryChangeToTheStoryMarksTheDocumentAtOnce) {
     const std::string before = Text();
     doc->SetModified(false);
     change.change();
-    if (change.changesText) EXPECT_NE(Text(), before) << change.what;
+    if (change.changesText) {
+      EXPECT_NE(Text(), before) << change.what;
+    }
     EXPECT_TRUE(doc->IsModified()) << change.what;
   }
   SetClipboard(nullptr);
