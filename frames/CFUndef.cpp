@@ -233,7 +233,7 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
   if (!mark) {
     if (itsChanged) {
       itsRedraw = 2;
-      itsClipValid = keepClip;
+      if (!keepClip) itsClipValid = 0;
     }
     itsChanged = 0;
     return;
@@ -251,7 +251,7 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
 void CFUndef::InvalidKeepingUndo(UInt8 keepClip) {
   if (itsChanged) return;
   itsRedraw = 2;
-  itsClipValid = keepClip;
+  if (!keepClip) itsClipValid = 0;
   itsChanged = 1;
   itsModified = 1;
   itsOutlineStale = 1;
