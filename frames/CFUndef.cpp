@@ -233,7 +233,7 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
   if (!mark) {
     if (itsChanged) {
       itsRedraw = 2;
-      itsClipValid = keepClip;
+      if (!keepClip) itsClipValid = 0;
     }
     itsChanged = 0;
     return;
@@ -250,8 +250,10 @@ void CFUndef::Invalid(UInt8 mark, UInt8 keepClip) {
 
 void CFUndef::InvalidKeepingUndo(UInt8 keepClip) {
   if (itsChanged) return;
+  const UInt8 clipValid = itsClipValid;
   InvalidLayout();
-  itsClipValid = keepClip;
+  // A kept clip stays as it was recorded: valid only once it has been.
+  if (keepClip) itsClipValid = clipValid;
   itsChanged = 1;
 }
 

@@ -167,6 +167,8 @@ class CFUndef {
   virtual Handle GetPict(SInt32* type);
 
   // Change marking: the first mark of an editing step takes the undo copy; mark 0 clears it.
+  // keepClip 0 has the clip recorded again from the frame's outline when next asked for; 1
+  // leaves it as it is.
   virtual void Invalid(UInt8 mark, UInt8 keepClip);
   // Marks the frame to be laid out and drawn again as a change does, but takes no undo copy: a
   // return from the print view changes nothing that Undo should restore.

@@ -10,6 +10,7 @@
 #include "foundation/RectUtils.h"
 #include "foundation/UText.h"
 #include "frames/CFUndef.h"
+#include "frames/MeasuringPort.h"
 #include "frames/TextOnPath.h"
 #include "platform/BigEndian.h"
 #include "platform/GWorlds.h"
@@ -182,7 +183,8 @@ void CFUndef::GetRgn(RgnHandle& region, UInt8 scaled) {
 
 void CFUndef::GetRgn1(RgnHandle& region) {
   if (!itsClipValid) {
-    RecordOutline(itsClipRgn, itsScreenRI, itsScreenRect, kBorderAll);
+    // Recorded with no port current, the outline would be an empty clip kept as valid.
+    InAPort([&] { RecordOutline(itsClipRgn, itsScreenRI, itsScreenRect, kBorderAll); });
     itsClipValid = 1;
   }
   if (region != itsClipRgn) CopyRgn(itsClipRgn, region);

@@ -159,8 +159,10 @@ void CLTxtMng::AfterKey() {
   if (!itsTool) return;
   // A caret that left the frame's lines goes on in the frame of the chain that shows it.
   FollowCaretIntoChain();
+  // The caret shows where the key left it at once; a selection made by the key has none, so
+  // the caret drawn before the key goes.
+  if (HasSelection()) itsTool->DeactivateCaret();
   itsTool->ActivateCursor();
-  // The caret shows where the key left it at once; a selection made by the key has none.
   itsTool->ForceCaret(!HasSelection());
   GetCaretPos(itsColumnPoint, 1);
 }

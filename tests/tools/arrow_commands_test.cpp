@@ -85,14 +85,6 @@ class ArrowCommands : public HostedDocument {
     if (!Arrow().GetMenuStatus(name)) return "";
     return std::string(reinterpret_cast<char*>(name + 1), name[0]);
   }
-  // The window as it stands, then after a redraw of the whole view from the page.
-  void ExpectCleanWindow(const std::string& step) {
-    host->GetWindow()->UpdatePort();
-    const std::vector<RGBColor> now = PanePixels(view);
-    view->Refresh();
-    host->GetWindow()->UpdatePort();
-    EXPECT_TRUE(now == PanePixels(view)) << step << ": the window differs from a fresh redraw";
-  }
 
   CTesseView* view = nullptr;
 };
@@ -139,13 +131,13 @@ TEST_F(ArrowCommands, EachSetterChangesEverySelectedFrameAndOneUndoRestoresThemA
     for (CFUndef* frame : {a, b, c}) EXPECT_TRUE(test.changed(InfoOf(frame)));
     EXPECT_EQ(InfoOf(left), before[3]) << "an unselected frame keeps its attributes";
     EXPECT_EQ(UndoText(), "Undo Change");
-    ExpectCleanWindow(test.name);
+    EXPECT_TRUE(ScreenIsClean(test.name));
     doc->ObeyCommand(11, nullptr);
     EXPECT_EQ(InfoOf(a), before[0]);
     EXPECT_EQ(InfoOf(b), before[1]);
     EXPECT_EQ(InfoOf(c), before[2]);
     EXPECT_EQ(UndoText(), "Redo Change");
-    ExpectCleanWindow(std::string(test.name) + " undone");
+    EXPECT_TRUE(ScreenIsClean(std::string(test.name) + " undone"));
   }
 }
 
@@ -164,7 +156,7 @@ TEST_F(ArrowCommands, TypedPositionsMoveTheSelectionsBoundsAndSizesGoToEveryFram
   EXPECT_EQ(InfoOf(a).geometry.size.h, 25);
   EXPECT_EQ(InfoOf(b).geometry.size.h, 25);
   EXPECT_EQ(UndoText(), "Undo Change");
-  ExpectCleanWindow("typed");
+  EXPECT_TRUE(ScreenIsClean("typed"));
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(InfoOf(a).geometry.size.h, 40) << "the last typed value is undone";
   // One frame: its own origin takes the value.
@@ -319,7 +311,7 @@ TEST_F(ArrowCommands, DeletingOneFrameUndoesToItsPlaceAndRedoes) {
   TFrameAtr entry;
   doc->GetFrames()->GetFrameAtr(number, entry);
   EXPECT_EQ(entry.place, kPlaceDeleted) << "kept for undo";
-  ExpectCleanWindow("deleted");
+  EXPECT_TRUE(ScreenIsClean("deleted"));
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     doc->ObeyCommand(11, nullptr);
@@ -330,11 +322,11 @@ TEST_F(ArrowCommands, DeletingOneFrameUndoesToItsPlaceAndRedoes) {
     doc->GetFrames()->GetFrameAtr(number, entry);
     EXPECT_EQ(entry.place, kPlaceOnPage);
     EXPECT_EQ(UndoText(), "Redo Delete");
-    ExpectCleanWindow("undone");
+    EXPECT_TRUE(ScreenIsClean("undone"));
     doc->ObeyCommand(11, nullptr);
     EXPECT_EQ(doc->GetCurrPage()->GetFrameCount(), 2);
     EXPECT_EQ(UndoText(), "Undo Delete");
-    ExpectCleanWindow("redone");
+    EXPECT_TRUE(ScreenIsClean("redone"));
   }
   // A newer record makes the deletion final: the frame leaves the directory.
   Choose({a});
@@ -374,7 +366,7 @@ TEST_F(ArrowCommands, AlignmentMovesEachFrameToItsReferenceAndUndoes) {
     EXPECT_EQ(BoundsOf(a), test.a);
     EXPECT_EQ(BoundsOf(b), test.b);
     EXPECT_EQ(BoundsOf(c), test.c);
-    ExpectCleanWindow(test.name);
+    EXPECT_TRUE(ScreenIsClean(test.name));
     EXPECT_EQ(UndoText(), "Undo Move");
     doc->ObeyCommand(11, nullptr);
     EXPECT_EQ(BoundsOf(b), (Rect{30, 35, 50, 70}));
@@ -416,7 +408,7 @@ TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
   EXPECT_EQ(Arrow().GetSelectedCount(), 2);
   EXPECT_NE(Arrow().GetSelectedFrame(0), a) << "the copies are selected";
   EXPECT_EQ(Arrow().GetSelectedFrame(1)->GetFrameType(), kFrameOval);
-  ExpectCleanWindow("paste");
+  EXPECT_TRUE(ScreenIsClean("paste"));
 
   doc->ObeyCommand(cmd_Clear, nullptr);  // two frames: the alert's first button
   EXPECT_EQ(page.GetFrameCount(), 2);
@@ -424,7 +416,7 @@ TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
   doc->ObeyCommand(cmd_Cut, nullptr);
   ASSERT_EQ(page.GetFrameCount(), 1);
   EXPECT_EQ(page.GetFrame(0), a);
-  ExpectCleanWindow("cut");
+  EXPECT_TRUE(ScreenIsClean("cut"));
   doc->ObeyCommand(11, nullptr);
   ASSERT_EQ(page.GetFrameCount(), 2);
   EXPECT_EQ(page.GetFrame(1), b) << "the cut frame comes back on top";
@@ -453,7 +445,7 @@ TEST_F(ArrowCommands, TheBarcodeSwitchFlipsEachFramesOwnFlag) {
   EXPECT_EQ(a->GetPlace().barcoded, 0);
   EXPECT_EQ(b->GetPlace().barcoded, 1);
   EXPECT_EQ(UndoText(), "Undo Change");
-  ExpectCleanWindow("barcode switch");
+  EXPECT_TRUE(ScreenIsClean("barcode switch"));
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(a->GetPlace().barcoded, 1);
   EXPECT_EQ(b->GetPlace().barcoded, 0);
@@ -525,7 +517,7 @@ TEST_F(ArrowCommands, MergeFieldsTakeTheAlignmentAndTheFieldOfTheMenu) {
   const SInt16 field = SInt16(MenuItem2FieldID(4, 0, kViewMerge));
   EXPECT_EQ(InfoOf(a).fieldID, field);
   EXPECT_EQ(InfoOf(b).fieldID, field);
-  ExpectCleanWindow("field");
+  EXPECT_TRUE(ScreenIsClean("field"));
 }
 
 TEST_F(ArrowCommands, APressHeldStillOnAGuideDragsItAndAQuickDragDoesNot) {
@@ -586,7 +578,7 @@ TEST_F(ArrowCommands, AnUndoneDeletionPutsATextFrameBackInItsChain) {
       EXPECT_EQ(links(chain[size_t(deleted)]), (std::vector<UInt16>{0, 0})) << "redone";
     }
     doc->ObeyCommand(11, nullptr);
-    ExpectCleanWindow("chain");
+    EXPECT_TRUE(ScreenIsClean("chain"));
     Choose(chain);
     doc->ObeyCommand(cmd_Clear, nullptr);
     ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 0);
@@ -676,7 +668,7 @@ TEST_F(ArrowCommands, ASaveLeavesOutAFrameKeptForUndo) {
   doc->ObeyCommand(11, nullptr);
   ASSERT_EQ(doc->GetCurrPage()->GetFrameCount(), 3);
   EXPECT_EQ(doc->GetCurrPage()->GetFrame(1), b);
-  ExpectCleanWindow("undone after the save");
+  EXPECT_TRUE(ScreenIsClean("undone after the save"));
   doc->DoAESave(spec, kLabelDocMagic);
   const auto again = testsupport::ReadFileBytes(dir / "Kept.lbl");
   EXPECT_EQ(ArrowSavedEntries(again, &fault).size(), 3u);

@@ -96,15 +96,6 @@ class ArrowTool : public HostedDocument {
     for (SInt16 i = 0; CFUndef* f = Arrow().GetSelectedFrame(i); ++i) frames.push_back(f);
     return frames;
   }
-  std::vector<RGBColor> ViewPixels() const { return PanePixels(view); }
-  // The window as it stands, then after a redraw of the whole view from the page.
-  void ExpectNoLeftovers(const char* step) {
-    host->GetWindow()->UpdatePort();
-    const std::vector<RGBColor> now = ViewPixels();
-    view->Refresh();
-    host->GetWindow()->UpdatePort();
-    EXPECT_TRUE(now == ViewPixels()) << step << ": the window differs from a fresh redraw";
-  }
 
   CTesseView* view = nullptr;
   CFUndef *a = nullptr, *b = nullptr, *c = nullptr;
@@ -134,7 +125,7 @@ TEST_F(ArrowTool, ClicksSelectAndShiftTogglesFrames) {
   for (const Step& step : steps) {
     Click(step.page, step.modifiers);
     EXPECT_EQ(Selection(), step.selection) << step.name;
-    ExpectNoLeftovers(step.name);
+    EXPECT_TRUE(ScreenIsClean(step.name));
   }
 }
 
@@ -152,7 +143,7 @@ TEST_F(ArrowTool, AGroupIsSelectedAsAWhole) {
   Click({20, 30}, shiftKey);
   EXPECT_TRUE(Selection().empty()) << "shift on a member takes the whole group off";
   EXPECT_EQ(Arrow().GetSelectedGroupCount(), 0);
-  ExpectNoLeftovers("group");
+  EXPECT_TRUE(ScreenIsClean("group"));
 }
 
 TEST_F(ArrowTool, TheRubberBandCatchesWhatItTouchesButNotUnselectableFrames) {
@@ -162,7 +153,7 @@ TEST_F(ArrowTool, TheRubberBandCatchesWhatItTouchesButNotUnselectableFrames) {
   Drag({5, 5}, {45, 90});
   EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b}));
   EXPECT_EQ(Page().GetFrameCount(), 3) << "the band makes no frame";
-  ExpectNoLeftovers("rubber band");
+  EXPECT_TRUE(ScreenIsClean("rubber band"));
 }
 
 TEST_F(ArrowTool, DraggingASelectionMovesItsOutlineThenTheFramesAndUndoes) {
@@ -173,14 +164,14 @@ TEST_F(ArrowTool, DraggingASelectionMovesItsOutlineThenTheFramesAndUndoes) {
   EXPECT_EQ(PageRect(b), (Rect{35, 110, 65, 160}));
   EXPECT_EQ(PageRect(c), (Rect{50, 10, 80, 60})) << "unselected frames stay";
   EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b}));
-  ExpectNoLeftovers("move");
+  EXPECT_TRUE(ScreenIsClean("move"));
   Str255 name;
   ASSERT_TRUE(Arrow().GetMenuStatus(name));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Move");
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
   EXPECT_EQ(PageRect(b), (Rect{10, 80, 40, 130}));
-  ExpectNoLeftovers("undo");
+  EXPECT_TRUE(ScreenIsClean("undo"));
 }
 
 TEST_F(ArrowTool, AClickWithoutMovingMovesNothingAndRecordsNothing) {
@@ -200,7 +191,7 @@ TEST_F(ArrowTool, ArrowKeysMoveByOneOrTenAndNeverALockedFrame) {
   Key(123, shiftKey);
   Key(126);
   EXPECT_EQ(PageRect(a), (Rect{19, 1, 49, 51}));
-  ExpectNoLeftovers("keys");
+  EXPECT_TRUE(ScreenIsClean("keys"));
   FrameInfo info;
   b->GetFrameInfo(info);
   info.locked = 1;
@@ -224,7 +215,7 @@ TEST_F(ArrowTool, DeletingSeveralFramesAsksFirst) {
   EXPECT_EQ(Page().GetFrameCount(), 1);
   EXPECT_EQ(Page().GetFrame(0), c);
   EXPECT_TRUE(Selection().empty());
-  ExpectNoLeftovers("delete");
+  EXPECT_TRUE(ScreenIsClean("delete"));
 }
 
 float Angle(CFUndef* frame) {
@@ -245,7 +236,7 @@ TEST_F(ArrowTool, TheRotateToolTurnsTheHandedOverSelectionAndShiftPicksAnother) 
   EXPECT_FLOAT_EQ(Angle(a), 90.0f);
   EXPECT_EQ(PageRect(a), (Rect{0, 20, 50, 50})) << "turned about the click point";
   EXPECT_FLOAT_EQ(Angle(b), 0.0f);
-  ExpectNoLeftovers("rotation");
+  EXPECT_TRUE(ScreenIsClean("rotation"));
   Str255 name;
   ASSERT_TRUE(rotate.GetMenuStatus(name));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Rotate");
@@ -320,7 +311,7 @@ TEST_F(ArrowTool, AFrameDeletedByOneSelectionToolIsInNoOtherToolsSelection) {
     doc->DoAESave(spec, kLabelDocMagic);
     EXPECT_EQ(Page().GetFrameCount(), left);
     doc->SetCurrTool(kArrowTool, 0);
-    ExpectNoLeftovers(row.route);
+    EXPECT_TRUE(ScreenIsClean(row.route));
   }
 }
 
@@ -362,11 +353,11 @@ TEST_F(ArrowTool, AHandleDragResizesTheFrameAndShiftKeepsItSquare) {
   Str255 name;
   ASSERT_TRUE(Arrow().GetMenuStatus(name));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Undo Resize");
-  ExpectNoLeftovers("resize");
+  EXPECT_TRUE(ScreenIsClean("resize"));
   Drag({50, 80}, {60, 85}, 0, {kShiftKeyCode});
   const Rect square = PageRect(a);
   EXPECT_EQ(square.bottom - square.top, square.right - square.left) << "Shift keeps it square";
-  ExpectNoLeftovers("square resize");
+  EXPECT_TRUE(ScreenIsClean("square resize"));
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 50, 80}));
 }

@@ -54,14 +54,6 @@ class TextTool : public testsupport::TextEditing {
   }
   TLayPos SelStart() { return Edited()->GetTextData().selStart; }
   TLayPos SelEnd() { return Edited()->GetTextData().selEnd; }
-  void ExpectNoLeftovers(const char* step) {
-    Tool().DeactivateCursor();
-    host->GetWindow()->UpdatePort();
-    const std::vector<RGBColor> now = PanePixels(view);
-    view->Refresh();
-    host->GetWindow()->UpdatePort();
-    EXPECT_TRUE(now == PanePixels(view)) << step << ": the window differs from a fresh redraw";
-  }
 };
 
 TEST_F(TextTool, AClickMakesAGrowingFrameADragKeepsItsSizeAShortSideIsWidened) {
@@ -177,7 +169,7 @@ TEST_F(TextTool, MultipleClicksSelectAWordALineAndAParagraph) {
     EXPECT_EQ(SelStart(), c.start) << c.name;
     EXPECT_EQ(SelEnd(), c.end) << c.name;
   }
-  ExpectNoLeftovers("selection highlight");
+  EXPECT_TRUE(ScreenIsClean("selection highlight"));
   Click(onSpace, 2);
   EXPECT_FALSE(Story().HasSelection()) << "a double click on a space leaves a caret";
   EXPECT_TRUE(doc->GetTextCaret()->IsActive());
@@ -197,7 +189,7 @@ TEST_F(TextTool, ABackwardDragSelectsWhatTheForwardDragDoes) {
   EXPECT_EQ(SelStart(), start);
   EXPECT_EQ(SelEnd(), end);
   Click(Point{SInt16(line.leftV - 2), SInt16(line.leftH + 5)});
-  ExpectNoLeftovers("drag highlight removed");
+  EXPECT_TRUE(ScreenIsClean("drag highlight removed"));
 }
 
 TEST_F(TextTool, SelectAllTogglesAndAPasteOverASelectionIsOneStep) {
@@ -293,7 +285,8 @@ TEST_F(TextTool, TheCaretBlinksInExclusiveOrAndLeavesNoTrace) {
     ProcessOneEvent(0);
   }
   EXPECT_GT(caret->GetDrawnHeight(), 0);
-  ExpectNoLeftovers("caret stopped");
+  Tool().DeactivateCursor();
+  EXPECT_TRUE(ScreenIsClean("caret stopped"));
 }
 
 TEST_F(TextTool, ANegativeLeadingStepsFromTheCaretLinesSpacing) {
@@ -505,7 +498,7 @@ TEST_F(TextTool, TheCursorShowsWhatAClickThereWouldDo) {
 }
 
 // A caret moved by a key shows at its new place at the next idle call, not at the next blink,
-// and then blinks as before.
+// and then blinks as before; a key that selects takes the shown caret away.
 TEST_F(TextTool, AKeyForcesTheCaretToShowAtOnce) {
   FrameWith("abc");
   CTextCaret* caret = doc->GetTextCaret();
@@ -522,7 +515,8 @@ TEST_F(TextTool, AKeyForcesTheCaretToShowAtOnce) {
   EXPECT_TRUE(caret->IsShown()) << "then it waits for its blink";
   Key(kLeftArrowChar, kVKLeftArrow, shiftKey);
   EXPECT_FALSE(caret->IsForced()) << "a selection has no caret";
-  ExpectNoLeftovers("forced caret");
+  EXPECT_FALSE(caret->IsActive()) << "the caret shown before the key is gone";
+  EXPECT_TRUE(ScreenIsClean("a selection made by a key"));
 }
 
 // The frame being edited shows its edge even with the guides hidden; it goes when editing
@@ -545,7 +539,7 @@ TEST_F(TextTool, TheEditedFrameIsDrawnActiveAndInactiveWhenLeft) {
     return any;
   };
   EXPECT_TRUE(dark()) << "drawn active";
-  ExpectNoLeftovers("while edited");
+  EXPECT_TRUE(ScreenIsClean("while edited"));
   Tool().UnselectFrame(0);
   host->GetWindow()->UpdatePort();
   EXPECT_FALSE(dark()) << "drawn inactive";

@@ -157,14 +157,6 @@ class TrackerPage : public HostedDocument {
     for (SInt16 i = 0; CFUndef* f = Arrow().GetSelectedFrame(i); ++i) frames.push_back(f);
     return frames;
   }
-  std::vector<RGBColor> ViewPixels() const { return PanePixels(view); }
-  void ExpectNoLeftovers(const std::string& step) {
-    host->GetWindow()->UpdatePort();
-    const std::vector<RGBColor> now = ViewPixels();
-    view->Refresh();
-    host->GetWindow()->UpdatePort();
-    EXPECT_TRUE(now == ViewPixels()) << step << ": the window differs from a fresh redraw";
-  }
   static bool ShowsCursor(CursHandle cursor) {
     const auto& shown = Headless().CurrentCursor();
     return shown && cursor && shown->argb == CursorImageOf(**cursor).argb;
@@ -214,7 +206,7 @@ TEST_F(TrackerPage, PlacementsTakeTheirSizeAtTheReleasePoint) {
       task = std::make_unique<CBarCodeTask>(&placer);
     Track(*task, Point{50, 100}, c.to, c.held);
     EXPECT_EQ(task->GetResult(), c.result);
-    ExpectNoLeftovers(c.name);
+    EXPECT_TRUE(ScreenIsClean(c.name));
   }
 }
 
@@ -230,7 +222,7 @@ TEST_F(TrackerPage, TheTextToolsDragIsWidenedToItsSmallestFrame) {
     const SInt16 k = mode == 5 ? 2 : 1;  // 200 %
     EXPECT_EQ(task.GetResult(), (Rect{60, 60, SInt16(60 + 22 * k), SInt16(60 + 18 * k)}))
         << "zoom mode " << mode;
-    ExpectNoLeftovers("text drag");
+    EXPECT_TRUE(ScreenIsClean("text drag"));
   }
 }
 
@@ -270,7 +262,7 @@ TEST_F(TrackerPage, AutoScrollStepsOneUnitAndStopsAtTheWorkingAreasEnd) {
     if (c.rest == 5000) {
       EXPECT_EQ(task.GetResult().right, area.right);
     }
-    ExpectNoLeftovers("auto-scroll");
+    EXPECT_TRUE(ScreenIsClean("auto-scroll"));
   }
 }
 
@@ -305,7 +297,7 @@ TEST_F(TrackerPage, DragsPastTheEdgeRedrawTheScrolledViewCleanly) {
     clock_testing::AdvanceTicks(100);  // no double click with the next case
     EXPECT_GT(view->GetScrollPosition().h, 0) << "scrolled";
     EXPECT_GT(PageRect(a).right, 60);
-    ExpectNoLeftovers(c.name);
+    EXPECT_TRUE(ScreenIsClean(c.name));
     Arrow().Unselect(1);
     doc->DeleteFrame(a);
     doc->InvalidPage();
@@ -347,7 +339,7 @@ TEST_F(TrackerPage, PointsAndMovedEdgesSnapToGuides) {
     doc->UnscalePoint(&corner);
     EXPECT_EQ(corner.h == guide.h, c.snapsH) << corner.h;
     EXPECT_EQ(corner.v == guide.v, c.snapsV) << corner.v;
-    ExpectNoLeftovers("snapped band");
+    EXPECT_TRUE(ScreenIsClean("snapped band"));
   }
   doc->SetViewScaleMode(4, false);
   view->ScrollImageTo(0, 0, true);
@@ -360,7 +352,7 @@ TEST_F(TrackerPage, PointsAndMovedEdgesSnapToGuides) {
   Drag(grab, Point{grab.v, SInt16(grab.h + 44)});
   EXPECT_EQ(PageRect(frame).right, guideH) << "the right edge lands on the guide";
   EXPECT_EQ(PageRect(frame).top, paper.top + 10) << "no horizontal guide within reach";
-  ExpectNoLeftovers("snapped move");
+  EXPECT_TRUE(ScreenIsClean("snapped move"));
 }
 
 // The move tracker: moving at once drags outlines and moves the frames at the release; held
@@ -389,7 +381,7 @@ TEST_F(TrackerPage, OutlineAndLiveMovesEndAlikeAndLeaveNothingBehind) {
     EXPECT_EQ(task.GetMovement() & 1, 1);
     EXPECT_TRUE(ShowsCursor(gFrameMoveCurs));
     doc->UpdateInvalidFrame(0, 0, 0);
-    ExpectNoLeftovers(k.name);
+    EXPECT_TRUE(ScreenIsClean(k.name));
     EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a, b}));
   }
 }
@@ -400,10 +392,10 @@ TEST_F(TrackerPage, ALiveMoveThroughTheArrowToolUndoesAsOne) {
   Drag(ImageOf(Point{20, 30}), ImageOf(Point{40, 70}), 0, {}, 40);
   EXPECT_EQ(PageRect(a), (Rect{30, 50, 60, 100}));
   EXPECT_EQ(UndoName(), "Undo Move");
-  ExpectNoLeftovers("live move");
+  EXPECT_TRUE(ScreenIsClean("live move"));
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
-  ExpectNoLeftovers("undo");
+  EXPECT_TRUE(ScreenIsClean("undo"));
 }
 
 // The rulers follow the selection's bounds during the move and lose their marks after it.
@@ -422,7 +414,7 @@ TEST_F(TrackerPage, TheRulersShowTheMovedBoundsUntilTheRelease) {
   EXPECT_EQ(doc->GetHorizRule()->GetHair(0), kNoHair);
   EXPECT_EQ(doc->GetHorizRule()->GetHair(1), kNoHair);
   doc->UpdateInvalidFrame(0, 0, 0);
-  ExpectNoLeftovers("rulers");
+  EXPECT_TRUE(ScreenIsClean("rulers"));
 }
 
 // One frame dragged by its own tracker stays inside the working area.
@@ -447,7 +439,7 @@ TEST_F(TrackerPage, OneFramesMoveStaysInTheWorkingArea) {
     Track(*task, from, Point{SInt16(from.v + c.by.v), SInt16(from.h + c.by.h)});
     EXPECT_EQ(PageRect(a), c.result);
     doc->UpdateInvalidFrame(0, 0, 0);
-    ExpectNoLeftovers(c.name);
+    EXPECT_TRUE(ScreenIsClean(c.name));
   }
 }
 
@@ -478,11 +470,11 @@ TEST_F(TrackerPage, ALinesEndHandleMovesThatEndOnly) {
     EXPECT_EQ(Ends(), c.ends);
     EXPECT_EQ(UndoName(), "Undo Resize");
     EXPECT_EQ(Selection(), (std::vector<CFUndef*>{line}));
-    ExpectNoLeftovers(c.name);
+    EXPECT_TRUE(ScreenIsClean(c.name));
   }
   doc->ObeyCommand(11, nullptr);
   EXPECT_EQ(Ends(), (Rect{10, 30, 80, 140}));
-  ExpectNoLeftovers("undo");
+  EXPECT_TRUE(ScreenIsClean("undo"));
 }
 
 // Option and Control drag the page: the image follows the mouse, the frames stay.
@@ -501,7 +493,7 @@ TEST_F(TrackerPage, OptionControlDragsThePage) {
   EXPECT_EQ(view->GetScrollPosition().v, before.v);
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60}));
   EXPECT_EQ(Selection(), (std::vector<CFUndef*>{a}));
-  ExpectNoLeftovers("page drag");
+  EXPECT_TRUE(ScreenIsClean("page drag"));
 }
 
 // A picture's handle: without Command the frame crops and the content keeps its place on the
@@ -539,7 +531,7 @@ TEST_F(TrackerPage, APicturesHandleCropsOrWithCommandScales) {
     EXPECT_EQ(after.pan.h - before.pan.h, c.pan.h);
     EXPECT_EQ(after.pan.v - before.pan.v, c.pan.v);
     EXPECT_EQ(UndoName(), "Undo Resize");
-    ExpectNoLeftovers(c.name);
+    EXPECT_TRUE(ScreenIsClean(c.name));
     Arrow().Unselect(1);
     doc->DeleteFrame(picture);
     doc->InvalidPage();
