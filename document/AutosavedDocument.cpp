@@ -73,9 +73,10 @@ std::optional<AutosavedDocument> FindInSlot(const fs::path& folder, int slot) {
 
 std::vector<uint8_t> EncodeAsideRecord(ConstStr255Param name, const std::string& ownPath) {
   const size_t length = std::min<size_t>(name[0], kMaxName);
-  std::vector<uint8_t> bytes{uint8_t(length)};
-  bytes.insert(bytes.end(), name + 1, name + 1 + length);
-  bytes.insert(bytes.end(), ownPath.begin(), ownPath.end());
+  std::vector<uint8_t> bytes(1 + length + ownPath.size());
+  bytes[0] = uint8_t(length);
+  std::copy(name + 1, name + 1 + length, bytes.begin() + 1);
+  std::copy(ownPath.begin(), ownPath.end(), bytes.begin() + 1 + ptrdiff_t(length));
   return bytes;
 }
 
