@@ -103,12 +103,11 @@ void CFUndef::ScaleScreenRI() {
   RI2ScaleRI(itsScreenRI, numerator, denominator);
 }
 
+// The clip is recorded when it is next asked for: a page's frames are often scaled more than
+// once before they are drawn, and some are never drawn.
 void CFUndef::ScaledOutlines(UInt8 withClip) {
   itsOutlineStale = 1;
-  if (withClip) {
-    itsClipValid = 0;
-    GetRgn1(itsClipRgn);
-  }
+  if (withClip) itsClipValid = 0;
 }
 
 short CFUndef::SetPrinter(UInt8 printing, SInt16 mode, Point offset) {
