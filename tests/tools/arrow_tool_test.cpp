@@ -278,6 +278,42 @@ TEST_F(ArrowTool, AZoomBetweenAnEditAndItsUndoLeavesTheUndoWhole) {
   EXPECT_EQ(PageRect(a), (Rect{10, 10, 40, 60})) << "the move after the zoom is undone";
 }
 
+// A move draws again only the moved frame's old and new places: the frames away from them are
+// not drawn over (a mark painted on the window beforehand stays), and the screen then equals
+// a full redraw.
+TEST_F(ArrowTool, AMoveDrawsOnlyTheMovedFramesPlaces) {
+  const RGBColor mark{0xFFFF, 0, 0xFFFF};
+  auto markWindow = [&] {
+    host->GetWindow()->UpdatePort();
+    ASSERT_TRUE(view->FocusDraw());
+    Rect all;
+    view->CalcLocalFrameRect(all);
+    PenNormal();
+    RGBForeColor(&mark);
+    PaintRect(&all);
+    ForeColor(blackColor);
+  };
+  auto colourAt = [&](Point page) {
+    const Point image = ImageOf(page);
+    const SPoint32 scroll = view->GetScrollPosition();
+    return PaneColor(view, SInt16(image.h - scroll.h), SInt16(image.v - scroll.v));
+  };
+  auto marked = [&](const RGBColor& c) {
+    return c.red == mark.red && c.green == mark.green && c.blue == mark.blue;
+  };
+  Click({20, 30});
+  markWindow();
+  Drag({20, 30}, {20, 45});
+  host->GetWindow()->UpdatePort();
+  ASSERT_EQ(PageRect(a), (Rect{10, 25, 40, 75}));
+  EXPECT_FALSE(marked(colourAt({25, 50}))) << "the moved frame is drawn";
+  EXPECT_FALSE(marked(colourAt({25, 15}))) << "its old place is drawn";
+  EXPECT_TRUE(marked(colourAt({25, 105}))) << "frame b is not drawn again";
+  EXPECT_TRUE(marked(colourAt({65, 35}))) << "frame c is not drawn again";
+  view->Refresh();
+  EXPECT_TRUE(ScreenIsClean("the move"));
+}
+
 // The arrow and rotate tools hand their selection over to each other. A frame one of them
 // deletes is parked for Undo, and freed once another tool is chosen: the other selection
 // tool must not hold it, or the page's unload at the next save draws its handles.
