@@ -10,6 +10,7 @@
 #include "SwapTestSupport.h"
 #include "app/AllClasses.h"
 #include "document/CTesseDoc.h"
+#include "frames/CFUndef.h"
 #include "document/PrefsFile.h"
 #include "framework/Application.h"
 #include "framework/EventLoop.h"
@@ -59,6 +60,17 @@ class HostedDocument : public ::testing::Test {
     const TLabel label = testsupport::DocumentPageModel::PlainFormat(200, 100);
     made->DocSetup(&label, false);
     return made;
+  }
+  // A frame of `kind` put on the page at `pageRect` (page points) and shown, as a tool that
+  // makes one marks it changed and has the page drawn again.
+  CFUndef* PlaceFrame(SInt16 kind, Rect pageRect) {
+    CFUndef* frame = doc->AddFrame(kind);
+    frame->SetRect(&pageRect);
+    frame->ScaleFRI(1);
+    frame->Invalid(1, 0);
+    doc->UpdateInvalidFrame(0, 0, 0);
+    host->GetWindow()->UpdatePort();
+    return frame;
   }
   // The global point of a pane's local point (dh, dv) from its frame's top-left.
   Point GlobalOf(const Pane* pane, SInt16 dh, SInt16 dv) const {

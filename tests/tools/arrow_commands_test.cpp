@@ -43,13 +43,6 @@ class ArrowCommands : public HostedDocument {
     view->ScrollImageTo(0, 0, true);
   }
   CFrameTool& Arrow() { return *static_cast<CFrameTool*>(doc->GetTool(kArrowTool)); }
-  CFUndef* Shape(SInt16 kind, Rect pageRect) {
-    CFUndef* frame = doc->AddFrame(kind);
-    frame->SetRect(&pageRect);
-    frame->ScaleFRI(1);
-    frame->Invalid(0, 0);
-    return frame;
-  }
   // Selects the frames as a program does, and shows the page with their handles.
   void Choose(const std::vector<CFUndef*>& frames) {
     Arrow().Unselect(1);
@@ -119,10 +112,10 @@ TEST_F(ArrowCommands, EachSetterChangesEverySelectedFrameAndOneUndoRestoresThemA
       {"face", [](CFrameTool& t) { t.SetFontStyle(1, 0, 1); },
        [](const FrameInfo& i) { return i.face == 1; }},
   };
-  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameOval, Rect{10, 80, 40, 130});
-  CFUndef* c = Shape(kFrameRect, Rect{50, 10, 80, 60});
-  CFUndef* left = Shape(kFrameRect, Rect{50, 80, 80, 130});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameOval, Rect{10, 80, 40, 130});
+  CFUndef* c = PlaceFrame(kFrameRect, Rect{50, 10, 80, 60});
+  CFUndef* left = PlaceFrame(kFrameRect, Rect{50, 80, 80, 130});
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     Choose({a, b, c});
@@ -142,8 +135,8 @@ TEST_F(ArrowCommands, EachSetterChangesEverySelectedFrameAndOneUndoRestoresThemA
 }
 
 TEST_F(ArrowCommands, TypedPositionsMoveTheSelectionsBoundsAndSizesGoToEveryFrame) {
-  CFUndef* a = Shape(kFrameRect, Rect{10, 20, 40, 60});
-  CFUndef* b = Shape(kFrameRect, Rect{30, 70, 50, 130});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 20, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameRect, Rect{30, 70, 50, 130});
   Change(b, [](FrameInfo& i) { i.locked = 1; });
   Choose({a, b});
   // The bounds start at h 20: typing 50 moves both, the locked one too, by 30.
@@ -227,8 +220,8 @@ TEST_F(ArrowCommands, GetFrameInfoMarksWhatTheSelectedFramesDoNotShare) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     doc->GetPrefs().rulerUnit = 2;
-    CFUndef* first = Shape(test.kinds[0], Rect{10, 20, 40, 70});
-    CFUndef* second = Shape(test.kinds[1], Rect{60, 60, 90, 110});
+    CFUndef* first = PlaceFrame(test.kinds[0], Rect{10, 20, 40, 70});
+    CFUndef* second = PlaceFrame(test.kinds[1], Rect{60, 60, 90, 110});
     Change(second, test.second);
     Choose({first, second});
     FrameInfo info;
@@ -246,8 +239,8 @@ TEST_F(ArrowCommands, GetFrameInfoMarksWhatTheSelectedFramesDoNotShare) {
 }
 
 TEST_F(ArrowCommands, GetFrameInfoComparesFieldsBeyondTheBlock) {
-  CFUndef* a = Shape(kFramePict, Rect{10, 20, 40, 70});
-  CFUndef* b = Shape(kFramePict, Rect{60, 30, 90, 80});
+  CFUndef* a = PlaceFrame(kFramePict, Rect{10, 20, 40, 70});
+  CFUndef* b = PlaceFrame(kFramePict, Rect{60, 30, 90, 80});
   b->GetPlace().textMargin = 4;
   static_cast<CFPict*>(b)->GetPictureBlock().scaleH = 50.0f;
   static_cast<CFPict*>(b)->GetPictureBlock().print = 0;
@@ -259,7 +252,7 @@ TEST_F(ArrowCommands, GetFrameInfoComparesFieldsBeyondTheBlock) {
 }
 
 TEST_F(ArrowCommands, OneFrameOrNoneShowsItsOwnAttributesWithEveryBitSet) {
-  CFUndef* a = Shape(kFrameRect, Rect{10, 20, 40, 70});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 20, 40, 70});
   Choose({a});
   FrameInfo info;
   FBITS bits = 0;
@@ -273,8 +266,8 @@ TEST_F(ArrowCommands, OneFrameOrNoneShowsItsOwnAttributesWithEveryBitSet) {
 }
 
 TEST_F(ArrowCommands, ThePalettesStatusShowsALinesLengthAndAngleAndMixedColours) {
-  CFUndef* a = Shape(kFrameLine, Rect{10, 20, 40, 70});
-  CFUndef* b = Shape(kFrameLine, Rect{60, 30, 90, 80});
+  CFUndef* a = PlaceFrame(kFrameLine, Rect{10, 20, 40, 70});
+  CFUndef* b = PlaceFrame(kFrameLine, Rect{60, 30, 90, 80});
   Change(a, [](FrameInfo& i) {
     i.geometry.length = 58;
     i.geometry.angle = 31;
@@ -298,9 +291,9 @@ TEST_F(ArrowCommands, ThePalettesStatusShowsALinesLengthAndAngleAndMixedColours)
 }
 
 TEST_F(ArrowCommands, DeletingOneFrameUndoesToItsPlaceAndRedoes) {
-  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameOval, Rect{20, 30, 60, 90});
-  CFUndef* c = Shape(kFrameRect, Rect{50, 10, 80, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameOval, Rect{20, 30, 60, 90});
+  CFUndef* c = PlaceFrame(kFrameRect, Rect{50, 10, 80, 60});
   const UInt16 number = b->GetFrameNumber();
   Choose({b});
   Arrow().DeleteSelectedFrames();
@@ -337,9 +330,9 @@ TEST_F(ArrowCommands, DeletingOneFrameUndoesToItsPlaceAndRedoes) {
 }
 
 TEST_F(ArrowCommands, AlignmentMovesEachFrameToItsReferenceAndUndoes) {
-  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameRect, Rect{30, 35, 50, 70});
-  CFUndef* c = Shape(kFrameRect, Rect{5, 50, 26, 81});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameRect, Rect{30, 35, 50, 70});
+  CFUndef* c = PlaceFrame(kFrameRect, Rect{5, 50, 26, 81});
   struct Case {
     const char* name;
     SInt16 horizontal, vertical;
@@ -392,8 +385,8 @@ TEST_F(ArrowCommands, TheEditMenuCopiesPastesCutsAndClearsTheSelection) {
   struct Uninstall {
     ~Uninstall() { SetClipboard(nullptr); }
   } uninstall;
-  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameOval, Rect{10, 80, 40, 130});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameOval, Rect{10, 80, 40, 130});
   CCurrPage& page = *doc->GetCurrPage();
   for (CommandT command : {cmd_Cut, cmd_Copy, cmd_Paste, cmd_Clear})
     EXPECT_FALSE(Arrow().GetEditMenuStatus(command)) << command;
@@ -434,8 +427,8 @@ TEST_F(ArrowCommands, SelectAllTakesEveryFrameOfAFullPage) {
 }
 
 TEST_F(ArrowCommands, TheBarcodeSwitchFlipsEachFramesOwnFlag) {
-  CFUndef* a = Shape(kFrameBarCode, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameBarCode, Rect{10, 80, 40, 130});
+  CFUndef* a = PlaceFrame(kFrameBarCode, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameBarCode, Rect{10, 80, 40, 130});
   a->SetBarFlag(1);
   b->SetBarFlag(0);
   EXPECT_TRUE(Arrow().IsHasBarcode()) << "nothing selected";
@@ -471,7 +464,7 @@ TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) 
     ~Restore() { SetDocumentPalettes(before); }
   } restore;
   SetDocumentPalettes(&palettes);
-  CFUndef* path = Shape(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* path = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
   const char kText[] = "Along";
   path->GetBezTextInfo().text = NewHandle(5);
   BlockMoveData(kText, *path->GetBezTextInfo().text, 5);
@@ -484,7 +477,7 @@ TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) 
                         {kFrameText, 1} /* formatted whole */, {kFramePict, 0}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.kind);
-    CFUndef* frame = Shape(test.kind, Rect{50, 10, 80, 60});
+    CFUndef* frame = PlaceFrame(test.kind, Rect{50, 10, 80, 60});
     Choose({frame});
     palettes.calls.clear();
     StatusTool2 status;
@@ -506,8 +499,8 @@ TEST_F(ArrowCommands, TheTextBarsPanesFollowTheSelectedKindAndGoOffWithTheTool) 
 }
 
 TEST_F(ArrowCommands, MergeFieldsTakeTheAlignmentAndTheFieldOfTheMenu) {
-  CFUndef* a = Shape(kFrameField, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameField, Rect{10, 80, 40, 130});
+  CFUndef* a = PlaceFrame(kFrameField, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameField, Rect{10, 80, 40, 130});
   Choose({a, b});
   Arrow().SetAligment(3);
   StatusTool2 status;
@@ -561,7 +554,7 @@ TEST_F(ArrowCommands, AnUndoneDeletionPutsATextFrameBackInItsChain) {
     SCOPED_TRACE(deleted == 0 ? "the first" : "the middle one");
     std::vector<CFUndef*> chain;
     for (SInt16 i = 0; i < 3; ++i)
-      chain.push_back(Shape(kFrameText, Rect{SInt16(10 + 40 * i), 10, SInt16(40 + 40 * i), 90}));
+      chain.push_back(PlaceFrame(kFrameText, Rect{SInt16(10 + 40 * i), 10, SInt16(40 + 40 * i), 90}));
     const UInt16 n[3] = {chain[0]->GetFrameNumber(), chain[1]->GetFrameNumber(),
                          chain[2]->GetFrameNumber()};
     ASSERT_EQ(frames.CorrectLinkTextInsertFrame1(n[0], n[1]), 0);
@@ -588,8 +581,8 @@ TEST_F(ArrowCommands, AnUndoneDeletionPutsATextFrameBackInItsChain) {
 // The document closes while a deleted frame waits for its undo: the frame goes with it (the
 // sanitizer build checks that it is freed once).
 TEST_F(ArrowCommands, ADocumentClosesWithAFrameKeptForUndo) {
-  Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* kept = Shape(kFrameText, Rect{10, 80, 40, 130});
+  PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* kept = PlaceFrame(kFrameText, Rect{10, 80, 40, 130});
   Choose({kept});
   doc->ObeyCommand(cmd_Cut, nullptr);
   ASSERT_EQ(UndoText(), "Undo Delete");
@@ -624,10 +617,10 @@ TEST_F(ArrowCommands, ASaveLeavesOutAFrameKeptForUndo) {
   testsupport::TempDir dir;
   FSSpec spec;
   FSMakeFSSpecFromPath(dir / "Kept.lbl", &spec);
-  CFUndef* a = Shape(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = Shape(kFrameText, Rect{20, 30, 60, 90});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameText, Rect{20, 30, 60, 90});
   doc->SetTextNumber(b->GetFrameNumber(), doc->GetTextBlocks()->AddData(0));
-  CFUndef* c = Shape(kFrameOval, Rect{50, 10, 80, 60});
+  CFUndef* c = PlaceFrame(kFrameOval, Rect{50, 10, 80, 60});
   const std::vector<UInt16> kept = {a->GetFrameNumber(), c->GetFrameNumber()};
   TFrameAtr story;
   doc->GetFrames()->GetFrameAtr(b->GetFrameNumber(), story);
@@ -685,8 +678,8 @@ TEST_F(ArrowCommands, AFileOpensWithoutItsDeletedFrames) {
   const auto path = dir / "Old.lbl";
   FSSpec spec;
   FSMakeFSSpecFromPath(path, &spec);
-  Shape(kFrameRect, Rect{10, 10, 40, 60});
-  const UInt16 deleted = Shape(kFrameOval, Rect{50, 10, 80, 60})->GetFrameNumber();
+  PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  const UInt16 deleted = PlaceFrame(kFrameOval, Rect{50, 10, 80, 60})->GetFrameNumber();
   doc->DoAESave(spec, kLabelDocMagic);
   const auto saved = testsupport::ReadFileBytes(path);
   TDocHeader h;

@@ -34,9 +34,9 @@ class ArrowTool : public HostedDocument {
     Pane::SetClickCount(0);  // no double click with the last test's click
     view = doc->GetPageView();
     ASSERT_NE(view, nullptr);
-    a = AddRect(Rect{10, 10, 40, 60});
-    b = AddRect(Rect{10, 80, 40, 130});
-    c = AddRect(Rect{50, 10, 80, 60});
+    a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+    b = PlaceFrame(kFrameRect, Rect{10, 80, 40, 130});
+    c = PlaceFrame(kFrameRect, Rect{50, 10, 80, 60});
     // The frames lie near the working area's top-left, which the view shows.
     view->ScrollImageTo(0, 0, true);
     doc->UpdateInvalidFrame(0, 0, 0);
@@ -44,13 +44,6 @@ class ArrowTool : public HostedDocument {
   }
   CFrameTool& Arrow() { return *static_cast<CFrameTool*>(doc->GetTool(kArrowTool)); }
   CCurrPage& Page() { return *doc->GetCurrPage(); }
-  CFUndef* AddRect(Rect pageRect) {
-    CFUndef* frame = doc->AddFrame(kFrameRect);
-    frame->SetRect(&pageRect);
-    frame->ScaleFRI(1);
-    frame->Invalid(0, 0);
-    return frame;
-  }
   Rect PageRect(CFUndef* frame) {
     Rect r;
     frame->GetRect(&r, 0, 0);

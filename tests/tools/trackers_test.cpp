@@ -90,15 +90,6 @@ class TrackerPage : public HostedDocument {
   }
   CFrameTool& Arrow() { return *static_cast<CFrameTool*>(doc->GetTool(kArrowTool)); }
   CCurrPage& Page() { return *doc->GetCurrPage(); }
-  CFUndef* AddFrame(SInt16 kind, Rect pageRect) {
-    CFUndef* frame = doc->AddFrame(kind);
-    frame->SetRect(&pageRect);
-    frame->ScaleFRI(1);
-    frame->Invalid(1, 0);
-    doc->UpdateInvalidFrame(0, 0, 0);
-    host->GetWindow()->UpdatePort();
-    return frame;
-  }
   Rect PageRect(CFUndef* frame) {
     Rect r;
     frame->GetRect(&r, 0, 0);
@@ -288,7 +279,7 @@ TEST_F(TrackerPage, DragsPastTheEdgeRedrawTheScrolledViewCleanly) {
     SCOPED_TRACE(c.name);
     view->ScrollImageTo(0, 0, true);
     host->GetWindow()->UpdatePort();
-    CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+    CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
     Select({a});
     const Point from = ImageOf(c.grab);
     Headless().Reset();
@@ -345,7 +336,7 @@ TEST_F(TrackerPage, PointsAndMovedEdgesSnapToGuides) {
   view->ScrollImageTo(0, 0, true);
   host->GetWindow()->UpdatePort();
   // A frame 40 wide whose right edge is dragged to 6 points short of the vertical guide.
-  CFUndef* frame = AddFrame(kFrameRect, Rect{SInt16(paper.top + 10), SInt16(paper.left + 10),
+  CFUndef* frame = PlaceFrame(kFrameRect, Rect{SInt16(paper.top + 10), SInt16(paper.left + 10),
                                              SInt16(paper.top + 30), SInt16(paper.left + 50)});
   Select({frame});
   const Point grab = ImageOf(Point{SInt16(paper.top + 20), SInt16(paper.left + 30)});
@@ -358,9 +349,9 @@ TEST_F(TrackerPage, PointsAndMovedEdgesSnapToGuides) {
 // The move tracker: moving at once drags outlines and moves the frames at the release; held
 // still for 30 ticks first, the frames themselves follow the mouse. Both land in one place.
 TEST_F(TrackerPage, OutlineAndLiveMovesEndAlikeAndLeaveNothingBehind) {
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* b = AddFrame(kFrameOval, Rect{10, 80, 40, 130});
-  CFUndef* c = AddFrame(kFrameRect, Rect{50, 10, 80, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* b = PlaceFrame(kFrameOval, Rect{10, 80, 40, 130});
+  CFUndef* c = PlaceFrame(kFrameRect, Rect{50, 10, 80, 60});
   struct Case {
     const char* name;
     UInt32 still;
@@ -388,7 +379,7 @@ TEST_F(TrackerPage, OutlineAndLiveMovesEndAlikeAndLeaveNothingBehind) {
 
 // Through the arrow tool: a still button before the drag gives a live move, undone as one.
 TEST_F(TrackerPage, ALiveMoveThroughTheArrowToolUndoesAsOne) {
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
   Drag(ImageOf(Point{20, 30}), ImageOf(Point{40, 70}), 0, {}, 40);
   EXPECT_EQ(PageRect(a), (Rect{30, 50, 60, 100}));
   EXPECT_EQ(UndoName(), "Undo Move");
@@ -404,7 +395,7 @@ TEST_F(TrackerPage, TheRulersShowTheMovedBoundsUntilTheRelease) {
   if (!doc->IsRulersShown()) doc->ShowHideRule();
   ASSERT_TRUE(doc->IsRulersShown());
   host->GetWindow()->UpdatePort();
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
   Select({a});
   MarkRecordingMoveTask task(&Arrow(), doc.get());
   Track(task, ImageOf(Point{20, 30}), ImageOf(Point{20, 70}));
@@ -419,7 +410,7 @@ TEST_F(TrackerPage, TheRulersShowTheMovedBoundsUntilTheRelease) {
 
 // One frame dragged by its own tracker stays inside the working area.
 TEST_F(TrackerPage, OneFramesMoveStaysInTheWorkingArea) {
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
   struct Case {
     const char* name;
     Point by;  // image pixels
@@ -445,7 +436,7 @@ TEST_F(TrackerPage, OneFramesMoveStaysInTheWorkingArea) {
 
 // A line's end handles: the other end stays, Shift levels the dragged end, one Undo.
 TEST_F(TrackerPage, ALinesEndHandleMovesThatEndOnly) {
-  CFUndef* line = AddFrame(kFrameLine, Rect{20, 20, 60, 100});
+  CFUndef* line = PlaceFrame(kFrameLine, Rect{20, 20, 60, 100});
   auto Ends = [&] {
     Rect ends;
     static_cast<CFLine*>(line)->GetPointRect(&ends);
@@ -480,7 +471,7 @@ TEST_F(TrackerPage, ALinesEndHandleMovesThatEndOnly) {
 // Option and Control drag the page: the image follows the mouse, the frames stay.
 TEST_F(TrackerPage, OptionControlDragsThePage) {
   doc->SetViewScaleMode(5, false);  // 200 %: an image wider than the view
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
   Select({a});
   const SInt32 last = view->GetImageSize().width - view->GetFrameSize().width;
   view->ScrollImageTo(last / 2, 0, true);
@@ -516,7 +507,7 @@ TEST_F(TrackerPage, APicturesHandleCropsOrWithCommandScales) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* picture = static_cast<CFPict*>(AddFrame(kFramePict, frameRect));
+    auto* picture = static_cast<CFPict*>(PlaceFrame(kFramePict, frameRect));
     const Rect drawn{0, 0, 50, 50};
     PicHandle content = OpenPicture(&drawn);
     PaintOval(&drawn);
@@ -540,8 +531,8 @@ TEST_F(TrackerPage, APicturesHandleCropsOrWithCommandScales) {
 
 // The arrow tool's cursor by what lies under the mouse and the keys held.
 TEST_F(TrackerPage, TheArrowsCursorFollowsWhatIsUnderTheMouse) {
-  CFUndef* a = AddFrame(kFrameRect, Rect{10, 10, 40, 60});
-  CFUndef* locked = AddFrame(kFrameRect, Rect{10, 80, 40, 130});
+  CFUndef* a = PlaceFrame(kFrameRect, Rect{10, 10, 40, 60});
+  CFUndef* locked = PlaceFrame(kFrameRect, Rect{10, 80, 40, 130});
   FrameInfo info;
   locked->GetFrameInfo(info);
   info.locked = 1;
