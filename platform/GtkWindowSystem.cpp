@@ -772,7 +772,7 @@ class GtkPeer : public WindowPeer {
     SInt16 menu;
   };
   std::vector<UnfilledTitle> unfilled_;
-  bool drawn_ = false;  // the window's first frame was drawn
+  bool drawn_ = false;       // the window's first frame was drawn
   guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
   bool standIn_ = true;      // the bar holds its stand-in title: the window was never drawn
   static inline bool syncing_ = false;  // a check item's state brought to the program's
@@ -882,8 +882,8 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     }
     // A window that GTK's handling made stale (sized, moved) is drawn now, not after the sleep.
     if (sleep > 0 && needingUpdate && needingUpdate()) break;
-    if (sleep > 0 && std::any_of(peers_.begin(), peers_.end(),
-                                 [](GtkPeer* p) { return p->FillOneTitle(); }))
+    if (sleep > 0 &&
+        std::any_of(peers_.begin(), peers_.end(), [](GtkPeer* p) { return p->FillOneTitle(); }))
       continue;
     gint64 left = deadline - g_get_monotonic_time();
     if (left <= 0) break;
