@@ -1,6 +1,7 @@
 #include "platform/AppleDouble.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -81,26 +82,50 @@ std::vector<uint8_t> EncodeAppleDouble(const AppleDouble& ad) {
   return out;
 }
 
-bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad) {
-  be::Reader r(bytes);
+namespace {
+
+struct Entry {
+  uint32_t id, offset, length;
+};
+
+// The entry descriptors of a companion of `size` bytes that begins with `head`; false when it is
+// not AppleDouble, `head` ends inside the descriptors, or an entry lies outside the file.
+bool DecodeEntries(std::span<const uint8_t> head, uint64_t size, std::vector<Entry>* entries) {
+  be::Reader r(head);
   if (r.U32() != kMagic || r.U32() != kVersion || !r.Skip(16)) return false;
-  uint16_t count = r.U16();
-  if (!r.ok() || count > (bytes.size() - kHeaderSize) / kDescriptorSize) return false;
-  AppleDouble result;
+  const uint16_t count = r.U16();
+  if (!r.ok() || size < kHeaderSize || count > (size - kHeaderSize) / kDescriptorSize) return false;
+  entries->clear();
   for (uint16_t i = 0; i < count; ++i) {
-    uint32_t id = r.U32(), offset = r.U32(), length = r.U32();
-    if (offset > bytes.size() || length > bytes.size() - offset) return false;
-    auto entry = bytes.subspan(offset, length);
-    if (id == kFinderInfoEntry) {
-      if (length < 16) return false;
-      be::Reader fr(entry);
-      result.finderInfo = ReadFInfo(fr);
-      result.hasFinderInfo = true;
-    } else if (id == kResourceForkEntry) {
+    const Entry e{r.U32(), r.U32(), r.U32()};
+    if (e.offset > size || e.length > size - e.offset) return false;
+    entries->push_back(e);
+  }
+  return r.ok();
+}
+
+bool DecodeFinderInfo(std::span<const uint8_t> bytes, AppleDouble* ad) {
+  if (bytes.size() < 16) return false;
+  be::Reader r(bytes);
+  ad->finderInfo = ReadFInfo(r);
+  ad->hasFinderInfo = true;
+  return true;
+}
+
+}  // namespace
+
+bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad) {
+  std::vector<Entry> entries;
+  if (!DecodeEntries(bytes, bytes.size(), &entries)) return false;
+  AppleDouble result;
+  for (const Entry& e : entries) {
+    auto entry = bytes.subspan(e.offset, e.length);
+    if (e.id == kFinderInfoEntry) {
+      if (!DecodeFinderInfo(entry, &result)) return false;
+    } else if (e.id == kResourceForkEntry) {
       result.resourceFork.assign(entry.begin(), entry.end());
     }
   }
-  if (!r.ok()) return false;
   *ad = std::move(result);
   return true;
 }
@@ -110,6 +135,54 @@ OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad) {
   OSErr err = fileio::ReadWholeFile(CompanionPath(file), &bytes);
   if (err) return err;
   return DecodeAppleDouble(bytes, ad) ? OSErr(noErr) : OSErr(mapReadErr);
+}
+
+OSErr ReadAppleDoubleInfo(const std::filesystem::path& file, AppleDouble* ad,
+                          uint64_t* forkLength) {
+  const int fd = open(CompanionPath(file).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fileio::ErrnoToOSErr(errno);
+  OSErr err = noErr;
+  struct stat st;
+  std::vector<uint8_t> head;
+  std::vector<Entry> entries;
+  AppleDouble result;
+  uint64_t fork = 0;
+  // The header, then the descriptors it counts, then the Finder information they place.
+  auto readAt = [&](uint64_t offset, size_t length, std::vector<uint8_t>* out) {
+    out->resize(length);
+    size_t done = 0;
+    err = fileio::ReadFully(fd, out->data(), length, int64_t(offset), &done);
+    if (err == noErr && done < length) err = mapReadErr;
+    return err == noErr;
+  };
+  if (fstat(fd, &st) != 0) {
+    err = fileio::ErrnoToOSErr(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    err = notAFileErr;
+  } else if (uint64_t(st.st_size) < kHeaderSize) {
+    err = mapReadErr;
+  } else if (readAt(0, kHeaderSize, &head)) {
+    const size_t count = size_t(head[24]) << 8 | head[25];
+    const uint64_t size = uint64_t(st.st_size);
+    if (count > (size - kHeaderSize) / kDescriptorSize ||
+        !readAt(0, kHeaderSize + count * kDescriptorSize, &head) ||
+        !DecodeEntries(head, size, &entries)) {
+      if (err == noErr) err = mapReadErr;
+    }
+    for (const Entry& e : entries) {
+      if (err != noErr) break;
+      if (e.id == kResourceForkEntry) fork = e.length;
+      std::vector<uint8_t> info;
+      if (e.id == kFinderInfoEntry && readAt(e.offset, e.length, &info) &&
+          !DecodeFinderInfo(info, &result))
+        err = mapReadErr;
+    }
+  }
+  close(fd);
+  if (err != noErr) return err;
+  *ad = std::move(result);
+  *forkLength = fork;
+  return noErr;
 }
 
 OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad) {

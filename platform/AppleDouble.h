@@ -32,6 +32,10 @@ bool DecodeAppleDouble(std::span<const uint8_t> bytes, AppleDouble* ad);
 
 // fnfErr when there is no companion; mapReadErr when it is damaged.
 OSErr ReadAppleDouble(const std::filesystem::path& file, AppleDouble* ad);
+// The same without the resource fork's bytes, only its length: the Finder information of a file
+// with a large fork (the dictionary's) costs a few small reads. Judges damage as
+// ReadAppleDouble does.
+OSErr ReadAppleDoubleInfo(const std::filesystem::path& file, AppleDouble* ad, uint64_t* forkLength);
 // Replaces the companion as a whole (written beside it, then renamed over it); dupFNErr, and
 // nothing written, when a file of that name stands there that is not a companion.
 OSErr WriteAppleDouble(const std::filesystem::path& file, const AppleDouble& ad);

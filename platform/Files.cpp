@@ -229,7 +229,8 @@ FInfo CompanionFInfo(const AppleDouble& ad, const unsigned char* macName) {
 // error; a damaged one counts as none.
 OSErr FileFInfo(const fs::path& path, const unsigned char* macName, FInfo* info) {
   AppleDouble ad;
-  OSErr err = ReadAppleDouble(path, &ad);
+  uint64_t forkLength = 0;
+  OSErr err = ReadAppleDoubleInfo(path, &ad, &forkLength);
   if (err != noErr && err != fnfErr && err != mapReadErr) return err;
   *info = err == noErr ? CompanionFInfo(ad, macName) : FInfoFromName(macName);
   return noErr;
@@ -252,7 +253,8 @@ OSErr FillCatInfo(const fs::path& path, SInt32 parID, const unsigned char* macNa
   info->dataLength = st.st_size;
   info->open = IsOpen(path);
   AppleDouble ad;
-  if (ReadAppleDouble(path, &ad) == noErr) info->rsrcLength = SInt64(ad.resourceFork.size());
+  uint64_t forkLength = 0;
+  if (ReadAppleDoubleInfo(path, &ad, &forkLength) == noErr) info->rsrcLength = SInt64(forkLength);
   info->finderInfo = CompanionFInfo(ad, macName);
   return noErr;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "platform/Clock.h"
 #include "platform/Cursors.h"
@@ -135,6 +136,10 @@ std::string MenuLabel(const MenuItemInfo& item, bool checkItem) {
 }
 
 class GtkPeer;
+
+// A title of a window's menu bar, with `peer`'s label, whose menu gets its items from the peer
+// when the title is first selected.
+GtkWidget* NewMenuTitle(const std::string& label, GtkPeer* peer);
 
 class GtkWindowSystem : public WindowSystem {
  public:
@@ -390,15 +395,39 @@ class GtkPeer : public WindowPeer {
       GList* children = gtk_container_get_children(GTK_CONTAINER(menuBar_));
       for (GList* c = children; c; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
       g_list_free(children);
+      unfilled_.clear();
       for (MenuHandle menu : GetMenuBarMenus()) {
-        GtkWidget* title = gtk_menu_item_new_with_label(MacRomanToUtf8(menu->title).c_str());
+        GtkWidget* title = NewMenuTitle(MacRomanToUtf8(menu->title), this);
         g_signal_connect(title, "select", G_CALLBACK(OnMenuOpening), nullptr);
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), BuildMenu(menu, items_, 0, true));
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), gtk_menu_new());
         gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), title);
+        unfilled_.push_back({title, menu->id});
       }
       gtk_widget_show_all(menuBar_);
     }
     SyncItems(items_);
+  }
+
+  // Gives a title's menu its items, once; before GTK opens it, as GTK sizes a menu on opening.
+  void FillTitle(GtkWidget* title) {
+    auto it = std::find_if(unfilled_.begin(), unfilled_.end(),
+                           [title](const UnfilledTitle& u) { return u.title == title; });
+    if (it == unfilled_.end()) return;
+    const SInt16 id = it->menu;
+    unfilled_.erase(it);
+    MenuHandle menu = GetMenuHandle(id);
+    if (!menu) return;
+    const size_t first = items_.size();
+    GtkWidget* gtkMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+    FillMenu(gtkMenu, menu, items_, 0, true);
+    SyncItems(std::span(items_).subspan(first));
+  }
+  // Once the window has been drawn, while the program waits for input: one menu's items, so
+  // that a screen reader finds every item without a menu being opened. Whether there was one.
+  bool FillOneTitle() {
+    if (!drawn_ || unfilled_.empty()) return false;
+    FillTitle(unfilled_.front().title);
+    return true;
   }
 
   struct ItemWidget {
@@ -411,6 +440,11 @@ class GtkPeer : public WindowPeer {
   static GtkWidget* BuildMenu(MenuHandle menu, std::vector<ItemWidget>& items, int depth,
                               bool postChoices) {
     GtkWidget* gtkMenu = gtk_menu_new();
+    FillMenu(gtkMenu, menu, items, depth, postChoices);
+    return gtkMenu;
+  }
+  static void FillMenu(GtkWidget* gtkMenu, MenuHandle menu, std::vector<ItemWidget>& items,
+                       int depth, bool postChoices) {
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
       const MenuItemInfo& info = menu->items[size_t(i - 1)];
       if (info.IsSeparator()) {
@@ -433,7 +467,6 @@ class GtkPeer : public WindowPeer {
       gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), item);
     }
     gtk_widget_show_all(gtkMenu);
-    return gtkMenu;
   }
 
   // The item's key equivalent beside its text; none for an item without one.
@@ -444,7 +477,7 @@ class GtkPeer : public WindowPeer {
   }
 
   // Texts, enabling and key equivalents, which the commands' status may change.
-  static void SyncItems(const std::vector<ItemWidget>& items) {
+  static void SyncItems(std::span<const ItemWidget> items) {
     for (const ItemWidget& w : items) {
       if (w.item > CountMenuItems(w.menu)) continue;  // the menu shrank; its rebuild waits
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
@@ -494,6 +527,7 @@ class GtkPeer : public WindowPeer {
       cairo_paint(cr);
     }
     NotifyWindowDrawn(self->window_.serial);
+    self->drawn_ = true;
     return true;
   }
 
@@ -732,10 +766,44 @@ class GtkPeer : public WindowPeer {
   bool dropping_ = false;
   std::string shape_;
   std::vector<ItemWidget> items_;
+  // The titles whose menus have no items yet: the start draws the window before making them.
+  struct UnfilledTitle {
+    GtkWidget* title;
+    SInt16 menu;
+  };
+  std::vector<UnfilledTitle> unfilled_;
+  bool drawn_ = false;       // the window's first frame was drawn
   guint rebuildSource_ = 0;  // a rebuild of the bar waiting until no title is selected
   bool standIn_ = true;      // the bar holds its stand-in title: the window was never drawn
   static inline bool syncing_ = false;  // a check item's state brought to the program's
 };
+
+// GTK sizes and places a menu as it opens it, in the title's select handler: the items are made
+// before that handler runs, whatever selected the title (a click, F10 and the arrows, a screen
+// reader).
+void (*gMenuItemSelect)(GtkMenuItem*) = nullptr;
+
+GType MenuTitleType() {
+  static const GType type = g_type_register_static_simple(
+      GTK_TYPE_MENU_ITEM, "MoravellaMenuTitle", sizeof(GtkMenuItemClass),
+      [](gpointer klass, gpointer) {
+        auto* itemClass = GTK_MENU_ITEM_CLASS(klass);
+        gMenuItemSelect = itemClass->select;
+        itemClass->select = [](GtkMenuItem* title) {
+          if (auto* peer = static_cast<GtkPeer*>(g_object_get_data(G_OBJECT(title), "peer")))
+            peer->FillTitle(GTK_WIDGET(title));
+          gMenuItemSelect(title);
+        };
+      },
+      sizeof(GtkMenuItem), nullptr, GTypeFlags(0));
+  return type;
+}
+
+GtkWidget* NewMenuTitle(const std::string& label, GtkPeer* peer) {
+  GtkWidget* title = GTK_WIDGET(g_object_new(MenuTitleType(), "label", label.c_str(), nullptr));
+  g_object_set_data(G_OBJECT(title), "peer", peer);
+  return title;
+}
 
 std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& window) {
   return std::make_unique<GtkPeer>(window);
@@ -814,6 +882,9 @@ bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
     }
     // A window that GTK's handling made stale (sized, moved) is drawn now, not after the sleep.
     if (sleep > 0 && needingUpdate && needingUpdate()) break;
+    if (sleep > 0 &&
+        std::any_of(peers_.begin(), peers_.end(), [](GtkPeer* p) { return p->FillOneTitle(); }))
+      continue;
     gint64 left = deadline - g_get_monotonic_time();
     if (left <= 0) break;
     bool fired = false;

@@ -1,5 +1,6 @@
 #include "platform/XMLTree.h"
 
+#include <dlfcn.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -8,6 +9,42 @@
 #include <iterator>
 
 namespace {
+
+// libxml2 is opened when the first document is parsed, not when the program starts: it brings
+// ICU with it, and only the music library reads XML.
+struct XmlLibrary {
+  decltype(&xmlNewParserCtxt) newParserCtxt = nullptr;
+  decltype(&xmlCtxtReadMemory) ctxtReadMemory = nullptr;
+  decltype(&xmlFreeParserCtxt) freeParserCtxt = nullptr;
+  decltype(&xmlFreeDoc) freeDoc = nullptr;
+  decltype(&xmlSetGenericErrorFunc) setGenericErrorFunc = nullptr;
+  decltype(&__xmlGenericError) genericError = nullptr;
+  decltype(&__xmlGenericErrorContext) genericErrorContext = nullptr;
+};
+
+template <typename F>
+bool Bind(void* handle, const char* name, F* function) {
+  *function = reinterpret_cast<F>(dlsym(handle, name));
+  return *function != nullptr;
+}
+
+// Null when the library cannot be opened: every parse then fails.
+const XmlLibrary* Xml() {
+  static const XmlLibrary* const library = []() -> const XmlLibrary* {
+    void* handle = dlopen(LABELS_LIBXML2_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    static XmlLibrary xml;
+    const bool bound = Bind(handle, "xmlNewParserCtxt", &xml.newParserCtxt) &&
+                       Bind(handle, "xmlCtxtReadMemory", &xml.ctxtReadMemory) &&
+                       Bind(handle, "xmlFreeParserCtxt", &xml.freeParserCtxt) &&
+                       Bind(handle, "xmlFreeDoc", &xml.freeDoc) &&
+                       Bind(handle, "xmlSetGenericErrorFunc", &xml.setGenericErrorFunc) &&
+                       Bind(handle, "__xmlGenericError", &xml.genericError) &&
+                       Bind(handle, "__xmlGenericErrorContext", &xml.genericErrorContext);
+    return bound ? &xml : nullptr;
+  }();
+  return library;
+}
 
 // Every outside resource the parser might ask for is refused, whatever the options say.
 xmlParserInputPtr RefuseEntity(void*, const xmlChar*, const xmlChar*) { return nullptr; }
@@ -33,23 +70,25 @@ void IgnoreXMLError(void*, const char*, ...) {}
 // Silences that handler for one parse and gives the previous one back.
 class QuietXMLErrors {
  public:
-  QuietXMLErrors() : handler_(xmlGenericError), context_(xmlGenericErrorContext) {
-    xmlSetGenericErrorFunc(nullptr, IgnoreXMLError);
+  explicit QuietXMLErrors(const XmlLibrary& xml)
+      : xml_(xml), handler_(*xml.genericError()), context_(*xml.genericErrorContext()) {
+    xml_.setGenericErrorFunc(nullptr, IgnoreXMLError);
   }
-  ~QuietXMLErrors() { xmlSetGenericErrorFunc(context_, handler_); }
+  ~QuietXMLErrors() { xml_.setGenericErrorFunc(context_, handler_); }
   QuietXMLErrors(const QuietXMLErrors&) = delete;
   QuietXMLErrors& operator=(const QuietXMLErrors&) = delete;
 
  private:
+  const XmlLibrary& xml_;
   xmlGenericErrorFunc handler_;
   void* context_;
 };
 
 struct FreeDoc {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDoc* doc) const { Xml()->freeDoc(doc); }
 };
 struct FreeContext {
-  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+  void operator()(xmlParserCtxt* ctxt) const { Xml()->freeParserCtxt(ctxt); }
 };
 
 }  // namespace
@@ -133,13 +172,14 @@ std::unique_ptr<XMLTree> XMLTree::ParseFile(const std::filesystem::path& path) {
 }
 
 std::unique_ptr<XMLTree> XMLTree::ParseBytes(std::string_view bytes) {
-  if (bytes.size() > size_t(INT_MAX)) return nullptr;
-  QuietXMLErrors quiet;
-  std::unique_ptr<xmlParserCtxt, FreeContext> ctxt(xmlNewParserCtxt());
+  const XmlLibrary* xml = Xml();
+  if (!xml || bytes.size() > size_t(INT_MAX)) return nullptr;
+  QuietXMLErrors quiet(*xml);
+  std::unique_ptr<xmlParserCtxt, FreeContext> ctxt(xml->newParserCtxt());
   if (!ctxt) return nullptr;
   ctxt->sax->resolveEntity = RefuseEntity;
   ctxt->sax->externalSubset = nullptr;
-  std::unique_ptr<xmlDoc, FreeDoc> doc(xmlCtxtReadMemory(
+  std::unique_ptr<xmlDoc, FreeDoc> doc(xml->ctxtReadMemory(
       ctxt.get(), bytes.data(), int(bytes.size()), nullptr, nullptr, kParseOptions));
   if (!doc || !ctxt->wellFormed) return nullptr;
   auto tree = std::make_unique<XMLTree>();

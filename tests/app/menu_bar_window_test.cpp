@@ -3,6 +3,7 @@
 // on the titles, each twenty times, from the moment the main window shows (the splash screen
 // closing then changes the menus under an open one), on a fresh start and on a start after one
 // on a label. The program keeps running through all of it and ends on Ctrl+Q.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +90,48 @@ TEST_F(MenuBarWindow, KeysAndClicksOverTheTitlesAfterAStartOnALabel) {
   window = MainWindow("^Moravella Labels");
   ASSERT_FALSE(window.empty()) << "the main window did not appear again";
   WalkEveryWay(window);
+}
+
+// A title's menu whose items are made as it is selected opens as it does once made: GTK sizes a
+// menu as it opens it, so items made after that would sit in a menu sized for none.
+class UnmadeMenus : public testsupport::RealWindowTest {
+ protected:
+  // The size ("WIDTHxHEIGHT") of the menu that a click on the title at `where` opens.
+  std::string OpenedMenuSize(const std::string& window, const char* where) {
+    EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " mousemove --window " + window +
+                     " " + where + " click 1"),
+              0);
+    const std::string menu = OtherWindow(window);
+    std::string geometry;
+    x->Run("xdotool getwindowgeometry --shell " + menu, &geometry);
+    EXPECT_EQ(x->Run("xdotool key Escape"), 0);
+    EXPECT_TRUE(WaitUntilClosed(menu));
+    auto field = [&](const std::string& name) {
+      const size_t at = geometry.find(name + "=");
+      return at == std::string::npos
+                 ? std::string("?")
+                 : geometry.substr(at + name.size() + 1,
+                                   geometry.find('\n', at) - at - name.size() - 1);
+    };
+    return field("WIDTH") + "x" + field("HEIGHT");
+  }
+};
+
+TEST_F(UnmadeMenus, AMenuMadeAsItsTitleIsSelectedOpensWholeTheFirstTime) {
+  Launch("menu_bar_window", {});
+  const std::string window = x->FindWindow("--name '^Menu bar$'");
+  ASSERT_FALSE(window.empty()) << "the window did not appear";
+  // The bar's titles, from the left: "First", then "Second".
+  for (const char* title : {"20 10", "70 10"}) {
+    SCOPED_TRACE(title);
+    const std::string first = OpenedMenuSize(window, title);
+    const std::string again = OpenedMenuSize(window, title);
+    EXPECT_EQ(first, again);
+    // 24 items of at least 20 pixels each: not a menu sized while it had none.
+    const size_t by = again.find('x');
+    ASSERT_NE(by, std::string::npos) << again;
+    EXPECT_GE(std::atoi(again.c_str() + by + 1), 24 * 20) << again;
+  }
 }
 
 }  // namespace

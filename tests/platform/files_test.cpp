@@ -443,6 +443,45 @@ TEST_F(FilesTest, DamagedCompanionIsRefused) {
   EXPECT_FALSE(DecodeAppleDouble(bad, &back));
 }
 
+// The Finder information and the fork's length are read without the fork, with the same
+// judgement of damage as reading the whole companion: every cut of a sound companion and an
+// entry placed beyond the file are refused alike.
+TEST_F(FilesTest, TheFinderInformationIsReadWithoutTheForkAndJudgedAsTheWholeCompanion) {
+  AppleDouble ad;
+  ad.hasFinderInfo = true;
+  ad.finderInfo.fdType = FourCC("Dict");
+  ad.finderInfo.fdCreator = FourCC("DU_2");
+  ad.resourceFork.assign(5000, 7);
+  const std::vector<uint8_t> good = EncodeAppleDouble(ad);
+  const fs::path file = dir / "Dictionary";
+  testsupport::WriteFileBytes(file, {});
+  AppleDouble info;
+  uint64_t forkLength = 0;
+  EXPECT_EQ(ReadAppleDoubleInfo(file, &info, &forkLength), fnfErr) << "no companion yet";
+  testsupport::WriteFileBytes(CompanionPath(file), good);
+  ASSERT_EQ(ReadAppleDoubleInfo(file, &info, &forkLength), noErr);
+  EXPECT_TRUE(info.hasFinderInfo);
+  EXPECT_EQ(info.finderInfo.fdType, FourCC("Dict"));
+  EXPECT_EQ(info.finderInfo.fdCreator, FourCC("DU_2"));
+  EXPECT_EQ(forkLength, 5000u);
+  EXPECT_TRUE(info.resourceFork.empty());
+
+  std::vector<std::vector<uint8_t>> damaged;
+  for (size_t cut = 0; cut < good.size(); cut += cut < 100 ? 1 : 997)
+    damaged.emplace_back(good.begin(), good.begin() + long(cut));
+  damaged.push_back(good);
+  damaged.back()[26 + 12 + 7] = 0xFF;  // the fork's entry (the second) placed far beyond the file
+  damaged.push_back(good);
+  damaged.back()[26 + 11] = 8;  // the Finder information cut to 8 bytes
+  for (const std::vector<uint8_t>& bytes : damaged) {
+    SCOPED_TRACE(bytes.size());
+    testsupport::WriteFileBytes(CompanionPath(file), bytes);
+    AppleDouble whole;
+    EXPECT_EQ(ReadAppleDouble(file, &whole), mapReadErr);
+    EXPECT_EQ(ReadAppleDoubleInfo(file, &info, &forkLength), mapReadErr);
+  }
+}
+
 TEST_F(FilesTest, ReplaceFileKeepsTheOldVersionUntilCommit) {
   FSClose(Create("db.dbl", "old contents"));
   chmod((dir / "db.dbl").c_str(), 0640);
