@@ -54,7 +54,10 @@ fs::path PrivateFolder() {
   std::error_code ec;
   if (runtime && runtime[0] == '/' && fs::is_directory(runtime, ec))
     return fs::path(runtime) / kFolderName;
-  return fs::temp_directory_path(ec) / (std::string(kFolderName) + "-" + std::to_string(getuid()));
+  std::string name = kFolderName;
+  name += '-';
+  name += std::to_string(getuid());
+  return fs::temp_directory_path(ec) / name;
 }
 
 std::string OwnedPattern(const std::string& stem) {

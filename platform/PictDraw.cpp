@@ -377,8 +377,9 @@ OSErr ReadPictFile(const std::string& path, PicHandle* picture, std::string* mes
 
 OSErr WritePictFile(const std::string& path, PicHandle picture) {
   if (CheckPicture(picture) != noErr) return paramErr;
-  std::vector<uint8_t> bytes(kPictFileHeaderBytes, 0);
-  bytes.insert(bytes.end(), BytesOf(picture), BytesOf(picture) + SizeOf(picture));
+  std::vector<uint8_t> bytes(kPictFileHeaderBytes + size_t(SizeOf(picture)), 0);
+  std::copy(BytesOf(picture), BytesOf(picture) + SizeOf(picture),
+            bytes.begin() + kPictFileHeaderBytes);
   return fileio::WriteWholeFileSafely(path, bytes);
 }
 

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_container_add(GTK_CONTAINER(window), box);
   GtkWidget* bar = gtk_menu_bar_new();
-  for (const char* title : {"Moravella Labels", "File", "Window"}) {
+  for (const char* title :
+       {"Moravella Labels", "File", "Edit", "Text", "Object", "View", "Window", "Help"}) {
     GtkWidget* item = gtk_menu_item_new_with_label(title);
     gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), gtk_menu_new());
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), item);

@@ -862,11 +862,13 @@ TEST_F(PortTest, ShapesAcrossThePlaneRecordTheirWholeInside) {
       SCOPED_TRACE(testing::Message() << h << "," << v);
       const double x = (h + 0.5) / 30000, y = (v + 0.5) / 20000;
       const double ovalAt = x * x + y * y;  // 1 on the edge
-      if (std::abs(ovalAt - 1) > 0.001)
+      if (std::abs(ovalAt - 1) > 0.001) {
         EXPECT_EQ(bool(PtInRgn(Point{short(v), short(h)}, ovalRgn)), ovalAt < 1);
+      }
       const int belowDiagonal = h + v;  // 0 on the edge
-      if (std::abs(belowDiagonal) > 2)
+      if (std::abs(belowDiagonal) > 2) {
         EXPECT_EQ(bool(PtInRgn(Point{short(v), short(h)}, triangle)), belowDiagonal > 0);
+      }
     }
   }
   EXPECT_LT(seconds, 15.0) << "the time an area's scan would take, not its outline's";
