@@ -439,17 +439,25 @@ class GtkPeer : public WindowPeer {
   // The item's key equivalent beside its text; none for an item without one.
   static void ShowKey(GtkWidget* item, const MenuItemInfo& info) {
     const guint key = info.keyChar ? AccelKey(info) : 0;
-    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key,
-                              key ? AccelModifiers(info) : GdkModifierType(0));
+    const GdkModifierType modifiers = key ? AccelModifiers(info) : GdkModifierType(0);
+    GtkAccelLabel* label = GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item)));
+    guint shownKey = 0;
+    GdkModifierType shownModifiers = GdkModifierType(0);
+    gtk_accel_label_get_accel(label, &shownKey, &shownModifiers);
+    if (shownKey != key || shownModifiers != modifiers)
+      gtk_accel_label_set_accel(label, key, modifiers);
   }
 
   // Texts, enabling and key equivalents, which the commands' status may change.
+  // Only what differs is set: GTK lays a label out again whenever it is given one.
   static void SyncItems(const std::vector<ItemWidget>& items) {
     for (const ItemWidget& w : items) {
       if (w.item > CountMenuItems(w.menu)) continue;  // the menu shrank; its rebuild waits
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
       const bool checkItem = GTK_IS_CHECK_MENU_ITEM(w.widget);
-      gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info, checkItem).c_str());
+      const std::string label = MenuLabel(info, checkItem);
+      const gchar* shown = gtk_menu_item_get_label(GTK_MENU_ITEM(w.widget));
+      if (!shown || label != shown) gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), label.c_str());
       ShowKey(w.widget, info);
       gtk_widget_set_sensitive(w.widget, info.enabled && w.menu->enabled);
       if (checkItem) {

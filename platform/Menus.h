@@ -121,9 +121,10 @@ constexpr CommandT SyntheticCommand(SInt16 menuID, SInt16 item) {
 }
 constexpr bool IsSyntheticCommand(CommandT command) { return command < 0; }
 CommandT MenuItemCommand(SInt16 menuID, SInt16 item);
-// The command of the first enabled bar item whose key equivalent the key event is. Keys pressed
-// with Command and function keys go to the menus before the target; other keys (Delete) only when
-// the target did not take them, so that text being typed keeps them.
+// The command of the first enabled bar item whose key equivalent the key event is, asking the
+// status of the items with that key only. Keys pressed with Command and function keys go to the
+// menus before the target; other keys (Delete) only when the target did not take them, so that
+// text being typed keeps them.
 CommandT FindKeyCommand(const EventRecord& keyEvent);
 bool IsMenuFirstKey(const EventRecord& keyEvent);
 // The status of a command as the program answers it: enabled, whether it uses a mark and which,
@@ -132,8 +133,11 @@ bool IsMenuFirstKey(const EventRecord& keyEvent);
 using CommandStatusQuery = void (*)(CommandT command, Boolean& enabled, Boolean& usesMark,
                                     UInt16& mark, Str255 name);
 void SetCommandStatusQuery(CommandStatusQuery query);
-// Asks the status of every item of the bar's menus and their submenus.
+// Asks the status of every item of the bar's menus and their submenus: when a menu opens.
 void UpdateMenus();
+// Asks the status of one item (an item opening a submenu: of the submenu's items too), as a
+// menu choice or a key equivalent needs it.
+void UpdateMenuItemStatus(MenuHandle menu, SInt16 item);
 // The status of the items may have changed (another target, or what the target shows): the
 // window system asks it again when the program is idle, at most once for many changes, so that
 // the bar reads right before any menu opens. Whether it is still owed, until UpdateMenus runs.

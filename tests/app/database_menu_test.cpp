@@ -126,11 +126,12 @@ class DatabaseMenu : public testsupport::StartedProgramTest<> {
       if (menu->items[size_t(item - 1)].text == Utf8ToMacRoman(text)) return item;
     return 0;
   }
-  // Chooses the item as a person does, then `typed` (dialogs that open take it).
+  // Chooses the item as a person does, in the menu as it opens, then `typed` (dialogs that
+  // open take it).
   void Choose(SInt16 menuID, const std::string& text, const std::string& typed = "") {
+    UpdateMenus();
     const SInt16 item = ItemOf(menuID, text);
     ASSERT_NE(item, 0) << text;
-    UpdateMenus();
     EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(menuID), item)) << text;
     Headless().PostMenuChoice(menuID, item);
     MenuType(typed);
