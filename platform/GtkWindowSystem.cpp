@@ -145,8 +145,10 @@ class GtkWindowSystem : public WindowSystem {
   void WakeUp() override { woken_ = true; }
   void DiscardInput() override;
   bool MouseUpWaiting() override;
+  // Where the input taken so far left the mouse: each wait for an event and each look at the
+  // button (StillDown) takes in what GTK has, so asking costs no trip to the display.
   Point MouseLocation() override {
-    Dispatch();
+    input_.Advance();
     return input_.Mouse();
   }
   bool MouseButtonDown() override { return input_.Button(); }
