@@ -162,7 +162,10 @@ class GtkWindowSystem : public WindowSystem {
   void MenuStatusChanged() override;
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
 
-  void Post(const EventRecord& e) { input_.Post(e); }
+  void Post(const EventRecord& e) {
+    input_.Post(e);
+    lastInput_ = g_get_monotonic_time();
+  }
   // A pop-up opened by a click needs that click's press: GTK takes its device for the grab and
   // its time to tell the release of the same click from a choice.
   void NotePress(GdkEventButton* e) {
@@ -218,6 +221,7 @@ class GtkWindowSystem : public WindowSystem {
   bool inMenuUpdate_ = false;
   guint menuUpdate_ = 0;    // a menu's update waiting for its signal to return
   guint statusUpdate_ = 0;  // the bar's status owed after a change of the target's state
+  gint64 lastInput_ = 0;    // when the last key, click or wheel came, in GLib's microseconds
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
@@ -906,14 +910,17 @@ void GtkWindowSystem::UpdateMenusNow() {
   inMenuUpdate_ = false;
 }
 
-// Once the program has been idle a moment, so that a run of keys or commands asks only once.
-// Never from inside a signal of the bar; an open menu is updated in place.
+// Once the person has paused (no key, click or wheel for half a second, the button up), so
+// that a run of them asks only once, after the last. Never from inside a signal of the bar; an
+// open menu is updated in place.
 void GtkWindowSystem::MenuStatusChanged() {
   if (statusUpdate_) return;
   statusUpdate_ = g_timeout_add_full(
       G_PRIORITY_LOW, 250,
       [](gpointer) -> gboolean {
-        if (gSystem->InMenuUpdate()) return G_SOURCE_CONTINUE;
+        const bool busy =
+            gSystem->input_.Button() || g_get_monotonic_time() - gSystem->lastInput_ < 500000;
+        if (gSystem->InMenuUpdate() || busy) return G_SOURCE_CONTINUE;
         gSystem->statusUpdate_ = 0;
         if (IsMenuStatusStale()) gSystem->UpdateMenusNow();
         return G_SOURCE_REMOVE;

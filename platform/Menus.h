@@ -139,7 +139,7 @@ void UpdateMenus();
 // menu choice or a key equivalent needs it.
 void UpdateMenuItemStatus(MenuHandle menu, SInt16 item);
 // The status of the items may have changed (another target, or what the target shows): the
-// window system asks it again when the program is idle, at most once for many changes, so that
+// window system asks it again once the person pauses, at most once for many changes, so that
 // the bar reads right before any menu opens. Whether it is still owed, until UpdateMenus runs.
 void InvalMenuStatus();
 bool IsMenuStatusStale();
