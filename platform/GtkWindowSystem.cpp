@@ -818,6 +818,7 @@ void GtkWindowSystem::WatchQuitSignals() {
 
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   WatchQuitSignals();
+  if (TakeMenuShapeChange()) MenuBarChanged();
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
   auto needingUpdate = GetWindowHooks().needingUpdate;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/BigEndian.h"
 #include "platform/Fonts.h"
@@ -44,6 +45,8 @@ std::span<const uint8_t> HandleBytes(Handle h) {
 
 CommandStatusQuery gStatusQuery = nullptr;
 bool gStatusStale = false;
+// Menus or items were added or taken away since the bar was last shown.
+bool gShapeChanged = false;
 
 bool InMenuBar(MenuHandle menu) {
   const std::vector<MenuHandle>& bar = Menus().bar;
@@ -148,21 +151,24 @@ void InsertMenu(MenuHandle menu, SInt16 beforeID) {
   if (!menu) return;
   MenuList& list = Menus();
   if (beforeID == hierMenu) {
-    list.submenus.insert(menu->id);
+    if (list.submenus.insert(menu->id).second) gShapeChanged = true;
     return;
   }
   if (std::find(list.bar.begin(), list.bar.end(), menu) != list.bar.end()) return;
   auto at = std::find_if(list.bar.begin(), list.bar.end(),
                          [&](MenuHandle m) { return m->id == beforeID; });
   list.bar.insert(beforeID ? at : list.bar.end(), menu);
+  gShapeChanged = true;
 }
 
 void DeleteMenu(SInt16 menuID) {
   MenuList& list = Menus();
+  const size_t before = list.submenus.size() + list.bar.size();
   list.submenus.erase(menuID);
   list.bar.erase(std::remove_if(list.bar.begin(), list.bar.end(),
                                 [&](MenuHandle m) { return m->id == menuID; }),
                  list.bar.end());
+  if (list.submenus.size() + list.bar.size() != before) gShapeChanged = true;
 }
 
 MenuHandle GetMenuHandle(SInt16 menuID) {
@@ -202,7 +208,12 @@ void ClearMenuBar() {
   DrawMenuBar();
 }
 
-void DrawMenuBar() { CurrentWindowSystem().MenuBarChanged(); }
+void DrawMenuBar() {
+  gShapeChanged = false;
+  CurrentWindowSystem().MenuBarChanged();
+}
+
+bool TakeMenuShapeChange() { return std::exchange(gShapeChanged, false); }
 void InvalMenuBar() { DrawMenuBar(); }
 
 SInt16 GetMenuID(MenuHandle menu) { return menu ? menu->id : 0; }
@@ -214,6 +225,7 @@ void AppendMenuItemText(MenuHandle menu, ConstStr255Param text) {
 
 void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem) {
   if (!menu) return;
+  gShapeChanged = true;
   MenuItemInfo item;
   item.text = PToStd(text);
   size_t at = size_t(std::clamp<SInt16>(afterItem, 0, CountMenuItems(menu)));
@@ -221,7 +233,9 @@ void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem
 }
 
 void DeleteMenuItem(MenuHandle menu, SInt16 item) {
-  if (Item(menu, item)) menu->items.erase(menu->items.begin() + (item - 1));
+  if (!Item(menu, item)) return;
+  menu->items.erase(menu->items.begin() + (item - 1));
+  gShapeChanged = true;
 }
 
 void GetMenuItemText(MenuHandle menu, SInt16 item, Str255 text) {
@@ -274,6 +288,7 @@ void SetMenuItemHierarchicalID(MenuHandle menu, SInt16 item, SInt16 submenuID) {
   MenuItemInfo* i = Item(menu, item);
   if (!i) return;
   i->submenu = submenuID;
+  gShapeChanged = true;
   // A submenu of a bar menu is asked for its status and takes choices, as the bar's own are.
   if (submenuID && GetMenu(submenuID) && InMenuBar(menu)) Menus().submenus.insert(submenuID);
 }

@@ -83,6 +83,10 @@ bool SetMenuBarFromResource(SInt16 mbarID);
 void ClearMenuBar();
 void DrawMenuBar();  // shows changes made to the bar's menus
 void InvalMenuBar();
+// Whether menus or items were added or taken away since the bar was last shown; clears it. A
+// window system whose bar is made of widgets shows such a change before it waits for input, so
+// that the next menu opens in its new shape.
+bool TakeMenuShapeChange();
 
 // The font menu: the items after `afterItem` replaced by the installed font families, sorted by
 // name; *count takes the number of families.
