@@ -433,7 +433,7 @@ TEST_F(MenuStatus, F10OpensTheMenuBarWhichKeepsTheKeysUntilItCloses) {
 }
 
 // The items ask for their status when their menu opens, not after every event: a click, a
-// move, a button's command, a typed key, an update and idle turns ask nothing (a Paste status
+// move, a click on a button, a typed key, an update and idle turns ask nothing (a Paste status
 // may read the system clipboard); a key with Ctrl or a function key asks only the items that
 // carry it (every item when none does: a status may give an item its key), and a menu choice
 // only its item.
