@@ -271,10 +271,7 @@ void CTesseApp::ProcessTurn() {
   }
   ShowDatabaseMenu(IsBaseDocumentCurrent() && mainWindow_ &&
                    mainWindow_->GetMode() == CTesseAppWnd::kSourceView);
-  if (PollModifiers()) {
-    Commander::SetUpdateCommandStatus(true);
-    UpdateMenus();
-  }
+  if (PollModifiers()) Commander::SetUpdateCommandStatus(true);
   if (Commander::GetUpdateCommandStatus() && mainWindow_) mainWindow_->UpdateToolsStatus();
 }
 

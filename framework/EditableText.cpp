@@ -200,7 +200,11 @@ void EditableText::FindCommandStatus(CommandT command, Boolean& outEnabled, Bool
     case cmd_Cut:
     case cmd_Copy:
     case cmd_Clear: outEnabled = selStart_ != selEnd_; break;
-    case cmd_Paste: outEnabled = !ClipboardText().empty(); break;
+    case cmd_Paste: {
+      SInt32 size = 0;
+      outEnabled = GetScrapFlavorSize(kScrapFlavorTypeText, &size) == noErr && size > 0;
+      break;
+    }
     case cmd_SelectAll: outEnabled = !text_.empty(); break;
     default: Commander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
   }

@@ -78,9 +78,10 @@ void KeyDown(const EventRecord& event) {
 
 void MenuChoice(const EventRecord& event) {
   SInt16 menuID = SInt16(event.message >> 16), item = SInt16(event.message & 0xFFFF);
-  UpdateMenus();
+  const MenuHandle menu = GetMenuHandle(menuID);
+  UpdateMenuItemStatus(menu, item);
   Commander* target = Commander::GetTarget();
-  if (target && IsMenuItemEnabled(GetMenuHandle(menuID), item))
+  if (target && IsMenuItemEnabled(menu, item))
     target->ProcessCommand(MenuItemCommand(menuID, item));
 }
 
@@ -200,7 +201,6 @@ void ProcessOneEvent(UInt32 sleep) {
   }
   Periodical::DevoteTimeToRepeaters(event);
   if (gQuitRequestWaiting && !gModal) QuitRequest();
-  if (Commander::GetUpdateCommandStatus()) UpdateMenus();
 }
 
 bool IsModalRunning() { return gModal != nullptr; }

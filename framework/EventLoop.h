@@ -1,6 +1,7 @@
 // The turn of the event loop: events go to the window under the mouse (clicks), the target
 // commander (keys, menu commands) or the window to draw (updates); idlers and repeaters get
-// their time; the menus are refreshed when command status became stale.
+// their time. The menus' items ask for their status when a menu opens, and a key or a choice
+// asks its own item's: an event that reaches no menu asks none.
 #pragma once
 #include "platform/Events.h"
 
@@ -13,7 +14,7 @@ void AdjustCursor(const EventRecord& event);
 // The quit request, the mouse wheel and an os event (suspend or resume: kResumeFlag in its
 // message) go to the application, the top commander (Application's virtuals).
 // One turn: cursor, wait for an event (up to `sleep` ticks), attachments of the top commander
-// see it first (msg_Event), then dispatch or idle time, then repeaters and menu status.
+// see it first (msg_Event), then dispatch or idle time, then repeaters.
 void ProcessOneEvent(UInt32 sleep);
 // The same turn while `modal` runs modally: clicks in other windows beep, and its close box
 // acts like the Escape key.

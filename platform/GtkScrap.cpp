@@ -108,6 +108,10 @@ class GtkScrap : public ScrapBackend {
   }
 
   UInt32 ChangeCount() override { return changes_; }
+  // Another program's copy is seen (owner-change) only where the display reports it.
+  bool NotifiesChanges() const override {
+    return owner_ || gdk_display_supports_selection_notification(gdk_display_get_default());
+  }
 
  private:
   // Another program's image in the first format offered, PNG first; empty when it offers none.

@@ -150,8 +150,10 @@ class GtkWindowSystem : public WindowSystem {
   void WakeUp() override { woken_ = true; }
   void DiscardInput() override;
   bool MouseUpWaiting() override;
+  // Where the input taken so far left the mouse: each wait for an event and each look at the
+  // button (StillDown) takes in what GTK has, so asking costs no trip to the display.
   Point MouseLocation() override {
-    Dispatch();
+    input_.Advance();
     return input_.Mouse();
   }
   bool MouseButtonDown() override { return input_.Button(); }
@@ -165,7 +167,10 @@ class GtkWindowSystem : public WindowSystem {
   void MenuStatusChanged() override;
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
 
-  void Post(const EventRecord& e) { input_.Post(e); }
+  void Post(const EventRecord& e) {
+    input_.Post(e);
+    lastInput_ = g_get_monotonic_time();
+  }
   // A pop-up opened by a click needs that click's press: GTK takes its device for the grab and
   // its time to tell the release of the same click from a choice.
   void NotePress(GdkEventButton* e) {
@@ -221,6 +226,7 @@ class GtkWindowSystem : public WindowSystem {
   bool inMenuUpdate_ = false;
   guint menuUpdate_ = 0;    // a menu's update waiting for its signal to return
   guint statusUpdate_ = 0;  // the bar's status owed after a change of the target's state
+  gint64 lastInput_ = 0;    // when the last key, click or wheel came, in GLib's microseconds
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
@@ -472,17 +478,25 @@ class GtkPeer : public WindowPeer {
   // The item's key equivalent beside its text; none for an item without one.
   static void ShowKey(GtkWidget* item, const MenuItemInfo& info) {
     const guint key = info.keyChar ? AccelKey(info) : 0;
-    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key,
-                              key ? AccelModifiers(info) : GdkModifierType(0));
+    const GdkModifierType modifiers = key ? AccelModifiers(info) : GdkModifierType(0);
+    GtkAccelLabel* label = GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item)));
+    guint shownKey = 0;
+    GdkModifierType shownModifiers = GdkModifierType(0);
+    gtk_accel_label_get_accel(label, &shownKey, &shownModifiers);
+    if (shownKey != key || shownModifiers != modifiers)
+      gtk_accel_label_set_accel(label, key, modifiers);
   }
 
   // Texts, enabling and key equivalents, which the commands' status may change.
+  // Only what differs is set: GTK lays a label out again whenever it is given one.
   static void SyncItems(std::span<const ItemWidget> items) {
     for (const ItemWidget& w : items) {
       if (w.item > CountMenuItems(w.menu)) continue;  // the menu shrank; its rebuild waits
       const MenuItemInfo& info = w.menu->items[size_t(w.item - 1)];
       const bool checkItem = GTK_IS_CHECK_MENU_ITEM(w.widget);
-      gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), MenuLabel(info, checkItem).c_str());
+      const std::string label = MenuLabel(info, checkItem);
+      const gchar* shown = gtk_menu_item_get_label(GTK_MENU_ITEM(w.widget));
+      if (!shown || label != shown) gtk_menu_item_set_label(GTK_MENU_ITEM(w.widget), label.c_str());
       ShowKey(w.widget, info);
       gtk_widget_set_sensitive(w.widget, info.enabled && w.menu->enabled);
       if (checkItem) {
@@ -872,6 +886,7 @@ void GtkWindowSystem::WatchQuitSignals() {
 
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   WatchQuitSignals();
+  if (TakeMenuShapeChange()) MenuBarChanged();
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
   auto needingUpdate = GetWindowHooks().needingUpdate;
@@ -967,14 +982,17 @@ void GtkWindowSystem::UpdateMenusNow() {
   inMenuUpdate_ = false;
 }
 
-// Once the program has been idle a moment, so that a run of keys or commands asks only once.
-// Never from inside a signal of the bar; an open menu is updated in place.
+// Once the person has paused (no key, click or wheel for half a second, the button up), so
+// that a run of them asks only once, after the last. Never from inside a signal of the bar; an
+// open menu is updated in place.
 void GtkWindowSystem::MenuStatusChanged() {
   if (statusUpdate_) return;
   statusUpdate_ = g_timeout_add_full(
       G_PRIORITY_LOW, 250,
       [](gpointer) -> gboolean {
-        if (gSystem->InMenuUpdate()) return G_SOURCE_CONTINUE;
+        const bool busy =
+            gSystem->input_.Button() || g_get_monotonic_time() - gSystem->lastInput_ < 500000;
+        if (gSystem->InMenuUpdate() || busy) return G_SOURCE_CONTINUE;
         gSystem->statusUpdate_ = 0;
         if (IsMenuStatusStale()) gSystem->UpdateMenusNow();
         return G_SOURCE_REMOVE;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/BigEndian.h"
 #include "platform/Fonts.h"
@@ -44,38 +45,44 @@ std::span<const uint8_t> HandleBytes(Handle h) {
 
 CommandStatusQuery gStatusQuery = nullptr;
 bool gStatusStale = false;
+// Menus or items were added or taken away since the bar was last shown.
+bool gShapeChanged = false;
 
 bool InMenuBar(MenuHandle menu) {
   const std::vector<MenuHandle>& bar = Menus().bar;
   return std::find(bar.begin(), bar.end(), menu) != bar.end();
 }
 
+void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen);
+
+// Asks the status of one item; a submenu's item without a command of its own asks its submenu's
+// and is greyed with the last of them.
+void UpdateMenuItem(MenuHandle menu, SInt16 i, std::set<SInt16>& seen) {
+  MenuItemInfo& item = menu->items[size_t(i - 1)];
+  if (item.IsSeparator()) return;
+  if (item.submenu) UpdateMenuItems(GetMenuHandle(item.submenu), seen);
+  if (item.submenu && item.command == cmd_Nothing) {
+    const MenuHandle sub = GetMenuHandle(item.submenu);
+    item.enabled =
+        sub && std::any_of(sub->items.begin(), sub->items.end(),
+                           [](const MenuItemInfo& i) { return i.enabled && !i.IsSeparator(); });
+    return;
+  }
+  Boolean enabled = false, usesMark = false;
+  UInt16 mark = noMark;
+  Str255 name = {0};
+  if (gStatusQuery) gStatusQuery(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
+  item.enabled = enabled;
+  if (usesMark) {
+    item.mark = UInt8(mark);
+    item.checkable = true;
+  }
+  if (name[0]) item.text = PToStd(name);
+}
+
 void UpdateMenuItems(MenuHandle menu, std::set<SInt16>& seen) {
   if (!menu || !seen.insert(menu->id).second) return;
-  for (SInt16 i = 1; i <= SInt16(menu->items.size()); ++i) {
-    MenuItemInfo& item = menu->items[size_t(i - 1)];
-    if (item.IsSeparator()) continue;
-    if (item.submenu) UpdateMenuItems(GetMenuHandle(item.submenu), seen);
-    // A submenu's item asks only when it carries a command of its own; without one it is
-    // greyed with the last of its submenu's items.
-    if (item.submenu && item.command == cmd_Nothing) {
-      const MenuHandle sub = GetMenuHandle(item.submenu);
-      item.enabled =
-          sub && std::any_of(sub->items.begin(), sub->items.end(),
-                             [](const MenuItemInfo& i) { return i.enabled && !i.IsSeparator(); });
-      continue;
-    }
-    Boolean enabled = false, usesMark = false;
-    UInt16 mark = noMark;
-    Str255 name = {0};
-    if (gStatusQuery) gStatusQuery(MenuItemCommand(menu->id, i), enabled, usesMark, mark, name);
-    item.enabled = enabled;
-    if (usesMark) {
-      item.mark = UInt8(mark);
-      item.checkable = true;
-    }
-    if (name[0]) item.text = PToStd(name);
-  }
+  for (SInt16 i = 1; i <= SInt16(menu->items.size()); ++i) UpdateMenuItem(menu, i, seen);
 }
 
 }  // namespace
@@ -144,21 +151,24 @@ void InsertMenu(MenuHandle menu, SInt16 beforeID) {
   if (!menu) return;
   MenuList& list = Menus();
   if (beforeID == hierMenu) {
-    list.submenus.insert(menu->id);
+    if (list.submenus.insert(menu->id).second) gShapeChanged = true;
     return;
   }
   if (std::find(list.bar.begin(), list.bar.end(), menu) != list.bar.end()) return;
   auto at = std::find_if(list.bar.begin(), list.bar.end(),
                          [&](MenuHandle m) { return m->id == beforeID; });
   list.bar.insert(beforeID ? at : list.bar.end(), menu);
+  gShapeChanged = true;
 }
 
 void DeleteMenu(SInt16 menuID) {
   MenuList& list = Menus();
+  const size_t before = list.submenus.size() + list.bar.size();
   list.submenus.erase(menuID);
   list.bar.erase(std::remove_if(list.bar.begin(), list.bar.end(),
                                 [&](MenuHandle m) { return m->id == menuID; }),
                  list.bar.end());
+  if (list.submenus.size() + list.bar.size() != before) gShapeChanged = true;
 }
 
 MenuHandle GetMenuHandle(SInt16 menuID) {
@@ -198,7 +208,12 @@ void ClearMenuBar() {
   DrawMenuBar();
 }
 
-void DrawMenuBar() { CurrentWindowSystem().MenuBarChanged(); }
+void DrawMenuBar() {
+  gShapeChanged = false;
+  CurrentWindowSystem().MenuBarChanged();
+}
+
+bool TakeMenuShapeChange() { return std::exchange(gShapeChanged, false); }
 void InvalMenuBar() { DrawMenuBar(); }
 
 SInt16 GetMenuID(MenuHandle menu) { return menu ? menu->id : 0; }
@@ -210,6 +225,7 @@ void AppendMenuItemText(MenuHandle menu, ConstStr255Param text) {
 
 void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem) {
   if (!menu) return;
+  gShapeChanged = true;
   MenuItemInfo item;
   item.text = PToStd(text);
   size_t at = size_t(std::clamp<SInt16>(afterItem, 0, CountMenuItems(menu)));
@@ -217,7 +233,9 @@ void InsertMenuItemText(MenuHandle menu, ConstStr255Param text, SInt16 afterItem
 }
 
 void DeleteMenuItem(MenuHandle menu, SInt16 item) {
-  if (Item(menu, item)) menu->items.erase(menu->items.begin() + (item - 1));
+  if (!Item(menu, item)) return;
+  menu->items.erase(menu->items.begin() + (item - 1));
+  gShapeChanged = true;
 }
 
 void GetMenuItemText(MenuHandle menu, SInt16 item, Str255 text) {
@@ -270,6 +288,7 @@ void SetMenuItemHierarchicalID(MenuHandle menu, SInt16 item, SInt16 submenuID) {
   MenuItemInfo* i = Item(menu, item);
   if (!i) return;
   i->submenu = submenuID;
+  gShapeChanged = true;
   // A submenu of a bar menu is asked for its status and takes choices, as the bar's own are.
   if (submenuID && GetMenu(submenuID) && InMenuBar(menu)) Menus().submenus.insert(submenuID);
 }
@@ -335,29 +354,74 @@ bool ItemTakesKey(const MenuItemInfo& item, const MenuKey& k) {
   return (item.keyModifiers & compared) == (k.modifiers & compared);
 }
 
-}  // namespace
+// How the items carrying a key answered when asked.
+struct KeyScan {
+  CommandT command = cmd_Nothing;  // of the first enabled one
+  bool carried = false;            // some item had the key
+  bool moved = false;              // an item's status took the key from it
+};
 
-CommandT FindKeyCommand(const EventRecord& keyEvent) {
-  const MenuKey wanted = MenuKeyOf(keyEvent);
-  if (!wanted.key) return cmd_Nothing;
-  UpdateMenus();
+// The first enabled item carrying the key; only those items, and the submenu items above them
+// with a command of their own, ask for their status.
+KeyScan ScanForKey(const MenuKey& wanted) {
+  struct Holder {
+    MenuHandle menu;
+    SInt16 item;
+  };
+  KeyScan scan;
   std::vector<MenuHandle> menus = GetMenuBarMenus();
+  std::map<MenuHandle, Holder> holders;
   std::set<MenuHandle> seen(menus.begin(), menus.end());
+  auto heldOpen = [&](MenuHandle menu) {
+    for (auto h = holders.find(menu); h != holders.end(); h = holders.find(h->second.menu)) {
+      MenuItemInfo& holder = h->second.menu->items[size_t(h->second.item - 1)];
+      if (holder.command == cmd_Nothing) continue;  // enabled with any of its submenu's items
+      UpdateMenuItemStatus(h->second.menu, h->second.item);
+      if (!holder.enabled) return false;
+    }
+    return true;
+  };
   for (size_t m = 0; m < menus.size(); ++m) {
     MenuHandle menu = menus[m];
     if (!menu->enabled) continue;
     for (SInt16 i = 1; i <= CountMenuItems(menu); ++i) {
       const MenuItemInfo& item = menu->items[size_t(i - 1)];
-      if (item.submenu && item.enabled)
+      if (item.submenu)
         if (MenuHandle sub = GetMenuHandle(item.submenu);
-            sub && sub->enabled && seen.insert(sub).second)
+            sub && sub->enabled && seen.insert(sub).second) {
           menus.push_back(sub);
+          holders[sub] = Holder{menu, i};
+        }
+      if (!ItemTakesKey(item, wanted)) continue;
+      scan.carried = true;
+      UpdateMenuItemStatus(menu, i);
+      if (!ItemTakesKey(item, wanted)) {
+        scan.moved = true;
+        continue;
+      }
       // Two menus may share a key (the label and the database document's): the enabled one
       // takes it.
-      if (item.enabled && ItemTakesKey(item, wanted)) return MenuItemCommand(menu->id, i);
+      if (item.enabled && heldOpen(menu)) {
+        scan.command = MenuItemCommand(menu->id, i);
+        return scan;
+      }
     }
   }
-  return cmd_Nothing;
+  return scan;
+}
+
+}  // namespace
+
+CommandT FindKeyCommand(const EventRecord& keyEvent) {
+  const MenuKey wanted = MenuKeyOf(keyEvent);
+  if (!wanted.key) return cmd_Nothing;
+  // The other items (Paste, which reads the system clipboard) ask when their menu opens. A
+  // status may give an item its key (the print items' Ctrl+P follows the records): when no
+  // item carries the key, every item is asked, and the key looked for again.
+  KeyScan scan = ScanForKey(wanted);
+  if (scan.command != cmd_Nothing || (scan.carried && !scan.moved)) return scan.command;
+  if (!scan.carried) UpdateMenus();
+  return ScanForKey(wanted).command;
 }
 
 void SetCommandStatusQuery(CommandStatusQuery query) { gStatusQuery = query; }
@@ -369,6 +433,12 @@ void InvalMenuStatus() {
 }
 
 bool IsMenuStatusStale() { return gStatusStale; }
+
+void UpdateMenuItemStatus(MenuHandle menu, SInt16 item) {
+  if (!Item(menu, item)) return;
+  std::set<SInt16> seen;
+  UpdateMenuItem(menu, item, seen);
+}
 
 void UpdateMenus() {
   gStatusStale = false;

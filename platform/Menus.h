@@ -83,6 +83,10 @@ bool SetMenuBarFromResource(SInt16 mbarID);
 void ClearMenuBar();
 void DrawMenuBar();  // shows changes made to the bar's menus
 void InvalMenuBar();
+// Whether menus or items were added or taken away since the bar was last shown; clears it. A
+// window system whose bar is made of widgets shows such a change before it waits for input, so
+// that the next menu opens in its new shape.
+bool TakeMenuShapeChange();
 
 // The font menu: the items after `afterItem` replaced by the installed font families, sorted by
 // name; *count takes the number of families.
@@ -121,9 +125,10 @@ constexpr CommandT SyntheticCommand(SInt16 menuID, SInt16 item) {
 }
 constexpr bool IsSyntheticCommand(CommandT command) { return command < 0; }
 CommandT MenuItemCommand(SInt16 menuID, SInt16 item);
-// The command of the first enabled bar item whose key equivalent the key event is. Keys pressed
-// with Command and function keys go to the menus before the target; other keys (Delete) only when
-// the target did not take them, so that text being typed keeps them.
+// The command of the first enabled bar item whose key equivalent the key event is, asking the
+// status of the items with that key only. Keys pressed with Command and function keys go to the
+// menus before the target; other keys (Delete) only when the target did not take them, so that
+// text being typed keeps them.
 CommandT FindKeyCommand(const EventRecord& keyEvent);
 bool IsMenuFirstKey(const EventRecord& keyEvent);
 // The status of a command as the program answers it: enabled, whether it uses a mark and which,
@@ -132,10 +137,13 @@ bool IsMenuFirstKey(const EventRecord& keyEvent);
 using CommandStatusQuery = void (*)(CommandT command, Boolean& enabled, Boolean& usesMark,
                                     UInt16& mark, Str255 name);
 void SetCommandStatusQuery(CommandStatusQuery query);
-// Asks the status of every item of the bar's menus and their submenus.
+// Asks the status of every item of the bar's menus and their submenus: when a menu opens.
 void UpdateMenus();
+// Asks the status of one item (an item opening a submenu: of the submenu's items too), as a
+// menu choice or a key equivalent needs it.
+void UpdateMenuItemStatus(MenuHandle menu, SInt16 item);
 // The status of the items may have changed (another target, or what the target shows): the
-// window system asks it again when the program is idle, at most once for many changes, so that
+// window system asks it again once the person pauses, at most once for many changes, so that
 // the bar reads right before any menu opens. Whether it is still owed, until UpdateMenus runs.
 void InvalMenuStatus();
 bool IsMenuStatusStale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -41,9 +42,30 @@ std::unique_ptr<ScrapBackend> gScrapBackend;
 
 ScrapBackend& Backend() { return gScrapBackend ? *gScrapBackend : HeadlessBoard(); }
 
+// The flavours read since the clipboard last changed: a status check (Paste) and a paste after
+// it ask the owner once, not for the size and then the bytes, nor at every check.
+struct ReadFlavours {
+  UInt32 change = 0;
+  std::map<OSType, std::optional<std::string>> read;
+};
+
+ReadFlavours gRead;
+
+const std::optional<std::string>& Flavour(OSType type) {
+  ScrapBackend& backend = Backend();
+  const UInt32 change = backend.ChangeCount();
+  if (gRead.change != change || !backend.NotifiesChanges()) gRead = ReadFlavours{change, {}};
+  auto it = gRead.read.find(type);
+  if (it == gRead.read.end()) it = gRead.read.emplace(type, backend.Get(type)).first;
+  return it->second;
+}
+
 }  // namespace
 
-void UseScrapBackend(std::unique_ptr<ScrapBackend> backend) { gScrapBackend = std::move(backend); }
+void UseScrapBackend(std::unique_ptr<ScrapBackend> backend) {
+  gScrapBackend = std::move(backend);
+  gRead = ReadFlavours{};
+}
 
 void PutForeignScrap(const std::map<OSType, std::string>& flavours) {
   HeadlessBoard().TakenBy(flavours);
@@ -61,13 +83,13 @@ OSStatus PutScrapFlavor(OSType type, const void* data, SInt32 size) {
 }
 
 OSStatus GetScrapFlavorSize(OSType type, SInt32* size) {
-  const std::optional<std::string> bytes = Backend().Get(type);
+  const std::optional<std::string>& bytes = Flavour(type);
   *size = bytes ? SInt32(std::min<size_t>(bytes->size(), 0x7FFFFFFF)) : 0;
   return bytes ? noErr : noScrapFlavorErr;
 }
 
 OSStatus GetScrapFlavorData(OSType type, SInt32* size, void* data) {
-  const std::optional<std::string> bytes = Backend().Get(type);
+  const std::optional<std::string>& bytes = Flavour(type);
   if (!bytes) {
     *size = 0;
     return noScrapFlavorErr;

@@ -24,7 +24,7 @@ OSStatus GetScrapFlavorSize(OSType type, SInt32* size);
 OSStatus GetScrapFlavorData(OSType type, SInt32* size, void* data);
 SInt16 GetScrapFlavorCount();
 // Changes whenever the clipboard's content changes: a put, a clear, or another program
-// taking the clipboard.
+// taking the clipboard. A flavour is read from its owner once for each change.
 UInt32 GetScrapChangeCount();
 
 class ScrapBackend {
@@ -35,6 +35,9 @@ class ScrapBackend {
   virtual std::optional<std::string> Get(OSType type) = 0;
   virtual SInt16 Count() = 0;
   virtual UInt32 ChangeCount() = 0;
+  // The change count follows other programs' changes too, so what was read stays true until
+  // it moves.
+  virtual bool NotifiesChanges() const { return true; }
 };
 
 // The backend in use: the headless one until a window system installs its own.

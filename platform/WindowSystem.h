@@ -117,7 +117,7 @@ class WindowSystem {
   // The menu bar's contents changed (items, texts, marks, enabling).
   virtual void MenuBarChanged() = 0;
   // The items' status may have changed (InvalMenuStatus): a window system whose bar is read
-  // without being opened (by a screen reader) asks it again once the program is idle.
+  // without being opened (by a screen reader) asks it again once the person pauses.
   virtual void MenuStatusChanged() {}
   // Pops the menu up with its top-left at a global point; menu id << 16 | item, 0 for none.
   virtual SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) = 0;

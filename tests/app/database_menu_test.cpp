@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -31,6 +32,7 @@
 #include "database/FieldCatalogue.h"
 #include "framework/AlertPresenter.h"
 #include "framework/Control.h"
+#include "framework/EditableText.h"
 #include "framework/Periodical.h"
 #include "framework/Scroller.h"
 #include "framework/Window.h"
@@ -41,6 +43,7 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/QuickDraw.h"
+#include "platform/Scrap.h"
 #include "support/StartedProgramTest.h"
 #include "support/TestSupport.h"
 #include "tools/CSimplePalette.h"
@@ -126,11 +129,12 @@ class DatabaseMenu : public testsupport::StartedProgramTest<> {
       if (menu->items[size_t(item - 1)].text == Utf8ToMacRoman(text)) return item;
     return 0;
   }
-  // Chooses the item as a person does, then `typed` (dialogs that open take it).
+  // Chooses the item as a person does, in the menu as it opens, then `typed` (dialogs that
+  // open take it).
   void Choose(SInt16 menuID, const std::string& text, const std::string& typed = "") {
+    UpdateMenus();
     const SInt16 item = ItemOf(menuID, text);
     ASSERT_NE(item, 0) << text;
-    UpdateMenus();
     EXPECT_TRUE(IsMenuItemEnabled(GetMenuHandle(menuID), item)) << text;
     Headless().PostMenuChoice(menuID, item);
     MenuType(typed);
@@ -691,6 +695,51 @@ TEST_F(DatabaseMenu, TheWheelScrollsTheRecordList) {
   RunPosted();
   EXPECT_EQ(list->GetScrollPosition().h, 30);
   EXPECT_EQ(list->GetScrollPosition().v, 0);
+}
+
+// Another program changes the clipboard while no menu is open, and the record field being
+// typed in is the target: the Edit menu, as it opens, offers Paste exactly while the clipboard
+// holds text, and Ctrl+V pastes the text copied last.
+TEST_F(DatabaseMenu, TheEditMenusPasteFollowsTheClipboardChangedWhileNoMenuWasOpen) {
+  constexpr SInt16 kEditMenu = 130;
+  NewDatabase("Office");
+  auto* field = dynamic_cast<EditableText*>(Commander::GetTarget());
+  ASSERT_TRUE(field) << "typing goes to the first name field";
+  const std::vector<MenuHandle>& bar = GetMenuBarMenus();
+  const auto edit = std::find(bar.begin(), bar.end(), GetMenuHandle(kEditMenu));
+  ASSERT_NE(edit, bar.end());
+  SInt16 paste = 0;
+  for (SInt16 item = 1; item <= CountMenuItems(*edit) && !paste; ++item)
+    if (MenuItemCommand(kEditMenu, item) == cmd_Paste) paste = item;
+  ASSERT_NE(paste, 0);
+  // F10 opens the first title, Right goes on to Edit; Escape closes it.
+  auto pasteAsTheMenuOpens = [&] {
+    Headless().PostKey(kFunctionKeyCharCode, kVKF10);
+    for (auto at = bar.begin(); at != edit; ++at) Headless().PostKey(kRightArrowChar, kVKRightArrow);
+    RunPosted();
+    EXPECT_EQ(Headless().OpenMenuTitle(), int(edit - bar.begin()));
+    const bool enabled = IsMenuItemEnabled(*edit, paste);
+    Headless().PostKey(kEscapeChar, kVKEscape);
+    RunPosted();
+    return enabled;
+  };
+  const struct {
+    const char* copied;
+    std::map<OSType, std::string> flavours;
+    bool paste;
+  } kCopies[] = {
+      {"a name", {{kScrapFlavorTypeText, "Zora"}}, true},
+      {"a picture alone", {{kScrapFlavorTypePicture, std::string(12, '\0')}}, false},
+      {"another name", {{kScrapFlavorTypeText, "Quill"}}, true},
+  };
+  for (const auto& copy : kCopies) {
+    SCOPED_TRACE(copy.copied);
+    PutForeignScrap(copy.flavours);
+    EXPECT_EQ(pasteAsTheMenuOpens(), copy.paste);
+  }
+  Headless().PostKey('v', 0x09, cmdKey);
+  RunPosted();
+  EXPECT_EQ(field->GetText(), "Quill");
 }
 
 TEST_F(DatabaseMenu, ReturnInTheFindFieldSearchesOnForTheTypedText) {

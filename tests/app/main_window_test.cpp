@@ -1234,6 +1234,7 @@ TEST_F(ProgramStart, ThePrintSubmenuAndCtrlPPrintThroughThePrintDialog) {
   Headless().PostMenuChoice(CTesseApp::kPrintSubmenuID, 3);
   RunPosted();
   EXPECT_TRUE(std::filesystem::exists(dir / "menu.pdf"));
+  UpdateMenus();  // as the menu shows its keys when it opens
   EXPECT_EQ(print->items[2].keyChar, 'P');
   printTo(dir / "key.pdf");
   Headless().PostKey('p', 0x23, cmdKey);

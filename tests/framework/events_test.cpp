@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "FrameworkFixture.h"
@@ -7,6 +8,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Menus.h"
 #include "platform/Sound.h"
+#include "support/PanePoint.h"
 
 namespace {
 
@@ -246,6 +248,7 @@ class Document : public Commander {
   std::vector<CommandT> obeyed;
   bool takesKeys = false;
   std::vector<UInt8> keys;
+  std::vector<CommandT> asked;  // the commands whose status was asked, in turn
   static bool Enabled(CommandT command) { return command == 2 || (command >= 32 && command <= 34); }
   Boolean ObeyCommand(CommandT command, void* param) override {
     if (!Enabled(command) && command != 30 && !IsSyntheticCommand(command))
@@ -260,6 +263,7 @@ class Document : public Commander {
   }
   void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
                          Str255 name) override {
+    asked.push_back(command);
     if (Enabled(command) && command != 2) {
       enabled = true;
     } else if (command == 2) {
@@ -425,6 +429,69 @@ TEST_F(MenuStatus, F10OpensTheMenuBarWhichKeepsTheKeysUntilItCloses) {
   press('x', 7);
   EXPECT_EQ(doc->keys, std::vector<UInt8>{'x'}) << "closed, the menu bar lets keys through";
   EXPECT_EQ(doc->obeyed, std::vector<CommandT>{30});
+  ClearMenuBar();
+}
+
+// The items ask for their status when their menu opens, not after every event: a click, a
+// move, a click on a button, a typed key, an update and idle turns ask nothing (a Paste status
+// may read the system clipboard); a key with Ctrl or a function key asks only the items that
+// carry it (every item when none does: a status may give an item its key), and a menu choice
+// only its item.
+TEST_F(MenuStatus, ItemsAskForTheirStatusOnlyWhenAMenuOrAKeyNeedsIt) {
+  ASSERT_TRUE(SetMenuBarFromResource(128));
+  auto* doc = new Document(app.get());
+  doc->takesKeys = true;
+  Commander::SwitchTarget(doc);
+  HeadlessWindowSystem& h = Headless();
+  auto turns = [&](int n) {
+    for (int i = 0; i < n; ++i) ProcessOneEvent(0);
+  };
+  Window* w = Open(100, doc);
+  ASSERT_TRUE(w);
+  Pane* ok = FindPane<Pane>(w, 1);
+  ASSERT_TRUE(ok);
+  h.PostMouseMove(testsupport::PaneMiddle(*ok, -20));
+  h.PostClick(testsupport::PaneMiddle(*ok));
+  h.PostKey('x', 7);
+  turns(12);
+  EXPECT_EQ(doc->keys, std::vector<UInt8>{'x'});
+  EXPECT_TRUE(doc->asked.empty()) << doc->asked.size() << " statuses asked, the first "
+                                  << doc->asked.front();
+  // Every item but Close, which the clicked window, the target now, answers below the document.
+  const std::vector<CommandT> everyItem{2, 30, SyntheticCommand(130, 1), 31, 32, 33, 34, 10};
+
+  const struct {
+    const char* what;
+    std::function<void()> post;
+    std::vector<CommandT> asked;
+    std::vector<CommandT> obeyed;
+  } cases[] = {
+      {"Ctrl+N: New alone", [&] { h.PostKeyDown('n', 0x2D, cmdKey); }, {2}, {2}},
+      // Recent, which holds Spelling, has no command of its own: Spelling alone asks.
+      {"F7: Spelling in the submenu",
+       [&] { h.PostKeyDown(kFunctionKeyCharCode, kVKF7, 0); }, {32}, {32}},
+      {"Ctrl+R: Second, disabled", [&] { h.PostKeyDown('r', 0x0F, cmdKey); }, {31}, {}},
+      {"Ctrl+K: no item", [&] { h.PostKeyDown('k', 0x28, cmdKey); }, everyItem, {}},
+      {"the choice of Guides", [&] { h.PostMenuChoice(128, 4); }, {30}, {30}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc->asked.clear();
+    doc->obeyed.clear();
+    c.post();
+    turns(4);
+    EXPECT_EQ(doc->asked, c.asked);
+    EXPECT_EQ(doc->obeyed, c.obeyed);
+  }
+
+  // F10 opens the bar: every item asks, the submenu's too.
+  doc->asked.clear();
+  h.PostKey(kFunctionKeyCharCode, kVKF10);
+  turns(2);
+  EXPECT_EQ(h.OpenMenuTitle(), 0);
+  EXPECT_EQ(doc->asked, everyItem);
+  h.PostKey(kEscapeChar, kVKEscape);
+  turns(2);
   ClearMenuBar();
 }
 
