@@ -150,10 +150,13 @@ class GtkWindowSystem : public WindowSystem {
   void WakeUp() override { woken_ = true; }
   void DiscardInput() override;
   bool MouseUpWaiting() override;
-  // Where the input taken so far left the mouse: each wait for an event and each look at the
-  // button (StillDown) takes in what GTK has, so asking costs no trip to the display.
+  // Where the input left the mouse: GTK's pending input is taken in at the first ask of an
+  // event's turn only, so that the many asks of one turn cost one trip to the display.
   Point MouseLocation() override {
-    input_.Advance();
+    if (!mouseTaken_) {
+      Dispatch();
+      mouseTaken_ = true;
+    }
     return input_.Mouse();
   }
   bool MouseButtonDown() override { return input_.Button(); }
@@ -227,6 +230,7 @@ class GtkWindowSystem : public WindowSystem {
   guint menuUpdate_ = 0;    // a menu's update waiting for its signal to return
   guint statusUpdate_ = 0;  // the bar's status owed after a change of the target's state
   gint64 lastInput_ = 0;    // when the last key, click or wheel came, in GLib's microseconds
+  bool mouseTaken_ = false;  // GTK's input taken in for MouseLocation since the last event
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
@@ -886,6 +890,7 @@ void GtkWindowSystem::WatchQuitSignals() {
 
 bool GtkWindowSystem::NextEvent(EventRecord* event, UInt32 sleep) {
   WatchQuitSignals();
+  mouseTaken_ = false;
   if (TakeMenuShapeChange()) MenuBarChanged();
   for (GtkPeer* p : peers_) p->ShowAll();
   gint64 deadline = g_get_monotonic_time() + gint64(sleep) * 1000000 / 60;
