@@ -280,12 +280,20 @@ class Document : public Commander {
   }
 };
 
-using MenuStatus = FrameworkTest;
+class MenuStatus : public FrameworkTest {
+ protected:
+  // The test menu bar, and a document as the target under it.
+  Document* TargetUnderTheMenuBar(bool takesKeys = false) {
+    EXPECT_TRUE(SetMenuBarFromResource(128));
+    auto* doc = new Document(app.get());
+    doc->takesKeys = takesKeys;
+    Commander::SwitchTarget(doc);
+    return doc;
+  }
+};
 
 TEST_F(MenuStatus, ItemsAskTheCommanderChain) {
-  ASSERT_TRUE(SetMenuBarFromResource(128));
-  auto* doc = new Document(app.get());
-  Commander::SwitchTarget(doc);
+  auto* doc = TargetUnderTheMenuBar();
   UpdateMenus();
   MenuHandle file = GetMenuHandle(128);
   MenuHandle recent = GetMenuHandle(130);
@@ -319,9 +327,7 @@ TEST_F(MenuStatus, ItemsAskTheCommanderChain) {
 }
 
 TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
-  ASSERT_TRUE(SetMenuBarFromResource(128));
-  auto* doc = new Document(app.get());
-  Commander::SwitchTarget(doc);
+  auto* doc = TargetUnderTheMenuBar();
   struct {
     UInt8 ch;
     UInt16 modifiers;
@@ -367,9 +373,7 @@ TEST_F(MenuStatus, KeyEquivalentsAndChoicesBecomeCommands) {
 // the target leaves goes to the menu item that has it; Ctrl keys and function keys go to the
 // menus first.
 TEST_F(MenuStatus, PlainKeysReachTheTargetBeforeTheirMenuItems) {
-  ASSERT_TRUE(SetMenuBarFromResource(128));
-  auto* doc = new Document(app.get());
-  Commander::SwitchTarget(doc);
+  auto* doc = TargetUnderTheMenuBar();
   auto press = [&](UInt8 ch, UInt8 code, UInt16 modifiers) {
     Headless().PostKeyDown(ch, code, modifiers);
     ProcessOneEvent(0);
@@ -390,10 +394,7 @@ TEST_F(MenuStatus, PlainKeysReachTheTargetBeforeTheirMenuItems) {
 // as it opens, Down walks the enabled items (past the disabled Close and the submenu), Return
 // chooses one; Escape and a click close it. Nothing reaches the target while it is open.
 TEST_F(MenuStatus, F10OpensTheMenuBarWhichKeepsTheKeysUntilItCloses) {
-  ASSERT_TRUE(SetMenuBarFromResource(128));
-  auto* doc = new Document(app.get());
-  doc->takesKeys = true;
-  Commander::SwitchTarget(doc);
+  auto* doc = TargetUnderTheMenuBar(true);
   HeadlessWindowSystem& h = Headless();
   auto press = [&](UInt8 ch, UInt8 code, UInt16 modifiers = 0) {
     h.PostKey(ch, code, modifiers);
@@ -438,10 +439,7 @@ TEST_F(MenuStatus, F10OpensTheMenuBarWhichKeepsTheKeysUntilItCloses) {
 // carry it (every item when none does: a status may give an item its key), and a menu choice
 // only its item.
 TEST_F(MenuStatus, ItemsAskForTheirStatusOnlyWhenAMenuOrAKeyNeedsIt) {
-  ASSERT_TRUE(SetMenuBarFromResource(128));
-  auto* doc = new Document(app.get());
-  doc->takesKeys = true;
-  Commander::SwitchTarget(doc);
+  auto* doc = TargetUnderTheMenuBar(true);
   HeadlessWindowSystem& h = Headless();
   auto turns = [&](int n) {
     for (int i = 0; i < n; ++i) ProcessOneEvent(0);
