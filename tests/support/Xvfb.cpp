@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -66,6 +68,26 @@ size_t CountColours(const PixelImage& image) {
 
 namespace {
 
+// The tests' servers start and stop one at a time. A server that looks for a free display while
+// another goes away can take the display whose lock file is already gone but whose socket is
+// still open ("server already running"), and its clients then reach the other server.
+class ServerTurn {
+ public:
+  ServerTurn()
+      : fd_(open((std::filesystem::temp_directory_path() / "moravella-labels-xvfb.lock").c_str(),
+                 O_CREAT | O_RDWR | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~ServerTurn() {
+    if (fd_ >= 0) close(fd_);
+  }
+  ServerTurn(const ServerTurn&) = delete;
+  ServerTurn& operator=(const ServerTurn&) = delete;
+
+ private:
+  int fd_;
+};
+
 // The display number the server writes to `fd` once it accepts connections, or empty.
 std::string ReadDisplay(int fd) {
   std::string number;
@@ -84,6 +106,7 @@ XServer::XServer() {
   // program that connects during that reset (while a probe such as xdotool just disconnected)
   // is refused and never shows its window. -r: a loaded xdotool held between a key's press and
   // release would otherwise send the key again and again.
+  ServerTurn turn;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return;
   fcntl(fds[1], F_SETFD, 0);  // the server inherits the writing end
@@ -95,7 +118,10 @@ XServer::XServer() {
   close(fds[0]);
 }
 
-XServer::~XServer() { Stop(pid_); }
+XServer::~XServer() {
+  ServerTurn turn;
+  Stop(pid_);
+}
 
 int XServer::Run(const std::string& command, std::string* output) const {
   return RunCommand("DISPLAY=" + display_ + " " + command, output);
