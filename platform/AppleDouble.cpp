@@ -88,13 +88,21 @@ struct Entry {
   uint32_t id, offset, length;
 };
 
+// How many entries the header at the start of `head` describes; false when it is not AppleDouble.
+bool DecodeEntryCount(be::Reader& r, uint16_t* count) {
+  if (r.U32() != kMagic || r.U32() != kVersion || !r.Skip(16)) return false;
+  *count = r.U16();
+  return r.ok();
+}
+
 // The entry descriptors of a companion of `size` bytes that begins with `head`; false when it is
 // not AppleDouble, `head` ends inside the descriptors, or an entry lies outside the file.
 bool DecodeEntries(std::span<const uint8_t> head, uint64_t size, std::vector<Entry>* entries) {
   be::Reader r(head);
-  if (r.U32() != kMagic || r.U32() != kVersion || !r.Skip(16)) return false;
-  const uint16_t count = r.U16();
-  if (!r.ok() || size < kHeaderSize || count > (size - kHeaderSize) / kDescriptorSize) return false;
+  uint16_t count = 0;
+  if (!DecodeEntryCount(r, &count) || size < kHeaderSize ||
+      count > (size - kHeaderSize) / kDescriptorSize)
+    return false;
   entries->clear();
   for (uint16_t i = 0; i < count; ++i) {
     const Entry e{r.U32(), r.U32(), r.U32()};
@@ -162,11 +170,12 @@ OSErr ReadAppleDoubleInfo(const std::filesystem::path& file, AppleDouble* ad,
   } else if (uint64_t(st.st_size) < kHeaderSize) {
     err = mapReadErr;
   } else if (readAt(0, kHeaderSize, &head)) {
-    const size_t count = size_t(head[24]) << 8 | head[25];
-    const uint64_t size = uint64_t(st.st_size);
-    if (count > (size - kHeaderSize) / kDescriptorSize ||
-        !readAt(0, kHeaderSize + count * kDescriptorSize, &head) ||
-        !DecodeEntries(head, size, &entries)) {
+    be::Reader r(head);
+    uint16_t count = 0;
+    // A count past the file's end fails the read of its descriptors.
+    if (!DecodeEntryCount(r, &count) ||
+        !readAt(0, kHeaderSize + size_t(count) * kDescriptorSize, &head) ||
+        !DecodeEntries(head, uint64_t(st.st_size), &entries)) {
       if (err == noErr) err = mapReadErr;
     }
     for (const Entry& e : entries) {
