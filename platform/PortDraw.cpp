@@ -7,6 +7,7 @@
 
 #include "platform/InkPlane.h"
 #include "platform/PortImpl.h"
+#include "platform/ShapeMasks.h"
 
 namespace {
 
@@ -455,20 +456,6 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
   cairo_restore(cr);
 }
 
-void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
-  if (PenIsHidden(port)) return;
-  if (InkIsXor(ink) && port->isImage) return XorRegionSet(port, set, ink);
-  cairo_t* cr = PortCairo(port);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  if (SetInkSource(port, cr, ink)) {
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    AppendRegionPath(cr, set);
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-}
-
 // The pixel cairo writes into an image for an opaque colour, asked of cairo once per colour: a
 // few colours serve a whole print run (a symbol's ink and the paper).
 uint32_t ImagePixelOf(const RGBColor& color) {
@@ -503,39 +490,161 @@ bool PlainImageMatrix(GrafPtr port) {
          m.y0 == -port->origin.v;
 }
 
-void FillImageRect(GrafPtr port, const cairo_rectangle_int_t& r, uint32_t pixel) {
-  cairo_surface_t* image = PortSurface(port);
-  uint8_t* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const int left = r.x - port->origin.h, top = r.y - port->origin.v;
-  uint8_t* first = data + size_t(top) * stride + size_t(left) * 4;
-  std::fill_n(reinterpret_cast<uint32_t*>(first), r.width, pixel);
-  // The rows below copy the first: a block copy is far quicker than a pixel loop.
-  for (int y = 1; y < r.height; ++y)
-    std::memcpy(first + size_t(y) * stride, first, size_t(r.width) * 4);
-  cairo_surface_mark_dirty_rectangle(image, left, top, r.width, r.height);
+// Whether drawing can go straight into the port's pixels: an unturned image, and an ink that
+// neither inverts nor needs cairo's transforms.
+bool DirectlyDrawable(GrafPtr port, const Ink& ink) {
+  return port->isImage && !port->turned && !port->postScript && !InkIsXor(ink) &&
+         PlainImageMatrix(port);
 }
 
-// A rectangle of one colour straight into an unturned image, or its ink plane: what cairo would
-// write, without its path and compositing machinery, which cost more than the pixels of a
-// symbol's bar. False where the port or the ink need cairo.
-bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
-  if (!port->isImage || port->turned || port->postScript || InkIsXor(ink)) return false;
-  const InkColors c = ColorsOf(port, ink);
-  if (!c.ones || c.ones != c.zeros || !PlainImageMatrix(port)) return false;
-  const uint32_t pixel = ImagePixelOf(*c.ones);
-  cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-  cairo_region_t* area = ClipInImage(port);
-  cairo_region_intersect_rectangle(area, &box);
-  if (!cairo_region_is_empty(area) && !InkPlaneFill(port, area, pixel)) {
-    cairo_surface_flush(PortSurface(port));
-    for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
-      cairo_region_get_rectangle(area, i, &box);
-      FillImageRect(port, box, pixel);
+// An ink's colours and the pixels the image holds them as.
+struct InkPixels {
+  InkColors c;
+  uint32_t ones = 0, zeros = 0;
+  bool solid = false;
+  bool Draws() const { return c.ones || c.zeros; }
+};
+
+InkPixels PixelsOf(GrafPtr port, const Ink& ink) {
+  InkPixels p{ColorsOf(port, ink)};
+  if (p.c.ones) p.ones = ImagePixelOf(*p.c.ones);
+  if (p.c.zeros) p.zeros = ImagePixelOf(*p.c.zeros);
+  p.solid = p.c.ones && p.c.ones == p.c.zeros;
+  return p;
+}
+
+// Lays the ink over [from, to) of image row y.
+void FillSpan(uint32_t* pixels, int from, int to, int y, const InkPixels& p) {
+  if (p.solid) return (void)std::fill(pixels + from, pixels + to, p.ones);
+  for (int x = from; x < to; ++x) {
+    const bool one = PatternBit(p.c.pat, x, y);
+    if (one ? p.c.ones : p.c.zeros) pixels[x] = one ? p.ones : p.zeros;
+  }
+}
+
+// Fills `area` (local, within the clip and the image) with the ink, then destroys it.
+void FillArea(GrafPtr port, cairo_region_t* area, const InkPixels& p) {
+  if (cairo_region_is_empty(area) || (p.solid && InkPlaneFill(port, area, p.ones)))
+    return cairo_region_destroy(area);
+  cairo_surface_t* image = PortSurface(port);
+  cairo_surface_flush(image);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(area, i, &r);
+    const int left = r.x - port->origin.h, top = r.y - port->origin.v;
+    for (int y = top; y < top + r.height; ++y) {
+      uint8_t* row = data + size_t(y) * stride;
+      // A solid colour's rows copy the first: a block copy is quicker than a pixel loop.
+      if (p.solid && y > top)
+        std::memcpy(row + size_t(left) * 4, data + size_t(top) * stride + size_t(left) * 4,
+                    size_t(r.width) * 4);
+      else
+        FillSpan(reinterpret_cast<uint32_t*>(row), left, left + r.width, y, p);
     }
+    cairo_surface_mark_dirty_rectangle(image, left, top, r.width, r.height);
   }
   cairo_region_destroy(area);
+}
+
+// A rectangle, or a set of them, in an ink straight into an unturned image or its ink plane:
+// what cairo would write, without its path and compositing machinery, which cost more than
+// the pixels of a symbol's bar or a frame's edge. False where the port or the ink need cairo.
+bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
+  if (!DirectlyDrawable(port, ink)) return false;
+  const InkPixels p = PixelsOf(port, ink);
+  if (!p.Draws()) return true;
+  const cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left,
+                                  rect.bottom - rect.top};
+  cairo_region_t* area = ClipInImage(port);
+  cairo_region_intersect_rectangle(area, &box);
+  FillArea(port, area, p);
   return true;
+}
+
+bool FillSetInImage(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
+  if (!DirectlyDrawable(port, ink)) return false;
+  const InkPixels p = PixelsOf(port, ink);
+  if (!p.Draws()) return true;
+  cairo_region_t* area = ClipInImage(port);
+  cairo_region_intersect(area, set);
+  FillArea(port, area, p);
+  return true;
+}
+
+// One byte of an opaque pixel laid over another by a coverage, rounded as cairo rounds it.
+inline uint32_t ScaledByte(uint32_t value, uint32_t coverage) {
+  const uint32_t t = value * coverage + 0x7F;
+  return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t Blend(uint32_t over, uint32_t under, uint32_t coverage) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= (ScaledByte(over >> shift & 0xFF, coverage) +
+            ScaledByte(under >> shift & 0xFF, 255 - coverage))
+           << shift;
+  return out;
+}
+
+// Lays the ink over [from, to) of image row y where the mask row (indexed from `from`) covers
+// it: a full run at once, an edge pixel blended.
+void CoverSpan(uint32_t* pixels, int from, int to, int y, const uint8_t* mask,
+               const InkPixels& p) {
+  for (int x = from; x < to;) {
+    if (x + 8 <= to) {
+      uint64_t eight;
+      std::memcpy(&eight, mask + (x - from), 8);
+      if (eight == 0) {
+        x += 8;
+        continue;
+      }
+    }
+    const uint8_t coverage = mask[x - from];
+    if (coverage == 255) {
+      int end = x + 1;
+      while (end < to && mask[end - from] == 255) ++end;
+      FillSpan(pixels, x, end, y, p);
+      x = end;
+      continue;
+    }
+    if (coverage != 0) {
+      const bool one = p.solid || PatternBit(p.c.pat, x, y);
+      if (one ? p.c.ones : p.c.zeros)
+        pixels[x] = Blend(one ? p.ones : p.zeros, pixels[x], coverage);
+    }
+    ++x;
+  }
+}
+
+// Lays an ink into the image through a coverage mask whose pixel (0, 0) is at local `at`,
+// within the clip.
+void DrawCoverage(GrafPtr port, cairo_surface_t* coverage, Point at, const Ink& ink) {
+  const InkPixels p = PixelsOf(port, ink);
+  if (!p.Draws()) return;
+  const cairo_rectangle_int_t box{at.h, at.v, cairo_image_surface_get_width(coverage),
+                                  cairo_image_surface_get_height(coverage)};
+  cairo_region_t* area = ClipInImage(port);
+  cairo_region_intersect_rectangle(area, &box);
+  cairo_surface_t* image = PortSurface(port);
+  if (!cairo_region_is_empty(area)) cairo_surface_flush(image);
+  uint8_t* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const uint8_t* mask = cairo_image_surface_get_data(coverage);
+  const int maskStride = cairo_image_surface_get_stride(coverage);
+  for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
+    cairo_rectangle_int_t r;
+    cairo_region_get_rectangle(area, i, &r);
+    const int from = r.x - port->origin.h, to = from + r.width;
+    for (int v = r.y; v < r.y + r.height; ++v) {
+      const int y = v - port->origin.v;
+      CoverSpan(reinterpret_cast<uint32_t*>(data + size_t(y) * stride), from, to, y,
+                mask + size_t(v - at.v) * maskStride + (r.x - at.h), p);
+    }
+    cairo_surface_mark_dirty_rectangle(image, from, r.y - port->origin.v, r.width, r.height);
+  }
+  cairo_region_destroy(area);
 }
 
 }  // namespace
@@ -547,4 +656,32 @@ void DrawRect(GrafPtr port, const Rect& rect, const Ink& ink) {
   DrawShape(
       port, [&](cairo_t* cr) { cairo_rectangle(cr, left, top, width, height); },
       CAIRO_FILL_RULE_WINDING, ink);
+}
+
+void DrawRegionSet(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
+  if (PenIsHidden(port)) return;
+  if (InkIsXor(ink) && port->isImage) return XorRegionSet(port, set, ink);
+  if (FillSetInImage(port, set, ink)) return;
+  cairo_t* cr = PortCairo(port);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  if (SetInkSource(port, cr, ink)) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    AppendRegionPath(cr, set);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void DrawKeptShape(GrafPtr port, const Rect& r, ShapeKey key, const PathBuilder& path,
+                   cairo_fill_rule_t rule, const Ink& ink) {
+  if (PenIsHidden(port)) return;
+  if (DirectlyDrawable(port, ink)) {
+    key.antialias = port->antialias;
+    key.width = r.right - r.left;
+    key.height = r.bottom - r.top;
+    if (cairo_surface_t* mask = ThreadShapeMasks().Coverage(key, r.left, r.top, path, rule))
+      return DrawCoverage(port, mask, Point{r.top, r.left}, ink);
+  }
+  DrawShape(port, path, rule, ink);
 }

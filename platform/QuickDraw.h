@@ -36,6 +36,9 @@ void SetOrigin(short h, short v);
 // Antialiased drawing (on by default) or whole pixels; exclusive-or drawing is always whole pixels.
 void SetPortAntialias(GrafPtr port, Boolean on);
 Boolean GetPortAntialias(GrafPtr port);
+// The bytes of coverage the calling thread keeps for the curved shapes it drew into images: a
+// shape of one size is scan-converted once, wherever it is drawn.
+size_t KeptShapeBytes();
 
 // Writes the port's image as a PNG file; noErr, or ioErr/paramErr (ports without an image).
 OSErr WritePortPNG(GrafPtr port, const std::string& path);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/PictRecord.h"
 #include "platform/PortImpl.h"
+#include "platform/ShapeMasks.h"
 
 namespace {
 
@@ -90,15 +92,28 @@ void AppendArcBand(cairo_t* cr, const Box& outer, const Box& inner, short start,
   cairo_close_path(cr);
 }
 
-// Draws a shape's frame (or records its outline while a region is open).
+ShapeKey RoundRectKey(short ow, short oh) {
+  return ShapeKey{.kind = ShapeKey::Kind::roundRect, .a = ow, .b = oh};
+}
+ShapeKey ArcKey(short start, short arc) {
+  return ShapeKey{.kind = ShapeKey::Kind::arc, .a = start, .b = arc};
+}
+
+// Draws a shape's frame (or records its outline while a region is open); a curved one through
+// the coverage kept for its key.
 void FrameShape(const Rect& r, const PathBuilder& outline,
-                const std::function<PathBuilder(const Box&)>& band) {
+                const std::function<PathBuilder(const Box&)>& band,
+                std::optional<ShapeKey> key = std::nullopt) {
   GrafPtr port = CurrentPort();
   if (!port || IsEmpty(r)) return;
   if (port->openRgn) return port->openRgn->shapes.push_back(outline);
   Point pen = port->pen.pnSize;
   if (pen.h <= 0 || pen.v <= 0) return;
-  DrawShape(port, band(Shrunk(ToBox(r), pen)), CAIRO_FILL_RULE_EVEN_ODD, PenInk(port));
+  const PathBuilder ring = band(Shrunk(ToBox(r), pen));
+  if (!key) return DrawShape(port, ring, CAIRO_FILL_RULE_EVEN_ODD, PenInk(port));
+  key->penH = pen.h;
+  key->penV = pen.v;
+  DrawKeptShape(port, r, *key, ring, CAIRO_FILL_RULE_EVEN_ODD, PenInk(port));
 }
 
 // Recorded outlines become the whole pixels they cover within this plane.
@@ -125,10 +140,11 @@ Ink InkFor(GrafPtr port, Verb verb, const Pattern* pat) {
   return PenInk(port);
 }
 
-void SolidShape(const Rect& r, Verb verb, const Pattern* pat, const PathBuilder& path) {
+void SolidShape(const Rect& r, const ShapeKey& key, Verb verb, const Pattern* pat,
+                const PathBuilder& path) {
   GrafPtr port = CurrentPort();
   if (!port || IsEmpty(r)) return;
-  DrawShape(port, path, CAIRO_FILL_RULE_WINDING, InkFor(port, verb, pat));
+  DrawKeptShape(port, r, key, path, CAIRO_FILL_RULE_WINDING, InkFor(port, verb, pat));
 }
 
 void RectShape(const Rect* r, Verb verb, const Pattern* pat) {
@@ -140,19 +156,21 @@ void RectShape(const Rect* r, Verb verb, const Pattern* pat) {
 void RoundRectShape(const Rect* r, short ow, short oh, Verb verb, const Pattern* pat) {
   PictRecordRoundRect(CurrentPort(), PictureVerb(verb), *r, ow, oh, pat);
   Box b = ToBox(*r);
-  SolidShape(*r, verb, pat, [=](cairo_t* cr) { AppendRoundRect(cr, b, ow, oh); });
+  SolidShape(*r, RoundRectKey(ow, oh), verb, pat,
+             [=](cairo_t* cr) { AppendRoundRect(cr, b, ow, oh); });
 }
 
 void OvalShape(const Rect* r, Verb verb, const Pattern* pat) {
   PictRecordOval(CurrentPort(), PictureVerb(verb), *r, pat);
   Box b = ToBox(*r);
-  SolidShape(*r, verb, pat, [b](cairo_t* cr) { AppendOval(cr, b); });
+  SolidShape(*r, ShapeKey{}, verb, pat, [b](cairo_t* cr) { AppendOval(cr, b); });
 }
 
 void ArcShape(const Rect* r, short start, short arc, Verb verb, const Pattern* pat) {
   PictRecordArc(CurrentPort(), PictureVerb(verb), *r, start, arc, pat);
   Box b = ToBox(*r);
-  SolidShape(*r, verb, pat, [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); });
+  SolidShape(*r, ArcKey(start, arc), verb, pat,
+             [=](cairo_t* cr) { AppendWedge(cr, b, start, arc); });
 }
 
 void RgnShape(RgnHandle rgn, Verb verb, const Pattern* pat) {
@@ -302,7 +320,8 @@ void FrameRoundRect(const Rect* r, short ow, short oh) {
           AppendRoundRect(cr, b, ow, oh);
           if (!in.empty()) AppendRoundRect(cr, in, ow - 2 * pen.h, oh - 2 * pen.v);
         };
-      });
+      },
+      RoundRectKey(ow, oh));
 }
 void PaintRoundRect(const Rect* r, short ow, short oh) {
   RoundRectShape(r, ow, oh, Verb::paint, nullptr);
@@ -327,7 +346,8 @@ void FrameOval(const Rect* r) {
           AppendOval(cr, b);
           if (!in.empty()) AppendOval(cr, in);
         };
-      });
+      },
+      ShapeKey{});
 }
 void PaintOval(const Rect* r) { OvalShape(r, Verb::paint, nullptr); }
 void EraseOval(const Rect* r) { OvalShape(r, Verb::erase, nullptr); }
@@ -346,7 +366,8 @@ void FrameArc(const Rect* r, short start, short arc) {
           else
             AppendArcBand(cr, b, in, start, arc);
         };
-      });
+      },
+      ArcKey(start, arc));
 }
 void PaintArc(const Rect* r, short start, short arc) {
   ArcShape(r, start, arc, Verb::paint, nullptr);

@@ -3,18 +3,40 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/BigEndian.h"
+#include "platform/Memory.h"
 #include "platform/QuickDraw.h"
 
 using PixelSet = std::set<std::pair<int, int>>;  // (h, v)
 
+inline Rect R(int left, int top, int right, int bottom) {
+  return Rect{short(top), short(left), short(bottom), short(right)};
+}
+
+inline Handle CommentData(std::vector<uint8_t> bytes) {
+  Handle h = nullptr;
+  PtrToHand(bytes.data(), &h, Size(bytes.size()));
+  return h;
+}
+
+// A rotation record: flip word, whole degrees, the degrees again in 16.16 fixed point.
+inline Handle RotationRecord(short degrees) {
+  std::vector<uint8_t> b(8);
+  be::PutU16(b.data() + 2, uint16_t(degrees));
+  be::PutU32(b.data() + 4, uint32_t(int32_t(degrees) * 65536));
+  return CommentData(b);
+}
+
 class PortTest : public ::testing::Test {
- protected:
+ public:
   static constexpr short kWidth = 64;
   static constexpr short kHeight = 48;
 
+ protected:
   void SetUp() override {
     port_ = NewImagePort(kWidth, kHeight);
     ASSERT_NE(port_, nullptr);

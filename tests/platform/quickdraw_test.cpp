@@ -19,10 +19,6 @@ struct LineCase {
   std::vector<Rect> expected;  // pixels covered, as rectangles
 };
 
-Rect R(int left, int top, int right, int bottom) {
-  return Rect{short(top), short(left), short(bottom), short(right)};
-}
-
 }  // namespace
 
 // A window's screen is copied again only when its port was reached since the last copy: every
@@ -512,20 +508,6 @@ TEST_F(PortTest, PrinterPenModesDrawAsPatternCopy) {
     EXPECT_EQ(Pixel(1, 0), (RGBColor{0, 0, 0xD4D4})) << mode << ": the 0 bits take the background";
     BackColor(whiteColor);
   }
-}
-
-Handle CommentData(std::vector<uint8_t> bytes) {
-  Handle h = nullptr;
-  PtrToHand(bytes.data(), &h, Size(bytes.size()));
-  return h;
-}
-
-// A rotation record: flip word, whole degrees, the degrees again in 16.16 fixed point.
-Handle RotationRecord(short degrees) {
-  std::vector<uint8_t> b(8);
-  be::PutU16(b.data() + 2, uint16_t(degrees));
-  be::PutU32(b.data() + 4, uint32_t(int32_t(degrees) * 65536));
-  return CommentData(b);
 }
 
 TEST_F(PortTest, RotationCommentsTurnDrawingAboutThePenLocation) {

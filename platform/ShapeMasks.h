@@ -1,0 +1,67 @@
+// The coverage of curved shapes, kept by shape and size. Shapes sit on whole pixels, so a shape
+// of one size covers the same pixels wherever it is drawn: a sheet repeats its label's shapes
+// and a redraw repeats the last one's, and each is scan-converted once. Only platform/ includes
+// this.
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "platform/PortImpl.h"
+
+// What decides a shape's coverage apart from its place.
+struct ShapeKey {
+  enum class Kind : uint8_t { oval, roundRect, arc };
+  Kind kind = Kind::oval;
+  bool antialias = true;
+  int32_t width = 0, height = 0;  // the shape's rectangle
+  int16_t penH = 0, penV = 0;     // a frame's pen; 0 for a filled shape
+  int16_t a = 0, b = 0;           // the corner oval of a round rectangle, or an arc's angles
+
+  bool operator==(const ShapeKey&) const = default;
+};
+
+class ShapeMasks {
+ public:
+  ShapeMasks() = default;
+  ShapeMasks(const ShapeMasks&) = delete;
+  ShapeMasks& operator=(const ShapeMasks&) = delete;
+  ~ShapeMasks();
+
+  // The coverage (A8, width x height) of `path` drawn from the shape's top left at `left`,
+  // `top`; null for a shape too large to keep, which is drawn as it comes.
+  cairo_surface_t* Coverage(const ShapeKey& key, int left, int top, const PathBuilder& path,
+                            cairo_fill_rule_t rule);
+  size_t Bytes() const { return bytes_; }
+
+  // A larger shape is drawn straight: its mask would cost more than its outline.
+  static constexpr size_t kMaxMaskBytes = 256 * 1024;
+  static constexpr size_t kBudgetBytes = 4 * 1024 * 1024;
+
+ private:
+  struct Hash {
+    size_t operator()(const ShapeKey& k) const;
+  };
+  using Order = std::list<ShapeKey>;  // most recently used first
+  struct Entry {
+    cairo_surface_t* mask;
+    Order::iterator place;
+  };
+
+  void Trim();
+
+  std::unordered_map<ShapeKey, Entry, Hash> entries_;
+  Order order_;
+  size_t bytes_ = 0;
+};
+
+// The masks of the calling thread.
+ShapeMasks& ThreadShapeMasks();
+
+// Fills a shape whose rectangle is `r` as DrawShape does; an unturned image port takes the
+// shape's kept coverage, in the key's kind and pen, instead of its path.
+void DrawKeptShape(GrafPtr port, const Rect& r, ShapeKey key, const PathBuilder& path,
+                   cairo_fill_rule_t rule, const Ink& ink);
