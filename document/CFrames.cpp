@@ -58,12 +58,7 @@ void CFrames::PutAtrAt(SInt32 index, const TFrameAtr& entry) {
   }
 }
 
-SInt32 CFrames::IndexOf(UInt16 number) {
-  if (number == 0) return -1;
-  for (SInt32 i = 0; i < itsCount; ++i)
-    if (NumberAt(i) == number) return i;
-  return -1;
-}
+SInt32 CFrames::IndexOf(UInt16 number) { return IndexOfNumber(number); }
 
 void CFrames::GetItem(SInt32 index, TMem& entry) {
   itsFA = AtrAt(index == -1 ? 0 : index);

@@ -49,10 +49,14 @@ void CListMng::SetFlagsAt(SInt32 index, UInt8 flags) {
   PokeItemSize(index, image, kTMemSize);
 }
 
-bool CListMng::IsNumberInUse(UInt16 number) {
-  for (SInt32 i = 0; i < itsCount; ++i)
-    if (NumberAt(i) == number) return true;
-  return false;
+bool CListMng::IsNumberInUse(UInt16 number) { return IndexOfNumber(number) >= 0; }
+
+SInt32 CListMng::IndexOfNumber(UInt16 number) const {
+  if (number == 0 || itsItemSize < kTMemSize || !itsArrayH || !*itsArrayH) return -1;
+  const auto* item = reinterpret_cast<const uint8_t*>(*itsArrayH) + kTMemNumberOffset;
+  for (SInt32 i = 0; i < itsCount; ++i, item += itsItemSize)
+    if (be::GetU16(item) == number) return i;
+  return -1;
 }
 
 bool CListMng::InsertEntry(SInt32 index, const TMem& entry) {
@@ -196,14 +200,12 @@ UInt16 CListMng::GetNewNumber() {
 
 SInt32 CListMng::FindItem(UInt16 number) {
   if (number == 0) return -1;
-  for (SInt32 i = 0; i < itsCount; ++i) {
-    if (NumberAt(i) == number) {
-      MakeCurrent(i);
-      return i;
-    }
-  }
-  itsCurrentIndex = -1;
-  return -1;
+  const SInt32 i = IndexOfNumber(number);
+  if (i >= 0)
+    MakeCurrent(i);
+  else
+    itsCurrentIndex = -1;
+  return i;
 }
 
 SInt32 CListMng::FindItem(Handle block) {

@@ -68,6 +68,9 @@ class CListMng : public CBaseArray, public CStoreMng {
   UInt8 FlagsAt(SInt32 index);
   void SetFlagsAt(SInt32 index, UInt8 flags);
   bool IsNumberInUse(UInt16 number);
+  // The index of the first entry numbered `number` (not 0), or -1: the numbers are compared in
+  // place, for a page's load asks once for each of hundreds of frames.
+  SInt32 IndexOfNumber(UInt16 number) const;
   // Appends or inserts `entry` as a new item and makes it current; false when memory is short.
   bool InsertEntry(SInt32 index, const TMem& entry);
   // Reads the entry at `index` into the current entry and makes it current.

@@ -120,6 +120,8 @@ namespace {
 
 // Whatever draws or reads first finds the image white. An active ink plane writes every pixel
 // as it settles, so the image need not be whitened under it.
+void GiveCairoTheClip(GrafPtr port);
+
 void SettleImage(GrafPtr port) {
   if (port->plane && port->plane->active) port->unwhitened = false;
   SettleInkPlane(port);
@@ -140,6 +142,7 @@ cairo_surface_t* PortSurface(GrafPtr port) {
 cairo_t* PortCairo(GrafPtr port) {
   port->reached_ = true;
   SettleImage(port);
+  if (port->cairoStale_) GiveCairoTheClip(port);
   return port->cr_;
 }
 bool TakePortReached(GrafPtr port) {
@@ -170,8 +173,13 @@ void SetOrigin(short h, short v) {
   ApplyPortClip(port);
 }
 
-void ApplyPortClip(GrafPtr port) {
-  cairo_t* cr = port->cr_;  // the clip and matrix only: no need to settle a plane
+void ApplyPortClip(GrafPtr port) { port->cairoStale_ = true; }
+
+namespace {
+
+void GiveCairoTheClip(GrafPtr port) {
+  port->cairoStale_ = false;
+  cairo_t* cr = port->cr_;
   cairo_reset_clip(cr);
   cairo_identity_matrix(cr);
   cairo_translate(cr, -port->origin.h, -port->origin.v);
@@ -192,6 +200,8 @@ void ApplyPortClip(GrafPtr port) {
     cairo_clip(cr);
   }
 }
+
+}  // namespace
 
 void ApplyPortTurn(GrafPtr port, cairo_t* cr) {
   if (!port->turned) return;

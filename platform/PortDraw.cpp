@@ -482,19 +482,10 @@ uint32_t ImagePixelOf(const RGBColor& color) {
 
 namespace {
 
-// Whether the port's context maps local coordinates to its image by the origin alone.
-bool PlainImageMatrix(GrafPtr port) {
-  cairo_matrix_t m;
-  cairo_get_matrix(port->cr_, &m);  // reads state only: an ink plane stays as it is
-  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == -port->origin.h &&
-         m.y0 == -port->origin.v;
-}
-
-// Whether drawing can go straight into the port's pixels: an unturned image, and an ink that
-// neither inverts nor needs cairo's transforms.
+// Whether drawing can go straight into the port's pixels: an unturned image, whose context
+// maps local coordinates to the image by the origin alone, and an ink that does not invert.
 bool DirectlyDrawable(GrafPtr port, const Ink& ink) {
-  return port->isImage && !port->turned && !port->postScript && !InkIsXor(ink) &&
-         PlainImageMatrix(port);
+  return port->isImage && !port->turned && !port->postScript && !InkIsXor(ink);
 }
 
 // An ink's colours and the pixels the image holds them as.
@@ -573,49 +564,44 @@ bool FillSetInImage(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   return true;
 }
 
-// One byte of an opaque pixel laid over another by a coverage, rounded as cairo rounds it.
-inline uint32_t ScaledByte(uint32_t value, uint32_t coverage) {
-  const uint32_t t = value * coverage + 0x7F;
-  return (t + (t >> 8)) >> 8;
+// Two bytes of a pixel (bits 0-7 and 16-23) scaled by a coverage, rounded as cairo rounds them.
+inline uint32_t ScaledPair(uint32_t pair, uint32_t coverage) {
+  const uint32_t t = (pair & 0xFF00FF) * coverage + 0x7F007F;
+  return ((t + ((t >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
 }
 
+// An opaque pixel laid over another by a coverage: no byte's sum passes 255.
 inline uint32_t Blend(uint32_t over, uint32_t under, uint32_t coverage) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    out |= (ScaledByte(over >> shift & 0xFF, coverage) +
-            ScaledByte(under >> shift & 0xFF, 255 - coverage))
-           << shift;
-  return out;
+  const uint32_t rest = 255 - coverage;
+  return (ScaledPair(over, coverage) + ScaledPair(under, rest)) |
+         (ScaledPair(over >> 8, coverage) + ScaledPair(under >> 8, rest)) << 8;
+}
+
+inline void CoverPixel(uint32_t* pixels, int x, int y, uint8_t coverage, const InkPixels& p) {
+  if (coverage == 0) return;
+  const bool one = p.solid || PatternBit(p.c.pat, x, y);
+  if (!(one ? p.c.ones : p.c.zeros)) return;
+  const uint32_t pixel = one ? p.ones : p.zeros;
+  pixels[x] = coverage == 255 ? pixel : Blend(pixel, pixels[x], coverage);
 }
 
 // Lays the ink over [from, to) of image row y where the mask row (indexed from `from`) covers
-// it: a full run at once, an edge pixel blended.
+// it, eight pixels at a time where the mask is all clear or all covered: a ring's inside and a
+// fill's body.
 void CoverSpan(uint32_t* pixels, int from, int to, int y, const uint8_t* mask,
                const InkPixels& p) {
-  for (int x = from; x < to;) {
-    if (x + 8 <= to) {
-      uint64_t eight;
-      std::memcpy(&eight, mask + (x - from), 8);
-      if (eight == 0) {
-        x += 8;
-        continue;
-      }
-    }
-    const uint8_t coverage = mask[x - from];
-    if (coverage == 255) {
-      int end = x + 1;
-      while (end < to && mask[end - from] == 255) ++end;
-      FillSpan(pixels, x, end, y, p);
-      x = end;
+  int x = from;
+  for (; x + 8 <= to; x += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, mask + (x - from), 8);
+    if (eight == 0) continue;
+    if (eight == ~uint64_t(0)) {
+      FillSpan(pixels, x, x + 8, y, p);
       continue;
     }
-    if (coverage != 0) {
-      const bool one = p.solid || PatternBit(p.c.pat, x, y);
-      if (one ? p.c.ones : p.c.zeros)
-        pixels[x] = Blend(one ? p.ones : p.zeros, pixels[x], coverage);
-    }
-    ++x;
+    for (int i = x; i < x + 8; ++i) CoverPixel(pixels, i, y, mask[i - from], p);
   }
+  for (; x < to; ++x) CoverPixel(pixels, x, y, mask[x - from], p);
 }
 
 // Lays an ink into the image through a coverage mask whose pixel (0, 0) is at local `at`,

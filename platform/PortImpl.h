@@ -1,8 +1,10 @@
 // Inside the drawing port: its state and the one routine every drawing call ends in.
 // Included only by the port's own source files.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PortPrivate.h"
@@ -22,11 +24,26 @@ struct PictureRecorder;  // the picture being recorded (platform/PictWriter.cpp)
 struct PostScriptState;  // PostScript comments of a PostScript page
                          // (platform/PostScriptComments.cpp)
 
+// What decides the coverage of a curved shape apart from its place (platform/ShapeMasks.h).
+struct ShapeKey {
+  enum class Kind : uint8_t { oval, roundRect, arc };
+  Kind kind = Kind::oval;
+  bool antialias = true;
+  int32_t width = 0, height = 0;  // the shape's rectangle
+  int16_t penH = 0, penV = 0;     // a frame's pen; 0 for a filled shape
+  int16_t a = 0, b = 0;           // the corner oval of a round rectangle, or an arc's angles
+
+  bool operator==(const ShapeKey&) const = default;
+};
+
 // The outlines gathered between OpenRgn and CloseRgn.
 struct RegionRecording {
   std::vector<PathBuilder> shapes;
   std::vector<std::vector<Point>> lineChains;  // each chain is one subpath
   std::vector<Rect> framedRects;               // the shapes that are framed rectangles
+  // The curved shapes with their rectangles: a frame's clip is often one oval, which its kept
+  // coverage gives.
+  std::vector<std::pair<Rect, ShapeKey>> keptShapes;
 };
 
 struct InkPlane;  // a world's one-bit pixels (platform/InkPlane.h)
@@ -36,6 +53,9 @@ struct OpaqueGrafPtr {
   // plane into the image; the fields themselves serve only what draws nothing (clip, matrix).
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  // The origin, clip and turn changed since they were last given to `cr_`: most drawing
+  // writes pixels without cairo, so they reach it only when PortCairo is asked.
+  bool cairoStale_ = true;
   // Set by every way into the image (PortSurface, PortCairo); the screen asks and clears it.
   bool reached_ = true;
   bool isImage = false;
@@ -85,7 +105,8 @@ struct OpaqueGrafPtr {
 
 GrafPtr CurrentPort();
 
-// Re-applies the origin, clip and turn to the port's context after one of them changed.
+// Marks the origin, clip and turn to be given again to the port's context, after one of them
+// changed.
 void ApplyPortClip(GrafPtr port);
 // Multiplies a context's matrix by the port's turn, when it is turned.
 void ApplyPortTurn(GrafPtr port, cairo_t* cr);

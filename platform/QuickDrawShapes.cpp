@@ -106,7 +106,10 @@ void FrameShape(const Rect& r, const PathBuilder& outline,
                 std::optional<ShapeKey> key = std::nullopt) {
   GrafPtr port = CurrentPort();
   if (!port || IsEmpty(r)) return;
-  if (port->openRgn) return port->openRgn->shapes.push_back(outline);
+  if (port->openRgn) {
+    if (key) port->openRgn->keptShapes.push_back({r, *key});
+    return port->openRgn->shapes.push_back(outline);
+  }
   Point pen = port->pen.pnSize;
   if (pen.h <= 0 || pen.v <= 0) return;
   const PathBuilder ring = band(Shrunk(ToBox(r), pen));
@@ -431,6 +434,11 @@ void CloseRgn(RgnHandle dst) {
   // A frame's clip is mostly one rectangle, which is its own region.
   if (rec->shapes.size() == 1 && rec->framedRects.size() == 1 && rec->lineChains.empty())
     return SetRgnCairo(dst, RecordedRect(rec->framedRects.front()));
+  if (rec->shapes.size() == 1 && rec->keptShapes.size() == 1 && rec->lineChains.empty()) {
+    const auto& [r, key] = rec->keptShapes.front();
+    if (cairo_region_t* set = ThreadShapeMasks().Region(key, r, rec->shapes.front()))
+      return SetRgnCairo(dst, set);
+  }
   auto path = [&rec](cairo_t* cr) {
     for (const PathBuilder& shape : rec->shapes) shape(cr);
     for (const std::vector<Point>& chain : rec->lineChains) {

@@ -1,5 +1,7 @@
 #include "platform/ShapeMasks.h"
 
+#include <vector>
+
 #include "platform/QuickDraw.h"
 
 namespace {
@@ -41,6 +43,30 @@ cairo_surface_t* ShapeMasks::Coverage(const ShapeKey& key, int left, int top,
   bytes_ += MaskBytes(key);
   Trim();
   return mask;
+}
+
+cairo_region_t* ShapeMasks::Region(ShapeKey key, const Rect& r, const PathBuilder& path) {
+  key.antialias = false;
+  key.width = r.right - r.left;
+  key.height = r.bottom - r.top;
+  cairo_surface_t* mask = Coverage(key, r.left, r.top, path, CAIRO_FILL_RULE_WINDING);
+  if (!mask) return nullptr;
+  const uint8_t* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  std::vector<cairo_rectangle_int_t> runs;
+  for (int y = 0; y < key.height; ++y) {
+    const uint8_t* row = data + size_t(y) * size_t(stride);
+    for (int x = 0; x < key.width;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < key.width && row[x]) ++x;
+      runs.push_back({r.left + start, r.top + y, x - start, 1});
+    }
+  }
+  return cairo_region_create_rectangles(runs.data(), int(runs.size()));
 }
 
 void ShapeMasks::Trim() {

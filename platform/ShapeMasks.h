@@ -6,23 +6,10 @@
 #include <cairo.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <list>
 #include <unordered_map>
 
 #include "platform/PortImpl.h"
-
-// What decides a shape's coverage apart from its place.
-struct ShapeKey {
-  enum class Kind : uint8_t { oval, roundRect, arc };
-  Kind kind = Kind::oval;
-  bool antialias = true;
-  int32_t width = 0, height = 0;  // the shape's rectangle
-  int16_t penH = 0, penV = 0;     // a frame's pen; 0 for a filled shape
-  int16_t a = 0, b = 0;           // the corner oval of a round rectangle, or an arc's angles
-
-  bool operator==(const ShapeKey&) const = default;
-};
 
 class ShapeMasks {
  public:
@@ -35,6 +22,8 @@ class ShapeMasks {
   // `top`; null for a shape too large to keep, which is drawn as it comes.
   cairo_surface_t* Coverage(const ShapeKey& key, int left, int top, const PathBuilder& path,
                             cairo_fill_rule_t rule);
+  // The whole pixels of a shape without antialiasing, from its rectangle `r` on; null as above.
+  cairo_region_t* Region(ShapeKey key, const Rect& r, const PathBuilder& path);
   size_t Bytes() const { return bytes_; }
 
   // A larger shape is drawn straight: its mask would cost more than its outline.

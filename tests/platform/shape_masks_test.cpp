@@ -190,3 +190,32 @@ TEST(ShapeMasks, AShapeIsScanConvertedOnceWhereverItIsAndTheMasksKeepToTheirBudg
     DisposePort(port);
   }).join();
 }
+
+// A region recorded from one curved outline comes from the shape's kept coverage; it must hold
+// the pixels the scan converter gives the same outline beside a line that adds none.
+TEST(ShapeMasks, ARecordedOutlineHoldsThePixelsOfItsScanConversion) {
+  const std::function<void(const Rect&)> outlines[] = {
+      [](const Rect& r) { FrameOval(&r); },
+      [](const Rect& r) { FrameRoundRect(&r, 14, 9); },
+      [](const Rect& r) { FrameArc(&r, 200, 110); },
+  };
+  GrafPtr port = NewImagePort(PortTest::kWidth, PortTest::kHeight);
+  SetPort(port);
+  for (const Rect& r : {R(3, 5, 40, 29), R(-20, 7, 17, 31), R(1000, -2000, 1090, -1900)})
+    for (const auto& outline : outlines) {
+      RgnHandle kept = NewRgn(), scanned = NewRgn();
+      OpenRgn();
+      outline(r);
+      CloseRgn(kept);
+      OpenRgn();
+      outline(r);
+      MoveTo(r.left, r.top);
+      LineTo(r.left, r.top);
+      CloseRgn(scanned);
+      EXPECT_FALSE(EmptyRgn(kept));
+      EXPECT_TRUE(EqualRgn(kept, scanned)) << r.left << "," << r.top;
+      DisposeRgn(kept);
+      DisposeRgn(scanned);
+    }
+  DisposePort(port);
+}
