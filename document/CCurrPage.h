@@ -193,6 +193,9 @@ class CCurrPage {
   static bool Meets(const Rect& a, const Rect& b);
   // Bounds of a frame's stored geometry, unscaled or on screen.
   static Rect BoundsOf(CFUndef* frame, UInt8 scaled = 0);
+  // The on-screen bounds of the frame at `index`; within an invalidation pass, measured once for
+  // the pass, since each changed frame asks for those of all the others.
+  Rect ScaledBoundsAt(SInt16 index);
   // Takes a frame out of one of the lists, closing the gap; false when it is not there.
   template <size_t N>
   static bool RemoveFrom(std::array<CFUndef*, N>& list, SInt16& count, CFUndef* frame);
@@ -230,4 +233,5 @@ class CCurrPage {
   std::array<CFUndef*, kTextLayoutCapacity> itsTextLayoutFrame{};
   SInt16 itsCountTextLayoutFrame = 0;
   UInt16 itsLayoutFrameNumber = 0;
+  std::vector<Rect> itsPassBounds;  // while InvalidFrame runs: the frames' on-screen bounds
 };

@@ -71,12 +71,25 @@ void CCurrPage::UpdateInvalidFrameUnchanged(UInt8 compare) {
   itsDocument->SetModified(modified);
 }
 
+Rect CCurrPage::ScaledBoundsAt(SInt16 index) {
+  if (size_t(index) < itsPassBounds.size()) return itsPassBounds[size_t(index)];
+  return BoundsOf(itsFrames[size_t(index)], 1);
+}
+
 void CCurrPage::InvalidFrame(UInt8 mode) {
   bool comparing = false;
   const UInt8 pass = mode & 0x0F;
+  // A frame's rectangle holds through the pass: only redraw states and text layouts change.
+  struct PassBounds {
+    std::vector<Rect>& bounds;
+    ~PassBounds() { bounds.clear(); }
+  } passBounds{itsPassBounds};
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
     if (!frame->IsInvalid()) continue;
+    if (itsPassBounds.empty())
+      for (SInt16 j = 0; j < itsFrameCount; ++j)
+        itsPassBounds.push_back(BoundsOf(itsFrames[size_t(j)], 1));
     if (mode & 0x10) {
       mode &= 0x0F;
       comparing = true;
@@ -102,7 +115,7 @@ void CCurrPage::ReflowBelow(SInt16 index) {
   CFUndef* below = itsFrames[size_t(index)];
   below->SetRedrawState(2);
   below->InvalidText(1);
-  UpdateContactedFrame(index, Grown(BoundsOf(below, 1)), 8);
+  UpdateContactedFrame(index, Grown(ScaledBoundsAt(index)), 8);
 }
 
 void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode) {
@@ -126,7 +139,7 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
       SetRedrawFrame(area, index, 1, 0);
       for (SInt16 i = 0; i < index; ++i) {
         CFUndef* below = itsFrames[size_t(i)];
-        if (!Meets(BoundsOf(below, 1), area)) continue;
+        if (!Meets(ScaledBoundsAt(i), area)) continue;
         below->SetRedrawState(2);
         if (HoldsWrappedText(below) && wrapMode != 0 && !below->GetPlace().ignoreWrap)
           ReflowBelow(i);
@@ -139,7 +152,7 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
       for (SInt16 i = 0; i < index; ++i) {
         CFUndef* below = itsFrames[size_t(i)];
         if (HoldsWrappedText(below) && !below->GetPlace().ignoreWrap &&
-            Meets(BoundsOf(below, 1), area))
+            Meets(ScaledBoundsAt(i), area))
           ReflowBelow(i);
       }
       return;
@@ -156,7 +169,7 @@ void CCurrPage::UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 forc
   const SInt16 to = upward ? itsFrameCount : index;
   for (SInt16 i = from; i < to; ++i) {
     CFUndef* other = itsFrames[size_t(i)];
-    if (!Meets(BoundsOf(other, 1), area)) continue;
+    if (!Meets(ScaledBoundsAt(i), area)) continue;
     other->SetRedrawState(2);
     if (HoldsWrappedText(other) && !other->GetPlace().ignoreWrap) ReflowBelow(i);
   }
@@ -168,7 +181,7 @@ void CCurrPage::SetRedrawFrame(const Rect& rect, SInt16 index, UInt8 above, UInt
   for (SInt16 i = std::max<SInt16>(from, 0); i < to; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
     if (seeThroughOnly && !IsSeeThrough(frame)) continue;
-    if (Meets(BoundsOf(frame, 1), rect)) frame->SetRedrawState(2);
+    if (Meets(ScaledBoundsAt(i), rect)) frame->SetRedrawState(2);
   }
 }
 
@@ -301,7 +314,7 @@ void CCurrPage::Frame2TextLayout(CFUndef* textFrame) {
     const Rect text = BoundsOf(textFrame, 1);
     for (SInt16 i = SInt16(index + 1);
          i < itsFrameCount && itsCountTextLayoutFrame < kTextLayoutCapacity; ++i)
-      if (Meets(BoundsOf(itsFrames[size_t(i)], 1), text))
+      if (Meets(ScaledBoundsAt(i), text))
         itsTextLayoutFrame[size_t(itsCountTextLayoutFrame++)] = itsFrames[size_t(i)];
   }
   itsLayoutFrameNumber = textFrame ? textFrame->GetFrameNumber() : 0;

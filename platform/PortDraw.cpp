@@ -585,50 +585,40 @@ inline void CoverPixel(uint32_t* pixels, int x, int y, uint8_t coverage, const I
   pixels[x] = coverage == 255 ? pixel : Blend(pixel, pixels[x], coverage);
 }
 
-// Lays the ink over [from, to) of image row y where the mask row (indexed from `from`) covers
-// it, eight pixels at a time where the mask is all clear or all covered: a ring's inside and a
-// fill's body.
-void CoverSpan(uint32_t* pixels, int from, int to, int y, const uint8_t* mask,
-               const InkPixels& p) {
-  int x = from;
-  for (; x + 8 <= to; x += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, mask + (x - from), 8);
-    if (eight == 0) continue;
-    if (eight == ~uint64_t(0)) {
-      FillSpan(pixels, x, x + 8, y, p);
-      continue;
-    }
-    for (int i = x; i < x + 8; ++i) CoverPixel(pixels, i, y, mask[i - from], p);
-  }
-  for (; x < to; ++x) CoverPixel(pixels, x, y, mask[x - from], p);
-}
-
-// Lays an ink into the image through a coverage mask whose pixel (0, 0) is at local `at`,
-// within the clip.
-void DrawCoverage(GrafPtr port, cairo_surface_t* coverage, Point at, const Ink& ink) {
+// Lays an ink into the image through a shape's coverage whose pixel (0, 0) is at local `at`,
+// within the clip: a run of whole cover at once, each partly covered pixel blended.
+void DrawCoverage(GrafPtr port, const ShapeCoverage& coverage, Point at, const Ink& ink) {
   const InkPixels p = PixelsOf(port, ink);
   if (!p.Draws()) return;
-  const cairo_rectangle_int_t box{at.h, at.v, cairo_image_surface_get_width(coverage),
-                                  cairo_image_surface_get_height(coverage)};
+  const cairo_rectangle_int_t box{at.h, at.v, coverage.width, coverage.height};
   cairo_region_t* area = ClipInImage(port);
   cairo_region_intersect_rectangle(area, &box);
   cairo_surface_t* image = PortSurface(port);
   if (!cairo_region_is_empty(area)) cairo_surface_flush(image);
   uint8_t* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  const uint8_t* mask = cairo_image_surface_get_data(coverage);
-  const int maskStride = cairo_image_surface_get_stride(coverage);
   for (int i = 0, n = cairo_region_num_rectangles(area); i < n; ++i) {
     cairo_rectangle_int_t r;
     cairo_region_get_rectangle(area, i, &r);
-    const int from = r.x - port->origin.h, to = from + r.width;
+    // The rectangle in the mask's columns, and the mask's column 0 in the image's.
+    const int left = r.x - at.h, right = left + r.width, shift = at.h - port->origin.h;
     for (int v = r.y; v < r.y + r.height; ++v) {
-      const int y = v - port->origin.v;
-      CoverSpan(reinterpret_cast<uint32_t*>(data + size_t(y) * stride), from, to, y,
-                mask + size_t(v - at.v) * maskStride + (r.x - at.h), p);
+      const int y = v - port->origin.v, row = v - at.v;
+      auto* pixels = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+      const uint8_t* mask = coverage.Row(row);
+      for (size_t k = coverage.rowRuns[size_t(row)]; k < coverage.rowRuns[size_t(row) + 1]; ++k) {
+        const ShapeCoverage::Run& run = coverage.runs[k];
+        const int from = std::max(run.from, left), to = std::min(run.to, right);
+        if (from >= to) continue;
+        if (run.full) {
+          FillSpan(pixels, from + shift, to + shift, y, p);
+          continue;
+        }
+        for (int x = from; x < to; ++x) CoverPixel(pixels, x + shift, y, mask[x], p);
+      }
     }
-    cairo_surface_mark_dirty_rectangle(image, from, r.y - port->origin.v, r.width, r.height);
+    cairo_surface_mark_dirty_rectangle(image, r.x - port->origin.h, r.y - port->origin.v, r.width,
+                                       r.height);
   }
   cairo_region_destroy(area);
 }
@@ -666,8 +656,8 @@ void DrawKeptShape(GrafPtr port, const Rect& r, ShapeKey key, const PathBuilder&
     key.antialias = port->antialias;
     key.width = r.right - r.left;
     key.height = r.bottom - r.top;
-    if (cairo_surface_t* mask = ThreadShapeMasks().Coverage(key, r.left, r.top, path, rule))
-      return DrawCoverage(port, mask, Point{r.top, r.left}, ink);
+    if (const ShapeCoverage* c = ThreadShapeMasks().Coverage(key, r.left, r.top, path, rule))
+      return DrawCoverage(port, *c, Point{r.top, r.left}, ink);
   }
   DrawShape(port, path, rule, ink);
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/Fonts.h"
 #include "platform/InkPlane.h"
@@ -122,8 +124,33 @@ Run Layout(GrafPtr port, const uint8_t* text, int count, double x, double y) {
   return run;
 }
 
+// The widths of texts measured in each font, most asked again and again as frames are laid out
+// (an address block measures each line at every scale): cairo's shaping costs far more than a
+// look-up.
+class WidthCache {
+ public:
+  double Get(GrafPtr port, const uint8_t* text, int count) {
+    if (count <= 0) return 0;
+    key_.assign(reinterpret_cast<const char*>(text), size_t(count));
+    const short head[] = {port->txFont, EffectiveSize(port->txSize), short(port->txFace),
+                          short(port->antialias)};
+    key_.append(reinterpret_cast<const char*>(head), sizeof head);
+    if (auto found = widths_.find(key_); found != widths_.end()) return found->second;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    const double width = Layout(port, text, count, 0, 0).advance;
+    widths_.emplace(key_, width);
+    return width;
+  }
+
+ private:
+  static constexpr size_t kMaxWidths = 8192;
+  std::unordered_map<std::string, double> widths_;
+  std::string key_;
+};
+
 double MeasureText(GrafPtr port, const uint8_t* text, int count) {
-  return Layout(port, text, count, 0, 0).advance;
+  thread_local WidthCache widths;
+  return widths.Get(port, text, count);
 }
 
 // Plain glyphs in one colour on a world without antialiasing may go to its ink plane.

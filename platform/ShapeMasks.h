@@ -8,8 +8,24 @@
 #include <cstddef>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/PortImpl.h"
+
+// A shape's coverage and its rows' runs of covered pixels: drawing and region-making skip the
+// uncovered pixels without reading them, and fill the wholly covered ones at once.
+struct ShapeCoverage {
+  struct Run {
+    int from, to;  // pixels [from, to) of the row
+    bool full;     // all wholly covered; otherwise all partly
+  };
+  cairo_surface_t* mask = nullptr;  // A8, the shape's rectangle
+  int width = 0, height = 0;
+  std::vector<Run> runs;
+  std::vector<size_t> rowRuns;  // row y's runs are [rowRuns[y], rowRuns[y + 1])
+
+  const uint8_t* Row(int y) const;
+};
 
 class ShapeMasks {
  public:
@@ -18,10 +34,10 @@ class ShapeMasks {
   ShapeMasks& operator=(const ShapeMasks&) = delete;
   ~ShapeMasks();
 
-  // The coverage (A8, width x height) of `path` drawn from the shape's top left at `left`,
-  // `top`; null for a shape too large to keep, which is drawn as it comes.
-  cairo_surface_t* Coverage(const ShapeKey& key, int left, int top, const PathBuilder& path,
-                            cairo_fill_rule_t rule);
+  // The coverage of `path` drawn from the shape's top left at `left`, `top`; null for a shape
+  // too large to keep, which is drawn as it comes.
+  const ShapeCoverage* Coverage(const ShapeKey& key, int left, int top, const PathBuilder& path,
+                                cairo_fill_rule_t rule);
   // The whole pixels of a shape without antialiasing, from its rectangle `r` on; null as above.
   cairo_region_t* Region(ShapeKey key, const Rect& r, const PathBuilder& path);
   size_t Bytes() const { return bytes_; }
@@ -36,7 +52,7 @@ class ShapeMasks {
   };
   using Order = std::list<ShapeKey>;  // most recently used first
   struct Entry {
-    cairo_surface_t* mask;
+    ShapeCoverage coverage;
     Order::iterator place;
   };
 

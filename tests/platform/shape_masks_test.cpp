@@ -118,8 +118,8 @@ TEST(ShapeMasks, KeptShapesLeaveThePixelsCairoLeaves) {
     const std::vector<RGBColor> straight = DrawnAtThreePlaces(c, false);
     const std::vector<RGBColor> cairo = DrawnAtThreePlaces(c, true);
     for (size_t i = 0; i < straight.size(); ++i)
-      ASSERT_EQ(straight[i], cairo[i]) << "at " << i % PortTest::kWidth << ","
-                                       << i / PortTest::kWidth;
+      ASSERT_EQ(straight[i], cairo[i])
+          << "at " << i % PortTest::kWidth << "," << i / PortTest::kWidth;
   }
 }
 

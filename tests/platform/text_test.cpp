@@ -119,6 +119,40 @@ TEST_F(PortTest, WidthsGrowWithTextAndSize) {
   EXPECT_GT(StringWidth(P(word)), plain);
 }
 
+// Widths are kept by font, size, face and antialiasing: each setting's width is the same
+// whatever was measured before it, and after thousands of other texts.
+TEST_F(PortTest, AWidthIsTheSameWhateverWasMeasuredBefore) {
+  struct Setting {
+    short font, size;
+    Style face;
+    bool antialias;
+  };
+  const Setting settings[] = {
+      {kFontLiberationSans, 12, normal, true},  {kFontLiberationSans, 12, bold, true},
+      {kFontLiberationSans, 12, extend, true},  {kFontLiberationSans, 30, normal, true},
+      {kFontDejaVuSansMono, 12, normal, true},  {kFontLiberationSans, 12, normal, false},
+  };
+  const std::string word = Pascal("Labels");
+  const auto widths = [&](bool backwards) {
+    std::vector<short> out(std::size(settings));
+    for (size_t k = 0; k < out.size(); ++k) {
+      const size_t i = backwards ? out.size() - 1 - k : k;
+      TextFont(settings[i].font);
+      TextSize(settings[i].size);
+      TextFace(settings[i].face);
+      SetPortAntialias(port_, settings[i].antialias);
+      out[i] = StringWidth(P(word));
+    }
+    return out;
+  };
+  const std::vector<short> first = widths(false);
+  EXPECT_EQ(widths(true), first);
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_NE(first[0], first[3]);
+  for (int i = 0; i < 10000; ++i) StringWidth(P(Pascal("w" + std::to_string(i))));
+  EXPECT_EQ(widths(true), first);
+}
+
 // Text in thousands of sizes (a damaged or hostile picture) keeps only the last fonts made, and
 // a size met again draws as it did.
 TEST_F(PortTest, TheFontsKeptAreBounded) {
