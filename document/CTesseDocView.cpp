@@ -193,6 +193,9 @@ void CTesseDoc::SetOtherZoom(SInt16 numerator, SInt16 denominator) {
 
 void CTesseDoc::ApplyZoom(SInt16 mode, SInt16 n, SInt16 d, bool onSelection) {
   LimitZoom(mode, n, d);
+  const CCurrPage::ScaleState& before = itsCurrPage->GetScaleState();
+  // A window sized at a fit zoom often keeps its scale: its frames keep their layouts.
+  const bool rescaled = int32_t(n) * before.denominator != int32_t(before.numerator) * d;
   itsCurrPage->SetScale(n, d, mode, 1);
   HideHair();
   // The image has its new size before it scrolls to the centre.
@@ -203,7 +206,7 @@ void CTesseDoc::ApplyZoom(SInt16 mode, SInt16 n, SInt16 d, bool onSelection) {
   DocumentTool* tool = GetCurrentTool();
   if (tool && itsCurrTool == kZoomTool) tool->Activate(nullptr, 0);
   if (tool) tool->ChangeZoom();
-  itsCurrPage->SetLayoutStaleFrame();
+  if (rescaled) itsCurrPage->SetLayoutStaleFrame();
 }
 
 void CTesseDoc::CenterPage(bool onSelection) {
