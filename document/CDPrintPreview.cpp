@@ -119,9 +119,9 @@ void CDPrintPreview::SetData() {
   itsPageCount = itsDocument->GetCountPage();
   itsCurrentPage = itsFirstPage;
   CalcViewRect();
-  itsDocument->PrepareForPrint(1, itsCurrentPage, SourceMergeContext(itsSource));
+  // The sheet's scale comes from the paper and the view alone: the page is loaded for print
+  // only when it is drawn.
   CalcScaleAndRect();
-  itsDocument->RestoreFromPrint(itsCurrentPage);
   itsFirstRecord = 1;
   itsCurrentLabel = 1;
   SetScale();
