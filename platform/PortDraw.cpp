@@ -539,21 +539,9 @@ void FillArea(GrafPtr port, cairo_region_t* area, const InkPixels& p) {
   cairo_region_destroy(area);
 }
 
-// A rectangle, or a set of them, in an ink straight into an unturned image or its ink plane:
-// what cairo would write, without its path and compositing machinery, which cost more than
-// the pixels of a symbol's bar or a frame's edge. False where the port or the ink need cairo.
-bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
-  if (!DirectlyDrawable(port, ink)) return false;
-  const InkPixels p = PixelsOf(port, ink);
-  if (!p.Draws()) return true;
-  const cairo_rectangle_int_t box{rect.left, rect.top, rect.right - rect.left,
-                                  rect.bottom - rect.top};
-  cairo_region_t* area = ClipInImage(port);
-  cairo_region_intersect_rectangle(area, &box);
-  FillArea(port, area, p);
-  return true;
-}
-
+// A set of rectangles in an ink straight into an unturned image or its ink plane: what cairo
+// would write, without its path and compositing machinery, which cost more than the pixels of a
+// symbol's bar or a frame's edge. False where the port or the ink need cairo.
 bool FillSetInImage(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   if (!DirectlyDrawable(port, ink)) return false;
   const InkPixels p = PixelsOf(port, ink);
@@ -562,6 +550,15 @@ bool FillSetInImage(GrafPtr port, const cairo_region_t* set, const Ink& ink) {
   cairo_region_intersect(area, set);
   FillArea(port, area, p);
   return true;
+}
+
+bool FillRectInImage(GrafPtr port, const Rect& rect, const Ink& ink) {
+  const cairo_rectangle_int_t box{rect.left, rect.top, std::max(0, rect.right - rect.left),
+                                  std::max(0, rect.bottom - rect.top)};
+  cairo_region_t* set = cairo_region_create_rectangle(&box);
+  const bool filled = FillSetInImage(port, set, ink);
+  cairo_region_destroy(set);
+  return filled;
 }
 
 // Two bytes of a pixel (bits 0-7 and 16-23) scaled by a coverage, rounded as cairo rounds them.
