@@ -51,7 +51,6 @@ class CTable : public LTable, public Broadcaster {
   // `color` when given) 4 pixels in from its left and 4 above its bottom, all on the focused
   // table with the pen and text settings kept.
   void DrawCellText(const Rect& frame, ConstStr255Param text, Style face, const RGBColor* color);
-  // Invalidates a rectangle of local coordinates, as far as it shows.
 
  private:
   // Scrolls one row toward a local point above or below the frame.

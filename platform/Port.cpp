@@ -118,10 +118,10 @@ void DisposePort(GrafPtr port) {
 
 namespace {
 
-// Whatever draws or reads first finds the image white. An active ink plane writes every pixel
-// as it settles, so the image need not be whitened under it.
 void GiveCairoTheClip(GrafPtr port);
 
+// Whatever draws or reads first finds the image white. An active ink plane writes every pixel
+// as it settles, so the image need not be whitened under it.
 void SettleImage(GrafPtr port) {
   if (port->plane && port->plane->active) port->unwhitened = false;
   SettleInkPlane(port);
