@@ -34,8 +34,11 @@ CClipboardView::CClipboardView(View& holder)
 }
 
 void CClipboardView::SpendTime(const EventRecord&) {
-  const CClipboard* clipboard = GetClipboard();
-  if (!clipboard || clipboard->GetChanges() == shownChanges_) return;
+  CClipboard* clipboard = GetClipboard();
+  if (!clipboard) return;
+  // Shown, the view is a use of the clipboard: what another program copied is taken in.
+  if (clipboard->IsImportDue() && IsVisible()) clipboard->ImportIfDue();
+  if (clipboard->GetChanges() == shownChanges_) return;
   shownChanges_ = clipboard->GetChanges();
   Refresh();
 }

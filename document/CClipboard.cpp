@@ -255,6 +255,9 @@ void CClipboard::ImportSelf() {
 }
 
 void CClipboard::Suspend() {
+  // What another program copied since the last resume is newer than the own content: taken
+  // in first, so that the export does not write over it.
+  if (itsContent != kNoContent) ImportIfDue();
   ExportSelf();
   ScrapConverted();
 }
@@ -263,7 +266,7 @@ void CClipboard::Resume() {
   // The program's own export coming back would flatten copied frames into one picture.
   if (itsExported && GetScrapChangeCount() == itsExportedChange) return;
   itsExported = false;
-  ImportSelf();
+  itsImportDue = true;
 }
 
 // --- Showing ---

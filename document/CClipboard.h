@@ -20,8 +20,9 @@ class CClipboard : public CLTxtMng {
   enum : SInt16 { kNoContent = 0, kFrameContent = 1, kTextContent = 2 };
   enum : SInt32 { kScrapPicture = 1, kScrapText = 2 };
 
-  // Takes in what the system clipboard holds when it is first used or the program is resumed,
-  // not at once: a read of the system clipboard waits on its owner, and the start should not.
+  // Takes in what the system clipboard holds when it is first used after the start or a
+  // resume, not at once: a read of the system clipboard waits on its owner, and neither the
+  // start nor a return to the program should.
   explicit CClipboard(CTFileMng* swap);
   ~CClipboard() override;
   CClipboard(const CClipboard&) = delete;
@@ -44,11 +45,12 @@ class CClipboard : public CLTxtMng {
   void EmptyClipboard(bool system);
 
   void ImportSelf();
-  // The system clipboard taken in unless that was done since the start.
+  // The system clipboard taken in unless that was done since the start or the last resume.
   void ImportIfDue();
+  bool IsImportDue() const { return itsImportDue; }
   void ExportSelf();
   // The program loses and gains the focus: the own content goes to the system clipboard, and
-  // comes back only from a system clipboard that changed since.
+  // comes back only from a system clipboard that changed since, taken in at its first use.
   void Suspend();
   void Resume();
   // The number of flavours on the system clipboard.

@@ -534,14 +534,20 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
-    if (cairo_surface_t* surface = PortSurfaceToShow(self->window_.port)) {
-      cairo_surface_flush(surface);
-      // The image is opaque: copied, not blended, and only where it reaches.
-      cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface),
-                      cairo_image_surface_get_height(surface));
+    if (GrafPtr port = self->window_.port) {
+      // The image is opaque: copied, not blended, and only where it reaches. One nothing was
+      // drawn into yet is white: painted so where the window lives, not written into the image.
+      Rect bounds;
+      GetPortBounds(port, &bounds);
+      cairo_rectangle(cr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top);
       cairo_clip(cr);
       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      cairo_set_source_surface(cr, surface, 0, 0);
+      if (cairo_surface_t* surface = PortSurfaceToShow(port)) {
+        cairo_surface_flush(surface);
+        cairo_set_source_surface(cr, surface, 0, 0);
+      } else {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+      }
       cairo_paint(cr);
     }
     NotifyWindowDrawn(self->window_.serial);

@@ -137,7 +137,8 @@ void SettleImage(GrafPtr port) {
 
 cairo_surface_t* PortSurface(GrafPtr port) {
   port->reached_ = true;
-  return PortSurfaceToShow(port);
+  SettleImage(port);
+  return port->surface_;
 }
 cairo_t* PortCairo(GrafPtr port) {
   port->reached_ = true;
@@ -151,6 +152,7 @@ bool TakePortReached(GrafPtr port) {
   return reached;
 }
 cairo_surface_t* PortSurfaceToShow(GrafPtr port) {
+  if (port->unwhitened && !(port->plane && port->plane->active)) return nullptr;
   SettleImage(port);
   return port->surface_;
 }

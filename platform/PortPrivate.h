@@ -16,7 +16,8 @@ cairo_surface_t* PortSurface(GrafPtr port);
 cairo_t* PortCairo(GrafPtr port);
 // After drawing into the surface behind the port's back (CopyBits, direct pixel access).
 void PortSurfaceChanged(GrafPtr port);
-// The surface as it is now, for showing it; reaching it this way draws nothing.
+// The surface as it is now, for showing it; reaching it this way draws nothing. Null while
+// nothing was drawn into the image: the window is all white then, and the image not yet made so.
 cairo_surface_t* PortSurfaceToShow(GrafPtr port);
 
 // The rectangle set behind a region handle.

@@ -92,6 +92,7 @@ TEST_F(ClipboardTest, PictureAndTextPasteAsATextFrameThenAPictureFrame) {
   PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(50, 30)},
                    {kScrapFlavorTypeText, "Hello\rWorld"}});
   clipboard->Resume();
+  EXPECT_TRUE(clipboard->IsClipbord(1)) << "the paste status takes it in";
   EXPECT_EQ(clipboard->GetScrapFlags(), 3);
   EXPECT_EQ(clipboard->GetCount(), 2) << "the text became two paragraphs";
   clipboard->PasteData(doc.get());
@@ -107,8 +108,8 @@ TEST_F(ClipboardTest, PictureAndTextPasteAsATextFrameThenAPictureFrame) {
 TEST_F(ClipboardTest, APictureAlonePastesAsAFrameOrIntoTheSelectedPictureFrame) {
   PutForeignScrap({{kScrapFlavorTypePicture, ForeignPictureBytes(40, 20)}});
   clipboard->Resume();
-  ASSERT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapPicture);
   clipboard->PasteData(doc.get());
+  ASSERT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapPicture);
   ASSERT_EQ(Page().GetFrameCount(), 1);
   EXPECT_EQ(Page().GetFrame(0)->GetFrameType(), kFramePict);
   // Selected alone, a picture frame takes the next picture itself.
@@ -127,11 +128,11 @@ TEST_F(ClipboardTest, ADamagedPictureIsNotTakenIn) {
   damaged.resize(damaged.size() / 2);
   PutForeignScrap({{kScrapFlavorTypePicture, damaged}, {kScrapFlavorTypeText, "x"}});
   clipboard->Resume();
+  clipboard->PasteData(doc.get());
+  EXPECT_EQ(Page().GetFrameCount(), 0);
   EXPECT_EQ(clipboard->GetScrapFlags(), 0) << "the system clipboard was cleared";
   SInt32 size = 0;
   EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypePicture, &size), noScrapFlavorErr);
-  clipboard->PasteData(doc.get());
-  EXPECT_EQ(Page().GetFrameCount(), 0);
 }
 
 TEST_F(ClipboardTest, TextPastesAsAFrameSizedByItsLines) {
@@ -152,6 +153,7 @@ TEST_F(ClipboardTest, TextPastesAsAFrameSizedByItsLines) {
 TEST_F(ClipboardTest, NothingToCopyOrTheWrongToolChangesNothing) {
   PutForeignScrap({{kScrapFlavorTypeText, "kept"}});
   clipboard->Resume();
+  ASSERT_TRUE(clipboard->IsClipbord(1));
   const UInt32 changes = GetScrapChangeCount();
   EXPECT_EQ(clipboard->CopyFrame(nullptr, 0, doc.get()), 1);
   EXPECT_EQ(GetScrapChangeCount(), changes);
@@ -195,10 +197,18 @@ TEST_F(ClipboardTest, CopiedFramesSurviveASwitchToAnotherProgramAndBack) {
   EXPECT_EQ(second.top - first.top, 40);
   EXPECT_EQ(Arrow().selection.size(), 2u);
 
-  // Another program's text after the switch replaces them.
+  // Another program's text after the switch replaces them, even when the program is left again
+  // before anything used the clipboard.
   clipboard->Suspend();
   PutForeignScrap({{kScrapFlavorTypeText, "theirs"}});
   clipboard->Resume();
+  clipboard->Suspend();
+  SInt32 size = 0;
+  EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypeText, &size), noErr);
+  EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypePicture, &size), noScrapFlavorErr)
+      << "the frames were exported over it";
+  clipboard->Resume();
+  EXPECT_TRUE(clipboard->IsClipbord(1));
   EXPECT_EQ(clipboard->GetScrapFlags(), CClipboard::kScrapText);
   EXPECT_EQ(clipboard->GetContent(), CClipboard::kNoContent);
 }
@@ -286,10 +296,11 @@ TEST_F(ClipboardTest, WhatItCanPasteFollowsItsContent) {
   EXPECT_EQ(GetScrapFlavorSize(kScrapFlavorTypeText, &size), noScrapFlavorErr);
 }
 
-// Another program's text on a clipboard that counts how often the program reads it.
+// Another program's text on a clipboard that counts how often the program reads it; the test
+// counts the other programs' copies.
 class CountingScrap : public ScrapBackend {
  public:
-  explicit CountingScrap(int* reads) : reads_(reads) {}
+  CountingScrap(int* reads, const UInt32* copies) : reads_(reads), copies_(copies) {}
   void Clear() override { held_.clear(); }
   void Put(OSType type, std::string bytes) override { held_[type] = std::move(bytes); }
   std::optional<std::string> Get(OSType type) override {
@@ -298,18 +309,21 @@ class CountingScrap : public ScrapBackend {
     return it == held_.end() ? std::nullopt : std::optional<std::string>(it->second);
   }
   SInt16 Count() override { return SInt16(held_.size()); }
-  UInt32 ChangeCount() override { return 0; }
+  UInt32 ChangeCount() override { return *copies_; }
 
  private:
   std::map<OSType, std::string> held_{{kScrapFlavorTypeText, "Elsewhere"}};
   int* reads_;
+  const UInt32* copies_;
 };
 
-// A read of the system clipboard can wait on its owner, so the start does not read it: the
-// first use does, once, and a copy made before it is not replaced by what was there.
-TEST_F(ClipboardTest, TheSystemClipboardIsReadAtTheFirstUseNotWhenMade) {
+// A read of the system clipboard can wait on its owner, so neither the start nor a resume reads
+// it: the first use after them does, once, and a copy made before it is not replaced by what
+// was there.
+TEST_F(ClipboardTest, TheSystemClipboardIsReadAtTheFirstUseNotWhenMadeOrResumed) {
   int reads = 0;
-  UseScrapBackend(std::make_unique<CountingScrap>(&reads));
+  UInt32 copies = 0;
+  UseScrapBackend(std::make_unique<CountingScrap>(&reads, &copies));
   struct Row {
     const char* firstUse;
     bool copyFirst, canPasteText;
@@ -330,6 +344,12 @@ TEST_F(ClipboardTest, TheSystemClipboardIsReadAtTheFirstUseNotWhenMade) {
     const int afterFirstUse = reads;
     clipboard->IsClipbord(0);
     EXPECT_EQ(reads, afterFirstUse) << "read again without a resume";
+    // Another program copies: the return to the program reads it only at the next use.
+    ++copies;
+    clipboard->Resume();
+    EXPECT_EQ(reads, afterFirstUse) << "read on the resume";
+    clipboard->IsClipbord(1);
+    EXPECT_GT(reads, afterFirstUse) << "not read at the use after the resume";
   }
   clipboard.reset();
   UseScrapBackend(nullptr);
