@@ -2,25 +2,80 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <vector>
 
+#include "platform/AppleDouble.h"
+#include "platform/FileIO.h"
 #include "platform/Folders.h"
 #include "platform/Memory.h"
+#include "platform/ResourceFork.h"
 #include "platform/Resources.h"
 
 namespace {
 
-// The file opened as the current resource file for one call; closed, and the previous current
-// file restored, when the call ends.
+namespace fs = std::filesystem;
+
+// The file's resources as last read, kept while its resource fork's file stays as it was: the
+// start reads two dozen records, and each would otherwise open and decode the file again.
+class ReadCache {
+ public:
+  // The resources, read again when the file changed; null with the error when it cannot be read.
+  const std::vector<ResourceRecord>* Resources(OSErr* err) {
+    FSSpec spec;
+    *err = GetPrefsFileSpec(&spec, false);
+    if (*err) return nullptr;
+    const fs::path file = FSSpecToPath(spec);
+    fileio::FileStamp now;
+    fileio::StampFile(CompanionPath(file), &now);
+    if (held_ && file == file_ && now == stamp_) return &resources_;
+    held_ = false;
+    AppleDouble ad;
+    *err = ReadAppleDouble(file, &ad);
+    if (*err == fnfErr || (!*err && ad.resourceFork.empty())) *err = eofErr;  // no fork
+    if (!*err) *err = DecodeResourceFork(ad.resourceFork, &resources_);
+    if (*err) return nullptr;
+    held_ = true;
+    file_ = file;
+    stamp_ = now;
+    return &resources_;
+  }
+  void Forget() { held_ = false; }
+
+ private:
+  bool held_ = false;
+  fs::path file_;
+  fileio::FileStamp stamp_;
+  std::vector<ResourceRecord> resources_;
+};
+
+ReadCache& Cache() {
+  static ReadCache cache;
+  return cache;
+}
+
+// The resource of the file as last read; null with the error, or kPrefNotFound, when none.
+const ResourceRecord* CachedResource(ResType type, SInt16 id, OSErr* err) {
+  const std::vector<ResourceRecord>* resources = Cache().Resources(err);
+  if (!resources) return nullptr;
+  for (const ResourceRecord& r : *resources)
+    if (r.type == type && r.id == id) return &r;
+  *err = kPrefNotFound;
+  return nullptr;
+}
+
+// The file opened for writing as the current resource file for one call; closed, the previous
+// current file restored and the read resources forgotten when the call ends.
 class PrefsSession {
  public:
-  explicit PrefsSession(bool write) : saved_(CurResFile()) {
-    error_ = OpenPrefsResFile(write ? fsRdWrPerm : fsRdPerm, write, &refNum_, true);
+  PrefsSession() : saved_(CurResFile()) {
+    error_ = OpenPrefsResFile(fsRdWrPerm, true, &refNum_, true);
   }
   ~PrefsSession() {
     if (refNum_ != kResFileNotOpened) CloseResFile(refNum_);
     UseResFile(saved_);
+    Cache().Forget();
   }
   PrefsSession(const PrefsSession&) = delete;
   PrefsSession& operator=(const PrefsSession&) = delete;
@@ -52,6 +107,13 @@ std::span<const UInt8> RecordName(ConstStr255Param name) {
   return {name + 1, std::min<size_t>(name[0], 63)};
 }
 
+// Whether a view-state record of 140 bytes is stored under the name.
+bool IsNamed(const UInt8* record, std::span<const UInt8> wanted) {
+  const UInt8* stored = record + 34;
+  const size_t length = std::min<size_t>(stored[0], 63);
+  return length == wanted.size() && std::equal(wanted.begin(), wanted.end(), stored + 1);
+}
+
 // The view-state record of the type whose name equals `name`, lengthened to 140 bytes.
 Handle FindNamedRecord(ResType type, ConstStr255Param name) {
   const std::span<const UInt8> wanted = RecordName(name);
@@ -59,10 +121,7 @@ Handle FindNamedRecord(ResType type, ConstStr255Param name) {
   for (SInt16 index = 1; index <= count; ++index) {
     Handle h = Get1IndResource(type, index);
     if (!h || !LengthenTo(h, Size(kTPrefGlobalSize))) continue;
-    const UInt8* stored = reinterpret_cast<const UInt8*>(*h) + 34;
-    const size_t length = std::min<size_t>(stored[0], 63);
-    if (length == wanted.size() && std::equal(wanted.begin(), wanted.end(), stored + 1))
-      return h;
+    if (IsNamed(reinterpret_cast<const UInt8*>(*h), wanted)) return h;
   }
   return nullptr;
 }
@@ -143,17 +202,24 @@ OSErr OpenPrefsResFile(SInt8 permission, bool create, SInt16* refNum, bool resou
 
 OSErr GetPrefs(TPrefGlobal* record, ConstStr255Param name, ResType type) {
   *record = TPrefGlobal{};
-  PrefsSession session(false);
-  if (session.Error()) return session.Error();
-  Handle h = FindNamedRecord(type, name);
-  if (!h) return kPrefNotFound;
-  be::Reader r(*h, kTPrefGlobalSize);
-  ReadTPrefGlobal(r, record);
-  return noErr;
+  OSErr err = noErr;
+  const std::vector<ResourceRecord>* resources = Cache().Resources(&err);
+  if (!resources) return err;
+  const std::span<const UInt8> wanted = RecordName(name);
+  for (const ResourceRecord& resource : *resources) {
+    if (resource.type != type) continue;
+    std::vector<uint8_t> bytes = resource.data;
+    bytes.resize(std::max(bytes.size(), size_t(kTPrefGlobalSize)), 0);
+    if (!IsNamed(bytes.data(), wanted)) continue;
+    be::Reader r(bytes.data(), kTPrefGlobalSize);
+    ReadTPrefGlobal(r, record);
+    return noErr;
+  }
+  return kPrefNotFound;
 }
 
 OSErr SavePrefs(const TPrefGlobal& record, ConstStr255Param name, ResType type) {
-  PrefsSession session(true);
+  PrefsSession session;
   if (session.Error()) return session.Error();
   const std::vector<UInt8> bytes = RecordBytes(record, RecordName(name));
   if (Handle h = FindNamedRecord(type, name)) {
@@ -173,16 +239,16 @@ OSErr SavePrefs(const TPrefGlobal& record, ConstStr255Param name, ResType type) 
 
 OSErr GetDocPrefs(TPref* pref) {
   *pref = TPref{};
-  PrefsSession session(false);
-  if (session.Error()) return session.Error();
-  Handle h = Get1Resource(kDocPrefsType, kPrefsResourceID);
-  if (!h || GetHandleSize(h) < Size(kTPrefRecordSize)) return kPrefNotFound;
-  be::Reader r(*h, kTPrefRecordSize);
+  OSErr err = noErr;
+  const ResourceRecord* resource = CachedResource(kDocPrefsType, kPrefsResourceID, &err);
+  if (!resource) return err;
+  if (resource->data.size() < kTPrefRecordSize) return kPrefNotFound;
+  be::Reader r(resource->data.data(), kTPrefRecordSize);
   return ReadTPref(r, pref) ? OSErr(noErr) : kPrefNotFound;
 }
 
 OSErr SetDocPrefs(const TPref& pref) {
-  PrefsSession session(true);
+  PrefsSession session;
   if (session.Error()) return session.Error();
   std::vector<UInt8> bytes;
   be::Writer w(bytes);
@@ -196,11 +262,11 @@ OSErr SetDocPrefs(const TPref& pref) {
 
 OSErr GetAppRectPref(Rect* rect) {
   *rect = Rect{};
-  PrefsSession session(false);
-  if (session.Error()) return session.Error();
-  Handle h = Get1Resource(kAppRectType, kPrefsResourceID);
-  if (!h || GetHandleSize(h) < 8) return kPrefNotFound;
-  be::Reader r(*h, 8);
+  OSErr err = noErr;
+  const ResourceRecord* resource = CachedResource(kAppRectType, kPrefsResourceID, &err);
+  if (!resource) return err;
+  if (resource->data.size() < 8) return kPrefNotFound;
+  be::Reader r(resource->data.data(), 8);
   rect->top = r.S16();
   rect->left = r.S16();
   rect->bottom = r.S16();
@@ -209,7 +275,7 @@ OSErr GetAppRectPref(Rect* rect) {
 }
 
 OSErr SetAppRectPref(const Rect& rect) {
-  PrefsSession session(true);
+  PrefsSession session;
   if (session.Error()) return session.Error();
   std::vector<UInt8> bytes;
   be::Writer w(bytes);
@@ -222,20 +288,20 @@ OSErr SetAppRectPref(const Rect& rect) {
 }
 
 Handle GetResourceFromPref(ResType type, SInt16 id) {
-  PrefsSession session(false);
-  if (session.Error()) return nullptr;
-  Handle copy = Get1Resource(type, id);
-  if (!copy || HandToHand(&copy) != noErr) return nullptr;
+  OSErr err = noErr;
+  const ResourceRecord* resource = CachedResource(type, id, &err);
+  if (!resource) return nullptr;
+  Handle copy = NewHandle(Size(resource->data.size()));
+  if (!copy) return nullptr;
+  if (!resource->data.empty()) std::memcpy(*copy, resource->data.data(), resource->data.size());
   return copy;
 }
 
 OSErr RemoveResourceFromPref(ResType type, SInt16 id) {
-  {
-    // Nothing to take out makes no file.
-    PrefsSession reading(false);
-    if (reading.Error() || !Get1Resource(type, id)) return noErr;
-  }
-  PrefsSession session(true);
+  // Nothing to take out makes no file.
+  OSErr err = noErr;
+  if (!CachedResource(type, id, &err)) return noErr;
+  PrefsSession session;
   if (session.Error()) return session.Error();
   Handle h = Get1Resource(type, id);
   if (!h) return noErr;
@@ -246,7 +312,7 @@ OSErr RemoveResourceFromPref(ResType type, SInt16 id) {
 }
 
 OSErr SetResourceToPref(Handle block, ResType type, SInt16 id, ConstStr255Param name) {
-  PrefsSession session(true);
+  PrefsSession session;
   if (session.Error()) return session.Error();
   const Size size = block ? GetHandleSize(block) : 0;
   PutResourceBytes(type, id, name,

@@ -1,8 +1,8 @@
 // The preferences file "MoravellaLabels.Prefs" in the preferences folder: one resource per kind
 // of setting, and one 140-byte view-state record per label document ('LABL') and database
-// window ('DLDB'), found by name. The file is never kept open: each call opens it, makes it the
-// current resource file, works, and puts everything back. Readers never create the file or its
-// folder; writers do. Results are the file system's or resource manager's codes (0 success).
+// window ('DLDB'), found by name. The file is never kept open: each writer opens it, makes it
+// the current resource file, works, and puts everything back; readers take the resources as last
+// read while the file is unchanged. Readers never create the file or its folder; writers do. Results are the file system's or resource manager's codes (0 success).
 #pragma once
 #include "document/TPref.h"
 #include "document/TPrefGlobal.h"

@@ -68,6 +68,15 @@ OSErr SyncFile(int fd) {
   return fsync(fd) == 0 ? OSErr(noErr) : ErrnoToOSErr(errno);
 }
 
+bool StampFile(const std::filesystem::path& path, FileStamp* stamp) {
+  *stamp = FileStamp{};
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  *stamp = FileStamp{uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                     int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)};
+  return true;
+}
+
 OSErr RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (OSErr err = filefaults::Injected(filefaults::Op::rename)) return err;
   if (rename(from.c_str(), to.c_str()) != 0) return ErrnoToOSErr(errno);

@@ -25,6 +25,16 @@ OSErr SyncFile(int fd);
 // Renames `from` to `to`, replacing `to`, then writes the folder through so the rename lasts.
 OSErr RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// What tells one state of a file from another without reading it: a file replaced by a rename
+// has another inode, a file written in place another size or change time.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t changedSeconds = 0, changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// False when the file cannot be reached (*stamp is then cleared).
+bool StampFile(const std::filesystem::path& path, FileStamp* stamp);
+
 // fnfErr when the file is missing.
 OSErr ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* bytes);
 // Writes a hidden temporary file in the same folder, writes it through to the disk and renames

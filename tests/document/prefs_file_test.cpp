@@ -239,6 +239,29 @@ TEST_F(PrefsFileTest, TheSampleRecordRoundTripsThroughTheResourceStore) {
   EXPECT_EQ(StoredOfType(FourCC("STR ")).size(), 1u);
 }
 
+// Reads are served from the resources as last read; a file that changed underneath (replaced,
+// as any of our writes replaces it) is read again, and so is one that went away.
+TEST_F(PrefsFileTest, AReadSeesTheFileAsItIsNow) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(SetAppRectPref(Rect{10, 20, 300, 400}), noErr);
+  const fs::path companion = config.PrefsCompanion(), kept = companion.string() + ".kept";
+  fs::copy_file(companion, kept);
+  ASSERT_EQ(SetAppRectPref(Rect{50, 60, 500, 600}), noErr);
+  Rect rect;
+  ASSERT_EQ(GetAppRectPref(&rect), noErr);
+  EXPECT_EQ(rect.top, 50);
+  ASSERT_EQ(GetAppRectPref(&rect), noErr);
+  EXPECT_EQ(rect.top, 50) << "a second read";
+
+  fs::rename(kept, companion);  // another program puts the earlier file back
+  ASSERT_EQ(GetAppRectPref(&rect), noErr);
+  EXPECT_EQ(rect.top, 10);
+  fs::remove(config.PrefsFile());
+  fs::remove(companion);
+  EXPECT_NE(GetAppRectPref(&rect), noErr);
+  EXPECT_EQ(GetResourceFromPref(kAppRectType, kPrefsResourceID), nullptr);
+}
+
 // A database window's view state, through the fake of the database-window seam.
 class FakeDatabaseWindow : public PrefsDatabaseWindow {
  public:
