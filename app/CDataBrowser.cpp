@@ -99,8 +99,7 @@ std::vector<FSSpec> GetMyLabels() {
 }
 
 CDataBrowser::CDataBrowser(LayoutStream& stream)
-    : DataBrowser(stream), valueMessage_(stream.ReadU32()) {
-  SetTextStyle(kBrowserFont, kBrowserSize);
+    : DataBrowser(stream, kBrowserFont, kBrowserSize), valueMessage_(stream.ReadU32()) {
   SetItemDataCallback([this](DataBrowserItemID id, DataBrowserPropertyID property,
                              std::string* text) { return ItemText(id, property, text); });
   SetCompareCallback([this](DataBrowserItemID a, DataBrowserItemID b,

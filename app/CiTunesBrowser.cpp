@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr SInt16 kTextSize = 10;
+
 // The leading decimal digits of the text as a number: 0 for none (or a sign), the largest
 // number for more digits than it holds.
 int64_t ReadMilliseconds(const unsigned char* text) {
@@ -55,14 +57,17 @@ void FormatTrackTime(const unsigned char* milliseconds, unsigned char* out) {
   StdToP(text + ":" + TwoDigits(sec), out);
 }
 
-CiTunesBrowser::CiTunesBrowser(const PaneInfo& pane, Commander* super) : DataBrowser(pane, super) {
+CiTunesBrowser::CiTunesBrowser(const PaneInfo& pane, Commander* super)
+    : DataBrowser(pane, super, kFontLiberationSans, kTextSize) {
   ConfigureColumns();
 }
 
-CiTunesBrowser::CiTunesBrowser(LayoutStream& stream) : DataBrowser(stream) { ConfigureColumns(); }
+CiTunesBrowser::CiTunesBrowser(LayoutStream& stream)
+    : DataBrowser(stream, kFontLiberationSans, kTextSize) {
+  ConfigureColumns();
+}
 
 void CiTunesBrowser::ConfigureColumns() {
-  SetTextStyle(kFontLiberationSans, 10);
   const std::pair<DataBrowserPropertyID, const char*> columns[] = {{kSongColumn, "Song"},
                                                                    {kArtistColumn, "Artist"},
                                                                    {kAlbumColumn, "Album"},

@@ -66,9 +66,9 @@ void DrawTriangle(SInt16 left, SInt16 top, SInt16 size, char direction) {
 
 }  // namespace
 
-DataBrowser::DataBrowser(const PaneInfo& pane, Commander* super)
+DataBrowser::DataBrowser(const PaneInfo& pane, Commander* super, SInt16 font, SInt16 size)
     : View(pane, ViewInfo{{pane.width, pane.height}, {}, {1, 1}}), Commander(super) {
-  Init();
+  Init(font, size);
 }
 
 // A browser read from a layout goes inside the view being built, as every pane does.
@@ -77,15 +77,15 @@ static PaneInfo InDefaultView(PaneInfo info) {
   return info;
 }
 
-DataBrowser::DataBrowser(LayoutStream& stream)
+DataBrowser::DataBrowser(LayoutStream& stream, SInt16 font, SInt16 size)
     : View(InDefaultView(stream.ReadPaneInfo()), ViewInfo{}), Commander(GetDefaultCommander()) {
   ResizeImageTo(GetFrameSize().width, GetFrameSize().height, false);
-  Init();
+  Init(font, size);
 }
 
 DataBrowser::~DataBrowser() = default;
 
-void DataBrowser::Init() {
+void DataBrowser::Init(SInt16 font, SInt16 size) {
   for (bool vertical : {true, false}) {
     PaneInfo info;
     info.width = info.height = kScrollBarWidth;
@@ -95,7 +95,8 @@ void DataBrowser::Init() {
     bar->AddListener(this);
     (vertical ? vBar_ : hBar_) = bar;
   }
-  SetTextStyle(font_, size_);
+  // Measured once, in the font the rows are shown in: a font's first use reads its file.
+  SetTextStyle(font, size);
 }
 
 void DataBrowser::FinishCreateSelf() {

@@ -57,8 +57,9 @@ class DataBrowser : public View, public Commander, public Listener {
   static constexpr MessageT msg_HorizontalBar = FourCC("dbhb");
   static constexpr SInt16 kIndent = 16;  // per container level, room for the triangle
 
-  DataBrowser(const PaneInfo& pane, Commander* super);
-  explicit DataBrowser(LayoutStream& stream);  // the pane group
+  // The rows and titles in the font and size given (the system font, 12, unless asked otherwise).
+  DataBrowser(const PaneInfo& pane, Commander* super, SInt16 font = 0, SInt16 size = 12);
+  explicit DataBrowser(LayoutStream& stream, SInt16 font = 0, SInt16 size = 12);  // pane group
   ~DataBrowser() override;
 
   // ---- Columns and look ----
@@ -155,7 +156,7 @@ class DataBrowser : public View, public Commander, public Listener {
     SInt16 width;
   };
 
-  void Init();
+  void Init(SInt16 font, SInt16 size);
   std::vector<DataBrowserItemID>& ChildrenOf(DataBrowserItemID container);
   void SortChildren(std::vector<DataBrowserItemID>& ids);
   void SortAll(DataBrowserItemID container);

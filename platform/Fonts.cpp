@@ -13,10 +13,8 @@ namespace {
 
 constexpr short kFirstDerivedNumber = 1024;
 
-struct FontTable {
-  std::string interfaceFamily;
-  std::map<short, std::string> byNumber;  // UTF-8 family names
-};
+// The installed families by number, UTF-8 names; the system and application fonts are not in it.
+using FontTable = std::map<short, std::string>;
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(),
@@ -63,22 +61,18 @@ std::set<std::string> ListFamilies() {
 }
 
 FontTable BuildTable() {
-  FontTable table;
-  table.interfaceFamily = MatchFamily("sans-serif");
-  table.byNumber = {
-      {systemFont, table.interfaceFamily},        {applFont, table.interfaceFamily},
+  FontTable table = {
       {kFontDejaVuSans, "DejaVu Sans"},           {kFontDejaVuSansMono, "DejaVu Sans Mono"},
       {kFontLiberationSerif, "Liberation Serif"}, {kFontLiberationSans, "Liberation Sans"},
       {kFontLiberationMono, "Liberation Mono"}};
   std::set<std::string> fixed;
-  for (const auto& [number, name] : table.byNumber)
-    if (number > applFont) fixed.insert(Lower(name));
+  for (const auto& [number, name] : table) fixed.insert(Lower(name));
   constexpr uint32_t span = 32767 - kFirstDerivedNumber + 1;
   for (const std::string& family : ListFamilies()) {  // sorted, so collisions resolve the same way
     if (fixed.count(Lower(family))) continue;
     uint32_t slot = NameHash(family) % span;
-    while (table.byNumber.count(short(kFirstDerivedNumber + slot))) slot = (slot + 1) % span;
-    table.byNumber[short(kFirstDerivedNumber + slot)] = family;
+    while (table.count(short(kFirstDerivedNumber + slot))) slot = (slot + 1) % span;
+    table[short(kFirstDerivedNumber + slot)] = family;
   }
   return table;
 }
@@ -88,19 +82,26 @@ const FontTable& Table() {
   return table;
 }
 
+// The desktop's sans-serif family: the system and application fonts', and that of a number no
+// family has. Matched at its first use, not with the table: a match costs half a millisecond.
+const std::string& InterfaceFamily() {
+  static const std::string family = MatchFamily("sans-serif");
+  return family;
+}
+
 }  // namespace
 
 std::string FontFamilyUtf8(short font) {
   const FontTable& table = Table();
-  auto it = table.byNumber.find(font);
-  return it != table.byNumber.end() ? it->second : table.interfaceFamily;
+  auto it = table.find(font);
+  return it != table.end() ? it->second : InterfaceFamily();
 }
 
 void GetFNum(ConstStr255Param name, short* familyID) {
   std::string wanted = Lower(MacRomanToUtf8(PToStd(name)));
   *familyID = 0;
-  for (const auto& [number, family] : Table().byNumber) {
-    if (number > applFont && Lower(family) == wanted) {
+  for (const auto& [number, family] : Table()) {
+    if (Lower(family) == wanted) {
       *familyID = number;
       return;
     }
@@ -109,8 +110,14 @@ void GetFNum(ConstStr255Param name, short* familyID) {
 
 void GetFontName(short familyID, Str255 name) {
   const FontTable& table = Table();
-  auto it = table.byNumber.find(familyID);
-  StdToP(it != table.byNumber.end() ? Utf8ToMacRoman(it->second) : std::string(), name);
+  auto it = table.find(familyID);
+  std::string family;
+  if (it != table.end()) {
+    family = it->second;
+  } else if (familyID == systemFont || familyID == applFont) {
+    family = InterfaceFamily();
+  }
+  StdToP(Utf8ToMacRoman(family), name);
 }
 
 std::vector<std::string> InstalledFontFamilies() {

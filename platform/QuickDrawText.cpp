@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -24,15 +25,27 @@ short EffectiveSize(short size) { return size > 0 ? size : kDefaultSize; }
 
 using FontKey = std::tuple<short, short, int, bool>;
 
-cairo_scaled_font_t* MakeScaledFont(const FontKey& key) {
-  auto [font, size, styleBits, antialias] = key;
-  FcPattern* pat = FcPatternCreate();
+// One face for each family, style and antialiasing, kept while the program runs: cairo resolves
+// a face's pattern through fontconfig's rules and match (half a millisecond) once, at the first
+// size asked for, and makes every later size of it from that.
+cairo_font_face_t* FontFace(short font, int styleBits, bool antialias) {
+  using FaceKey = std::tuple<std::string, int, bool>;
+  static std::map<FaceKey, cairo_font_face_t*> faces;
   std::string family = FontFamilyUtf8(font);
+  cairo_font_face_t*& face = faces[FaceKey(family, styleBits, antialias)];
+  if (face) return face;
+  FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, (styleBits & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pat, FC_SLANT, (styleBits & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_pattern(pat);
+  face = cairo_ft_font_face_create_for_pattern(pat);
   FcPatternDestroy(pat);
+  return face;
+}
+
+cairo_scaled_font_t* MakeScaledFont(const FontKey& key) {
+  auto [font, size, styleBits, antialias] = key;
+  cairo_font_face_t* fontFace = FontFace(font, styleBits, antialias);
 
   cairo_matrix_t fontMatrix, ctm;
   cairo_matrix_init_scale(&fontMatrix, size, size);
@@ -43,7 +56,6 @@ cairo_scaled_font_t* MakeScaledFont(const FontKey& key) {
                                    antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   cairo_scaled_font_t* scaled = cairo_scaled_font_create(fontFace, &fontMatrix, &ctm, options);
   cairo_font_options_destroy(options);
-  cairo_font_face_destroy(fontFace);
   return scaled;
 }
 
