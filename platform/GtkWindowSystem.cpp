@@ -234,6 +234,8 @@ class GtkWindowSystem : public WindowSystem {
   GdkEvent* lastPress_ = nullptr;
   bool active_ = false;
   bool focusCheckPending_ = false;
+  // The work area as the X server gave it this turn: placing a window asks for it several times.
+  std::optional<Rect> desktop_;
 };
 
 // One program window: a GTK window holding an optional menu bar over a drawing area that shows
@@ -866,6 +868,7 @@ void GtkWindowSystem::FocusChanged() {
 }
 
 bool GtkWindowSystem::Dispatch() {
+  desktop_.reset();
   for (GtkPeer* p : peers_) p->ShowAll();
   bool any = false;
   while (gtk_events_pending()) {
@@ -976,11 +979,13 @@ void GtkWindowSystem::SetCursorImage(const CursorImage* cursor) {
 }
 
 Rect GtkWindowSystem::DesktopBounds() {
+  if (desktop_) return *desktop_;
   GdkRectangle area{0, 0, 1024, 768};
   if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default()))
     gdk_monitor_get_workarea(m, &area);
-  return Rect{SInt16(area.y), SInt16(area.x), SInt16(area.y + area.height),
-              SInt16(area.x + area.width)};
+  desktop_ = Rect{SInt16(area.y), SInt16(area.x), SInt16(area.y + area.height),
+                  SInt16(area.x + area.width)};
+  return *desktop_;
 }
 
 void GtkWindowSystem::MenuBarChanged() {
