@@ -337,8 +337,8 @@ void CTextTool::PasteText(Handle, bool) {
   RestoreSTextFrame();
   Story().PasteSaveBlock();
   StoreSelection();
-  text->InvalidText(1);
-  ActivateCursor();
+  // Drawn now, as a typed key is: the frame's area is not marked changed.
+  LayOutFrame();
   if (Caret() && Caret()->IsActive()) {
     itsDoc->GetCurrPage()->UpdateInvalidFrame(1, 0, 0);
     ScrollToCaret();

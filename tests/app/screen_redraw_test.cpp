@@ -19,6 +19,7 @@
 #include "database/FieldCatalogue.h"
 #include "document/CCurrPage.h"
 #include "document/CDPrintPreview.h"
+#include "document/CGTxtMng.h"
 #include "document/CPrintDoc.h"
 #include "document/CTesseDoc.h"
 #include "document/CTesseView.h"
@@ -32,9 +33,11 @@
 #include "platform/Menus.h"
 #include "platform/NativeDialogs.h"
 #include "platform/PngIO.h"
+#include "platform/Scrap.h"
 #include "support/DocumentPageModel.h"
 #include "support/ScreenRedraw.h"
 #include "support/StartedProgramTest.h"
+#include "text/CLTxtMng.h"
 
 namespace {
 
@@ -188,6 +191,29 @@ TEST_F(ScreenAfterAction, ADialogClosedOverAZoomedTextLeavesItWhole) {
     ASSERT_EQ(Window::FrontWindow(), &MainWindow()) << "the dialog stayed open";
     EXPECT_TRUE(ScreenIsFullRedraw(std::string("closing ") + dialog.item));
   }
+}
+
+// Text another program copied, pasted with Ctrl+V where the caret stands in a text frame, then
+// over all of it: the frame shows the paste at once, not when it is next left.
+TEST_F(ScreenAfterAction, TextPastedAtTheCaretIsDrawnAtOnce) {
+  ToolButton(kTextButton);
+  Drag(-100, -40, 200, 80);
+  Type("ab");
+  // Another program copies while the program is away.
+  app->SuspendResume(false);
+  PutForeignScrap({{kScrapFlavorTypeText, "Pasted words"}});
+  app->SuspendResume(true);
+  Key('v', 0x09);
+  ASSERT_EQ(doc->GetTextBlocks()->GetLTxtMng().GetCurrCharPos(), 14) << "nothing was pasted";
+  EXPECT_TRUE(ScreenIsFullRedraw("the paste"));
+  // Two shorter lines over the whole text, chosen with Ctrl+A: nothing of the longer one stays.
+  app->SuspendResume(false);
+  PutForeignScrap({{kScrapFlavorTypeText, "x\ry"}});
+  app->SuspendResume(true);
+  Key('a', 0x00);
+  Key('v', 0x09);
+  ASSERT_EQ(doc->GetTextBlocks()->GetLTxtMng().GetCurrParag(), 1) << "the lines were not pasted";
+  EXPECT_TRUE(ScreenIsFullRedraw("the paste over the whole text"));
 }
 
 // Two rectangles aligned by their left edges from Object > Align…: nothing of their old places
