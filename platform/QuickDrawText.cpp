@@ -25,27 +25,43 @@ short EffectiveSize(short size) { return size > 0 ? size : kDefaultSize; }
 
 using FontKey = std::tuple<short, short, int, bool>;
 
-// One face for each family, style and antialiasing, kept while the program runs: cairo resolves
-// a face's pattern through fontconfig's rules and match (half a millisecond) once, at the first
-// size asked for, and makes every later size of it from that.
-cairo_font_face_t* FontFace(short font, int styleBits, bool antialias) {
-  using FaceKey = std::tuple<std::string, int, bool>;
-  static std::map<FaceKey, cairo_font_face_t*> faces;
-  std::string family = FontFamilyUtf8(font);
-  cairo_font_face_t*& face = faces[FaceKey(family, styleBits, antialias)];
-  if (face) return face;
-  FcPattern* pat = FcPatternCreate();
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pat, FC_WEIGHT, (styleBits & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pat, FC_SLANT, (styleBits & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  face = cairo_ft_font_face_create_for_pattern(pat);
-  FcPatternDestroy(pat);
-  return face;
+// One face for each family and style, kept while the program runs: cairo resolves a face's
+// pattern through fontconfig's rules and match (half a millisecond) once, at the first size
+// asked for, and makes every later size of it from that. Antialiasing is a scaled font's option.
+class FaceCache {
+ public:
+  ~FaceCache() {
+    for (auto& [key, face] : faces_) cairo_font_face_destroy(face);
+  }
+  cairo_font_face_t* Get(short font, int styleBits) {
+    const std::string family = FontFamilyUtf8(font);
+    cairo_font_face_t*& face = faces_[FaceKey(family, styleBits)];
+    if (!face) face = Resolve(family, styleBits);
+    return face;
+  }
+
+ private:
+  using FaceKey = std::pair<std::string, int>;
+  static cairo_font_face_t* Resolve(const std::string& family, int styleBits) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, (styleBits & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, (styleBits & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pat);
+    FcPatternDestroy(pat);
+    return face;
+  }
+  std::map<FaceKey, cairo_font_face_t*> faces_;
+};
+
+cairo_font_face_t* FontFace(short font, int styleBits) {
+  static FaceCache faces;
+  return faces.Get(font, styleBits);
 }
 
 cairo_scaled_font_t* MakeScaledFont(const FontKey& key) {
   auto [font, size, styleBits, antialias] = key;
-  cairo_font_face_t* fontFace = FontFace(font, styleBits, antialias);
+  cairo_font_face_t* fontFace = FontFace(font, styleBits);
 
   cairo_matrix_t fontMatrix, ctm;
   cairo_matrix_init_scale(&fontMatrix, size, size);

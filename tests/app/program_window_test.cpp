@@ -1047,7 +1047,7 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
 
 // File > Export Text on a new document's typed text: GTK's chooser proposes the document's
 // name ending in ".txt" in "My Labels", Return takes it, and Python reads the file as UTF-8 with
-// line feeds, "Café" typed on the keyboard as it was typed.
+// line feeds, "Café" typed on a French keyboard as it was typed.
 constexpr DrawnBox kExportTextItem{150, 205, 250, 223};
 
 TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt) {
@@ -1055,6 +1055,9 @@ TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt
   std::string window;
   PixelImage shot;
   ASSERT_NO_FATAL_FAILURE(StartWithATextBox(window, shot));
+  // A French keyboard has a key for "é". On the US one xdotool would bind it to a spare key for
+  // the moment of the press, and a program slow to read the changed map finds it unbound.
+  ASSERT_EQ(x->Run("setxkbmap fr"), 0);
   for (const char* keys : {"type 'Café'", "key Return", "type 'Line two'"})
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + keys), 0) << keys;
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 60)) << "the typing did not show";
