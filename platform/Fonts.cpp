@@ -60,6 +60,12 @@ std::set<std::string> ListFamilies() {
   return families;
 }
 
+// The installed families, listed once: the font table and the font menu both start from them.
+const std::set<std::string>& Families() {
+  static const std::set<std::string> families = ListFamilies();
+  return families;
+}
+
 FontTable BuildTable() {
   FontTable table = {
       {kFontDejaVuSans, "DejaVu Sans"},           {kFontDejaVuSansMono, "DejaVu Sans Mono"},
@@ -68,7 +74,7 @@ FontTable BuildTable() {
   std::set<std::string> fixed;
   for (const auto& [number, name] : table) fixed.insert(Lower(name));
   constexpr uint32_t span = 32767 - kFirstDerivedNumber + 1;
-  for (const std::string& family : ListFamilies()) {  // sorted, so collisions resolve the same way
+  for (const std::string& family : Families()) {  // sorted, so collisions resolve the same way
     if (fixed.count(Lower(family))) continue;
     uint32_t slot = NameHash(family) % span;
     while (table.count(short(kFirstDerivedNumber + slot))) slot = (slot + 1) % span;
@@ -122,6 +128,6 @@ void GetFontName(short familyID, Str255 name) {
 
 std::vector<std::string> InstalledFontFamilies() {
   std::vector<std::string> names;
-  for (const std::string& family : ListFamilies()) names.push_back(Utf8ToMacRoman(family));
+  for (const std::string& family : Families()) names.push_back(Utf8ToMacRoman(family));
   return names;
 }
