@@ -139,10 +139,13 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
       SetRedrawFrame(area, index, 1, 0);
       for (SInt16 i = 0; i < index; ++i) {
         CFUndef* below = itsFrames[size_t(i)];
+        const bool reflows =
+            wrapMode != 0 && HoldsWrappedText(below) && !below->GetPlace().ignoreWrap;
+        // A whole page marked changed would otherwise cost a look at every pair of frames.
+        if (!reflows && below->GetRedrawState() == 2) continue;
         if (!Meets(ScaledBoundsAt(i), area)) continue;
         below->SetRedrawState(2);
-        if (HoldsWrappedText(below) && wrapMode != 0 && !below->GetPlace().ignoreWrap)
-          ReflowBelow(i);
+        if (reflows) ReflowBelow(i);
       }
       return;
     case 2:
@@ -180,7 +183,7 @@ void CCurrPage::SetRedrawFrame(const Rect& rect, SInt16 index, UInt8 above, UInt
   const SInt16 to = above ? itsFrameCount : std::min(index, itsFrameCount);
   for (SInt16 i = std::max<SInt16>(from, 0); i < to; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
-    if (seeThroughOnly && !IsSeeThrough(frame)) continue;
+    if (frame->GetRedrawState() == 2 || (seeThroughOnly && !IsSeeThrough(frame))) continue;
     if (Meets(ScaledBoundsAt(i), rect)) frame->SetRedrawState(2);
   }
 }

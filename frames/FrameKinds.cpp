@@ -1,6 +1,5 @@
 #include "frames/FrameKinds.h"
 
-#include <algorithm>
 #include <array>
 
 #include "frames/CFArc.h"
@@ -96,14 +95,23 @@ constexpr std::array kKinds{
               &Make<CFMemoText>, kDataTraits | kTraitWrappedText | kTraitMemo},
 };
 
+// Where each kind number's entry is, -1 for none: a page's redraw asks a kind's traits for
+// every pair of its frames.
+constexpr auto kKindIndex = [] {
+  std::array<SInt8, 32> index{};
+  index.fill(-1);
+  for (size_t i = 0; i < kKinds.size(); ++i) index[size_t(kKinds[i].kind)] = SInt8(i);
+  return index;
+}();
+
 }  // namespace
 
 std::span<const FrameKind> FrameKinds() { return kKinds; }
 
 const FrameKind* FindFrameKind(SInt16 kind) {
-  auto found = std::find_if(kKinds.begin(), kKinds.end(),
-                            [kind](const FrameKind& k) { return k.kind == kind; });
-  return found == kKinds.end() ? nullptr : &*found;
+  if (kind < 0 || size_t(kind) >= kKindIndex.size() || kKindIndex[size_t(kind)] < 0)
+    return nullptr;
+  return &kKinds[size_t(kKindIndex[size_t(kind)])];
 }
 
 CFUndef* NewFrameOfKind(SInt16 kind) {
