@@ -37,7 +37,7 @@ void CClipboardView::SpendTime(const EventRecord&) {
   CClipboard* clipboard = GetClipboard();
   if (!clipboard) return;
   // Shown, the view is a use of the clipboard: what another program copied is taken in.
-  if (clipboard->IsImportDue() && IsVisible()) clipboard->ImportIfDue();
+  if (IsVisible()) clipboard->ImportIfDue();
   if (clipboard->GetChanges() == shownChanges_) return;
   shownChanges_ = clipboard->GetChanges();
   Refresh();
