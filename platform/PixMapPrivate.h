@@ -2,6 +2,7 @@
 // own off-screen worlds, CopyBits and pictures. Only platform/ includes this header.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/PixMaps.h"
@@ -62,7 +63,7 @@ class PixelCodec {
   int height_ = 0;
   short depth_ = 0;
   std::vector<uint32_t> palette_;                  // indexed depths: colour of each index
-  const std::vector<uint8_t>* inverse_ = nullptr;  // 15-bit colour to index, found on first write
+  std::shared_ptr<const std::vector<uint8_t>> inverse_;  // 15-bit colour to index, found on first write
   // The last colour encoded and its value: images are mostly runs of one colour.
   uint32_t lastColor_ = 0;
   uint32_t lastValue_ = 0;

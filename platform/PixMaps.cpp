@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/BigEndian.h"
@@ -77,25 +78,29 @@ uint16_t WidenChannel(uint32_t c, int bits) {
   return uint16_t(v);
 }
 
-// 15-bit colour (5 bits a channel) to the nearest palette index; kept for the last few palettes,
-// since building one takes a while.
-const std::vector<uint8_t>& InverseFor(const std::vector<uint32_t>& palette) {
-  static std::map<std::vector<uint32_t>, std::vector<uint8_t>> cache;
-  if (auto it = cache.find(palette); it != cache.end()) return it->second;
+// Colour of `res` bits a channel to the nearest palette index (the first of equals); kept for
+// the last few palettes, since building one takes a while. Shared, so that a pixel codec still
+// holding one when the cache is emptied keeps it.
+std::shared_ptr<const std::vector<uint8_t>> InverseFor(const std::vector<uint32_t>& palette,
+                                                       int res) {
+  static std::map<std::pair<int, std::vector<uint32_t>>,
+                  std::shared_ptr<const std::vector<uint8_t>>> cache;
+  auto key = std::make_pair(res, palette);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= 8) cache.clear();
-  std::vector<uint8_t>& inverse = cache[palette];
-  inverse.resize(size_t(1) << 15);
-  for (uint32_t cell = 0; cell < inverse.size(); ++cell) {
-    RGBColor c{WidenChannel(cell >> 10, 5), WidenChannel((cell >> 5) & 31, 5),
-               WidenChannel(cell & 31, 5)};
+  auto inverse = std::make_shared<std::vector<uint8_t>>(size_t(1) << (3 * res));
+  uint32_t mask = (1u << res) - 1;
+  for (uint32_t cell = 0; cell < inverse->size(); ++cell) {
+    RGBColor c{WidenChannel(cell >> (2 * res), res), WidenChannel((cell >> res) & mask, res),
+               WidenChannel(cell & mask, res)};
     int best = 0, bestDistance = std::numeric_limits<int>::max();
     for (size_t i = 0; i < palette.size(); ++i) {
       int d = Distance(UnpackARGB(palette[i]), c);
       if (d < bestDistance) best = int(i), bestDistance = d;
     }
-    inverse[cell] = uint8_t(best);
+    (*inverse)[cell] = uint8_t(best);
   }
-  return inverse;
+  return cache[std::move(key)] = std::move(inverse);
 }
 
 }  // namespace
@@ -157,15 +162,13 @@ OSErr MakeITable(CTabHandle table, ITabHandle inverse, short res) {
   Handle h = reinterpret_cast<Handle>(inverse);
   SetHandleSize(h, kITabHeaderBytes + cells);
   if (MemError() != noErr) return memFullErr;
+  std::vector<uint32_t> palette(size_t(CTabEntryCount(table)));
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = PackARGB((**table).ctTable[i].rgb);
+  auto cellsToIndex = InverseFor(palette, res);
   uint8_t* p = reinterpret_cast<uint8_t*>(*h);
   be::PutU32(p, uint32_t((**table).ctSeed));
   be::PutU16(p + 4, uint16_t(res));
-  int mask = (1 << res) - 1;
-  for (Size cell = 0; cell < cells; ++cell) {
-    RGBColor c{WidenChannel((cell >> (2 * res)) & mask, res),
-               WidenChannel((cell >> res) & mask, res), WidenChannel(cell & mask, res)};
-    p[kITabHeaderBytes + cell] = uint8_t(NearestColorIndex(table, c));
-  }
+  std::memcpy(p + kITabHeaderBytes, cellsToIndex->data(), size_t(cells));
   return noErr;
 }
 
@@ -397,7 +400,7 @@ uint32_t PixelCodec::Encode(uint32_t argb) {
   lastColor_ = argb;
   for (size_t i = 0; i < palette_.size(); ++i)  // exact colours first: no rounding of table entries
     if ((palette_[i] & 0xFFFFFF) == (argb & 0xFFFFFF)) return lastValue_ = uint32_t(i);
-  if (!inverse_) inverse_ = &InverseFor(palette_);
+  if (!inverse_) inverse_ = InverseFor(palette_, 5);
   return lastValue_ = (*inverse_)[((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)];
 }
 

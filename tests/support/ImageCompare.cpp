@@ -39,8 +39,12 @@ ImageDifference CompareImages(const PixelImage& a, const PixelImage& b, int chan
   ImageDifference d;
   d.sameSize = a.width == b.width && a.height == b.height;
   if (!d.sameSize) return d;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    const int delta = ChannelDelta(a.pixels[i], b.pixels[i]);
+  // Raw pointers and equal pixels passed over first: most pixels match, and the sanitizer build
+  // compares many large images.
+  const uint32_t *pa = a.pixels.data(), *pb = b.pixels.data();
+  for (size_t i = 0, n = a.pixels.size(); i < n; ++i) {
+    if (pa[i] == pb[i]) continue;
+    const int delta = ChannelDelta(pa[i], pb[i]);
     d.largestChannelDelta = std::max(d.largestChannelDelta, delta);
     if (delta > channelTolerance) ++d.differingPixels;
   }
