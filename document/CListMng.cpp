@@ -53,9 +53,14 @@ bool CListMng::IsNumberInUse(UInt16 number) { return IndexOfNumber(number) >= 0;
 
 SInt32 CListMng::IndexOfNumber(UInt16 number) const {
   if (number == 0 || itsItemSize < kTMemSize || !itsArrayH || !*itsArrayH) return -1;
-  const auto* item = reinterpret_cast<const uint8_t*>(*itsArrayH) + kTMemNumberOffset;
+  const auto* items = reinterpret_cast<const uint8_t*>(*itsArrayH) + kTMemNumberOffset;
+  // A frame's drawing asks for its own number several times over, and a walk over the frames
+  // asks for the next one: the last entry found and the one after it are tried first.
+  for (SInt32 i = itsFoundIndex; i < std::min(itsFoundIndex + 2, itsCount); ++i)
+    if (be::GetU16(items + size_t(i) * itsItemSize) == number) return itsFoundIndex = i;
+  const auto* item = items;
   for (SInt32 i = 0; i < itsCount; ++i, item += itsItemSize)
-    if (be::GetU16(item) == number) return i;
+    if (be::GetU16(item) == number) return itsFoundIndex = i;
   return -1;
 }
 

@@ -68,8 +68,9 @@ class CListMng : public CBaseArray, public CStoreMng {
   UInt8 FlagsAt(SInt32 index);
   void SetFlagsAt(SInt32 index, UInt8 flags);
   bool IsNumberInUse(UInt16 number);
-  // The index of the first entry numbered `number` (not 0), or -1: the numbers are compared in
-  // place, for a page's load asks once for each of hundreds of frames.
+  // The index of the entry numbered `number` (not 0), or -1: the numbers are compared in place,
+  // for a page's load asks once for each of hundreds of frames. Numbers are unique: a new entry
+  // takes a fresh one, and a file's are checked when it opens.
   SInt32 IndexOfNumber(UInt16 number) const;
   // Appends or inserts `entry` as a new item and makes it current; false when memory is short.
   bool InsertEntry(SInt32 index, const TMem& entry);
@@ -80,6 +81,7 @@ class CListMng : public CBaseArray, public CStoreMng {
   UInt16 itsNextNumber = 0;
   UInt8 itsWrapped = 0;
   SInt32 itsCurrentIndex = -1;
+  mutable SInt32 itsFoundIndex = 0;  // where IndexOfNumber last found its number
   TMem itsCurrent;
   TMem itsSaved;
   TMem itsInitial;

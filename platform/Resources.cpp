@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/AppleDouble.h"
 #include "platform/FileIO.h"
@@ -28,11 +29,28 @@ struct ResFile {
   std::vector<Resource> resources;
 
   ResFile() = default;
+  // The first resource of a type and ID: drawing asks for patterns thousands of times a frame.
+  Resource* Lookup(ResType type, SInt16 id) {
+    if (!indexed) {
+      byTypeAndId.clear();
+      for (size_t i = 0; i < resources.size(); ++i)
+        byTypeAndId.emplace(Key(resources[i].rec.type, resources[i].rec.id), i);
+      indexed = true;
+    }
+    auto it = byTypeAndId.find(Key(type, id));
+    return it == byTypeAndId.end() ? nullptr : &resources[it->second];
+  }
+  void Changed() { indexed = false; }
   ResFile(const ResFile&) = delete;
   ResFile& operator=(const ResFile&) = delete;
   ~ResFile() {
     for (auto& r : resources) DisposeHandle(r.handle);
   }
+
+ private:
+  static uint64_t Key(ResType type, SInt16 id) { return (uint64_t(type) << 16) | uint16_t(id); }
+  std::unordered_map<uint64_t, size_t> byTypeAndId;  // built at the first look after a change
+  bool indexed = false;
 };
 
 struct Manager {
@@ -105,6 +123,13 @@ Handle Find(bool currentOnly, Match match) {
   for (ResFile* f : SearchOrder(currentOnly))
     for (auto& r : f->resources)
       if (match(r.rec)) return Load(r);
+  SetError(resNotFound);
+  return nullptr;
+}
+
+Handle FindTypeAndId(bool currentOnly, ResType type, SInt16 id) {
+  for (ResFile* f : SearchOrder(currentOnly))
+    if (Resource* r = f->Lookup(type, id)) return Load(*r);
   SetError(resNotFound);
   return nullptr;
 }
@@ -333,13 +358,9 @@ SInt16 HomeResFile(Handle resource) {
   return found.file ? found.file->refNum : kResFileNotOpened;
 }
 
-Handle GetResource(ResType type, SInt16 id) {
-  return Find(false, [&](const ResourceRecord& r) { return r.type == type && r.id == id; });
-}
+Handle GetResource(ResType type, SInt16 id) { return FindTypeAndId(false, type, id); }
 
-Handle Get1Resource(ResType type, SInt16 id) {
-  return Find(true, [&](const ResourceRecord& r) { return r.type == type && r.id == id; });
-}
+Handle Get1Resource(ResType type, SInt16 id) { return FindTypeAndId(true, type, id); }
 
 Handle GetNamedResource(ResType type, ConstStr255Param name) {
   std::string n = PToStd(name);
@@ -410,6 +431,7 @@ void AddResource(Handle data, ResType type, SInt16 id, ConstStr255Param name) {
   r.rec.attributes = resChanged;
   r.handle = data;
   f->resources.push_back(std::move(r));
+  f->Changed();
   f->dirty = true;
   SetError(noErr);
 }
@@ -432,6 +454,7 @@ void RemoveResource(Handle resource) {
   Found found = FindHandle(resource);
   if (!found.file || !found.file->writable) return SetError(rmvResFailed);
   found.file->resources.erase(found.file->resources.begin() + long(found.index));
+  found.file->Changed();
   found.file->dirty = true;
   SetError(noErr);
 }

@@ -41,7 +41,12 @@ ArrayIndexT CSheet::InsertItemsAt(ArrayIndexT count, ArrayIndexT atIndex,
 bool CSheet::FetchItemAt(ArrayIndexT index, TSheetStruct& sheet) const {
   uint8_t image[kTSheetStructSize];
   if (!LArray::FetchItemAt(index, image)) return false;
-  sheet = ReadTSheetStruct(image);
+  if (!itsHasRead || std::memcmp(image, itsReadImage, sizeof image) != 0) {
+    itsReadSheet = ReadTSheetStruct(image);
+    std::memcpy(itsReadImage, image, sizeof image);
+    itsHasRead = true;
+  }
+  sheet = itsReadSheet;
   return true;
 }
 

@@ -46,4 +46,9 @@ class CSheet : public LArray {
   bool GetPart(SInt32 number, Part TSheetStruct::*part, Part& out) const;
 
   TSheetStruct itsWorkSheet;  // the record "Normal" is built from
+  // The last sheet read with its image: text layout reads the same few sheets thousands of times
+  // a page, and decoding one costs far more than comparing its bytes.
+  mutable uint8_t itsReadImage[kTSheetStructSize] = {};
+  mutable TSheetStruct itsReadSheet;
+  mutable bool itsHasRead = false;
 };

@@ -172,6 +172,12 @@ TEST_F(ResourceFiles, ApplicationResourcesAreAtTheEndOfTheChain) {
   UseResFile(app);
   EXPECT_NE(GetResource(FourCC("STR#"), 2061), own);
   UseResFile(user);
+  RemoveResource(own);  // the application's shows through again
+  ASSERT_EQ(ResError(), noErr);
+  DisposeHandle(own);
+  Handle behind = GetResource(FourCC("STR#"), 2061);
+  EXPECT_NE(behind, nullptr);
+  EXPECT_EQ(HomeResFile(behind), app);
   CloseResFile(user);
   EXPECT_EQ(ResError(), noErr);
   EXPECT_EQ(CurResFile(), app);
