@@ -387,9 +387,23 @@ void DataBrowser::RevealItem(DataBrowserItemID id) {
 }
 
 void DataBrowser::ResizeFrameBy(SInt16 dh, SInt16 dv, Boolean refresh) {
+  // A selected row in view stays in view when the list gets shorter.
+  const DataBrowserItemID shown = SelectedRowInView();
   View::ResizeFrameBy(dh, dv, refresh);
   ResizeImageTo(GetFrameSize().width, GetFrameSize().height, false);
   AdjustScrollBars();
+  if (shown != kDataBrowserNoItem) RevealItem(shown);
+}
+
+DataBrowserItemID DataBrowser::SelectedRowInView() const {
+  const Rect list = ListRect();
+  const SInt32 height = std::max<SInt32>(1, rowHeight_);
+  const SInt32 first = (top_ + height - 1) / height;
+  const SInt32 end =
+      std::min<SInt32>(SInt32(rows_.size()), (top_ + list.bottom - list.top) / height);
+  for (SInt32 row = first; row < end; ++row)
+    if (IsItemSelected(rows_[size_t(row)].id)) return rows_[size_t(row)].id;
+  return kDataBrowserNoItem;
 }
 
 void DataBrowser::ListenToMessage(MessageT message, void* param) {

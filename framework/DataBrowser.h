@@ -177,6 +177,8 @@ class DataBrowser : public View, public Commander, public Listener {
   std::string ItemText(DataBrowserItemID id, DataBrowserPropertyID property) const;
   // Left of a cell's text: the padding, and in the first column the triangle's room.
   SInt32 CellInset(const Row& row, size_t column) const;
+  // The first selected row shown whole, or kDataBrowserNoItem.
+  DataBrowserItemID SelectedRowInView() const;
 
   std::vector<Column> columns_;
   std::unordered_map<DataBrowserItemID, Item> items_;

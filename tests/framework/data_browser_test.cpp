@@ -307,6 +307,31 @@ TEST_F(DataBrowserTest, TheWheelScrollsWithinTheRowsAndRevealShowsARow) {
   EXPECT_EQ(list->GetScrollTop(), 0);
 }
 
+// A list made shorter (the main window's format list when the sheet preview comes back) keeps
+// the selected row in view; a selection already out of view does not move the list.
+TEST_F(DataBrowserTest, ASelectedRowInViewStaysInViewWhenTheListGetsShorter) {
+  std::vector<std::pair<DataBrowserItemID, std::string>> many;
+  for (DataBrowserItemID id = 1; id <= 40; ++id) many.push_back({id, "item " + std::to_string(id)});
+  AddNamed(many);
+  auto shown = [&](SInt32 row) {
+    Rect r = list->GetRowRect(row), frame;
+    list->CalcLocalFrameRect(frame);
+    return r.top >= frame.top + list->GetHeaderHeight() && r.bottom <= frame.bottom;
+  };
+  const SInt32 low = (220 - list->GetHeaderHeight() - 15) / list->GetRowHeight() - 1;
+  ASSERT_TRUE(shown(low));
+  list->SetSelectedItems({DataBrowserItemID(low + 1)}, DataBrowserSetOption::Assign);
+  list->ResizeFrameBy(0, -120, true);
+  EXPECT_GT(list->GetScrollTop(), 0);
+  EXPECT_TRUE(shown(low));
+
+  list->ResizeFrameBy(0, 120, true);
+  list->SetScrollPosition(0, 0);
+  list->SetSelectedItems({40}, DataBrowserSetOption::Assign);
+  list->ResizeFrameBy(0, -120, true);
+  EXPECT_EQ(list->GetScrollTop(), 0);
+}
+
 }  // namespace
 
 namespace {
