@@ -275,8 +275,7 @@ TEST_F(DatabaseDocument, AFileThatIsNoDatabaseIsRefusedUnchanged) {
     SCOPED_TRACE(c.name);
     std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
     EXPECT_FALSE(OpenAt(dir / c.name));
-    std::ifstream in(dir / c.name, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+    EXPECT_EQ(testsupport::ReadFileText(dir / c.name), c.bytes);
   }
 }
 
@@ -318,9 +317,7 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    files[entry.path().filename().string()] = testsupport::ReadFileText(entry.path());
   }
   return files;
 }
@@ -345,8 +342,7 @@ void MakeFilled(const fs::path& folder, int count) {
 
 // Where the image after the first `n` ends in a records file.
 std::uintmax_t ImagesEnd(const fs::path& records, int n) {
-  std::ifstream in(records, std::ios::binary);
-  std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string b = testsupport::ReadFileText(records);
   std::uintmax_t at = kBaseCfgAreaSize;
   for (int i = 0; i < n; ++i) {
     const auto* p = reinterpret_cast<const UInt8*>(b.data() + at);

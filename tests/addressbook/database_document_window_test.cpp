@@ -125,8 +125,7 @@ TEST_F(CutDatabaseWindow, ACutRecordsFileSaysSoAndItsRepairShowsWhatWasRead) {
             0)
       << out;
   // Where the third image starts: each is 36 bytes of header, its fields and slack + 1.
-  std::ifstream in(base, std::ios::binary);
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string b = testsupport::ReadFileText(base);
   size_t at = 8000;
   for (int i = 0; i < 2 && at + 36 <= b.size(); ++i) {
     size_t size = 37 + ((size_t(uint8_t(b[at + 6])) << 8) | uint8_t(b[at + 7]));

@@ -965,10 +965,7 @@ TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeThisDatabasesIsRefused) {
 
 namespace dbfind {
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string FileBytes(const fs::path& path) { return testsupport::ReadFileText(path); }
 
 // "Old.spl" would be given "Old.mbl" and "Old.idx": splitting into it beside a closed
 // "Old.dbl" must not overwrite that database's notes, pictures and index.

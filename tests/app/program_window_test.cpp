@@ -763,8 +763,7 @@ TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
       0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0) << "the program did not end";
-  std::ifstream written(out, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(written), {}};
+  const std::string text = testsupport::ReadFileText(out);
   EXPECT_NE(text.find("Anna"), std::string::npos) << text;
   EXPECT_NE(text.find("Baker"), std::string::npos) << text;
 }
@@ -891,8 +890,7 @@ TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   ASSERT_TRUE(WaitUntilGone("^Replace File$"));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Escape"), 0);
   ASSERT_TRUE(WaitUntilGone("^Save the label as:$"));
-  std::ifstream in(myLabels / "other.lbl", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), different);
+  EXPECT_EQ(testsupport::ReadFileText(myLabels / "other.lbl"), different);
   EXPECT_FALSE(std::filesystem::exists(myLabels / "other.ps"));
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }

@@ -750,10 +750,7 @@ TEST_F(Engine, RefusesTheRecordAfterTheLimit) {
 // file holds, as the next opening measures.
 TEST_F(Engine, AFailedAppendLeavesFileCountsAndIndexAsTheyWere) {
   for (const char* name : {"Adams", "Baker"}) Add(name, "x");
-  auto bytes = [&] {
-    std::ifstream in(db.dir / "Addresses.dbl", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
+  auto bytes = [&] { return testsupport::ReadFileText(db.dir / "Addresses.dbl"); };
   filefaults::Reset();
   Add("Clark", "x");
   const long writes = filefaults::Calls(filefaults::Op::write);  // the image's is the last

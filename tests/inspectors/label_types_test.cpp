@@ -27,10 +27,7 @@ using inspectortest::InspectorDocument;
 
 std::string FormatsScript() { return testsupport::TestData("label_formats.py").string(); }
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string FileBytes(const std::filesystem::path& path) { return testsupport::ReadFileText(path); }
 
 TLabel Format(const char* name, double width, double height, SInt16 unit = 1) {
   TLabel label;

@@ -47,6 +47,7 @@
 #include "document/CTesseDoc.h"
 #include "frames/FrameKinds.h"
 #include "support/DocumentPageModel.h"
+#include "support/TestSupport.h"
 #include "framework/AlertPresenter.h"
 #include "platform/MacRoman.h"
 #include "platform/Memory.h"
@@ -353,10 +354,7 @@ void MakeDocument(const fs::path& dir) {
 }
 
 std::string CheckDocument(const fs::path& dir, const std::vector<std::string>& steps) {
-  const auto bytes = [](const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
+  const auto bytes = testsupport::ReadFileText;
   const std::string now = bytes(dir / "Label.lbl");
   const bool saved = std::find(steps.begin(), steps.end(), "saved") != steps.end();
   if (now == bytes(dir / "new.ref")) {
@@ -391,10 +389,7 @@ void MakeAsideDocument(const fs::path& dir) {
 }
 
 std::string CheckAside(const fs::path& dir, const std::vector<std::string>& steps) {
-  const auto bytes = [](const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
+  const auto bytes = testsupport::ReadFileText;
   if (bytes(dir / "Label.lbl") != bytes(dir / "old.ref")) return "the document's file changed";
   const std::vector<AutosavedDocument> asides = FindDocumentsAside();
   if (asides.empty() || asides[0].slot != 1 ||

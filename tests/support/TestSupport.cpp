@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #if defined(LABELS_TESTS_UNDER_ASAN)
 #include <sanitizer/lsan_interface.h>
@@ -47,9 +48,18 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& p) {
+// Read through the stream buffer in blocks: a character at a time is slow in the sanitizer build,
+// and the kill trials compare whole files hundreds of times.
+std::string ReadFileText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream all;
+  if (in && in.peek() != std::char_traits<char>::eof()) all << in.rdbuf();
+  return std::move(all).str();
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& p) {
+  const std::string text = ReadFileText(p);
+  return {text.begin(), text.end()};
 }
 
 void WriteFileBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {

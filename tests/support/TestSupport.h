@@ -58,6 +58,8 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A file's whole contents, read in one go (empty when it cannot be read).
+std::string ReadFileText(const std::filesystem::path& p);
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& p);
 void WriteFileBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes);
 
