@@ -62,8 +62,9 @@ class PixelCodec {
   int width_ = 0;
   int height_ = 0;
   short depth_ = 0;
-  std::vector<uint32_t> palette_;                  // indexed depths: colour of each index
-  std::shared_ptr<const std::vector<uint8_t>> inverse_;  // 15-bit colour to index, found on first write
+  std::vector<uint32_t> palette_;  // indexed depths: colour of each index
+  // 15-bit colour to index, found on first write.
+  std::shared_ptr<const std::vector<uint8_t>> inverse_;
   // The last colour encoded and its value: images are mostly runs of one colour.
   uint32_t lastColor_ = 0;
   uint32_t lastValue_ = 0;

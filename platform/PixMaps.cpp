@@ -83,8 +83,8 @@ uint16_t WidenChannel(uint32_t c, int bits) {
 // holding one when the cache is emptied keeps it.
 std::shared_ptr<const std::vector<uint8_t>> InverseFor(const std::vector<uint32_t>& palette,
                                                        int res) {
-  static std::map<std::pair<int, std::vector<uint32_t>>,
-                  std::shared_ptr<const std::vector<uint8_t>>> cache;
+  using Inverse = std::shared_ptr<const std::vector<uint8_t>>;
+  static std::map<std::pair<int, std::vector<uint32_t>>, Inverse> cache;
   auto key = std::make_pair(res, palette);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= 8) cache.clear();
@@ -145,16 +145,6 @@ CTabHandle GetCTable(short depth) {
 }
 
 void DisposeCTable(CTabHandle table) { DisposeHandle(reinterpret_cast<Handle>(table)); }
-
-int NearestColorIndex(CTabHandle table, const RGBColor& color) {
-  int best = 0, bestDistance = std::numeric_limits<int>::max();
-  for (int i = 0, n = CTabEntryCount(table); i < n; ++i) {
-    int d = Distance((**table).ctTable[i].rgb, color);
-    if (d < bestDistance) best = i, bestDistance = d;
-    if (d == 0) break;
-  }
-  return best;
-}
 
 OSErr MakeITable(CTabHandle table, ITabHandle inverse, short res) {
   if (!inverse || res < 3 || res > 5 || CTabEntryCount(table) == 0) return paramErr;

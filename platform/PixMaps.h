@@ -45,8 +45,6 @@ constexpr int kITabHeaderBytes = 6;
 // Fills `inverse` (resized as needed) with the nearest entry of `table` for every cell at
 // resolution `res` (3 to 5). noErr, paramErr or memFullErr.
 OSErr MakeITable(CTabHandle table, ITabHandle inverse, short res);
-// The table entry index nearest a colour.
-int NearestColorIndex(CTabHandle table, const RGBColor& color);
 
 // ---- Pixel maps ----------------------------------------------------------------------------
 

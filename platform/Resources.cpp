@@ -29,6 +29,12 @@ struct ResFile {
   std::vector<Resource> resources;
 
   ResFile() = default;
+  ResFile(const ResFile&) = delete;
+  ResFile& operator=(const ResFile&) = delete;
+  ~ResFile() {
+    for (auto& r : resources) DisposeHandle(r.handle);
+  }
+
   // The first resource of a type and ID: drawing asks for patterns thousands of times a frame.
   Resource* Lookup(ResType type, SInt16 id) {
     if (!indexed) {
@@ -40,12 +46,8 @@ struct ResFile {
     auto it = byTypeAndId.find(Key(type, id));
     return it == byTypeAndId.end() ? nullptr : &resources[it->second];
   }
+  // Called after `resources` gains or loses an entry.
   void Changed() { indexed = false; }
-  ResFile(const ResFile&) = delete;
-  ResFile& operator=(const ResFile&) = delete;
-  ~ResFile() {
-    for (auto& r : resources) DisposeHandle(r.handle);
-  }
 
  private:
   static uint64_t Key(ResType type, SInt16 id) { return (uint64_t(type) << 16) | uint16_t(id); }

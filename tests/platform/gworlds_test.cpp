@@ -141,7 +141,16 @@ TEST(GWorldTest, EightBitWorldsTakeTheNearestColourOfTheirTable) {
   CTabHandle table = GetPixMapCTable(pm);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(CTabEntryCount(table), 256);
-  EXPECT_EQ(c, (**table).ctTable[NearestColorIndex(table, nearlyRed)].rgb);
+  // The entry nearest the colour asked for, by the distance of the channels' high bytes.
+  auto distance = [&](const RGBColor& e) {
+    const int r = (e.red >> 8) - (nearlyRed.red >> 8), g = (e.green >> 8) - (nearlyRed.green >> 8),
+              b = (e.blue >> 8) - (nearlyRed.blue >> 8);
+    return r * r + g * g + b * b;
+  };
+  RGBColor nearest = (**table).ctTable[0].rgb;
+  for (int i = 1; i < 256; ++i)
+    if (distance((**table).ctTable[i].rgb) < distance(nearest)) nearest = (**table).ctTable[i].rgb;
+  EXPECT_EQ(c, nearest);
   DisposeGWorld(world);
 }
 
