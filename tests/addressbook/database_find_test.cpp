@@ -961,12 +961,6 @@ TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeThisDatabasesIsRefused) {
   EXPECT_EQ(FileRecords(dir / "Addresses.dbl"), expected);
 }
 
-}  // namespace dbfind
-
-namespace dbfind {
-
-std::string FileBytes(const fs::path& path) { return testsupport::ReadFileText(path); }
-
 // "Old.spl" would be given "Old.mbl" and "Old.idx": splitting into it beside a closed
 // "Old.dbl" must not overwrite that database's notes, pictures and index.
 TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeAnotherDatabasesIsRefused) {
@@ -974,20 +968,21 @@ TEST_F(DatabaseFind, ASplitWhoseFilesWouldBeAnotherDatabasesIsRefused) {
   for (Person& p : old) p.picture = std::string(3000, char(p.last[0]));
   MakeWith(old, "Old");
   doc.reset();
-  const std::string records = FileBytes(dir / "Old.dbl"), memos = FileBytes(dir / "Old.mbl");
+  const std::string records = testsupport::ReadFileText(dir / "Old.dbl"),
+                    memos = testsupport::ReadFileText(dir / "Old.mbl");
   MakeWith(People(8));
   host->files.push_back(basetest::SpecFor(dir / "Old.spl"));
   EXPECT_EQ(doc->SplitDataBase(), 1);
   EXPECT_EQ(alerts.shown.size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "Old.spl"));
-  EXPECT_EQ(FileBytes(dir / "Old.dbl"), records);
-  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
+  EXPECT_EQ(testsupport::ReadFileText(dir / "Old.dbl"), records);
+  EXPECT_EQ(testsupport::ReadFileText(dir / "Old.mbl"), memos);
 
   // A name of its own splits.
   host->files.push_back(basetest::SpecFor(dir / "New.spl"));
   EXPECT_EQ(doc->SplitDataBase(), 0);
   EXPECT_TRUE(fs::exists(dir / "New.spl"));
-  EXPECT_EQ(FileBytes(dir / "Old.mbl"), memos);
+  EXPECT_EQ(testsupport::ReadFileText(dir / "Old.mbl"), memos);
 }
 
 // Merging reads the other database only: its files stay byte for byte.
@@ -1003,13 +998,14 @@ TEST_F(DatabaseFind, MergeLeavesTheOtherDatabaseFilesAsTheyWere) {
     base.Delete(true);
   }
   doc.reset();
-  const std::string records = FileBytes(dir / "Other.dbl"), memos = FileBytes(dir / "Other.mbl");
+  const std::string records = testsupport::ReadFileText(dir / "Other.dbl"),
+                    memos = testsupport::ReadFileText(dir / "Other.mbl");
   MakeWith(People(5));
   host->files.push_back(basetest::SpecFor(dir / "Other.dbl"));
   EXPECT_EQ(doc->MergeDataBase(), 0);
   EXPECT_EQ(doc->GetBase()->GetNumRecords(), 6 + 20);
-  EXPECT_EQ(FileBytes(dir / "Other.dbl"), records);
-  EXPECT_EQ(FileBytes(dir / "Other.mbl"), memos);
+  EXPECT_EQ(testsupport::ReadFileText(dir / "Other.dbl"), records);
+  EXPECT_EQ(testsupport::ReadFileText(dir / "Other.mbl"), memos);
 }
 
 }  // namespace dbfind

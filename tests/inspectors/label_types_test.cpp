@@ -27,8 +27,6 @@ using inspectortest::InspectorDocument;
 
 std::string FormatsScript() { return testsupport::TestData("label_formats.py").string(); }
 
-std::string FileBytes(const std::filesystem::path& path) { return testsupport::ReadFileText(path); }
-
 TLabel Format(const char* name, double width, double height, SInt16 unit = 1) {
   TLabel label;
   StdToP(name, label.name);
@@ -221,7 +219,7 @@ TEST_F(LabelTypes, DraggingARowMovesItsFormatAndCancelKeepsTheFile) {
     SCOPED_TRACE(cancel ? "Cancel" : "closed");
     WriteFormats({"Alpha,144,72,36,36,18,18,2,5,1,0,1", "Beta,100,50,10,10,0,0,1,1,3,4,2",
                   "Gamma,72,72,0,0,0,0,3,3,4,0,3"});
-    const std::string before = FileBytes(file);
+    const std::string before = testsupport::ReadFileText(file);
     auto* list = dynamic_cast<CLabelList*>(Window::CreateWindow(kLabelListLayout, &app));
     ASSERT_TRUE(list);
     list->Show();
@@ -250,7 +248,7 @@ TEST_F(LabelTypes, DraggingARowMovesItsFormatAndCancelKeepsTheFile) {
     if (cancel) list->ListenToMessage(msg_Cancel, nullptr);
     delete list;
     if (cancel) {
-      EXPECT_EQ(FileBytes(file), before);
+      EXPECT_EQ(testsupport::ReadFileText(file), before);
     } else {
       EXPECT_EQ(DumpFormats(), "Beta,100,50,10,10,0,0,1,1,3,4,2\nGamma,72,72,0,0,0,0,3,3,4,0,3\n"
                                "Alpha,144,72,36,36,18,18,2,5,1,0,1\n");
@@ -294,7 +292,7 @@ TEST_F(LabelTypes, AFileThatCannotBeReadIsNamedAndLeftByteForByte) {
   // Damaged: 125 bytes. Unreadable: a folder in the file's place.
   WriteFormats({"Alpha,144,72,36,36,18,18,2,5,1,0,1"});
   { std::ofstream(file, std::ios::binary | std::ios::app) << 'x'; }
-  const std::string damaged = FileBytes(file);
+  const std::string damaged = testsupport::ReadFileText(file);
   TLabel label = Format("Beta", 100, 50);
   PressReturn();  // refused: the file cannot take it
   PressEscape();
@@ -302,7 +300,7 @@ TEST_F(LabelTypes, AFileThatCannotBeReadIsNamedAndLeftByteForByte) {
   ASSERT_EQ(HeadlessAlerts().shown.size(), 1u);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("Custom Labels"), std::string::npos);
   EXPECT_NE(HeadlessAlerts().shown[0].text.find("damaged"), std::string::npos);
-  EXPECT_EQ(FileBytes(file), damaged);
+  EXPECT_EQ(testsupport::ReadFileText(file), damaged);
 
   // The list: said, read-only (New, Edit, Delete, Sort off), and the file unchanged on OK.
   HeadlessAlerts().shown.clear();
@@ -314,7 +312,7 @@ TEST_F(LabelTypes, AFileThatCannotBeReadIsNamedAndLeftByteForByte) {
     EXPECT_FALSE(list->FindPaneByID(id)->IsEnabled()) << id;
   list->ListenToMessage(CLabelList::kNew, nullptr);  // ignored
   delete list;
-  EXPECT_EQ(FileBytes(file), damaged);
+  EXPECT_EQ(testsupport::ReadFileText(file), damaged);
 
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
@@ -372,11 +370,11 @@ TEST_F(LabelTypes, NewDeleteSortAndCancelInTheList) {
             "Alpha,144,72,36,36,18,18,2,5,1,0,1\nDelta,144,72,36,36,18,18,1,1,1,0,1\n"
             "Beta,100,50,10,10,0,0,1,1,3,4,2\n");
   // Sort, then Cancel: nothing reaches the file.
-  const std::string before = FileBytes(file);
+  const std::string before = testsupport::ReadFileText(file);
   ClickButton(kLabelListLayout, CLabelList::kSort);
   PressEscape();
   EXPECT_EQ(DocumentDialogs::DialogLabelList(&app, &chosen), msg_Cancel);
-  EXPECT_EQ(FileBytes(file), before);
+  EXPECT_EQ(testsupport::ReadFileText(file), before);
 
   auto* list = dynamic_cast<CLabelList*>(Window::CreateWindow(kLabelListLayout, &app));
   ASSERT_TRUE(list);
@@ -402,7 +400,7 @@ TEST_F(LabelTypes, NewDeleteSortAndCancelInTheList) {
   ASSERT_EQ(HeadlessAlerts().shown.size(), 4u);
   EXPECT_EQ(HeadlessAlerts().shown[0].alertId, CLabelList::kDeleteAlert);
   delete list;  // changed and not cancelled: written back
-  EXPECT_EQ(FileBytes(file), "");
+  EXPECT_EQ(testsupport::ReadFileText(file), "");
 }
 
 }  // namespace
