@@ -169,6 +169,8 @@ class GtkWindowSystem : public WindowSystem {
   void MenuBarChanged() override;
   void MenuStatusChanged() override;
   SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) override;
+  void ProgramEnding() override { ending_ = true; }
+  bool Ending() const { return ending_; }
 
   void Post(const EventRecord& e) {
     input_.Post(e);
@@ -236,6 +238,7 @@ class GtkWindowSystem : public WindowSystem {
   bool focusCheckPending_ = false;
   // The work area as the X server gave it this turn: placing a window asks for it several times.
   std::optional<Rect> desktop_;
+  bool ending_ = false;
 };
 
 // One program window: a GTK window holding an optional menu bar over a drawing area that shows
@@ -293,8 +296,23 @@ class GtkPeer : public WindowPeer {
   ~GtkPeer() override {
     if (rebuildSource_) g_source_remove(rebuildSource_);
     gSystem->RemovePeer(this);
+    if (gSystem->Ending()) {
+      Abandon();
+      return;
+    }
     gtk_widget_destroy(top_);
     g_object_unref(top_);
+  }
+  // Leaves the window to the end of the process, nothing in it pointing back at this peer:
+  // taking a window down widget by widget would only delay the end.
+  void Abandon() {
+    g_signal_handlers_disconnect_by_data(top_, this);
+    g_signal_handlers_disconnect_by_data(area_, this);
+    if (!menuBar_) return;
+    g_signal_handlers_disconnect_by_data(menuBar_, this);
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(menuBar_));
+    for (GList* t = titles; t; t = t->next) g_object_set_data(G_OBJECT(t->data), "peer", nullptr);
+    g_list_free(titles);
   }
 
   void Show() override {

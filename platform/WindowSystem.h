@@ -121,6 +121,9 @@ class WindowSystem {
   virtual void MenuStatusChanged() {}
   // Pops the menu up with its top-left at a global point; menu id << 16 | item, 0 for none.
   virtual SInt32 PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16 popUpItem) = 0;
+  // The program is ending: the windows still open may be left for the end of the process to
+  // take, the display dropping them with its connection.
+  virtual void ProgramEnding() {}
 };
 
 WindowSystem& CurrentWindowSystem();

@@ -4,6 +4,7 @@
 #include "app/CTesseApp.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgramWiring.h"
+#include "platform/WindowSystem.h"
 
 // Runs the program on the screen. Files named on the command line are opened, those after
 // --print printed. Without a display it ends at once, unless it was started to quit after its
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
   WireProgram(screen);
   CTesseApp app({&RegisterAllQWClasses}, std::move(launch));
   app.Run();
+  CurrentWindowSystem().ProgramEnding();
   return 0;
 }
