@@ -93,6 +93,18 @@ OSErr EncodeResourceFork(const std::vector<ResourceRecord>& resources,
 }
 
 OSErr DecodeResourceFork(std::span<const uint8_t> bytes, std::vector<ResourceRecord>* resources) {
+  std::vector<ResourceRecord> records;
+  std::vector<std::span<const uint8_t>> data;
+  if (OSErr err = DecodeResourceForkInPlace(bytes, &records, &data)) return err;
+  for (size_t i = 0; i < records.size(); ++i)
+    records[i].data.assign(data[i].begin(), data[i].end());
+  *resources = std::move(records);
+  return noErr;
+}
+
+OSErr DecodeResourceForkInPlace(std::span<const uint8_t> bytes,
+                                std::vector<ResourceRecord>* resources,
+                                std::vector<std::span<const uint8_t>>* dataOf) {
   be::Reader hr(bytes);
   uint64_t dataOffset = hr.U32(), mapOffset = hr.U32(), dataLength = hr.U32(), mapLength = hr.U32();
   if (!hr.ok() || dataOffset + dataLength > bytes.size() || mapOffset + mapLength > bytes.size() ||
@@ -109,6 +121,7 @@ OSErr DecodeResourceFork(std::span<const uint8_t> bytes, std::vector<ResourceRec
   if (2 + uint64_t(typeCount) * kTypeEntrySize > typeList.size()) return mapReadErr;
 
   std::vector<ResourceRecord> result;
+  std::vector<std::span<const uint8_t>> resultData;
   for (uint32_t t = 0; t < typeCount; ++t) {
     const uint8_t* entry = typeList.data() + 2 + t * kTypeEntrySize;
     ResType type = be::GetU32(entry);
@@ -133,10 +146,11 @@ OSErr DecodeResourceFork(std::span<const uint8_t> bytes, std::vector<ResourceRec
       if (uint64_t(offset) + 4 > data.size()) return mapReadErr;
       uint32_t length = be::GetU32(data.data() + offset);
       if (length > data.size() - offset - 4) return mapReadErr;
-      rec.data.assign(data.begin() + offset + 4, data.begin() + offset + 4 + length);
+      resultData.push_back(data.subspan(offset + 4, length));
       result.push_back(std::move(rec));
     }
   }
   *resources = std::move(result);
+  *dataOf = std::move(resultData);
   return noErr;
 }

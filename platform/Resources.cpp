@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "platform/AppleDouble.h"
@@ -18,6 +19,7 @@ namespace {
 struct Resource {
   ResourceRecord rec;
   Handle handle = nullptr;
+  std::span<const uint8_t> stored;  // the data, in its file's bytes, while `rec.data` is empty
 };
 
 struct ResFile {
@@ -27,6 +29,7 @@ struct ResFile {
   bool writable = false;
   bool dirty = false;  // resources were added or removed since the last write
   std::vector<Resource> resources;
+  std::vector<uint8_t> bytes;  // the application's file as read, its resources' data left in it
 
   ResFile() = default;
   ResFile(const ResFile&) = delete;
@@ -79,17 +82,16 @@ ResFile* FindFile(SInt16 refNum) {
   return nullptr;
 }
 
-// The files searched from the current one on.
-std::vector<ResFile*> SearchOrder(bool currentOnly) {
+// The files searched from the current one on, without a copy: drawing looks up a pattern for
+// every frame.
+std::span<const std::unique_ptr<ResFile>> SearchOrder(bool currentOnly) {
   EnsureApplicationFile();
-  std::vector<ResFile*> files;
-  bool started = false;
-  for (auto& f : M().chain) {
-    if (f->refNum == M().current) started = true;
-    if (started) files.push_back(f.get());
-    if (started && currentOnly) break;
-  }
-  return files;
+  const auto& chain = M().chain;
+  const auto current = std::find_if(chain.begin(), chain.end(),
+                                    [](const auto& f) { return f->refNum == M().current; });
+  if (current == chain.end()) return {};
+  const size_t first = size_t(current - chain.begin());
+  return std::span(chain).subspan(first, currentOnly ? 1 : chain.size() - first);
 }
 
 struct Found {
@@ -108,12 +110,14 @@ Found FindHandle(Handle h) {
 
 Handle Load(Resource& r) {
   if (!r.handle) {
-    Handle h = NewHandle(Size(r.rec.data.size()));
+    const std::span<const uint8_t> data =
+        r.rec.data.empty() ? r.stored : std::span<const uint8_t>(r.rec.data);
+    Handle h = NewHandle(Size(data.size()));
     if (!h) {
       SetError(memFullErr);
       return nullptr;
     }
-    if (!r.rec.data.empty()) std::memcpy(*h, r.rec.data.data(), r.rec.data.size());
+    if (!data.empty()) std::memcpy(*h, data.data(), data.size());
     r.handle = h;
   }
   SetError(noErr);
@@ -122,7 +126,7 @@ Handle Load(Resource& r) {
 
 template <typename Match>
 Handle Find(bool currentOnly, Match match) {
-  for (ResFile* f : SearchOrder(currentOnly))
+  for (const auto& f : SearchOrder(currentOnly))
     for (auto& r : f->resources)
       if (match(r.rec)) return Load(r);
   SetError(resNotFound);
@@ -130,7 +134,7 @@ Handle Find(bool currentOnly, Match match) {
 }
 
 Handle FindTypeAndId(bool currentOnly, ResType type, SInt16 id) {
-  for (ResFile* f : SearchOrder(currentOnly))
+  for (const auto& f : SearchOrder(currentOnly))
     if (Resource* r = f->Lookup(type, id)) return Load(*r);
   SetError(resNotFound);
   return nullptr;
@@ -185,7 +189,8 @@ SInt16 AddFile(const fs::path& path, bool companion, bool writable,
   f->path = path;
   f->companion = companion;
   f->writable = writable;
-  for (auto& rec : records) f->resources.push_back({std::move(rec), nullptr});
+  f->resources.reserve(records.size());
+  for (auto& rec : records) f->resources.push_back({std::move(rec), nullptr, {}});
   SInt16 ref = f->refNum;
   if (atEnd)
     M().chain.push_back(std::move(f));
@@ -236,10 +241,16 @@ void EnsureApplicationFile() {
   m.applicationTried = true;
   std::vector<uint8_t> bytes;
   std::vector<ResourceRecord> records;
+  std::vector<std::span<const uint8_t>> data;
   fs::path path = ApplicationResourcePath();
-  if (fileio::ReadWholeFile(path, &bytes) != noErr || DecodeResourceFork(bytes, &records) != noErr)
+  if (fileio::ReadWholeFile(path, &bytes) != noErr ||
+      DecodeResourceForkInPlace(bytes, &records, &data) != noErr)
     return;
   m.application = AddFile(path, false, false, std::move(records), true);
+  // Read-only and read at every start: its data is copied once, when a resource is loaded.
+  ResFile& file = *m.chain.back();
+  file.bytes = std::move(bytes);  // the buffer moves with it, so the spans stay good
+  for (size_t i = 0; i < data.size(); ++i) file.resources[i].stored = data[i];
   if (m.current == 0) m.current = m.application;
 }
 
@@ -376,7 +387,7 @@ Handle Get1NamedResource(ResType type, ConstStr255Param name) {
 
 static SInt16 Count(bool currentOnly, ResType type) {
   SInt16 n = 0;
-  for (ResFile* f : SearchOrder(currentOnly))
+  for (const auto& f : SearchOrder(currentOnly))
     for (auto& r : f->resources) n = SInt16(n + (r.rec.type == type));
   SetError(noErr);
   return n;
@@ -395,10 +406,10 @@ Handle GetIndResource(ResType type, SInt16 index) { return GetInd(false, type, i
 Handle Get1IndResource(ResType type, SInt16 index) { return GetInd(true, type, index); }
 
 SInt16 Unique1ID(ResType type) {
-  auto files = SearchOrder(true);
+  const auto files = SearchOrder(true);
   for (SInt16 id = 128; id < INT16_MAX; ++id) {
     bool used = false;
-    for (ResFile* f : files)
+    for (const auto& f : files)
       for (auto& r : f->resources) used = used || (r.rec.type == type && r.rec.id == id);
     if (!used) return id;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 #include "platform/AppleDouble.h"
 #include "platform/FileFaults.h"
@@ -39,6 +40,19 @@ TEST(ResourceFork, RoundTripKeepsTypesIdsNamesAttributesAndData) {
   EXPECT_EQ(back[3].type, FourCC("LABL"));
   EXPECT_EQ(back[3].id, -5);
   EXPECT_TRUE(back[3].data.empty());
+
+  // Read in place, the records come without data and each one's bytes lie in the fork.
+  std::vector<ResourceRecord> inPlace;
+  std::vector<std::span<const uint8_t>> data;
+  ASSERT_EQ(DecodeResourceForkInPlace(bytes, &inPlace, &data), noErr);
+  ASSERT_EQ(inPlace.size(), 4u);
+  ASSERT_EQ(data.size(), 4u);
+  EXPECT_EQ(inPlace[2].name, "Previw");
+  EXPECT_TRUE(inPlace[2].data.empty());
+  EXPECT_EQ(std::vector<uint8_t>(data[2].begin(), data[2].end()), std::vector<uint8_t>(300, 7));
+  EXPECT_GE(data[2].data(), bytes.data());
+  EXPECT_LE(data[2].data() + data[2].size(), bytes.data() + bytes.size());
+  EXPECT_TRUE(data[3].empty());
 
   std::vector<uint8_t> empty;
   ASSERT_EQ(EncodeResourceFork({}, &empty), noErr);
@@ -178,6 +192,9 @@ TEST_F(ResourceFiles, ApplicationResourcesAreAtTheEndOfTheChain) {
   Handle behind = GetResource(FourCC("STR#"), 2061);
   EXPECT_NE(behind, nullptr);
   EXPECT_EQ(HomeResFile(behind), app);
+  ReleaseResource(behind);  // loaded again from the application file's bytes
+  GetIndString(text, 2061, 12);
+  EXPECT_EQ(PToStd(text), "The file could not be found.");
   CloseResFile(user);
   EXPECT_EQ(ResError(), noErr);
   EXPECT_EQ(CurResFile(), app);
