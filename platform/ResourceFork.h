@@ -39,7 +39,7 @@ OSErr EncodeResourceFork(const std::vector<ResourceRecord>& resources, std::vect
 // mapReadErr for bytes whose offsets, counts or lengths do not fit inside them.
 OSErr DecodeResourceFork(std::span<const uint8_t> bytes, std::vector<ResourceRecord>* resources);
 // The same, each record's data left in `bytes` (which must outlive the records): the records
-// come without data, and `data` holds each one's bytes at the record's index.
+// come without data, and `dataOf` holds each one's bytes at the record's index.
 OSErr DecodeResourceForkInPlace(std::span<const uint8_t> bytes,
                                 std::vector<ResourceRecord>* resources,
-                                std::vector<std::span<const uint8_t>>* data);
+                                std::vector<std::span<const uint8_t>>* dataOf);

@@ -604,6 +604,9 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   // The document printed was one of its own: the start format's stays open.
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  // Drawn again after the dialog, before the menu is looked for: a change of the window's own
+  // would pass for the menu opening, and the keys would reach the window.
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "main.png", 4));
   // File > Page Setup…, third from the menu's bottom, opens centred on the main window, and
   // Escape closes it.
   ASSERT_NO_FATAL_FAILURE(ChooseFromMenuByKeys(
