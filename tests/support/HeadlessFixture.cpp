@@ -1,5 +1,7 @@
 #include "support/HeadlessFixture.h"
 
+#include <map>
+
 #include "addressbook/AddressBookClasses.h"
 #include "app/AllClasses.h"
 #include "framework/AlertPresenter.h"
@@ -8,15 +10,30 @@
 
 namespace testsupport {
 
+namespace {
+
+// A layout file of tests/data compiled into the process's own folder the first time a test asks
+// for it: every test opens it read-only, and a compile per test cost a process start each.
+// Empty, with the compiler's output, when it does not compile.
+std::filesystem::path CompiledLayouts(const std::string& layouts, std::string* output) {
+  static TempDir folder;
+  static std::map<std::string, std::filesystem::path> compiled;
+  if (auto found = compiled.find(layouts); found != compiled.end()) return found->second;
+  const std::filesystem::path rsrc =
+      folder / (std::filesystem::path(layouts).stem().string() + ".rsrc");
+  if (RunCommand(ProgramPath("rescomp").string() + " -o " + rsrc.string() + " " +
+                     TestData(layouts).string(),
+                 output) != 0)
+    return {};
+  return compiled[layouts] = rsrc;
+}
+
+}  // namespace
+
 void HeadlessTest::SetUp() {
   std::string output;
-  const std::string rsrc =
-      (dir / (std::filesystem::path(layouts_).stem().string() + ".rsrc")).string();
-  ASSERT_EQ(RunCommand(
-                ProgramPath("rescomp").string() + " -o " + rsrc + " " + TestData(layouts_).string(),
-                &output),
-            0)
-      << output;
+  const std::filesystem::path rsrc = CompiledLayouts(layouts_, &output);
+  ASSERT_FALSE(rsrc.empty()) << output;
   refNum = OpenResourceContainer(rsrc, 1);
   ASSERT_NE(refNum, kResFileNotOpened);
   RegisterAllClasses({&RegisterAllQWClasses});

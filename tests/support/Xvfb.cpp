@@ -1,18 +1,20 @@
 #include "support/Xvfb.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 namespace testsupport {
 
@@ -45,7 +47,12 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
   int status = 0, result = -1;
   WaitUntil(
       [&] {
-        if (waitpid(pid, &status, WNOHANG) != pid) return false;
+        const pid_t waited = waitpid(pid, &status, WNOHANG);
+        if (waited == -1 && errno == ECHILD) {
+          result = kNotAChild;
+          return true;
+        }
+        if (waited != pid) return false;
         result = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         return true;
       },
@@ -54,6 +61,7 @@ int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
 }
 
 void Stop(pid_t pid) {
+  // A child the test has already waited for is gone: its number may belong to another process.
   if (pid <= 0 || WaitFor(pid, 0ms) != -1) return;
   kill(pid, SIGTERM);
   if (WaitFor(pid, 2000ms) == -1) {
@@ -64,6 +72,15 @@ void Stop(pid_t pid) {
 
 size_t CountColours(const PixelImage& image) {
   return std::unordered_set<uint32_t>(image.pixels.begin(), image.pixels.end()).size();
+}
+
+bool HasColours(const PixelImage& image, size_t count) {
+  std::vector<uint32_t> seen;
+  for (uint32_t pixel : image.pixels) {
+    if (seen.size() >= count) break;
+    if (std::find(seen.begin(), seen.end(), pixel) == seen.end()) seen.push_back(pixel);
+  }
+  return seen.size() >= count;
 }
 
 namespace {
@@ -155,14 +172,12 @@ testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
   // before. So the drawing is done once a screenshot repeats an earlier one.
   std::vector<std::vector<uint32_t>> seen;
   PixelImage shot;
-  size_t colours = 0;
   bool done = WaitUntil(
       [&] {
         if (Run("import -window " + window + " " + png.string()) != 0 ||
             ReadPng(png.string(), &shot) != noErr)
           return false;
-        colours = CountColours(shot);
-        if (colours < minColours) return false;
+        if (!HasColours(shot, minColours)) return false;
         for (const auto& earlier : seen)
           if (earlier == shot.pixels) return true;
         seen.push_back(shot.pixels);
@@ -172,8 +187,8 @@ testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
   if (image) *image = shot;
   if (!done)
     return testing::AssertionFailure()
-           << "window " << window << " was not drawn in time: the last screenshot has " << colours
-           << " colours";
+           << "window " << window << " was not drawn in time: the last screenshot has "
+           << CountColours(shot) << " colours";
   return testing::AssertionSuccess();
 }
 

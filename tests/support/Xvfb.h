@@ -30,8 +30,11 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds dead
 // Starts `args` as a child process, with DISPLAY set to `display` unless that is empty.
 pid_t Spawn(const std::vector<std::string>& args, const std::string& display);
 
-// Waits for a child; its exit status (128 when it did not exit normally), or -1 when it is
-// still running after `limit`.
+// What WaitFor answers for a process that is not (or no longer) a child: one already waited for.
+inline constexpr int kNotAChild = -2;
+
+// Waits for a child; its exit status (128 when it did not exit normally), -1 when it is still
+// running after `limit`, or kNotAChild.
 int WaitFor(pid_t pid, std::chrono::milliseconds limit);
 
 // Ends a child still running: SIGTERM, then SIGKILL when it does not end within two seconds.
@@ -39,6 +42,9 @@ void Stop(pid_t pid);
 
 // The number of distinct colours in an image.
 size_t CountColours(const PixelImage& image);
+// Whether an image holds at least `count` distinct colours: looks only as far as it must, where
+// counting them all hashes every pixel of every screenshot a wait takes.
+bool HasColours(const PixelImage& image, size_t count);
 
 // An Xvfb server, 1024 x 768 x 24, on a display it picks itself among the free ones (so tests
 // running side by side never share one); stopped when this goes. display() is empty when none
