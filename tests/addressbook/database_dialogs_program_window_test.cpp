@@ -91,7 +91,7 @@ TEST_F(DatabaseDialogsProgramWindow, TheSortDialogAndTheFindWindowTakeClicksAndT
   ASSERT_TRUE(Saw("pane 209 2805 ")) << Log();
   const std::string find = x->FindWindow("--name '^Find$'");
   ASSERT_FALSE(find.empty()) << Log();
-  ASSERT_TRUE(x->WaitUntilDrawn(find, dir / "find.png", 3));
+  ASSERT_TRUE(x->WaitUntilDrawn(find, dir / "find.xwd", 3));
   Click("209", "2805");
   Do("type --delay 30 Baker");
   Click("209", "5");

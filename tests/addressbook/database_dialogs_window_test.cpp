@@ -33,8 +33,8 @@ TEST_F(DatabaseDialogLayouts, EachOpensInARealWindowThatIsNotBlank) {
     const std::string window = x->FindWindow("--pid " + std::to_string(program));
     ASSERT_FALSE(window.empty()) << "the window did not appear";
     PixelImage image;
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / ("layout_" + std::to_string(c.layout) + ".png"),
-                                  11, &image));
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / ("layout_" + std::to_string(c.layout) + ".xwd"), 11,
+                                  &image));
     EXPECT_GT(image.width, 200);
     EXPECT_GT(image.height, 100);
     if (c.modal) {

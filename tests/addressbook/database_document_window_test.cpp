@@ -70,7 +70,7 @@ TEST_F(DatabaseDocumentWindow, TypedRecordsADeleteAndItsUndoReachTheFile) {
   EXPECT_EQ(Dump().size(), 2u) << Log();
 
   PixelImage shot;
-  ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "window.png", 8, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "window.xwd", 8, &shot));
   input << "quit" << std::endl;
   input.close();
   EXPECT_EQ(testsupport::WaitFor(program, testsupport::kWindowDeadline), 0) << Log();

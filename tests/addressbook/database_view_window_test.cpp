@@ -45,7 +45,7 @@ TEST_F(DatabaseViewWindow, ListCountersAndTypedEditors) {
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   ASSERT_FALSE(window.empty()) << "the window did not appear";
   PixelImage before;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.png", 8, &before));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.xwd", 8, &before));
   EXPECT_GT(InkIn(before, kListRows), 200) << "ten rows of names (before.png)";
   EXPECT_GT(InkIn(before, kFileCounter), 5) << "the count 50";
 
@@ -57,7 +57,7 @@ TEST_F(DatabaseViewWindow, ListCountersAndTypedEditors) {
   PixelImage typed;
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
-        return x->WaitUntilDrawn(window, dir / "typed.png", 8, &typed) &&
+        return x->WaitUntilDrawn(window, dir / "typed.xwd", 8, &typed) &&
                InkIn(typed, kZipEditor) > InkIn(before, kZipEditor) + 20 &&
                InkIn(typed, kDateEditor) > InkIn(before, kDateEditor) + 10;
       },

@@ -67,7 +67,7 @@ class ImageDropWindow : public testsupport::RealWindowTest {
         preview_.right >> preview_.bottom;
     previewH_ = (preview_.left + preview_.right) / 2;
     previewV_ = (preview_.top + preview_.bottom) / 2;
-    ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "dialog.png", 4, &plain_));
+    ASSERT_TRUE(x->WaitUntilDrawn(window_, dir / "dialog.xwd", 4, &plain_));
   }
 
   void Do(const std::string& actions) { ASSERT_EQ(x->Run("xdotool " + actions), 0) << actions; }
@@ -96,7 +96,7 @@ class ImageDropWindow : public testsupport::RealWindowTest {
       PixelImage hovering;
       EXPECT_TRUE(testsupport::WaitUntil(
           [&] {
-            return x->WaitUntilDrawn(window_, dir / "hovering.png", 4, &hovering) &&
+            return x->WaitUntilDrawn(window_, dir / "hovering.xwd", 4, &hovering) &&
                    RingChanges(hovering) > kRingShown;
           },
           testsupport::kWindowDeadline))
@@ -109,7 +109,8 @@ class ImageDropWindow : public testsupport::RealWindowTest {
     PixelImage after;
     EXPECT_TRUE(testsupport::WaitUntil(
         [&] {
-          return x->WaitUntilDrawn(window_, dir / "after.png", 4, &after) && RingChanges(after) == 0;
+          return x->WaitUntilDrawn(window_, dir / "after.xwd", 4, &after) &&
+                 RingChanges(after) == 0;
         },
         testsupport::kWindowDeadline))
         << "no ring once the drag is over (after.png)";

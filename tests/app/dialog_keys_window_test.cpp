@@ -62,31 +62,31 @@ TEST_F(DialogKeysWindow, KeysTypedInTheTextDialogsLeaveTheSelectedTextAsItWas) {
                                            " --name '^Moravella Labels : Text.lbl$'");
   ASSERT_FALSE(window.empty()) << "the label was not opened";
   PixelImage shown;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "opened.png", 4, &shown));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "opened.xwd", 4, &shown));
   // The text tool in the frame: its text typed over and then selected whole.
   ASSERT_EQ(x->Run(std::string("xdotool mousemove ") + kTextToolButton + " click 1"), 0);
-  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "tool.png", shown, &shown));
+  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "tool.xwd", shown, &shown));
   ASSERT_EQ(x->Run(std::string("xdotool mousemove ") + kInTextFrame + " click 1"), 0);
-  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "clicked.png", shown, &shown));
+  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "clicked.xwd", shown, &shown));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+a type Hello"), 0);
-  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "typed.png", shown, &shown));
+  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "typed.xwd", shown, &shown));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+a"), 0);
-  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "selected.png", shown, &shown));
+  ASSERT_TRUE(x->WaitUntilChanged(window, dir / "selected.xwd", shown, &shown));
 
   for (const TextDialog& d : kTextDialogs) {
     SCOPED_TRACE(*d.title ? d.title : d.item);
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.png", 4, &shown));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.xwd", 4, &shown));
     if (*d.key) {
       ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key " + d.key), 0);
     } else {
       ASSERT_EQ(x->Run(std::string("xdotool mousemove ") + kTextMenuTitle + " click 1"), 0);
-      ASSERT_TRUE(x->WaitUntilChanged(window, dir / "menu.png", shown, &shown));
+      ASSERT_TRUE(x->WaitUntilChanged(window, dir / "menu.xwd", shown, &shown));
       ASSERT_EQ(x->Run(std::string("xdotool mousemove ") + d.item + " click 1"), 0);
     }
     const std::string dialog =
         *d.title ? x->FindWindow(std::string("--name '") + d.title + "'") : OtherWindow(window);
     ASSERT_FALSE(dialog.empty()) << "the dialog did not open";
-    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "dialog.png", 4));
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "dialog.xwd", 4));
     for (const char* keys : {"Tab", "z q", "Delete", "Tab Tab", "shift+Tab", "BackSpace", "Return"})
       ASSERT_EQ(x->Run("xdotool windowfocus --sync " + dialog + " key --delay 30 " + keys), 0);
     // Return chose the default button; a dialog still open goes with Escape (one closing

@@ -50,7 +50,7 @@ TEST_F(HelpWindowOnScreen, OpensFromTheHelpMenuAndReturnShowsTheNextTopic) {
   const std::string main =
       x->FindWindow("--all --pid " + std::to_string(program) + " --name '^Moravella Labels : '");
   ASSERT_FALSE(main.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "main.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "main.xwd", 4));
   // The menu bar by the keyboard; each step waits for the one before (--sync, --delay).
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + main + " key --delay 200 F10 Left Down Down Return"),
             0);
@@ -58,22 +58,20 @@ TEST_F(HelpWindowOnScreen, OpensFromTheHelpMenuAndReturnShowsTheNextTopic) {
       x->FindWindow("--all --pid " + std::to_string(program) + " --name '^Help Topics$'");
   ASSERT_FALSE(help.empty()) << "the help window did not appear";
   PixelImage first;
-  ASSERT_TRUE(x->WaitUntilDrawn(help, dir / "first.png", 8, &first));
+  ASSERT_TRUE(x->WaitUntilDrawn(help, dir / "first.xwd", 8, &first));
 
   // Return clicks the default button, Next: the second topic's text replaces the first's.
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + help + " key Return"), 0);
   PixelImage next;
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
-        const std::string png = (dir / "next.png").string();
-        if (x->Run("import -window " + help + " " + png) != 0 || ReadPng(png, &next) != noErr)
-          return false;
+        if (!x->Screenshot(help, dir / "next.xwd", &next)) return false;
         return next.width == first.width && next.height == first.height &&
                next.pixels != first.pixels;
       },
       kWindowDeadline))
       << "Return did not change the topic";
-  ASSERT_TRUE(x->WaitUntilDrawn(help, dir / "next.png", 8, &next));
+  ASSERT_TRUE(x->WaitUntilDrawn(help, dir / "next.xwd", 8, &next));
   EXPECT_GE(testsupport::CountColours(next), 8u) << "a blank window";
   // Ctrl+W closes the help window, then Ctrl+Q quits.
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + help + " key ctrl+w"), 0);
@@ -94,7 +92,7 @@ TEST_F(HelpWindowOnScreen, WithoutABrowserTheHelpSaysSoInAnAlert) {
   const std::string main =
       x->FindWindow("--all --pid " + std::to_string(program) + " --name '^Moravella Labels : '");
   ASSERT_FALSE(main.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "main.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "main.xwd", 4));
   ASSERT_TRUE(std::filesystem::is_regular_file(dir / "home" / "data" / "moravella-labels" / "Help" /
                                                "index.htm"))
       << "the pages are there: what is missing is the browser";
@@ -103,7 +101,7 @@ TEST_F(HelpWindowOnScreen, WithoutABrowserTheHelpSaysSoInAnAlert) {
   const std::string alert = OtherWindow(main);
   ASSERT_FALSE(alert.empty()) << "no alert";
   PixelImage shown;
-  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4, &shown));
+  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.xwd", 4, &shown));
   EXPECT_GE(testsupport::CountColours(shown), 4u) << "a blank alert";
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
   ASSERT_TRUE(WaitUntilClosed(alert)) << "the alert stayed";

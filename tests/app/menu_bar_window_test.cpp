@@ -55,7 +55,7 @@ class MenuBarWindow : public testsupport::RealWindowTest {
       ASSERT_TRUE(Running()) << "the program ended during " << walk.name;
       // The last keys are taken: the window is drawn again after them.
       PixelImage shown;
-      EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "walked.png", 4, &shown)) << walk.name;
+      EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "walked.xwd", 4, &shown)) << walk.name;
     }
     EXPECT_EQ(x->Run("xdotool key Escape Escape"), 0);
     EXPECT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
@@ -82,7 +82,7 @@ TEST_F(MenuBarWindow, KeysAndClicksOverTheTitlesAfterAStartOnALabel) {
   Launch("moravella-labels", {label.string()});
   std::string window = MainWindow("^Moravella Labels : Text.lbl$");
   ASSERT_FALSE(window.empty()) << "the label was not opened";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "first.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "first.xwd", 4));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+q"), 0);
   ASSERT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
 

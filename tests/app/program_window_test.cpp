@@ -198,14 +198,14 @@ class ProgramWindow : public testsupport::RealWindowTest {
   void PrintToFile(const std::filesystem::path& file) {
     const std::string dialog = x->FindWindow("--name '^Print$'");
     ASSERT_FALSE(dialog.empty()) << "the print dialog did not appear";
-    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.xwd", 8));
     ASSERT_EQ(x->Run("xdotool mousemove --window " + dialog + " " + kPrintToFileRow + " click 1"),
               0);
-    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.xwd", 8));
     ASSERT_EQ(x->Run("xdotool mousemove --window " + dialog + " " + kFileButton + " click 1"), 0);
     const std::string chooser = x->FindWindow("--name '^Select a filename$'");
     ASSERT_FALSE(chooser.empty()) << "the file chooser of the print dialog did not appear";
-    ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+    ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8));
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" +
                      file.string() + "'"),
               0);
@@ -259,17 +259,14 @@ class ProgramWindow : public testsupport::RealWindowTest {
   void OpenPrintDialogThroughThePrintView(const std::string& window) {
     ASSERT_FALSE(window.empty()) << "the main window did not appear";
     PixelImage labelView;
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.xwd", 4, &labelView));
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
     ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.xwd", 4));
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
   }
   // The screen now.
-  bool Screen(PixelImage* image) {
-    const std::string png = (dir / "screen.png").string();
-    return x->Run("import -window root " + png) == 0 && ReadPng(png, image) == noErr;
-  }
+  bool Screen(PixelImage* image) { return x->Screenshot("root", dir / "screen.xwd", image); }
   // Waits until at least `change` pixels of `box` differ from the screen `before`.
   bool WaitForChange(const PixelImage& before, const DrawnBox& box, int change) {
     return testsupport::WaitUntil(
@@ -393,7 +390,7 @@ void ProgramWindow::ChooseFromEachPopUp(const std::string& window, int dx, int d
                      std::to_string((popUp.item.top + popUp.item.bottom) / 2) + " click 1"),
               0);
     EXPECT_TRUE(WaitForChange(before, popUp.shows, 20)) << "the choice did nothing";
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.xwd", 4));
   }
 }
 
@@ -402,7 +399,7 @@ std::filesystem::path ProgramWindow::SaveAsInMyLabels(const std::string& name) {
   std::filesystem::create_directories(myLabels);
   ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
   const std::string chooser = x->FindWindow("--name '^Save the label as:$'");
-  if (chooser.empty() || !x->WaitUntilDrawn(chooser, dir / "chooser.png", 8)) return {};
+  if (chooser.empty() || !x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8)) return {};
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type " + name), 0);
   EXPECT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   return myLabels / (name + ".lbl");
@@ -416,7 +413,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &image));
 
   // The server's screen is 1024 x 768 and has no window manager: the whole screen is desktop.
   // The window's menu bar is part of it.
@@ -438,7 +435,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
       << "Down made no new document";
   EXPECT_EQ(title.rfind("Moravella Labels : ", 0), 0u) << title;
   PixelImage picked;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "picked.png", 4, &picked));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "picked.xwd", 4, &picked));
   // The rectangle tool, chosen on the tool strip, draws a rectangle on the new label: its dark
   // outline appears where the mouse went, about the middle of the view where the label is.
   const int blackBefore = BlackPixels(picked, kDrawn);
@@ -451,9 +448,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
         PixelImage shot;
-        const std::string png = (dir / "drawn.png").string();
-        if (x->Run("import -window " + window + " " + png) != 0 || ReadPng(png, &shot) != noErr)
-          return false;
+        if (!x->Screenshot(window, dir / "drawn.xwd", &shot)) return false;
         blackAfter = BlackPixels(shot, kDrawn);
         return blackAfter >= blackBefore + 2 * (70 + 40);
       },
@@ -486,7 +481,7 @@ TEST_F(ProgramWindow, StartsAcrossTheScreenPicksAFormatByKeyQuitsAndComesBackAsL
   window = MainWindow("^Moravella Labels : Shop.lbl$");
   ASSERT_FALSE(window.empty()) << "the saved label was not opened";
   PixelImage reopened;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "reopened.png", 4, &reopened));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "reopened.xwd", 4, &reopened));
   EXPECT_GE(BlackPixels(reopened, kDrawn), blackBefore + 2 * (70 + 40));
   std::map<std::string, int> again = GeometryOf(*x, window);
   for (const char* value : {"X", "Y", "WIDTH", "HEIGHT"})
@@ -507,14 +502,14 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   Launch("moravella-labels", {});
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
   // The mode pop-up's "Sources": the browser lists the address book and the database.
   PixelImage labels;
   ASSERT_TRUE(Screen(&labels));
   ChooseFromMenu(kModePopUpX, kModePopUpY, kSourcesItem, true);
   ASSERT_TRUE(WaitForChange(labels, {0, 190, 120, 208}, 20)) << "no second database row";
   PixelImage sources;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sources.png", 4, &sources));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sources.xwd", 4, &sources));
   EXPECT_LT(InkPixels(sources, kLastNameEditor), 20);
   // A double click on "Office.dbl": its window fills the main view, its record shown, and the
   // name dialog asks for the files' new name.
@@ -523,7 +518,7 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
             0);
   const std::string rename = x->FindWindow("--name '^Rename Database$'");
   ASSERT_FALSE(rename.empty()) << "the rename dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(rename, dir / "rename.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(rename, dir / "rename.xwd", 4));
   // A dialog of the program's own, as its alerts, opens centred on the main window.
   ExpectCentredOn(window, rename);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + rename + " type Home"), 0);
@@ -537,7 +532,7 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
   EXPECT_FALSE(std::filesystem::exists(databases / "Office.dbl"));
   EXPECT_FALSE(std::filesystem::exists(databases / "Office.mbl"));
   PixelImage opened;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.png", 8, &opened));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "database.xwd", 8, &opened));
   EXPECT_GE(InkPixels(opened, {270, 100, 730, 600}), 2000);
 
   // Records > Delete All Records…, the seventh item from the menu's bottom: its question opens
@@ -547,7 +542,7 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
                                                "Up Up Up Up Up Up Up Return"));
   const std::string question = OtherWindow(window);
   ASSERT_FALSE(question.empty()) << "no question";
-  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.xwd", 4));
   ExpectCentredOn(window, question);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + question + " key Escape"), 0);
   ASSERT_TRUE(WaitUntilClosed(question)) << "the question stayed";
@@ -563,7 +558,7 @@ TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   PixelImage started;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &started));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &started));
   // The strip's "Rct" button, a rectangle drawn; then its "Sel" button, the arrow tool.
   ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
   ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
@@ -599,21 +594,21 @@ TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsThePro
   Launch("moravella-labels", {"--print", saved.string()});
   const std::string dialog = x->FindWindow("--name '^Print$'");
   ASSERT_FALSE(dialog.empty()) << "the print dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "print.xwd", 8));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + dialog + " key Escape"), 0);
   // The document printed was one of its own: the start format's stays open.
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   // Drawn again after the dialog, before the menu is looked for: a change of the window's own
   // would pass for the menu opening, and the keys would reach the window.
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "main.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "main.xwd", 4));
   // File > Page Setup…, third from the menu's bottom, opens centred on the main window, and
   // Escape closes it.
   ASSERT_NO_FATAL_FAILURE(ChooseFromMenuByKeys(
       kFileMenuX, kFileMenuY, {kFileMenuX, 30, kFileMenuX + 150, 300}, "Up Up Up Return"));
   const std::string setup = x->FindWindow("--name '^Page Setup$'");
   ASSERT_FALSE(setup.empty()) << "the page setup did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(setup, dir / "setup.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(setup, dir / "setup.xwd", 8));
   ExpectCentredOn(window, setup);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + setup + " key Escape"), 0);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
@@ -637,12 +632,12 @@ TEST_F(ProgramWindow, ThePrintViewPrintsOneLabelPerRecordThroughGtksPrintDialog)
   const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
   PixelImage labelView;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.png", 4, &labelView));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "label.xwd", 4, &labelView));
   // Ctrl+P in the label view: the print view, its sheet filled from the database; the label
   // range is left as it comes.
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+p"), 0);
   ASSERT_TRUE(WaitForChange(labelView, kPrintSheet, 500)) << "no print view";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sheet.xwd", 4));
 
   // File > Print > Print with Data..., chosen by keys once the File menu is open.
   ASSERT_NO_FATAL_FAILURE(
@@ -709,7 +704,7 @@ TEST_F(ProgramWindow, CancelInTheProgressWindowStopsALongRunAndLeavesNoFile) {
   ASSERT_TRUE(WaitUntilGone("^Printing$"));
   const std::string alert = OtherWindow(window);
   ASSERT_FALSE(alert.empty()) << "no word of the cancelled run";
-  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(alert, dir / "alert.xwd", 4));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + alert + " key Return"), 0);
   ASSERT_TRUE(WaitUntilClosed(alert)) << "the alert stayed";
   EXPECT_FALSE(std::filesystem::exists(out));
@@ -755,11 +750,11 @@ TEST_F(ProgramWindow, APrintRequestForADatabaseWritesItsReportAndEnds) {
   Launch("moravella-labels", {"--print", office.string()});
   const std::string report = x->FindWindow("--name '^Report$'");
   ASSERT_FALSE(report.empty()) << "the report dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(report, dir / "report.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(report, dir / "report.xwd", 4));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + report + " key Return"), 0);
   const std::string chooser = x->FindWindow("--name '^Save the report as:$'");
   ASSERT_FALSE(chooser.empty()) << "the report's chooser did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8));
   const std::filesystem::path out = dir / "office report.txt";
   ASSERT_EQ(
       x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type '" + out.string() + "'"),
@@ -856,12 +851,12 @@ TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   Launch("moravella-labels", {label.string()});
   const std::string window = MainWindow("^Moravella Labels : Sheet.lbl$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
   // Alt+P chooses the PostScript radio, which names the file Sheet.ps.
   ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
   std::string chooser = x->FindWindow("--name '^Save the label as:$'");
   ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key alt+p"), 0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   const std::filesystem::path ps = myLabels / "Sheet.ps";
@@ -884,7 +879,7 @@ TEST_F(ProgramWindow, SaveAsWritesPostScriptAndAsksBeforeReplacingAFile) {
   ChooseFromMenu(kFileMenuX, kFileMenuY, kSaveAsItem, false);
   chooser = x->FindWindow("--name '^Save the label as:$'");
   ASSERT_FALSE(chooser.empty()) << "the save dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key ctrl+a type other.ps"), 0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   const std::string ask = x->FindWindow("--name '^Replace File$'");
@@ -933,7 +928,7 @@ void ProgramWindow::StartWithATextBox(std::string& window, PixelImage& shot) {
   Launch("moravella-labels", {});
   window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kTextToolX) + " " +
                    std::to_string(kTextToolY) + " click 1"),
             0);
@@ -959,19 +954,19 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
                    " click 1"),
             0);
   ASSERT_TRUE(WaitForChange(shot, {232, 100, 256, 122}, 20)) << "the arrow was not chosen";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "arrow.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "arrow.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool mousemove 450 520 click 1"), 0);
   ASSERT_TRUE(WaitForChange(shot, {574, 324, 726, 406}, 8)) << "the frame was not dropped";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "dropped.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "dropped.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kInTextX) + " " +
                    std::to_string(kInTextY) + " click 1"),
             0);
   ASSERT_TRUE(WaitForChange(shot, {574, 324, 726, 406}, 8)) << "the frame was not chosen";
   // Ctrl+B, then 30 typed into the emptied size field with Return, then the centring.
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "chosen.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key ctrl+b"), 0);
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 20)) << "Ctrl+B did not show";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "bold.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "bold.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kSizeFieldX) + " " +
                    std::to_string(kSizeFieldY) + " click 1"),
             0);
@@ -980,7 +975,7 @@ TEST_F(ProgramWindow, TheArrowsTextFrameTakesBoldSizeAndCentringOverAllItsText) 
   ASSERT_EQ(x->Run("xdotool key BackSpace BackSpace BackSpace Delete Delete Delete type 30"), 0);
   ASSERT_EQ(x->Run("xdotool key Return"), 0);
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 100)) << "the size did not show";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sized.png", 4, &shot));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "sized.xwd", 4, &shot));
   ASSERT_EQ(x->Run("xdotool mousemove " + std::to_string(kCentreX) + " " +
                    std::to_string(kCentreY) + " click 1"),
             0);
@@ -1062,11 +1057,11 @@ TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt
   for (const char* keys : {"type 'Café'", "key Return", "type 'Line two'"})
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " " + keys), 0) << keys;
   ASSERT_TRUE(WaitForChange(shot, kTextFrame, 60)) << "the typing did not show";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "typed.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "typed.xwd", 4));
   ChooseFromMenu(kFileMenuX, kFileMenuY, kExportTextItem, false);
   const std::string chooser = x->FindWindow("--name '^Export the text as:$'");
   ASSERT_FALSE(chooser.empty()) << "the chooser did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(chooser, dir / "chooser.xwd", 8));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + chooser + " key Return"), 0);
   const std::filesystem::path written =
       dir / "home" / "data" / "moravella-labels" / "My Labels" / "J40065.txt";
@@ -1098,7 +1093,7 @@ TEST_F(ProgramWindow, APlainClickOpensEachPopUpAndAClickOnAnItemChoosesIt) {
   Launch("moravella-labels", {});
   const std::string window = MainWindow("^Moravella Labels : J40065$");
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
   ChooseFromEachPopUp(window, 0, 0);
   EXPECT_EQ(QuitWithCtrlQ(window), 0);
 }
@@ -1116,7 +1111,7 @@ TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
     Launch("moravella-labels", {});
     const std::string window = WideMainWindow();
     ASSERT_FALSE(window.empty()) << "the main window did not appear";
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
     places.push_back(GeometryOf(*x, window));
     const FramedPlace framed = FramedPlaceOf(*x, window);
     EXPECT_GT(framed.top, 0) << "start " << start << ": the window manager gave a title bar";
@@ -1146,7 +1141,7 @@ TEST_F(ProgramWindow, UnderAWindowManagerAClickLandsUnderThePointer) {
   Launch("moravella-labels", {});
   const std::string window = WideMainWindow();
   ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
   const FramedPlace framed = FramedPlaceOf(*x, window);
   ASSERT_GT(framed.top, 0) << "the window manager gave no title bar";
   ChooseFromEachPopUp(window, framed.x, framed.y);

@@ -40,25 +40,25 @@ class QuitWindow : public testsupport::RealWindowTest {
                                              " --name '^Moravella Labels : J40065$'");
     EXPECT_FALSE(window.empty()) << "the main window did not appear";
     PixelImage shown;
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "started.png", 4, &shown));
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &shown));
     // A rectangle drawn with the tool strip's rectangle tool changes the document. Each step
     // waits till the window shows it: a loaded program takes a while over each.
     EXPECT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
-    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "chosen.png", shown, &shown))
+    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "chosen.xwd", shown, &shown))
         << "the rectangle tool was not chosen";
     EXPECT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 sleep 0.2 mousemove 650 365 sleep 0.2 "
                      "mousemove 685 385 sleep 0.2 mouseup 1"),
               0);
-    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "drawn.png", shown, &shown))
+    EXPECT_TRUE(x->WaitUntilChanged(window, dir / "drawn.xwd", shown, &shown))
         << "no rectangle was drawn";
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "drawn.png", 4));
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "drawn.xwd", 4));
     return window;
   }
   // The question shows over the main window; Escape takes it away and the program stays.
   void ExpectQuestionAndEscape(const std::string& main, const char* route) {
     const std::string question = OtherWindow(main);
     ASSERT_FALSE(question.empty()) << route << " showed no question";
-    ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4)) << route;
+    ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.xwd", 4)) << route;
     ASSERT_EQ(x->Run("xdotool windowfocus --sync " + question + " key Escape"), 0);
     EXPECT_TRUE(WaitUntilOnly(main)) << route << ": the question stayed";
     EXPECT_EQ(testsupport::WaitFor(program, std::chrono::milliseconds(0)), -1)
@@ -89,7 +89,7 @@ TEST_F(QuitWindow, ASecondSigtermWhileTheQuestionWaitsEndsTheProgramWithTheChang
   ASSERT_EQ(kill(program, SIGTERM), 0);
   const std::string question = OtherWindow(window);
   ASSERT_FALSE(question.empty()) << "SIGTERM showed no question";
-  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(question, dir / "question.xwd", 4));
   ASSERT_EQ(kill(program, SIGTERM), 0);
   EXPECT_EQ(testsupport::WaitFor(program, std::chrono::seconds(10)), 0);
   EXPECT_TRUE(std::filesystem::exists(dir / "home" / "state" / "moravella-labels" / "Autosave" /
@@ -102,7 +102,7 @@ TEST_F(QuitWindow, ASecondSigtermWhileTheQuestionWaitsEndsTheProgramWithTheChang
   ASSERT_FALSE(again.empty()) << "the main window did not appear again";
   const std::string offer = OtherWindow(again);
   ASSERT_FALSE(offer.empty()) << "the changes kept aside were not offered";
-  ASSERT_TRUE(x->WaitUntilDrawn(offer, dir / "offer.png", 4));
+  ASSERT_TRUE(x->WaitUntilDrawn(offer, dir / "offer.xwd", 4));
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_F(PreprintWindow, StartLabelAndRangeFollowClicksAndTyping) {
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   ASSERT_FALSE(window.empty()) << "the dialog did not appear";
   PixelImage before;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.png", 11, &before));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.xwd", 11, &before));
   EXPECT_EQ(CountAreaPixels(before, kFirstLabel, IsUsedLabelGrey), 0) << "nothing used yet";
 
   ASSERT_EQ(x->Run("xdotool mousemove --window " + window + " --sync 64 91 click 1"), 0);
   PixelImage picked;
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
-        return x->WaitUntilDrawn(window, dir / "picked.png", 11, &picked) &&
+        return x->WaitUntilDrawn(window, dir / "picked.xwd", 11, &picked) &&
                CountAreaPixels(picked, kFirstLabel, IsUsedLabelGrey) > 100;
       },
       testsupport::kWindowDeadline))
@@ -69,7 +69,7 @@ TEST_F(PreprintWindow, StartLabelAndRangeFollowClicksAndTyping) {
   PixelImage typed;
   EXPECT_TRUE(testsupport::WaitUntil(
       [&] {
-        return x->WaitUntilDrawn(window, dir / "typed.png", 11, &typed) &&
+        return x->WaitUntilDrawn(window, dir / "typed.xwd", 11, &typed) &&
                CountAreaPixels(typed, kFirstField, IsDarkInk) > 5 &&
                DifferingInArea(picked, typed, kRangeMark) > 5;
       },

@@ -18,7 +18,7 @@ TEST_F(PrintDialogWindow, CancellingTheDialogPrintsNothing) {
   Launch("print_labels", {source.string(), out.string(), "--dialog"});
   const std::string window = x->FindWindow("--name '^Print$'");
   ASSERT_FALSE(window.empty()) << "the print dialog did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "shown.png", 8));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "shown.xwd", 8));
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window + " key Escape"), 0);
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 1);
   EXPECT_FALSE(std::filesystem::exists(out));

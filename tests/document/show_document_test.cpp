@@ -51,7 +51,7 @@ TEST_F(ShowDocument, ThePageIsDrawnWhereTheDocumentSaysAndAResizeRefits) {
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   ASSERT_FALSE(window.empty()) << "the window did not appear";
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.xwd", 4, &image));
   EXPECT_GE(image.width, 700);
   EXPECT_GE(image.height, 500);
 
@@ -90,7 +90,7 @@ TEST_F(ShowDocument, AStoryShowsInsideItsFrame) {
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   ASSERT_FALSE(window.empty()) << "the window did not appear";
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.xwd", 4, &image));
   int page[4] = {};
   ASSERT_TRUE(LastPage(page)) << Log();
   // Page points to window pixels: the page is 288 x 144 points wide and high.
@@ -116,7 +116,7 @@ TEST_F(ShowDocument, ALabelFileOpensFittedInTheWindow) {
   const std::string window = x->FindWindow("--pid " + std::to_string(program));
   ASSERT_FALSE(window.empty()) << "the window did not appear";
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.xwd", 4, &image));
   // The same page as its description gives, fitted the same way.
   EXPECT_TRUE(
       testsupport::WaitUntil([&] { return Log().find("zoom 0 237 100") != std::string::npos; },
@@ -216,7 +216,7 @@ TEST_F(ShowDocumentTrace, TheBarsAreDrawnAndTracedAndQuittingStoresTheView) {
   EXPECT_EQ(caption.y, view.y + view.h);
 
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.png", 4, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "document.xwd", 4, &image));
   std::string geometry;
   ASSERT_EQ(x->Run("xdotool getwindowgeometry --shell " + window, &geometry), 0);
   int wx = 0, wy = 0;

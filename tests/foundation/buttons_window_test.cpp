@@ -21,13 +21,13 @@ TEST_F(ButtonsWindow, ShowsEveryButtonClassInARealWindow) {
   std::string window = x->FindWindow("--name '^Buttons$'");
   ASSERT_FALSE(window.empty()) << "the window did not appear";
 
-  const auto shot = dir / "buttons.png";
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, shot, 21, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "buttons.xwd", 21, &image));
   EXPECT_EQ(image.width, 590);
   EXPECT_EQ(image.height, 340);
-  if (const char* keep = std::getenv("LABELS_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+  if (const char* keep = std::getenv("LABELS_KEEP_SCREENSHOT")) {
+    EXPECT_EQ(WritePng(keep, image), noErr);
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class FileDialogWindow : public testsupport::RealWindowTest {
     const std::string window = x->FindWindow("--name '^" + title + "$'");
     if (window.empty()) return window;
     EXPECT_EQ(x->Run("xdotool windowsize --sync " + window + " 1000 700"), 0);
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "shown.png", 8));
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "shown.xwd", 8));
     return window;
   }
   void Keys(const std::string& window, const std::string& actions) {
@@ -41,9 +41,9 @@ class FileDialogWindow : public testsupport::RealWindowTest {
   // keys sent while GTK is still making it are lost.
   void KeysThatChangeTheWindow(const std::string& window, const std::string& actions) {
     PixelImage before, now;
-    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.png", 8, &before));
+    ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.xwd", 8, &before));
     Keys(window, actions);
-    const fs::path shot = dir / "after.png";
+    const fs::path shot = dir / "after.xwd";
     ASSERT_TRUE(x->WaitUntilChanged(window, shot, before, &now)) << actions << " changed nothing";
     ASSERT_TRUE(x->WaitUntilDrawn(window, shot, 8));
   }
@@ -96,20 +96,17 @@ TEST_F(FileDialogWindow, ImageChooserPreviewsTheSelection) {
   // The home folder (the test's): its one file is selected.
   Keys(window, "key alt+Home");
 
-  const fs::path shot = dir / "chooser.png";
   long reds = 0;
   const bool seen = testsupport::WaitUntil(
       [&] {
         PixelImage screen;
-        if (x->Run("import -window " + window + " '" + shot.string() + "'") != 0 ||
-            ReadPng(shot.string(), &screen) != noErr)
-          return false;
+        if (!x->Screenshot(window, dir / "chooser.xwd", &screen)) return false;
         reds = 0;
         for (uint32_t p : screen.pixels) reds += (p & 0xFFFFFF) == 0xFF0000;
         return reds > 12000;  // 160 by 106 once fitted
       },
       kWindowDeadline, std::chrono::milliseconds(250));
-  EXPECT_TRUE(seen) << reds << " red pixels; the last screenshot is " << shot;
+  EXPECT_TRUE(seen) << reds << " red pixels in the last screenshot";
   Keys(window, "key Escape");
   EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 1);
 }

@@ -27,11 +27,11 @@ class ShowLayout : public testsupport::RealWindowTest {
 };
 
 TEST_F(ShowLayout, TheOtherValueDialogClosesWithOKOnReturn) {
-  EXPECT_EQ(ShowAndReturn({"2015"}, "other_value.png"), 0);
+  EXPECT_EQ(ShowAndReturn({"2015"}, "other_value.xwd"), 0);
 }
 
 TEST_F(ShowLayout, TheErrorAlertClosesWithItsFirstItemOnReturn) {
-  EXPECT_EQ(ShowAndReturn({"--alert", "2062"}, "error_alert.png"), 0);
+  EXPECT_EQ(ShowAndReturn({"--alert", "2062"}, "error_alert.xwd"), 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class BezierDialog : public testsupport::RealWindowTest {
                                  << testsupport::WaitFor(program, std::chrono::milliseconds(100));
     if (window.empty()) return window;
     PixelImage image;
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.png", 11, &image)) << "a blank window";
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.xwd", 11, &image)) << "a blank window";
     EXPECT_GT(image.width, 300);
     EXPECT_TRUE(
         testsupport::WaitUntil([&] { return Output().find("pane 22 ") == 0; }, kWindowDeadline));

@@ -20,7 +20,7 @@ TEST_F(ShowWindow, OpensARealWindowThatEndsOnReturn) {
   ASSERT_FALSE(window.empty()) << "the window did not appear";
 
   // The dialog's buttons and text, not one flat colour.
-  EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "settings.png", 11));
+  EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "settings.xwd", 11));
   EXPECT_EQ(PressReturnAndWait(window), 0) << "show_window did not end with OK on Return";
 }
 

@@ -42,8 +42,8 @@ TEST_F(FramePrWindow, ADoubleClickOpensTheDialogWhoseTabsShowTheirPanels) {
     Do("mousemove " + std::to_string(tabs.x + tabs.w * (2 * tab - 1) / 8) + " " +
        std::to_string(tabs.y + 10) + " click 1");
     PixelImage image;
-    const auto png = dir / ("tab" + std::to_string(tab) + ".png");
-    ASSERT_TRUE(x->WaitUntilDrawn(dialog, png, 3, &image)) << tab;
+    const auto shot = dir / ("tab" + std::to_string(tab) + ".xwd");
+    ASSERT_TRUE(x->WaitUntilDrawn(dialog, shot, 3, &image)) << tab;
     for (const PixelImage& before : shots)
       EXPECT_NE(before.pixels, image.pixels) << "tab " << tab << " shows what another showed";
     shots.push_back(image);

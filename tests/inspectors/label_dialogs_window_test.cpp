@@ -113,7 +113,7 @@ TEST_F(LabelDialogsWindow, TypedBarcodeDataReachesTheFrameAndScans) {
   ASSERT_TRUE(Saw("data=\"NEW42\"")) << Log();
   EXPECT_NE(Log().find("sym=8"), std::string::npos);
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "page.png", 2, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(main, dir / "page.xwd", 2, &image));
   CutFrame(image, dir / "frame.png");
   EXPECT_NE(Scan(dir / "frame.png").find("CODE-128:NEW42"), std::string::npos)
       << Scan(dir / "frame.png") << Log();
@@ -138,7 +138,7 @@ TEST_F(LabelDialogsWindow, TheListShowsTheFormatsAndTakesArrowKeysAndReturn) {
   const std::string dialog = x->FindWindow("--name 'Custom Label Types'");
   ASSERT_FALSE(dialog.empty()) << Log();
   PixelImage image;
-  ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "list.png", 8, &image));
+  ASSERT_TRUE(x->WaitUntilDrawn(dialog, dir / "list.xwd", 8, &image));
   EXPECT_NE(Log().find("pane 164 6400 "), std::string::npos);
   EXPECT_NE(Log().find("pane 164 6482 "), std::string::npos);
   Do("windowfocus --sync " + dialog);

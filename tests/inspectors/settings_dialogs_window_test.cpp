@@ -21,7 +21,7 @@ class SettingsDialogsWindow : public testsupport::EditPageWindow {
     const std::string window = x->FindWindow("--name '^" + title + "$'");
     EXPECT_FALSE(window.empty()) << title << "\n" << Log();
     if (window.empty()) return window;
-    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.png", 3)) << title;
+    EXPECT_TRUE(x->WaitUntilDrawn(window, dir / "dialog.xwd", 3)) << title;
     return window;
   }
   // The menu a pop-up shows (a window of the program without a title of its own), or an

@@ -119,8 +119,7 @@ void EditPageWindow::TypeInto(const Box& field, const std::string& text) {
 }
 
 bool EditPageWindow::Screen(PixelImage* image) const {
-  const std::string png = (dir / "screen.png").string();
-  return x->Run("import -window root " + png) == 0 && ReadPng(png, image) == noErr;
+  return x->Screenshot("root", dir / "screen.xwd", image);
 }
 
 std::vector<uint32_t> EditPageWindow::SettledPixels(const Box& box) const {

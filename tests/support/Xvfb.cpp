@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -115,6 +116,53 @@ std::string ReadDisplay(int fd) {
   return number.empty() ? "" : ":" + number;
 }
 
+// The 8-bit channel that `mask` selects in `pixel`.
+uint32_t Channel(uint32_t pixel, uint32_t mask) { return (pixel & mask) >> std::countr_zero(mask); }
+
+// An xwd dump of a TrueColor window of 8 bits a channel (what Xvfb's 24-bit screen gives), as
+// ReadPng gives a screenshot: rows from the top, each pixel 0xFFRRGGBB.
+bool ReadXwd(const std::filesystem::path& file, PixelImage* image) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(file);
+  constexpr size_t kHeaderWords = 25, kColourSize = 12;
+  if (bytes.size() < kHeaderWords * 4) return false;
+  const auto word = [&](size_t i) {
+    return uint32_t(bytes[4 * i]) << 24 | uint32_t(bytes[4 * i + 1]) << 16 |
+           uint32_t(bytes[4 * i + 2]) << 8 | uint32_t(bytes[4 * i + 3]);
+  };
+  const uint32_t headerSize = word(0), width = word(4), height = word(5), bitsPerPixel = word(11),
+                 bytesPerLine = word(12), red = word(14), green = word(15), blue = word(16);
+  const bool lsbFirst = word(7) == 0;
+  if (word(1) != 7 || word(2) != 2 /* ZPixmap */ || std::popcount(red) != 8 ||
+      std::popcount(green) != 8 || std::popcount(blue) != 8 || width == 0 || height == 0 ||
+      width > 8192 || height > 8192)
+    return false;
+  // A window that windows of other visuals overlap comes through xwd's own image of depth 24,
+  // whose header says 24 bits a pixel while its rows hold 32.
+  const uint32_t pixelSize = bitsPerPixel == 32 || (bitsPerPixel == 24 && bytesPerLine >= width * 4)
+                                 ? 4
+                             : bitsPerPixel == 24 ? 3
+                                                  : 0;
+  if (pixelSize == 0 || bytesPerLine < width * pixelSize) return false;
+  const uint64_t start = uint64_t(headerSize) + uint64_t(word(19)) * kColourSize;
+  if (start + uint64_t(bytesPerLine) * height > bytes.size()) return false;
+  image->width = int(width);
+  image->height = int(height);
+  image->pixels.resize(size_t(width) * height);
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint8_t* row = bytes.data() + start + size_t(y) * bytesPerLine;
+    for (uint32_t x = 0; x < width; ++x) {
+      uint32_t pixel = 0;
+      for (uint32_t b = 0; b < pixelSize; ++b) {
+        const uint32_t byte = row[x * pixelSize + (lsbFirst ? pixelSize - 1 - b : b)];
+        pixel = pixel << 8 | byte;
+      }
+      image->pixels[size_t(y) * width + x] = 0xFF000000 | Channel(pixel, red) << 16 |
+                                             Channel(pixel, green) << 8 | Channel(pixel, blue);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 XServer::XServer() {
@@ -144,6 +192,13 @@ int XServer::Run(const std::string& command, std::string* output) const {
   return RunCommand("DISPLAY=" + display_ + " " + command, output);
 }
 
+bool XServer::Screenshot(const std::string& window, const std::filesystem::path& file,
+                         PixelImage* image) const {
+  const std::string source = window == "root" ? "-root" : "-id " + window;
+  return Run("xwd -silent " + source + " -out " + ShellQuote(file.string())) == 0 &&
+         ReadXwd(file, image);
+}
+
 std::string XServer::FindWindow(const std::string& query) const {
   std::string window;
   WaitUntil(
@@ -152,21 +207,18 @@ std::string XServer::FindWindow(const std::string& query) const {
   return window.substr(0, window.find('\n'));
 }
 
-bool XServer::WaitUntilChanged(const std::string& window, const std::filesystem::path& png,
+bool XServer::WaitUntilChanged(const std::string& window, const std::filesystem::path& file,
                                const PixelImage& before, PixelImage* now) const {
   PixelImage shot;
-  const bool changed = WaitUntil(
-      [&] {
-        return Run("import -window " + window + " " + ShellQuote(png.string())) == 0 &&
-               ReadPng(png.string(), &shot) == noErr && shot.pixels != before.pixels;
-      },
-      kWindowDeadline);
+  const bool changed =
+      WaitUntil([&] { return Screenshot(window, file, &shot) && shot.pixels != before.pixels; },
+                kWindowDeadline);
   if (changed) *now = std::move(shot);  // `now` may be `before`
   return changed;
 }
 
 testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
-                                                 const std::filesystem::path& png,
+                                                 const std::filesystem::path& file,
                                                  size_t minColours, PixelImage* image) const {
   // Drawing only ever adds to what a window shows; a blinking caret returns to a picture seen
   // before. So the drawing is done once a screenshot repeats an earlier one.
@@ -174,9 +226,7 @@ testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
   PixelImage shot;
   bool done = WaitUntil(
       [&] {
-        if (Run("import -window " + window + " " + png.string()) != 0 ||
-            ReadPng(png.string(), &shot) != noErr)
-          return false;
+        if (!Screenshot(window, file, &shot)) return false;
         if (!HasColours(shot, minColours)) return false;
         for (const auto& earlier : seen)
           if (earlier == shot.pixels) return true;
@@ -194,7 +244,7 @@ testing::AssertionResult XServer::WaitUntilDrawn(const std::string& window,
 
 void RealWindowTest::SetUp() {
   if (!HaveCommand("Xvfb")) GTEST_SKIP() << "Xvfb is not installed; the real window is not tested";
-  ASSERT_TRUE(HaveCommand("xdotool") && HaveCommand("import"));
+  ASSERT_TRUE(HaveCommand("xdotool") && HaveCommand("xwd"));
   x = std::make_unique<XServer>();
   ASSERT_FALSE(x->display().empty()) << "Xvfb did not start";
 }

@@ -66,15 +66,21 @@ class XServer {
   // mapped or the deadline; empty when none was.
   std::string FindWindow(const std::string& query) const;
 
-  // Screenshots of `window` into `png` until one holds at least `minColours` colours and equals
+  // A screenshot of `window` (its id, or "root" for the whole screen), dumped by xwd into `file`
+  // and read back; false when either failed. xwd is a small X client, where ImageMagick's
+  // import took several times as long to start and to write a PNG.
+  bool Screenshot(const std::string& window, const std::filesystem::path& file,
+                  PixelImage* image) const;
+
+  // Screenshots of `window` into `file` until one holds at least `minColours` colours and equals
   // the one before (the drawing is finished); that image, or an assertion failure at the
   // deadline with the last colour count.
   testing::AssertionResult WaitUntilDrawn(const std::string& window,
-                                          const std::filesystem::path& png, size_t minColours,
+                                          const std::filesystem::path& file, size_t minColours,
                                           PixelImage* image = nullptr) const;
-  // Screenshots of `window` into `png` until one differs from `before`; true with that image in
+  // Screenshots of `window` into `file` until one differs from `before`; true with that image in
   // `now` (which may be `before`), false at the deadline.
-  bool WaitUntilChanged(const std::string& window, const std::filesystem::path& png,
+  bool WaitUntilChanged(const std::string& window, const std::filesystem::path& file,
                         const PixelImage& before, PixelImage* now) const;
 
  private:

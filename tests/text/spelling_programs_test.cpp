@@ -160,7 +160,7 @@ TEST_F(SpellDialogWindow, AReplacementTypedWithReturnGoesInAndCancelEndsTheWalk)
   const std::string window = Start("Teh cat sat\non teh mat\nthe dog ran\n");
   ASSERT_FALSE(window.empty());
   PixelImage first, second;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "first.png", 11, &first)) << "a blank dialog";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "first.xwd", 11, &first)) << "a blank dialog";
   EXPECT_GT(first.width, 300);
 
   Keys(window, "key BackSpace BackSpace BackSpace type --delay 50 'The'");
@@ -168,7 +168,7 @@ TEST_F(SpellDialogWindow, AReplacementTypedWithReturnGoesInAndCancelEndsTheWalk)
   // The next word, "teh", shows: the caption changes and the field is emptied.
   ASSERT_TRUE(testsupport::WaitUntil(
       [&] {
-        return x->WaitUntilDrawn(window, dir / "second.png", 11, &second) &&
+        return x->WaitUntilDrawn(window, dir / "second.xwd", 11, &second) &&
                second.pixels != first.pixels;
       },
       kWindowDeadline));
