@@ -46,7 +46,7 @@ TEST_F(DatabaseViewWindow, ListCountersAndTypedEditors) {
   ASSERT_FALSE(window.empty()) << "the window did not appear";
   PixelImage before;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "before.xwd", 8, &before));
-  EXPECT_GT(InkIn(before, kListRows), 200) << "ten rows of names (before.png)";
+  EXPECT_GT(InkIn(before, kListRows), 200) << "ten rows of names (before.xwd)";
   EXPECT_GT(InkIn(before, kFileCounter), 5) << "the count 50";
 
   ASSERT_EQ(x->Run("xdotool mousemove --window " + window +
@@ -62,7 +62,7 @@ TEST_F(DatabaseViewWindow, ListCountersAndTypedEditors) {
                InkIn(typed, kDateEditor) > InkIn(before, kDateEditor) + 10;
       },
       testsupport::kWindowDeadline))
-      << "the typed ZIP code and date show (typed.png)";
+      << "the typed ZIP code and date show (typed.xwd)";
   EXPECT_GT(ChangedIn(before, typed, kZipEditor), 50);
   EXPECT_EQ(ChangedIn(before, typed, kListRows), 0) << "typing leaves the list alone";
 }

@@ -100,7 +100,7 @@ class ImageDropWindow : public testsupport::RealWindowTest {
                    RingChanges(hovering) > kRingShown;
           },
           testsupport::kWindowDeadline))
-          << "the preview is ringed while a picture file hovers over it (hovering.png)";
+          << "the preview is ringed while a picture file hovers over it (hovering.xwd)";
     }
     Do(target + std::to_string(previewH_ + 8) + " " + std::to_string(previewV_ + 8) +
        " mouseup 1");
@@ -113,7 +113,7 @@ class ImageDropWindow : public testsupport::RealWindowTest {
                  RingChanges(after) == 0;
         },
         testsupport::kWindowDeadline))
-        << "no ring once the drag is over (after.png)";
+        << "no ring once the drag is over (after.xwd)";
   }
 
   // Pixels of the two-pixel band around the preview that differ from the dialog as first drawn.

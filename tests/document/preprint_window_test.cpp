@@ -62,7 +62,7 @@ TEST_F(PreprintWindow, StartLabelAndRangeFollowClicksAndTyping) {
                CountAreaPixels(picked, kFirstLabel, IsUsedLabelGrey) > 100;
       },
       testsupport::kWindowDeadline))
-      << "the first label is shown used (picked.png)";
+      << "the first label is shown used (picked.xwd)";
   EXPECT_EQ(CountAreaPixels(picked, kFourthLabel, IsUsedLabelGrey), 0) << "printing starts at the fourth";
 
   ASSERT_EQ(x->Run("xdotool mousemove --window " + window + " --sync 290 105 click 1 type 5"), 0);
@@ -74,7 +74,7 @@ TEST_F(PreprintWindow, StartLabelAndRangeFollowClicksAndTyping) {
                DifferingInArea(picked, typed, kRangeMark) > 5;
       },
       testsupport::kWindowDeadline))
-      << "the number is shown and the range radio changed (typed.png)";
+      << "the number is shown and the range radio changed (typed.xwd)";
   EXPECT_GT(DifferingInArea(picked, typed, kAllLabelsMark), 5) << "all labels went off";
   EXPECT_EQ(PressReturnAndWait(window), 0);
 }
