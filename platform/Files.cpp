@@ -128,6 +128,8 @@ struct Fork {
   bool inMemory = false;
   std::vector<uint8_t> bytes;
   int64_t base = 0;
+  // A file's mark too is kept here, and reads and writes at the mark go to it by position: a
+  // record written at a place would otherwise cost three system calls besides the write.
   int64_t mark = 0;
   int64_t End() const { return base + int64_t(bytes.size()); }
 };
@@ -603,8 +605,10 @@ OSErr ReadFork(SInt16 refNum, int64_t position, SInt32* count, void* buffer) {
   if (!fork) return rfNumErr;
   if (!count || *count < 0) return paramErr;
   if (fork->inMemory) return ReadMemory(*fork, position, count, buffer);
+  const int64_t start = position >= 0 ? position : fork->mark;
   size_t done = 0;
-  OSErr err = fileio::ReadFully(fork->fd, buffer, size_t(*count), position, &done);
+  OSErr err = fileio::ReadFully(fork->fd, buffer, size_t(*count), start, &done);
+  if (position < 0) fork->mark = start + int64_t(done);
   bool shortRead = done < size_t(*count);
   *count = SInt32(done);
   return err ? err : shortRead ? OSErr(eofErr) : OSErr(noErr);
@@ -619,13 +623,14 @@ OSErr WriteFork(SInt16 refNum, int64_t position, SInt32* count, const void* buff
     *count = 0;
     return wrPermErr;
   }
-  int64_t start = position >= 0 ? position : int64_t(lseek(fork->fd, 0, SEEK_CUR));
-  if (start < 0 || start + *count > INT32_MAX) {
+  const int64_t start = position >= 0 ? position : fork->mark;
+  if (start + *count > INT32_MAX) {
     *count = 0;
     return dskFulErr;
   }
   size_t done = 0;
-  OSErr err = fileio::WriteFully(fork->fd, buffer, size_t(*count), position, &done);
+  OSErr err = fileio::WriteFully(fork->fd, buffer, size_t(*count), start, &done);
+  if (position < 0) fork->mark = start + int64_t(done);
   if (err) *count = SInt32(done);
   return err;
 }
@@ -653,15 +658,12 @@ OSErr FSWriteAt(SInt16 refNum, SInt32 position, SInt32* count, const void* buffe
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  int64_t size = 0, mark = 0;
-  if (fork->inMemory) {
-    size = fork->End();
-    mark = fork->mark;
-  } else {
+  int64_t size = fork->End();
+  const int64_t mark = fork->mark;
+  if (!fork->inMemory) {
     struct stat st;
     if (fstat(fork->fd, &st) != 0) return ioErr;
     size = st.st_size;
-    mark = lseek(fork->fd, 0, SEEK_CUR);
   }
   int64_t target;
   switch (posMode) {
@@ -677,19 +679,15 @@ OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOffset) {
     target = size;
     result = eofErr;
   }
-  if (fork->inMemory)
-    fork->mark = target;
-  else if (lseek(fork->fd, off_t(target), SEEK_SET) < 0)
-    return ioErr;
+  fork->mark = target;
   return result;
 }
 
 OSErr GetFPos(SInt16 refNum, SInt32* position) {
   Fork* fork = FindFork(refNum);
   if (!fork) return rfNumErr;
-  const int64_t mark = fork->inMemory ? fork->mark : int64_t(lseek(fork->fd, 0, SEEK_CUR));
-  if (mark < 0 || mark > INT32_MAX) return posErr;
-  *position = SInt32(mark);
+  if (fork->mark < 0 || fork->mark > INT32_MAX) return posErr;
+  *position = SInt32(fork->mark);
   return noErr;
 }
 
@@ -714,8 +712,7 @@ OSErr SetEOF(SInt16 refNum, SInt32 logEOF) {
   if (!fork->canWrite) return wrPermErr;
   if (OSErr err = filefaults::Injected(filefaults::Op::write)) return err;
   if (ftruncate(fork->fd, off_t(logEOF)) != 0) return ErrnoToOSErr(errno);
-  off_t mark = lseek(fork->fd, 0, SEEK_CUR);
-  if (mark > logEOF) lseek(fork->fd, off_t(logEOF), SEEK_SET);
+  fork->mark = std::min<int64_t>(fork->mark, logEOF);
   return noErr;
 }
 
