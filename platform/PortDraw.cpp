@@ -9,6 +9,11 @@
 #include "platform/PortImpl.h"
 #include "platform/ShapeMasks.h"
 
+uint32_t ImagePixelOf(const RGBColor& color) {
+  return 0xFF000000u | (uint32_t(color.red >> 8) << 16) | (uint32_t(color.green >> 8) << 8) |
+         uint32_t(color.blue >> 8);
+}
+
 namespace {
 
 // Scan conversion renders squares of this side, and only those that an edge of the path
@@ -28,11 +33,7 @@ void SetSourceColor(cairo_t* cr, const RGBColor& c) {
   cairo_set_source_rgb(cr, c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
 }
 
-uint32_t PremultipliedPixel(const RGBColor* c) {
-  if (!c) return 0;
-  return 0xFF000000u | (uint32_t(c->red >> 8) << 16) | (uint32_t(c->green >> 8) << 8) |
-         uint32_t(c->blue >> 8);
-}
+uint32_t PremultipliedPixel(const RGBColor* c) { return c ? ImagePixelOf(*c) : 0; }
 
 // An 8 x 8 repeating source: `ones` where the pattern has 1 bits, `zeros` elsewhere (null: clear).
 void SetPatternSource(GrafPtr port, cairo_t* cr, const Pattern& pat, const RGBColor* ones,
@@ -456,30 +457,6 @@ void DrawShape(GrafPtr port, const PathBuilder& path, cairo_fill_rule_t rule, co
   cairo_restore(cr);
 }
 
-// The pixel cairo writes into an image for an opaque colour, asked of cairo once per colour: a
-// few colours serve a whole print run (a symbol's ink and the paper).
-uint32_t ImagePixelOf(const RGBColor& color) {
-  struct Known {
-    RGBColor color;
-    uint32_t pixel;
-  };
-  thread_local std::vector<Known> known;
-  for (const Known& k : known)
-    if (k.color == color) return k.pixel;
-  cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(one);
-  SetSourceColor(cr, color);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(one);
-  uint32_t pixel;
-  std::memcpy(&pixel, cairo_image_surface_get_data(one), 4);
-  cairo_surface_destroy(one);
-  if (known.size() >= 8) known.erase(known.begin());
-  known.push_back({color, pixel});
-  return pixel;
-}
-
 namespace {
 
 // Whether drawing can go straight into the port's pixels: an unturned image, whose context
@@ -582,6 +559,20 @@ inline void CoverPixel(uint32_t* pixels, int x, int y, uint8_t coverage, const I
   pixels[x] = coverage == 255 ? pixel : Blend(pixel, pixels[x], coverage);
 }
 
+// Lays the ink over the partly covered pixels [from, to) of a mask row, whose column x is image
+// row y's column x + shift. A solid ink's pixel is read once: through a reference the compiler
+// would read it again after every pixel written.
+void CoverSpan(uint32_t* pixels, const uint8_t* mask, int from, int to, int shift, int y,
+               const InkPixels& p) {
+  if (!p.solid) {
+    for (int x = from; x < to; ++x) CoverPixel(pixels, x + shift, y, mask[x], p);
+    return;
+  }
+  const uint32_t ink = p.ones;
+  uint32_t* row = pixels + shift;
+  for (int x = from; x < to; ++x) row[x] = Blend(ink, row[x], mask[x]);
+}
+
 // Lays an ink into the image through a shape's coverage whose pixel (0, 0) is at local `at`,
 // within the clip: a run of whole cover at once, each partly covered pixel blended.
 void DrawCoverage(GrafPtr port, const ShapeCoverage& coverage, Point at, const Ink& ink) {
@@ -611,7 +602,7 @@ void DrawCoverage(GrafPtr port, const ShapeCoverage& coverage, Point at, const I
           FillSpan(pixels, from + shift, to + shift, y, p);
           continue;
         }
-        for (int x = from; x < to; ++x) CoverPixel(pixels, x + shift, y, mask[x], p);
+        CoverSpan(pixels, mask, from, to, shift, y, p);
       }
     }
     cairo_surface_mark_dirty_rectangle(image, r.x - port->origin.h, r.y - port->origin.v, r.width,

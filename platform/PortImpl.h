@@ -150,7 +150,8 @@ cairo_region_t* ScanConvert(const PathBuilder& path, cairo_fill_rule_t rule,
 // True while the pen is hidden (HidePen, or a polygon or region being recorded).
 bool PenIsHidden(GrafPtr port);
 
-// The 32-bit pixel cairo writes into an image for an opaque colour.
+// The 32-bit pixel cairo writes into an image for an opaque colour: each channel's high byte, as
+// cairo and pixman turn a solid colour into a pixel.
 uint32_t ImagePixelOf(const RGBColor& color);
 
 // Sets the source of `cr` to draw an ink's pattern in the port's colours; false when the ink

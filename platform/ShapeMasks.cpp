@@ -29,11 +29,6 @@ void IndexRuns(ShapeCoverage& c) {
 
 }  // namespace
 
-const uint8_t* ShapeCoverage::Row(int y) const {
-  return cairo_image_surface_get_data(mask) +
-         size_t(y) * size_t(cairo_image_surface_get_stride(mask));
-}
-
 ShapeMasks::~ShapeMasks() {
   for (auto& [key, entry] : entries_) cairo_surface_destroy(entry.coverage.mask);
 }
@@ -65,6 +60,8 @@ const ShapeCoverage* ShapeMasks::Coverage(const ShapeKey& key, int left, int top
   cairo_fill(cr);
   cairo_destroy(cr);
   cairo_surface_flush(c.mask);
+  c.bytes = cairo_image_surface_get_data(c.mask);
+  c.stride = cairo_image_surface_get_stride(c.mask);
   IndexRuns(c);
   order_.push_front(key);
   const ShapeCoverage* kept =

@@ -20,11 +20,13 @@ struct ShapeCoverage {
     bool full;     // all wholly covered; otherwise all partly
   };
   cairo_surface_t* mask = nullptr;  // A8, the shape's rectangle
+  const uint8_t* bytes = nullptr;   // the mask's, kept: a row is asked for at every pixel row
+  int stride = 0;
   int width = 0, height = 0;
   std::vector<Run> runs;
   std::vector<size_t> rowRuns;  // row y's runs are [rowRuns[y], rowRuns[y + 1])
 
-  const uint8_t* Row(int y) const;
+  const uint8_t* Row(int y) const { return bytes + size_t(y) * size_t(stride); }
 };
 
 class ShapeMasks {

@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kBudgetBytes = 4 << 20;  // what the masks of a thread may hold in all
 
 const RGBColor kInk{0x3030, 0x8080, 0xC0C0};  // whole bytes, as a pixel reads back
+// Channels that are not whole bytes: the pixel written straight must be the one cairo writes.
+const RGBColor kUnevenInk{0x30FF, 0x8001, 0xFF7F};
 const RGBColor kGround{0xF0F0, 0xE0E0, 0x2020};
 
 // A shape drawn at its rectangle.
@@ -37,11 +39,11 @@ std::vector<RGBColor> Pixels() {
   return all;
 }
 
-void Ground() {
+void Ground(const RGBColor& ink = kInk) {
   Rect all = R(0, 0, PortTest::kWidth, PortTest::kHeight);
   RGBForeColor(&kGround);
   PaintRect(&all);
-  RGBForeColor(&kInk);
+  RGBForeColor(&ink);
 }
 
 // Draws as cairo draws a turned port's shapes: turned by no angle, nothing moves.
@@ -57,13 +59,14 @@ void ThroughCairo(const std::function<void()>& draw) {
   DisposeHandle(none);
 }
 
-// The pixels a shape leaves drawn at three places (the first makes its mask, the others take
-// it), straight or through cairo, on a fresh port.
-std::vector<RGBColor> DrawnAtThreePlaces(const ShapeCase& c, bool throughCairo) {
+// The pixels a shape leaves drawn in `ink` at three places (the first makes its mask, the others
+// take it), straight or through cairo, on a fresh port.
+std::vector<RGBColor> DrawnAtThreePlaces(const ShapeCase& c, const RGBColor& ink,
+                                         bool throughCairo) {
   GrafPtr port = NewImagePort(PortTest::kWidth, PortTest::kHeight);
   SetPort(port);
   SetPortAntialias(port, c.antialias);
-  Ground();
+  Ground(ink);
   const auto draw = [&] {
     for (Point at : {Point{2, 3}, Point{25, 30}, Point{-6, 41}}) {
       Rect r = R(at.h, at.v, at.h + 21, at.v + 15);
@@ -113,14 +116,15 @@ TEST(ShapeMasks, KeptShapesLeaveThePixelsCairoLeaves) {
        },
        true},
   };
-  for (const ShapeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<RGBColor> straight = DrawnAtThreePlaces(c, false);
-    const std::vector<RGBColor> cairo = DrawnAtThreePlaces(c, true);
-    for (size_t i = 0; i < straight.size(); ++i)
-      ASSERT_EQ(straight[i], cairo[i])
-          << "at " << i % PortTest::kWidth << "," << i / PortTest::kWidth;
-  }
+  for (const RGBColor& ink : {kInk, kUnevenInk})
+    for (const ShapeCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::vector<RGBColor> straight = DrawnAtThreePlaces(c, ink, false);
+      const std::vector<RGBColor> cairo = DrawnAtThreePlaces(c, ink, true);
+      for (size_t i = 0; i < straight.size(); ++i)
+        ASSERT_EQ(straight[i], cairo[i])
+            << "ink " << ink.red << " at " << i % PortTest::kWidth << "," << i / PortTest::kWidth;
+    }
 }
 
 // A clip of many rectangles takes the shape's pixels where it holds and leaves the ground
