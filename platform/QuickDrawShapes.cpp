@@ -408,7 +408,7 @@ void FrameRgn(RgnHandle rgn) {
   RgnHandle inner = NewRgn();
   CopyRgn(rgn, inner);
   InsetRgn(inner, pen.h, pen.v);
-  XorRgn(rgn, inner, inner);
+  DiffRgn(rgn, inner, inner);  // the inset lies within: what lies between is the difference
   DrawRegionSet(port, RgnCairo(inner), PenInk(port));
   DisposeRgn(inner);
 }

@@ -48,8 +48,29 @@ cairo_region_t* Dilated(const cairo_region_t* set, int dh, int dv) {
   return cairo_region_create_rectangles(rects.data(), n);
 }
 
+// Up to this inset a shrink is the region met with itself moved by each step: a few banded
+// merges, where taking the grown outside away builds a region from loose rectangles, which
+// cost several times more for the one-pixel edge drawn around every frame.
+constexpr int kShiftedShrinkLimit = 2;
+
+// Shrinks along one axis by d, at most kShiftedShrinkLimit: keeps the pixels whose neighbours
+// within d along it all lie in the region.
+cairo_region_t* ErodedByShifts(const cairo_region_t* set, int dh, int dv) {
+  cairo_region_t* out = cairo_region_copy(set);
+  const int d = std::max(dh, dv);
+  for (int step = -d; step <= d; ++step) {
+    if (step == 0) continue;
+    cairo_region_t* moved = cairo_region_copy(set);
+    cairo_region_translate(moved, dh ? step : 0, dv ? step : 0);
+    cairo_region_intersect(out, moved);
+    cairo_region_destroy(moved);
+  }
+  return out;
+}
+
 // Shrinks along one axis: removes every pixel within d of the outside.
 cairo_region_t* Eroded(const cairo_region_t* set, int dh, int dv) {
+  if (std::max(dh, dv) <= kShiftedShrinkLimit) return ErodedByShifts(set, dh, dv);
   cairo_rectangle_int_t box;
   cairo_region_get_extents(set, &box);
   cairo_rectangle_int_t frame = {box.x - dh - 1, box.y - dv - 1, box.width + 2 * dh + 2,

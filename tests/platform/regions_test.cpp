@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +117,35 @@ TEST(Regions, InsetOffsetBoundsAndEquality) {
   EXPECT_FALSE(RectInRgn(&apart, rgn));
   DisposeRgn(rgn);
   DisposeRgn(same);
+}
+
+// A shrink keeps exactly the pixels whose every neighbour within the inset lies in the region, for
+// the staircase outlines of curved frames and for pens of several sizes.
+TEST(Regions, AShrinkKeepsThePixelsWhoseNeighboursWithinTheInsetAreAllInside) {
+  Shape disc, ring;
+  for (short v = 0; v < 20; ++v) {
+    const short half = short(10 - std::abs(2 * v - 19) / 3);  // a row a step narrower to the ends
+    disc.rects.push_back({short(10 - half), v, short(10 + half), short(v + 1)});
+    ring.rects.push_back({short(10 - half), v, short(12 - half), short(v + 1)});
+    ring.rects.push_back({short(8 + half), v, short(10 + half), short(v + 1)});
+  }
+  const std::pair<short, short> insets[] = {{1, 1}, {2, 1}, {1, 3}, {3, 2}, {4, 4}};
+  for (const Shape* shape : {&disc, &ring})
+    for (const auto& inset : insets) {
+      const short dh = inset.first, dv = inset.second;
+      SCOPED_TRACE(std::to_string(dh) + " x " + std::to_string(dv));
+      RgnHandle whole = Make(*shape), rgn = Make(*shape);
+      InsetRgn(rgn, dh, dv);
+      const auto kept = [&](int h, int v) {
+        for (int j = -dv; j <= dv; ++j)
+          for (int i = -dh; i <= dh; ++i)
+            if (!PtInRgn(Point{short(v + j), short(h + i)}, whole)) return false;
+        return true;
+      };
+      EXPECT_EQ(RegionPicture(rgn), PixelsOf(kept));
+      DisposeRgn(whole);
+      DisposeRgn(rgn);
+    }
 }
 
 TEST(Regions, EmptyRegionsAndDegenerateRectangles) {
