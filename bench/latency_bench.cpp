@@ -405,7 +405,11 @@ void PrintViewActions(Bench& b) {
       Headless().popUpAnswers.push_back(CTesseAppWnd::kPrintValue);
       b.Click(*b.Find(FourCC("BtPc")));
     }));
-    if (round + 1 < kRounds) b.SetMode(CTesseAppWnd::kLabelValue);
+    if (round + 1 < kRounds)
+      b.Record("switch back to the label view", b.Time([&] {
+        Headless().popUpAnswers.push_back(CTesseAppWnd::kLabelValue);
+        b.Click(*b.Find(FourCC("BtPc")));
+      }));
   }
   CDPrintPreview* preview = b.Label()->GetPrintPreview();
   b.Check(preview && preview->IsVisible(), "the print view shows no preview");
