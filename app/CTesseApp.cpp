@@ -487,11 +487,12 @@ bool CTesseApp::OpenLabelDocument(const FSSpec& spec) {
   if (!document) {
     document = new CTesseDoc(this);
     if (!document->OpenFile(spec, false)) delete document;
-    return true;
+  } else {
+    labelDocument_ = currentDocument_ = document;
+    if (mainWindow_) mainWindow_->SetSuperCommander(document);
+    document->Show();
   }
-  labelDocument_ = currentDocument_ = document;
-  if (mainWindow_) mainWindow_->SetSuperCommander(document);
-  document->Show();
+  if (mainWindow_) mainWindow_->ShowDocumentFormat();
   return true;
 }
 

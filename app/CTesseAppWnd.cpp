@@ -1016,6 +1016,16 @@ void CTesseAppWnd::ShowFormatPreview(const TLabel& label) {
   preview->Refresh();
 }
 
+void CTesseAppWnd::ShowDocumentFormat() {
+  DocumentHost* host = GetDocumentHost();
+  CTesseDoc* document = host ? host->GetLabelDocument() : nullptr;
+  if (!document) return;
+  TLabel label;
+  document->GetTLabel(&label);
+  ShowFormatPreview(label);
+  SelectDocumentFormat();
+}
+
 void CTesseAppWnd::ShowSheetPreview(bool shown) {
   Pane* divider = FindPaneByID(kBrowserDivider);
   Pane* preview = FindPaneByID(kSheetPreview);

@@ -69,6 +69,9 @@ class CTesseAppWnd : public Window, public Listener, public Periodical, public S
   void ShowInMainView(Pane* pane);
   // The sheet preview (6482) shows this format on the shared print specification.
   void ShowFormatPreview(const TLabel& label);
+  // The label document's format below the catalogue and selected in it: a document opened
+  // after the switch to the label view chose the format of the one it replaced.
+  void ShowDocumentFormat();
   void vertRadioGroup(PaneIDT id);
   void toolsRadioGroup(MessageT message);
   // The message of the tool strip's button for a tool number.

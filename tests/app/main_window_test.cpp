@@ -1083,6 +1083,39 @@ SInt16 FileItemOf(CommandT command) {
   return 0;
 }
 
+// A label document opened in place of another shows its own format below the catalogue and
+// chosen in it, not the format of the document it replaced.
+TEST_F(ProgramStart, AnOpenedDocumentsFormatIsTheSheetPreviewsAndTheCataloguesChoice) {
+  RecordingApp& started = Start();
+  CTesseDoc* first = started.GetLabelDocument();
+  ASSERT_TRUE(first);
+  TLabel original, other;
+  first->GetTLabel(&original);
+  other = original;
+  StdToP("8160", other.name);
+  other.columns = 1;
+  other.rows = 2;
+  ASSERT_TRUE(first->DocSetup(&other, true));
+  FSSpec saved;
+  ASSERT_EQ(FSMakeFSSpecFromPath(dir / "Other.lbl", &saved), fnfErr);
+  first->DoAESave(saved, FourCC("MVld"));
+  ASSERT_TRUE(first->DocSetup(&original, true));
+  first->SetModified(false);
+  auto* preview = MainWindow().FindPane<LSPane>(6482);
+  auto* browser = MainWindow().FindPane<CDataBrowser>(FourCC("Vi20"));
+  ASSERT_TRUE(preview && browser);
+  MainWindow().UpdatePort();
+  ASSERT_EQ(preview->LabelCells().size(), size_t(original.columns * original.rows));
+
+  started.OpenDocument(saved);
+  ASSERT_EQ(LabelDocumentFormat(), "8160");
+  MainWindow().UpdatePort();
+  EXPECT_EQ(preview->LabelCells().size(), 2u);
+  TLabel chosen;
+  ASSERT_FALSE(browser->GetTLabel(browser->GetLastItem(), &chosen));
+  EXPECT_EQ(PToStd(chosen.name), "8160");
+}
+
 // File > Open… on a file that is no label document the program can read: the open document,
 // with its changes, stays as it was, and no question about those changes comes first.
 TEST_F(ProgramStart, AFailedOpenLeavesTheOpenDocumentAsItWas) {
