@@ -17,6 +17,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/BigEndian.h"
+
 namespace testsupport {
 
 using namespace std::chrono_literals;
@@ -125,10 +127,7 @@ bool ReadXwd(const std::filesystem::path& file, PixelImage* image) {
   const std::vector<uint8_t> bytes = ReadFileBytes(file);
   constexpr size_t kHeaderWords = 25, kColourSize = 12;
   if (bytes.size() < kHeaderWords * 4) return false;
-  const auto word = [&](size_t i) {
-    return uint32_t(bytes[4 * i]) << 24 | uint32_t(bytes[4 * i + 1]) << 16 |
-           uint32_t(bytes[4 * i + 2]) << 8 | uint32_t(bytes[4 * i + 3]);
-  };
+  const auto word = [&](size_t i) { return be::GetU32(bytes.data() + 4 * i); };
   const uint32_t headerSize = word(0), width = word(4), height = word(5), bitsPerPixel = word(11),
                  bytesPerLine = word(12), red = word(14), green = word(15), blue = word(16);
   const bool lsbFirst = word(7) == 0;
