@@ -2,6 +2,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -60,13 +61,7 @@ std::set<std::string> ListFamilies() {
   return families;
 }
 
-// The installed families, listed once: the font table and the font menu both start from them.
-const std::set<std::string>& Families() {
-  static const std::set<std::string> families = ListFamilies();
-  return families;
-}
-
-FontTable BuildTable() {
+FontTable BuildTable(const std::set<std::string>& families) {
   FontTable table = {
       {kFontDejaVuSans, "DejaVu Sans"},           {kFontDejaVuSansMono, "DejaVu Sans Mono"},
       {kFontLiberationSerif, "Liberation Serif"}, {kFontLiberationSans, "Liberation Sans"},
@@ -74,7 +69,7 @@ FontTable BuildTable() {
   std::set<std::string> fixed;
   for (const auto& [number, name] : table) fixed.insert(Lower(name));
   constexpr uint32_t span = 32767 - kFirstDerivedNumber + 1;
-  for (const std::string& family : Families()) {  // sorted, so collisions resolve the same way
+  for (const std::string& family : families) {  // sorted, so collisions resolve the same way
     if (fixed.count(Lower(family))) continue;
     uint32_t slot = NameHash(family) % span;
     while (table.count(short(kFirstDerivedNumber + slot))) slot = (slot + 1) % span;
@@ -83,19 +78,36 @@ FontTable BuildTable() {
   return table;
 }
 
-const FontTable& Table() {
-  static const FontTable table = BuildTable();
-  return table;
+// What the program takes from the installed fonts: the families (for the font menu), their
+// numbers, and the desktop's sans-serif family (the system and application fonts', and that of
+// a number no family has).
+struct FontCatalogue {
+  std::set<std::string> families;
+  FontTable table;
+  std::string interfaceFamily;
+};
+
+FontCatalogue LoadCatalogue() {
+  FontCatalogue catalogue{ListFamilies(), {}, MatchFamily("sans-serif")};
+  catalogue.table = BuildTable(catalogue.families);
+  return catalogue;
 }
 
-// The desktop's sans-serif family: the system and application fonts', and that of a number no
-// family has. Matched at its first use, not with the table: a match costs half a millisecond.
-const std::string& InterfaceFamily() {
-  static const std::string family = MatchFamily("sans-serif");
-  return family;
+// Made once on a thread of its own: fontconfig's first load takes milliseconds that the
+// display's start, which mostly waits, can hide.
+const std::shared_future<FontCatalogue>& Loading() {
+  static const std::shared_future<FontCatalogue> loading =
+      std::async(std::launch::async, LoadCatalogue).share();
+  return loading;
 }
+
+const FontCatalogue& Catalogue() { return Loading().get(); }
+const FontTable& Table() { return Catalogue().table; }
+const std::string& InterfaceFamily() { return Catalogue().interfaceFamily; }
 
 }  // namespace
+
+void StartListingFonts() { Loading(); }
 
 std::string FontFamilyUtf8(short font) {
   const FontTable& table = Table();
@@ -128,6 +140,6 @@ void GetFontName(short familyID, Str255 name) {
 
 std::vector<std::string> InstalledFontFamilies() {
   std::vector<std::string> names;
-  for (const std::string& family : Families()) names.push_back(Utf8ToMacRoman(family));
+  for (const std::string& family : Catalogue().families) names.push_back(Utf8ToMacRoman(family));
   return names;
 }

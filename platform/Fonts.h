@@ -23,6 +23,8 @@ enum : short {
 void GetFNum(ConstStr255Param name, short* familyID);
 // The family name of a number (Mac Roman); empty when no family has that number.
 void GetFontName(short familyID, Str255 name);
+// Starts listing the installed families in the background; the calls here wait for the list.
+void StartListingFonts();
 // The installed families, sorted by name, as Mac Roman names (for the font menu).
 std::vector<std::string> InstalledFontFamilies();
 

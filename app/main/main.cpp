@@ -4,6 +4,7 @@
 #include "app/CTesseApp.h"
 #include "app/LaunchOptions.h"
 #include "app/ProgramWiring.h"
+#include "platform/Fonts.h"
 #include "platform/WindowSystem.h"
 
 // Runs the program on the screen. Files named on the command line are opened, those after
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool screen = StartScreen();
+  StartListingFonts();
   if (!screen && !launch.quitAfterFirstDraw) {
     std::fprintf(stderr,
                  "moravella-labels: cannot open the display; set DISPLAY or WAYLAND_DISPLAY to "
