@@ -10,7 +10,7 @@ struct LaunchRequest {
 
 struct LaunchOptions {
   std::vector<LaunchRequest> requests;  // in the order given
-  // Quit once the main window's first frame is drawn, with no splash before it.
+  // Quit once a frame showing the main window's content is drawn, with no splash before it.
   bool quitAfterFirstDraw = false;
   std::string error;  // empty when the command line was understood
 };

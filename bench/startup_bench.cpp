@@ -1,5 +1,7 @@
 // The program's start against a bare GTK window's: moravella-labels --quit-after-first-draw
-// (no splash, main window up to its first drawn frame, then quit) and bare_gtk_window (one window
+// (no splash, main window up to the first frame that shows what it drew, then quit; the system
+// clipboard's text, which the clipboard's view takes in at the next idle turn, is not waited
+// for) and bare_gtk_window (one window
 // of the same size with the same menu titles, GTK started with the same settings, quitting after
 // its first frame) start alternately, 15 times each, with the same environment, on an X server
 // of their own unless DISPLAY is set, with a fresh XDG home made for the run (one untimed start

@@ -1,6 +1,7 @@
 #include "framework/EventLoop.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "framework/Application.h"
 #include "framework/Commander.h"
@@ -179,6 +180,13 @@ void AdjustCursor(const EventRecord& event) {
   } else {
     InitCursor();
   }
+}
+
+void DrawStaleWindows() {
+  // A copy: a window's drawing may open or close another.
+  const std::vector<Window*> windows = Window::GetWindowList();
+  for (Window* w : windows)
+    if (Window::FindBySerial(w->GetSerial())) w->UpdatePort();
 }
 
 void ProcessOneEvent(UInt32 sleep) {

@@ -13,6 +13,8 @@ void DispatchEvent(const EventRecord& event);
 void AdjustCursor(const EventRecord& event);
 // The quit request, the mouse wheel and an os event (suspend or resume: kResumeFlag in its
 // message) go to the application, the top commander (Application's virtuals).
+// Draws every shown window that waits for an update, now, without a turn of the loop.
+void DrawStaleWindows();
 // One turn: cursor, wait for an event (up to `sleep` ticks), attachments of the top commander
 // see it first (msg_Event), then dispatch or idle time, then repeaters.
 void ProcessOneEvent(UInt32 sleep);

@@ -554,6 +554,7 @@ class GtkPeer : public WindowPeer {
   }
 
   static gboolean OnDraw(GtkWidget*, cairo_t* cr, GtkPeer* self) {
+    bool shown = false;
     if (GrafPtr port = self->window_.port) {
       // The image is opaque: copied, not blended, and only where it reaches. One nothing was
       // drawn into yet is white: painted so where the window lives, not written into the image.
@@ -565,12 +566,14 @@ class GtkPeer : public WindowPeer {
       if (cairo_surface_t* surface = PortSurfaceToShow(port)) {
         cairo_surface_flush(surface);
         cairo_set_source_surface(cr, surface, 0, 0);
+        shown = true;
       } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
       }
       cairo_paint(cr);
     }
-    NotifyWindowDrawn(self->window_.serial);
+    // Drawn means its content is on the screen: a white page is not yet the window.
+    if (shown) NotifyWindowDrawn(self->window_.serial);
     self->drawn_ = true;
     return true;
   }

@@ -78,8 +78,8 @@ struct WindowHooks {
 void SetWindowHooks(const WindowHooks& hooks);
 const WindowHooks& GetWindowHooks();
 
-// Told each time a window's pixels reach the screen (headless: each time they change), with
-// the window's serial; null for none.
+// Told each time a window's drawn pixels reach the screen (not the white page of a window that
+// drew nothing yet; headless: each time they change), with the window's serial; null for none.
 using WindowDrawnHook = void (*)(UInt32 serial);
 void SetWindowDrawnHook(WindowDrawnHook hook);
 void NotifyWindowDrawn(UInt32 serial);
