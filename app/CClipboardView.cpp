@@ -38,14 +38,22 @@ void CClipboardView::SpendTime(const EventRecord&) {
   if (!clipboard) return;
   // Shown, the view is a use of the clipboard: what another program copied is taken in.
   if (IsVisible()) clipboard->ImportIfDue();
-  if (clipboard->GetChanges() == shownChanges_) return;
+  if (clipboard->GetChanges() == shownChanges_ && !awaitingImport_) return;
+  awaitingImport_ = false;
   shownChanges_ = clipboard->GetChanges();
   Refresh();
 }
 
 void CClipboardView::DrawSelf() {
-  if (CClipboard* clipboard = GetClipboard()) {
-    shownChanges_ = clipboard->GetChanges();
-    clipboard->DrawSelf();
+  CClipboard* clipboard = GetClipboard();
+  if (!clipboard) return;
+  // Taking in the system clipboard waits for the program that holds it, while the window
+  // system's loop runs and would show the window half drawn: the idler does it next turn and
+  // draws the view again.
+  if (clipboard->IsImportDue()) {
+    awaitingImport_ = true;
+    return;
   }
+  shownChanges_ = clipboard->GetChanges();
+  clipboard->DrawSelf();
 }

@@ -1,5 +1,6 @@
 // The program clipboard's view ('CClp') in the main window's pane 'Vie6': it draws what the
-// clipboard holds, and draws it again once the clipboard's content changed.
+// clipboard holds, and draws it again once the clipboard's content changed. The system
+// clipboard is taken in by its idler, never while it draws.
 #pragma once
 #include "framework/Periodical.h"
 #include "framework/View.h"
@@ -18,4 +19,5 @@ class CClipboardView : public View, public Periodical {
 
  private:
   UInt32 shownChanges_ = 0;
+  bool awaitingImport_ = false;  // drawn while the system clipboard was still to be taken in
 };

@@ -47,6 +47,7 @@ class CClipboard : public CLTxtMng {
   void ImportSelf();
   // The system clipboard taken in unless that was done since the start or the last resume.
   void ImportIfDue();
+  bool IsImportDue() const { return itsImportDue; }
   void ExportSelf();
   // The program loses and gains the focus: the own content goes to the system clipboard, and
   // comes back only from a system clipboard that changed since, taken in at its first use.

@@ -167,6 +167,25 @@ class ProgramStart : public testsupport::StartedProgramTest<RecordingApp> {
     ASSERT_EQ(SetResourceToPref(block, FourCC("stup"), 128, name), noErr);
     DisposeHandle(block);
   }
+  // The main window drawn, then the dark pixels inside `pane`.
+  int InkIn(const Pane& pane) {
+    MainWindow().UpdatePort();
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(MainWindow().GetWindowPort());
+    SetOrigin(0, 0);
+    int ink = 0;
+    for (SInt16 v = frame.top; v < frame.bottom; ++v)
+      for (SInt16 h = frame.left; h < frame.right; ++h) {
+        RGBColor pixel{};
+        GetCPixel(h, v, &pixel);
+        ink += pixel.red < 0x8000 && pixel.green < 0x8000 && pixel.blue < 0x8000;
+      }
+    SetPort(saved);
+    return ink;
+  }
 };
 
 TEST_F(ProgramStart, StepsRunInOrderAndTheLoopIsEnteredWithASwapFile) {
@@ -399,33 +418,35 @@ TEST_F(ProgramStart, TheClipboardsViewShowsItsContentAndShowClipboardIsCheckedWh
   EXPECT_TRUE(view->IsVisible());
   EXPECT_EQ(mark(), checkMark);
 
-  auto inkInView = [&] {
-    MainWindow().UpdatePort();
-    Rect frame;
-    view->CalcPortFrameRect(frame);
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(MainWindow().GetWindowPort());
-    SetOrigin(0, 0);
-    int ink = 0;
-    for (SInt16 v = frame.top; v < frame.bottom; ++v)
-      for (SInt16 h = frame.left; h < frame.right; ++h) {
-        RGBColor pixel{};
-        GetCPixel(h, v, &pixel);
-        ink += pixel.red < 0x8000 && pixel.green < 0x8000 && pixel.blue < 0x8000;
-      }
-    SetPort(saved);
-    return ink;
-  };
   GetClipboard()->EmptyClipboard(true);
   RunPosted();
-  EXPECT_EQ(inkInView(), 0);
+  EXPECT_EQ(InkIn(*view), 0);
   // Another program's text comes in: the view draws it at its next turn.
   const std::string text = "Gate code 4711";
   ASSERT_EQ(PutScrapFlavor(kScrapFlavorTypeText, text.data(), SInt32(text.size())), noErr);
   GetClipboard()->ImportSelf();
   RunPosted();
-  EXPECT_GT(inkInView(), 20);
+  EXPECT_GT(InkIn(*view), 20);
+}
+
+// Taking in the system clipboard waits for the program that holds it while the window system's
+// loop runs, which would show the window half drawn: the clipboard's view never does it while
+// it draws. Drawn while the import is due it shows nothing; its idle turn takes the text in and
+// draws it.
+TEST_F(ProgramStart, TheClipboardsViewTakesInTheSystemClipboardAtItsIdleTurnNotWhileDrawing) {
+  Start();
+  Pane* view = MainWindow().FindPaneByID(FourCC("CClp"));
+  ASSERT_TRUE(view && GetClipboard());
+  RunPosted();
+  PutForeignScrap({{kScrapFlavorTypeText, "Gate code 4711"}});
+  GetClipboard()->Resume();
+  ASSERT_TRUE(GetClipboard()->IsImportDue());
+  view->Refresh();
+  EXPECT_EQ(InkIn(*view), 0);
+  EXPECT_TRUE(GetClipboard()->IsImportDue()) << "the view took the clipboard in as it drew";
+  RunPosted();
+  EXPECT_FALSE(GetClipboard()->IsImportDue());
+  EXPECT_GT(InkIn(*view), 20);
 }
 
 TEST_F(ProgramStart, WithoutASwapFileTheLaterStepsRunAndTheLoopIsNeverEntered) {
