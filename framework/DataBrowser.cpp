@@ -32,10 +32,17 @@ void InFont(SInt16 font, SInt16 size, F measure) {
   DisposePort(scratch);
 }
 
-// The text cut at the end, with an ellipsis, to fit `width` in the port's font.
+// The text cut at the end, with an ellipsis, to fit `width` in the port's font: its longest
+// start that fits with the ellipsis, found by halving (a longer start is never narrower), since
+// each start measured is a text laid out anew.
 std::string Fit(std::string text, SInt16 width) {
   if (Width(text) <= width) return text;
-  while (!text.empty() && Width(text + kEllipsis) > width) text.pop_back();
+  size_t fits = 0, over = text.size();
+  while (over - fits > 1) {
+    const size_t middle = (fits + over) / 2;
+    (Width(text.substr(0, middle) + kEllipsis) <= width ? fits : over) = middle;
+  }
+  text.resize(fits);
   return text.empty() ? text : text + kEllipsis;
 }
 

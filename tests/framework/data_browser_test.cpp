@@ -121,6 +121,17 @@ TEST_F(DataBrowserTest, ACellShowsItsTextWholeOrCutWithAnEllipsis) {
   ASSERT_FALSE(cut.empty());
   EXPECT_EQ(cut.back(), '\xC9');
   EXPECT_LE(list->MeasureText(cut), 92);
+  // The longest start that fits: one character more would not, whatever the text's widths.
+  for (const std::string& text :
+       {std::string(40, 'W'), std::string("Shipping labels, 2-5/8 x 1 in, thirty a sheet")}) {
+    texts[{2, kName}] = text;
+    const std::string shown = list->CellText(1, 0);
+    ASSERT_EQ(shown.back(), '\xC9') << text;
+    const std::string start = shown.substr(0, shown.size() - 1);
+    EXPECT_EQ(text.compare(0, start.size(), start), 0) << text;
+    EXPECT_LE(list->MeasureText(shown), 92) << text;
+    EXPECT_GT(list->MeasureText(text.substr(0, start.size() + 1) + '\xC9'), 92) << text;
+  }
   EXPECT_EQ(list->CellText(1, 2), "") << "no text";
   EXPECT_EQ(list->CellText(2, 0), "") << "beyond the rows";
   EXPECT_EQ(list->CellText(0, 3), "") << "beyond the columns";
