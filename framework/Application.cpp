@@ -22,10 +22,11 @@ void Application::Run() {
   UpdateMenus();
   if (state_ == State::Quitting) return;
   StartUp();
+  if (state_ == State::Quitting) return;
   // The first turn lets the window system show the windows made so far: drawn now, their first
   // frame holds what they show instead of a white page and a second frame a turn later.
   DrawStaleWindows();
-  if (state_ != State::Quitting) state_ = State::ProcessingEvents;
+  state_ = State::ProcessingEvents;
   while (state_ == State::ProcessingEvents) {
     try {
       ProcessNextEvent();

@@ -22,10 +22,21 @@ class CountingWindow : public Window {
   }
 };
 
-// Makes a shown and a hidden window at its start, then quits before the loop's first turn.
+// Makes a shown and a hidden window at its start; at its first turn notes what was drawn by
+// then, and quits.
 class StartingApp : public Application {
  public:
   std::unique_ptr<CountingWindow> shown, hidden;
+  int shownDraws = -1, hiddenDraws = -1;
+  bool shownPresented = false, shownStale = true;
+
+  void ProcessNextEvent() override {
+    shownDraws = shown->draws;
+    hiddenDraws = hidden->draws;
+    shownPresented = !Headless().presented[shown->GetSerial()].empty();
+    shownStale = shown->NeedsUpdate();
+    SetState(State::Quitting);
+  }
 
  protected:
   void StartUp() override {
@@ -34,7 +45,6 @@ class StartingApp : public Application {
     shown = std::make_unique<CountingWindow>(info, this);
     hidden = std::make_unique<CountingWindow>(info, this);
     shown->Show();
-    SetState(State::Quitting);
   }
 };
 
@@ -42,11 +52,10 @@ TEST(ApplicationStart, TheShownWindowsAreDrawnAndPresentedBeforeTheFirstTurn) {
   Headless().Reset();
   StartingApp app;
   app.Run();
-  ASSERT_TRUE(app.shown && app.hidden);
-  EXPECT_EQ(app.shown->draws, 1);
-  EXPECT_FALSE(app.shown->NeedsUpdate());
-  EXPECT_FALSE(Headless().presented[app.shown->GetSerial()].empty());
-  EXPECT_EQ(app.hidden->draws, 0) << "a hidden window waits until it is shown";
+  EXPECT_EQ(app.shownDraws, 1);
+  EXPECT_TRUE(app.shownPresented);
+  EXPECT_FALSE(app.shownStale);
+  EXPECT_EQ(app.hiddenDraws, 0) << "a hidden window waits until it is shown";
   app.shown.reset();
   app.hidden.reset();
   Headless().Reset();
