@@ -13,14 +13,14 @@ void DispatchEvent(const EventRecord& event);
 void AdjustCursor(const EventRecord& event);
 // The quit request, the mouse wheel and an os event (suspend or resume: kResumeFlag in its
 // message) go to the application, the top commander (Application's virtuals).
-// Draws every shown window that waits for an update, now, without a turn of the loop.
-void DrawStaleWindows();
 // One turn: cursor, wait for an event (up to `sleep` ticks), attachments of the top commander
 // see it first (msg_Event), then dispatch or idle time, then repeaters.
 void ProcessOneEvent(UInt32 sleep);
 // The same turn while `modal` runs modally: clicks in other windows beep, and its close box
 // acts like the Escape key.
 void ProcessModalEvent(Window* modal);
+// Draws every shown window that waits for an update, now, without a turn of the loop.
+void DrawStaleWindows();
 // A modal window runs: its caller's documents must stay.
 bool IsModalRunning();
 // The desktop asked again to end the program while its first request's questions waited: they

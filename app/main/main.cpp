@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
                  launch.error.c_str());
     return 2;
   }
+  StartListingFonts();  // while the display opens, which mostly waits
   const bool screen = StartScreen();
-  StartListingFonts();
   if (!screen && !launch.quitAfterFirstDraw) {
     std::fprintf(stderr,
                  "moravella-labels: cannot open the display; set DISPLAY or WAYLAND_DISPLAY to "
