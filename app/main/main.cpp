@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
                  launch.error.c_str());
     return 2;
   }
-  StartListingFonts();  // while the display opens, which mostly waits
   const bool screen = StartScreen();
+  // Not before: GTK's start sets the locale and the environment that fontconfig reads, which no
+  // other thread may use meanwhile.
+  StartListingFonts();
   if (!screen && !launch.quitAfterFirstDraw) {
     std::fprintf(stderr,
                  "moravella-labels: cannot open the display; set DISPLAY or WAYLAND_DISPLAY to "

@@ -1080,10 +1080,14 @@ TEST_F(ProgramWindow, ExportTextWritesTheTypedTextAsUtf8InTheDocumentsNameDotTxt
   EXPECT_EQ(read, "['Café', 'Line two', '']\n");
 }
 
+// Ten times: the start lists the fonts on a thread of its own, which a start that changed the
+// locale or the environment under it would crash now and then.
 TEST_F(ProgramWindow, ToldToQuitAfterItsFirstFrameItEndsByItself) {
   FreshHome home(dir / "home");
-  Launch("moravella-labels", {"--quit-after-first-draw"});
-  EXPECT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0);
+  for (int start = 0; start < 10; ++start) {
+    Launch("moravella-labels", {"--quit-after-first-draw"});
+    ASSERT_EQ(testsupport::WaitFor(program, kWindowDeadline), 0) << "start " << start;
+  }
 }
 
 // A plain click opens each pop-up of the main window, which stays open (the mouse moving over
