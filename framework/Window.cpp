@@ -4,6 +4,7 @@
 
 #include "framework/DropArea.h"
 #include "framework/EditableText.h"
+#include "framework/EventLoop.h"
 #include "framework/Layout.h"
 #include "platform/MacRoman.h"
 #include "platform/WindowSystem.h"
@@ -45,7 +46,8 @@ void CollectFields(const View& view, std::vector<EditableText*>& fields) {
   }
 }
 
-// What the platform asks of the windows: update events, pop-up menus and the mouse in a port.
+// What the platform asks of the windows: update events, pop-up menus, the mouse in a port, and
+// drawing before a native dialog.
 void InstallWindowHooks() {
   WindowHooks hooks;
   hooks.needingUpdate = [] { return SerialOf(Window::FindNeedingUpdate()); };
@@ -55,6 +57,7 @@ void InstallWindowHooks() {
     if (w) *globalTopLeft = Point{w->GetGlobalBounds().top, w->GetGlobalBounds().left};
     return w != nullptr;
   };
+  hooks.drawStale = DrawStaleWindows;
   SetWindowHooks(hooks);
 }
 

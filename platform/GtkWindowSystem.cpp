@@ -198,6 +198,10 @@ class GtkWindowSystem : public WindowSystem {
   }
   // The window native dialogs open over; null when no program window shows.
   GtkWindow* DialogParent() const;
+  // The program's windows drawn as they are now, before a native dialog's loop, which runs none
+  // of the program's turns: under the dialog they would show what they showed before (a white
+  // page and one menu title, on a start), until it closed.
+  void ShowProgramWindows();
   void AddPeer(GtkPeer* peer) { peers_.insert(peer); }
   void RemovePeer(GtkPeer* peer) { peers_.erase(peer); }
   // The blank pointer while obscured.
@@ -856,6 +860,11 @@ std::unique_ptr<WindowPeer> GtkWindowSystem::MakePeer(const WindowDescription& w
   return std::make_unique<GtkPeer>(window);
 }
 
+void GtkWindowSystem::ShowProgramWindows() {
+  if (auto drawStale = GetWindowHooks().drawStale) drawStale();
+  for (GtkPeer* p : peers_) p->ShowAll();
+}
+
 GtkWindow* GtkWindowSystem::DialogParent() const {
   GtkPeer* active = nullptr;
   for (GtkPeer* peer : peers_) {
@@ -1087,6 +1096,7 @@ SInt32 GtkWindowSystem::PopUpMenu(MenuHandle menu, Point globalTopLeft, SInt16) 
 }  // namespace
 
 void PlaceOverProgramWindow(GtkWidget* dialog) {
+  if (gSystem) gSystem->ShowProgramWindows();
   GtkWindow* parent = gSystem ? gSystem->DialogParent() : nullptr;
   gtk_window_set_transient_for(GTK_WINDOW(dialog), parent);
   // GTK places the dialog itself, so it is centred with or without a window manager.

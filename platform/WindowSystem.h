@@ -74,6 +74,9 @@ struct WindowHooks {
   UInt32 (*frontWindow)() = nullptr;
   // The global top-left of the content of the window that draws into `port`; false for none.
   bool (*portOrigin)(GrafPtr port, Point* globalTopLeft) = nullptr;
+  // Draws now every shown window with an area waiting to be drawn: a loop of the window
+  // system's own (a native dialog's) runs none of the program's turns.
+  void (*drawStale)() = nullptr;
 };
 void SetWindowHooks(const WindowHooks& hooks);
 const WindowHooks& GetWindowHooks();

@@ -2,9 +2,10 @@
 // Ctrl+Q, the window's close box (the window manager's WM_DELETE_WINDOW message) and the
 // desktop's SIGTERM each show the save question, and Escape there keeps the program running
 // with its changes: the next route asks again. A second SIGTERM while the question waits ends
-// the program, and the next start offers the changes back.
+// the program, and the next start offers the changes back over its main window, drawn.
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,6 +18,12 @@
 namespace {
 
 using testsupport::kWindowDeadline;
+
+size_t RedPixels(const PixelImage& image) {
+  return size_t(std::count_if(image.pixels.begin(), image.pixels.end(), [](uint32_t p) {
+    return (p >> 16 & 0xFF) >= 200 && (p >> 8 & 0xFF) <= 80 && (p & 0xFF) <= 80;
+  }));
+}
 
 class QuitWindow : public testsupport::RealWindowTest {
  protected:
@@ -103,6 +110,11 @@ TEST_F(QuitWindow, ASecondSigtermWhileTheQuestionWaitsEndsTheProgramWithTheChang
   const std::string offer = OtherWindow(again);
   ASSERT_FALSE(offer.empty()) << "the changes kept aside were not offered";
   ASSERT_TRUE(x->WaitUntilDrawn(offer, dir / "offer.xwd", 4));
+  // The main window under the question shows what it holds (the sheet's red label outlines),
+  // not the white page of a window whose first drawing would wait for the answer.
+  PixelImage under;
+  ASSERT_TRUE(x->Screenshot(again, dir / "under.xwd", &under));
+  EXPECT_GT(RedPixels(under), 100);
 }
 
 }  // namespace
