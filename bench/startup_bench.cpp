@@ -1,15 +1,14 @@
-// The program's start against a bare GTK window's: moravella-labels --quit-after-first-draw
-// (no splash, main window up to the first frame that shows what it drew, then quit; the system
-// clipboard's text, which the clipboard's view takes in at the next idle turn, is not waited
-// for) and bare_gtk_window (one window
-// of the same size with the same menu titles, GTK started with the same settings, quitting after
-// its first frame) start alternately, 15 times each, with the same environment, on an X server
-// of their own unless DISPLAY is set, with a fresh XDG home made for the run (one untimed start
-// of each first seeds it). Each start is timed from the spawn to the end of the process, and its
-// processor time (user and system, from the child's resource usage) is taken too: on a loaded
-// machine the elapsed time mostly measures the wait for a core. Ends with the medians and
-// "ratio startup OURS_OVER_BARE_GTK" (elapsed) and "ratio startup_cpu" (processor time): what
-// our start-up adds to the toolkit's own.
+// The program's start against a bare GTK window's: moravella-labels --quit-after-first-draw (no
+// splash, main window up to the first frame that shows what it drew, then quit; the system
+// clipboard's text, which the clipboard's view takes in at the next idle turn, is not waited for)
+// and bare_gtk_window (one window of the same size with the same menu titles, GTK started with the
+// same settings, quitting after its first frame) start alternately, 15 times each, with the same
+// environment, on an X server of their own unless DISPLAY is set, with a fresh XDG home made for
+// the run (one untimed start of each first seeds it). Each start is timed from the spawn to the end
+// of the process, and its processor time (user and system, from the child's resource usage) is
+// taken too: on a loaded machine the elapsed time mostly measures the wait for a core. Ends with
+// the medians and "ratio startup OURS_OVER_BARE_GTK" (elapsed) and "ratio startup_cpu" (processor
+// time): what our start-up adds to the toolkit's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>

@@ -183,10 +183,11 @@ void AdjustCursor(const EventRecord& event) {
 }
 
 void DrawStaleWindows() {
-  // A copy: a window's drawing may open or close another.
-  const std::vector<Window*> windows = Window::GetWindowList();
-  for (Window* w : windows)
-    if (Window::FindBySerial(w->GetSerial())) w->UpdatePort();
+  // By serial: a window's drawing may open or close another.
+  std::vector<UInt32> serials;
+  for (const Window* w : Window::GetWindowList()) serials.push_back(w->GetSerial());
+  for (UInt32 serial : serials)
+    if (Window* w = Window::FindBySerial(serial)) w->UpdatePort();
 }
 
 void ProcessOneEvent(UInt32 sleep) {

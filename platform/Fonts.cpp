@@ -93,8 +93,8 @@ FontCatalogue LoadCatalogue() {
   return catalogue;
 }
 
-// Made once on a thread of its own: fontconfig's first load takes milliseconds that the
-// display's start, which mostly waits, can hide.
+// Made once on a thread of its own: fontconfig's first load takes milliseconds, which another
+// core spends while the main window is built.
 const std::shared_future<FontCatalogue>& Loading() {
   static const std::shared_future<FontCatalogue> loading =
       std::async(std::launch::async, LoadCatalogue).share();
