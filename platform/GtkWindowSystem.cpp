@@ -247,6 +247,13 @@ class GtkWindowSystem : public WindowSystem {
 
 // One program window: a GTK window holding an optional menu bar over a drawing area that shows
 // the window's backing image.
+// A window's image in memory shared with the X server, which reads it in place: showing the
+// image then copies nothing on this side. A plain image where the display shares no memory.
+cairo_surface_t* MakeSharedImage(int width, int height) {
+  return gdk_window_create_similar_image_surface(gdk_get_default_root_window(), CAIRO_FORMAT_ARGB32,
+                                                 width, height, 1);
+}
+
 class GtkPeer : public WindowPeer {
  public:
   explicit GtkPeer(const WindowDescription& window) : window_(window) {
@@ -334,6 +341,7 @@ class GtkPeer : public WindowPeer {
   void BoundsChanged(const Rect& b, GrafPtr port) override {
     window_.bounds = b;
     window_.port = port;
+    if (port) SetPortImageMaker(port, MakeSharedImage);
     int width = b.right - b.left, height = b.bottom - b.top;
     allocated_ = {width, height};
     gtk_widget_set_size_request(area_, width, height);
@@ -575,6 +583,7 @@ class GtkPeer : public WindowPeer {
         cairo_set_source_rgb(cr, 1, 1, 1);
       }
       cairo_paint(cr);
+      if (shown) NotePortShown(port);
     }
     // Drawn means its content is on the screen: a white page is not yet the window.
     if (shown) NotifyWindowDrawn(self->window_.serial);
