@@ -446,8 +446,21 @@ class GtkPeer : public WindowPeer {
         unfilled_.push_back({title, menu->id});
       }
       gtk_widget_show_all(menuBar_);
+      PlaceTitles();
     }
     SyncItems(items_);
+  }
+
+  // Places the titles of a shown bar at once. GTK would place them at its next frame, after the
+  // input already waiting: a click there would find no title under it and open nothing.
+  void PlaceTitles() {
+    if (!gtk_widget_get_realized(menuBar_)) return;
+    GtkAllocation bar;
+    gtk_widget_get_allocation(menuBar_, &bar);
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_width(menuBar_, &minimum, &natural);
+    gtk_widget_get_preferred_height(menuBar_, &minimum, &natural);
+    gtk_widget_size_allocate(menuBar_, &bar);
   }
 
   // Gives a title's menu its items, once; before GTK opens it, as GTK sizes a menu on opening.

@@ -134,4 +134,22 @@ TEST_F(UnmadeMenus, AMenuMadeAsItsTitleIsSelectedOpensWholeTheFirstTime) {
   }
 }
 
+// A click on a title that comes right after the bar's menus changed opens its menu: the titles
+// made anew take it, not only once GTK's next frame has placed them (input waiting goes first).
+TEST_F(UnmadeMenus, AClickRightAfterTheMenusChangedOpensTheMenu) {
+  Launch("menu_bar_window", {});
+  const std::string window = x->FindWindow("--name '^Menu bar$'");
+  ASSERT_FALSE(window.empty()) << "the window did not appear";
+  ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window), 0);
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    // "a" changes the menus; the press on "First" is waiting before the program's next turn.
+    ASSERT_EQ(x->Run("xdotool mousemove --window " + window + " 20 10 key --delay 0 a click 1"), 0);
+    const std::string menu = OtherWindow(window);
+    ASSERT_FALSE(menu.empty()) << "the click on the title was lost";
+    EXPECT_EQ(x->Run("xdotool key Escape"), 0);
+    EXPECT_TRUE(WaitUntilClosed(menu));
+  }
+}
+
 }  // namespace

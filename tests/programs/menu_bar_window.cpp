@@ -1,7 +1,8 @@
 // menu_bar_window: a window under a menu bar of two menus, "First" and "Second", of 24 items
 // each. Its loop takes only what the window system has waiting and never waits for input, so
-// a title's menu gets its items when the title is selected, not while the program is idle.
-// Runs until it is stopped; exits 2 when it cannot start.
+// a title's menu gets its items when the title is selected, not while the program is idle. The
+// key "a" adds an item to the second menu, which changes the bar's menus as a document opening
+// does. Runs until it is stopped; exits 2 when it cannot start.
 #include <unistd.h>
 
 #include <iostream>
@@ -37,7 +38,12 @@ int main() {
   peer->Show();
   for (;;) {
     EventRecord event;
-    CurrentWindowSystem().NextEvent(&event, 0);
+    if (CurrentWindowSystem().NextEvent(&event, 0) && event.what == keyDown &&
+        (event.message & charCodeMask) == 'a') {
+      Str255 text;
+      StdToP("Added", text);
+      AppendMenuItemText(GetMenuHandle(129), text);
+    }
     usleep(2000);
   }
 }
