@@ -3,6 +3,8 @@
 // copies and hand each value to the current tool.
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "document/CTesseDoc.h"
 #include "document/DocumentDialogs.h"
@@ -14,6 +16,7 @@
 #include "framework/CommandNumbers.h"
 #include "platform/Events.h"
 #include "platform/Fonts.h"
+#include "platform/MacRoman.h"
 #include "platform/Menus.h"
 
 namespace {
@@ -117,11 +120,23 @@ void CTesseDoc::SetSheet(SInt32 number) {
 void CTesseDoc::FillSheetMenu() const {
   MenuHandle menu = GetMenuHandle(kMenuSheets);
   if (!menu) return;
-  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  std::vector<std::string> texts;  // Mac Roman
   TSheetStruct sheet;
   for (ArrayIndexT i = 1; itsSheets.FetchItemAt(i, sheet); ++i) {
-    if (i == kSheetSeparator) AppendMenuItemText(menu, kSeparatorText);
-    AppendMenuItemText(menu, sheet.name);
+    if (i == kSheetSeparator) texts.push_back(PToStd(kSeparatorText));
+    texts.push_back(PToStd(sheet.name));
+  }
+  // The same sheets leave the menu as it is: made anew, its items would be plain until their
+  // next status made them check items again, and the menu bar be made anew twice.
+  if (std::equal(
+          texts.begin(), texts.end(), menu->items.begin(), menu->items.end(),
+          [](const std::string& text, const MenuItemInfo& item) { return text == item.text; }))
+    return;
+  while (CountMenuItems(menu) > 0) DeleteMenuItem(menu, 1);
+  for (const std::string& text : texts) {
+    Str255 item;
+    StdToP(text, item);
+    AppendMenuItemText(menu, item);
   }
 }
 

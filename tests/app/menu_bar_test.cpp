@@ -1017,6 +1017,17 @@ TEST_F(MenuBarProgram, AStyleSheetChosenFromTheTextMenuIsTheParagraphsInTheSaved
             std::vector<std::string>{"word"});
 }
 
+// Shown again with the same sheets, the document leaves its Style Sheet menu as it was: made
+// anew, its item was plain until its next status, and the menu bar was made anew twice.
+TEST_F(MenuBarProgram, ShowingTheDocumentAgainLeavesTheSameStyleSheetMenuAsItWas) {
+  UpdateMenus();
+  ASSERT_TRUE(GetMenuHandle(209)->items.at(0).checkable);
+  TakeMenuShapeChange();
+  doc->Show();
+  EXPECT_FALSE(TakeMenuShapeChange());
+  EXPECT_TRUE(GetMenuHandle(209)->items.at(0).checkable);
+}
+
 // The "Other…" items of the line-width and shade menus open their prompt; the typed value is
 // the chosen frame's.
 TEST_F(MenuBarProgram, TheOtherItemsOfTheWidthAndShadeMenusAskForTheValue) {
