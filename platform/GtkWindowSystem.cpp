@@ -245,8 +245,6 @@ class GtkWindowSystem : public WindowSystem {
   bool ending_ = false;
 };
 
-// One program window: a GTK window holding an optional menu bar over a drawing area that shows
-// the window's backing image.
 // A window's image in memory shared with the X server, which reads it in place: showing the
 // image then copies nothing on this side. A plain image where the display shares no memory.
 cairo_surface_t* MakeSharedImage(int width, int height) {
@@ -254,6 +252,8 @@ cairo_surface_t* MakeSharedImage(int width, int height) {
                                                  width, height, 1);
 }
 
+// One program window: a GTK window holding an optional menu bar over a drawing area that shows
+// the window's backing image.
 class GtkPeer : public WindowPeer {
  public:
   explicit GtkPeer(const WindowDescription& window) : window_(window) {

@@ -185,7 +185,7 @@ cairo_surface_t* PortSurfaceToShow(GrafPtr port) {
   return port->surface_;
 }
 void SetPortImageMaker(GrafPtr port, cairo_surface_t* (*make)(int width, int height)) {
-  if (port->unwhitened && port->isImage && !port->madeImage) port->makeImage = make;
+  if (port->unwhitened) port->makeImage = make;
 }
 void NotePortShown(GrafPtr port) { port->screenReading = port->madeImage; }
 void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(PortSurface(port)); }
