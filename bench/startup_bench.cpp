@@ -4,11 +4,13 @@
 // and bare_gtk_window (one window of the same size with the same menu titles, GTK started with the
 // same settings, quitting after its first frame) start alternately, 15 times each, with the same
 // environment, on an X server of their own unless DISPLAY is set, with a fresh XDG home made for
-// the run (one untimed start of each first seeds it). Each start is timed from the spawn to the end
-// of the process, and its processor time (user and system, from the child's resource usage) is
-// taken too: on a loaded machine the elapsed time mostly measures the wait for a core. Ends with
-// the medians and "ratio startup OURS_OVER_BARE_GTK" (elapsed) and "ratio startup_cpu" (processor
-// time): what our start-up adds to the toolkit's own.
+// the run (one untimed start of each first seeds it). The server of their own does not reset when
+// its last client leaves, as a desktop's never does: its reset (some 60 ms of work on this core,
+// the keyboard map compiled again) would be timed with the next start, alike for both. Each start
+// is timed from the spawn to the end of the process, and its processor time (user and system, from
+// the child's resource usage) is taken too: on a loaded machine the elapsed time mostly measures
+// the wait for a core. Ends with the medians and "ratio startup OURS_OVER_BARE_GTK" (elapsed) and
+// "ratio startup_cpu" (processor time): what our start-up adds to the toolkit's own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -73,7 +75,7 @@ class OwnXServer {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
