@@ -16,6 +16,7 @@
 #include "platform/Cursors.h"
 #include "platform/GtkDialogParent.h"
 #include "platform/GtkFrameExtents.h"
+#include "platform/GtkImageUpload.h"
 #include "platform/GtkScrap.h"
 #include "platform/InputQueue.h"
 #include "platform/MacRoman.h"
@@ -245,13 +246,6 @@ class GtkWindowSystem : public WindowSystem {
   bool ending_ = false;
 };
 
-// A window's image in memory shared with the X server, which reads it in place: showing the
-// image then copies nothing on this side. A plain image where the display shares no memory.
-cairo_surface_t* MakeSharedImage(int width, int height) {
-  return gdk_window_create_similar_image_surface(gdk_get_default_root_window(), CAIRO_FORMAT_ARGB32,
-                                                 width, height, 1);
-}
-
 // One program window: a GTK window holding an optional menu bar over a drawing area that shows
 // the window's backing image.
 class GtkPeer : public WindowPeer {
@@ -341,7 +335,6 @@ class GtkPeer : public WindowPeer {
   void BoundsChanged(const Rect& b, GrafPtr port) override {
     window_.bounds = b;
     window_.port = port;
-    if (port) SetPortImageMaker(port, MakeSharedImage);
     int width = b.right - b.left, height = b.bottom - b.top;
     allocated_ = {width, height};
     gtk_widget_set_size_request(area_, width, height);
@@ -588,15 +581,16 @@ class GtkPeer : public WindowPeer {
       cairo_rectangle(cr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top);
       cairo_clip(cr);
       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      if (cairo_surface_t* surface = PortSurfaceToShow(port)) {
+      cairo_surface_t* surface = PortSurfaceToShow(port);
+      shown = surface != nullptr;
+      if (!shown) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+      } else if (!PutImageToX(cr, surface)) {
         cairo_surface_flush(surface);
         cairo_set_source_surface(cr, surface, 0, 0);
-        shown = true;
-      } else {
-        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
       }
-      cairo_paint(cr);
-      if (shown) NotePortShown(port);
     }
     // Drawn means its content is on the screen: a white page is not yet the window.
     if (shown) NotifyWindowDrawn(self->window_.serial);

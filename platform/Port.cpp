@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "platform/BigEndian.h"
+#include "platform/ImageMemory.h"
 #include "platform/InkPlane.h"
 #include "platform/Memory.h"
 #include "platform/PictRecord.h"
@@ -68,7 +68,7 @@ GrafPtr CurrentPort() { return gCurrentPort; }
 
 GrafPtr NewImagePort(short width, short height) {
   if (width <= 0 || height <= 0) return nullptr;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* surface = NewImageSurface(width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;
@@ -121,36 +121,9 @@ namespace {
 
 void GiveCairoTheClip(GrafPtr port);
 
-// The made image replaces the plain one before anything was drawn: the port's context is made
-// anew, and its clip given again when it is next asked for.
-void UseMadeImage(GrafPtr port) {
-  cairo_surface_t* made = std::exchange(port->makeImage, nullptr)(port->width, port->height);
-  if (!made) return;
-  if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(made) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(made) != CAIRO_FORMAT_ARGB32 ||
-      cairo_image_surface_get_width(made) != port->width ||
-      cairo_image_surface_get_height(made) != port->height) {
-    cairo_surface_destroy(made);
-    return;
-  }
-  cairo_destroy(port->cr_);
-  cairo_surface_destroy(port->surface_);
-  port->surface_ = made;
-  port->cr_ = cairo_create(made);
-  port->cairoStale_ = true;
-  port->madeImage = true;
-}
-
 // Whatever draws or reads first finds the image white. An active ink plane writes every pixel
 // as it settles, so the image need not be whitened under it.
 void SettleImage(GrafPtr port) {
-  if (port->screenReading) {
-    // Waits until the display has read what it was handed.
-    port->screenReading = false;
-    cairo_surface_flush(port->surface_);
-  }
-  if (port->makeImage) UseMadeImage(port);
   if (port->plane && port->plane->active) port->unwhitened = false;
   SettleInkPlane(port);
   if (!port->unwhitened) return;
@@ -184,10 +157,6 @@ cairo_surface_t* PortSurfaceToShow(GrafPtr port) {
   SettleImage(port);
   return port->surface_;
 }
-void SetPortImageMaker(GrafPtr port, cairo_surface_t* (*make)(int width, int height)) {
-  if (port->unwhitened) port->makeImage = make;
-}
-void NotePortShown(GrafPtr port) { port->screenReading = port->madeImage; }
 void PortSurfaceChanged(GrafPtr port) { cairo_surface_mark_dirty(PortSurface(port)); }
 
 void GetPort(GrafPtr* port) { *port = gCurrentPort; }

@@ -62,11 +62,6 @@ struct OpaqueGrafPtr {
   // A new image port is white, painted only when the image is first drawn into or read: one
   // replaced before then (a window sized again while it is built) costs nothing.
   bool unwhitened = false;
-  // Makes the image in place of the plain one when it is first drawn into (a window's image the
-  // display reads where it lies); null once used, or for a plain image.
-  cairo_surface_t* (*makeImage)(int width, int height) = nullptr;
-  bool madeImage = false;      // the image is one `makeImage` made
-  bool screenReading = false;  // handed to the display since last drawn into: drawing waits
   int width = 0;  // image ports: the image's size in pixels
   int height = 0;
 

@@ -20,13 +20,6 @@ void PortSurfaceChanged(GrafPtr port);
 // nothing was drawn into the image: the window is all white then, and the image not yet made so.
 cairo_surface_t* PortSurfaceToShow(GrafPtr port);
 
-// Has a port's image, while nothing was drawn into it, made by `make` when it is first drawn
-// into: a window's image in memory the display reads in place. `make` returns an ARGB32 image
-// surface of the size asked; any other (or null) leaves the plain image.
-void SetPortImageMaker(GrafPtr port, cairo_surface_t* (*make)(int width, int height));
-// The image was handed to the display to read: the next drawing into it waits until it has.
-void NotePortShown(GrafPtr port);
-
 // The rectangle set behind a region handle.
 cairo_region_t* RgnCairo(RgnHandle rgn);
 // Gives a region a new rectangle set, taking ownership of it.

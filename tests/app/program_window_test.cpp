@@ -588,6 +588,33 @@ TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
   EXPECT_EQ(check.substr(0, check.find('\n')), "ok 1 5 0");
 }
 
+// A rectangle drawn shows what the window's image holds where the window was drawn again in
+// part (GTK hands the draw a buffer of that part only): the same pixels as the whole window
+// drawn anew after it is unmapped and mapped again.
+TEST_F(ProgramWindow, APartDrawnAgainShowsAsTheWholeWindowDrawnAnew) {
+  FreshHome home(dir / "home");
+  Launch("moravella-labels", {});
+  const std::string window = MainWindow("^Moravella Labels : J40065$");
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  PixelImage started;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &started));
+  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
+  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                   "mouseup 1"),
+            0);
+  ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  PixelImage inPart;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "part.xwd", 4, &inPart));
+  ASSERT_EQ(x->Run("xdotool windowunmap --sync " + window + " windowmap --sync " + window), 0);
+  PixelImage whole;
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] {
+        return x->Screenshot(window, dir / "whole.xwd", &whole) && whole.pixels == inPart.pixels;
+      },
+      std::chrono::seconds(5)));
+  EXPECT_EQ(whole.width, inPart.width);
+}
+
 TEST_F(ProgramWindow, APrintRequestOpensThePrintDialogAndCancellingItKeepsTheProgram) {
   FreshHome home(dir / "home");
   const std::filesystem::path saved = SavedLabel("Shop.lbl");

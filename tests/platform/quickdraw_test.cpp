@@ -5,7 +5,6 @@
 
 #include "platform/BigEndian.h"
 #include "platform/Pictures.h"
-#include "platform/PortPrivate.h"
 #include "platform/QuickDraw.h"
 #include "platform/Regions.h"
 #include "support/TestSupport.h"
@@ -19,25 +18,6 @@ struct LineCase {
   short pen;
   std::vector<Rect> expected;  // pixels covered, as rectangles
 };
-
-// Window images made in place of a port's plain one: each maker counts its calls and keeps what
-// it made.
-int gImagesMade = 0;
-cairo_surface_t* gImageMade = nullptr;
-cairo_surface_t* Made(cairo_surface_t* image) {
-  ++gImagesMade;
-  return gImageMade = image;
-}
-cairo_surface_t* MakeLike(int w, int h) {
-  return Made(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-}
-cairo_surface_t* MakeWider(int w, int h) {
-  return Made(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w + 1, h));
-}
-cairo_surface_t* MakeOpaque(int w, int h) {
-  return Made(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-}
-cairo_surface_t* MakeNone(int, int) { return Made(nullptr); }
 
 }  // namespace
 
@@ -942,48 +922,4 @@ TEST_F(PortTest, PortImageWritesAsPng) {
             0);
   EXPECT_NE(out.find("221,8,6"), std::string::npos) << out;
   EXPECT_EQ(WritePortPNG(port_, (dir / "missing" / "x.png").string()), ioErr);
-}
-
-// A window's image is made by the window system the first time it is drawn into, not when the
-// port is made or replaced; drawing then lands in it, within the clip set before. An image of
-// another size or format, or none, leaves the plain image in use.
-TEST_F(PortTest, AWindowsImageIsMadeWhenFirstDrawnAndKeepsThePlainOneWhenUnfit) {
-  using Maker = cairo_surface_t* (*)(int, int);
-  for (Maker make : {MakeLike, MakeWider, MakeOpaque, MakeNone}) {
-    DisposePort(port_);
-    port_ = NewImagePort(kWidth, kHeight);
-    SetPort(port_);
-    gImagesMade = 0;
-    SetPortImageMaker(port_, make);
-    const Rect left = R(0, 0, 32, kHeight);
-    ClipRect(&left);
-    EXPECT_EQ(PortSurfaceToShow(port_), nullptr) << "white until drawn into";
-    EXPECT_EQ(gImagesMade, 0) << "made before it was drawn into";
-
-    PolyHandle square = OpenPoly();
-    MoveTo(8, 8);
-    LineTo(56, 8);
-    LineTo(56, 40);
-    LineTo(8, 40);
-    ClosePoly();
-    PaintPoly(square);
-    KillPoly(square);
-    ASSERT_EQ(gImagesMade, 1);
-    cairo_surface_t* image = PortSurface(port_);
-    if (make == MakeLike)
-      EXPECT_EQ(image, gImageMade);
-    else
-      EXPECT_NE(image, gImageMade);
-    EXPECT_EQ(cairo_image_surface_get_format(image), CAIRO_FORMAT_ARGB32);
-    EXPECT_EQ(cairo_image_surface_get_width(image), kWidth);
-    PixelSet expected;
-    AddRect(&expected, 8, 8, 32, 40);
-    EXPECT_EQ(Marked(), expected) << Describe(Marked());
-
-    SetPortImageMaker(port_, MakeLike);
-    const Rect corner = R(0, 0, 4, 4);
-    PaintRect(&corner);
-    EXPECT_EQ(gImagesMade, 1) << "a drawn image was replaced";
-    EXPECT_EQ(PortSurface(port_), image);
-  }
 }
