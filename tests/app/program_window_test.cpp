@@ -276,6 +276,20 @@ class ProgramWindow : public testsupport::RealWindowTest {
         },
         kWindowDeadline);
   }
+  // Starts the program, waits for its main window on the first format and draws a rectangle on
+  // the label with the strip's "Rct" button; the window in *window.
+  void StartAndDrawARectangle(std::string* window) {
+    Launch("moravella-labels", {});
+    *window = MainWindow("^Moravella Labels : J40065$");
+    ASSERT_FALSE(window->empty()) << "the main window did not appear";
+    PixelImage started;
+    ASSERT_TRUE(x->WaitUntilDrawn(*window, dir / "started.xwd", 4, &started));
+    ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
+    ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
+                     "mouseup 1"),
+              0);
+    ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  }
   // openbox on the test's screen, once it manages windows; 0 when it did not start.
   pid_t StartWindowManager() {
     const pid_t manager = testsupport::Spawn({"openbox"}, x->display());
@@ -554,17 +568,9 @@ TEST_F(ProgramWindow, InSourceViewADoubleClickOnADatabaseOpensItsWindowAndRename
 // holds the four frames and the group.
 TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
   FreshHome home(dir / "home");
-  Launch("moravella-labels", {});
-  const std::string window = MainWindow("^Moravella Labels : J40065$");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  PixelImage started;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &started));
-  // The strip's "Rct" button, a rectangle drawn; then its "Sel" button, the arrow tool.
-  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
-  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
-                   "mouseup 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(StartAndDrawARectangle(&window));
+  // The strip's "Sel" button, the arrow tool.
   ASSERT_EQ(x->Run("xdotool mousemove 244 110 click 1"), 0);
   ASSERT_EQ(x->Run("xdotool windowfocus --sync " + window +
                    " key ctrl+a ctrl+d ctrl+a ctrl+c ctrl+v ctrl+g"),
@@ -593,16 +599,8 @@ TEST_F(ProgramWindow, KeysOfTheEditAndObjectMenusCopyPasteAndGroupDrawnFrames) {
 // drawn anew after it is unmapped and mapped again.
 TEST_F(ProgramWindow, APartDrawnAgainShowsAsTheWholeWindowDrawnAnew) {
   FreshHome home(dir / "home");
-  Launch("moravella-labels", {});
-  const std::string window = MainWindow("^Moravella Labels : J40065$");
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  PixelImage started;
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4, &started));
-  ASSERT_EQ(x->Run("xdotool mousemove 244 240 click 1"), 0);
-  ASSERT_EQ(x->Run("xdotool mousemove 615 345 mousedown 1 mousemove 650 365 mousemove 685 385 "
-                   "mouseup 1"),
-            0);
-  ASSERT_TRUE(WaitForChange(started, kDrawn, 2 * (70 + 40))) << "no rectangle was drawn";
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(StartAndDrawARectangle(&window));
   PixelImage inPart;
   ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "part.xwd", 4, &inPart));
   ASSERT_EQ(x->Run("xdotool windowunmap --sync " + window + " windowmap --sync " + window), 0);
