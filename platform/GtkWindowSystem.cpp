@@ -445,15 +445,17 @@ class GtkPeer : public WindowPeer {
   }
 
   // Places the titles of a shown bar at once. GTK would place them at its next frame, after the
-  // input already waiting: a click there would find no title under it and open nothing.
+  // input already waiting: a click there would find no title under it and open nothing. A bar
+  // not yet given its room (its window waits for the window manager's size) is left to that
+  // frame, which comes before the window can be clicked.
   void PlaceTitles() {
     if (!gtk_widget_get_realized(menuBar_)) return;
     GtkAllocation bar;
     gtk_widget_get_allocation(menuBar_, &bar);
-    int minimum = 0, natural = 0;
-    gtk_widget_get_preferred_width(menuBar_, &minimum, &natural);
-    gtk_widget_get_preferred_height(menuBar_, &minimum, &natural);
-    gtk_widget_size_allocate(menuBar_, &bar);
+    int width = 0, height = 0, natural = 0;
+    gtk_widget_get_preferred_width(menuBar_, &width, &natural);
+    gtk_widget_get_preferred_height(menuBar_, &height, &natural);
+    if (bar.width >= width && bar.height >= height) gtk_widget_size_allocate(menuBar_, &bar);
   }
 
   // Gives a title's menu its items, once; before GTK opens it, as GTK sizes a menu on opening.

@@ -1135,6 +1135,9 @@ TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
   FreshHome home(dir / "home");
   const pid_t manager = StartWindowManager();
   ASSERT_GT(manager, 0) << "the window manager did not start";
+  // GTK's critical warnings end the program: the menu bar was once placed before its window
+  // had its size.
+  setenv("G_DEBUG", "fatal-criticals", 1);
   std::vector<std::map<std::string, int>> places;
   for (int start = 0; start < 3; ++start) {
     Launch("moravella-labels", {});
