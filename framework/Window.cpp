@@ -108,6 +108,8 @@ void Window::InitWindow(const WindowInfo& info) {
                     [this](const std::vector<std::string>& paths) {
                       if (auto* area = dynamic_cast<DropArea*>(this)) area->FilesDropped(paths);
                     }}};
+  description.minimum = Point{std::clamp(minSize_.height, SInt16(1), kLargestWindowSide),
+                              std::clamp(minSize_.width, SInt16(1), kLargestWindowSide)};
   peer_ = CurrentWindowSystem().MakePeer(description);
 }
 

@@ -336,8 +336,18 @@ class GtkPeer : public WindowPeer {
     window_.bounds = b;
     window_.port = port;
     int width = b.right - b.left, height = b.bottom - b.top;
+    // The program chose the size, where it did not follow the window's allocation.
+    const bool chosen = std::pair{width, height} != allocated_;
     allocated_ = {width, height};
-    gtk_widget_set_size_request(area_, width, height);
+    if (window_.attributes & kWindowAttrResizable) {
+      // Asking the area for the window's whole size would make it the least the window manager
+      // may give: a person could not make the window smaller, nor restore it after maximising.
+      gtk_widget_set_size_request(area_, std::min(int(window_.minimum.h), width),
+                                  std::min(int(window_.minimum.v), height));
+      if (chosen) gtk_window_resize(GTK_WINDOW(top_), width, height + MenuBarHeight());
+    } else {
+      gtk_widget_set_size_request(area_, width, height);
+    }
     MoveFrame();
     gtk_widget_queue_draw(area_);
   }

@@ -43,6 +43,8 @@ struct WindowDescription {
   std::function<void(Point globalTopLeft)> moved;
   std::function<void(const Rect& globalBounds)> resized;
   FileDropHooks drop;  // empty: the window takes no files
+  // The smallest content (h wide, v high) a person may size a resizable window to.
+  Point minimum{1, 1};
 };
 
 // What the window system shows of one window. The window's backing image is its port's

@@ -1181,4 +1181,41 @@ TEST_F(ProgramWindow, UnderAWindowManagerAClickLandsUnderThePointer) {
   testsupport::Stop(manager);
 }
 
+// The window manager sizes the main window down as a person asks, maximises it on a
+// double-click on its title bar and gives it its size back on the next: the window once asked
+// for its whole size as its least one.
+TEST_F(ProgramWindow, UnderAWindowManagerTheWindowIsSizedDownMaximisedAndRestored) {
+  if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
+  FreshHome home(dir / "home");
+  const pid_t manager = StartWindowManager();
+  ASSERT_GT(manager, 0) << "the window manager did not start";
+  Launch("moravella-labels", {});
+  const std::string window = WideMainWindow();
+  ASSERT_FALSE(window.empty()) << "the main window did not appear";
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
+  const auto sized = [&](auto wanted) {
+    return testsupport::WaitUntil(
+        [&] {
+          std::map<std::string, int> now = GeometryOf(*x, window);
+          return wanted(now["WIDTH"], now["HEIGHT"]);
+        },
+        std::chrono::seconds(10));
+  };
+  ASSERT_EQ(x->Run("xdotool windowsize " + window + " 800 600"), 0);
+  ASSERT_TRUE(sized([](int w, int h) { return w == 800 && h == 600; })) << "not sized down";
+  PixelImage small;
+  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "small.xwd", 4, &small));
+  EXPECT_EQ(small.width, 800);
+  const FramedPlace framed = FramedPlaceOf(*x, window);
+  ASSERT_GT(framed.top, 0) << "the window manager gave no title bar";
+  const std::string titleBar =
+      std::to_string(framed.x + 300) + " " + std::to_string(framed.y - framed.top / 2);
+  ASSERT_EQ(x->Run("xdotool mousemove " + titleBar + " click --repeat 2 --delay 80 1"), 0);
+  ASSERT_TRUE(sized([](int w, int h) { return w > 1000 && h > 650; })) << "not maximised";
+  ASSERT_EQ(x->Run("xdotool mousemove " + titleBar + " click --repeat 2 --delay 80 1"), 0);
+  EXPECT_TRUE(sized([](int w, int h) { return w == 800 && h == 600; })) << "not restored";
+  EXPECT_EQ(QuitWithCtrlQ(window), 0);
+  testsupport::Stop(manager);
+}
+
 }  // namespace
