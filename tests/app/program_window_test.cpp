@@ -298,6 +298,16 @@ class ProgramWindow : public testsupport::RealWindowTest {
         kWindowDeadline);
     return managing ? manager : 0;
   }
+  // Starts openbox, then the program; the manager in *manager and the main window, once drawn,
+  // in *window.
+  void StartUnderAWindowManager(pid_t* manager, std::string* window) {
+    *manager = StartWindowManager();
+    ASSERT_GT(*manager, 0) << "the window manager did not start";
+    Launch("moravella-labels", {});
+    *window = WideMainWindow();
+    ASSERT_FALSE(window->empty()) << "the main window did not appear";
+    ASSERT_TRUE(x->WaitUntilDrawn(*window, dir / "started.xwd", 4));
+  }
   // The program's main window, the one across the screen (the splash screen shares its title);
   // empty when it did not appear.
   std::string WideMainWindow() {
@@ -1168,12 +1178,9 @@ TEST_F(ProgramWindow, UnderAWindowManagerEachStartOpensWhereTheLastEnded) {
 TEST_F(ProgramWindow, UnderAWindowManagerAClickLandsUnderThePointer) {
   if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
   FreshHome home(dir / "home");
-  const pid_t manager = StartWindowManager();
-  ASSERT_GT(manager, 0) << "the window manager did not start";
-  Launch("moravella-labels", {});
-  const std::string window = WideMainWindow();
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
+  pid_t manager = 0;
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(StartUnderAWindowManager(&manager, &window));
   const FramedPlace framed = FramedPlaceOf(*x, window);
   ASSERT_GT(framed.top, 0) << "the window manager gave no title bar";
   ChooseFromEachPopUp(window, framed.x, framed.y);
@@ -1187,12 +1194,9 @@ TEST_F(ProgramWindow, UnderAWindowManagerAClickLandsUnderThePointer) {
 TEST_F(ProgramWindow, UnderAWindowManagerTheWindowIsSizedDownMaximisedAndRestored) {
   if (!testsupport::HaveCommand("openbox")) GTEST_SKIP() << "openbox is not installed";
   FreshHome home(dir / "home");
-  const pid_t manager = StartWindowManager();
-  ASSERT_GT(manager, 0) << "the window manager did not start";
-  Launch("moravella-labels", {});
-  const std::string window = WideMainWindow();
-  ASSERT_FALSE(window.empty()) << "the main window did not appear";
-  ASSERT_TRUE(x->WaitUntilDrawn(window, dir / "started.xwd", 4));
+  pid_t manager = 0;
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(StartUnderAWindowManager(&manager, &window));
   const auto sized = [&](auto wanted) {
     return testsupport::WaitUntil(
         [&] {
