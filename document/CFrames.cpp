@@ -80,9 +80,19 @@ SInt32 CFrames::GetNewSizeTM() {
   return frame ? frame->GetSize() : 0;
 }
 
-short CFrames::SaveTmpData(SInt16 refNum, SInt32 offset) {
+// The frame writes its record into memory, which goes to the file in one write, or in none when
+// the file already holds it.
+short CFrames::SaveTmpData(SInt32 offset) {
   CFUndef* frame = FrameOf(*itsTM);
-  return frame ? frame->SaveSwap(refNum, offset) : 0;
+  if (!frame) return 0;
+  SInt16 record = 0;
+  if (OpenWritableMemoryFork({}, offset, &record) != noErr) return kSwapWriteFailed;
+  short result = frame->SaveSwap(record, offset);
+  const std::vector<uint8_t>& bytes = *MemoryForkBytes(record);
+  if (result == 0 && itsFileMng->SaveData(offset, SInt32(bytes.size()), bytes.data()) != 0)
+    result = kSwapWriteFailed;
+  FSClose(record);
+  return result;
 }
 
 short CFrames::LoadTmpData(SInt16 refNum, SInt32 offset) {

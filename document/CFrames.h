@@ -105,7 +105,7 @@ class CFrames : public CListMng {
   // --- Store and list overrides ---
 
   SInt32 GetNewSizeTM() override;
-  short SaveTmpData(SInt16 refNum, SInt32 offset) override;
+  short SaveTmpData(SInt32 offset) override;
   short LoadTmpData(SInt16 refNum, SInt32 offset) override;
   // The frame section: every record, then the entry array, leaving out frames deleted and kept
   // for undo. A record that cannot be read is written empty with alert 4000/9, and the result

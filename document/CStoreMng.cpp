@@ -55,9 +55,7 @@ short CStoreMng::SaveTmp() {
   }
   itsTM->size = newSize;
 
-  // The bytes read ahead would no longer be the file's.
-  itsFileMng->ForgetReadAhead();
-  short result = SaveTmpData(itsFileMng->GetRefNum(), itsTM->offset);
+  short result = SaveTmpData(itsTM->offset);
   if (result == 0) {
     flags &= ~kTMChanged;
   } else {
@@ -68,7 +66,7 @@ short CStoreMng::SaveTmp() {
   return result;
 }
 
-short CStoreMng::SaveTmpData(SInt16, SInt32 offset) {
+short CStoreMng::SaveTmpData(SInt32 offset) {
   if (!itsTM->data) return 0;
   if (itsTM->size > GetHandleSize(itsTM->data)) return kSwapWriteFailed;
   return itsFileMng->SaveData(offset, itsTM->size, *itsTM->data) == 0 ? 0 : kSwapWriteFailed;

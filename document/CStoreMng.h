@@ -31,7 +31,8 @@ class CStoreMng {
   virtual SInt32 GetUsedSizeTM();
   virtual short PrepareHandle();
   virtual short SaveTmp();
-  virtual short SaveTmpData(SInt16 refNum, SInt32 offset);
+  // Writes the entry's record at the offset through the swap file's SaveData.
+  virtual short SaveTmpData(SInt32 offset);
   virtual short LoadTmp(UInt8 pinMask);
   virtual short LoadTmpData(SInt16 refNum, SInt32 offset);
   virtual short Read(SInt16 refNum, SInt32 position) = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -203,7 +204,7 @@ void CTFileMng::ReadAhead(std::vector<Range> ranges) {
     SInt32 count = SInt32(bytes.size());
     SInt16 refNum = 0;
     if (FSReadAt(itsRefNum, offset, &count, bytes.data()) != noErr ||
-        OpenMemoryFork(std::move(bytes), offset, &refNum) != noErr)
+        OpenWritableMemoryFork(std::move(bytes), offset, &refNum) != noErr)
       continue;
     itsReadAhead.push_back({offset, count, refNum});
   }
@@ -221,14 +222,41 @@ SInt16 CTFileMng::GetReadRefNum(SInt32 offset, SInt32 length) const {
   return itsRefNum;
 }
 
+bool CTFileMng::Holds(SInt32 offset, SInt32 length, const void* buffer) {
+  std::vector<uint8_t> held(static_cast<size_t>(length));
+  SInt32 count = length;
+  return FSReadAt(GetReadRefNum(offset, length), offset, &count, held.data()) == noErr &&
+         count == length && std::memcmp(held.data(), buffer, size_t(length)) == 0;
+}
+
+void CTFileMng::KeepReadAheadOver(SInt32 offset, SInt32 length, const void* buffer) {
+  const int64_t end = int64_t(offset) + length;
+  std::erase_if(itsReadAhead, [&](const ReadAheadRun& run) {
+    const int64_t runEnd = int64_t(run.offset) + run.length;
+    if (end <= run.offset || offset >= runEnd) return false;
+    SInt32 count = length;
+    if (offset >= run.offset && end <= runEnd &&
+        FSWriteAt(run.refNum, offset, &count, buffer) == noErr)
+      return false;
+    FSClose(run.refNum);
+    return true;
+  });
+}
+
 short CTFileMng::SaveData(SInt32 offset, SInt32 length, const void* buffer) {
   if (!IsActive() || offset < 0 || length < 0) return 1;
   if (length == 0) return 0;
-  ForgetReadAhead();
+  // Most records parked again are as they were parked: reading them costs less than writing.
+  if (Holds(offset, length, buffer)) return 0;
   // A free block may lie past the end after the file was cut: the file grows to reach it.
   if (offset > GetSizeSwap() && SetEOF(itsRefNum, offset) != noErr) return 1;
   SInt32 count = length;
-  return FSWriteAt(itsRefNum, offset, &count, buffer) == noErr && count == length ? 0 : 1;
+  const bool written = FSWriteAt(itsRefNum, offset, &count, buffer) == noErr && count == length;
+  if (written)
+    KeepReadAheadOver(offset, length, buffer);
+  else
+    ForgetReadAhead();
+  return written ? 0 : 1;
 }
 
 CTFileMng::FreeBlock CTFileMng::GetFreeBlockAt(SInt32 index) {

@@ -39,6 +39,7 @@ class CTFileMng : public CBaseArray {
   short ClearSwap(short mode);  // 1 cut the file, 2 empty the free list, 3 both
 
   short LoadData(SInt32 offset, SInt32 length, void* buffer);
+  // Writes the bytes, unless the file already holds them there; the bytes read ahead follow.
   short SaveData(SInt32 offset, SInt32 length, const void* buffer);
   // Whether the file holds the range; no call into the system for bytes read ahead.
   bool HoldsRange(SInt32 offset, SInt32 length);
@@ -49,7 +50,8 @@ class CTFileMng : public CBaseArray {
     SInt32 length;
   };
   // Reads the ranges, one read for each run of them lying close together, and answers the
-  // reads that fall inside them from memory until ForgetReadAhead or the next write.
+  // reads that fall inside them from memory until ForgetReadAhead; a write through SaveData
+  // changes them too.
   void ReadAhead(std::vector<Range> ranges);
   void ForgetReadAhead();
   // The fork to read a range from: the bytes read ahead when they hold all of it, else the file.
@@ -75,6 +77,9 @@ class CTFileMng : public CBaseArray {
 
  private:
   void PutFreeBlockAt(SInt32 index, const FreeBlock& block);
+  bool Holds(SInt32 offset, SInt32 length, const void* buffer);
+  // The runs read ahead take the bytes written over them; a run they only partly cover is let go.
+  void KeepReadAheadOver(SInt32 offset, SInt32 length, const void* buffer);
 
   UInt8 itsState = kNotCreated;
   FSSpec itsFile;

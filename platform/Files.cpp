@@ -599,6 +599,17 @@ OSErr ReadMemory(Fork& fork, int64_t position, SInt32* count, void* buffer) {
   return shortRead ? OSErr(eofErr) : OSErr(noErr);
 }
 
+// A write into a fork in memory at `start`, which may lie past its end but not before its first
+// byte; the mark moves when the write was at it.
+OSErr WriteMemory(Fork& fork, int64_t start, SInt32 count, const void* buffer, bool atMark) {
+  if (start < fork.base) return posErr;
+  const size_t from = size_t(start - fork.base);
+  if (from + size_t(count) > fork.bytes.size()) fork.bytes.resize(from + size_t(count));
+  if (count > 0) std::memcpy(fork.bytes.data() + from, buffer, size_t(count));
+  if (atMark) fork.mark = start + count;
+  return noErr;
+}
+
 // A read from `position`, or from the mark when it is negative.
 OSErr ReadFork(SInt16 refNum, int64_t position, SInt32* count, void* buffer) {
   Fork* fork = FindFork(refNum);
@@ -628,6 +639,7 @@ OSErr WriteFork(SInt16 refNum, int64_t position, SInt32* count, const void* buff
     *count = 0;
     return dskFulErr;
   }
+  if (fork->inMemory) return WriteMemory(*fork, start, *count, buffer, position < 0);
   size_t done = 0;
   OSErr err = fileio::WriteFully(fork->fd, buffer, size_t(*count), start, &done);
   if (position < 0) fork->mark = start + int64_t(done);
@@ -710,8 +722,14 @@ OSErr SetEOF(SInt16 refNum, SInt32 logEOF) {
   if (!fork) return rfNumErr;
   if (logEOF < 0) return paramErr;
   if (!fork->canWrite) return wrPermErr;
-  if (OSErr err = filefaults::Injected(filefaults::Op::write)) return err;
-  if (ftruncate(fork->fd, off_t(logEOF)) != 0) return ErrnoToOSErr(errno);
+  if (fork->inMemory) {
+    if (logEOF < fork->base) return posErr;
+    fork->bytes.resize(size_t(logEOF - fork->base));
+  } else if (OSErr err = filefaults::Injected(filefaults::Op::write)) {
+    return err;
+  } else if (ftruncate(fork->fd, off_t(logEOF)) != 0) {
+    return ErrnoToOSErr(errno);
+  }
   fork->mark = std::min<int64_t>(fork->mark, logEOF);
   return noErr;
 }
@@ -725,14 +743,32 @@ OSErr FSClose(SInt16 refNum) {
   return inMemory || close(fd) == 0 ? OSErr(noErr) : OSErr(ioErr);
 }
 
-OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
+namespace {
+
+OSErr OpenForkInMemory(std::vector<uint8_t> bytes, SInt32 base, bool canWrite, SInt16* refNum) {
   if (base < 0 || int64_t(base) + int64_t(bytes.size()) > INT32_MAX) return paramErr;
   Fork fork;
   fork.inMemory = true;
+  fork.canWrite = canWrite;
   fork.bytes = std::move(bytes);
   fork.base = fork.mark = base;
   *refNum = AddFork(std::move(fork));
   return noErr;
+}
+
+}  // namespace
+
+OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
+  return OpenForkInMemory(std::move(bytes), base, false, refNum);
+}
+
+OSErr OpenWritableMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
+  return OpenForkInMemory(std::move(bytes), base, true, refNum);
+}
+
+const std::vector<uint8_t>* MemoryForkBytes(SInt16 refNum) {
+  const Fork* fork = FindFork(refNum);
+  return fork && fork->inMemory ? &fork->bytes : nullptr;
 }
 
 OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec) {

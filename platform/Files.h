@@ -144,6 +144,11 @@ OSErr FSClose(SInt16 refNum);
 // the mark and the end of file answer as that file's would for those bytes (its end being
 // theirs), without a call into the system. Closed with FSClose; it has no specification.
 OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum);
+// The same fork taking writes as a file opened for writing would: a write past its end
+// lengthens it (a gap reads as zeros), SetEOF cuts or lengthens it.
+OSErr OpenWritableMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum);
+// The bytes of an open fork in memory; null for any other reference number.
+const std::vector<uint8_t>* MemoryForkBytes(SInt16 refNum);
 // The specification of an open fork's file.
 OSErr GetFCBSpec(SInt16 refNum, FSSpec* spec);
 // Writes the fork's data through to the disk.

@@ -270,6 +270,42 @@ TEST_F(DocumentFile, APageLoadsInOneReadWhateverItsFrames) {
   }
 }
 
+// A page parked again as it was loaded (a change of page, or the print view drawing it) writes
+// nothing to the swap file: its records are the file's already. A frame that moved is written
+// and comes back where it was moved to.
+TEST_F(DocumentFile, APageParkedUnchangedWritesNothing) {
+  auto doc = Build(kRichDocument);
+  ASSERT_TRUE(doc);
+  doc->GoToPage(2);
+  doc->GoToPage(1);
+  filefaults::Reset();
+  doc->GoToPage(2);
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::write), 0);
+
+  doc->GoToPage(1);
+  // The page's frame of kind 2, not one lying on the pasteboard, which is never parked.
+  const auto kindTwo = [&doc] {
+    CCurrPage& page = *doc->GetCurrPage();
+    for (SInt16 i = 0; i < page.GetFrameCount(); ++i)
+      if (page.GetFrame(i)->GetFrameType() == 2) return page.GetFrame(i);
+    return static_cast<CFUndef*>(nullptr);
+  };
+  ASSERT_NE(kindTwo(), nullptr);
+  CFUndef& frame = *kindTwo();
+  Rect before, after;
+  frame.GetRect(&before, 0, 0);
+  Point by{7, 9};
+  frame.OffsetFrame(by, 1, 0);
+  frame.InvalidLayout();
+  filefaults::Reset();
+  doc->GoToPage(2);
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::write), 1);
+  doc->GoToPage(1);
+  kindTwo()->GetRect(&after, 0, 0);
+  EXPECT_EQ(after.top, before.top + 7);
+  EXPECT_EQ(after.left, before.left + 9);
+}
+
 // Formats the label-type dialog takes save and open again, up to the edge of the plane: a banner
 // of 160 inches (11520 points; with the pasteboard's 100% either side, 34560 points, past the
 // 16-bit view, which keeps less pasteboard) and the largest label, each the whole sheet.

@@ -261,9 +261,15 @@ TEST_F(ListTest, ADiskFailureWhileParkingOrLoadingLosesNoItem) {
     filefaults::Reset();
     for (auto& [n, text] : items) EXPECT_EQ(Load(n), text);
   };
+  // Each round gives every item a first letter of its own: bytes the file holds already are not
+  // written again.
+  char round = 'A';
   auto changeAll = [&] {
+    ++round;
     for (auto& [n, text] : items) {
       list.LoadData(n, 0);
+      text[0] = round;
+      std::memcpy(*Entry(n).data, text.data(), text.size());
       SetFlags(n, Entry(n).flags | kTMChanged);
     }
   };

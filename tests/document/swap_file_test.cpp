@@ -199,8 +199,8 @@ TEST_F(SwapFileTest, PositionsAndClearing) {
 
 // Ranges read ahead come in one read for each run lying close together, and a run reads no
 // more bytes between its ranges than they hold (or one gap of 64 KB): what each range holds is
-// then read from memory, and a write forgets it all. The file holds 1 MB, byte i being i % 251.
-TEST_F(SwapFileTest, RangesReadAheadComeInFewReadsAndGoAtAWrite) {
+// then read from memory. The file holds 1 MB, byte i being i % 251.
+TEST_F(SwapFileTest, RangesReadAheadComeInFewReadsAndFollowWrites) {
   std::vector<uint8_t> bytes(1 << 20);
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i % 251);
   ASSERT_EQ(swap.SaveData(0, SInt32(bytes.size()), bytes.data()), 0);
@@ -237,13 +237,40 @@ TEST_F(SwapFileTest, RangesReadAheadComeInFewReadsAndGoAtAWrite) {
     EXPECT_EQ(filefaults::Calls(filefaults::Op::read), c.reads) << c.what << ": read from memory";
     swap.ForgetReadAhead();
   }
+  // A write inside a run changes it too; one across its end lets it go.
   swap.ReadAhead({{0, 100}});
   ASSERT_NE(swap.GetReadRefNum(10, 10), swap.GetRefNum());
   ASSERT_EQ(swap.SaveData(10, 4, "new!"), 0);
-  EXPECT_EQ(swap.GetReadRefNum(10, 10), swap.GetRefNum()) << "a write forgets what was read";
+  EXPECT_NE(swap.GetReadRefNum(10, 10), swap.GetRefNum());
   char back[4];
+  filefaults::Reset();
   ASSERT_EQ(swap.LoadData(10, 4, back), 0);
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::read), 0);
   EXPECT_EQ(std::memcmp(back, "new!", 4), 0);
+  ASSERT_EQ(swap.SaveData(98, 4, "edge"), 0);
+  EXPECT_EQ(swap.GetReadRefNum(10, 10), swap.GetRefNum());
+  ASSERT_EQ(swap.LoadData(98, 4, back), 0);
+  EXPECT_EQ(std::memcmp(back, "edge", 4), 0);
+}
+
+// Bytes the file already holds where they would go are not written again (one read tells);
+// any other bytes are, also where they only begin inside the file or at its end.
+TEST_F(SwapFileTest, BytesTheFileHoldsAreNotWrittenAgain) {
+  ASSERT_EQ(swap.SaveData(0, 8, "abcdefgh"), 0);
+  const struct {
+    SInt32 at;
+    const char* bytes;
+    long writes;
+  } cases[] = {{0, "abcdefgh", 0}, {2, "cdef", 0}, {2, "cdXf", 1}, {6, "ghij", 1}, {10, "zz", 1}};
+  for (const auto& c : cases) {
+    filefaults::Reset();
+    const SInt32 length = SInt32(std::strlen(c.bytes));
+    ASSERT_EQ(swap.SaveData(c.at, length, c.bytes), 0) << c.bytes;
+    EXPECT_EQ(filefaults::Calls(filefaults::Op::write), c.writes) << c.bytes;
+    std::vector<char> back(static_cast<size_t>(length));
+    ASSERT_EQ(swap.LoadData(c.at, length, back.data()), 0) << c.bytes;
+    EXPECT_EQ(std::string(back.begin(), back.end()), c.bytes);
+  }
 }
 
 TEST(SwapFileCreation, MakesPrivateUniqueFilesAndLeavesOthersAlone) {

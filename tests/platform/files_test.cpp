@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/AppleDouble.h"
 #include "platform/Files.h"
@@ -260,6 +262,48 @@ TEST_F(FilesTest, AForkInMemoryAnswersAsItsFileDoes) {
   EXPECT_EQ(FSClose(memory), noErr);
   EXPECT_EQ(FSClose(memory), rfNumErr);
   FSClose(file);
+}
+
+// A writable fork in memory over a file's bytes from 4 on takes the writes the file takes, at the
+// mark, at a place, past its end and cut short, and ends holding the file's bytes; it refuses
+// a place before its first byte.
+TEST_F(FilesTest, AWritableForkInMemoryEndsAsItsFileDoes) {
+  const std::string text = "0123456789abcdef";
+  const SInt16 file = Create("written", text);
+  SInt16 memory = 0;
+  ASSERT_EQ(OpenWritableMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.end()), 4, &memory),
+            noErr);
+  const auto write = [](SInt32 at, const char* bytes) {
+    return [at, bytes](SInt16 ref) {
+      SInt32 n = SInt32(std::strlen(bytes));
+      return at < 0 ? FSWrite(ref, &n, bytes) : FSWriteAt(ref, at, &n, bytes);
+    };
+  };
+  const std::function<OSErr(SInt16)> steps[] = {
+      [](SInt16 ref) { return SetFPos(ref, fsFromStart, 6); },
+      write(-1, "XY"),
+      write(20, "!"),
+      [](SInt16 ref) { return SetEOF(ref, 18); },
+      write(-1, "Q"),
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(step(file), noErr);
+    EXPECT_EQ(step(memory), noErr);
+  }
+  SInt32 fileEnd = 0, memoryEnd = 0, mark = 0;
+  GetEOF(file, &fileEnd);
+  GetEOF(memory, &memoryEnd);
+  EXPECT_EQ(memoryEnd, fileEnd);
+  GetFPos(memory, &mark);
+  EXPECT_EQ(mark, 9);
+  FSClose(file);
+  const std::vector<uint8_t> onDisk = testsupport::ReadFileBytes(dir / "written");
+  ASSERT_NE(MemoryForkBytes(memory), nullptr);
+  EXPECT_EQ(*MemoryForkBytes(memory), std::vector<uint8_t>(onDisk.begin() + 4, onDisk.end()));
+  EXPECT_EQ(write(2, "q")(memory), posErr);
+  EXPECT_EQ(SetEOF(memory, 3), posErr);
+  EXPECT_EQ(MemoryForkBytes(file), nullptr);
+  FSClose(memory);
 }
 
 TEST_F(FilesTest, SecondWriterIsRefusedReadersAreNot) {
