@@ -135,7 +135,6 @@ class CCurrPage {
   // the page back from a print run or from the print view): its changed state stays.
   void UpdateInvalidFrameUnchanged(UInt8 compare);
   void InvalidFrame(UInt8 mode);
-  void UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode);
   void UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 force);
   void SetRedrawFrame(const Rect& rect, SInt16 index, UInt8 above, UInt8 seeThroughOnly);
   void SetRedrawFrame(CFUndef* frame, UInt8 above);
@@ -196,6 +195,13 @@ class CCurrPage {
   // The on-screen bounds of the frame at `index`; within an invalidation pass, measured once for
   // the pass, since each changed frame asks for those of all the others.
   Rect ScaledBoundsAt(SInt16 index);
+  // Whether the text of the frame at `index` wraps around the frames above it.
+  bool WrapsTextAt(SInt16 index);
+  // Within InvalidFrame's pass: marks the frames a changed frame's area meets for redraw, and
+  // the texts below it that wrap around it for re-flow.
+  void UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode);
+  // Within the pass: re-flows the texts below `index` that wrap and meet the area.
+  void ReflowWrappingBelow(SInt16 index, const Rect& area);
   // Takes a frame out of one of the lists, closing the gap; false when it is not there.
   template <size_t N>
   static bool RemoveFrom(std::array<CFUndef*, N>& list, SInt16& count, CFUndef* frame);
@@ -233,5 +239,12 @@ class CCurrPage {
   std::array<CFUndef*, kTextLayoutCapacity> itsTextLayoutFrame{};
   SInt16 itsCountTextLayoutFrame = 0;
   UInt16 itsLayoutFrameNumber = 0;
-  std::vector<Rect> itsPassBounds;  // while InvalidFrame runs: the frames' on-screen bounds
+  // While InvalidFrame runs: each frame's on-screen bounds, and whether its text wraps around
+  // the frames above it; the indices of those that wrap, bottom first.
+  struct PassFrame {
+    Rect bounds;
+    bool wrapsText;
+  };
+  std::vector<PassFrame> itsPass;
+  std::vector<SInt16> itsPassWrapping;
 };

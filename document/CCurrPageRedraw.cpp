@@ -72,24 +72,36 @@ void CCurrPage::UpdateInvalidFrameUnchanged(UInt8 compare) {
 }
 
 Rect CCurrPage::ScaledBoundsAt(SInt16 index) {
-  if (size_t(index) < itsPassBounds.size()) return itsPassBounds[size_t(index)];
+  if (size_t(index) < itsPass.size()) return itsPass[size_t(index)].bounds;
   return BoundsOf(itsFrames[size_t(index)], 1);
+}
+
+bool CCurrPage::WrapsTextAt(SInt16 index) {
+  if (size_t(index) < itsPass.size()) return itsPass[size_t(index)].wrapsText;
+  CFUndef* frame = itsFrames[size_t(index)];
+  return HoldsWrappedText(frame) && !frame->GetPlace().ignoreWrap;
 }
 
 void CCurrPage::InvalidFrame(UInt8 mode) {
   bool comparing = false;
   const UInt8 pass = mode & 0x0F;
-  // A frame's rectangle holds through the pass: only redraw states and text layouts change.
-  struct PassBounds {
-    std::vector<Rect>& bounds;
-    ~PassBounds() { bounds.clear(); }
-  } passBounds{itsPassBounds};
+  // A frame's rectangle and kind hold through the pass: only redraw states and text layouts
+  // change.
+  struct Pass {
+    CCurrPage& page;
+    ~Pass() {
+      page.itsPass.clear();
+      page.itsPassWrapping.clear();
+    }
+  } endOfPass{*this};
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
     if (!frame->IsInvalid()) continue;
-    if (itsPassBounds.empty())
-      for (SInt16 j = 0; j < itsFrameCount; ++j)
-        itsPassBounds.push_back(BoundsOf(itsFrames[size_t(j)], 1));
+    if (itsPass.empty())
+      for (SInt16 j = 0; j < itsFrameCount; ++j) {
+        itsPass.push_back({BoundsOf(itsFrames[size_t(j)], 1), WrapsTextAt(j)});
+        if (itsPass.back().wrapsText) itsPassWrapping.push_back(j);
+      }
     if (mode & 0x10) {
       mode &= 0x0F;
       comparing = true;
@@ -137,30 +149,21 @@ void CCurrPage::UpdateContactedFrame(SInt16 index, const Rect& area, UInt8 mode)
     }
     case 1:
       SetRedrawFrame(area, index, 1, 0);
-      for (SInt16 i = 0; i < index; ++i) {
-        CFUndef* below = itsFrames[size_t(i)];
-        const bool reflows =
-            wrapMode != 0 && HoldsWrappedText(below) && !below->GetPlace().ignoreWrap;
-        // A whole page marked changed would otherwise cost a look at every pair of frames.
-        if (!reflows && below->GetRedrawState() == 2) continue;
-        if (!Meets(ScaledBoundsAt(i), area)) continue;
-        below->SetRedrawState(2);
-        if (reflows) ReflowBelow(i);
-      }
+      SetRedrawFrame(area, index, 0, 0);
+      if (wrapMode != 0) ReflowWrappingBelow(index, area);
       return;
     case 2:
       SetRedrawFrame(area, index, 1, 0);
       if (IsSeeThrough(frame)) SetRedrawFrame(area, index, 0, 0);
-      if (wrapMode == 0) return;
-      for (SInt16 i = 0; i < index; ++i) {
-        CFUndef* below = itsFrames[size_t(i)];
-        if (HoldsWrappedText(below) && !below->GetPlace().ignoreWrap &&
-            Meets(ScaledBoundsAt(i), area))
-          ReflowBelow(i);
-      }
+      if (wrapMode != 0) ReflowWrappingBelow(index, area);
       return;
     default: return;
   }
+}
+
+void CCurrPage::ReflowWrappingBelow(SInt16 index, const Rect& area) {
+  for (size_t k = 0; k < itsPassWrapping.size() && itsPassWrapping[k] < index; ++k)
+    if (Meets(ScaledBoundsAt(itsPassWrapping[k]), area)) ReflowBelow(itsPassWrapping[k]);
 }
 
 void CCurrPage::UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 force) {
@@ -174,7 +177,7 @@ void CCurrPage::UpdateContactedFrameAll(CFUndef* frame, UInt8 upward, UInt8 forc
     CFUndef* other = itsFrames[size_t(i)];
     if (!Meets(ScaledBoundsAt(i), area)) continue;
     other->SetRedrawState(2);
-    if (HoldsWrappedText(other) && !other->GetPlace().ignoreWrap) ReflowBelow(i);
+    if (WrapsTextAt(i)) ReflowBelow(i);
   }
 }
 

@@ -82,6 +82,29 @@ TEST_F(PageRedraw, MovingAFrameOverTextReflowsOnlyWhereWrapAsks) {
   }
 }
 
+// Under a wrapping frame that moves, the texts its old or new place meets re-flow, once for each
+// place, and the frames below those places are drawn again; a text and a rectangle lying apart
+// from both are left alone.
+TEST_F(PageRedraw, AMoveReflowsAndRedrawsOnlyTheFramesBelowItsPlaces) {
+  auto* oldPlace = Add<KindFrame>(Rect{0, 0, 40, 40}, SInt16(kFrameText));
+  auto* apart = Add<KindFrame>(Rect{150, 150, 190, 190}, SInt16(kFrameText));
+  auto* newPlace = Add<KindFrame>(Rect{60, 60, 120, 120}, SInt16(kFrameText));
+  CFUndef* shape = Add(Rect{100, 0, 140, 40});
+  CFUndef* over = Add(Rect{10, 10, 30, 30});
+  over->GetPlace().wrapMode = 1;
+  Settle();
+  Point by{60, 60};
+  over->Move(by, 0, 0);
+  page().UpdateInvalidFrame(0, 0, 0);
+  EXPECT_EQ(oldPlace->reflows, 1);
+  EXPECT_EQ(newPlace->reflows, 1);
+  EXPECT_EQ(apart->reflows, 0);
+  EXPECT_EQ(oldPlace->GetRedrawState(), 2);
+  EXPECT_EQ(newPlace->GetRedrawState(), 2);
+  EXPECT_EQ(apart->GetRedrawState(), 0);
+  EXPECT_EQ(shape->GetRedrawState(), 0);
+}
+
 // With compare, a change of contents only (same geometry) is handled once, as mode 8: the
 // frame's area is redrawn and an opaque frame leaves the frame below it alone.
 TEST_F(PageRedraw, ComparingAContentsChangeRedrawsTheAreaOnce) {
