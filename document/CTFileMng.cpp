@@ -243,11 +243,14 @@ void CTFileMng::KeepReadAheadOver(SInt32 offset, SInt32 length, const void* buff
   });
 }
 
+// Most records parked again are as they were parked: reading one costs less than writing it.
+// Larger blocks (pictures, each parked in a new block) are written without a look.
+constexpr SInt32 kLargestCompared = 64 * 1024;
+
 short CTFileMng::SaveData(SInt32 offset, SInt32 length, const void* buffer) {
   if (!IsActive() || offset < 0 || length < 0) return 1;
   if (length == 0) return 0;
-  // Most records parked again are as they were parked: reading them costs less than writing.
-  if (Holds(offset, length, buffer)) return 0;
+  if (length <= kLargestCompared && Holds(offset, length, buffer)) return 0;
   // A free block may lie past the end after the file was cut: the file grows to reach it.
   if (offset > GetSizeSwap() && SetEOF(itsRefNum, offset) != noErr) return 1;
   SInt32 count = length;

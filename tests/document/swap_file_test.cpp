@@ -254,7 +254,8 @@ TEST_F(SwapFileTest, RangesReadAheadComeInFewReadsAndFollowWrites) {
 }
 
 // Bytes the file already holds where they would go are not written again (one read tells);
-// any other bytes are, also where they only begin inside the file or at its end.
+// any other bytes are, also where they only begin inside the file or at its end. A block of
+// more than 64 KB is written without a look.
 TEST_F(SwapFileTest, BytesTheFileHoldsAreNotWrittenAgain) {
   ASSERT_EQ(swap.SaveData(0, 8, "abcdefgh"), 0);
   const struct {
@@ -271,6 +272,12 @@ TEST_F(SwapFileTest, BytesTheFileHoldsAreNotWrittenAgain) {
     ASSERT_EQ(swap.LoadData(c.at, length, back.data()), 0) << c.bytes;
     EXPECT_EQ(std::string(back.begin(), back.end()), c.bytes);
   }
+  const std::vector<uint8_t> large(64 * 1024 + 1, 9);
+  ASSERT_EQ(swap.SaveData(100, SInt32(large.size()), large.data()), 0);
+  filefaults::Reset();
+  ASSERT_EQ(swap.SaveData(100, SInt32(large.size()), large.data()), 0);
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::read), 0);
+  EXPECT_EQ(filefaults::Calls(filefaults::Op::write), 1);
 }
 
 TEST(SwapFileCreation, MakesPrivateUniqueFilesAndLeavesOthersAlone) {
