@@ -86,7 +86,7 @@ short CFrames::SaveTmpData(SInt32 offset) {
   CFUndef* frame = FrameOf(*itsTM);
   if (!frame) return 0;
   SInt16 record = 0;
-  if (OpenWritableMemoryFork({}, offset, &record) != noErr) return kSwapWriteFailed;
+  if (OpenMemoryFork({}, offset, fsRdWrPerm, &record) != noErr) return kSwapWriteFailed;
   short result = frame->SaveSwap(record, offset);
   const std::vector<uint8_t>& bytes = *MemoryForkBytes(record);
   if (result == 0 && itsFileMng->SaveData(offset, SInt32(bytes.size()), bytes.data()) != 0)

@@ -204,7 +204,7 @@ void CTFileMng::ReadAhead(std::vector<Range> ranges) {
     SInt32 count = SInt32(bytes.size());
     SInt16 refNum = 0;
     if (FSReadAt(itsRefNum, offset, &count, bytes.data()) != noErr ||
-        OpenWritableMemoryFork(std::move(bytes), offset, &refNum) != noErr)
+        OpenMemoryFork(std::move(bytes), offset, fsRdWrPerm, &refNum) != noErr)
       continue;
     itsReadAhead.push_back({offset, count, refNum});
   }

@@ -743,27 +743,16 @@ OSErr FSClose(SInt16 refNum) {
   return inMemory || close(fd) == 0 ? OSErr(noErr) : OSErr(ioErr);
 }
 
-namespace {
-
-OSErr OpenForkInMemory(std::vector<uint8_t> bytes, SInt32 base, bool canWrite, SInt16* refNum) {
+OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt8 permission, SInt16* refNum) {
   if (base < 0 || int64_t(base) + int64_t(bytes.size()) > INT32_MAX) return paramErr;
+  if (permission != fsRdPerm && permission != fsRdWrPerm) return paramErr;
   Fork fork;
   fork.inMemory = true;
-  fork.canWrite = canWrite;
+  fork.canWrite = permission == fsRdWrPerm;
   fork.bytes = std::move(bytes);
   fork.base = fork.mark = base;
   *refNum = AddFork(std::move(fork));
   return noErr;
-}
-
-}  // namespace
-
-OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
-  return OpenForkInMemory(std::move(bytes), base, false, refNum);
-}
-
-OSErr OpenWritableMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum) {
-  return OpenForkInMemory(std::move(bytes), base, true, refNum);
 }
 
 const std::vector<uint8_t>* MemoryForkBytes(SInt16 refNum) {

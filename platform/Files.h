@@ -140,13 +140,12 @@ OSErr GetFPos(SInt16 refNum, SInt32* position);
 OSErr GetEOF(SInt16 refNum, SInt32* logEOF);
 OSErr SetEOF(SInt16 refNum, SInt32 logEOF);
 OSErr FSClose(SInt16 refNum);
-// A read-only fork over bytes in memory that stand for a file's bytes from `base` on: reads,
-// the mark and the end of file answer as that file's would for those bytes (its end being
-// theirs), without a call into the system. Closed with FSClose; it has no specification.
-OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum);
-// The same fork taking writes as a file opened for writing would: a write past its end
-// lengthens it (a gap reads as zeros), SetEOF cuts or lengthens it.
-OSErr OpenWritableMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt16* refNum);
+// A fork over bytes in memory that stand for a file's bytes from `base` on: reads, the mark and
+// the end of file answer as that file's would for those bytes (its end being theirs), without a
+// call into the system. With fsRdPerm it refuses writes; with fsRdWrPerm it takes them as a
+// file opened for writing would: a write past its end lengthens it (a gap reads as zeros),
+// SetEOF cuts or lengthens it. Closed with FSClose; it has no specification.
+OSErr OpenMemoryFork(std::vector<uint8_t> bytes, SInt32 base, SInt8 permission, SInt16* refNum);
 // The bytes of an open fork in memory; null for any other reference number.
 const std::vector<uint8_t>* MemoryForkBytes(SInt16 refNum);
 // The specification of an open fork's file.

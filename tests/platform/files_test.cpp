@@ -186,7 +186,8 @@ TEST_F(FilesTest, AForkInMemoryAnswersAsItsFileDoes) {
   FSSpec spec = Spec("bytes");
   SInt16 file = 0, memory = 0;
   ASSERT_EQ(FSpOpenDF(&spec, fsRdPerm, &file), noErr);
-  ASSERT_EQ(OpenMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.begin() + 12), 4, &memory),
+  ASSERT_EQ(OpenMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.begin() + 12), 4, fsRdPerm,
+                           &memory),
             noErr);
   SetFPos(file, fsFromStart, 4);
   struct Step {
@@ -271,8 +272,9 @@ TEST_F(FilesTest, AWritableForkInMemoryEndsAsItsFileDoes) {
   const std::string text = "0123456789abcdef";
   const SInt16 file = Create("written", text);
   SInt16 memory = 0;
-  ASSERT_EQ(OpenWritableMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.end()), 4, &memory),
-            noErr);
+  ASSERT_EQ(
+      OpenMemoryFork(std::vector<uint8_t>(text.begin() + 4, text.end()), 4, fsRdWrPerm, &memory),
+      noErr);
   const auto write = [](SInt32 at, const char* bytes) {
     return [at, bytes](SInt16 ref) {
       SInt32 n = SInt32(std::strlen(bytes));
