@@ -239,12 +239,8 @@ class CCurrPage {
   std::array<CFUndef*, kTextLayoutCapacity> itsTextLayoutFrame{};
   SInt16 itsCountTextLayoutFrame = 0;
   UInt16 itsLayoutFrameNumber = 0;
-  // While InvalidFrame runs: each frame's on-screen bounds, and whether its text wraps around
-  // the frames above it; the indices of those that wrap, bottom first.
-  struct PassFrame {
-    Rect bounds;
-    bool wrapsText;
-  };
-  std::vector<PassFrame> itsPass;
+  // While InvalidFrame runs: each frame's on-screen bounds, and the indices of the frames whose
+  // text wraps around those above it, bottom first.
+  std::vector<Rect> itsPassBounds;
   std::vector<SInt16> itsPassWrapping;
 };

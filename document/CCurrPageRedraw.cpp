@@ -72,12 +72,11 @@ void CCurrPage::UpdateInvalidFrameUnchanged(UInt8 compare) {
 }
 
 Rect CCurrPage::ScaledBoundsAt(SInt16 index) {
-  if (size_t(index) < itsPass.size()) return itsPass[size_t(index)].bounds;
+  if (size_t(index) < itsPassBounds.size()) return itsPassBounds[size_t(index)];
   return BoundsOf(itsFrames[size_t(index)], 1);
 }
 
 bool CCurrPage::WrapsTextAt(SInt16 index) {
-  if (size_t(index) < itsPass.size()) return itsPass[size_t(index)].wrapsText;
   CFUndef* frame = itsFrames[size_t(index)];
   return HoldsWrappedText(frame) && !frame->GetPlace().ignoreWrap;
 }
@@ -90,17 +89,17 @@ void CCurrPage::InvalidFrame(UInt8 mode) {
   struct Pass {
     CCurrPage& page;
     ~Pass() {
-      page.itsPass.clear();
+      page.itsPassBounds.clear();
       page.itsPassWrapping.clear();
     }
   } endOfPass{*this};
   for (SInt16 i = 0; i < itsFrameCount; ++i) {
     CFUndef* frame = itsFrames[size_t(i)];
     if (!frame->IsInvalid()) continue;
-    if (itsPass.empty())
+    if (itsPassBounds.empty())
       for (SInt16 j = 0; j < itsFrameCount; ++j) {
-        itsPass.push_back({BoundsOf(itsFrames[size_t(j)], 1), WrapsTextAt(j)});
-        if (itsPass.back().wrapsText) itsPassWrapping.push_back(j);
+        itsPassBounds.push_back(BoundsOf(itsFrames[size_t(j)], 1));
+        if (WrapsTextAt(j)) itsPassWrapping.push_back(j);
       }
     if (mode & 0x10) {
       mode &= 0x0F;
